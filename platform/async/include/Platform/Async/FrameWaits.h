@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <coroutine>
+#include <functional>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/PlayerLoop.h"
+
+namespace Platform::Async {
+
+enum class DelayType {
+    DeltaTime,          // scaled game time: stands still at time scale 0
+    UnscaledDeltaTime,  // game time ignoring the time scale
+    Realtime,           // real time since start-up
+};
+
+// Resumes the awaiting coroutine on the main thread at a point of a later frame once
+// its condition holds. The token is checked each time the point runs: a cancelled
+// wait resumes there with OperationCanceledException. A token cancelled before the
+// wait begins throws at once.
+class FrameWaitAwaiter {
+public:
+    FrameWaitAwaiter(PlayerLoopTiming timing, CancellationToken token, std::function<bool()> condition,
+                     bool checkConditionFirst)
+        : _timing(timing), _token(std::move(token)), _condition(std::move(condition)),
+          _checkFirst(checkConditionFirst) {}
+
+    bool await_ready() const {
+        if (_token.IsCancellationRequested()) return true;
+        if (PlayerLoop* loop = PlayerLoop::Current(); loop && loop->IsShuttingDown()) return true;
+        return _checkFirst && _condition();
+    }
+    void await_suspend(std::coroutine_handle<> waiter);
+    void await_resume() const;
+
+private:
+    PlayerLoopTiming _timing;
+    CancellationToken _token;
+    std::function<bool()> _condition;
+    bool _checkFirst;
+};
+
+// Next run of the point: this frame when the point is still ahead, else the next.
+FrameWaitAwaiter Yield(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {});
+// The point in the next frame (never in this one).
+FrameWaitAwaiter NextFrame(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {});
+// After the point has run `frames` times; 0 completes at once.
+FrameWaitAwaiter DelayFrame(int frames, PlayerLoopTiming timing = PlayerLoopTiming::Update,
+                            CancellationToken token = {});
+// The very end of the current frame.
+FrameWaitAwaiter WaitForEndOfFrame(CancellationToken token = {});
+FrameWaitAwaiter Delay(double seconds, DelayType type = DelayType::DeltaTime,
+                       PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {});
+FrameWaitAwaiter Delay(double seconds, CancellationToken token);
+FrameWaitAwaiter Delay(std::chrono::milliseconds duration, CancellationToken token = {});
+// Completes at once when the condition already holds.
+FrameWaitAwaiter WaitUntil(std::function<bool()> condition, PlayerLoopTiming timing = PlayerLoopTiming::Update,
+                           CancellationToken token = {});
+FrameWaitAwaiter WaitWhile(std::function<bool()> condition, PlayerLoopTiming timing = PlayerLoopTiming::Update,
+                           CancellationToken token = {});
+
+// Continues on the main thread: at once when already there, else at the point.
+class SwitchToMainThreadAwaiter {
+public:
+    explicit SwitchToMainThreadAwaiter(PlayerLoopTiming timing) : _timing(timing) {}
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<> waiter) const;
+    void await_resume() const noexcept {}
+
+private:
+    PlayerLoopTiming _timing;
+};
+SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing = PlayerLoopTiming::Update);
+
+// Continues on a worker thread of the running loop's pool.
+class SwitchToThreadPoolAwaiter {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) const;
+    void await_resume() const noexcept {}
+};
+SwitchToThreadPoolAwaiter SwitchToThreadPool();
+
+}  // namespace Platform::Async

@@ -1,0 +1,95 @@
+#include "Platform/Async/FrameWaits.h"
+
+#include <memory>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/ThreadPool.h"
+
+namespace Platform::Async {
+
+void FrameWaitAwaiter::await_suspend(std::coroutine_handle<> waiter) {
+    // The awaiter lives in the waiting frame, which resume() may destroy: copy what
+    // the action needs and never touch `this` after resuming.
+    PlayerLoop& loop = PlayerLoop::Require();
+    loop.AddAction(_timing, [&loop, waiter, token = _token, condition = std::move(_condition)] {
+        if (!loop.IsShuttingDown() && !token.IsCancellationRequested() && !condition()) return true;
+        waiter.resume();
+        return false;
+    });
+}
+
+void FrameWaitAwaiter::await_resume() const {
+    _token.ThrowIfCancellationRequested();
+    PlayerLoop* loop = PlayerLoop::Current();
+    if (loop && loop->IsShuttingDown()) throw OperationCanceledException();
+}
+
+FrameWaitAwaiter Yield(PlayerLoopTiming timing, CancellationToken token) {
+    return FrameWaitAwaiter(timing, std::move(token), [] { return true; }, false);
+}
+
+FrameWaitAwaiter NextFrame(PlayerLoopTiming timing, CancellationToken token) {
+    const IFrameClock& clock = PlayerLoop::Require().Clock();
+    const long long startFrame = clock.FrameCount();
+    return FrameWaitAwaiter(
+        timing, std::move(token), [&clock, startFrame] { return clock.FrameCount() > startFrame; }, false);
+}
+
+FrameWaitAwaiter DelayFrame(int frames, PlayerLoopTiming timing, CancellationToken token) {
+    auto remaining = std::make_shared<int>(frames);
+    return FrameWaitAwaiter(
+        timing, std::move(token), [remaining] { return --*remaining <= 0; }, frames <= 0);
+}
+
+FrameWaitAwaiter WaitForEndOfFrame(CancellationToken token) {
+    return Yield(PlayerLoopTiming::LastPostLateUpdate, std::move(token));
+}
+
+FrameWaitAwaiter Delay(double seconds, DelayType type, PlayerLoopTiming timing, CancellationToken token) {
+    const IFrameClock& clock = PlayerLoop::Require().Clock();
+    auto now = [&clock, type] {
+        switch (type) {
+            case DelayType::DeltaTime: return clock.Time();
+            case DelayType::UnscaledDeltaTime: return clock.UnscaledTime();
+            case DelayType::Realtime: return clock.RealtimeSinceStartup();
+        }
+        return clock.Time();
+    };
+    const double deadline = now() + seconds;
+    return FrameWaitAwaiter(
+        timing, std::move(token), [now, deadline] { return now() >= deadline; }, false);
+}
+
+FrameWaitAwaiter Delay(double seconds, CancellationToken token) {
+    return Delay(seconds, DelayType::DeltaTime, PlayerLoopTiming::Update, std::move(token));
+}
+
+FrameWaitAwaiter Delay(std::chrono::milliseconds duration, CancellationToken token) {
+    return Delay(static_cast<double>(duration.count()) / 1000.0, DelayType::DeltaTime, PlayerLoopTiming::Update,
+                 std::move(token));
+}
+
+FrameWaitAwaiter WaitUntil(std::function<bool()> condition, PlayerLoopTiming timing, CancellationToken token) {
+    return FrameWaitAwaiter(timing, std::move(token), std::move(condition), true);
+}
+
+FrameWaitAwaiter WaitWhile(std::function<bool()> condition, PlayerLoopTiming timing, CancellationToken token) {
+    return FrameWaitAwaiter(
+        timing, std::move(token), [condition = std::move(condition)] { return !condition(); }, true);
+}
+
+bool SwitchToMainThreadAwaiter::await_ready() const { return PlayerLoop::Require().IsMainThread(); }
+
+void SwitchToMainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) const {
+    PlayerLoop::Require().Post(_timing, [waiter] { waiter.resume(); });
+}
+
+SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing) { return SwitchToMainThreadAwaiter(timing); }
+
+void SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) const {
+    PlayerLoop::Require().Pool().Post([waiter] { waiter.resume(); });
+}
+
+SwitchToThreadPoolAwaiter SwitchToThreadPool() { return {}; }
+
+}  // namespace Platform::Async

@@ -1,0 +1,15 @@
+#include "Platform/Async/Task.h"
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Log/Debug.h"
+
+namespace Platform::Async::Detail {
+
+void ReportUnobservedException(const std::exception_ptr& exception) {
+    if (!exception || IsCancellation(exception)) return;
+    Log::Debug::LogException(exception);
+}
+
+bool IsCancellationException(const std::exception_ptr& exception) { return IsCancellation(exception); }
+
+}  // namespace Platform::Async::Detail

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Async.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Log/ExceptionInfo.h"
+#include "SteppedLoop.h"
+
+namespace Platform::Async {
+namespace {
+
+using Testing::SteppedLoop;
+
+struct CapturingLog : Log::ILogHandler {
+    std::vector<std::string> exceptions;
+    void LogFormat(Log::LogType, const Log::ILogContext*, std::string_view) override {}
+    void LogException(std::exception_ptr e, const Log::ILogContext*) override {
+        exceptions.push_back(Log::ExceptionInfo::From(e).Message);
+    }
+};
+
+Task<int> Immediate(int value) { co_return value; }
+
+Task<int> AfterFrames(int frames, int value) {
+    co_await DelayFrame(frames);
+    co_return value;
+}
+
+Task<void> ThrowsAfterAFrame(std::string message) {
+    co_await NextFrame();
+    throw std::runtime_error(message);
+}
+
+TEST(Task, StartsEagerlyAndCompletesSynchronouslyWithoutSuspension) {
+    int steps = 0;
+    auto body = [](int* counter) -> Task<int> {
+        ++*counter;
+        co_return 7;
+    };
+    Task<int> task = body(&steps);
+    EXPECT_EQ(steps, 1);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 7);
+}
+
+TEST(Task, AwaitingACompletedTaskContinuesSynchronously) {
+    auto outer = []() -> Task<int> {
+        int a = co_await Immediate(2);
+        int b = co_await Immediate(3);
+        co_return a + b;
+    };
+    Task<int> task = outer();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 5);
+}
+
+TEST(Task, ExceptionReachesTheAwaiterAcrossASuspension) {
+    SteppedLoop loop;
+    auto outer = []() -> Task<std::string> {
+        try {
+            co_await ThrowsAfterAFrame("boom");
+        } catch (const std::runtime_error& e) {
+            co_return std::string("caught ") + e.what();
+        }
+        co_return std::string("not thrown");
+    };
+    Task<std::string> task = outer();
+    EXPECT_FALSE(task.IsCompleted());
+    loop.Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), "caught boom");
+}
+
+TEST(Task, UnawaitedFailureIsRethrownByGetResult) {
+    Task<void> task = FromException(std::make_exception_ptr(std::logic_error("bad")));
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.GetResult(), std::logic_error);
+}
+
+TEST(Task, LongLoopOverCompletedChildrenKeepsTheStackFlat) {
+    auto loop = []() -> Task<long> {
+        long sum = 0;
+        for (int i = 0; i < 200000; ++i) {
+            int value = co_await Immediate(1);
+            sum += value;
+        }
+        co_return sum;
+    };
+    Task<long> task = loop();
+    EXPECT_EQ(task.GetResult(), 200000);
+}
+
+TEST(Task, DroppedRunningTaskFinishesAndItsFailureIsLoggedButCancellationIsNot) {
+    SteppedLoop loop;
+    CapturingLog log;
+    Log::ScopedLogHandler scope(log);
+    ThrowsAfterAFrame("dropped").Forget();
+    Forget([]() -> Task<void> {
+        co_await NextFrame();
+        throw OperationCanceledException();
+    }());
+    loop.Step();
+    ASSERT_EQ(log.exceptions.size(), 1u);
+    EXPECT_EQ(log.exceptions[0], "dropped");
+}
+
+TEST(WhenAll, KeepsInputOrderWhateverTheCompletionOrder) {
+    SteppedLoop loop;
+    std::vector<Task<int>> tasks;
+    tasks.push_back(AfterFrames(3, 1));
+    tasks.push_back(AfterFrames(1, 2));
+    tasks.push_back(Immediate(3));
+    Task<std::vector<int>> all = WhenAll(std::move(tasks));
+    loop.Steps(2);
+    EXPECT_FALSE(all.IsCompleted());
+    loop.Step();
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_EQ(all.GetResult(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(WhenAll, WaitsForEveryTaskThenRethrowsTheFirstFailureInInputOrder) {
+    SteppedLoop loop;
+    bool slowFinished = false;
+    auto slow = [](bool* flag) -> Task<void> {
+        co_await DelayFrame(3);
+        *flag = true;
+    };
+    std::vector<Task<void>> tasks;
+    tasks.push_back(slow(&slowFinished));
+    tasks.push_back(ThrowsAfterAFrame("second"));
+    Task<void> all = WhenAll(std::move(tasks));
+    loop.Steps(2);
+    EXPECT_FALSE(all.IsCompleted());
+    loop.Step();
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_TRUE(slowFinished);
+    EXPECT_THROW(all.GetResult(), std::runtime_error);
+}
+
+TEST(WhenAny, GivesTheIndexOfTheFirstToComplete) {
+    SteppedLoop loop;
+    std::vector<Task<int>> tasks;
+    tasks.push_back(AfterFrames(5, 1));
+    tasks.push_back(AfterFrames(2, 2));
+    Task<std::size_t> any = WhenAny(std::move(tasks));
+    loop.Steps(2);
+    ASSERT_TRUE(any.IsCompleted());
+    EXPECT_EQ(any.GetResult(), 1u);
+    loop.Steps(5);
+}
+
+TEST(TaskCompletionSource, ResumesEveryWaiterOnceAndIgnoresLaterCompletions) {
+    TaskCompletionSource<int> source;
+    auto waiter = [](Task<int> task) -> Task<int> {
+        int value = co_await task;
+        co_return value * 2;
+    };
+    Task<int> first = waiter(source.GetTask());
+    Task<int> second = waiter(source.GetTask());
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_TRUE(source.TrySetResult(21));
+    EXPECT_FALSE(source.TrySetResult(5));
+    EXPECT_EQ(first.GetResult(), 42);
+    EXPECT_EQ(second.GetResult(), 42);
+}
+
+TEST(TaskCompletionSource, DroppingAnUncompletedSourceCancelsItsWaiters) {
+    Task<void> waiting;
+    {
+        TaskCompletionSource<> source;
+        waiting = source.GetTask();
+    }
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_TRUE(waiting.IsCanceled());
+}
+
+}  // namespace
+}  // namespace Platform::Async
