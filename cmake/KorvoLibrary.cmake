@@ -1,0 +1,25 @@
+# korvo_game_library(<target> DIR <folder> [EXCLUDE <subfolder>...] LIBS ...)
+# A game library: every .cpp under DIR except its tests/ folders (and the excluded
+# subfolders, which are libraries of their own), included from the repository root
+# ("core/Logging/X.h"). Its tests are every .cpp under DIR/tests, one binary.
+function(korvo_game_library target)
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${excluded}/")
+  endforeach()
+  if(sources)
+    add_library(${target} ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)  # headers only, so far
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${ARG_DIR}/tests/*.cpp)
+  if(tests)
+    korvo_add_tests(${target}_tests SOURCES ${tests} LIBS ${target} ${ARG_TEST_LIBS})
+  endif()
+endfunction()
