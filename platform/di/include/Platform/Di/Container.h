@@ -19,7 +19,14 @@ namespace Platform::Di {
 // Entry points: the build creates them in registration order; at the next
 // Initialization point of the frame loop the container calls Initialize on each, then
 // Start, then StartAsync (not awaited; a failure goes to the exception handler), and
-// from then on Tick at every Update point until disposal.
+// from then on Tick at every Update point until disposal. Without a current frame loop
+// the start calls run within Build and nothing is ticked.
+//
+// Resolution: the last registration of a type in the nearest scope that registers it;
+// a registration given no As type resolves as its implementation type. Singletons are
+// made in the scope that registers them (a child gets its parent's), scoped objects in
+// the scope that resolves them, transient ones anew each time and never disposed.
+// Disposing a scope disposes its live child scopes first. Main thread only.
 class Container final : public IObjectResolver, public std::enable_shared_from_this<Container> {
 public:
     ~Container() override;
@@ -41,6 +48,9 @@ private:
     friend class ContainerBuilder;
     struct Impl;
     Container();
+    // Build and BuildChild: copies the builder's registrations, creates the entry
+    // points, runs the build callbacks and schedules the entry-point dispatch.
+    static std::shared_ptr<Container> Create(const ContainerBuilder& builder, std::shared_ptr<Container> parent);
     std::unique_ptr<Impl> _impl;
     std::shared_ptr<Container> _parent;
 };

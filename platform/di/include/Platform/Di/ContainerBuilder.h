@@ -24,7 +24,7 @@ struct Registration {
     using Cast = std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)>;
 
     std::type_index ImplementationType = typeid(void);
-    Lifetime Lifetime = Lifetime::Singleton;
+    Di::Lifetime Lifetime = Di::Lifetime::Singleton;
     Factory Create;
     std::vector<std::pair<std::type_index, Cast>> As;  // in the order given
     bool IsEntryPoint = false;
@@ -136,7 +136,8 @@ public:
 
     // Builds the root container; entry points are created at once and their start
     // calls run at the next Initialization point of the frame loop, after whatever
-    // the caller does synchronously after Build (injecting the scene objects).
+    // the caller does synchronously after Build (injecting the scene objects). With no
+    // frame loop current they run within Build and nothing is ticked.
     std::shared_ptr<Container> Build();
 
     // Builds a child of `parent`: what it does not register resolves from the parent;

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LogRecorder.h"
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/AsyncMessageBroker.h"
+
+namespace Platform::Bus {
+namespace {
+
+using Async::CancellationToken;
+using Async::CancellationTokenSource;
+using Async::Task;
+using Async::TaskCompletionSource;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Note {
+    virtual ~Note() = default;
+    std::string Text;
+};
+
+struct Alarm final : Note {
+    int Level = 0;
+};
+
+using NotePtr = std::shared_ptr<const Note>;
+
+NotePtr MakeNote(std::string text) {
+    auto note = std::make_shared<Note>();
+    note->Text = std::move(text);
+    return note;
+}
+
+std::string FailureOf(Task<void>& task) {
+    if (!task.IsFaulted()) return "not faulted";
+    try {
+        task.GetResult();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "unknown";
+}
+
+// A subscriber that logs its start, waits for its gate and then ends as told.
+struct Step {
+    std::string Name;
+    std::vector<std::string>* Journal;
+    std::shared_ptr<TaskCompletionSource<>> Gate;  // none: completes at once
+    bool Fails = false;
+};
+
+Task<void> RunStep(Step step, NotePtr, CancellationToken) {
+    step.Journal->push_back(step.Name + " started");
+    if (step.Gate) {
+        Task<void> gate = step.Gate->GetTask();
+        co_await gate;
+    }
+    step.Journal->push_back(step.Name + " ended");
+    if (step.Fails) throw std::runtime_error(step.Name + " failed");
+}
+
+Subscription SubscribeStep(AsyncMessageBroker<Note>& broker, Step step) {
+    return broker.Subscribe([step](NotePtr note, CancellationToken token) { return RunStep(step, note, token); });
+}
+
+TEST(AsyncMessageBroker, ParallelStartsAllInOrderWaitsForAllAndFailsWithTheFirstInSubscriptionOrder) {
+    AsyncMessageBroker<Note> broker(AsyncPublishStrategy::Parallel);
+    std::vector<std::string> journal;
+    auto gate1 = std::make_shared<TaskCompletionSource<>>();
+    auto gate3 = std::make_shared<TaskCompletionSource<>>();
+    Subscription s1 = SubscribeStep(broker, {"one", &journal, gate1, true});
+    Subscription s2 = SubscribeStep(broker, {"two", &journal, nullptr, true});
+    Subscription s3 = SubscribeStep(broker, {"three", &journal, gate3, false});
+
+    Task<void> publish = broker.PublishAsync(MakeNote("n"), CancellationToken());
+
+    EXPECT_THAT(journal, ElementsAre("one started", "two started", "two ended", "three started"));
+    EXPECT_FALSE(publish.IsCompleted());  // "two" failed, the others still run
+    gate3->TrySetResult();
+    EXPECT_FALSE(publish.IsCompleted());
+    gate1->TrySetResult();
+    ASSERT_TRUE(publish.IsCompleted());
+    // "two" failed first in time, "one" comes first in subscription order.
+    EXPECT_EQ(FailureOf(publish), "one failed");
+}
+
+TEST(AsyncMessageBroker, SequentialAwaitsEachSubscriberAndStopsAtTheFirstFailure) {
+    AsyncMessageBroker<Note> broker(AsyncPublishStrategy::Parallel);
+    std::vector<std::string> journal;
+    auto gate1 = std::make_shared<TaskCompletionSource<>>();
+    Subscription s1 = SubscribeStep(broker, {"one", &journal, gate1, false});
+    Subscription s2 = SubscribeStep(broker, {"two", &journal, nullptr, true});
+    Subscription s3 = SubscribeStep(broker, {"three", &journal, nullptr, false});
+
+    Task<void> publish = broker.PublishAsync(MakeNote("n"), AsyncPublishStrategy::Sequential, CancellationToken());
+    EXPECT_THAT(journal, ElementsAre("one started"));
+    gate1->TrySetResult();
+
+    ASSERT_TRUE(publish.IsCompleted());
+    EXPECT_EQ(FailureOf(publish), "two failed");
+    EXPECT_THAT(journal, ElementsAre("one started", "one ended", "two started", "two ended"));
+}
+
+TEST(AsyncMessageBroker, PublishWithoutAStrategyUsesTheBrokersDefault) {
+    for (AsyncPublishStrategy strategy : {AsyncPublishStrategy::Parallel, AsyncPublishStrategy::Sequential}) {
+        SCOPED_TRACE(static_cast<int>(strategy));
+        AsyncMessageBroker<Note> broker(strategy);
+        std::vector<std::string> journal;
+        auto gate = std::make_shared<TaskCompletionSource<>>();
+        Subscription s1 = SubscribeStep(broker, {"one", &journal, gate, false});
+        Subscription s2 = SubscribeStep(broker, {"two", &journal, nullptr, false});
+
+        Task<void> publish = broker.PublishAsync(MakeNote("n"), CancellationToken());
+        const bool secondStartedEarly = journal.size() > 1;
+        gate->TrySetResult();
+
+        EXPECT_EQ(secondStartedEarly, strategy == AsyncPublishStrategy::Parallel);
+        EXPECT_TRUE(publish.IsCompletedSuccessfully());
+    }
+}
+
+TEST(AsyncMessageBroker, EverySubscriberReceivesThePublishersToken) {
+    for (AsyncPublishStrategy strategy : {AsyncPublishStrategy::Parallel, AsyncPublishStrategy::Sequential}) {
+        SCOPED_TRACE(static_cast<int>(strategy));
+        AsyncMessageBroker<Note> broker;
+        CancellationTokenSource source;
+        std::vector<CancellationToken> seen;
+        auto record = [&](NotePtr, CancellationToken token) {
+            seen.push_back(token);
+            return Async::CompletedTask();
+        };
+        Subscription a = broker.Subscribe(record);
+        Subscription b = broker.Subscribe(record);
+
+        Task<void> publish = broker.PublishAsync(MakeNote("n"), strategy, source.Token());
+
+        EXPECT_TRUE(publish.IsCompletedSuccessfully());
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_TRUE(seen[0] == source.Token());
+        EXPECT_TRUE(seen[1] == source.Token());
+    }
+}
+
+TEST(AsyncMessageBroker, PublishTakesTheSubscribersOfTheMomentItBegan) {
+    for (AsyncPublishStrategy strategy : {AsyncPublishStrategy::Parallel, AsyncPublishStrategy::Sequential}) {
+        SCOPED_TRACE(static_cast<int>(strategy));
+        AsyncMessageBroker<Note> broker;
+        std::vector<std::string> journal;
+        Subscription late;
+        Subscription doomed;
+        Subscription first = broker.Subscribe([&](NotePtr note, CancellationToken) {
+            journal.push_back("first " + note->Text);
+            if (!late.IsActive()) late = SubscribeStep(broker, {"late", &journal, nullptr, false});
+            doomed.Dispose();
+            return Async::CompletedTask();
+        });
+        doomed = SubscribeStep(broker, {"doomed", &journal, nullptr, false});
+
+        Task<void> one = broker.PublishAsync(MakeNote("1"), strategy, CancellationToken());
+        Task<void> two = broker.PublishAsync(MakeNote("2"), strategy, CancellationToken());
+
+        EXPECT_TRUE(one.IsCompletedSuccessfully());
+        EXPECT_TRUE(two.IsCompletedSuccessfully());
+        EXPECT_THAT(journal, ElementsAre("first 1", "first 2", "late started", "late ended"));
+    }
+}
+
+TEST(AsyncMessageBroker, ASubscriberThatThrowsBeforeReturningItsTaskFailsThePublishLikeAFailedTask) {
+    AsyncMessageBroker<Note> broker;
+    std::vector<std::string> journal;
+    Subscription thrower = broker.Subscribe([](NotePtr, CancellationToken) -> Task<void> {
+        throw std::runtime_error("thrown at once");
+    });
+    Subscription after = SubscribeStep(broker, {"after", &journal, nullptr, false});
+
+    Task<void> publish = broker.PublishAsync(MakeNote("n"), AsyncPublishStrategy::Parallel, CancellationToken());
+
+    EXPECT_EQ(FailureOf(publish), "thrown at once");
+    EXPECT_THAT(journal, ElementsAre("after started", "after ended"));
+}
+
+TEST(AsyncMessageBroker, FireAndForgetLogsFailuresButNotCancellation) {
+    Testing::LogRecorder log;
+    AsyncMessageBroker<Note> broker;
+    Subscription failing = broker.Subscribe([](NotePtr note, CancellationToken) -> Task<void> {
+        if (note->Text == "cancel") throw Async::OperationCanceledException();
+        throw std::runtime_error("handler broke");
+    });
+
+    broker.Publish(MakeNote("cancel"), CancellationToken());
+    EXPECT_THAT(log.Exceptions, IsEmpty());
+    broker.Publish(MakeNote("fail"), CancellationToken());
+    EXPECT_THAT(log.Exceptions, ElementsAre("handler broke"));
+}
+
+TEST(AsyncMessageBroker, TheBrokerOfABaseTypeCarriesSubclassesWithTheirDynamicType) {
+    AsyncMessageBroker<Note> broker;
+    IAsyncPublisher<Note>& publisher = broker;
+    int seenLevel = -1;
+    std::string seenText;
+    Subscription s = broker.Subscribe([&](NotePtr note, CancellationToken) {
+        if (auto alarm = std::dynamic_pointer_cast<const Alarm>(note)) {
+            seenLevel = alarm->Level;
+            seenText = alarm->Text;
+        }
+        return Async::CompletedTask();
+    });
+
+    Alarm alarm;
+    alarm.Level = 7;
+    alarm.Text = "fire";
+    Task<void> publish = publisher.PublishAsync(alarm);
+
+    EXPECT_TRUE(publish.IsCompletedSuccessfully());
+    EXPECT_EQ(seenLevel, 7);
+    EXPECT_EQ(seenText, "fire");
+}
+
+TEST(AsyncMessageBroker, APublishOutlivesItsBrokerAndSubscriptionsDisposeSafelyAfterIt) {
+    auto broker = std::make_unique<AsyncMessageBroker<Note>>();
+    std::vector<std::string> journal;
+    auto gate = std::make_shared<TaskCompletionSource<>>();
+    Subscription s1 = SubscribeStep(*broker, {"one", &journal, gate, false});
+    Subscription s2 = SubscribeStep(*broker, {"two", &journal, nullptr, false});
+
+    Task<void> publish = broker->PublishAsync(MakeNote("n"), AsyncPublishStrategy::Sequential, CancellationToken());
+    broker.reset();
+    gate->TrySetResult();
+
+    EXPECT_TRUE(publish.IsCompletedSuccessfully());
+    EXPECT_THAT(journal, ElementsAre("one started", "one ended", "two started", "two ended"));
+    s1.Dispose();
+    EXPECT_FALSE(s1.IsActive());
+}
+
+TEST(AsyncMessageBroker, ANullMessageFailsThePublishWithoutCallingAnyone) {
+    AsyncMessageBroker<Note> broker;
+    bool called = false;
+    Subscription s = broker.Subscribe([&](NotePtr, CancellationToken) {
+        called = true;
+        return Async::CompletedTask();
+    });
+
+    Task<void> publish = broker.PublishAsync(NotePtr(), CancellationToken());
+
+    EXPECT_EQ(FailureOf(publish), "AsyncMessageBroker.PublishAsync: the message is null");
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace Platform::Bus

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Engine/EngineOptions.h"
+
+namespace Platform::Async {
+class IFrameClock;
+class PlayerLoop;
+}  // namespace Platform::Async
+
+namespace Platform::Engine {
+
+class SceneManager;
+struct EngineState;
+class EngineAccess;
+
+// The running engine: one at a time, installed as current (with its frame loop as the
+// current PlayerLoop) from construction to destruction.
+//
+// One frame (Step): the frame count goes up and time advances by the clock's delta,
+// clamped to MaximumDeltaTime (scaled time by delta x TimeScale); then the points run
+// in order:
+//   Initialization, EarlyUpdate  the loop's queue;
+//   FixedUpdate     per fixed step due (0..n): component FixedUpdate, then the queue;
+//                   the queue runs once even when no step is due;
+//   PreUpdate       the queue;
+//   Update          Start of components enabled in an earlier frame, component
+//                   Update, then the queue (scene loads progress here);
+//   PreLateUpdate   component LateUpdate, then the queue;
+//   PostLateUpdate  the queue;
+//   LastPostLateUpdate  the queue, deferred destroys, then a requested quit: every
+//                   wants-to-quit handler is asked (any false cancels), then the
+//                   quitting handlers run, preferences are saved and Run() returns.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    // Shuts the loop down first (pending coroutines unwind while the scenes exist),
+    // then unloads every scene (OnDisable, OnDestroy), then stops being current.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws std::logic_error when no engine runs.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    SceneManager& Scenes();
+    Async::PlayerLoop& Loop();
+    const Async::IFrameClock& FrameClock() const;
+    const EngineOptions& Options() const;
+
+    // One frame at the clock's current reading.
+    void Step();
+    // Advances the SteppedClock of the options by deltaSeconds, then one frame; throws
+    // std::logic_error for any other clock.
+    void Step(double deltaSeconds);
+    // Frames at TargetFrameRate until a quit completes; returns the exit code.
+    int Run();
+    // From any thread or a signal handler: the next frame end quits as if Quit() had
+    // been called (the wants-to-quit handlers are still asked).
+    void RequestStop() noexcept;
+    // A quit has completed: the quitting handlers ran.
+    bool HasQuit() const;
+
+private:
+    friend class EngineAccess;
+    std::unique_ptr<EngineState> _state;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/RuntimePlatform.h"
+
+namespace Platform::Engine {
+
+class IClock;
+
+// What the program tells the engine at start-up.
+struct EngineOptions {
+    // argv as given, argv[0] included.
+    std::vector<std::string> CommandLine;
+    bool BatchMode = false;
+    bool IsEditor = false;
+    RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
+    std::filesystem::path StreamingAssetsPath;
+    std::filesystem::path PersistentDataPath;
+    // Empty: PersistentDataPath / "playerprefs.json"; with both empty the preferences
+    // live in memory only.
+    std::filesystem::path PreferencesPath;
+    std::string Version = "1.0.0";
+    // Frames per second of Run(); 0 or less runs as fast as it can.
+    double TargetFrameRate = 60;
+    double FixedDeltaTime = 0.02;
+    // A frame never advances game time by more than this (a stall, a breakpoint).
+    double MaximumDeltaTime = 1.0 / 3;
+    // Borrowed; null: a SystemClock the engine owns. A SteppedClock lets Step(delta) drive it.
+    IClock* Clock = nullptr;
+};
+
+}  // namespace Platform::Engine

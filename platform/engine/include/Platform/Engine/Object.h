@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Log/ILogContext.h"
+
+namespace Platform::Engine {
+
+// Base of everything the engine owns and names (game objects, components). An object
+// has an identity, so it is neither copied nor moved.
+class Object : public Log::ILogContext {
+public:
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    virtual std::string GetName() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+    // Unique for the whole run, never reused.
+    int GetInstanceID() const { return _instanceId; }
+
+    std::string ContextName() const override { return GetName(); }
+
+protected:
+    Object();
+    explicit Object(std::string name);
+
+private:
+    int _instanceId;
+    std::string _name;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/Vector3.h"
+
+namespace Platform::Engine {
+
+class GameObject;
+
+// Position, rotation and scale relative to the parent, and the place in the hierarchy.
+// Every game object has exactly one, its first component; it owns the child objects.
+// World values are computed from the chain of parents on each call.
+class Transform : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    Vector3 GetLocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 position);
+
+    Quaternion GetLocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    Quaternion GetRotation() const;
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    Vector3 GetLocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 GetLocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    // The product of the scales up the chain (ignores the skew a rotated parent with a
+    // non-uniform scale would add).
+    Vector3 GetLossyScale() const;
+
+    Vector3 GetForward() const { return GetRotation() * Vector3::Forward(); }
+    Vector3 GetRight() const { return GetRotation() * Vector3::Right(); }
+    Vector3 GetUp() const { return GetRotation() * Vector3::Up(); }
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const { return GetRotation() * localDirection; }
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const;
+    // Moves along the object's own axes.
+    void Translate(Vector3 localTranslation);
+    // Turns about the object's own axes by Euler angles in degrees.
+    void Rotate(Vector3 eulerDegrees);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+
+    Transform* GetParent() const { return _parent; }
+    // With worldPositionStays the world position, rotation and scale are kept; else the
+    // local values are. The object becomes the last child (or the last root of the
+    // parent's scene); a parent in another scene moves the subtree to that scene.
+    // Refused (logged) for a parent inside the object's own subtree and while the
+    // object or the parent is being destroyed.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& parent) const;
+    Transform& GetRoot();
+
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    // Null (logged) for an index out of range.
+    Transform* GetChild(int index) const;
+    // Direct children by name, "a/b" walks down; the first match at each level; an
+    // empty path is this transform.
+    Transform* Find(std::string_view pathWithSlashes) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    Transform* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,199 @@
+#include "Platform/Engine/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "EngineState.h"
+#include "Lifecycle.h"
+#include "Platform/Async/PlayerLoop.h"
+#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Log/Debug.h"
+
+namespace Platform::Engine {
+
+namespace {
+
+using Async::PlayerLoopTiming;
+
+std::atomic<Engine*> g_current{nullptr};
+
+// Sums of float-ish deltas drift below a multiple of the fixed step (5 x 0.02 may sum
+// to 0.0999...); this much slack keeps such a frame from losing a step.
+constexpr double FixedStepSlack = 1e-9;
+
+void BeginFrame(EngineState& state) {
+    const double now = state.clock->Now();
+    const double elapsed = std::max(0.0, now - state.lastReading);
+    state.lastReading = now;
+    const double delta = std::min(elapsed, state.options.MaximumDeltaTime);
+    ++state.frameCount;
+    state.unscaledDeltaTime = delta;
+    state.deltaTime = delta * state.timeScale;
+    state.unscaledTime += delta;
+    state.gameTime += state.deltaTime;
+    state.fixedAccumulator += state.deltaTime;
+}
+
+// inputs: the scaled time this frame added to the accumulator;
+// state:  fixedAccumulator, the time not yet covered by fixed steps;
+// output: component FixedUpdate and the loop's queue once per step due, the queue at
+//         least once so that waits at this point progress.
+void RunFixedSteps(EngineState& state) {
+    int steps = 0;
+    if (state.fixedDeltaTime > 0.0) {
+        while (state.fixedAccumulator + FixedStepSlack >= state.fixedDeltaTime) {
+            state.fixedAccumulator -= state.fixedDeltaTime;
+            ++steps;
+        }
+    }
+    for (int step = 0; step < steps; ++step) {
+        state.inFixedStep = true;
+        Lifecycle::RunCallbacks(state, Lifecycle::FixedUpdateCallback());
+        state.loop->RunTiming(PlayerLoopTiming::FixedUpdate);
+        state.inFixedStep = false;
+    }
+    if (steps == 0) state.loop->RunTiming(PlayerLoopTiming::FixedUpdate);
+}
+
+void CompleteQuitIfRequested(EngineState& state) {
+    if (state.stopRequested.exchange(false) && !state.quitCompleted) state.quitRequested = true;
+    if (!state.quitRequested || state.quitCompleted) return;
+    bool allowed = true;
+    state.wantsToQuit.ForEach([&allowed](const auto& handler) {
+        try {
+            if (!handler()) allowed = false;
+        } catch (...) {
+            Log::Debug::LogException(std::current_exception());
+        }
+    });
+    if (!allowed) {
+        state.quitRequested = false;
+        return;
+    }
+    state.quitting.ForEach([](const auto& handler) {
+        try {
+            handler();
+        } catch (...) {
+            Log::Debug::LogException(std::current_exception());
+        }
+    });
+    state.preferences->SaveIfChanged();
+    state.quitCompleted = true;
+}
+
+void RunFrame(EngineState& state) {
+    Async::PlayerLoop& loop = *state.loop;
+    loop.RunTiming(PlayerLoopTiming::Initialization);
+    loop.RunTiming(PlayerLoopTiming::EarlyUpdate);
+    RunFixedSteps(state);
+    loop.RunTiming(PlayerLoopTiming::PreUpdate);
+    Lifecycle::RunStarts(state);
+    Lifecycle::RunCallbacks(state, Lifecycle::UpdateCallback());
+    loop.RunTiming(PlayerLoopTiming::Update);
+    Lifecycle::RunCallbacks(state, Lifecycle::LateUpdateCallback());
+    loop.RunTiming(PlayerLoopTiming::PreLateUpdate);
+    loop.RunTiming(PlayerLoopTiming::PostLateUpdate);
+    loop.RunTiming(PlayerLoopTiming::LastPostLateUpdate);
+    Lifecycle::FlushDeferredDestroys(state);
+    CompleteQuitIfRequested(state);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : _state(std::make_unique<EngineState>(std::move(options))) {
+    Engine* expected = nullptr;
+    if (!g_current.compare_exchange_strong(expected, this)) {
+        throw std::logic_error("Another engine is running; destroy it before creating a new one");
+    }
+    EngineState& state = *_state;
+    try {
+        state.frameClock = std::make_unique<EngineFrameClock>(state);
+        state.loop = std::make_unique<Async::PlayerLoop>(*state.frameClock);
+        Async::PlayerLoop::SetCurrent(state.loop.get());
+        state.scenes.reset(new SceneManager(*state.loop));
+        state.preferences->Load();
+    } catch (...) {
+        // No destructor runs for a constructor that throws: stop being current here.
+        if (state.loop && Async::PlayerLoop::Current() == state.loop.get()) Async::PlayerLoop::SetCurrent(nullptr);
+        g_current.store(nullptr);
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    EngineState& state = *_state;
+    state.loop->Shutdown();
+    state.scenes->UnloadAll();
+    state.scenes.reset();
+    if (Async::PlayerLoop::Current() == state.loop.get()) Async::PlayerLoop::SetCurrent(nullptr);
+    state.loop.reset();
+    Engine* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+}
+
+Engine& Engine::Current() {
+    Engine* engine = g_current.load();
+    if (!engine) throw std::logic_error("No engine is running");
+    return *engine;
+}
+
+Engine* Engine::TryCurrent() { return g_current.load(); }
+
+SceneManager& Engine::Scenes() { return *_state->scenes; }
+Async::PlayerLoop& Engine::Loop() { return *_state->loop; }
+const Async::IFrameClock& Engine::FrameClock() const { return *_state->frameClock; }
+const EngineOptions& Engine::Options() const { return _state->options; }
+
+void Engine::Step() {
+    EngineState& state = *_state;
+    if (state.inFrame) throw std::logic_error("Engine::Step was called from inside a frame");
+    struct FrameScope {
+        EngineState& state;
+        explicit FrameScope(EngineState& s) : state(s) { state.inFrame = true; }
+        ~FrameScope() {
+            state.inFrame = false;
+            state.inFixedStep = false;
+        }
+    } scope(state);
+    BeginFrame(state);
+    RunFrame(state);
+}
+
+void Engine::Step(double deltaSeconds) {
+    auto* stepped = dynamic_cast<SteppedClock*>(_state->clock);
+    if (!stepped) throw std::logic_error("Engine::Step(delta) needs a SteppedClock in EngineOptions::Clock");
+    stepped->Advance(deltaSeconds);
+    Step();
+}
+
+int Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    EngineState& state = *_state;
+    const double rate = state.options.TargetFrameRate;
+    const auto period = rate > 0
+                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
+                            : Clock::duration::zero();
+    auto next = Clock::now();
+    while (!state.quitCompleted) {
+        Step();
+        if (period == Clock::duration::zero()) continue;
+        next += period;
+        const auto now = Clock::now();
+        // Behind schedule: start again from now instead of rushing frames to catch up.
+        if (next < now) {
+            next = now;
+        } else {
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return state.exitCode;
+}
+
+void Engine::RequestStop() noexcept { _state->stopRequested.store(true); }
+
+bool Engine::HasQuit() const { return _state->quitCompleted; }
+
+}  // namespace Platform::Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Async/IFrameClock.h"
+
+namespace Platform::Engine {
+
+struct EngineState;
+
+// The frame loop's view of the engine's time: the same state Time reads.
+class EngineFrameClock final : public Async::IFrameClock {
+public:
+    explicit EngineFrameClock(const EngineState& state) : _state(state) {}
+
+    double Time() const override;
+    double UnscaledTime() const override;
+    double RealtimeSinceStartup() const override;
+    long long FrameCount() const override;
+
+private:
+    const EngineState& _state;
+};
+
+}  // namespace Platform::Engine

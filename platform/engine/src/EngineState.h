@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "EngineEvent.h"
+#include "EngineFrameClock.h"
+#include "Platform/Async/PlayerLoop.h"
+#include "Platform/Engine/EngineOptions.h"
+#include "Platform/Engine/IClock.h"
+#include "Platform/Engine/SceneManager.h"
+#include "PreferencesStore.h"
+
+namespace Platform::Engine {
+
+class Object;
+class Component;
+class GameObject;
+
+// Everything one engine owns, behind Engine and the static facades.
+struct EngineState {
+    explicit EngineState(EngineOptions engineOptions);
+
+    EngineOptions options;
+    std::unique_ptr<IClock> ownedClock;
+    IClock* clock = nullptr;
+
+    // Time. Readings of the clock, in seconds.
+    double startReading = 0.0;
+    double lastReading = 0.0;
+    long long frameCount = 0;
+    double gameTime = 0.0;
+    double unscaledTime = 0.0;
+    double deltaTime = 0.0;
+    double unscaledDeltaTime = 0.0;
+    double timeScale = 1.0;
+    double fixedDeltaTime = 0.02;
+    double fixedAccumulator = 0.0;
+    bool inFixedStep = false;
+    bool inFrame = false;
+
+    // Application.
+    bool focused = true;
+    bool paused = false;
+    std::string absoluteUrl;
+    bool quitRequested = false;
+    bool quitCompleted = false;
+    int exitCode = 0;
+    std::atomic<bool> stopRequested{false};
+    EngineEvent<void(bool)> focusChanged;
+    EngineEvent<void(bool)> pauseChanged;
+    EngineEvent<void()> quitting;
+    EngineEvent<bool()> wantsToQuit;
+    EngineEvent<void(const std::string&)> deepLinkActivated;
+
+    std::unique_ptr<PreferencesStore> preferences;
+
+    // Objects. `live` answers "is this pointer still that object" after a callback
+    // that may have destroyed it.
+    std::unordered_map<int, Object*> live;
+    // Components in the order they were added, for the per-frame callbacks; destroyed
+    // ones leave a null until the list is compacted outside an iteration.
+    std::vector<Component*> behaviours;
+    int iterating = 0;
+    bool behavioursHaveGaps = false;
+    struct PendingStart {
+        int id;
+        Component* component;
+        long long frame;  // the frame in which it was enabled; Start waits for a later one
+    };
+    std::vector<PendingStart> pendingStarts;
+    std::vector<std::pair<int, GameObject*>> deferredObjects;
+    std::vector<std::pair<int, Component*>> deferredComponents;
+
+    std::unique_ptr<EngineFrameClock> frameClock;
+    std::unique_ptr<Async::PlayerLoop> loop;
+    std::unique_ptr<SceneManager> scenes;
+};
+
+}  // namespace Platform::Engine

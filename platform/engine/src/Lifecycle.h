@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Platform::Engine {
+
+struct EngineState;
+class Object;
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+// The callback rules of components and the ownership moves of the hierarchy, in one
+// place. Every step that runs user code re-checks afterwards that what it holds is
+// still alive: a callback may destroy anything, itself included.
+class Lifecycle {
+public:
+    using Callback = void (Component::*)();
+
+    static bool IsAlive(const EngineState& state, int id, const Object* object);
+    static void Invoke(Component& component, Callback callback);
+
+    static void Register(Component& component);
+    static void Unregister(Component& component);
+
+    // Brings one component's callbacks in line with its state (Awake, OnEnable,
+    // OnDisable as due).
+    static void Refresh(Component& component);
+    // The same for every component of the subtree, in hierarchy order.
+    static void RefreshSubtree(GameObject& root);
+    static void RefreshScene(Scene& scene);
+
+    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& gameObject);
+    static std::unique_ptr<GameObject> Detach(GameObject& gameObject);
+    static void SetScene(GameObject& root, Scene* scene);
+
+    static void DestroyImmediate(GameObject& gameObject);
+    static void DestroyComponentImmediate(Component& component);
+
+    // The per-frame parts of the loop.
+    static void RunStarts(EngineState& state);
+    static void RunCallbacks(EngineState& state, Callback callback);
+    static void FlushDeferredDestroys(EngineState& state);
+
+    static Callback FixedUpdateCallback();
+    static Callback UpdateCallback();
+    static Callback LateUpdateCallback();
+
+private:
+    static bool IsTransform(const Component& component);
+    static bool ShouldBeAwake(const Component& component);
+    static void CollectSubtree(GameObject& root, std::vector<std::pair<int, GameObject*>>& out);
+    static void Compact(EngineState& state);
+};
+
+}  // namespace Platform::Engine

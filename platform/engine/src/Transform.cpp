@@ -1,0 +1,179 @@
+#include "Platform/Engine/Transform.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "Lifecycle.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Log/Debug.h"
+
+namespace Platform::Engine {
+
+namespace {
+
+// A zero scale collapses an axis; reading a point back through it gives 0, not infinity.
+float DivideOrZero(float value, float divisor) { return divisor == 0.0f ? 0.0f : value / divisor; }
+
+Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
+    return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y), DivideOrZero(value.z, divisor.z)};
+}
+
+}  // namespace
+
+Transform::Transform() = default;
+Transform::~Transform() = default;
+
+Vector3 Transform::GetPosition() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(Vector3 position) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::GetRotation() const { return _parent ? _parent->GetRotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(Quaternion rotation) {
+    _localRotation = _parent ? Quaternion::Inverse(_parent->GetRotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::GetLossyScale() const {
+    return _parent ? Vector3::Scale(_parent->GetLossyScale(), _localScale) : _localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    const Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, localPoint);
+    return _parent ? _parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    return DivideOrZero(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
+    return Quaternion::Inverse(GetRotation()) * worldDirection;
+}
+
+void Transform::Translate(Vector3 localTranslation) {
+    SetPosition(GetPosition() + TransformDirection(localTranslation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees) { _localRotation = _localRotation * Quaternion::Euler(eulerDegrees); }
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 direction = worldPosition - GetPosition();
+    if (direction.SqrMagnitude() == 0.0f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    GameObject& gameObject = GetGameObject();
+    if (gameObject._destroying) {
+        Log::Debug::LogError("Cannot change the parent of '" + gameObject.GetName() + "' while it is being destroyed",
+                             &gameObject);
+        return;
+    }
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Debug::LogError("Cannot make '" + gameObject.GetName() + "' a child of '" + parent->GetName() +
+                                 "', which is inside its own subtree",
+                             &gameObject);
+        return;
+    }
+    if (parent && parent->GetGameObject()._destroying) {
+        Log::Debug::LogError("Cannot make '" + gameObject.GetName() + "' a child of '" + parent->GetName() +
+                                 "' while that is being destroyed",
+                             &gameObject);
+        return;
+    }
+    const Vector3 worldPosition = GetPosition();
+    const Quaternion worldRotation = GetRotation();
+    const Vector3 worldScale = GetLossyScale();
+
+    std::unique_ptr<GameObject> owned = Lifecycle::Detach(gameObject);
+    _parent = parent;
+    Scene* scene = parent ? parent->GetGameObject()._scene : gameObject._scene;
+    (parent ? parent->_children : scene->_roots).push_back(std::move(owned));
+    if (scene != gameObject._scene) Lifecycle::SetScene(gameObject, scene);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        _localScale = DivideOrZero(worldScale, parent ? parent->GetLossyScale() : Vector3::One());
+    }
+    Lifecycle::RefreshSubtree(gameObject);
+}
+
+bool Transform::IsChildOf(const Transform& parent) const {
+    for (const Transform* current = this; current; current = current->_parent) {
+        if (current == &parent) return true;
+    }
+    return false;
+}
+
+Transform& Transform::GetRoot() {
+    Transform* current = this;
+    while (current->_parent) current = current->_parent;
+    return *current;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        Log::Debug::LogError("Child index " + std::to_string(index) + " is out of range for '" + GetName() + "' (" +
+                                 std::to_string(ChildCount()) + " children)",
+                             this);
+        return nullptr;
+    }
+    return &_children[static_cast<std::size_t>(index)]->GetTransform();
+}
+
+Transform* Transform::Find(std::string_view pathWithSlashes) const {
+    const Transform* current = this;
+    if (pathWithSlashes.empty()) return const_cast<Transform*>(current);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = pathWithSlashes.find('/', start);
+        const std::string_view segment =
+            pathWithSlashes.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const Transform* next = nullptr;
+        for (const auto& child : current->_children) {
+            if (child->GetName() == segment) {
+                next = &child->GetTransform();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) return const_cast<Transform*>(current);
+        start = slash + 1;
+    }
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& siblings = Lifecycle::Siblings(GetGameObject());
+    for (std::size_t index = 0; index < siblings.size(); ++index) {
+        if (siblings[index].get() == &GetGameObject()) return static_cast<int>(index);
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Lifecycle::Siblings(GetGameObject());
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int target = std::clamp(index, 0, std::max(last, 0));
+    const int current = GetSiblingIndex();
+    if (target == current) return;
+    std::unique_ptr<GameObject> owned = std::move(siblings[static_cast<std::size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
+
+}  // namespace Platform::Engine

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "EngineTestSupport.h"
+#include "Platform/Async/Async.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Time.h"
+
+namespace Platform::Engine {
+namespace {
+
+using Testing::SteppedEngine;
+
+class Counter : public Component {
+public:
+    int Fixed = 0;
+    int Updates = 0;
+    std::vector<float> FixedDeltas;
+
+protected:
+    void FixedUpdate() override {
+        ++Fixed;
+        FixedDeltas.push_back(Time::DeltaTime());
+    }
+    void Update() override { ++Updates; }
+};
+
+Counter& AddCounter(Engine& engine) {
+    engine.Scenes().RegisterScene("Scenes/Main.scene", [](Scene&) {});
+    return engine.Scenes().LoadScene("Scenes/Main.scene").CreateGameObject("counter").AddComponent<Counter>();
+}
+
+TEST(FrameLoop, TimeScaleScalesGameTimeButNotUnscaledTimeAndTheDeltaIsClamped) {
+    EngineOptions options;
+    options.MaximumDeltaTime = 0.25;
+    SteppedEngine engine(options);
+    EXPECT_EQ(Time::FrameCount(), 0);
+
+    engine.Step(0.125);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.125f);
+    Time::SetTimeScale(0.5f);
+    engine.Steps(2, 0.125);
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0625f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.125f);
+    EXPECT_FLOAT_EQ(Time::GameTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::UnscaledTime(), 0.375f);
+
+    engine.Step(2.0);  // a stall
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::GameTime(), 0.375f);
+    EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 2.375f) << "real time is never clamped";
+
+    Time::SetTimeScale(-1.0f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
+}
+
+TEST(FrameLoop, FixedStepsFollowScaledTimeAndTheFixedQueueStillRunsWhenNoStepIsDue) {
+    SteppedEngine engine;
+    Counter& counter = AddCounter(engine.Get());
+    engine.Step(0.1);  // Start happens at Update, after this frame's fixed steps
+    engine.Step(0.1);
+    EXPECT_EQ(counter.Fixed, 5);
+    EXPECT_FLOAT_EQ(counter.FixedDeltas.front(), 0.02f) << "DeltaTime inside a fixed step";
+    engine.Step(0.01);
+    engine.Step(0.01);
+    EXPECT_EQ(counter.Fixed, 6);
+
+    Time::SetTimeScale(0.0f);
+    Async::Task<void> fixedWait = []() -> Async::Task<void> {
+        co_await Async::NextFrame(Async::PlayerLoopTiming::FixedUpdate);
+    }();
+    engine.Step(0.1);
+    EXPECT_EQ(counter.Fixed, 6);
+    EXPECT_TRUE(fixedWait.IsCompleted());
+    EXPECT_EQ(counter.Updates, 5);
+}
+
+TEST(FrameLoop, ACoroutineDelayOnTheEngineLoopFollowsScaledTime) {
+    SteppedEngine engine;
+    Async::Task<int> delayed = []() -> Async::Task<int> {
+        co_await Async::Delay(0.5);
+        co_return Time::FrameCount();
+    }();
+    engine.Steps(3, 0.125);
+    EXPECT_FALSE(delayed.IsCompleted());
+    Time::SetTimeScale(0.5f);
+    engine.Steps(1, 0.125);
+    EXPECT_FALSE(delayed.IsCompleted());
+    engine.Steps(1, 0.125);
+    ASSERT_TRUE(delayed.IsCompleted());
+    EXPECT_EQ(delayed.GetResult(), 5);
+}
+
+TEST(FrameLoop, PendingCoroutinesAreCancelledWhenTheEngineGoes) {
+    Async::Task<void> waiting;
+    {
+        SteppedEngine engine;
+        waiting = []() -> Async::Task<void> { co_await Async::Delay(100.0); }();
+        engine.Step();
+    }
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_TRUE(waiting.IsCanceled());
+}
+
+TEST(FrameLoop, QuitAsksEveryWantsToQuitHandlerAndOnlyAnAllYesQuits) {
+    SteppedEngine engine;
+    std::deque<bool> answers{false, true};
+    int asked = 0;
+    int quitting = 0;
+    EventConnection refuse = Application::OnWantsToQuit([&] {
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    EventConnection count = Application::OnWantsToQuit([&] { return ++asked > 0; });
+    EventConnection onQuit = Application::OnQuitting([&] { ++quitting; });
+
+    Application::Quit(3);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    engine.Step();
+    EXPECT_FALSE(engine.Get().HasQuit());
+    EXPECT_FALSE(Application::IsQuitRequested()) << "cancelled";
+    EXPECT_EQ(asked, 1) << "every handler is asked, also after a no";
+    EXPECT_EQ(quitting, 0);
+
+    Application::Quit(3);
+    engine.Step();
+    EXPECT_TRUE(engine.Get().HasQuit());
+    EXPECT_EQ(Application::ExitCode(), 3);
+    EXPECT_EQ(quitting, 1);
+    Application::Quit(4);
+    engine.Step();
+    EXPECT_EQ(quitting, 1) << "a quit completes once";
+    EXPECT_EQ(Application::ExitCode(), 3);
+}
+
+TEST(FrameLoop, RequestStopQuitsAtTheFrameEndAndRunReturnsTheExitCode) {
+    {
+        SteppedEngine engine;
+        int quitting = 0;
+        EventConnection onQuit = Application::OnQuitting([&] { ++quitting; });
+        engine.Get().RequestStop();
+        EXPECT_EQ(quitting, 0);
+        engine.Step();
+        EXPECT_EQ(quitting, 1);
+    }
+    struct QuitOnThirdUpdate : Component {
+        int updates = 0;
+        void Update() override {
+            if (++updates == 3) Application::Quit(7);
+        }
+    };
+    EngineOptions options;
+    options.TargetFrameRate = 0;  // no pacing: the test must not wait on the wall clock
+    Engine engine(options);
+    QuitOnThirdUpdate& quitter = AddCounter(engine).GetGameObject().AddComponent<QuitOnThirdUpdate>();
+    EXPECT_EQ(engine.Run(), 7);
+    EXPECT_EQ(quitter.updates, 3);
+}
+
+TEST(FrameLoop, EventConnectionsDisconnectAndOutliveTheEngine) {
+    EventConnection kept;
+    std::vector<std::string> links;
+    {
+        SteppedEngine engine;
+        EventConnection dropped =
+            Application::OnDeepLinkActivated([&](const std::string& link) { links.push_back("x" + link); });
+        kept = Application::OnDeepLinkActivated([&](const std::string& link) { links.push_back(link); });
+        dropped.Disconnect();
+        Application::RaiseDeepLinkActivated("game://auth/signin/?code=1");
+        EXPECT_EQ(Application::AbsoluteURL(), "game://auth/signin/?code=1");
+        EXPECT_TRUE(kept.IsConnected());
+    }
+    EXPECT_EQ(links, (std::vector<std::string>{"game://auth/signin/?code=1"}));
+    EXPECT_FALSE(kept.IsConnected());
+    kept.Disconnect();  // the engine is gone: nothing to do, nothing to crash
+}
+
+TEST(FrameLoop, OneEngineAtATimeIsCurrentAndTheApplicationReadsItsOptions) {
+    EngineOptions options;
+    options.CommandLine = {"/usr/bin/game", "-batchmode"};
+    options.BatchMode = true;
+    EXPECT_FALSE(Application::IsPlaying());
+    EXPECT_EQ(Engine::TryCurrent(), nullptr);
+    EXPECT_THROW(Time::FrameCount(), std::logic_error);
+    {
+        SteppedEngine engine(options);
+        EXPECT_EQ(&Engine::Current(), &engine.Get());
+        EXPECT_EQ(Async::PlayerLoop::Current(), &engine.Get().Loop());
+        EXPECT_TRUE(Application::IsPlaying());
+        EXPECT_EQ(Application::CommandLineArgs(), options.CommandLine);
+        EXPECT_THROW(Engine second(options), std::logic_error);
+    }
+    EXPECT_EQ(Async::PlayerLoop::Current(), nullptr);
+    EXPECT_FALSE(Application::IsPlaying());
+}
+
+}  // namespace
+}  // namespace Platform::Engine

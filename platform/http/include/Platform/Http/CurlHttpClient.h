@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Http/IHttpClient.h"
+
+namespace Platform::Http {
+
+namespace Detail {
+class CurlWorker;
+}
+
+// IHttpClient over libcurl's multi interface, on one worker thread the client owns.
+// The worker never runs caller code: each finished exchange is posted to the current
+// frame loop's Update point, where the awaiting coroutine resumes.
+//
+// Cancelling the token aborts the transfer; the task then completes with a Cancelled
+// response at the next Update. Destroying the client aborts every transfer still
+// running the same way; the client must be destroyed before the frame loop it posts to.
+class CurlHttpClient final : public IHttpClient {
+public:
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    Async::Task<HttpResponse> SendAsync(HttpRequest request, Async::CancellationToken cancellation) override;
+
+private:
+    std::shared_ptr<Detail::CurlWorker> _worker;
+};
+
+}  // namespace Platform::Http

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Http/HttpRequest.h"
+#include "Platform/Http/HttpResponse.h"
+
+namespace Platform::Http::Detail {
+
+// One exchange: the easy handle, the buffers libcurl writes into and the completion
+// the awaiting coroutine waits on. Made on the caller's thread, then owned by the
+// worker thread until it finishes.
+class CurlTransfer {
+public:
+    CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCompletionSource<HttpResponse> completion);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    // Throws std::invalid_argument for a request that cannot be sent as written.
+    static void Validate(const HttpRequest& request);
+
+    // Sets the handle up for the request; the error text, empty on success.
+    std::string Prepare();
+
+    // The outcome of a finished transfer, from libcurl's result code.
+    HttpResponse Finish(CURLcode result);
+
+    std::uint64_t Id() const { return _id; }
+    CURL* Handle() const { return _easy; }
+    Async::TaskCompletionSource<HttpResponse>& Completion() { return _completion; }
+
+private:
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    void AddHeaderLine(std::string line);
+
+    std::uint64_t _id;
+    HttpRequest _request;  // the body must outlive the transfer: libcurl reads it in place
+    Async::TaskCompletionSource<HttpResponse> _completion;
+    CURL* _easy = nullptr;
+    curl_slist* _headerList = nullptr;
+    HttpHeaders _responseHeaders;
+    std::string _responseBody;
+    char _errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace Platform::Http::Detail
