@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Runtime::Events {
+
+// The class name of a type without its namespaces or enclosing classes:
+// "Runtime::World::DashAbility" gives "DashAbility", "a::Box<b::C>" gives "Box<b::C>".
+std::string ShortClassName(const std::type_info& type);
+
+}  // namespace Runtime::Events
