@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Runtime::Serialization {
+
+// A byte buffer as the compression and encoding helpers take and return it.
+using Bytes = std::vector<std::uint8_t>;
+
+}  // namespace Runtime::Serialization

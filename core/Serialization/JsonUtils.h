@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Platform/Json/Json.h"
+
+namespace Runtime::Serialization {
+
+class JsonUtils {
+public:
+    // The UTF-8 JSON document in the buffer (a leading byte-order mark is skipped), read
+    // as T with T's own conversion. Nothing is caught: a malformed document or a type
+    // mismatch throws (nlohmann::json::exception or Platform::Json::JsonError, both
+    // std::exception) to the caller, which turns it into its own error result.
+    template <typename T>
+    static T Deserialize(std::span<const std::uint8_t> buffer) {
+        const auto document = Platform::Json::Document::parse(buffer.begin(), buffer.end());
+        T value{};
+        document.get_to(value);
+        return value;
+    }
+};
+
+}  // namespace Runtime::Serialization

@@ -1,0 +1,29 @@
+#include "core/Serialization/SerializeCompressionUtil.h"
+
+#include "Platform/Log/Debug.h"
+
+namespace Runtime::Serialization {
+
+const Platform::Json::SerializerSettings& SerializeCompressionUtil::SettingsOrDefault(
+    const Platform::Json::SerializerSettings* settings) {
+    static const Platform::Json::SerializerSettings defaults;
+    return settings ? *settings : defaults;
+}
+
+std::optional<Platform::Json::Document> SerializeCompressionUtil::ReadDocument(std::string_view data) {
+    if (Platform::Json::IsBlank(data)) return std::nullopt;
+    const auto text = CompressionUtils::Decompress(std::optional<std::string_view>(data));
+    if (!text) return std::nullopt;
+    try {
+        return Platform::Json::Document::parse(*text);
+    } catch (...) {
+        LogFailure(std::current_exception());
+        return std::nullopt;
+    }
+}
+
+void SerializeCompressionUtil::LogFailure(std::exception_ptr exception) {
+    Platform::Log::Debug::LogException(std::move(exception));
+}
+
+}  // namespace Runtime::Serialization
