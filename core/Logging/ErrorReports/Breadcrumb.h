@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/Logging/ErrorReports/BreadcrumbLevel.h"
+#include "core/Logging/ErrorReports/SentryTags.h"
+#include "core/Logging/UtcTimeSource.h"
+
+namespace Runtime::Logging {
+
+// One entry of the trail of recent lines attached to the next report.
+struct Breadcrumb {
+    std::string Message;
+    BreadcrumbLevel Level = BreadcrumbLevel::Info;
+    std::string Category;  // empty: none
+    std::string Type;      // empty: none
+    SentryTags Data;
+    std::optional<UtcTime> Timestamp;  // stamped by the client when it is added, unless given
+};
+
+}  // namespace Runtime::Logging

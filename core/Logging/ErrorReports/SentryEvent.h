@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Logging/ErrorReports/Breadcrumb.h"
+#include "core/Logging/ErrorReports/SentryLevel.h"
+#include "core/Logging/ErrorReports/SentryTags.h"
+#include "core/Logging/ErrorReports/SentryUser.h"
+#include "core/Logging/UtcTimeSource.h"
+
+namespace Runtime::Logging {
+
+// The exception of a report as it is sent: its type name and its message.
+struct SentryExceptionValue {
+    std::string Type;
+    std::string Value;
+};
+
+// One report, filled by the client from the capture and the current scope.
+struct SentryEvent {
+    std::string EventId;  // 32 lower-case hexadecimal digits
+    UtcTime Timestamp{};
+    SentryLevel Level = SentryLevel::Error;
+    std::string Message;                          // a message report; empty for an exception
+    std::optional<SentryExceptionValue> Exception;  // an exception report
+    std::exception_ptr CapturedException;         // what was captured, for the filters; never sent
+    SentryTags Tags;
+    std::optional<SentryUser> User;
+    std::vector<Breadcrumb> Breadcrumbs;  // oldest first
+    std::string Environment;
+    std::string Release;
+
+    // One line for the console: "Sentry event <id> (<level>): <message or Type: value>".
+    std::string ToString() const;
+};
+
+}  // namespace Runtime::Logging

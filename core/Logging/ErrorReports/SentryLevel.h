@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Logging {
+
+// The level of a report.
+enum class SentryLevel { Debug, Info, Warning, Error, Fatal };
+
+// "debug", "info", "warning", "error", "fatal".
+const char* ToWireName(SentryLevel level);
+
+}  // namespace Runtime::Logging

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Runtime::Logging {
+
+// A user's comments on one report (EventId); empty members are not sent.
+struct UserFeedback {
+    std::string EventId;
+    std::string Name;
+    std::string Email;
+    std::string Comments;
+};
+
+}  // namespace Runtime::Logging

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Runtime::Logging {
+
+// What the run is, as the composition root knows it: running inside the authoring
+// editor, and whether this is a dedicated-server build (the program runs in batch mode).
+struct LoggerFactoryOptions {
+    bool IsEditor = false;
+    bool IsServerBuild = false;
+};
+
+}  // namespace Runtime::Logging
