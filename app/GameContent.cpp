@@ -1,0 +1,44 @@
+#include "app/GameContent.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/Config/ConfigAssetLoader.h"
+
+namespace Runtime::App {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> LoadAsset(const std::filesystem::path& path) {
+    auto result = Runtime::Config::ConfigAssetLoader::Load<T>(path);
+    if (!result) throw std::runtime_error(result.Error());
+    return std::make_shared<T>(std::move(result).Value());
+}
+
+}  // namespace
+
+std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& directory) {
+    auto content = std::make_shared<GameContent>();
+    content->Directory = directory;
+    const auto config = directory / "config";
+    content->GameSettingsInitialConfig =
+        LoadAsset<Runtime::Settings::GameSettingsInitialConfig>(config / "GameSettingsInitialConfig.json");
+    content->CloudConfig = LoadAsset<Runtime::Backend::CloudConfig>(config / "CloudConfig.json");
+    content->GameConfig = LoadAsset<Runtime::Config::GameConfig>(config / "GameConfig.json");
+    content->CursorConfig = LoadAsset<Runtime::Config::CursorConfig>(config / "CursorConfig.json");
+    content->LocalizationDatabase =
+        LoadAsset<Runtime::Localization::LocalizationDatabase>(directory / "localization" / "core.json");
+    content->StudentsConfig = LoadAsset<Runtime::GameLoad::StudentsConfig>(config / "StudentsConfig.json");
+    content->SignUpConfig = LoadAsset<Runtime::Auth::SignUpConfig>(config / "SignUpConfig.json");
+    content->UsernameConfig = LoadAsset<Runtime::Auth::UsernameConfig>(config / "UsernameConfig.json");
+    content->AppUpdateConfig = LoadAsset<Runtime::Config::AppUpdateConfig>(config / "AppUpdateConfig.json");
+    content->GameScenesConfig = LoadAsset<Runtime::Startup::GameScenesConfig>(config / "GameScenesConfig.json");
+    content->GameLoadConfig = LoadAsset<Runtime::GameLoad::GameLoadConfig>(config / "GameLoadConfig.json");
+    content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");
+    // The address carries the service's key: a deployment sets it outside the shipped content.
+    if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
+    return content;
+}
+
+}  // namespace Runtime::App

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/contracts/Auth/SignUpConfig.h"
+#include "backend/contracts/Auth/UsernameConfig.h"
+#include "backend/contracts/Cloud/CloudConfig.h"
+#include "core/Config/AppUpdateConfig.h"
+#include "core/Config/CursorConfig.h"
+#include "core/Config/GameConfig.h"
+#include "core/GameLoad/GameLoadConfig.h"
+#include "core/GameLoad/StudentsConfig.h"
+#include "core/Localization/LocalizationDatabase.h"
+#include "core/Logging/ErrorReports/SentryOptions.h"
+#include "core/Settings/GameSettingsInitialConfig.h"
+#include "core/Startup/GameScenesConfig.h"
+
+namespace Runtime::App {
+
+// The configuration assets shipped with the game, read once at start-up. A missing or
+// malformed file is a start-up error that names it.
+struct GameContent {
+    std::filesystem::path Directory;
+
+    std::shared_ptr<Runtime::Settings::GameSettingsInitialConfig> GameSettingsInitialConfig;
+    std::shared_ptr<Runtime::Backend::CloudConfig> CloudConfig;
+    std::shared_ptr<Runtime::Config::GameConfig> GameConfig;
+    std::shared_ptr<Runtime::Config::CursorConfig> CursorConfig;
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> LocalizationDatabase;
+    std::shared_ptr<Runtime::GameLoad::StudentsConfig> StudentsConfig;
+    std::shared_ptr<Runtime::Auth::SignUpConfig> SignUpConfig;
+    std::shared_ptr<Runtime::Auth::UsernameConfig> UsernameConfig;
+    std::shared_ptr<Runtime::Config::AppUpdateConfig> AppUpdateConfig;
+    std::shared_ptr<Runtime::Startup::GameScenesConfig> GameScenesConfig;
+    std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
+    std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
+
+    static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
+};
+
+}  // namespace Runtime::App

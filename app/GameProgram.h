@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameContent.h"
+
+namespace Platform::Engine {
+class Engine;
+class IClock;
+}  // namespace Platform::Engine
+
+namespace Platform::Http {
+class IHttpClient;
+}
+
+namespace Runtime::Logging {
+class LoggerFactory;
+class SentryRuntimeConfiguration;
+class IErrorReportClient;
+}  // namespace Runtime::Logging
+
+namespace Runtime::App {
+
+struct GameProgramOptions {
+    std::vector<std::string> Arguments;       // argv, the program first
+    std::optional<std::filesystem::path> ContentDirectory;      // default: found from the executable
+    std::optional<std::filesystem::path> PersistentDataDirectory;  // default: the user's data folder
+    Platform::Engine::IClock* Clock = nullptr;  // tests step the frames by hand
+};
+
+// The whole program: reads the shipped content, starts the engine (headless; in batch
+// mode as the dedicated server), installs the game's log handler in front of the
+// console, registers the scenes and loads the first one, whose loader runs the start-up.
+class GameProgram {
+public:
+    static constexpr const char* BootScenePath = "Scenes/Boot.scene";
+
+    explicit GameProgram(GameProgramOptions options);
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    // Runs frames until the application quits; the exit code.
+    int Run();
+    // Signal-safe.
+    void RequestStop();
+
+    Platform::Engine::Engine& Engine() { return *_engine; }
+    const GameContent& Content() const { return *_content; }
+
+    // "-batchmode", or no display to draw on.
+    static bool IsBatchMode(const std::vector<std::string>& arguments);
+
+private:
+    std::shared_ptr<GameContent> _content;
+    std::unique_ptr<Platform::Engine::Engine> _engine;
+    std::shared_ptr<Platform::Http::IHttpClient> _http;
+    std::shared_ptr<Runtime::Logging::IErrorReportClient> _errorReports;
+    std::unique_ptr<Runtime::Logging::LoggerFactory> _loggers;
+    std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> _sentryConfiguration;
+};
+
+}  // namespace Runtime::App

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/GameContent.h"
+
+namespace Platform::Engine {
+class SceneManager;
+}
+
+namespace Runtime::App {
+
+class RuntimeMainLifetimeScope;
+
+// What the first scene's root scope needs from the program, wired like scene data.
+struct BootSceneServices {
+    std::shared_ptr<GameContent> Content;
+    std::function<void(RuntimeMainLifetimeScope&)> WireScope;
+};
+
+// Registers every scene of the game under its path. A scene is code: each function
+// creates the scene's objects and the references between them.
+void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneServices services);
+
+}  // namespace Runtime::App

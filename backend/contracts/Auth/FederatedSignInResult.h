@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Runtime::Auth {
+
+// The outcome of a federated sign-in started from the sign-in forms.
+struct FederatedSignInResult {
+    bool Success = false;
+    std::optional<std::string> Error;
+};
+
+}  // namespace Runtime::Auth

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Runtime::Backend {
+
+// Base of the backend configuration assets; the environment names are kept for the
+// content editor and read by no service.
+class BaseCloudConfig {
+public:
+    virtual ~BaseCloudConfig() = default;
+
+    std::vector<std::string> Environments;
+};
+
+}  // namespace Runtime::Backend

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Backend {
+
+// Base of every record sent as the variables of a GraphQL operation; it has no members.
+class GraphQlParameters {
+public:
+    virtual ~GraphQlParameters() = default;
+};
+
+}  // namespace Runtime::Backend

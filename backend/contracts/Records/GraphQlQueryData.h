@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Backend {
+
+// Base of every record read from the "data" of a GraphQL response; it has no members.
+class GraphQlQueryData {
+public:
+    virtual ~GraphQlQueryData() = default;
+};
+
+}  // namespace Runtime::Backend

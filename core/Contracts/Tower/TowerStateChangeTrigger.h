@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Runtime::Contracts::Tower {
+
+// Why a tower's build state changed: built anew, painted again for another grade
+// range, or scaled.
+enum class TowerStateChangeTrigger {
+    Create = 0,
+    Repaint = 1,
+    Resize = 2,
+};
+
+}  // namespace Runtime::Contracts::Tower

@@ -1,0 +1,409 @@
+#include "core/GameLoad/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "Platform/Async/FrameWaits.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/WhenAll.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Log/ExceptionInfo.h"
+#include "core/GameLoad/GameLoadErrorCodes.h"
+#include "core/Requests/CodedException.h"
+#include "core/Settings/GameSetting.h"
+#include "core/Utils/CompositeFormat.h"
+#include "core/Utils/RuntimeBuildUtils.h"
+
+namespace Runtime::GameLoad {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
+using Platform::Log::Debug;
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string MessageOf(const std::exception_ptr& exception) {
+    return exception ? Platform::Log::ExceptionInfo::From(exception).Message : std::string();
+}
+
+const char* ToString(Runtime::Auth::GameAuthState state) {
+    switch (state) {
+        case Runtime::Auth::GameAuthState::None: return "None";
+        case Runtime::Auth::GameAuthState::LoadingSession: return "LoadingSession";
+        case Runtime::Auth::GameAuthState::SigningIn: return "SigningIn";
+        case Runtime::Auth::GameAuthState::SignedOut: return "SignedOut";
+        case Runtime::Auth::GameAuthState::SignedIn: return "SignedIn";
+    }
+    return "Unknown";
+}
+
+void CancelIfAny(std::optional<CancellationTokenSource>& source) {
+    if (source) source->Cancel();
+}
+
+template <typename T>
+bool IsRegistered(const Platform::Di::ContainerBuilder& builder) {
+    for (const auto& registration : builder.Registrations()) {
+        for (const auto& [type, cast] : registration.As) {
+            if (type == typeid(T)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
+    : _studentDataLoader(resolver.Resolve<Runtime::LoadSteps::IStudentDataLoader>()),
+      _studentsConfig(resolver.Resolve<StudentsConfig>()),
+      _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
+      _mainAuthService(_authServices->GetMainAuthService()),
+      _stateContainer(resolver.Resolve<IStateContainer>()),
+      _localization(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
+      _authState(resolver.Resolve<Runtime::Auth::IGameAuthStateContainer>()),
+      _joinGameWorldHandler(resolver.Resolve<JoinHandler>()),
+      _gameLoadPrepareHandler(resolver.Resolve<PrepareHandler>()),
+      _gameServices(resolver.Resolve<Runtime::LoadSteps::IGameServices>()),
+      _appUpdateService(resolver.Resolve<Runtime::LoadSteps::IAppUpdateService>()),
+      _loadingContextService(resolver.Resolve<Runtime::Loading::IGameLoadingContextService>()),
+      _config(resolver.TryResolve<GameLoadConfig>()),
+      _isServer(Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
+    if (!_config) _config = std::make_shared<GameLoadConfig>();
+    _serverRetryDelay = _config->InitialRetryDelaySeconds;
+
+    // Subscribed at creation, so they are active before the start sequence runs.
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()
+                           ->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+                               OnAuthStateChanged(args);
+                           }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, CancellationToken token) {
+                return OnGameSettingChanged(std::move(args), std::move(token));
+            }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<RestartGameWithStudentRequestEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args, CancellationToken token) {
+                return OnRestartRequested(std::move(args), std::move(token));
+            }));
+}
+
+GameManager::~GameManager() { Dispose(); }
+
+void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) {
+    std::vector<const char*> missing;
+    if (!IsRegistered<Runtime::LoadSteps::IGameServices>(builder)) missing.push_back("IGameServices");
+    if (!IsRegistered<Runtime::LoadSteps::IAppUpdateService>(builder)) missing.push_back("IAppUpdateService");
+    if (!IsRegistered<Runtime::LoadSteps::IStudentDataLoader>(builder)) missing.push_back("IStudentDataLoader");
+    if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(builder))
+        missing.push_back("IAuthenticationServiceCollection");
+    if (missing.empty()) {
+        builder.RegisterEntryPoint<GameManager>().As<IGameManager>();
+        return;
+    }
+    std::string names;
+    for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;
+    Debug::LogWarning("The game load is not started: no " + names + " is registered");
+}
+
+Task<void> GameManager::StartAsync(CancellationToken cancellation) {
+    Task<void> sequence = StartSequenceAsync(std::move(cancellation));
+    co_await sequence;
+}
+
+Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
+    Task<Runtime::Requests::GameInitializationResult> initialize = _gameServices->InitializeAsync();
+    Runtime::Requests::GameInitializationResult result = co_await initialize;
+    if (!result.Success()) {
+        Debug::LogError("Failed to initialize game services");
+        Debug::LogException(result.Exception());
+        // Nothing would ever leave UpdateCheck otherwise: the player sees the error with a
+        // reload (a total restart), the server tries again after a growing delay.
+        if (_isServer) {
+            ScheduleServerRetry(true, false);
+        } else {
+            Task<void> error = SetStateAsync(
+                std::make_shared<GameLoadErrorEventArgs>(MessageOf(result.Exception()), GameLoadErrorCodes::GameServicesFailed),
+                cancellation);
+            co_await error;
+        }
+        co_return;
+    }
+
+    Task<void> updateCheckState = SetStateAsync(std::make_shared<UpdateCheckGameStateEventArgs>(), cancellation);
+    co_await updateCheckState;
+
+    Task<Runtime::Backend::APIResponse<Runtime::LoadSteps::UpdateCheckResult>> check =
+        _appUpdateService->CheckIfUpdateRequiredAsync(cancellation);
+    Runtime::Backend::APIResponse<Runtime::LoadSteps::UpdateCheckResult> update = co_await check;
+    if (cancellation.IsCancellationRequested()) co_return;
+    if (!update.Success()) {
+        Task<void> error = ErrorAsync(update.Error().value_or(""), GameLoadErrorCodes::UpdateCheckFailed, cancellation);
+        co_await error;
+        co_return;
+    }
+    // The update service announces a newer version itself; the game stays in UpdateCheck.
+    if (update.Data() == Runtime::LoadSteps::UpdateCheckResult::NewerVersionAvailable) co_return;
+
+    Task<void> authenticationState = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
+    co_await authenticationState;
+    if (cancellation.IsCancellationRequested()) co_return;
+
+    // The load goes on in the sign-in handler.
+    Task<void> signIn = _authServices->StartAsync(cancellation);
+    co_await signIn;
+}
+
+Task<void> GameManager::TotalRestartAsync() {
+    CancelIfAny(_restartCts);
+    _restartCts.emplace();
+    Task<void> sequence = StartSequenceAsync(_restartCts->Token());
+    co_await sequence;
+}
+
+Task<void> GameManager::ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext context) {
+    Debug::Log("Reloading game for student " + context.StudentId());
+    CancelIfAny(_loadGameCts);
+    _loadGameCts.emplace();
+    return LoadGameForStudentAsync(std::move(context), _loadGameCts->Token());
+}
+
+Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
+    ++_startAttemptCount;
+    if (_startAttemptCount > RetryThreshold + 1) {
+        Debug::LogWarning(
+            Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), RetryThreshold));
+    }
+    if (totalRestart) return TotalRestartAsync();
+    if (_lastGameLoadingContext && !IsBlank(_lastGameLoadingContext->StudentId())) {
+        return ReloadGameForStudentAsync(*_lastGameLoadingContext);
+    }
+    return Platform::Async::CompletedTask();
+}
+
+void GameManager::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+    Debug::Log(Runtime::Utils::CompositeFormat::Format("OnAuthStateChanged to {0} , cancelling the existing loadGameCts:{1}",
+                                                       std::string(ToString(args.State)),
+                                                       std::string(_loadGameCts ? "CancellationTokenSource" : "")));
+    CancelIfAny(_loadGameCts);
+    if (args.State == Runtime::Auth::GameAuthState::SignedIn) {
+        _loadGameCts.emplace();
+        std::optional<std::string> studentId;
+        if (auto user = _mainAuthService->CurrentUser()) user->TryGetStudentId(studentId);
+        _loadingContextService->InitializeContext(studentId.value_or(""));
+        auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+        LoadGameForStudentAsync(std::move(context), _loadGameCts->Token()).Forget();
+        return;
+    }
+    SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), {}).Forget();
+}
+
+Task<void> GameManager::LoadGameForStudentAsync(Runtime::Events::GameLoadingContext context,
+                                                CancellationToken cancellation) {
+    const std::string studentId = context.StudentId();
+    _lastGameLoadingContext = context;
+    if (IsBlank(studentId)) {
+        Debug::Log("Attempting to load missing student id.");
+        Task<void> error = ErrorAsync(_localization->StudentIdNotFoundErrorMessage.GetValue(),
+                                      GameLoadErrorCodes::MissingStudentId, cancellation);
+        co_await error;
+        co_return;
+    }
+
+    try {
+        Debug::Log("Checking if student is blocked. " + studentId);
+        if (_studentsConfig->IsStudentBlocked(studentId)) {
+            Task<void> error = ErrorAsync(_localization->AppUserBlockedPopupContent.GetValue(),
+                                          GameLoadErrorCodes::BlockedStudent, cancellation);
+            co_await error;
+            co_return;
+        }
+        cancellation.ThrowIfCancellationRequested();
+
+        Task<bool> prepare = PrepareGameLoadAsync(studentId, cancellation);
+        const bool prepared = co_await prepare;
+        if (!prepared) co_return;
+
+        Task<void> loadingState =
+            SetStateAsync(std::make_shared<GameLoadingPlatformDataEventArgs>(studentId), cancellation);
+        co_await loadingState;
+
+        // Both steps run at once; each may take the error path by itself.
+        std::vector<Task<bool>> steps;
+        steps.push_back(DownloadStudentDataAsync(studentId, cancellation));
+        steps.push_back(JoinGameWorldAsync(context, cancellation));
+        Task<std::vector<bool>> both = Platform::Async::WhenAll(std::move(steps));
+        const std::vector<bool> succeeded = co_await both;
+        if (!succeeded[0] || !succeeded[1]) co_return;
+
+        Debug::Log("Settings game state to ready. " + studentId);
+        _startAttemptCount = 0;
+        _autoRestartAttemptCount = 0;
+        _serverRetryDelay = _config->InitialRetryDelaySeconds;
+        Task<void> ready = SetStateAsync(std::make_shared<GameReadyEventArgs>(studentId), cancellation);
+        co_await ready;
+    } catch (...) {
+        // A cancelled load ends here too, silently as far as the game state goes.
+        Debug::LogException(std::current_exception());
+    }
+}
+
+Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, CancellationToken cancellation) {
+    Debug::Log("Preparing for game load for student " + studentId);
+    Task<void> preparingState = SetStateAsync(std::make_shared<PreparingGameLoadEventArgs>(studentId), cancellation);
+    co_await preparingState;
+
+    std::exception_ptr failure;
+    try {
+        Task<std::vector<Runtime::Requests::GameLoadPrepareRequestOutput>> ask =
+            _gameLoadPrepareHandler->InvokeAllAsync(Runtime::Requests::GameLoadPrepareRequestInput(), cancellation);
+        const auto answers = co_await ask;
+        cancellation.ThrowIfCancellationRequested();
+        for (const auto& answer : answers) {
+            if (!answer.Success() && answer.AbortLoadIfFailed()) {
+                failure = answer.Exception();
+                if (!failure) failure = std::make_exception_ptr(std::runtime_error("The game load preparation failed"));
+                break;
+            }
+        }
+    } catch (const Platform::Async::OperationCanceledException&) {
+        throw;  // ends the whole load without an error
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return true;
+
+    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
+    Debug::Log("Downloading student data for student " + studentId);
+    Task<Runtime::Backend::APIResponse<>> download = _studentDataLoader->DownloadStudentDataAsync(studentId, cancellation);
+    Runtime::Backend::APIResponse<> response = co_await download;
+    cancellation.ThrowIfCancellationRequested();
+    if (response.Success()) co_return true;
+
+    Debug::Log(Runtime::Utils::CompositeFormat::Format("Failed to load student data {0}",
+                                                       GameLoadErrorCodes::StudentDataFailed));
+    Task<void> error = ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(),
+                                  GameLoadErrorCodes::StudentDataFailed, cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<bool> GameManager::JoinGameWorldAsync(Runtime::Events::GameLoadingContext context, CancellationToken cancellation) {
+    Debug::Log("Joining game world for student " + context.StudentId());
+    Task<Runtime::Requests::JoinGameWorldRequestOutput> join =
+        _joinGameWorldHandler->InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput(context), cancellation);
+    Runtime::Requests::JoinGameWorldRequestOutput answer = co_await join;
+    cancellation.ThrowIfCancellationRequested();
+    if (answer.Success()) co_return true;
+
+    std::exception_ptr failure = answer.Exception();
+    if (!failure) failure = std::make_exception_ptr(std::runtime_error("Joining the game world failed"));
+    Debug::LogException(failure);
+    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<void> GameManager::ErrorAsync(std::string message, int code, CancellationToken cancellation) {
+    if (_isServer) {
+        Debug::Log(Runtime::Utils::CompositeFormat::Format("Error occurred while loading game. {0} ErrorCode: {1}", message,
+                                                           code));
+        Debug::Log("Attempting to reload the game on server");
+        ScheduleServerRetry(MainServiceNeedsSignIn(), GameLoadErrorCodes::IsPermanent(code));
+        co_return;
+    }
+    if (_authState->GameAuthState() != Runtime::Auth::GameAuthState::SignedIn &&
+        _stateContainer->GameState() != GameState::UpdateCheck) {
+        Task<void> authentication = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
+        co_await authentication;
+        co_return;
+    }
+    Task<void> error = SetStateAsync(std::make_shared<GameLoadErrorEventArgs>(std::move(message), code), cancellation);
+    co_await error;
+}
+
+Task<void> GameManager::SetStateAsync(std::shared_ptr<const GameLoadStateChangeEventArgs> state,
+                                      CancellationToken cancellation) {
+    return _stateContainer->SetGameStateAsync(std::move(state), std::move(cancellation));
+}
+
+Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+                                             CancellationToken) {
+    if (args->ChangedSetting() != Runtime::Settings::GameSetting::TestingMode || !_mainAuthService->IsAuthorized()) {
+        co_return;
+    }
+    auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+    Task<void> reload = ReloadGameForStudentAsync(std::move(context));
+    co_await reload;
+}
+
+Task<void> GameManager::OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
+                                           CancellationToken cancellation) {
+    const int before = _autoRestartAttemptCount++;
+    if (before < RetryThreshold) {
+        ReloadGameForStudentAsync(args->GameLoadContext).Forget();
+        co_return;
+    }
+    CancelIfAny(_loadGameCts);
+    Task<void> error = ErrorAsync(_localization->ExhaustedAutomaticRetries.GetValue(),
+                                  GameLoadErrorCodes::AutomaticRestartsExhausted, cancellation);
+    co_await error;
+}
+
+void GameManager::ScheduleServerRetry(bool totalRestart, bool permanentError) {
+    // The two steps of one load can both fail; one retry serves them both.
+    if (_serverRetryCts && !_serverRetryCts->IsCancellationRequested()) return;
+    _serverRetryCts = CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()});
+    const double delay = NextServerRetryDelay(permanentError);
+    ServerRetryAfterDelayAsync(totalRestart, delay, _serverRetryCts->Token()).Forget();
+}
+
+double GameManager::NextServerRetryDelay(bool permanentError) {
+    if (permanentError) return _config->MaxRetryDelaySeconds;
+    const double delay = _serverRetryDelay;
+    _serverRetryDelay = std::min(_serverRetryDelay * 2.0, _config->MaxRetryDelaySeconds);
+    return delay;
+}
+
+Task<void> GameManager::ServerRetryAfterDelayAsync(bool totalRestart, double delaySeconds,
+                                                   CancellationToken cancellation) {
+    try {
+        co_await Platform::Async::Delay(delaySeconds, Platform::Async::DelayType::Realtime,
+                                        Platform::Async::PlayerLoopTiming::Update, cancellation);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;
+    }
+    // The retry now belongs to the load it starts; a failure of that load schedules anew.
+    _serverRetryCts.reset();
+    Task<void> retry = RetryFailedGameLoadAsync(totalRestart);
+    co_await retry;
+}
+
+bool GameManager::MainServiceNeedsSignIn() const {
+    return !_mainAuthService->IsSignedIn() || _mainAuthService->IsExpired();
+}
+
+void GameManager::Dispose() {
+    _startAttemptCount = 0;
+    _autoRestartAttemptCount = 0;
+    _subscriptions.Dispose();
+    _lifetime.Cancel();
+    CancelIfAny(_loadGameCts);
+    _loadGameCts.reset();
+    CancelIfAny(_restartCts);
+    _restartCts.reset();
+    _serverRetryCts.reset();
+}
+
+}  // namespace Runtime::GameLoad

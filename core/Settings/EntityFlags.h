@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Settings/SettingsFlags.h"
+
+namespace Runtime::Settings {
+
+// The kinds of entities that are hidden.
+enum class EntityFlags {
+    None = 0,
+    DisableCharacter = 1,
+    DisableTowers = 2,
+    DisableEnemies = 4,
+    DisablePets = 8,
+    DisableNpcs = 16,
+    DisableChests = 32,
+};
+
+template <>
+struct IsSettingsFlags<EntityFlags> : std::true_type {};
+
+}  // namespace Runtime::Settings

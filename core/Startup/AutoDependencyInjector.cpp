@@ -1,0 +1,12 @@
+#include "core/Startup/AutoDependencyInjector.h"
+
+namespace Runtime::Startup {
+
+void AutoDependencyInjector::InjectDependencies(std::shared_ptr<Platform::Di::IObjectResolver> container) {
+    _container = std::move(container);
+    for (Platform::Engine::GameObject* sceneObject : autoInjectSceneObjects) {
+        if (sceneObject) _container->InjectGameObject(*sceneObject);
+    }
+}
+
+}  // namespace Runtime::Startup

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Runtime::Utils {
+
+// Process options and the kind of device. An option is an argument equal to its name
+// (ordinal, case-sensitive); its value is the argument right after it, whatever it is.
+class ApplicationUtility {
+public:
+    // The process arguments, the program first. Taken once from the engine on first use,
+    // unless SetCommandLineArguments gave them before.
+    static std::vector<std::string> CommandLineArguments();
+    // Replaces the arguments (tests, a host that builds them itself).
+    static void SetCommandLineArguments(std::vector<std::string> arguments);
+    // Forgets the arguments so that the next use takes the engine's again.
+    static void ResetCommandLineArguments();
+
+    static bool HasCommandLineArgument(std::string_view name);
+    // The argument after the first one equal to `name`; false and none when the name is
+    // absent or last.
+    static bool TryGetCommandLineStringArgument(std::string_view name, std::optional<std::string>& argument);
+    // As the string form, then the value parsed as a 32-bit integer (white space around,
+    // optional sign, decimal digits); false and 0 on any failure.
+    static bool TryGetCommandLineNumericArgument(std::string_view name, int& argument);
+
+    // The iPhone or the Android player.
+    static bool IsMobilePlatform();
+    // This program is never the editor.
+    static bool IsEditor() { return false; }
+};
+
+}  // namespace Runtime::Utils

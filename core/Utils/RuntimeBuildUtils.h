@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Utils {
+
+// The dedicated game server is this same program started in batch mode (no display).
+class RuntimeBuildUtils {
+public:
+    static bool IsServerBuild();
+};
+
+}  // namespace Runtime::Utils

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Color.h"
+
+namespace Runtime::Utils {
+
+// Number and text display helpers shared by the screens.
+class StringUtils {
+public:
+    // The 62-character alphabet of the federated sign-in's random values.
+    static constexpr std::string_view Characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+    // "st", "nd", "rd" or "th" after a rank; 11 to 13 (mod 100), zero and negatives take "th".
+    static std::string GetRankPostfix(int number);
+    // Below 10000 as is; then truncated thousands "K", millions "M", billions "B".
+    static std::string FormatNumberForDisplay(std::int64_t number);
+    // "<color=#RRGGBBAA>text</color>", each channel clamped to 0..1 and rounded to 0..255.
+    static std::string WithColorTag(std::string_view text, Platform::Engine::Color color);
+    // "<size=150%>text</size>" with the percentage in the general number format.
+    static std::string WithFontSizePercent(std::string_view text, float fontSizePercent);
+    // `length` characters of `characters`, each chosen by one byte of the system's
+    // cryptographically secure random source (all bytes drawn in one request):
+    // characters[byte mod n]. Needs a non-empty alphabet and a non-negative length.
+    static std::string GenerateRandom(int length, std::string_view characters);
+};
+
+}  // namespace Runtime::Utils
