@@ -63,7 +63,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
                                                        const Platform::Bus::MessageBusOptions& options) {
     // In the fixed order of the shared event types; the types of subsystems not built yet
     // join at their place when they arrive.
-    RegisterMessageBroker<Runtime::Contracts::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);

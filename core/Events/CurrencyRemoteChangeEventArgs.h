@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "core/Events/GameCurrencyType.h"
+#include "core/Economy/GameCurrencyType.h"
 
 namespace Runtime::Events {
+
+using Runtime::Economy::GameCurrencyType;
 
 // A balance changed on the server side.
 class CurrencyRemoteChangeEventArgs {

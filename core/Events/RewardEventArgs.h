@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "core/Events/ForeignTypes.h"
-#include "core/Events/GameCurrencyType.h"
+#include "core/Economy/GameCurrencyType.h"
 
 namespace Runtime::Events {
+
+using Runtime::Economy::GameCurrencyType;
 
 // A reward was given. WorldOrigin is where it came from, for the effect (may be none).
 // CoinRewardEventArgs travels on this type's broker.

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Platform/Json/Document.h"
-#include "core/Localization/GameCurrencyType.h"
+#include "core/Economy/GameCurrencyType.h"
 #include "core/Localization/LocalizedText.h"
-#include "core/Localization/PurchaseItemError.h"
+#include "core/Economy/PurchaseItemError.h"
 
 namespace Runtime::Localization {
 

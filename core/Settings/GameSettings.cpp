@@ -63,14 +63,14 @@ GameSettings::GameSettings(Platform::Di::IObjectResolver& resolver)
     auto gameLoadSubscriber =
         resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
     auto towerStatusSubscriber =
-        resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Contracts::Tower::TowerStatusChangedEventArgs>>();
+        resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Tower::TowerStatusChangedEventArgs>>();
     _subscriptions.Add(gameLoadSubscriber->Subscribe(
         [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
             OnGameLoadStateChanged(*args);
             return Platform::Async::CompletedTask();
         }));
     _subscriptions.Add(towerStatusSubscriber->Subscribe(
-        [this](const Runtime::Contracts::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
+        [this](const Runtime::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
 
     const GameSettingsInitialConfig& config = *_initialConfig;
     _forceShowFPS = config.ShowFPS;
@@ -267,9 +267,9 @@ void GameSettings::OnGameLoadStateChanged(const Runtime::GameLoad::GameLoadState
     for (const SourcePtr& source : SnapshotSources(_publicationSources)) source->Cancel();
 }
 
-void GameSettings::OnTowerStatusChanged(const Runtime::Contracts::Tower::TowerStatusChangedEventArgs& args) {
+void GameSettings::OnTowerStatusChanged(const Runtime::Tower::TowerStatusChangedEventArgs& args) {
     if (!args.IsMyTower()) return;
-    if (args.ChangeTrigger() != Runtime::Contracts::Tower::TowerStateChangeTrigger::Create) return;
+    if (args.ChangeTrigger() != Runtime::Tower::TowerStateChangeTrigger::Create) return;
     _defaultSelectedGradeRange = _selectedGradeRange;
 }
 

@@ -130,7 +130,7 @@ private:
     Platform::Async::Task<void> SetVolume(const char* prefKey, GameSetting gameSetting, std::int32_t value,
                                           OptionalCancellationToken cancellationToken);
     void OnGameLoadStateChanged(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args);
-    void OnTowerStatusChanged(const Runtime::Contracts::Tower::TowerStatusChangedEventArgs& args);
+    void OnTowerStatusChanged(const Runtime::Tower::TowerStatusChangedEventArgs& args);
 
     GradeRange _totalGradeRange;
     GradeRange _selectedGradeRange;

@@ -9,7 +9,7 @@
 
 #include "core/SceneObjects/ArrayShuffler.h"
 #include "core/SceneObjects/CollectionUtilities.h"
-#include "core/SceneObjects/EnumExtensions.h"
+#include "core/Utils/EnumExtensions.h"
 #include "core/SceneObjects/Vector2Bool.h"
 
 namespace SceneObjectsTesting {
@@ -33,7 +33,7 @@ namespace {
 
 using Runtime::SceneObjects::ArrayShuffler;
 using Runtime::SceneObjects::CollectionUtilities;
-using Runtime::SceneObjects::EnumExtensions;
+using Runtime::Utils::EnumExtensions;
 using Runtime::SceneObjects::Vector2Bool;
 
 TEST(Vector2Bool, IndexesItsTwoFlagsAndRejectsAnyOtherIndex) {
