@@ -246,6 +246,9 @@ Task<void> GameManager::LoadGameForStudentAsync(Runtime::Events::GameLoadingCont
         _startAttemptCount = 0;
         _autoRestartAttemptCount = 0;
         _serverRetryDelay = _config->InitialRetryDelaySeconds;
+        // A retry still waiting for an earlier failure would reload a game that is ready now.
+        CancelIfAny(_serverRetryCts);
+        _serverRetryCts.reset();
         Task<void> ready = SetStateAsync(std::make_shared<GameReadyEventArgs>(studentId), cancellation);
         co_await ready;
     } catch (...) {
@@ -379,8 +382,9 @@ double GameManager::NextServerRetryDelay(bool permanentError) {
 Task<void> GameManager::ServerRetryAfterDelayAsync(bool totalRestart, double delaySeconds,
                                                    CancellationToken cancellation) {
     try {
-        co_await Platform::Async::Delay(delaySeconds, Platform::Async::DelayType::Realtime,
-                                        Platform::Async::PlayerLoopTiming::Update, cancellation);
+        auto delay = Platform::Async::Delay(delaySeconds, Platform::Async::DelayType::Realtime,
+                                            Platform::Async::PlayerLoopTiming::Update, cancellation);
+        co_await delay;
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
     }
