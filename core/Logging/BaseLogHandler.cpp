@@ -4,6 +4,7 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Log/LoggedErrorException.h"
 #include "core/Logging/UtcTimeFormat.h"
 
 namespace Runtime::Logging {
@@ -63,7 +64,7 @@ void BaseLogHandler::LogFormat(LogType type, const Platform::Log::ILogContext* c
     }
     std::string formatted = GetFormattedMessage(message);
     if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) {
-        LogException(std::make_exception_ptr(std::runtime_error(formatted)), context);
+        LogException(std::make_exception_ptr(Platform::Log::LoggedErrorException(formatted)), context);
         return;
     }
     _defaultLogHandler->LogFormat(type, context, message);

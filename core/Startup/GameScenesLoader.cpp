@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Platform/Async/FrameWaits.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
@@ -58,6 +60,10 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
         if (loadingScenesSceneObject) SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, false);
     } catch (...) {
         const auto exception = std::current_exception();
+        // The engine shutting down cancels the pending frame waits: the program is ending,
+        // not failing to start, so nothing is reported and no quit is asked for.
+        const Platform::Async::PlayerLoop* loop = Platform::Async::PlayerLoop::Current();
+        if (Platform::Async::IsCancellation(exception) && loop && loop->IsShuttingDown()) throw;
         Platform::Log::Debug::LogError("Exception bootstrapping the game: " +
                                        Platform::Log::ExceptionInfo::From(exception).Message);
         Platform::Log::Debug::LogException(exception);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -18,9 +17,9 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Http/CurlHttpClient.h"
+#include "Platform/Testing/HandlerGate.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "backend/GraphQl/GraphQlClient.h"
 #include "backend/GraphQl/GraphQlHttpClient.h"
 #include "backend/contracts/Cloud/CloudConfig.h"
@@ -32,7 +31,6 @@ using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Testing::FakeGraphQlAuthCollection;
 using Testing::FakeGraphQlAuthService;
-using Testing::Gate;
 using Testing::LoopbackGraphQlServer;
 
 class EchoData : public GraphQlQueryData {
@@ -85,11 +83,6 @@ GraphQlRequestInfo Operation(GraphQlAuthType authType = GraphQlAuthType::ApiKey,
 class GraphQlHttpClientTest : public testing::Test {
 protected:
     GraphQlHttpClientTest() {
-        Platform::Engine::EngineOptions options;
-        options.BatchMode = true;
-        options.Clock = &Clock;
-        Engine.emplace(options);
-
         Config->Database = std::make_shared<DatabaseConfig>();
         Config->Database->GraphQlEndpoint = Server.Endpoint();
         Config->Database->AppSyncAPIKey = "api-key-1";
@@ -112,17 +105,8 @@ protected:
         Container.reset();
     }
 
-    // Steps frames until the condition holds. The deadline only keeps a broken build
-    // from hanging the suite; nothing here measures time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Engine->Step(1.0 / 60.0);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    // The exchange runs on the HTTP client's thread: frames pass until it is back.
+    bool StepUntil(const std::function<bool()>& done) { return Engine.PumpUntil(done, 1.0 / 60.0); }
 
     template <typename T>
     T Await(Task<T>& task) {
@@ -138,10 +122,15 @@ protected:
             autoRetry);
     }
 
-    Platform::Engine::SteppedClock Clock;
-    std::optional<Platform::Engine::Engine> Engine;
+    static Platform::Engine::EngineOptions BatchMode() {
+        Platform::Engine::EngineOptions options;
+        options.BatchMode = true;
+        return options;
+    }
+
+    Platform::Testing::SteppedEngine Engine{BatchMode()};
     LoopbackGraphQlServer Server;
-    Gate ServerGate;
+    Platform::Testing::HandlerGate ServerGate;
     std::shared_ptr<CloudConfig> Config = std::make_shared<CloudConfig>();
     std::shared_ptr<FakeGraphQlAuthService> AuthService = std::make_shared<FakeGraphQlAuthService>();
     std::shared_ptr<Platform::Di::Container> Container;

@@ -1,10 +1,9 @@
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Testing/SourceTree.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/ConfigAssetLoader.h"
 #include "core/Config/CursorConfig.h"
@@ -18,11 +17,7 @@ namespace {
 using Platform::Engine::RuntimePlatform;
 
 std::filesystem::path ContentConfig(const char* name) {
-    const char* root = std::getenv("KORVO_SOURCE_DIR");
-    const std::filesystem::path source =
-        root ? std::filesystem::path(root)
-             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    return source / "content/config" / name;
+    return Platform::Testing::SourceRoot() / "content/config" / name;
 }
 
 TEST(ConfigAssetLoaderTest, ShippedAssetsLoad) {

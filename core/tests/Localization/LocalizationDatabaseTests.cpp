@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -6,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Testing/SourceTree.h"
 #include "core/Config/ConfigAssetLoader.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Utils/CompositeFormat.h"
@@ -16,10 +16,7 @@ namespace {
 using Runtime::Economy::GameCurrencyType;
 using Runtime::Economy::PurchaseItemError;
 
-std::filesystem::path SourceRoot() {
-    if (const char* root = std::getenv("KORVO_SOURCE_DIR")) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+using Platform::Testing::SourceRoot;
 
 LocalizationDatabase LoadShipped() {
     auto loaded =

@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
 #include "core/Logging/LoggerFactory.h"
 #include "core/Logging/SentryCaptureUtil.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Platform::Log::LogType;
 using namespace Testing;
+using Platform::Testing::RecordingLogHandler;
 
 Breadcrumb Crumb(std::string message) {
     Breadcrumb breadcrumb;
@@ -154,7 +156,7 @@ TEST_F(ErrorReportClientTest, FeedbackInsideTheEditorIsOnlyLogged) {
     EXPECT_TRUE(Feedback().empty());
     const auto lines = Console.Lines(LogType::Log);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].Text, "Feedback: The door is stuck\nUser: ada@example.org");
+    EXPECT_EQ(lines[0].Message, "Feedback: The door is stuck\nUser: ada@example.org");
 }
 
 TEST_F(ErrorReportClientTest, FeedbackWhoseReportWasDroppedIsNotSent) {

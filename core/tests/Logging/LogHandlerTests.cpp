@@ -6,6 +6,7 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "core/Events/GameEnvironmentInitializedEventArgs.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
 #include "core/Logging/ErrorReports/SentryOptions.h"
@@ -21,6 +22,7 @@ using Platform::Log::Debug;
 using Platform::Log::LogType;
 using Runtime::Events::GameEnvironmentInitializedEventArgs;
 using namespace Testing;
+using Platform::Testing::RecordingLogHandler;
 
 // The run's logging as the composition root assembles it, in front of a recording
 // console, on a fixed clock.
@@ -59,7 +61,7 @@ TEST(LogHandler, ALogLineReachesTheConsoleUnchangedAndBecomesAnInfoBreadcrumbWit
 
     const auto lines = rig.Console.Lines(LogType::Log);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].Text, "hello there");
+    EXPECT_EQ(lines[0].Message, "hello there");
     EXPECT_TRUE(rig.Events().empty());
 
     Debug::LogError("then it broke");
@@ -87,8 +89,8 @@ TEST(LogHandler, BreadcrumbLevelsFollowTheLogType) {
     EXPECT_EQ(events[0].Breadcrumbs[0].Level, BreadcrumbLevel::Warning);
     EXPECT_EQ(events[0].Breadcrumbs[1].Level, BreadcrumbLevel::Info);
     EXPECT_EQ(events[0].Breadcrumbs[2].Level, BreadcrumbLevel::Debug);
-    EXPECT_EQ(rig.Console.Lines(LogType::Warning).at(0).Text, "careful");
-    EXPECT_EQ(rig.Console.Lines(static_cast<LogType>(9)).at(0).Text, "odd type");
+    EXPECT_EQ(rig.Console.Lines(LogType::Warning).at(0).Message, "careful");
+    EXPECT_EQ(rig.Console.Lines(static_cast<LogType>(9)).at(0).Message, "odd type");
 }
 
 class ReportedLogTypes : public testing::TestWithParam<LogType> {};
@@ -107,7 +109,7 @@ TEST_P(ReportedLogTypes, BecomeAReportWhoseMessageIsTheStampedLine) {
     // The console shows the same stamped text, as a logged error.
     const auto exceptions = rig.Console.Exceptions();
     ASSERT_EQ(exceptions.size(), 1u);
-    EXPECT_EQ(exceptions[0].Text, expected);
+    EXPECT_EQ(exceptions[0].Message, expected);
     EXPECT_TRUE(rig.Console.Lines(GetParam()).empty());
 }
 
@@ -152,7 +154,7 @@ TEST(LogHandler, AtMostFiftyReportsInARunAndTheRestStillReachTheConsole) {
     EXPECT_EQ(events.back().Exception->Value, "[2026-12-26 10:00:00.123] Client: failure 50");
     const auto exceptions = rig.Console.Exceptions();
     ASSERT_EQ(exceptions.size(), 51u);
-    EXPECT_EQ(exceptions.back().Text, "[2026-12-26 10:00:00.123] Client: failure 51");
+    EXPECT_EQ(exceptions.back().Message, "[2026-12-26 10:00:00.123] Client: failure 51");
     // Every report's text form was written before the limit was applied.
     EXPECT_EQ(rig.Console.Lines(LogType::Log).size(), 51u);
 
@@ -228,7 +230,7 @@ TEST(EditorLogHandlerTest, ReportsOnlyWithTheOptionsAssetAndCaptureInEditorOn) {
         } else {
             // Off: the error reaches the console exactly as it was logged.
             ASSERT_EQ(rig.Console.Lines(LogType::Error).size(), 1u) << c.Name;
-            EXPECT_EQ(rig.Console.Lines(LogType::Error)[0].Text, "broken") << c.Name;
+            EXPECT_EQ(rig.Console.Lines(LogType::Error)[0].Message, "broken") << c.Name;
             EXPECT_TRUE(rig.Console.Exceptions().empty()) << c.Name;
         }
     }

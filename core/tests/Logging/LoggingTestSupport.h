@@ -12,7 +12,6 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Log/ExceptionInfo.h"
 #include "core/Logging/ErrorReports/IErrorReportTransport.h"
 #include "core/Logging/UtcTimeSource.h"
 
@@ -23,50 +22,6 @@ inline UtcTime MakeUtc(int year, unsigned month, unsigned day, int hour, int min
     return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))) +
            hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
 }
-
-// The "console": what reaches the engine's handler behind the game's handler.
-class RecordingLogHandler final : public Platform::Log::ILogHandler {
-public:
-    struct Entry {
-        bool IsException = false;
-        Platform::Log::LogType Type = Platform::Log::LogType::Log;
-        std::string Text;  // the line, or the exception's message
-        std::string ContextName;
-    };
-
-    void LogFormat(Platform::Log::LogType type, const Platform::Log::ILogContext* context,
-                   std::string_view message) override {
-        std::lock_guard lock(_mutex);
-        _entries.push_back({false, type, std::string(message), context ? context->ContextName() : ""});
-    }
-    void LogException(std::exception_ptr exception, const Platform::Log::ILogContext* context) override {
-        std::lock_guard lock(_mutex);
-        _entries.push_back({true, Platform::Log::LogType::Exception,
-                            Platform::Log::ExceptionInfo::From(exception).Message,
-                            context ? context->ContextName() : ""});
-    }
-
-    std::vector<Entry> Entries() const {
-        std::lock_guard lock(_mutex);
-        return _entries;
-    }
-    std::vector<Entry> Exceptions() const { return Where([](const Entry& e) { return e.IsException; }); }
-    std::vector<Entry> Lines(Platform::Log::LogType type) const {
-        return Where([type](const Entry& e) { return !e.IsException && e.Type == type; });
-    }
-
-private:
-    std::vector<Entry> Where(const std::function<bool(const Entry&)>& keep) const {
-        std::vector<Entry> kept;
-        for (const Entry& entry : Entries()) {
-            if (keep(entry)) kept.push_back(entry);
-        }
-        return kept;
-    }
-
-    mutable std::mutex _mutex;
-    std::vector<Entry> _entries;
-};
 
 // A transport that keeps what it was given; shared so the test sees it after the client
 // took ownership.

@@ -3,30 +3,30 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <mutex>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Http/CurlHttpClient.h"
+#include "Platform/Testing/LoopbackHttpServer.h"
+#include "Platform/Testing/RecordingLogHandler.h"
+#include "Platform/Testing/SteppedLoop.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
 #include "core/Logging/ErrorReports/ErrorReportTransportFactory.h"
 #include "core/Logging/ErrorReports/FileReportTransport.h"
 #include "core/Logging/ErrorReports/HttpReportTransport.h"
 #include "LoggingTestSupport.h"
-#include "platform/async/tests/SteppedLoop.h"
-#include "platform/http/tests/LoopbackServer.h"
 
 namespace Runtime::Logging {
 namespace {
 
 using Platform::Log::LogType;
 using namespace Testing;
-using Platform::Http::Testing::LoopbackServer;
+using Platform::Testing::RecordingLogHandler;
+using Platform::Testing::LoopbackHttpServer;
+using Platform::Testing::SteppedLoop;
 
 SentryEvent SampleEvent(std::string message) {
     SentryEvent event;
@@ -125,42 +125,37 @@ public:
     };
 
     FakeReportService() {
-        const auto record = [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(_mutex);
-            _received.push_back({request.path, request.get_header_value("X-Sentry-Auth"),
-                                 request.get_header_value("Content-Type"), request.body});
+        const auto answer = [this](const httplib::Request&, httplib::Response& response) {
             response.status = Status;
             response.set_content(R"({"id":"ok"})", "application/json");
         };
-        Server.Server.Post("/api/42/store/", record);
-        Server.Server.Post("/api/42/envelope/", record);
+        Server.Post("/api/42/store/", answer);
+        Server.Post("/api/42/envelope/", answer);
     }
     std::string Dsn() const { return "http://publickey@127.0.0.1:" + std::to_string(Server.Port()) + "/42"; }
-    std::vector<Received> Requests() {
-        std::lock_guard lock(_mutex);
-        return _received;
+    std::vector<Received> Requests() const {
+        std::vector<Received> received;
+        for (const auto& request : Server.Requests()) {
+            received.push_back({request.Path, request.HeaderValueIgnoringCase("X-Sentry-Auth"),
+                                request.HeaderValueIgnoringCase("Content-Type"), request.Body});
+        }
+        return received;
     }
 
     std::atomic<int> Status{200};
-    LoopbackServer Server;
-
-private:
-    std::mutex _mutex;
-    std::vector<Received> _received;
+    LoopbackHttpServer Server;
 };
-
-bool StepUntil(Platform::Async::Testing::SteppedLoop& loop, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        loop.Step();
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 class HttpReportTransportTest : public testing::Test {
 protected:
+    // A delivery still in flight when the test ends is cancelled with its transport; its
+    // outcome arrives from the HTTP client's thread through the loop. Waiting for it
+    // here means the client is released on the main thread while the loop still runs,
+    // not by its own thread after the loop is gone.
+    void TearDown() override {
+        EXPECT_TRUE(Loop.PumpUntil([this] { return Http.use_count() == 1; })) << "a delivery never ended";
+    }
+
     std::unique_ptr<IErrorReportTransport> MakeTransport() {
         SentryOptions options;
         options.Dsn = Service.Dsn();
@@ -172,14 +167,14 @@ protected:
     FakeReportService Service;
     RecordingLogHandler Console;
     Platform::Log::ScopedLogHandler ConsoleInstalled{Console};
-    Platform::Async::Testing::SteppedLoop Loop;
+    SteppedLoop Loop;
     std::shared_ptr<Platform::Http::CurlHttpClient> Http = std::make_shared<Platform::Http::CurlHttpClient>();
 };
 
 TEST_F(HttpReportTransportTest, AReportReachesTheStoreEndpointWithTheAuthHeader) {
     ErrorReportClient client(SentryOptions{}, MakeTransport());
     const std::string id = client.CaptureMessage("over the wire", SentryLevel::Warning);
-    ASSERT_TRUE(StepUntil(Loop, [&] { return !Service.Requests().empty(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
 
     const auto received = Service.Requests().at(0);
     EXPECT_EQ(received.Path, "/api/42/store/");
@@ -197,7 +192,7 @@ TEST_F(HttpReportTransportTest, AReportCapturedOffTheMainThreadIsSentFromTheMain
     std::thread worker([&] { transport->SendEvent(SampleEvent("from a worker")); });
     worker.join();
     EXPECT_TRUE(Service.Requests().empty());
-    ASSERT_TRUE(StepUntil(Loop, [&] { return !Service.Requests().empty(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
     EXPECT_EQ(nlohmann::json::parse(Service.Requests().at(0).Body)["exception"]["values"][0]["value"],
               "from a worker");
 }
@@ -206,7 +201,7 @@ TEST_F(HttpReportTransportTest, FeedbackGoesInAnEnvelopeOfOneUserReport) {
     auto transport = MakeTransport();
     transport->SendUserFeedback({.EventId = "0123456789abcdef0123456789abcdef", .Name = "",
                                  .Email = "ada@example.org", .Comments = "stuck"});
-    ASSERT_TRUE(StepUntil(Loop, [&] { return !Service.Requests().empty(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
 
     const auto received = Service.Requests().at(0);
     EXPECT_EQ(received.Path, "/api/42/envelope/");
@@ -229,9 +224,9 @@ TEST_F(HttpReportTransportTest, ARefusedReportIsAWarningThatNamesNoSecret) {
     Service.Status = 500;
     auto transport = MakeTransport();
     transport->SendEvent(SampleEvent("refused"));
-    ASSERT_TRUE(StepUntil(Loop, [&] { return !Console.Lines(LogType::Warning).empty(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return !Console.Lines(LogType::Warning).empty(); }));
 
-    EXPECT_EQ(Console.Lines(LogType::Warning).at(0).Text, "Error report refused by the service: HTTP 500");
+    EXPECT_EQ(Console.Lines(LogType::Warning).at(0).Message, "Error report refused by the service: HTTP 500");
     EXPECT_TRUE(Console.Exceptions().empty());
     EXPECT_TRUE(Console.Lines(LogType::Error).empty());
 }
@@ -259,7 +254,7 @@ TEST(ErrorReportTransportFactoryTest, PicksTheServiceOnlyForAUsableAddress) {
         }
         EXPECT_EQ(console.Lines(LogType::Warning).size() - warningsBefore, c.Warnings) << c.Dsn;
     }
-    for (const auto& entry : console.Entries()) EXPECT_EQ(entry.Text.find("secretkey"), std::string::npos);
+    for (const auto& entry : console.Entries()) EXPECT_EQ(entry.Message.find("secretkey"), std::string::npos);
 }
 
 }  // namespace

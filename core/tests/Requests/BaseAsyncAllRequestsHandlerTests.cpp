@@ -8,8 +8,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Log/Debug.h"
-#include "Platform/Log/ExceptionInfo.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/TaskFailure.h"
 #include "core/Requests/BaseAsyncAllRequestsHandler.h"
 #include "core/Requests/GameLoadPrepareRequestInput.h"
 #include "core/Requests/GameLoadPrepareRequestOutput.h"
@@ -23,6 +23,8 @@ using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Platform::Bus::AsyncPublishStrategy;
 using Platform::Bus::MessageBusOptions;
+using Platform::Testing::FailureOf;
+using Platform::Testing::ScopedRecordingLogHandler;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -36,22 +38,6 @@ struct Answer {
 };
 
 using FanOut = BaseAsyncAllRequestsHandler<Ask, Answer>;
-
-class LogRecorder final : public Platform::Log::ILogHandler {
-public:
-    LogRecorder() : _scope(*this) {}
-    void LogFormat(Platform::Log::LogType, const Platform::Log::ILogContext*, std::string_view message) override {
-        Lines.emplace_back(message);
-    }
-    void LogException(std::exception_ptr exception, const Platform::Log::ILogContext*) override {
-        Exceptions.push_back(Platform::Log::ExceptionInfo::From(exception).Message);
-    }
-    std::vector<std::string> Lines;
-    std::vector<std::string> Exceptions;
-
-private:
-    Platform::Log::ScopedLogHandler _scope;
-};
 
 // Answers with its name and the request's value once its gate opens (at once without
 // one), or fails; logs when it is asked and when it answers.
@@ -90,17 +76,6 @@ std::vector<std::string> Names(const std::vector<Answer>& answers) {
     std::vector<std::string> names;
     for (const Answer& answer : answers) names.push_back(answer.From + "=" + std::to_string(answer.Value));
     return names;
-}
-
-template <typename T>
-std::string FailureOf(Task<T>& task) {
-    if (!task.IsFaulted()) return "not faulted";
-    try {
-        task.GetResult();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "unknown";
 }
 
 MessageBusOptions WithStrategy(AsyncPublishStrategy strategy) {
@@ -289,7 +264,7 @@ TEST(BaseAsyncAllRequestsHandler, EveryHandlerReceivesTheCallersToken) {
 }
 
 TEST(BaseAsyncAllRequestsHandler, JoiningOrLeavingWithoutAHandlerIsLoggedAndChangesNothing) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     std::vector<std::string> journal;
     FanOut fanOut(MessageBusOptions{});
     fanOut.RegisterHandler(std::make_shared<Responder>("a", journal));
@@ -299,7 +274,7 @@ TEST(BaseAsyncAllRequestsHandler, JoiningOrLeavingWithoutAHandlerIsLoggedAndChan
     fanOut.UnregisterHandler(std::make_shared<Responder>("stranger", journal));
 
     EXPECT_EQ(fanOut.HandlerCount(), 1u);
-    EXPECT_THAT(log.Exceptions,
+    EXPECT_THAT(log.ExceptionMessages(),
                 ElementsAre("RegisterHandler: the handler is null", "UnregisterHandler: the handler is null"));
 }
 

@@ -106,13 +106,16 @@ TEST(EnumExtensions, GetAttributeFindsMetadataByMemberAndType) {
 }
 
 TEST(EnumExtensions, ACombinationOfFlagsHasNoneAndTheMissIsCached) {
-    const auto& table = KorvoEnumMetadata(A);
-    const std::size_t before = table.CachedCount();
     EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(static_cast<Flags>(A | B)), nullptr);
-    EXPECT_EQ(table.CachedCount(), before + 1);
-    EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(static_cast<Flags>(A | B)), nullptr);
-    EXPECT_EQ(table.CachedCount(), before + 1);
     EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(B)->Text, "B");
+
+    // The registered table lives as long as the process, so a repeated run finds its
+    // cache filled already; a table of the same entries shows the miss being cached.
+    const Runtime::Utils::EnumMetadata<Flags> table{{A, DisplayName{"A"}}, {B, DisplayName{"B"}}};
+    EXPECT_EQ(table.Find<DisplayName>(static_cast<Flags>(A | B)), nullptr);
+    EXPECT_EQ(table.CachedCount(), 1u);
+    EXPECT_EQ(table.Find<DisplayName>(static_cast<Flags>(A | B)), nullptr);
+    EXPECT_EQ(table.CachedCount(), 1u);
 }
 
 }  // namespace

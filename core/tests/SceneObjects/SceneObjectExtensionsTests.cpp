@@ -57,16 +57,16 @@ TEST_F(ComponentSearchTest, TheStoredFormSearchesOnlyWhileUnsetAndNotifiesOnAMis
     component = nullptr;
     SceneObjectExtensions::TryToFindComponent(self, component, -1, true, true);
     EXPECT_EQ(component, &own);
-    EXPECT_TRUE(_log.Lines.empty());
+    EXPECT_TRUE(_log.Lines().empty());
 
     Other* missing = nullptr;
     SceneObjectExtensions::TryToFindComponent(self, missing, -1, true, true);
     EXPECT_EQ(missing, nullptr);
-    ASSERT_EQ(_log.Lines.size(), 1u);
-    EXPECT_EQ(_log.Lines[0].first, Platform::Log::LogType::Log);
-    EXPECT_EQ(_log.Lines[0].second, "Component of type SceneObjectsTesting::Other not found in Self.");
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_EQ(_log.Lines()[0].Type, Platform::Log::LogType::Log);
+    EXPECT_EQ(_log.Lines()[0].Message, "Component of type SceneObjectsTesting::Other not found in Self.");
     SceneObjectExtensions::TryToFindComponent<Other>(self, -1, false);
-    EXPECT_EQ(_log.Lines.size(), 1u);
+    EXPECT_EQ(_log.Lines().size(), 1u);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(TransformUtilTest, NamesAndPaths) {
     const std::vector<std::string> path{"Hips", "Spine/Bone"};
     EXPECT_EQ(TransformUtil::FindChildByPath(root.GetTransform(), path), &bone.GetTransform());
     EXPECT_EQ(TransformUtil::FindChildByPath(root.GetTransform(), std::vector<std::string>{}), &root.GetTransform());
-    EXPECT_TRUE(_log.Lines.empty());
+    EXPECT_TRUE(_log.Lines().empty());
 }
 
 TEST_F(TransformUtilTest, AMissingBoneIsLoggedWithTheWholePath) {
@@ -96,9 +96,9 @@ TEST_F(TransformUtilTest, AMissingBoneIsLoggedWithTheWholePath) {
     Create("Hips", &root);
     const std::vector<std::string> path{"Hips", "Spine"};
     EXPECT_EQ(TransformUtil::FindChildByPath(root.GetTransform(), path), nullptr);
-    ASSERT_EQ(_log.Lines.size(), 1u);
-    EXPECT_EQ(_log.Lines[0].first, Platform::Log::LogType::Error);
-    EXPECT_EQ(_log.Lines[0].second, "Could not find bone Spine in path Hips/Spine in root Root!");
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_EQ(_log.Lines()[0].Type, Platform::Log::LogType::Error);
+    EXPECT_EQ(_log.Lines()[0].Message, "Could not find bone Spine in path Hips/Spine in root Root!");
 }
 
 TEST_F(TransformUtilTest, TransformStateRecordsLocalOrWorldAndScaleOnlyWhenAsked) {

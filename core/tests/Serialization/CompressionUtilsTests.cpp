@@ -8,14 +8,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "core/Serialization/Base64.h"
 #include "core/Serialization/CompressionUtils.h"
-#include "LogRecorder.h"
 
 namespace Runtime::Serialization {
 namespace {
 
-using Testing::LogRecorder;
+using Platform::Testing::ScopedRecordingLogHandler;
 
 std::optional<std::string> CompressText(const std::string& text) {
     return CompressionUtils::Compress(std::optional<std::string_view>(text));
@@ -52,7 +52,7 @@ std::string DecodeWithSystemTools(const std::string& compressedText) {
 }
 
 TEST(CompressionUtils, TextRoundTripsAndTheSystemToolsReadTheSavedForm) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     for (const std::string& text : {std::string("{\"Coins\":12,\"Name\":\"Zoë 🐉 测试\"}"), std::string(10000, 'a'),
                                    std::string("line\nbreaks\r\n\ttabs")}) {
         const auto compressed = CompressText(text);
@@ -65,7 +65,7 @@ TEST(CompressionUtils, TextRoundTripsAndTheSystemToolsReadTheSavedForm) {
         EXPECT_EQ(DecompressText(*compressed), text);
         EXPECT_EQ(DecodeWithSystemTools(*compressed), text);
     }
-    EXPECT_TRUE(log.Exceptions.empty());
+    EXPECT_TRUE(log.Exceptions().empty());
 }
 
 TEST(CompressionUtils, EmptyTextIsAValidEmptyMemberAndNullStaysNull) {
@@ -113,15 +113,15 @@ TEST(CompressionUtils, CorruptInputIsNullAndLogged) {
     } cases[] = {{"zlib wrapper", zlib},  {"raw deflate", raw},       {"truncated", truncated},
                  {"bad checksum", badCrc}, {"trailing garbage", trailingGarbage}, {"header only", Bytes(gzip.begin(), gzip.begin() + 10)}};
     for (const auto& c : cases) {
-        LogRecorder log;
+        ScopedRecordingLogHandler log;
         EXPECT_FALSE(DecompressBytes(c.Input).has_value()) << c.Name;
-        EXPECT_EQ(log.Exceptions.size(), 1u) << c.Name;
+        EXPECT_EQ(log.Exceptions().size(), 1u) << c.Name;
     }
 
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     EXPECT_FALSE(DecompressText("not base64!").has_value());
-    ASSERT_EQ(log.Exceptions.size(), 1u);
-    EXPECT_EQ(log.Exceptions[0].TypeName, "Runtime::Serialization::InvalidDataException");
+    ASSERT_EQ(log.Exceptions().size(), 1u);
+    EXPECT_EQ(log.Exceptions()[0].Exception->TypeName, "Runtime::Serialization::InvalidDataException");
 }
 
 TEST(CompressionUtils, ConcatenatedMembersDecodeInOrderAndEmptyInputIsEmpty) {
@@ -138,10 +138,10 @@ TEST(CompressionUtils, OutputBeyondTheCapIsCorrupt) {
 
     const Bytes bomb = CompressBytes(Bytes(CompressionUtils::MaxDecompressedBytes + 1, 0));
     ASSERT_LT(bomb.size(), 10000u);  // a small input
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     EXPECT_FALSE(DecompressBytes(bomb).has_value());
-    ASSERT_EQ(log.Exceptions.size(), 1u);
-    EXPECT_NE(log.Exceptions[0].Message.find("larger than"), std::string::npos);
+    ASSERT_EQ(log.Exceptions().size(), 1u);
+    EXPECT_NE(log.Exceptions()[0].Message.find("larger than"), std::string::npos);
 }
 
 TEST(CompressionUtils, MalformedUtf8BecomesReplacementCharacters) {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "core/Serialization/JsonUtils.h"
 #include "core/Serialization/SerializeCompressionUtil.h"
-#include "LogRecorder.h"
 
 namespace Runtime::Serialization {
 namespace {
 
 using Platform::Json::Member;
-using Testing::LogRecorder;
+using Platform::Testing::ScopedRecordingLogHandler;
 
 struct Profile {
     virtual ~Profile() = default;
@@ -37,7 +37,7 @@ struct PetProfile : Profile {
 KORVO_JSON_MEMBERS(PetProfile, Member("Coins", &PetProfile::Coins), Member("Pets", &PetProfile::Pets))
 
 TEST(SerializeCompressionUtil, ARecordRoundTripsThroughItsSavedText) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     const Profile profile = MakeProfile(42, "Zoë", {1, 2});
     std::optional<std::string> data;
     const auto settings = Platform::Json::SerializerSettings::SavedData();
@@ -51,7 +51,7 @@ TEST(SerializeCompressionUtil, ARecordRoundTripsThroughItsSavedText) {
     EXPECT_EQ(read.Coins, 42);
     EXPECT_EQ(read.Name, "Zoë");
     EXPECT_EQ(read.Unlocked, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(log.Exceptions.empty());
+    EXPECT_TRUE(log.Exceptions().empty());
 }
 
 TEST(SerializeCompressionUtil, ReadingFailuresGiveTheDefaultAndLogAllButBlankText) {
@@ -67,24 +67,24 @@ TEST(SerializeCompressionUtil, ReadingFailuresGiveTheDefaultAndLogAllButBlankTex
         {"not JSON", *notJson, 1}, {"wrong shape", *wrongShape, 1},
     };
     for (const auto& c : cases) {
-        LogRecorder log;
+        ScopedRecordingLogHandler log;
         Profile value = MakeProfile(9, "x", {3});
         EXPECT_FALSE(SerializeCompressionUtil::TryDeserializeAndDecompress(c.Data, value)) << c.Name;
         EXPECT_EQ(value.Coins, 0) << c.Name;
         EXPECT_TRUE(value.Unlocked.empty()) << c.Name;
-        EXPECT_EQ(log.Exceptions.size(), c.LoggedExceptions) << c.Name;
-        EXPECT_TRUE(log.Lines.empty()) << c.Name;
+        EXPECT_EQ(log.Exceptions().size(), c.LoggedExceptions) << c.Name;
+        EXPECT_TRUE(log.Lines().empty()) << c.Name;
     }
 }
 
 TEST(SerializeCompressionUtil, AWriteThatThrowsGivesFalseNullDataAndALoggedException) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     std::optional<std::string> data = std::string("previous");
     const Profile invalid = MakeProfile(1, "\xFF", {});
     EXPECT_FALSE(SerializeCompressionUtil::TryCompressAndSerialize(invalid, data));
     EXPECT_FALSE(data.has_value());
-    ASSERT_EQ(log.Exceptions.size(), 1u);
-    EXPECT_NE(log.Exceptions[0].Message.find("UTF-8"), std::string::npos);
+    ASSERT_EQ(log.Exceptions().size(), 1u);
+    EXPECT_NE(log.Exceptions()[0].Message.find("UTF-8"), std::string::npos);
 }
 
 const Platform::Json::TypeRegistry<Profile>& Registry() {
@@ -95,7 +95,7 @@ const Platform::Json::TypeRegistry<Profile>& Registry() {
 }
 
 TEST(SerializeCompressionUtil, TheFormByTypeReadsTheRegisteredType) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     PetProfile pets;
     pets.Coins = 3;
     pets.Pets = 2;
@@ -110,7 +110,7 @@ TEST(SerializeCompressionUtil, TheFormByTypeReadsTheRegisteredType) {
 
     EXPECT_FALSE(SerializeCompressionUtil::TryDeserializeAndDecompress(Registry(), "Game.Missing, Game", *data, read));
     EXPECT_EQ(read, nullptr);
-    EXPECT_EQ(log.Exceptions.size(), 1u);
+    EXPECT_EQ(log.Exceptions().size(), 1u);
 }
 
 TEST(JsonUtils, ReadsUtf8BytesSkippingAByteOrderMarkAndThrowsOnBadDocuments) {

@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Platform/Testing/SourceTree.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
 
 namespace Runtime::Settings {
@@ -17,22 +15,13 @@ using Platform::Engine::Color;
 using Platform::Engine::FogMode;
 using ::testing::StartsWith;
 
-std::filesystem::path RepositoryRoot() {
-    if (const char* root = std::getenv("KORVO_SOURCE_DIR")) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using Platform::Testing::ReadSourceFile;
+using Platform::Testing::SourceRoot;
 
 TEST(GameSettingsInitialConfig, TheShippedAssetReadsAndKeepsTheFogInsideTheCameraRange) {
-    const std::filesystem::path path = RepositoryRoot() / "content/config/GameSettingsInitialConfig.json";
-    ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    const auto parsed = GameSettingsInitialConfig::Parse(ReadFile(path));
+    const std::filesystem::path asset = "content/config/GameSettingsInitialConfig.json";
+    ASSERT_TRUE(std::filesystem::exists(SourceRoot() / asset)) << SourceRoot() / asset;
+    const auto parsed = GameSettingsInitialConfig::Parse(ReadSourceFile(asset));
     ASSERT_TRUE(parsed) << parsed.Error();
     const GameSettingsInitialConfig& config = parsed.Value();
     // The edge fog fades between the two distances; past the far clip it would hide nothing.

@@ -8,8 +8,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Log/LogType.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "core/tests/Serialization/LogRecorder.h"
 #include "core/tests/Settings/SettingsProgram.h"
 
 namespace Runtime::Settings {
@@ -119,7 +119,7 @@ TEST(GameSettingsPublication, EveryGameStateButGameReadyCancelsThePendingPublica
 }
 
 TEST(GameSettingsPublication, DisposeCancelsEverySourceEvenPastAFailingCallback) {
-    Serialization::Testing::LogRecorder log;
+    Platform::Testing::ScopedRecordingLogHandler log;
     SettingsProgram program;
     program.ListenerWaitSeconds = 1.0;
     Task<void> range = program.Hub().SetTotalGradeRange({0, 3});  // first in the table
@@ -129,9 +129,9 @@ TEST(GameSettingsPublication, DisposeCancelsEverySourceEvenPastAFailingCallback)
     program.Container().Dispose();
     EXPECT_TRUE(program.Announcements[0].Token.IsCancellationRequested());
     EXPECT_TRUE(program.Announcements[1].Token.IsCancellationRequested());
-    ASSERT_EQ(log.Lines.size(), 1u);
-    EXPECT_EQ(log.Lines[0].first, Platform::Log::LogType::Warning);
-    EXPECT_THAT(log.Lines[0].second, HasSubstr("callback failed"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Type, Platform::Log::LogType::Warning);
+    EXPECT_THAT(log.Lines()[0].Message, HasSubstr("callback failed"));
 }
 
 TEST(GameSettingsPublication, AFailingListenerFailsTheSetterAndTheValueStays) {

@@ -13,10 +13,10 @@ namespace {
 
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Contracts::Tower::IKorvoTower;
-using Runtime::Contracts::Tower::TowerState;
-using Runtime::Contracts::Tower::TowerStateChangeTrigger;
-using Runtime::Contracts::Tower::TowerStatusChangedEventArgs;
+using Runtime::Tower::IKorvoTower;
+using Runtime::Tower::TowerState;
+using Runtime::Tower::TowerStateChangeTrigger;
+using Runtime::Tower::TowerStatusChangedEventArgs;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Testing::SettingsProgram;
@@ -25,7 +25,7 @@ class FakeTower final : public IKorvoTower {
 public:
     explicit FakeTower(bool mine) : _mine(mine) {}
     bool IsMyTower() const override { return _mine; }
-    Runtime::Contracts::Tower::TowerState TowerState() const override { return TowerState::Ready; }
+    Runtime::Tower::TowerState TowerState() const override { return TowerState::Ready; }
 
 private:
     bool _mine;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/QualitySettings.h"
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "core/Contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
@@ -71,15 +72,14 @@ public:
         Platform::Engine::QualitySettings::SetVSyncCount(0);
         Platform::Engine::EngineOptions options;
         options.BatchMode = true;
-        options.Clock = &_clock;
         options.PreferencesPath = std::move(preferencesPath);
-        _engine = std::make_unique<Platform::Engine::Engine>(std::move(options));
+        _engine.emplace(std::move(options));
 
         Platform::Di::ContainerBuilder builder;
         const auto busOptions = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameSettingChangedEventArgs>(builder, busOptions);
         Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, busOptions);
-        Platform::Bus::RegisterMessageBroker<Runtime::Contracts::Tower::TowerStatusChangedEventArgs>(builder,
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder,
                                                                                                      busOptions);
         builder.RegisterInstance(std::make_shared<GameSettingsInitialConfig>(std::move(config)));
         builder.Register<GameSettings>(Platform::Di::Lifetime::Singleton).As<IGameSettings>();
@@ -110,7 +110,7 @@ public:
 
     IGameSettings& Hub() { return *_settings; }
     Platform::Di::Container& Container() { return *_container; }
-    Platform::Engine::Engine& Engine() { return *_engine; }
+    Platform::Engine::Engine& Engine() { return _engine->Get(); }
 
     std::vector<GameSetting> AnnouncedSettings() const {
         std::vector<GameSetting> settings;
@@ -136,8 +136,8 @@ public:
         return publisher->PublishAsync(std::move(args), Platform::Async::CancellationToken());
     }
 
-    void PublishTowerStatus(const Runtime::Contracts::Tower::TowerStatusChangedEventArgs& args) {
-        _container->Resolve<Platform::Bus::IPublisher<Runtime::Contracts::Tower::TowerStatusChangedEventArgs>>()
+    void PublishTowerStatus(const Runtime::Tower::TowerStatusChangedEventArgs& args) {
+        _container->Resolve<Platform::Bus::IPublisher<Runtime::Tower::TowerStatusChangedEventArgs>>()
             ->Publish(args);
     }
 
@@ -147,8 +147,8 @@ public:
 
 private:
     int _previousVSyncCount;
-    Platform::Engine::SteppedClock _clock;
-    std::unique_ptr<Platform::Engine::Engine> _engine;
+    // Built after the vertical sync is switched off, gone before it is put back.
+    std::optional<Platform::Testing::SteppedEngine> _engine;
     std::shared_ptr<Platform::Di::Container> _container;
     std::shared_ptr<IGameSettings> _settings;
     Platform::Bus::Subscription _listener;

@@ -15,8 +15,8 @@ namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Contracts::Tower::TowerStateChangeTrigger;
-using Runtime::Contracts::Tower::TowerStatusChangedEventArgs;
+using Runtime::Tower::TowerStateChangeTrigger;
+using Runtime::Tower::TowerStatusChangedEventArgs;
 using ::testing::ElementsAre;
 using Testing::SettingsProgram;
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "core/Utils/ActivateBasedOnPlatform.h"
 
 namespace Runtime::Utils {
@@ -22,13 +21,12 @@ struct PlatformCase {
 class ActivateBasedOnPlatformTest : public testing::TestWithParam<PlatformCase> {};
 
 TEST_P(ActivateBasedOnPlatformTest, ShowsTheListOfThePlatformKindWhenItWakes) {
-    Platform::Engine::SteppedClock clock;
     Platform::Engine::EngineOptions options;
-    options.Clock = &clock;
     options.Platform = GetParam().Platform;
-    Platform::Engine::Engine engine(options);
-    engine.Scenes().RegisterScene("Scenes/Test.scene", [](Platform::Engine::Scene&) {});
-    Platform::Engine::Scene& scene = engine.Scenes().LoadScene("Scenes/Test.scene");
+    Platform::Testing::SteppedEngine engine(options);
+    Platform::Engine::SceneManager& scenes = engine.Get().Scenes();
+    scenes.RegisterScene("Scenes/Test.scene", [](Platform::Engine::Scene&) {});
+    Platform::Engine::Scene& scene = scenes.LoadScene("Scenes/Test.scene");
 
     GameObject& mobileHud = scene.CreateGameObject("mobile");
     mobileHud.SetActive(!GetParam().Mobile);

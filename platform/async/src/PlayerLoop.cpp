@@ -39,7 +39,8 @@ ThreadPool& PlayerLoop::Pool() {
 }
 
 void PlayerLoop::Shutdown() {
-    if (_shuttingDown) return;
+    // Every call drains: what the engine's teardown posts after the first call (aborted
+    // transfers, disposed services) still runs at the destructor's call.
     _shuttingDown = true;
     {
         std::unique_ptr<ThreadPool> pool;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Platform/Async/Async.h"
-#include "SteppedLoop.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Async {
 namespace {
 
-using Testing::SteppedLoop;
+using Platform::Testing::SteppedLoop;
 
 TEST(CancellationToken, DefaultTokenCannotBeCancelled) {
     CancellationToken none;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Platform/Async/Async.h"
-#include "SteppedLoop.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Async {
 namespace {
 
-using Testing::SteppedLoop;
+using Platform::Testing::SteppedLoop;
 
 Task<void> WaitUntilTask(const bool& flag) {
     const bool* watched = &flag;

@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "Platform/Async/Async.h"
-#include "Platform/Log/Debug.h"
-#include "Platform/Log/ExceptionInfo.h"
-#include "SteppedLoop.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Async {
 namespace {
 
-using Testing::SteppedLoop;
-
-struct CapturingLog : Log::ILogHandler {
-    std::vector<std::string> exceptions;
-    void LogFormat(Log::LogType, const Log::ILogContext*, std::string_view) override {}
-    void LogException(std::exception_ptr e, const Log::ILogContext*) override {
-        exceptions.push_back(Log::ExceptionInfo::From(e).Message);
-    }
-};
+using Platform::Testing::SteppedLoop;
 
 Task<int> Immediate(int value) { co_return value; }
 
@@ -95,16 +86,16 @@ TEST(Task, LongLoopOverCompletedChildrenKeepsTheStackFlat) {
 
 TEST(Task, DroppedRunningTaskFinishesAndItsFailureIsLoggedButCancellationIsNot) {
     SteppedLoop loop;
-    CapturingLog log;
-    Log::ScopedLogHandler scope(log);
+    Platform::Testing::ScopedRecordingLogHandler log;
     ThrowsAfterAFrame("dropped").Forget();
     Forget([]() -> Task<void> {
         co_await NextFrame();
         throw OperationCanceledException();
     }());
     loop.Step();
-    ASSERT_EQ(log.exceptions.size(), 1u);
-    EXPECT_EQ(log.exceptions[0], "dropped");
+    const std::vector<std::string> exceptions = log.ExceptionMessages();
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0], "dropped");
 }
 
 TEST(WhenAll, KeepsInputOrderWhateverTheCompletionOrder) {

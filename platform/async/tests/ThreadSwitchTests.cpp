@@ -3,12 +3,12 @@
 #include <thread>
 
 #include "Platform/Async/Async.h"
-#include "SteppedLoop.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Async {
 namespace {
 
-using Testing::SteppedLoop;
+using Platform::Testing::SteppedLoop;
 
 // Work moves to the pool and its result comes back through the main-thread queue; the
 // test waits by stepping frames until the queue has delivered it (no sleeps).
@@ -22,11 +22,7 @@ TEST(ThreadSwitch, PoolWorkReturnsToTheMainThreadThroughTheFrameQueue) {
         co_return offMain && std::this_thread::get_id() == main;
     };
     Task<bool> task = work(mainId);
-    for (int i = 0; i < 100000 && !task.IsCompleted(); ++i) {
-        loop.Step();
-        std::this_thread::yield();
-    }
-    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_TRUE(loop.PumpUntil([&] { return task.IsCompleted(); }));
     EXPECT_TRUE(task.GetResult());
 }
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/AsyncMessageBroker.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/TaskFailure.h"
+#include "TestMessages.h"
 
 namespace Platform::Bus {
 namespace {
@@ -19,17 +21,11 @@ using Async::CancellationToken;
 using Async::CancellationTokenSource;
 using Async::Task;
 using Async::TaskCompletionSource;
+using Platform::Testing::FailureOf;
+using Testing::Alarm;
+using Testing::Note;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct Note {
-    virtual ~Note() = default;
-    std::string Text;
-};
-
-struct Alarm final : Note {
-    int Level = 0;
-};
 
 using NotePtr = std::shared_ptr<const Note>;
 
@@ -37,16 +33,6 @@ NotePtr MakeNote(std::string text) {
     auto note = std::make_shared<Note>();
     note->Text = std::move(text);
     return note;
-}
-
-std::string FailureOf(Task<void>& task) {
-    if (!task.IsFaulted()) return "not faulted";
-    try {
-        task.GetResult();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "unknown";
 }
 
 // A subscriber that logs its start, waits for its gate and then ends as told.
@@ -188,7 +174,7 @@ TEST(AsyncMessageBroker, ASubscriberThatThrowsBeforeReturningItsTaskFailsThePubl
 }
 
 TEST(AsyncMessageBroker, FireAndForgetLogsFailuresButNotCancellation) {
-    Testing::LogRecorder log;
+    Platform::Testing::ScopedRecordingLogHandler log;
     AsyncMessageBroker<Note> broker;
     Subscription failing = broker.Subscribe([](NotePtr note, CancellationToken) -> Task<void> {
         if (note->Text == "cancel") throw Async::OperationCanceledException();
@@ -196,9 +182,9 @@ TEST(AsyncMessageBroker, FireAndForgetLogsFailuresButNotCancellation) {
     });
 
     broker.Publish(MakeNote("cancel"), CancellationToken());
-    EXPECT_THAT(log.Exceptions, IsEmpty());
+    EXPECT_THAT(log.ExceptionMessages(), IsEmpty());
     broker.Publish(MakeNote("fail"), CancellationToken());
-    EXPECT_THAT(log.Exceptions, ElementsAre("handler broke"));
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("handler broke"));
 }
 
 TEST(AsyncMessageBroker, TheBrokerOfABaseTypeCarriesSubclassesWithTheirDynamicType) {

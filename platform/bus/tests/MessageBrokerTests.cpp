@@ -6,23 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "Platform/Bus/MessageBroker.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "TestMessages.h"
 
 namespace Platform::Bus {
 namespace {
 
+using Testing::Alarm;
+using Testing::Note;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct Note {
-    virtual ~Note() = default;
-    std::string Text;
-};
-
-struct Alarm final : Note {
-    int Level = 0;
-};
 
 Note MakeNote(std::string text) {
     Note note;
@@ -70,7 +64,7 @@ TEST(MessageBroker, PublishWalksTheSubscribersOfTheMomentItBegan) {
 }
 
 TEST(MessageBroker, ASubscriberThatThrowsIsLoggedAndTheOthersAreStillCalled) {
-    Testing::LogRecorder log;
+    Platform::Testing::ScopedRecordingLogHandler log;
     MessageBroker<Note> broker;
     std::vector<std::string> calls;
     Subscription a = broker.Subscribe([&](const Note&) { calls.push_back("a"); });
@@ -80,7 +74,7 @@ TEST(MessageBroker, ASubscriberThatThrowsIsLoggedAndTheOthersAreStillCalled) {
     broker.Publish(MakeNote("x"));
 
     EXPECT_THAT(calls, ElementsAre("a", "c"));
-    EXPECT_THAT(log.Exceptions, ElementsAre("b failed"));
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("b failed"));
 }
 
 TEST(MessageBroker, TheBrokerOfABaseTypeCarriesSubclassesWithTheirDynamicType) {
@@ -110,7 +104,7 @@ TEST(MessageBroker, SubscriptionsOutliveTheirBrokerSafely) {
 }
 
 TEST(MessageBroker, AnEmptyHandlerIsLoggedAndSubscribesNothing) {
-    Testing::LogRecorder log;
+    Platform::Testing::ScopedRecordingLogHandler log;
     MessageBroker<Note> broker;
 
     Subscription s = broker.Subscribe(nullptr);
@@ -118,8 +112,8 @@ TEST(MessageBroker, AnEmptyHandlerIsLoggedAndSubscribesNothing) {
 
     EXPECT_FALSE(s.IsActive());
     EXPECT_EQ(broker.SubscriberCount(), 0u);
-    EXPECT_EQ(log.Lines.size(), 1u);
-    EXPECT_THAT(log.Exceptions, IsEmpty());
+    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_THAT(log.ExceptionMessages(), IsEmpty());
 }
 
 }  // namespace

@@ -5,15 +5,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "Journal.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "TestSupport.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 
 namespace Platform::Di {
 namespace {
 
 using Testing::Journal;
-using Testing::LogRecorder;
+using Platform::Testing::ScopedRecordingLogHandler;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -90,7 +91,7 @@ TEST(ContainerDispose, InstancesAreNeverDisposedAndDestructionDisposesFactoryObj
 }
 
 TEST(ContainerDispose, AFailingDisposeIsLoggedAndTheRestAreStillDisposed) {
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     auto journal = std::make_shared<Journal>();
     ContainerBuilder builder;
     builder.RegisterInstance(journal);
@@ -100,7 +101,7 @@ TEST(ContainerDispose, AFailingDisposeIsLoggedAndTheRestAreStillDisposed) {
     container->Resolve<B>();
     container->Resolve<FailingDispose>();
     container->Dispose();
-    EXPECT_THAT(log.Exceptions, ElementsAre("dispose failed"));
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("dispose failed"));
     EXPECT_THAT(journal->Lines, ElementsAre("B created", "B disposed"));
 }
 

@@ -5,18 +5,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "Journal.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "SteppedLoop.h"
-#include "TestSupport.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Di {
 namespace {
 
-using Async::Testing::SteppedLoop;
+using Platform::Testing::ScopedRecordingLogHandler;
+using Platform::Testing::SteppedLoop;
 using Testing::Journal;
-using Testing::LogRecorder;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -144,7 +145,7 @@ struct FailingTick : ITickable {
 
 TEST(EntryPoints, FailuresGoToTheExceptionHandlerAndLaterEntryPointsStillRun) {
     SteppedLoop loop;
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     std::vector<std::string> handled;
     ContainerBuilder builder;
     builder.RegisterEntryPoint<FailingStart>();
@@ -170,18 +171,18 @@ TEST(EntryPoints, FailuresGoToTheExceptionHandlerAndLaterEntryPointsStillRun) {
     loop.Step();
     EXPECT_FALSE(patient->Finished);
     EXPECT_EQ(handled.size(), 2u) << "cancellation is not a failure";
-    EXPECT_THAT(log.Exceptions, IsEmpty());
+    EXPECT_THAT(log.ExceptionMessages(), IsEmpty());
 }
 
 TEST(EntryPoints, WithoutAHandlerFailuresAreLoggedAsExceptions) {
     SteppedLoop loop;
-    LogRecorder log;
+    ScopedRecordingLogHandler log;
     ContainerBuilder builder;
     builder.RegisterEntryPoint<FailingTick>();
     builder.RegisterEntryPoint<FailingStart>();
     auto container = builder.Build();
     loop.Steps(2);
-    EXPECT_THAT(log.Exceptions, ElementsAre("start failed", "tick failed", "tick failed"));
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("start failed", "tick failed", "tick failed"));
 }
 
 // Disposing from inside a start call must neither crash nor run the remaining calls.

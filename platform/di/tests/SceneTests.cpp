@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "Journal.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Di/SceneRegistrations.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
-#include "TestSupport.h"
+#include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Di {
 namespace {
@@ -39,8 +38,8 @@ struct OnlyOnInactive : Engine::Component {};
 
 class SceneInjection : public ::testing::Test {
 protected:
-    SceneInjection() : _engine(Options(_clock)) {
-        _engine.Scenes().RegisterScene("Scenes/Ui.scene", [](Engine::Scene& scene) {
+    SceneInjection() : _engine(Options()) {
+        Scenes().RegisterScene("Scenes/Ui.scene", [](Engine::Scene& scene) {
             Engine::GameObject& hud = scene.CreateGameObject("Hud");
             hud.AddComponent<Tooltip>();
             hud.AddComponent<Injected>();
@@ -51,21 +50,20 @@ protected:
             scene.CreateGameObject("Label", &panel.GetTransform()).AddComponent<Injected>();
             scene.CreateGameObject("Sibling", &hud.GetTransform()).AddComponent<Injected>();
         });
-        _engine.Scenes().LoadScene("Scenes/Ui.scene");
+        Scenes().LoadScene("Scenes/Ui.scene");
         _builder.RegisterInstance(_journal);
     }
 
-    static Engine::EngineOptions Options(Engine::SteppedClock& clock) {
+    static Engine::EngineOptions Options() {
         Engine::EngineOptions options;
         options.BatchMode = true;
-        options.Clock = &clock;
         return options;
     }
 
-    Engine::GameObject& Hud() { return *_engine.Scenes().GetSceneAt(0).GetRootGameObjects().front(); }
+    Engine::SceneManager& Scenes() { return _engine.Get().Scenes(); }
+    Engine::GameObject& Hud() { return *Scenes().GetSceneAt(0).GetRootGameObjects().front(); }
 
-    Engine::SteppedClock _clock;
-    Engine::Engine _engine;
+    Platform::Testing::SteppedEngine _engine;
     std::shared_ptr<Journal> _journal = std::make_shared<Journal>();
     ContainerBuilder _builder;
 };

@@ -2,18 +2,18 @@
 
 #include <deque>
 
-#include "EngineTestSupport.h"
 #include "Platform/Async/Async.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Engine {
 namespace {
 
-using Testing::SteppedEngine;
+using Platform::Testing::SteppedEngine;
 
 class Counter : public Component {
 public:

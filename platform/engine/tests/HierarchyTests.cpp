@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "Recorder.h"
 
 namespace Platform::Engine {
 namespace {
 
-using Testing::CapturingLogHandler;
-using Testing::SteppedEngine;
+using Platform::Testing::ScopedRecordingLogHandler;
+using Platform::Testing::SteppedEngine;
 
 struct IMarked {
     virtual ~IMarked() = default;
@@ -101,8 +103,7 @@ TEST_F(Hierarchy, WorldValuesFollowTheParentAndSetParentKeepsWorldOrLocalValues)
 }
 
 TEST_F(Hierarchy, FindWalksNamesAndSetParentRefusesACycle) {
-    CapturingLogHandler log;
-    Log::ScopedLogHandler scoped(log);
+    ScopedRecordingLogHandler log;
     Scene& scene = Load("Scenes/Main.scene");
     Transform& root = scene.CreateGameObject("root").GetTransform();
     Transform& panel = scene.CreateGameObject("Panel", &root).GetTransform();

@@ -2,18 +2,20 @@
 
 #include <stdexcept>
 
-#include "EngineTestSupport.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "Recorder.h"
 
 namespace Platform::Engine {
 namespace {
 
-using Testing::CapturingLogHandler;
+using Platform::Testing::ScopedRecordingLogHandler;
 using Testing::Recorder;
-using Testing::SteppedEngine;
+using Platform::Testing::SteppedEngine;
 using Testing::Trace;
 
 class ComponentLifecycle : public ::testing::Test {
@@ -116,16 +118,15 @@ TEST_F(ComponentLifecycle, AnExceptionInACallbackIsLoggedWithItsComponentAndTheF
     struct Faulty : Component {
         void Update() override { throw std::runtime_error("update failed"); }
     };
-    CapturingLogHandler log;
-    Log::ScopedLogHandler scoped(log);
+    ScopedRecordingLogHandler log;
     Scene& scene = MainScene();
     scene.CreateGameObject("broken").AddComponent<Faulty>();
     scene.CreateGameObject("fine").AddComponent<Recorder>(_trace, "fine", false);
     Step();
     Step();
     ASSERT_EQ(log.Count(Log::LogType::Exception), 2u);
-    EXPECT_EQ(log.Entries[0].Message, "update failed");
-    EXPECT_EQ(log.Entries[0].Context, "broken");
+    EXPECT_EQ(log.Entries()[0].Message, "update failed");
+    EXPECT_EQ(log.Entries()[0].ContextName, "broken");
     EXPECT_EQ(_trace, (Trace{"fine:Awake", "fine:OnEnable", "fine:Start"}));
 }
 
@@ -152,8 +153,7 @@ TEST_F(ComponentLifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
 }
 
 TEST_F(ComponentLifecycle, DestroyComponentRemovesOnlyThatComponentAtTheFrameEndAndTheTransformStays) {
-    CapturingLogHandler log;
-    Log::ScopedLogHandler scoped(log);
+    ScopedRecordingLogHandler log;
     Scene& scene = MainScene();
     GameObject& object = scene.CreateGameObject("object");
     Recorder& recorder = object.AddComponent<Recorder>(_trace, "r", false);

@@ -7,15 +7,16 @@
 
 #include <unistd.h>
 
-#include "EngineTestSupport.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Engine {
 namespace {
 
-using Testing::CapturingLogHandler;
-using Testing::SteppedEngine;
+using Platform::Testing::ScopedRecordingLogHandler;
+using Platform::Testing::SteppedEngine;
 
 class PlayerPrefsFile : public ::testing::Test {
 protected:
@@ -73,8 +74,7 @@ TEST_F(PlayerPrefsFile, ACorruptFileIsLoggedReadAsEmptyAndKeptUntilTheNextSave) 
         std::ofstream out(File());
         out << "{\"ints\": {\"level\": 3";
     }
-    CapturingLogHandler log;
-    Log::ScopedLogHandler scoped(log);
+    ScopedRecordingLogHandler log;
     {
         SteppedEngine engine(_options);
         EXPECT_EQ(log.Count(Log::LogType::Error), 1u);

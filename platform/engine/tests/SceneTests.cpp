@@ -3,18 +3,20 @@
 #include <memory>
 #include <stdexcept>
 
-#include "EngineTestSupport.h"
 #include "Platform/Async/Async.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "Recorder.h"
 
 namespace Platform::Engine {
 namespace {
 
-using Testing::CapturingLogHandler;
+using Platform::Testing::ScopedRecordingLogHandler;
 using Testing::Recorder;
-using Testing::SteppedEngine;
+using Platform::Testing::SteppedEngine;
 using Testing::Trace;
 
 // Writes the progress of the watched operations as its Update sees them.
@@ -118,8 +120,7 @@ TEST_F(Scenes, AnUnknownPathThrowsWithThePathAndAFailingBuildEndsTheOperationWit
     EXPECT_THROW(Manager().LoadScene("Assets/Scenes/Missing.scene"), std::invalid_argument);
     EXPECT_THROW(Manager().UnloadSceneAsync("Assets/Scenes/Cave.scene"), std::invalid_argument);
 
-    CapturingLogHandler log;
-    Log::ScopedLogHandler scoped(log);
+    ScopedRecordingLogHandler log;
     Manager().RegisterScene("Assets/Scenes/Broken.scene", [this](Scene& scene) {
         scene.CreateGameObject("half").AddComponent<Recorder>(_trace, "half", false);
         throw std::runtime_error("build failed");

@@ -32,7 +32,7 @@ void InitializeCurlOnce() {
 
 CurlHttpClient::CurlHttpClient() {
     InitializeCurlOnce();
-    _worker = std::make_shared<Detail::CurlWorker>();
+    _worker = Detail::CurlWorker::Create();
 }
 
 CurlHttpClient::~CurlHttpClient() { _worker->Stop(); }

@@ -18,11 +18,13 @@ constexpr int PollTimeoutMilliseconds = 1000;
 }  // namespace
 
 CurlWorker::CurlWorker() : _multi(curl_multi_init()) {
-    if (!_multi) {
-        Log::Debug::LogError("CurlHttpClient: could not create the transfer engine; every request will fail");
-        return;
-    }
-    _thread = std::thread([this] { Run(); });
+    if (!_multi) Log::Debug::LogError("CurlHttpClient: could not create the transfer engine; every request will fail");
+}
+
+std::shared_ptr<CurlWorker> CurlWorker::Create() {
+    std::shared_ptr<CurlWorker> worker(new CurlWorker());
+    if (worker->_multi) worker->_thread = std::thread([self = worker] { self->Run(); });
+    return worker;
 }
 
 CurlWorker::~CurlWorker() {
@@ -62,6 +64,10 @@ void CurlWorker::Stop() {
     }
     if (!_thread.joinable()) return;
     curl_multi_wakeup(_multi);
+    if (_thread.get_id() == std::this_thread::get_id()) {
+        _thread.detach();  // Run sees the stop when this completion returns, and ends
+        return;
+    }
     _thread.join();
 }
 

@@ -19,9 +19,12 @@ namespace Platform::Http::Detail {
 //   state:  the running transfers by id, touched by this thread alone;
 //   output: every transfer ends exactly once (finished, failed, cancelled, or abandoned
 //           at stop) with its response posted to the current frame loop's Update point.
-class CurlWorker {
+// The thread holds its worker alive until it ends, so the worker may be let go from any
+// thread, its own included (the last owner of a client can be a completion that resumed
+// there).
+class CurlWorker : public std::enable_shared_from_this<CurlWorker> {
 public:
-    CurlWorker();
+    static std::shared_ptr<CurlWorker> Create();
     ~CurlWorker();
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
@@ -32,10 +35,12 @@ public:
     // False once stopping: the transfer was not taken.
     bool Start(std::unique_ptr<CurlTransfer>& transfer);
     void Cancel(std::uint64_t id);
-    // Ends every transfer as abandoned and joins the thread. Idempotent.
+    // Ends every transfer as abandoned and joins the thread (from the worker's own
+    // thread it only asks it to end). Idempotent.
     void Stop();
 
 private:
+    CurlWorker();
     void Run();
     void TakeQueued(std::vector<std::unique_ptr<CurlTransfer>>& starting, std::vector<std::uint64_t>& cancelling,
                     bool& stopping);

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
-#include "LoopbackServer.h"
 #include "Platform/Http/CurlHttpClient.h"
-#include "SteppedLoop.h"
+#include "Platform/Testing/HandlerGate.h"
+#include "Platform/Testing/LoopbackHttpServer.h"
+#include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Http {
 namespace {
@@ -22,24 +22,12 @@ namespace {
 using Async::CancellationToken;
 using Async::CancellationTokenSource;
 using Async::Task;
-using Async::Testing::SteppedLoop;
-using Testing::Gate;
-using Testing::LoopbackServer;
-
-// Steps frames until the condition holds. The deadline only keeps a broken build from
-// hanging the suite; nothing here measures time.
-bool StepUntil(SteppedLoop& loop, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        loop.Step();
-        std::this_thread::yield();
-    }
-    return true;
-}
+using Platform::Testing::HandlerGate;
+using Platform::Testing::LoopbackHttpServer;
+using Platform::Testing::SteppedLoop;
 
 HttpResponse Await(SteppedLoop& loop, Task<HttpResponse>& task) {
-    EXPECT_TRUE(StepUntil(loop, [&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(loop.PumpUntil([&] { return task.IsCompleted(); }));
     return task.GetResult();
 }
 
@@ -52,13 +40,13 @@ HttpRequest Get(std::string url) {
 class CurlHttpClientTest : public testing::Test {
 protected:
     SteppedLoop Loop;
-    LoopbackServer Server;
+    LoopbackHttpServer Server;
     std::optional<CurlHttpClient> Client{std::in_place};
 };
 
 TEST_F(CurlHttpClientTest, SendsHeadersAndBodyBothWaysAndResumesOnTheMainThread) {
     std::string seenMethod, seenHeader, seenBody;
-    Server.Server.Post("/echo", [&](const httplib::Request& request, httplib::Response& response) {
+    Server.Post("/echo", [&](const httplib::Request& request, httplib::Response& response) {
         seenMethod = request.method;
         seenHeader = request.get_header_value("X-Request-Tag");
         seenBody = request.body;
@@ -78,7 +66,7 @@ TEST_F(CurlHttpClientTest, SendsHeadersAndBodyBothWaysAndResumesOnTheMainThread)
         co_return response.StatusCode == 201 && std::this_thread::get_id() == main;
     };
     Task<bool> sent = send(*Client, request, mainThread);
-    ASSERT_TRUE(StepUntil(Loop, [&] { return sent.IsCompleted(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return sent.IsCompleted(); }));
     EXPECT_TRUE(sent.GetResult());
 
     Task<HttpResponse> again = Client->SendAsync(request, {});
@@ -101,10 +89,10 @@ TEST_F(CurlHttpClientTest, EachMethodReachesTheServerAsWritten) {
         seen = request.method + " " + request.body;
         response.set_content("ok", "text/plain");
     };
-    Server.Server.Get("/m", record);
-    Server.Server.Put("/m", record);
-    Server.Server.Patch("/m", record);
-    Server.Server.Delete("/m", record);
+    Server.Get("/m", record);
+    Server.Put("/m", record);
+    Server.Patch("/m", record);
+    Server.Delete("/m", record);
 
     struct Case {
         const char* Method;
@@ -128,7 +116,7 @@ TEST_F(CurlHttpClientTest, EachMethodReachesTheServerAsWritten) {
 }
 
 TEST_F(CurlHttpClientTest, AnErrorStatusIsAResponseNotATransportError) {
-    Server.Server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+    Server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
         response.status = 404;
         response.set_content("no such thing", "text/plain");
     });
@@ -141,11 +129,11 @@ TEST_F(CurlHttpClientTest, AnErrorStatusIsAResponseNotATransportError) {
 }
 
 TEST_F(CurlHttpClientTest, RedirectsAreFollowedAndOnlyTheFinalHeadersReported) {
-    Server.Server.Get("/old", [](const httplib::Request&, httplib::Response& response) {
+    Server.Get("/old", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("/new");
         response.set_header("X-Hop", "old");
     });
-    Server.Server.Get("/new", [](const httplib::Request&, httplib::Response& response) {
+    Server.Get("/new", [](const httplib::Request&, httplib::Response& response) {
         response.set_header("X-Final", "yes");
         response.set_content("moved here", "text/plain");
     });
@@ -179,14 +167,14 @@ TEST_F(CurlHttpClientTest, ARefusedConnectionIsATransportError) {
 }
 
 TEST_F(CurlHttpClientTest, CancellingMidRequestAbortsItWithACancelledResponse) {
-    Gate gate;
-    Server.Server.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+    HandlerGate gate;
+    Server.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
         gate.WaitInside();
         response.set_content("late", "text/plain");
     });
     CancellationTokenSource source;
     Task<HttpResponse> task = Client->SendAsync(Get(Server.Url("/slow")), source.Token());
-    ASSERT_TRUE(StepUntil(Loop, [&] { return gate.Entered(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return gate.Entered(); }));
     EXPECT_FALSE(task.IsCompleted());
 
     source.Cancel();
@@ -200,7 +188,7 @@ TEST_F(CurlHttpClientTest, CancellingMidRequestAbortsItWithACancelledResponse) {
 
 TEST_F(CurlHttpClientTest, AnAlreadyCancelledTokenSendsNothing) {
     int hits = 0;
-    Server.Server.Get("/count", [&](const httplib::Request&, httplib::Response&) { ++hits; });
+    Server.Get("/count", [&](const httplib::Request&, httplib::Response&) { ++hits; });
     CancellationTokenSource source;
     source.Cancel();
     Task<HttpResponse> task = Client->SendAsync(Get(Server.Url("/count")), source.Token());
@@ -214,14 +202,14 @@ TEST_F(CurlHttpClientTest, AnAlreadyCancelledTokenSendsNothing) {
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsTransfersInFlight) {
-    Gate gate;
-    Server.Server.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+    HandlerGate gate;
+    Server.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
         gate.WaitInside();
         response.set_content("late", "text/plain");
     });
     Task<HttpResponse> first = Client->SendAsync(Get(Server.Url("/slow")), {});
     Task<HttpResponse> second = Client->SendAsync(Get(Server.Url("/slow")), {});
-    ASSERT_TRUE(StepUntil(Loop, [&] { return gate.Entered(); }));
+    ASSERT_TRUE(Loop.PumpUntil([&] { return gate.Entered(); }));
 
     Client.reset();
     const HttpResponse firstResponse = Await(Loop, first);
@@ -233,8 +221,8 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsTransfersInFlight) {
 }
 
 TEST_F(CurlHttpClientTest, ATimeoutEndsTheExchangeAsATransportError) {
-    Gate gate;
-    Server.Server.Get("/slow", [&](const httplib::Request&, httplib::Response&) { gate.WaitInside(); });
+    HandlerGate gate;
+    Server.Get("/slow", [&](const httplib::Request&, httplib::Response&) { gate.WaitInside(); });
     HttpRequest request = Get(Server.Url("/slow"));
     request.TimeoutSeconds = 0.2;
     Task<HttpResponse> task = Client->SendAsync(request, {});
@@ -272,6 +260,42 @@ TEST(HttpHeaders, FindHeaderTakesTheFirstMatchIgnoringCase) {
     ASSERT_NE(FindHeader(headers, "SET-COOKIE"), nullptr);
     EXPECT_EQ(*FindHeader(headers, "SET-COOKIE"), "a");
     EXPECT_EQ(FindHeader(headers, "Content"), nullptr);
+}
+
+}  // namespace
+}  // namespace Platform::Http
+
+namespace Platform::Http {
+namespace {
+
+// Misuse that must not take the process down: the frame loop ends while a request is in
+// flight and that request holds the client's last reference. Its completion then runs
+// on the client's own worker thread, which lets the client go there.
+TEST(CurlHttpClientLifetime, TheLastOwnerMayLetGoOnTheClientsOwnThread) {
+    LoopbackHttpServer server;
+    HandlerGate gate;
+    server.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        gate.WaitInside();
+        response.set_content("late", "text/plain");
+    });
+    auto send = [](std::shared_ptr<CurlHttpClient> owner, std::string url) -> Task<bool> {
+        std::shared_ptr<CurlHttpClient> client = std::move(owner);
+        Task<HttpResponse> exchange = client->SendAsync(Get(std::move(url)), {});
+        HttpResponse response = co_await exchange;
+        co_return response.StatusCode == 200;  // `client` is released here, on whatever thread resumed us
+    };
+    Task<bool> request;
+    {
+        SteppedLoop loop;
+        request = send(std::make_shared<CurlHttpClient>(), server.Url("/slow"));
+        ASSERT_TRUE(loop.PumpUntil([&] { return gate.Entered(); }));
+    }
+    gate.Open();
+    // No loop is left to step: wait for the worker thread under the same guard.
+    const auto deadline = std::chrono::steady_clock::now() + Platform::Testing::PumpGuard;
+    while (!request.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_TRUE(request.GetResult());
 }
 
 }  // namespace

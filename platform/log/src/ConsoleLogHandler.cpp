@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Log/ExceptionInfo.h"
+#include "Platform/Log/LoggedErrorException.h"
 
 namespace Platform::Log {
 
@@ -16,9 +17,20 @@ void ConsoleLogHandler::LogFormat(LogType type, const ILogContext*, std::string_
 }
 
 void ConsoleLogHandler::LogException(std::exception_ptr exception, const ILogContext*) {
+    bool isLoggedLine = false;
+    try {
+        if (exception) std::rethrow_exception(exception);
+    } catch (const LoggedErrorException&) {
+        isLoggedLine = true;
+    } catch (...) {
+    }
     const ExceptionInfo info = ExceptionInfo::From(exception);
     std::lock_guard lock(_mutex);
-    std::fprintf(stderr, "%s: %s\n", info.TypeName.c_str(), info.Message.c_str());
+    if (isLoggedLine) {
+        std::fprintf(stderr, "%s\n", info.Message.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", info.TypeName.c_str(), info.Message.c_str());
+    }
     std::fflush(stderr);
 }
 

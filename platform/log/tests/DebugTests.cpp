@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include <stdexcept>
 #include <string>
@@ -6,32 +10,28 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
+#include "Platform/Testing/LogEntry.h"
+#include "Platform/Testing/RecordingLogHandler.h"
+#include "Platform/Log/LoggedErrorException.h"
 
 namespace Platform::Log {
 namespace {
 
-struct Recorder : ILogHandler {
-    std::vector<std::pair<LogType, std::string>> lines;
-    void LogFormat(LogType type, const ILogContext*, std::string_view message) override {
-        lines.emplace_back(type, std::string(message));
-    }
-    void LogException(std::exception_ptr e, const ILogContext*) override {
-        lines.emplace_back(LogType::Exception, ExceptionInfo::From(e).Message);
-    }
-};
-
 TEST(Debug, RoutesEveryKindThroughTheInstalledHandlerAndRestoresThePreviousOne) {
     ILogHandler* before = Debug::Handler();
     {
-        Recorder recorder;
+        Platform::Testing::RecordingLogHandler recorder;
         ScopedLogHandler scope(recorder);
         Debug::Log("a");
         Debug::LogWarning("b");
         Debug::LogError("c");
         Debug::LogException(std::make_exception_ptr(std::runtime_error("d")));
-        ASSERT_EQ(recorder.lines.size(), 4u);
-        EXPECT_EQ(recorder.lines[1], std::make_pair(LogType::Warning, std::string("b")));
-        EXPECT_EQ(recorder.lines[3], std::make_pair(LogType::Exception, std::string("d")));
+        const std::vector<Platform::Testing::LogEntry> lines = recorder.Entries();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[1].Type, LogType::Warning);
+        EXPECT_EQ(lines[1].Message, "b");
+        EXPECT_EQ(lines[3].Type, LogType::Exception);
+        EXPECT_EQ(lines[3].Message, "d");
     }
     EXPECT_EQ(Debug::Handler(), before);
 }
@@ -40,6 +40,41 @@ TEST(ExceptionInfo, NamesTheDynamicType) {
     const auto info = ExceptionInfo::From(std::make_exception_ptr(std::out_of_range("x")));
     EXPECT_EQ(info.TypeName, "std::out_of_range");
     EXPECT_EQ(info.Message, "x");
+}
+
+}  // namespace
+}  // namespace Platform::Log
+
+namespace Platform::Log {
+namespace {
+
+// The console writes to the process's stderr; capture it through a pipe on fd 2.
+std::string CaptureStderr(const std::function<void()>& write) {
+    std::fflush(stderr);
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    const int saved = dup(2);
+    dup2(pipeEnds[1], 2);
+    write();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    return text;
+}
+
+TEST(ConsoleLogHandler, ShowsALoggedErrorLineAsItWasAndOtherExceptionsWithTheirType) {
+    auto& console = Debug::ConsoleHandler();
+    EXPECT_EQ(CaptureStderr([&] {
+                  console.LogException(std::make_exception_ptr(LoggedErrorException("[t] SERVER_LOG: boom")), nullptr);
+              }),
+              "[t] SERVER_LOG: boom\n");
+    EXPECT_EQ(CaptureStderr([&] { console.LogException(std::make_exception_ptr(std::logic_error("bad")), nullptr); }),
+              "std::logic_error: bad\n");
 }
 
 }  // namespace

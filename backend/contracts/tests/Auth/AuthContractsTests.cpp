@@ -1,12 +1,11 @@
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Json/ParseResult.h"
+#include "Platform/Testing/SourceTree.h"
 #include "backend/contracts/Auth/AuthServiceExpiredEventArgs.h"
 #include "backend/contracts/Auth/AuthServicePasswordChangeEventArgs.h"
 #include "backend/contracts/Auth/AuthServiceSignInFailedEventArgs.h"
@@ -25,14 +24,7 @@ namespace Runtime::Auth {
 namespace {
 
 std::string ReadContent(const char* name) {
-    const char* root = std::getenv("KORVO_SOURCE_DIR");
-    const std::filesystem::path source =
-        root ? std::filesystem::path(root)
-             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
-    std::ifstream file(source / "content/config" / name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return Platform::Testing::ReadSourceFile(std::filesystem::path("content/config") / name);
 }
 
 TEST(AuthConfigTest, DefaultsForMissingMembers) {

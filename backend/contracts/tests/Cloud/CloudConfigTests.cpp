@@ -1,12 +1,11 @@
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Json/ParseResult.h"
+#include "Platform/Testing/SourceTree.h"
 #include "backend/contracts/Cloud/CloudConfig.h"
 #include "backend/contracts/Cloud/EnvironmentBasedQuerySet.h"
 
@@ -14,14 +13,7 @@ namespace Runtime::Backend {
 namespace {
 
 std::string ReadContent(const char* name) {
-    const char* root = std::getenv("KORVO_SOURCE_DIR");
-    const std::filesystem::path source =
-        root ? std::filesystem::path(root)
-             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
-    std::ifstream file(source / "content/config" / name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return Platform::Testing::ReadSourceFile(std::filesystem::path("content/config") / name);
 }
 
 TEST(CloudConfigTest, ShippedContentHasEveryOperationAndNoSecret) {

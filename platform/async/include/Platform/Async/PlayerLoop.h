@@ -49,7 +49,8 @@ public:
 
     // Ends every pending wait: waits resume with OperationCanceledException, queued
     // main-thread work runs. Called by the destructor; the engine calls it first so
-    // that coroutines unwind while the services they touch still exist.
+    // that coroutines unwind while the services they touch still exist. Each call
+    // drains what was queued since the last one.
     void Shutdown();
     bool IsShuttingDown() const { return _shuttingDown; }
 
