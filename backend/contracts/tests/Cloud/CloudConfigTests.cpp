@@ -16,6 +16,23 @@ std::string ReadContent(const char* name) {
     return Platform::Testing::ReadSourceFile(std::filesystem::path("content/config") / name);
 }
 
+// A failed attempt of these may still have spent or created something on the server, so
+// sending it again would do it twice; everything else reads or overwrites and may retry.
+TEST(CloudConfigTest, OnlyTheOperationsThatSpendOrCreateAreSentOnce) {
+    const auto config = Platform::Json::Parse<CloudConfig>(ReadContent("CloudConfig.json"));
+    ASSERT_TRUE(config.Success()) << config.Error();
+    const QuerySet& queries = *config.Value().Queries;
+    const std::map<std::string, const GraphQlRequestInfo*> sentOnce{
+        {"PurchaseLumenspireStoreItems", &queries.PurchaseLumenspireStoreItems},
+        {"CreateStudentCurrencyTransaction", &queries.CreateStudentCurrencyTransaction},
+        {"LumenspireSignUp", &queries.LumenspireSignUp},
+        {"LumenspireCompleteProfile", &queries.LumenspireCompleteProfile},
+    };
+    for (const auto& [name, operation] : sentOnce) EXPECT_FALSE(operation->IsRetryable) << name;
+    EXPECT_TRUE(queries.GetLumenspireStack.IsRetryable);
+    EXPECT_TRUE(queries.UpdateUserDetails.IsRetryable);
+}
+
 TEST(CloudConfigTest, ShippedContentHasEveryOperationAndNoSecret) {
     const auto config = Platform::Json::Parse<CloudConfig>(ReadContent("CloudConfig.json"));
     ASSERT_TRUE(config.Success()) << config.Error();
