@@ -14,6 +14,7 @@
 #include "core/Settings/GameSetting.h"
 #include "core/Utils/CompositeFormat.h"
 #include "core/Utils/RuntimeBuildUtils.h"
+#include "core/Utils/StringUtils.h"
 
 namespace Runtime::GameLoad {
 
@@ -23,10 +24,6 @@ using Platform::Async::Task;
 using Platform::Log::Debug;
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::string MessageOf(const std::exception_ptr& exception) {
     return exception ? Platform::Log::ExceptionInfo::From(exception).Message : std::string();
@@ -181,7 +178,7 @@ Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
             Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), RetryThreshold));
     }
     if (totalRestart) return TotalRestartAsync();
-    if (_lastGameLoadingContext && !IsBlank(_lastGameLoadingContext->StudentId())) {
+    if (_lastGameLoadingContext && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
         return ReloadGameForStudentAsync(*_lastGameLoadingContext);
     }
     return Platform::Async::CompletedTask();
@@ -208,7 +205,7 @@ Task<void> GameManager::LoadGameForStudentAsync(Runtime::Events::GameLoadingCont
                                                 CancellationToken cancellation) {
     const std::string studentId = context.StudentId();
     _lastGameLoadingContext = context;
-    if (IsBlank(studentId)) {
+    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(studentId)) {
         Debug::Log("Attempting to load missing student id.");
         Task<void> error = ErrorAsync(_localization->StudentIdNotFoundErrorMessage.GetValue(),
                                       GameLoadErrorCodes::MissingStudentId, cancellation);

@@ -1,18 +1,14 @@
 #include "core/GameLoad/StudentsConfig.h"
 
+#include "core/Utils/StringUtils.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace Runtime::GameLoad {
 
-namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-}  // namespace
-
 bool StudentsConfig::IsStudentBlocked(const std::optional<std::string>& studentId) const {
-    if (!studentId || IsBlank(*studentId)) return true;
+    if (!studentId || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*studentId)) return true;
     if (!BlockedStudentIds) return false;
     return std::find(BlockedStudentIds->begin(), BlockedStudentIds->end(), *studentId) != BlockedStudentIds->end();
 }

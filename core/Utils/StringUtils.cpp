@@ -6,11 +6,15 @@
 #include <cerrno>
 #include <cmath>
 #include <stdexcept>
+
+#include "Platform/Json/Scalars.h"
 #include <vector>
 
 #include "core/Utils/CompositeFormat.h"
 
 namespace Runtime::Utils {
+
+bool StringUtils::IsNullOrWhiteSpace(std::string_view text) { return Platform::Json::IsBlank(text); }
 
 namespace {
 

@@ -15,6 +15,9 @@ public:
     static constexpr std::string_view Characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
     // "st", "nd", "rd" or "th" after a rank; 11 to 13 (mod 100), zero and negatives take "th".
+    // Empty or only white space (Unicode spaces included): a text that names nothing.
+    static bool IsNullOrWhiteSpace(std::string_view text);
+
     static std::string GetRankPostfix(int number);
     // Below 10000 as is; then truncated thousands "K", millions "M", billions "B".
     static std::string FormatNumberForDisplay(std::int64_t number);
