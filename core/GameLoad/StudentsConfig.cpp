@@ -1,9 +1,9 @@
 #include "core/GameLoad/StudentsConfig.h"
 
-#include "core/Utils/StringUtils.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "core/Utils/StringUtils.h"
 
 namespace Runtime::GameLoad {
 
