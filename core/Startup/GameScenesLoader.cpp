@@ -39,12 +39,12 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
     try {
         if (loadingScenesSceneObject) SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
         Logging::ErrorReporting::AddBreadcrumb("Starting scene load...");
-        const double startedAt = Platform::Engine::Time::RealtimeSinceStartup();
+        const double startedAt = Platform::Engine::Time::RealtimeSinceStartupAsDouble();
 
         co_await LoadScenesAsync();
 
         const auto elapsedMs =
-            static_cast<long long>((Platform::Engine::Time::RealtimeSinceStartup() - startedAt) * 1000.0);
+            static_cast<long long>((Platform::Engine::Time::RealtimeSinceStartupAsDouble() - startedAt) * 1000.0);
         Logging::ErrorReporting::AddBreadcrumb("Scene load took " + std::to_string(elapsedMs) + "ms");
 
         // The display is required here: without it the start-up fails like any other step.
