@@ -67,9 +67,7 @@ inline GameSettingsInitialConfig DistinctConfig() {
 class SettingsProgram {
 public:
     explicit SettingsProgram(GameSettingsInitialConfig config = DistinctConfig(),
-                             std::filesystem::path preferencesPath = {})
-        : _previousVSyncCount(Platform::Engine::QualitySettings::VSyncCount()) {
-        Platform::Engine::QualitySettings::SetVSyncCount(0);
+                             std::filesystem::path preferencesPath = {}) {
         Platform::Engine::EngineOptions options;
         options.BatchMode = true;
         options.PreferencesPath = std::move(preferencesPath);
@@ -102,7 +100,6 @@ public:
         _container->Dispose();
         _container.reset();
         _engine.reset();
-        Platform::Engine::QualitySettings::SetVSyncCount(_previousVSyncCount);
     }
 
     SettingsProgram(const SettingsProgram&) = delete;
@@ -146,7 +143,6 @@ public:
     std::exception_ptr ListenerFailure;
 
 private:
-    int _previousVSyncCount;
     // Built after the vertical sync is switched off, gone before it is put back.
     std::optional<Platform::Testing::SteppedEngine> _engine;
     std::shared_ptr<Platform::Di::Container> _container;

@@ -43,6 +43,9 @@ struct EngineState {
     bool inFixedStep = false;
     bool inFrame = false;
 
+    // Quality switches a renderer would apply.
+    int vSyncCount = 0;
+
     // Application.
     bool focused = true;
     bool paused = false;
