@@ -59,7 +59,10 @@ void RunFixedSteps(EngineState& state) {
 }
 
 void CompleteQuitIfRequested(EngineState& state) {
-    if (state.stopRequested.exchange(false) && !state.quitCompleted) state.quitRequested = true;
+    // A stop from outside (a signal) is asked like any quit, but a handler cannot refuse it:
+    // the process is ending whatever the game thinks.
+    const bool stopping = state.stopRequested.exchange(false) && !state.quitCompleted;
+    if (stopping) state.quitRequested = true;
     if (!state.quitRequested || state.quitCompleted) return;
     bool allowed = true;
     state.wantsToQuit.ForEach([&allowed](const auto& handler) {
@@ -69,7 +72,7 @@ void CompleteQuitIfRequested(EngineState& state) {
             Log::Debug::LogException(std::current_exception());
         }
     });
-    if (!allowed) {
+    if (!allowed && !stopping) {
         state.quitRequested = false;
         return;
     }

@@ -145,6 +145,7 @@ TEST(FrameLoop, RequestStopQuitsAtTheFrameEndAndRunReturnsTheExitCode) {
         SteppedEngine engine;
         int quitting = 0;
         EventConnection onQuit = Application::OnQuitting([&] { ++quitting; });
+        EventConnection refuse = Application::OnWantsToQuit([] { return false; });
         engine.Get().RequestStop();
         EXPECT_EQ(quitting, 0);
         engine.Step();

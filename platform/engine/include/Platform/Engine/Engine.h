@@ -58,7 +58,7 @@ public:
     // Frames at TargetFrameRate until a quit completes; returns the exit code.
     int Run();
     // From any thread or a signal handler: the next frame end quits as if Quit() had
-    // been called (the wants-to-quit handlers are still asked).
+    // been called; the wants-to-quit handlers are asked but cannot refuse it.
     void RequestStop() noexcept;
     // A quit has completed: the quitting handlers ran.
     bool HasQuit() const;
