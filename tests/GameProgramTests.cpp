@@ -10,6 +10,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameProgram.h"
@@ -43,10 +44,13 @@ TEST(GameProgram, StartsUpOnASteppedClockWithTheConfiguredModeKeepsTickingAndQui
     Platform::Engine::Engine& engine = program.Engine();
 
     RuntimeMainLifetimeScope* scope = nullptr;
-    for (int frame = 0; frame < 300 && !(scope && scope->IsBuilt()); ++frame) {
-        engine.Step(FrameSeconds);
-        scope = FindRootScope(engine);
-    }
+    Platform::Testing::StepFramesUntil(
+        [&engine] { engine.Step(FrameSeconds); },
+        [&engine, &scope] {
+            scope = FindRootScope(engine);
+            return scope && scope->IsBuilt();
+        },
+        300);
     ASSERT_NE(scope, nullptr);
     ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
     EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);

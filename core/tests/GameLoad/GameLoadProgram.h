@@ -1,9 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,10 +12,12 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SteppedClock.h"
-#include "Platform/Log/Debug.h"
-#include "Platform/Log/ExceptionInfo.h"
+#include "Platform/Engine/EngineOptions.h"
+#include "Platform/Log/LogType.h"
+#include "Platform/Testing/RecordingLogHandler.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SourceTree.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "core/Config/ConfigAssetLoader.h"
 #include "core/GameLoad/GameLoadConfig.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
@@ -34,48 +34,24 @@
 
 namespace Runtime::GameLoad::Testing {
 
-inline std::filesystem::path SourceRoot() {
-    if (const char* root = std::getenv("KORVO_SOURCE_DIR")) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-
 // The texts the player sees come from the shipped table, so a test compares with them.
 inline std::shared_ptr<Runtime::Localization::LocalizationDatabase> ShippedTexts() {
     auto loaded = Runtime::Config::ConfigAssetLoader::Load<Runtime::Localization::LocalizationDatabase>(
-        SourceRoot() / "content/localization/core.json");
+        Platform::Testing::SourceRoot() / "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
     return std::make_shared<Runtime::Localization::LocalizationDatabase>(
         loaded.Success() ? loaded.Value() : Runtime::Localization::LocalizationDatabase{});
 }
 
-// Every line and logged exception while the program runs.
-class LogRecorder final : public Platform::Log::ILogHandler {
-public:
-    struct Line {
-        Platform::Log::LogType Type;
-        std::string Text;
-    };
-
-    void LogFormat(Platform::Log::LogType type, const Platform::Log::ILogContext*, std::string_view message) override {
-        Lines.push_back({type, std::string(message)});
-    }
-    void LogException(std::exception_ptr exception, const Platform::Log::ILogContext*) override {
-        Lines.push_back({Platform::Log::LogType::Exception, Platform::Log::ExceptionInfo::From(exception).Message});
-    }
-
-    int Count(Platform::Log::LogType type, const std::string& text) const {
-        return static_cast<int>(std::count_if(Lines.begin(), Lines.end(), [&](const Line& line) {
-            return line.Type == type && line.Text == text;
-        }));
-    }
-    int CountStartingWith(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(Lines.begin(), Lines.end(), [&](const Line& line) {
-            return line.Text.rfind(prefix, 0) == 0;
-        }));
-    }
-
-    std::vector<Line> Lines;
-};
+// The entries of the type whose text is exactly `text`: the load's log assertions name
+// whole lines, so a longer line that merely contains one must not count.
+inline int CountLines(const Platform::Testing::RecordingLogHandler& log, Platform::Log::LogType type,
+                      const std::string& text) {
+    const std::vector<Platform::Testing::LogEntry> entries = log.Entries();
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& entry) {
+        return entry.Type == type && entry.Message == text;
+    }));
+}
 
 // One published game state as a subscriber saw it.
 struct Published {
@@ -97,11 +73,10 @@ struct ProgramOptions {
 // that the container starts at the first frame. Every published state is recorded.
 class GameLoadProgram {
 public:
-    explicit GameLoadProgram(ProgramOptions options = {}) : _logScope(Log) {
+    explicit GameLoadProgram(ProgramOptions options = {}) {
         Platform::Engine::EngineOptions engineOptions;
         engineOptions.BatchMode = options.Server;
-        engineOptions.Clock = &_clock;
-        _engine = std::make_unique<Platform::Engine::Engine>(std::move(engineOptions));
+        _engine = std::make_unique<Platform::Testing::SteppedEngine>(std::move(engineOptions));
 
         Auth = std::make_shared<FakeAuthCollection>(MainService);
         auto studentsConfig = std::make_shared<StudentsConfig>();
@@ -161,9 +136,7 @@ public:
 
     // Frames of a quarter second (below the engine's longest frame).
     static constexpr double FrameSeconds = 0.25;
-    void StepFrames(int frames = 1) {
-        for (int i = 0; i < frames; ++i) _engine->Step(FrameSeconds);
-    }
+    void StepFrames(int frames = 1) { _engine->Steps(frames, FrameSeconds); }
     void Advance(double seconds) { StepFrames(static_cast<int>(seconds / FrameSeconds + 0.5)); }
     double Now() const { return Testing::Now(); }
 
@@ -202,13 +175,8 @@ public:
                                                                          Runtime::Requests::GameLoadPrepareRequestOutput>;
 
     // Declared first: installed before anything logs, removed after everything is gone.
-    LogRecorder Log;
+    Platform::Testing::ScopedRecordingLogHandler Log;
 
-private:
-    Platform::Log::ScopedLogHandler _logScope;
-    Platform::Engine::SteppedClock _clock;
-
-public:
     std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = ShippedTexts();
     std::shared_ptr<FakeGameServices> GameServices = std::make_shared<FakeGameServices>();
     std::shared_ptr<FakeAppUpdateService> UpdateService = std::make_shared<FakeAppUpdateService>();
@@ -237,7 +205,7 @@ private:
     }
 
     std::vector<Published> _published;
-    std::unique_ptr<Platform::Engine::Engine> _engine;
+    std::unique_ptr<Platform::Testing::SteppedEngine> _engine;
     std::shared_ptr<Platform::Di::Container> _container;
     Platform::Bus::Subscription _recorder;
 };

@@ -71,7 +71,9 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
     GameLoadProgram program;
     program.StudentData->Succeed = false;
     program.StepFrames();
-    auto warnings = [&program, &warning] { return program.Log.Count(Platform::Log::LogType::Warning, warning); };
+    auto warnings = [&program, &warning] {
+        return CountLines(program.Log, Platform::Log::LogType::Warning, warning);
+    };
 
     std::vector<int> warningsAfterEachRetry;
     for (int i = 0; i < 8; ++i) {

@@ -10,8 +10,8 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "core/GameLoad/GameStateContainer.h"
 #include "core/Startup/GameScenesConfig.h"
 #include "core/tests/GameLoad/GameLoadProgram.h"
@@ -23,11 +23,9 @@ namespace {
 // announcement, its state and the container's state at that moment.
 class StateContainerProgram {
 public:
-    explicit StateContainerProgram(Runtime::Startup::GameSocialMode mode = Runtime::Startup::GameSocialMode::SinglePlayer)
-        : _logScope(Log) {
-        Platform::Engine::EngineOptions options;
-        options.Clock = &_clock;
-        _engine = std::make_unique<Platform::Engine::Engine>(std::move(options));
+    explicit StateContainerProgram(
+        Runtime::Startup::GameSocialMode mode = Runtime::Startup::GameSocialMode::SinglePlayer) {
+        _engine = std::make_unique<Platform::Testing::SteppedEngine>();
 
         auto scenes = std::make_shared<Runtime::Startup::GameScenesConfig>();
         scenes->GameSocialMode = mode;
@@ -59,14 +57,13 @@ public:
         GameState Stored;
     };
 
-    LogRecorder Log;
+    // Declared first: installed before anything logs, removed after everything is gone.
+    Platform::Testing::ScopedRecordingLogHandler Log;
     std::shared_ptr<IStateContainer> State;
     std::vector<Sighting> Seen;
 
 private:
-    Platform::Log::ScopedLogHandler _logScope;
-    Platform::Engine::SteppedClock _clock;
-    std::unique_ptr<Platform::Engine::Engine> _engine;
+    std::unique_ptr<Platform::Testing::SteppedEngine> _engine;
     std::shared_ptr<Platform::Di::Container> _container;
     Platform::Bus::Subscription _subscription;
 };
@@ -81,9 +78,10 @@ TEST(GameStateContainerTest, NullArgumentChangesNothingPublishesNothingAndComple
     EXPECT_TRUE(set.IsCompletedSuccessfully());
     EXPECT_EQ(program.State->GameState(), GameState::GameReady);
     EXPECT_TRUE(program.Seen.empty());
-    ASSERT_FALSE(program.Log.Lines.empty());
-    EXPECT_EQ(program.Log.Lines.back().Type, Platform::Log::LogType::Exception);
-    EXPECT_NE(program.Log.Lines.back().Text.find("args"), std::string::npos) << program.Log.Lines.back().Text;
+    const auto entries = program.Log.Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().Type, Platform::Log::LogType::Exception);
+    EXPECT_NE(entries.back().Message.find("args"), std::string::npos) << entries.back().Message;
 }
 
 TEST(GameStateContainerTest, SubscriberReadsTheStateOfItsOwnAnnouncement) {
