@@ -45,14 +45,6 @@ inline std::shared_ptr<Runtime::Localization::LocalizationDatabase> ShippedTexts
 
 // The entries of the type whose text is exactly `text`: the load's log assertions name
 // whole lines, so a longer line that merely contains one must not count.
-inline int CountLines(const Platform::Testing::RecordingLogHandler& log, Platform::Log::LogType type,
-                      const std::string& text) {
-    const std::vector<Platform::Testing::LogEntry> entries = log.Entries();
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& entry) {
-        return entry.Type == type && entry.Message == text;
-    }));
-}
-
 // One published game state as a subscriber saw it.
 struct Published {
     GameState State;

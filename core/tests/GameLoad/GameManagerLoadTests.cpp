@@ -97,7 +97,7 @@ TEST(GameManagerLoadTest, MissingStudentIdGivesError1002WithoutPreparing) {
         EXPECT_EQ(program.Errors()[0].Code, GameLoadErrorCodes::MissingStudentId);
         EXPECT_EQ(program.Errors()[0].Message, program.Texts->StudentIdNotFoundErrorMessage.GetValue());
         EXPECT_THAT(program.StudentData->StudentIds, IsEmpty());
-        EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log, "Attempting to load missing student id."), 1);
+        EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Attempting to load missing student id."), 1);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(GameManagerLoadTest, FailedStudentDataAfterTheSignInWasLostSendsBackToSignI
 
     EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
                                               GameState::LoadingPlatformData, GameState::Authentication));
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log, "Failed to load student data 1001"), 1);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Failed to load student data 1001"), 1);
 }
 
 TEST(GameManagerLoadTest, SignInLostDuringTheLoadCancelsItSilently) {
@@ -251,7 +251,7 @@ TEST(GameManagerLoadTest, FailedGameServicesShowError1011ToThePlayer) {
     EXPECT_EQ(program.Errors()[0].Code, GameLoadErrorCodes::GameServicesFailed);
     EXPECT_EQ(program.Errors()[0].Message, program.GameServices->FailureMessage);
     EXPECT_EQ(program.UpdateService->Calls, 0);
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Error, "Failed to initialize game services"), 1);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error, "Failed to initialize game services"), 1);
     // Nothing retries by itself on a device: the player's reload is a total restart.
     program.Advance(120);
     EXPECT_EQ(program.GameServices->CallTimes.size(), 1u);
@@ -339,7 +339,7 @@ TEST(GameManagerLoadTest, ReloadForAnotherStudentCancelsTheRunningLoad) {
         if (published.State == GameState::GameReady) ready.push_back(published.StudentId);
     }
     EXPECT_THAT(ready, ElementsAre("student-3"));
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log, "Reloading game for student student-2"), 1);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Reloading game for student student-2"), 1);
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST(GameManagerServerTest, FailedLoadPublishesNoErrorAndIsRetriedOnlyAfterTheDe
     program.StudentData->Succeed = false;
     program.StepFrames();
     ASSERT_EQ(program.StudentData->CallTimes.size(), 1u);
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log,
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log,
                          "Error occurred while loading game. " +
                              program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue() +
                              " ErrorCode: 1001"),
               1);
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log, "Attempting to reload the game on server"), 1);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Attempting to reload the game on server"), 1);
 
     program.Advance(0.75);  // the initial delay is one second
     EXPECT_EQ(program.StudentData->CallTimes.size(), 1u);
@@ -157,7 +157,7 @@ TEST(GameManagerServerTest, BlockedStudentDoesNotSpin) {
     program.Advance(5 * 60 - 0.5);
 
     // At start-up and then once a minute, five minutes long.
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Log, "Checking if student is blocked. student-1"), 5);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Checking if student is blocked. student-1"), 5);
     EXPECT_THAT(program.StudentData->CallTimes, IsEmpty());
     EXPECT_THAT(program.Errors(), IsEmpty());
 }
@@ -172,7 +172,7 @@ TEST(GameManagerServerTest, FailedGameServicesAreStartedAgainAfterTheGrowingDela
     EXPECT_THAT(Intervals(program.GameServices->CallTimes), ElementsAre(1, 2, 4));
     EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
                                               GameState::LoadingPlatformData, GameState::GameReady));
-    EXPECT_EQ(CountLines(program.Log, Platform::Log::LogType::Error, "Failed to initialize game services"), 3);
+    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error, "Failed to initialize game services"), 3);
 }
 
 }  // namespace

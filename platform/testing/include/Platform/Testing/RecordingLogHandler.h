@@ -52,6 +52,11 @@ public:
     std::size_t Count(Log::LogType type) const {
         return Where([type](const LogEntry& entry) { return entry.Type == type; }).size();
     }
+    // Entries of the type whose text is exactly `text`.
+    std::size_t Count(Log::LogType type, std::string_view text) const {
+        return Where([type, text](const LogEntry& entry) { return entry.Type == type && entry.Message == text; })
+            .size();
+    }
     bool Contains(Log::LogType type, std::string_view substring) const {
         return !Where([type, substring](const LogEntry& entry) {
                     return entry.Type == type && entry.Message.find(substring) != std::string::npos;
