@@ -1,23 +1,12 @@
 #pragma once
 
-#include <type_traits>
+#include "core/Utils/EnumFlags.h"
 
 namespace Runtime::Events {
 
 // Custom statuses of a player character (flags).
 enum class PlayerCustomState { None = 0, Interaction = 1 };
 
-constexpr PlayerCustomState operator|(PlayerCustomState a, PlayerCustomState b) {
-    using U = std::underlying_type_t<PlayerCustomState>;
-    return static_cast<PlayerCustomState>(static_cast<U>(a) | static_cast<U>(b));
-}
-constexpr PlayerCustomState operator&(PlayerCustomState a, PlayerCustomState b) {
-    using U = std::underlying_type_t<PlayerCustomState>;
-    return static_cast<PlayerCustomState>(static_cast<U>(a) & static_cast<U>(b));
-}
-constexpr PlayerCustomState operator~(PlayerCustomState a) {
-    using U = std::underlying_type_t<PlayerCustomState>;
-    return static_cast<PlayerCustomState>(~static_cast<U>(a));
-}
+KORVO_ENUM_FLAGS(PlayerCustomState)
 
 }  // namespace Runtime::Events

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Settings/SettingsFlags.h"
+#include "core/Utils/EnumFlags.h"
 
 namespace Runtime::Settings {
 
@@ -15,7 +15,6 @@ enum class EntityFlags {
     DisableChests = 32,
 };
 
-template <>
-struct IsSettingsFlags<EntityFlags> : std::true_type {};
+KORVO_ENUM_FLAGS(EntityFlags)
 
 }  // namespace Runtime::Settings

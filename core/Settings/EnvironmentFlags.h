@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Settings/SettingsFlags.h"
+#include "core/Utils/EnumFlags.h"
 
 namespace Runtime::Settings {
 
@@ -21,8 +21,7 @@ enum class EnvironmentFlags {
     HeavyObjects = DisableWater | DisableRocks | DisableTerrain | DisableTerrainDetails,
 };
 
-template <>
-struct IsSettingsFlags<EnvironmentFlags> : std::true_type {};
+KORVO_ENUM_FLAGS(EnvironmentFlags)
 
 static_assert(static_cast<int>(EnvironmentFlags::HeavyObjects) == 1794);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Settings/SettingsFlags.h"
+#include "core/Utils/EnumFlags.h"
 
 namespace Runtime::Settings {
 
@@ -11,7 +11,6 @@ enum class StreakVFXTypes {
     Lightning = 2,
 };
 
-template <>
-struct IsSettingsFlags<StreakVFXTypes> : std::true_type {};
+KORVO_ENUM_FLAGS(StreakVFXTypes)
 
 }  // namespace Runtime::Settings

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Settings/SettingsFlags.h"
+#include "core/Utils/EnumFlags.h"
 
 namespace Runtime::Settings {
 
@@ -14,7 +14,6 @@ enum class UserInterfaceFlags {
     DisableTopmostUI = 16,
 };
 
-template <>
-struct IsSettingsFlags<UserInterfaceFlags> : std::true_type {};
+KORVO_ENUM_FLAGS(UserInterfaceFlags)
 
 }  // namespace Runtime::Settings

@@ -37,7 +37,7 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
     bool parentheses = false;
     bool currencySeen = false;
     const auto matchCurrency = [&]() {
-        if (!HasStyle(styles, NumberStyles::AllowCurrencySymbol) || currencySeen) return false;
+        if (!HasAnyFlag(styles, NumberStyles::AllowCurrencySymbol) || currencySeen) return false;
         if (text.substr(i, CurrencySign.size()) != CurrencySign) return false;
         i += CurrencySign.size();
         currencySeen = true;
@@ -46,13 +46,13 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
 
     while (i < text.size()) {
         const char ch = text[i];
-        if (IsWhite(ch) && HasStyle(styles, NumberStyles::AllowLeadingWhite) && (!signSeen || currencySeen)) {
+        if (IsWhite(ch) && HasAnyFlag(styles, NumberStyles::AllowLeadingWhite) && (!signSeen || currencySeen)) {
             ++i;
-        } else if (!signSeen && HasStyle(styles, NumberStyles::AllowLeadingSign) && (ch == '+' || ch == '-')) {
+        } else if (!signSeen && HasAnyFlag(styles, NumberStyles::AllowLeadingSign) && (ch == '+' || ch == '-')) {
             signSeen = true;
             number.Negative = ch == '-';
             ++i;
-        } else if (!signSeen && HasStyle(styles, NumberStyles::AllowParentheses) && ch == '(') {
+        } else if (!signSeen && HasAnyFlag(styles, NumberStyles::AllowParentheses) && ch == '(') {
             signSeen = true;
             parentheses = true;
             number.Negative = true;
@@ -70,10 +70,10 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
             number.Digits.push_back(ch);
             if (!decimalSeen) ++number.IntegerDigits;
             digitsSeen = true;
-        } else if (ch == '.' && HasStyle(styles, NumberStyles::AllowDecimalPoint) && !decimalSeen) {
+        } else if (ch == '.' && HasAnyFlag(styles, NumberStyles::AllowDecimalPoint) && !decimalSeen) {
             decimalSeen = true;
             number.Digits.push_back('.');
-        } else if (ch == ',' && HasStyle(styles, NumberStyles::AllowThousands) && digitsSeen && !decimalSeen) {
+        } else if (ch == ',' && HasAnyFlag(styles, NumberStyles::AllowThousands) && digitsSeen && !decimalSeen) {
         } else {
             break;
         }
@@ -81,7 +81,7 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
     }
     if (!digitsSeen) return std::nullopt;
 
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E') && HasStyle(styles, NumberStyles::AllowExponent)) {
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E') && HasAnyFlag(styles, NumberStyles::AllowExponent)) {
         std::size_t j = i + 1;
         std::string exponent;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
@@ -94,9 +94,9 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
 
     while (i < text.size()) {
         const char ch = text[i];
-        if (IsWhite(ch) && HasStyle(styles, NumberStyles::AllowTrailingWhite)) {
+        if (IsWhite(ch) && HasAnyFlag(styles, NumberStyles::AllowTrailingWhite)) {
             ++i;
-        } else if (!signSeen && HasStyle(styles, NumberStyles::AllowTrailingSign) && (ch == '+' || ch == '-')) {
+        } else if (!signSeen && HasAnyFlag(styles, NumberStyles::AllowTrailingSign) && (ch == '+' || ch == '-')) {
             signSeen = true;
             number.Negative = ch == '-';
             ++i;
@@ -112,10 +112,10 @@ std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
 }
 
 std::string_view TrimWhite(std::string_view text, NumberStyles styles) {
-    if (HasStyle(styles, NumberStyles::AllowLeadingWhite)) {
+    if (HasAnyFlag(styles, NumberStyles::AllowLeadingWhite)) {
         while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
     }
-    if (HasStyle(styles, NumberStyles::AllowTrailingWhite)) {
+    if (HasAnyFlag(styles, NumberStyles::AllowTrailingWhite)) {
         while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
     }
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Utils/EnumFlags.h"
+
 namespace Runtime::Utils {
 
 // What a number text may contain besides its digits, as the managed runtime's parsing
@@ -21,12 +23,6 @@ enum class NumberStyles : unsigned {
     Any = Number | AllowParentheses | AllowExponent | AllowCurrencySymbol,
 };
 
-constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
-    return static_cast<NumberStyles>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-
-constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
-    return (static_cast<unsigned>(styles) & static_cast<unsigned>(flag)) != 0;
-}
+KORVO_ENUM_FLAGS(NumberStyles)
 
 }  // namespace Runtime::Utils
