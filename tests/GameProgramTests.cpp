@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,15 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
+#include "Platform/Bus/Interfaces.h"
 #include "app/GameProgram.h"
+#include "core/GameLoad/IStateContainer.h"
+#include "core/Loading/IGameLoadingContextService.h"
+#include "core/Requests/GameLoadPrepareRequestInput.h"
+#include "core/Requests/GameLoadPrepareRequestOutput.h"
+#include "core/Requests/IRegisterableAsyncAllRequestsHandler.h"
+#include "core/Settings/GameSettingChangedEventArgs.h"
+#include "core/Settings/IGameSettings.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 #include "tests/TempDirectory.h"
@@ -25,39 +34,52 @@ using Platform::Engine::Application;
 
 constexpr double FrameSeconds = 1.0 / 60;
 
+using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
+    Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
+
 RuntimeMainLifetimeScope* FindRootScope(Platform::Engine::Engine& engine) {
     const auto scopes = engine.Scenes().FindObjectsOfType<RuntimeMainLifetimeScope>();
     return scopes.empty() ? nullptr : scopes.front();
 }
 
-TEST(GameProgram, StartsUpOnASteppedClockWithTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
+// The server program on a stepped clock with the shipped content, run until its root
+// scope is built.
+class StartedProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameProgramOptions options;
+        options.Arguments = {"korvo", "-batchmode"};
+        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+        options.PersistentDataDirectory = data.Path();
+        options.Clock = &clock;
+        program.emplace(options);
+        Platform::Engine::Engine& engine = program->Engine();
+        Platform::Testing::StepFramesUntil(
+            [&engine] { engine.Step(FrameSeconds); },
+            [this, &engine] {
+                scope = FindRootScope(engine);
+                return scope && scope->IsBuilt();
+            },
+            300);
+        ASSERT_NE(scope, nullptr);
+        ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+    }
+
     // The console behind the game's log handler.
     Platform::Testing::ScopedRecordingLogHandler console;
     TempDirectory data;
     Platform::Engine::SteppedClock clock;
-    GameProgramOptions options;
-    options.Arguments = {"korvo", "-batchmode"};
-    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-    options.PersistentDataDirectory = data.Path();
-    options.Clock = &clock;
-    GameProgram program(options);
-    Platform::Engine::Engine& engine = program.Engine();
-
+    std::optional<GameProgram> program;
     RuntimeMainLifetimeScope* scope = nullptr;
-    Platform::Testing::StepFramesUntil(
-        [&engine] { engine.Step(FrameSeconds); },
-        [&engine, &scope] {
-            scope = FindRootScope(engine);
-            return scope && scope->IsBuilt();
-        },
-        300);
-    ASSERT_NE(scope, nullptr);
-    ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+};
+
+TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
+    Platform::Engine::Engine& engine = program->Engine();
     EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
     EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
 
     // The configured mode's scenes and the ones of every mode, not the other mode's.
-    const auto& config = *program.Content().GameScenesConfig;
+    const auto& config = *program->Content().GameScenesConfig;
     const auto& scenes = engine.Scenes();
     int skipped = 0;
     std::string activated;
@@ -76,7 +98,7 @@ TEST(GameProgram, StartsUpOnASteppedClockWithTheConfiguredModeKeepsTickingAndQui
 
     const auto* loading = scenes.FindObjectOfType<Runtime::Presentation::ScenesLoadingScreen>(true);
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->Text(), program.Content().LocalizationDatabase->InitializingGame.GetValue());
+    EXPECT_EQ(loading->Text(), program->Content().LocalizationDatabase->InitializingGame.GetValue());
     EXPECT_EQ(loading->Progress(), 1.0f);
     EXPECT_FALSE(loading->GetGameObject().IsActiveInHierarchy()) << "the loading screen is hidden";
 
@@ -91,9 +113,50 @@ TEST(GameProgram, StartsUpOnASteppedClockWithTheConfiguredModeKeepsTickingAndQui
     Application::Quit();
     engine.Step(FrameSeconds);
     ASSERT_TRUE(engine.HasQuit());
-    EXPECT_EQ(program.Run(), 0) << "a program that has quit returns its exit code at once";
+    EXPECT_EQ(program->Run(), 0) << "a program that has quit returns its exit code at once";
     EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
     EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+}
+
+// The rows of the root scope make working services that meet on the shared brokers.
+TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
+    auto& container = *scope->Container();
+    auto settings = container.Resolve<Runtime::Settings::IGameSettings>();
+    auto state = container.Resolve<Runtime::GameLoad::IStateContainer>();
+    auto context = container.Resolve<Runtime::Loading::IGameLoadingContextService>();
+    EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
+    EXPECT_EQ(context->GameLoadingContext(), std::nullopt);
+    EXPECT_FALSE(state->IsMultiplayer()) << "the shipped mode is single player";
+
+    std::vector<Runtime::Settings::GameSetting> changed;
+    std::vector<Runtime::GameLoad::GameState> states;
+    auto settingsSubscription =
+        container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()->Subscribe(
+            [&changed](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+                       Platform::Async::CancellationToken) {
+                changed.push_back(args->ChangedSetting());
+                return Platform::Async::CompletedTask();
+            });
+    auto stateSubscription =
+        container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [&states](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+                      Platform::Async::CancellationToken) {
+                states.push_back(args->GameState());
+                return Platform::Async::CompletedTask();
+            });
+
+    Platform::Async::Task<bool> viewMode =
+        settings->SetGameViewModeAsync(Runtime::Settings::GameViewMode::Tower, std::nullopt);
+    ASSERT_TRUE(viewMode.IsCompleted());
+    EXPECT_TRUE(viewMode.GetResult());
+    EXPECT_EQ(changed, std::vector{Runtime::Settings::GameSetting::GameViewMode});
+
+    Platform::Async::Task<void> ready = state->SetGameStateAsync(
+        std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("s1"), Platform::Async::CancellationToken());
+    ASSERT_TRUE(ready.IsCompleted());
+    EXPECT_EQ(states, std::vector{Runtime::GameLoad::GameState::GameReady});
+    EXPECT_EQ(state->GameState(), Runtime::GameLoad::GameState::GameReady);
+    EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
 }
 
 }  // namespace
