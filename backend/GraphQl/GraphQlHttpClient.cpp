@@ -133,6 +133,8 @@ void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, G
 Task<GraphQlAnyResponse> GraphQlHttpClient::SendGraphQlRequestAsync(std::shared_ptr<const GraphQlQueryRequest> request,
                                                                     std::string url, CancellationToken cancellationToken) {
     Platform::Http::HttpRequest http = CreateRequest(url, request->Payload);
+    // Each attempt reports its own transfer from 0 again.
+    http.Progress = request->Progress;
     std::optional<GraphQlAnyResponse> result;
     try {
         AddAuthorization(http, request->Query.AuthType);

@@ -349,6 +349,34 @@ TEST_F(GraphQlHttpClientTest, TheBodyIsReadOnAWorkerAndTheResultComesBackOnTheMa
     EXPECT_NE(seen.Result.Data()->ReadOn, std::this_thread::get_id());
 }
 
+TEST_F(GraphQlHttpClientTest, TheProgressSinkFollowsTheTransferOnTheMainThreadUpToOne) {
+    // A large answer, so that the transfer has a share to report before its end.
+    const std::string echo(300 * 1024, 'e');
+    Server.Respond(200, R"({"data":{"echo":")" + echo + R"("}})");
+    struct Report {
+        float Value;
+        bool OnMainThread;
+    };
+    std::vector<Report> reports;
+    const auto mainThread = std::this_thread::get_id();
+    GraphQlProgress progress = [&reports, mainThread](float value) {
+        reports.push_back({value, std::this_thread::get_id() == mainThread});
+    };
+    Task<EchoResponse> task = Client->QueryAsync<EchoData>(Operation(), Variables(), {}, progress);
+    const EchoResponse result = Await(task);
+    ASSERT_TRUE(result.Success()) << result.Error().value_or("");
+    EXPECT_EQ(result.Data()->Echo, echo);
+
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().Value, 1.0f);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_TRUE(reports[i].OnMainThread);
+        if (i > 0) {
+            EXPECT_GE(reports[i].Value, reports[i - 1].Value);
+        }
+    }
+}
+
 TEST_F(GraphQlHttpClientTest, ARequestThatCannotBeAuthorisedFailsBeforeSendingAndIsRetried) {
     struct Case {
         const char* Name;

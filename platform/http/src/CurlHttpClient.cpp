@@ -7,6 +7,7 @@
 #include "CancelledResponse.h"
 #include "CurlTransfer.h"
 #include "CurlWorker.h"
+#include "TransferProgress.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Log/Debug.h"
@@ -35,7 +36,10 @@ CurlHttpClient::CurlHttpClient() {
     _worker = Detail::CurlWorker::Create();
 }
 
-CurlHttpClient::~CurlHttpClient() { _worker->Stop(); }
+CurlHttpClient::~CurlHttpClient() {
+    *_alive = false;
+    _worker->Stop();
+}
 
 Async::Task<HttpResponse> CurlHttpClient::SendAsync(HttpRequest request, Async::CancellationToken cancellation) {
     Detail::CurlTransfer::Validate(request);
@@ -56,8 +60,13 @@ Async::Task<HttpResponse> CurlHttpClient::SendAsync(HttpRequest request, Async::
     Async::TaskCompletionSource<HttpResponse> completion;
     Async::Task<HttpResponse> finished = completion.GetTask();
     const std::uint64_t id = worker->NextId();
+    std::shared_ptr<Detail::TransferProgress> progress;
+    if (request.Progress) {
+        progress = std::make_shared<Detail::TransferProgress>(std::move(request.Progress), _alive);
+        request.Progress = nullptr;
+    }
     // The transfer holds the only source from here on: dropping it cancels the wait.
-    auto transfer = std::make_unique<Detail::CurlTransfer>(id, std::move(request), std::move(completion));
+    auto transfer = std::make_unique<Detail::CurlTransfer>(id, std::move(request), std::move(completion), progress);
     if (std::string error = transfer->Prepare(); !error.empty()) {
         HttpResponse failed;
         failed.Error = std::move(error);
@@ -66,7 +75,8 @@ Async::Task<HttpResponse> CurlHttpClient::SendAsync(HttpRequest request, Async::
     if (!worker->Start(transfer)) co_return Detail::CancelledResponse(Detail::AbandonedText);
 
     std::weak_ptr<Detail::CurlWorker> weakWorker = worker;
-    Async::CancellationTokenRegistration registration = cancellation.Register([weakWorker, id] {
+    Async::CancellationTokenRegistration registration = cancellation.Register([weakWorker, id, progress] {
+        if (progress) progress->Stop();
         if (auto alive = weakWorker.lock()) alive->Cancel(id);
     });
     HttpResponse response = co_await finished;

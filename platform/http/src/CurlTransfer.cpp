@@ -26,8 +26,15 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCompletionSource<HttpResponse> completion)
-    : _id(id), _request(std::move(request)), _completion(std::move(completion)), _easy(curl_easy_init()) {}
+CurlTransfer::CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCompletionSource<HttpResponse> completion,
+                           std::shared_ptr<TransferProgress> progress)
+    : _id(id),
+      _request(std::move(request)),
+      _completion(std::move(completion)),
+      _progress(std::move(progress)),
+      _easy(curl_easy_init()) {
+    _request.Progress = nullptr;
+}
 
 CurlTransfer::~CurlTransfer() {
     if (_easy) curl_easy_cleanup(_easy);
@@ -73,6 +80,11 @@ std::string CurlTransfer::Prepare() {
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    if (_progress) {
+        set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnTransferInfo);
+        set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        set(CURLOPT_NOPROGRESS, 0L);
+    }
     if (_request.TimeoutSeconds > 0) {
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(_request.TimeoutSeconds * 1000.0)));
     }
@@ -121,6 +133,15 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     static_cast<CurlTransfer*>(self)->AddHeaderLine(std::string(data, size * count));
     return size * count;
+}
+
+int CurlTransfer::OnTransferInfo(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+    // An unknown total (no Content-Length, chunked) gives no share until the end.
+    if (downloadTotal <= 0) return 0;
+    const auto* transfer = static_cast<CurlTransfer*>(self);
+    const double share = static_cast<double>(downloaded) / static_cast<double>(downloadTotal);
+    transfer->_progress->Report(static_cast<float>(share));
+    return 0;  // never aborts: cancelling goes through the worker
 }
 
 void CurlTransfer::AddHeaderLine(std::string line) {

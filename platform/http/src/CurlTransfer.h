@@ -3,11 +3,13 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpResponse.h"
+#include "TransferProgress.h"
 
 namespace Platform::Http::Detail {
 
@@ -16,7 +18,10 @@ namespace Platform::Http::Detail {
 // worker thread until it finishes.
 class CurlTransfer {
 public:
-    CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCompletionSource<HttpResponse> completion);
+    // progress may be null: nothing is reported. The request's own Progress is not used
+    // here, so that no caller code ends up owned by the worker thread.
+    CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCompletionSource<HttpResponse> completion,
+                 std::shared_ptr<TransferProgress> progress);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -33,15 +38,19 @@ public:
     std::uint64_t Id() const { return _id; }
     CURL* Handle() const { return _easy; }
     Async::TaskCompletionSource<HttpResponse>& Completion() { return _completion; }
+    const std::shared_ptr<TransferProgress>& Progress() const { return _progress; }
 
 private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnTransferInfo(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+                              curl_off_t uploaded);
     void AddHeaderLine(std::string line);
 
     std::uint64_t _id;
     HttpRequest _request;  // the body must outlive the transfer: libcurl reads it in place
     Async::TaskCompletionSource<HttpResponse> _completion;
+    std::shared_ptr<TransferProgress> _progress;
     CURL* _easy = nullptr;
     curl_slist* _headerList = nullptr;
     HttpHeaders _responseHeaders;

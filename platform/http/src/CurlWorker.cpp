@@ -157,17 +157,23 @@ void CurlWorker::CollectFinished() {
 
 void CurlWorker::Complete(std::unique_ptr<CurlTransfer> transfer, HttpResponse response) {
     Async::TaskCompletionSource<HttpResponse> completion = transfer->Completion();
+    std::shared_ptr<TransferProgress> progress = transfer->Progress();
     transfer.reset();  // the handle is released here, on the worker, never on the main thread
     Async::PlayerLoop* loop = Async::PlayerLoop::Current();
     if (!loop) {
         // Only when the client outlives the frame loop, which is a shutdown-order bug:
         // the waiter resumes on this thread rather than never.
         Log::Debug::LogWarning("CurlHttpClient: no frame loop to hand a response back to; completing it off the main thread");
+        if (progress) progress->Stop();  // its sink may only run on the main thread
         completion.TrySetResult(std::move(response));
         return;
     }
     loop->Post(Async::PlayerLoopTiming::Update,
-               [completion, response = std::move(response)]() mutable { completion.TrySetResult(std::move(response)); });
+               [completion, progress = std::move(progress), response = std::move(response)]() mutable {
+                   // A response that arrived has its whole body, whatever its status.
+                   if (progress) progress->Finish(response.Error.empty() && !response.Cancelled);
+                   completion.TrySetResult(std::move(response));
+               });
 }
 
 }  // namespace Platform::Http::Detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "Platform/Http/IHttpClient.h"
@@ -17,6 +18,7 @@ class CurlWorker;
 // Cancelling the token aborts the transfer; the task then completes with a Cancelled
 // response at the next Update. Destroying the client aborts every transfer still
 // running the same way; the client must be destroyed before the frame loop it posts to.
+// Progress reports end at once with either, even those already queued on the frame loop.
 class CurlHttpClient final : public IHttpClient {
 public:
     CurlHttpClient();
@@ -28,6 +30,8 @@ public:
 
 private:
     std::shared_ptr<Detail::CurlWorker> _worker;
+    // Read by every transfer's progress before each report; false once destroyed.
+    std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
 };
 
 }  // namespace Platform::Http

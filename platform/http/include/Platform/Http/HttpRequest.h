@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Platform/Http/HttpHeader.h"
@@ -17,6 +18,13 @@ struct HttpRequest {
     std::string Body;  // bytes, sent as they are; empty sends no body
     // The whole exchange, connecting included; 0 waits as long as it takes.
     double TimeoutSeconds = 0;
+    // Optional sink of download progress: the share of the response body received, 0 to
+    // 1. Called on the main thread only, through the frame loop, with non-decreasing
+    // values; the latest value wins when the transfer outruns the frames. A final 1 comes
+    // right before the completion of every exchange whose response arrived in full (any
+    // status); a body of unknown length reports nothing before that. No call after the
+    // completion, nor once the token was cancelled or the client destroyed.
+    std::function<void(float)> Progress;
 };
 
 }  // namespace Platform::Http
