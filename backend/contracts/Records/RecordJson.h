@@ -79,21 +79,9 @@ void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
 
 }  // namespace Runtime::Records
 
-// KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading.
-#define KORVO_RECORD_JSON(Type, ...)                                                                  \
-    inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }                \
-    template <typename BasicJson>                                                                     \
-    void to_json(BasicJson& json, const Type& value) {                                                \
-        ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr))); \
-    }                                                                                                 \
-    template <typename BasicJson>                                                                     \
-    void from_json(const BasicJson& json, Type& value) {                                              \
-        const auto members = KorvoJsonMembers(static_cast<const Type*>(nullptr));                     \
-        ::Platform::Json::ReadMembers(::Runtime::Records::WithExactKeys(json, members), value, members); \
-    }
-
-// The same, with members left out of the written object when they hold an empty text
-// (or no value): KORVO_RECORD_JSON_OMIT_EMPTY(Type, ({"email", "schoolId"}), members...).
+// KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading, and with
+// members left out of the written object when they hold an empty text (or no value):
+// KORVO_RECORD_JSON_OMIT_EMPTY(Type, ({"email", "schoolId"}), members...).
 #define KORVO_RECORD_JSON_OMIT_EMPTY(Type, OmittedNames, ...)                                         \
     inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }                \
     template <typename BasicJson>                                                                     \
@@ -106,3 +94,6 @@ void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
         const auto members = KorvoJsonMembers(static_cast<const Type*>(nullptr));                     \
         ::Platform::Json::ReadMembers(::Runtime::Records::WithExactKeys(json, members), value, members); \
     }
+
+// KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading.
+#define KORVO_RECORD_JSON(Type, ...) KORVO_RECORD_JSON_OMIT_EMPTY(Type, ({}), __VA_ARGS__)
