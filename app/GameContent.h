@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "backend/contracts/Auth/SignUpConfig.h"
-#include "backend/contracts/Auth/UsernameConfig.h"
-#include "backend/contracts/Cloud/CloudConfig.h"
+#include "contracts/Auth/SignUpConfig.h"
+#include "contracts/Auth/UsernameConfig.h"
+#include "contracts/Cloud/CloudConfig.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"

@@ -17,9 +17,9 @@
 #include "Platform/Bus/Interfaces.h"
 #include "app/GameProgram.h"
 #include "core/GameLoad/IStateContainer.h"
-#include "core/Loading/IGameLoadingContextService.h"
-#include "core/Requests/GameLoadPrepareRequestInput.h"
-#include "core/Requests/GameLoadPrepareRequestOutput.h"
+#include "core/GameLoad/IGameLoadingContextService.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/Requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/IGameSettings.h"
@@ -123,7 +123,7 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     auto& container = *scope->Container();
     auto settings = container.Resolve<Runtime::Settings::IGameSettings>();
     auto state = container.Resolve<Runtime::GameLoad::IStateContainer>();
-    auto context = container.Resolve<Runtime::Loading::IGameLoadingContextService>();
+    auto context = container.Resolve<Runtime::GameLoad::IGameLoadingContextService>();
     EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
     EXPECT_EQ(context->GameLoadingContext(), std::nullopt);
     EXPECT_FALSE(state->IsMultiplayer()) << "the shipped mode is single player";

@@ -4,10 +4,10 @@
 #include "Platform/Log/Debug.h"
 #include "backend/GraphQl/GraphQlClient.h"
 #include "backend/GraphQl/GraphQlHttpClient.h"
-#include "backend/contracts/Auth/AuthServiceEventArgs.h"
-#include "backend/contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "backend/contracts/Auth/SignUpEventArgs.h"
-#include "core/Contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "contracts/Auth/AuthServiceEventArgs.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/SignUpEventArgs.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
 #include "core/Events/AbilityUsedEventArgs.h"
 #include "core/Events/AttributeChangeEventArgs.h"
@@ -29,12 +29,12 @@
 #include "core/GameLoad/GameManager.h"
 #include "core/GameLoad/GameStateContainer.h"
 #include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
-#include "core/Loading/GameLoadingContextService.h"
+#include "core/GameLoad/GameLoadingContextService.h"
 #include "core/Requests/BaseAsyncAllRequestsHandler.h"
-#include "core/Requests/GameLoadPrepareRequestInput.h"
-#include "core/Requests/GameLoadPrepareRequestOutput.h"
-#include "core/Requests/PrepareLocalPlayerRequestInput.h"
-#include "core/Requests/PrepareLocalPlayerRequestOutput.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "core/GameLoad/PrepareLocalPlayerRequestInput.h"
+#include "core/GameLoad/PrepareLocalPlayerRequestOutput.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/GameSettings.h"
 
@@ -121,8 +121,8 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
 }
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
-    builder.Register<Runtime::Loading::GameLoadingContextService>(Lifetime::Singleton)
-        .As<Runtime::Loading::IGameLoadingContextService>();
+    builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
+        .As<Runtime::GameLoad::IGameLoadingContextService>();
 }
 
 void RuntimeMainLifetimeScope::ConfigureLogging(ContainerBuilder& builder) {

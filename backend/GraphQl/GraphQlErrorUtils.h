@@ -11,7 +11,7 @@
 #include "backend/GraphQl/GraphQlError.h"
 #include "backend/GraphQl/GraphQlQueryResult.h"
 #include "backend/GraphQl/WebRequestException.h"
-#include "backend/contracts/Results/APIResponse.h"
+#include "contracts/Results/APIResponse.h"
 #include "core/Serialization/JsonUtils.h"
 
 namespace Runtime::Backend {

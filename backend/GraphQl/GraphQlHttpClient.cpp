@@ -11,9 +11,9 @@
 #include "Platform/Json/Scalars.h"
 #include "backend/GraphQl/GraphQlErrorUtils.h"
 #include "backend/GraphQl/WebRequestException.h"
-#include "backend/contracts/Auth/IAuthenticationService.h"
-#include "backend/contracts/Auth/IAuthenticationServiceCollection.h"
-#include "backend/contracts/Cloud/CloudConfig.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Cloud/CloudConfig.h"
 
 namespace Runtime::Backend {
 

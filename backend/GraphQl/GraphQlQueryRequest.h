@@ -11,10 +11,10 @@
 #include "Platform/Json/Json.h"
 #include "backend/GraphQl/GraphQlErrorUtils.h"
 #include "backend/GraphQl/GraphQlQueryResult.h"
-#include "backend/contracts/Cloud/GraphQlRequestInfo.h"
-#include "backend/contracts/Records/GraphQlParameters.h"
-#include "backend/contracts/Records/GraphQlQueryData.h"
-#include "backend/contracts/Results/APIResponse.h"
+#include "contracts/Cloud/GraphQlRequestInfo.h"
+#include "contracts/Records/GraphQlParameters.h"
+#include "contracts/Records/GraphQlQueryData.h"
+#include "contracts/Results/APIResponse.h"
 #include "core/Serialization/JsonUtils.h"
 
 namespace Runtime::Backend {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Requests/GameInitializationResult.h"
+#include "core/GameLoad/GameInitializationResult.h"
 
 namespace Runtime::Events {
 

@@ -10,7 +10,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
 #include "core/GameLoad/GameLoadErrorCodes.h"
-#include "core/Requests/CodedException.h"
+#include "core/Utils/CodedException.h"
 #include "core/Settings/GameSetting.h"
 #include "core/Utils/CompositeFormat.h"
 #include "core/Utils/RuntimeBuildUtils.h"
@@ -57,7 +57,7 @@ bool IsRegistered(const Platform::Di::ContainerBuilder& builder) {
 }  // namespace
 
 GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
-    : _studentDataLoader(resolver.Resolve<Runtime::LoadSteps::IStudentDataLoader>()),
+    : _studentDataLoader(resolver.Resolve<Runtime::GameLoad::IStudentDataLoader>()),
       _studentsConfig(resolver.Resolve<StudentsConfig>()),
       _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
       _mainAuthService(_authServices->GetMainAuthService()),
@@ -66,9 +66,9 @@ GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
       _authState(resolver.Resolve<Runtime::Auth::IGameAuthStateContainer>()),
       _joinGameWorldHandler(resolver.Resolve<JoinHandler>()),
       _gameLoadPrepareHandler(resolver.Resolve<PrepareHandler>()),
-      _gameServices(resolver.Resolve<Runtime::LoadSteps::IGameServices>()),
-      _appUpdateService(resolver.Resolve<Runtime::LoadSteps::IAppUpdateService>()),
-      _loadingContextService(resolver.Resolve<Runtime::Loading::IGameLoadingContextService>()),
+      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _appUpdateService(resolver.Resolve<Runtime::GameLoad::IAppUpdateService>()),
+      _loadingContextService(resolver.Resolve<Runtime::GameLoad::IGameLoadingContextService>()),
       _config(resolver.TryResolve<GameLoadConfig>()),
       _isServer(Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
     if (!_config) _config = std::make_shared<GameLoadConfig>();
@@ -95,9 +95,9 @@ GameManager::~GameManager() { Dispose(); }
 
 void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) {
     std::vector<const char*> missing;
-    if (!IsRegistered<Runtime::LoadSteps::IGameServices>(builder)) missing.push_back("IGameServices");
-    if (!IsRegistered<Runtime::LoadSteps::IAppUpdateService>(builder)) missing.push_back("IAppUpdateService");
-    if (!IsRegistered<Runtime::LoadSteps::IStudentDataLoader>(builder)) missing.push_back("IStudentDataLoader");
+    if (!IsRegistered<Runtime::GameLoad::IGameServices>(builder)) missing.push_back("IGameServices");
+    if (!IsRegistered<Runtime::GameLoad::IAppUpdateService>(builder)) missing.push_back("IAppUpdateService");
+    if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(builder)) missing.push_back("IStudentDataLoader");
     if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(builder))
         missing.push_back("IAuthenticationServiceCollection");
     if (missing.empty()) {
@@ -136,9 +136,9 @@ Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
     Task<void> updateCheckState = SetStateAsync(std::make_shared<UpdateCheckGameStateEventArgs>(), cancellation);
     co_await updateCheckState;
 
-    Task<Runtime::Backend::APIResponse<Runtime::LoadSteps::UpdateCheckResult>> check =
+    Task<Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>> check =
         _appUpdateService->CheckIfUpdateRequiredAsync(cancellation);
-    Runtime::Backend::APIResponse<Runtime::LoadSteps::UpdateCheckResult> update = co_await check;
+    Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult> update = co_await check;
     if (cancellation.IsCancellationRequested()) co_return;
     if (!update.Success()) {
         Task<void> error = ErrorAsync(update.Error().value_or(""), GameLoadErrorCodes::UpdateCheckFailed, cancellation);
@@ -146,7 +146,7 @@ Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
         co_return;
     }
     // The update service announces a newer version itself; the game stays in UpdateCheck.
-    if (update.Data() == Runtime::LoadSteps::UpdateCheckResult::NewerVersionAvailable) co_return;
+    if (update.Data() == Runtime::GameLoad::UpdateCheckResult::NewerVersionAvailable) co_return;
 
     Task<void> authenticationState = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
     co_await authenticationState;

@@ -10,25 +10,25 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "backend/contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "backend/contracts/Auth/IAuthenticationService.h"
-#include "backend/contracts/Auth/IAuthenticationServiceCollection.h"
-#include "backend/contracts/Auth/IGameAuthStateContainer.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
 #include "core/GameLoad/GameLoadConfig.h"
 #include "core/GameLoad/IGameManager.h"
 #include "core/GameLoad/IStateContainer.h"
 #include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "core/GameLoad/StudentsConfig.h"
-#include "core/LoadSteps/IAppUpdateService.h"
-#include "core/LoadSteps/IGameServices.h"
-#include "core/LoadSteps/IStudentDataLoader.h"
-#include "core/Loading/IGameLoadingContextService.h"
+#include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameServices.h"
+#include "core/GameLoad/IStudentDataLoader.h"
+#include "core/GameLoad/IGameLoadingContextService.h"
 #include "core/Localization/LocalizationDatabase.h"
-#include "core/Requests/GameLoadPrepareRequestInput.h"
-#include "core/Requests/GameLoadPrepareRequestOutput.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/Requests/IRegisterableAsyncAllRequestsHandler.h"
-#include "core/Requests/JoinGameWorldRequestInput.h"
-#include "core/Requests/JoinGameWorldRequestOutput.h"
+#include "core/GameLoad/JoinGameWorldRequestInput.h"
+#include "core/GameLoad/JoinGameWorldRequestOutput.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 
 namespace Runtime::GameLoad {
@@ -92,7 +92,7 @@ private:
 
     bool MainServiceNeedsSignIn() const;
 
-    std::shared_ptr<Runtime::LoadSteps::IStudentDataLoader> _studentDataLoader;
+    std::shared_ptr<Runtime::GameLoad::IStudentDataLoader> _studentDataLoader;
     std::shared_ptr<StudentsConfig> _studentsConfig;
     std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
     std::shared_ptr<Runtime::Auth::IAuthenticationService> _mainAuthService;
@@ -101,9 +101,9 @@ private:
     std::shared_ptr<Runtime::Auth::IGameAuthStateContainer> _authState;
     std::shared_ptr<JoinHandler> _joinGameWorldHandler;
     std::shared_ptr<PrepareHandler> _gameLoadPrepareHandler;
-    std::shared_ptr<Runtime::LoadSteps::IGameServices> _gameServices;
-    std::shared_ptr<Runtime::LoadSteps::IAppUpdateService> _appUpdateService;
-    std::shared_ptr<Runtime::Loading::IGameLoadingContextService> _loadingContextService;
+    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
+    std::shared_ptr<Runtime::GameLoad::IAppUpdateService> _appUpdateService;
+    std::shared_ptr<Runtime::GameLoad::IGameLoadingContextService> _loadingContextService;
     std::shared_ptr<GameLoadConfig> _config;
 
     std::optional<Platform::Async::CancellationTokenSource> _loadGameCts;

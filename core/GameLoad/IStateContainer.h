@@ -5,9 +5,9 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "backend/contracts/Records/LumenspireStudent.h"
-#include "backend/contracts/Records/StudentUser.h"
-#include "backend/contracts/Records/User.h"
+#include "contracts/Records/LumenspireStudent.h"
+#include "contracts/Records/StudentUser.h"
+#include "contracts/Records/User.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Runtime::GameLoad {

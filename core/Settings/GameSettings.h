@@ -11,7 +11,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "core/Contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/Settings/GameSetting.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "backend/contracts/Auth/IAuthenticationService.h"
-#include "backend/contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
 
 namespace Runtime::Backend::Testing {
 

@@ -8,7 +8,7 @@
 #include "backend/GraphQl/GraphQlErrorUtils.h"
 #include "backend/GraphQl/GraphQlQueryResult.h"
 #include "backend/GraphQl/WebRequestException.h"
-#include "backend/contracts/Records/GraphQlQueryData.h"
+#include "contracts/Records/GraphQlQueryData.h"
 
 namespace Runtime::Backend {
 namespace {

@@ -22,7 +22,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "backend/GraphQl/GraphQlClient.h"
 #include "backend/GraphQl/GraphQlHttpClient.h"
-#include "backend/contracts/Cloud/CloudConfig.h"
+#include "contracts/Cloud/CloudConfig.h"
 
 namespace Runtime::Backend {
 namespace {

@@ -13,18 +13,18 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Time.h"
-#include "backend/contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "backend/contracts/Auth/IAuthUser.h"
-#include "backend/contracts/Auth/IAuthenticationService.h"
-#include "backend/contracts/Auth/IAuthenticationServiceCollection.h"
-#include "backend/contracts/Auth/IGameAuthStateContainer.h"
-#include "backend/contracts/Results/APIResponse.h"
-#include "core/LoadSteps/IAppUpdateService.h"
-#include "core/LoadSteps/IGameServices.h"
-#include "core/LoadSteps/IStudentDataLoader.h"
-#include "core/Requests/GameInitializationResult.h"
-#include "core/Requests/JoinGameWorldRequestInput.h"
-#include "core/Requests/JoinGameWorldRequestOutput.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/IAuthUser.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
+#include "contracts/Results/APIResponse.h"
+#include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameServices.h"
+#include "core/GameLoad/IStudentDataLoader.h"
+#include "core/GameLoad/GameInitializationResult.h"
+#include "core/GameLoad/JoinGameWorldRequestInput.h"
+#include "core/GameLoad/JoinGameWorldRequestOutput.h"
 
 // Stand-ins for the services the game load calls at its fixed steps. Each records what
 // it was asked (with the engine's real time of the call, which the stepped clock
@@ -38,7 +38,7 @@ inline Platform::Async::Task<void> WaitFrames(int frames) {
     co_await wait;
 }
 
-class FakeGameServices final : public Runtime::LoadSteps::IGameServices {
+class FakeGameServices final : public Runtime::GameLoad::IGameServices {
 public:
     // The first FailuresLeft starts fail, the later ones succeed.
     int FailuresLeft = 0;
@@ -62,11 +62,11 @@ private:
     bool _started = false;
 };
 
-class FakeAppUpdateService final : public Runtime::LoadSteps::IAppUpdateService {
+class FakeAppUpdateService final : public Runtime::GameLoad::IAppUpdateService {
 public:
-    using Response = Runtime::Backend::APIResponse<Runtime::LoadSteps::UpdateCheckResult>;
+    using Response = Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>;
 
-    Response Answer = Response::FromResult(Runtime::LoadSteps::UpdateCheckResult::UpToDate);
+    Response Answer = Response::FromResult(Runtime::GameLoad::UpdateCheckResult::UpToDate);
     int Frames = 0;
     int Calls = 0;
 
@@ -83,7 +83,7 @@ public:
     }
 };
 
-class FakeStudentDataLoader final : public Runtime::LoadSteps::IStudentDataLoader {
+class FakeStudentDataLoader final : public Runtime::GameLoad::IStudentDataLoader {
 public:
     bool Succeed = true;
     int Frames = 0;

@@ -25,7 +25,7 @@
 #include "core/GameLoad/GameStateContainer.h"
 #include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "core/GameLoad/StudentsConfig.h"
-#include "core/Loading/GameLoadingContextService.h"
+#include "core/GameLoad/GameLoadingContextService.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Requests/BaseAsyncAllRequestsHandler.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
@@ -85,12 +85,12 @@ public:
         builder.RegisterInstance(studentsConfig);
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(std::make_shared<GameLoadConfig>());
-        builder.Register<Runtime::Loading::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Loading::IGameLoadingContextService>();
+        builder.Register<Runtime::GameLoad::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IGameLoadingContextService>();
         builder.Register<PrepareFanOut>(Platform::Di::Lifetime::Singleton).As<IPrepareFanOut>();
-        builder.RegisterInstance(GameServices).As<Runtime::LoadSteps::IGameServices>();
-        builder.RegisterInstance(UpdateService).As<Runtime::LoadSteps::IAppUpdateService>();
-        builder.RegisterInstance(StudentData).As<Runtime::LoadSteps::IStudentDataLoader>();
+        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
+        builder.RegisterInstance(UpdateService).As<Runtime::GameLoad::IAppUpdateService>();
+        builder.RegisterInstance(StudentData).As<Runtime::GameLoad::IStudentDataLoader>();
         builder.RegisterInstance(Auth)
             .As<Runtime::Auth::IAuthenticationServiceCollection>()
             .As<Runtime::Auth::IGameAuthStateContainer>();
@@ -104,7 +104,7 @@ public:
 
         Auth->Publisher = _container->Resolve<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>>();
         State = _container->Resolve<IStateContainer>();
-        LoadingContext = _container->Resolve<Runtime::Loading::IGameLoadingContextService>();
+        LoadingContext = _container->Resolve<Runtime::GameLoad::IGameLoadingContextService>();
         Fanout = _container->Resolve<IPrepareFanOut>();
         // Held here too, so it outlives the container's disposal while the loop unwinds.
         Manager = std::dynamic_pointer_cast<GameManager>(_container->Resolve<IGameManager>());
@@ -178,7 +178,7 @@ public:
     std::shared_ptr<FakeAuthCollection> Auth;
 
     std::shared_ptr<IStateContainer> State;
-    std::shared_ptr<Runtime::Loading::IGameLoadingContextService> LoadingContext;
+    std::shared_ptr<Runtime::GameLoad::IGameLoadingContextService> LoadingContext;
     std::shared_ptr<IPrepareFanOut> Fanout;
     std::shared_ptr<GameManager> Manager;
     std::vector<std::exception_ptr> EntryPointFailures;

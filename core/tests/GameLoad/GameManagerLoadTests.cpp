@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameLoad/GameLoadErrorCodes.h"
-#include "core/Requests/CodedException.h"
+#include "core/Utils/CodedException.h"
 #include "core/Settings/GameSetting.h"
 #include "core/tests/GameLoad/GameLoadProgram.h"
 
@@ -80,7 +80,7 @@ TEST(GameManagerLoadTest, GameReadyWaitsForBothStepsOfThePlatformData) {
 TEST(GameManagerLoadTest, NewerVersionStopsAtTheUpdateCheckWithoutSigningIn) {
     GameLoadProgram program;
     program.UpdateService->Answer =
-        FakeAppUpdateService::Response::FromResult(Runtime::LoadSteps::UpdateCheckResult::NewerVersionAvailable);
+        FakeAppUpdateService::Response::FromResult(Runtime::GameLoad::UpdateCheckResult::NewerVersionAvailable);
     program.StepFrames(3);
     EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck));
     EXPECT_EQ(program.Auth->StartCalls, 0);

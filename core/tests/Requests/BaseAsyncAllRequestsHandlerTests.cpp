@@ -11,8 +11,8 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 #include "core/Requests/BaseAsyncAllRequestsHandler.h"
-#include "core/Requests/GameLoadPrepareRequestInput.h"
-#include "core/Requests/GameLoadPrepareRequestOutput.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 
 namespace Runtime::Requests {
 namespace {

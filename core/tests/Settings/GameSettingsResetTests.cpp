@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
-#include "core/Contracts/Tower/IKorvoTower.h"
-#include "core/Contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "contracts/Tower/IKorvoTower.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/tests/Settings/SettingsProgram.h"
 
 namespace Runtime::Settings {

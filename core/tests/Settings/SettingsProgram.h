@@ -18,7 +18,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/QualitySettings.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "core/Contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/GameSettings.h"

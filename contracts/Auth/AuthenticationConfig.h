@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Json/Members.h"
+#include "contracts/Auth/FederatedProviderConfig.h"
+#include "contracts/Cloud/BaseCloudConfig.h"
+
+namespace Runtime::Auth {
+
+// The Cognito user pool, the federated providers and the session timers
+// (CloudConfig.Authentication). Host names are content, never built in.
+class AuthenticationConfig : public Runtime::Backend::BaseCloudConfig {
+public:
+    // Base address of the hosted sign-in domain ("/oauth2/authorize" and "/oauth2/token"
+    // are appended).
+    std::string AuthUrl;
+    std::string ClientId;
+    std::string UserPoolId;
+    std::string RegionName = "us-east-1";
+    std::string GameServicesOpenIdProviderName = "oidc-brightmantle";
+    // Seconds: refresh this long before the session ends.
+    int AccessTokenRefreshBuffer = 300;
+    // Seconds: the session counts as expired this long before it ends.
+    int AccessTokenExpiryBuffer = 15;
+    // Seconds between retries of a failed refresh.
+    int RefreshAttemptFrequency = 30;
+    // Seconds between two expiration checks.
+    int ExpirationCheckInterval = 60;
+    std::vector<FederatedProviderConfig> FederatedProviders;
+};
+
+KORVO_JSON_MEMBERS(AuthenticationConfig, Platform::Json::Member("Environments", &AuthenticationConfig::Environments),
+                   Platform::Json::Member("AuthUrl", &AuthenticationConfig::AuthUrl),
+                   Platform::Json::Member("ClientId", &AuthenticationConfig::ClientId),
+                   Platform::Json::Member("UserPoolId", &AuthenticationConfig::UserPoolId),
+                   Platform::Json::Member("RegionName", &AuthenticationConfig::RegionName),
+                   Platform::Json::Member("GameServicesOpenIdProviderName",
+                                          &AuthenticationConfig::GameServicesOpenIdProviderName),
+                   Platform::Json::Member("AccessTokenRefreshBuffer", &AuthenticationConfig::AccessTokenRefreshBuffer),
+                   Platform::Json::Member("AccessTokenExpiryBuffer", &AuthenticationConfig::AccessTokenExpiryBuffer),
+                   Platform::Json::Member("RefreshAttemptFrequency", &AuthenticationConfig::RefreshAttemptFrequency),
+                   Platform::Json::Member("ExpirationCheckInterval", &AuthenticationConfig::ExpirationCheckInterval),
+                   Platform::Json::Member("FederatedProviders", &AuthenticationConfig::FederatedProviders))
+
+}  // namespace Runtime::Auth

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Json/Members.h"
+#include "contracts/Auth/AuthenticationConfig.h"
+#include "contracts/Cloud/DatabaseConfig.h"
+#include "contracts/Cloud/QuerySet.h"
+#include "contracts/Cloud/SubscriptionSet.h"
+
+namespace Runtime::Backend {
+
+// The root of the backend configuration (content/config/CloudConfig.json): sign-in,
+// GraphQL endpoint, operation documents and the object-storage addresses. Read-only
+// once loaded.
+class CloudConfig {
+public:
+    // The AppSync API key is a secret and never shipped in the content.
+    static constexpr std::string_view ApiKeyVariable = "KORVO_GRAPHQL_API_KEY";
+    // Points the game at another GraphQL endpoint (the local stand-in, a staging stack).
+    static constexpr std::string_view EndpointVariable = "KORVO_GRAPHQL_ENDPOINT";
+
+    std::shared_ptr<Runtime::Auth::AuthenticationConfig> Authentication;
+    std::shared_ptr<DatabaseConfig> Database;
+    std::shared_ptr<QuerySet> Queries;
+    std::shared_ptr<SubscriptionSet> Subscriptions;
+    // An object's address is this, "/", and the object key.
+    std::string ProfilePicturesBucketUri;
+    // The forced-update check reads <this>/<environment in lower case>/update_config.json.
+    std::string ConfigsS3BucketUri = "https://lumenspire-game-configs.s3.amazonaws.com/korvo/configs";
+
+    using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
+    // Applies the deployment's settings: a non-empty KORVO_GRAPHQL_API_KEY replaces
+    // Database.AppSyncAPIKey, a non-empty KORVO_GRAPHQL_ENDPOINT Database.GraphQlEndpoint.
+    // Without a lookup the process environment is read.
+    void ApplyEnvironment(const VariableLookup& lookup = {});
+};
+
+KORVO_JSON_MEMBERS(CloudConfig, Platform::Json::Member("Authentication", &CloudConfig::Authentication),
+                   Platform::Json::Member("Database", &CloudConfig::Database),
+                   Platform::Json::Member("Queries", &CloudConfig::Queries),
+                   Platform::Json::Member("Subscriptions", &CloudConfig::Subscriptions),
+                   Platform::Json::Member("ProfilePicturesBucketUri", &CloudConfig::ProfilePicturesBucketUri),
+                   Platform::Json::Member("ConfigsS3BucketUri", &CloudConfig::ConfigsS3BucketUri))
+
+}  // namespace Runtime::Backend

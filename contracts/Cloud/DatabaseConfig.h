@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Json/Members.h"
+#include "contracts/Cloud/BaseCloudConfig.h"
+
+namespace Runtime::Backend {
+
+// The GraphQL endpoint settings. The API key is a secret: the shipped content leaves it
+// empty and the deployment gives it through the environment (CloudConfig::ApplyEnvironment).
+class DatabaseConfig : public BaseCloudConfig {
+public:
+    std::string AppName = "VEZ";
+    // https://<api id>.appsync-api.<region>.amazonaws.com/graphql
+    std::string GraphQlEndpoint;
+    // Retries after a failed attempt: a call with automatic retry makes this + 1 attempts.
+    std::uint32_t QueryRetryTimes = 3;
+    std::string AppSyncAPIKey;
+};
+
+KORVO_JSON_MEMBERS(DatabaseConfig, Platform::Json::Member("Environments", &DatabaseConfig::Environments),
+                   Platform::Json::Member("AppName", &DatabaseConfig::AppName),
+                   Platform::Json::Member("GraphQlEndpoint", &DatabaseConfig::GraphQlEndpoint),
+                   Platform::Json::Member("QueryRetryTimes", &DatabaseConfig::QueryRetryTimes),
+                   Platform::Json::Member("AppSyncAPIKey", &DatabaseConfig::AppSyncAPIKey))
+
+}  // namespace Runtime::Backend
