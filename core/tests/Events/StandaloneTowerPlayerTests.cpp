@@ -1,16 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "contracts/Tower/IKorvoTower.h"
 #include "core/Events/StandaloneTowerPlayer.h"
-
-// Stands in for the learning tower's interface, which is defined above the core; this
-// test binary is the only place that defines it.
-namespace Runtime::Tower {
-class IKorvoTower {
-public:
-    virtual ~IKorvoTower() = default;
-    virtual bool IsMyTower() const = 0;
-};
-}  // namespace Runtime::Tower
 
 namespace Runtime::Events {
 namespace {
@@ -19,6 +10,7 @@ class FakeTower final : public Runtime::Tower::IKorvoTower {
 public:
     bool Mine = false;
     bool IsMyTower() const override { return Mine; }
+    Runtime::Tower::TowerState TowerState() const override { return Runtime::Tower::TowerState::Ready; }
 };
 
 TEST(StandaloneTowerPlayer, IsMineAsksTheTowerEachTime) {
