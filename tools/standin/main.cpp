@@ -1,0 +1,59 @@
+// korvo-standin: the outside services of the game on 127.0.0.1, for the tests and for
+// running the whole game on one machine. Prints "korvo-standin listening on <url>" once
+// it serves; SIGINT or SIGTERM stop it with exit code 0.
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/standin/src/StandinServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+
+int Usage() {
+    std::cerr << "usage: korvo-standin [--port N] [--fixtures DIR] [--port-file FILE]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Tools::Standin::StandinOptions options;
+    options.FixturesDir = KORVO_STANDIN_FIXTURES;
+    std::string portFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (i + 1 >= argc) return Usage();
+        if (argument == "--port") options.Port = std::atoi(argv[++i]);
+        else if (argument == "--fixtures") options.FixturesDir = argv[++i];
+        else if (argument == "--port-file") portFile = argv[++i];
+        else return Usage();
+    }
+    // The stop signals are blocked everywhere but inside sigsuspend, so the server's
+    // threads never take them and none can slip in between the check and the wait.
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    sigset_t stopSignals, previous;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, &previous);
+    try {
+        Tools::Standin::StandinServer server(options);
+        server.Start();
+        if (!portFile.empty()) std::ofstream(portFile) << server.Port() << "\n";
+        std::cout << "korvo-standin listening on " << server.BaseUrl() << std::endl;
+        while (!stopRequested) sigsuspend(&previous);
+        server.Stop();
+    } catch (const std::exception& error) {
+        std::cerr << "korvo-standin: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace Tools::Standin {
+
+// One RSA key pair made at start-up: it signs every token the stand-in issues (RS256)
+// and is published as a JSON Web Key Set, so whoever checks a token checks it the way a
+// real identity provider's tokens are checked, against a key fetched from the issuer.
+class SigningKey {
+public:
+    SigningKey();
+
+    const std::string& KeyId() const { return _keyId; }
+    // {"keys":[{"kty":"RSA","alg":"RS256","use":"sig","kid",...,"n",...,"e",...}]}
+    const nlohmann::json& KeySet() const { return _keySet; }
+
+    // A compact JWS of the claims, with "kid" in its header.
+    std::string Sign(const nlohmann::json& claims) const;
+    // The claims of a token this key signed, or nothing when the signature or the form is
+    // wrong. Expiry is the caller's rule.
+    std::optional<nlohmann::json> Verify(const std::string& token) const;
+
+private:
+    std::string _privatePem;
+    std::string _publicPem;
+    std::string _keyId;
+    nlohmann::json _keySet;
+};
+
+}  // namespace Tools::Standin

@@ -1,0 +1,113 @@
+#include "tools/standin/src/StandinServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "tools/standin/src/OAuthService.h"
+#include "tools/standin/src/RequestJournal.h"
+#include "tools/standin/src/SignInDirectory.h"
+#include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/TokenIssuer.h"
+#include "tools/standin/src/UserPoolService.h"
+
+namespace Tools::Standin {
+
+struct StandinServer::Services {
+    Services(SignInDirectory& directory, TokenIssuer& tokens, RequestJournal& journal)
+        : UserPool(directory, tokens, journal), OAuth(directory, tokens, journal) {}
+    UserPoolService UserPool;
+    OAuthService OAuth;
+};
+
+struct StandinServer::Runner {
+    std::thread Thread;
+    std::atomic<bool> Ended{false};
+};
+
+StandinServer::StandinServer(StandinOptions options)
+    : _options(std::move(options)),
+      _http(std::make_unique<httplib::Server>()),
+      _journal(std::make_unique<RequestJournal>()),
+      _key(std::make_unique<SigningKey>()),
+      _directory(std::make_unique<SignInDirectory>(SignInDirectory::Load(_options.FixturesDir / "signin.json"))),
+      _tokens(std::make_unique<TokenIssuer>(*_directory, *_key)) {
+    _services = std::make_unique<Services>(*_directory, *_tokens, *_journal);
+    _services->UserPool.Register(*_http);
+    _services->OAuth.Register(*_http);
+    RegisterKeySet();
+    RegisterControl();
+}
+
+StandinServer::~StandinServer() { Stop(); }
+
+void StandinServer::Start() {
+    if (_runner) return;
+    _port = _options.Port == 0 ? _http->bind_to_any_port("127.0.0.1")
+                               : (_http->bind_to_port("127.0.0.1", _options.Port) ? _options.Port : -1);
+    if (_port < 0) throw std::runtime_error("The stand-in cannot listen on 127.0.0.1:" + std::to_string(_options.Port));
+    _tokens->SetIssuer(Issuer());
+    _runner = std::make_unique<Runner>();
+    _runner->Thread = std::thread([this] {
+        _http->listen_after_bind();
+        _runner->Ended = true;
+    });
+}
+
+void StandinServer::Stop() {
+    if (!_runner) return;
+    // stop() only reaches a server that has entered its accept loop.
+    while (!_http->is_running() && !_runner->Ended) std::this_thread::yield();
+    _http->stop();
+    _runner->Thread.join();
+    _runner.reset();
+}
+
+std::string StandinServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+std::string StandinServer::Issuer() const { return BaseUrl() + "/" + _directory->UserPoolId(); }
+
+void StandinServer::RegisterKeySet() {
+    auto keySet = [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(_key->KeySet().dump(), "application/json");
+    };
+    auto discovery = [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(nlohmann::json{{"issuer", Issuer()},
+                                            {"jwks_uri", Issuer() + "/.well-known/jwks.json"},
+                                            {"authorization_endpoint", BaseUrl() + "/oauth2/authorize"},
+                                            {"token_endpoint", BaseUrl() + "/oauth2/token"},
+                                            {"id_token_signing_alg_values_supported", {"RS256"}}}
+                                 .dump(),
+                             "application/json");
+    };
+    const std::string pool = "/" + _directory->UserPoolId();
+    _http->Get("/.well-known/jwks.json", keySet);
+    _http->Get(pool + "/.well-known/jwks.json", keySet);
+    _http->Get("/.well-known/openid-configuration", discovery);
+    _http->Get(pool + "/.well-known/openid-configuration", discovery);
+}
+
+void StandinServer::RegisterControl() {
+    _http->Get("/_standin/journal", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(_journal->Entries().dump(), "application/json");
+    });
+    _http->Delete("/_standin/journal", [this](const httplib::Request&, httplib::Response& response) {
+        _journal->Clear();
+        response.status = 204;
+    });
+    _http->Post("/_standin/faults", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto body = nlohmann::json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("operation") || !body["operation"].is_string()) {
+            response.status = 400;
+            response.set_content("a fault needs an \"operation\"", "text/plain");
+            return;
+        }
+        _journal->Inject({body["operation"].get<std::string>(), body.value("status", 500), body.value("type", ""),
+                          body.value("message", ""), body.value("count", 1)});
+        response.status = 204;
+    });
+}
+
+}  // namespace Tools::Standin
