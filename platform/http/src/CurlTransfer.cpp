@@ -22,6 +22,13 @@ bool IsLimit(double seconds) { return seconds >= 0 && !std::isinf(seconds); }
 
 long Milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
 
+// GET and HEAD lose nothing when a redirect is followed; every other method would be
+// turned into a GET without its body (301, 302, 303) or re-sent with its headers to
+// wherever the server points, so it stops at the redirect.
+bool FollowsRedirects(const HttpRequest& request) {
+    return (request.Method == "GET" || request.Method == "HEAD") && request.Body.empty();
+}
+
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -87,8 +94,10 @@ std::string CurlTransfer::Prepare() {
     set(CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, _errorBuffer);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, MaxRedirects);
+    if (FollowsRedirects(_request)) {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MaxRedirects);
+    }
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -12,8 +13,8 @@
 #include "Platform/Testing/SaturatedListener.h"
 #include "Platform/Testing/SteppedLoop.h"
 
-// The request's limits (connecting, a stalled transfer). They run on the HTTP worker's
-// wall clock, so these tests use small ones.
+// The request's limits (connecting, a stalled transfer) and where redirects stop. The
+// limits run on the HTTP worker's wall clock, so these tests use small ones.
 namespace Platform::Http {
 namespace {
 
@@ -110,6 +111,39 @@ TEST_F(CurlHttpClientLimitsTest, AServerThatNeverTakesTheConnectionFailsAtTheCon
     EXPECT_TRUE(response.TimedOut);
     EXPECT_NE(response.Error.find("onnect"), std::string::npos) << response.Error;
     EXPECT_EQ(response.StatusCode, 0);
+}
+
+TEST_F(CurlHttpClientLimitsTest, ARedirectOfAMethodOtherThanGetIsTheResponseAndItsTargetIsNeverAsked) {
+    std::atomic<int> targetHits{0};
+    const auto target = [&targetHits](const httplib::Request&, httplib::Response& response) {
+        ++targetHits;
+        response.set_content("moved", "text/plain");
+    };
+    Server.Get("/new", target);
+    Server.Post("/new", target);
+    Server.Put("/new", target);
+    std::atomic<int> status{0};
+    const auto redirect = [&status](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/new", status.load());
+    };
+    Server.Post("/old", redirect);
+    Server.Put("/old", redirect);
+    for (const char* method : {"POST", "PUT"}) {
+        for (const int code : {301, 302, 303, 307, 308}) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(code));
+            status = code;
+            HttpRequest request = Request(method, Server.Url("/old"));
+            request.Body = "payload";
+            const HttpResponse response = Send(request);
+            EXPECT_TRUE(response.Error.empty()) << response.Error;
+            EXPECT_EQ(response.StatusCode, code);
+            EXPECT_FALSE(response.IsSuccess());
+            const std::string* location = FindHeader(response.Headers, "Location");
+            ASSERT_NE(location, nullptr);
+            EXPECT_EQ(*location, "/new");
+        }
+    }
+    EXPECT_EQ(targetHits, 0);
 }
 
 }  // namespace

@@ -11,6 +11,11 @@ namespace Platform::Http {
 // that does not parse, a header without name or value, a line break inside a header, a
 // limit that is negative or not a finite number) is a programmer's error: SendAsync
 // fails with std::invalid_argument before anything leaves the machine.
+//
+// Redirects are followed for GET and HEAD only. Any other method ends at the redirect:
+// its 3xx answer is the response, so a POST is never turned into a GET that drops its
+// body, nor its body and headers (keys, tokens) re-sent to an address the caller did not
+// choose.
 struct HttpRequest {
     std::string Method = "GET";
     std::string Url;

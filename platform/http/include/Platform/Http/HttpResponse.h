@@ -7,7 +7,8 @@
 namespace Platform::Http {
 
 // The outcome of one exchange. Transport outcomes are values, never exceptions:
-//   a response came:         StatusCode (any, 404 and 500 included), Headers, Body; Error empty
+//   a response came:         StatusCode (any, 404 and 500 included, and the 3xx of a
+//                            redirect that is not followed), Headers, Body; Error empty
 //   the transfer failed:     Error holds the transport's text (refused, timed out, TLS...);
 //                            StatusCode is 0 unless a status line had arrived first;
 //                            TimedOut when one of the request's limits ran out
