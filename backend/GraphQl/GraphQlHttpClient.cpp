@@ -45,13 +45,16 @@ void RequireEndpoint(const std::string& url) {
     if (!hasHost || !printable) throw std::invalid_argument("Invalid GraphQL endpoint address: \"" + url + "\"");
 }
 
-Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::string& payload) {
+Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::string& payload,
+                                          const DatabaseConfig& database) {
     RequireEndpoint(url);
     Platform::Http::HttpRequest request;
     request.Method = "POST";
     request.Url = url;
     request.Body = payload;
     request.Headers.push_back({"Content-Type", "application/json"});
+    request.ConnectTimeoutSeconds = database.ConnectTimeoutSeconds;
+    request.StalledTransferSeconds = database.StalledTransferSeconds;
     return request;
 }
 
@@ -132,7 +135,7 @@ void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, G
 // reaches the caller); everything after it becomes the attempt's result.
 Task<GraphQlAnyResponse> GraphQlHttpClient::SendGraphQlRequestAsync(std::shared_ptr<const GraphQlQueryRequest> request,
                                                                     std::string url, CancellationToken cancellationToken) {
-    Platform::Http::HttpRequest http = CreateRequest(url, request->Payload);
+    Platform::Http::HttpRequest http = CreateRequest(url, request->Payload, Database());
     // Each attempt reports its own transfer from 0 again.
     http.Progress = request->Progress;
     std::optional<GraphQlAnyResponse> result;

@@ -13,11 +13,11 @@
 
 #include "FakeGraphQlAuth.h"
 #include "LoopbackGraphQlServer.h"
+#include "RecordingHttpClient.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Testing/HandlerGate.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "backend/GraphQl/GraphQlClient.h"
@@ -32,6 +32,7 @@ using Platform::Async::Task;
 using Testing::FakeGraphQlAuthCollection;
 using Testing::FakeGraphQlAuthService;
 using Testing::LoopbackGraphQlServer;
+using Testing::RecordingHttpClient;
 
 class EchoData : public GraphQlQueryData {
 public:
@@ -92,8 +93,7 @@ protected:
         builder.RegisterInstance(Config);
         builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(AuthService))
             .As<Auth::IAuthenticationServiceCollection>();
-        builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton)
-            .As<Platform::Http::IHttpClient>();
+        builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
         Container = builder.Build();
@@ -133,6 +133,7 @@ protected:
     Platform::Testing::HandlerGate ServerGate;
     std::shared_ptr<CloudConfig> Config = std::make_shared<CloudConfig>();
     std::shared_ptr<FakeGraphQlAuthService> AuthService = std::make_shared<FakeGraphQlAuthService>();
+    std::shared_ptr<RecordingHttpClient> Http = std::make_shared<RecordingHttpClient>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<IGraphQlHttpClient> Client;
     std::vector<EchoResponse> Retries;
@@ -146,6 +147,8 @@ TEST_F(GraphQlHttpClientTest, SendsThePostWithTheHeaderOfEachAuthType) {
         const char* Absent;
     };
     Server.Respond(200, R"({"data":{"echo":"back"}})");
+    Config->Database->ConnectTimeoutSeconds = 7;
+    Config->Database->StalledTransferSeconds = 11;
     const Case cases[] = {{GraphQlAuthType::ApiKey, "x-api-key", "api-key-1", "Authorization"},
                           {GraphQlAuthType::AuthorizationBearer, "Authorization", "id-token-1", "x-api-key"}};
     std::size_t sent = 0;
@@ -166,6 +169,9 @@ TEST_F(GraphQlHttpClientTest, SendsThePostWithTheHeaderOfEachAuthType) {
         EXPECT_EQ(request.HeaderValues("Content-Type"), std::vector<std::string>{"application/json"});
         EXPECT_EQ(request.HeaderValues(c.Header), std::vector<std::string>{c.Value});
         EXPECT_FALSE(request.HasHeaderIgnoringCase(c.Absent));
+        ASSERT_EQ(Http->Sent().size(), sent);
+        EXPECT_EQ(Http->Sent().back().Request.ConnectTimeoutSeconds, 7);
+        EXPECT_EQ(Http->Sent().back().Request.StalledTransferSeconds, 11);
     }
     EXPECT_TRUE(Retries.empty());
 }
