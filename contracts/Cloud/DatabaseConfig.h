@@ -26,6 +26,13 @@ public:
     // of a healthy AppSync answer, the learning stack included.
     double ConnectTimeoutSeconds = 10;
     double StalledTransferSeconds = 30;
+    // The pause before each retry, in real time on the frame loop: the first is
+    // RetryInitialDelaySeconds, each next one RetryDelayFactor times longer, none longer
+    // than RetryMaxDelaySeconds. With three retries: 1, 2 and 4 seconds, which lets a
+    // server that is restarting or shedding load recover instead of being hit again at once.
+    double RetryInitialDelaySeconds = 1;
+    double RetryDelayFactor = 2;
+    double RetryMaxDelaySeconds = 8;
 };
 
 KORVO_JSON_MEMBERS(DatabaseConfig, Platform::Json::Member("Environments", &DatabaseConfig::Environments),
@@ -34,6 +41,9 @@ KORVO_JSON_MEMBERS(DatabaseConfig, Platform::Json::Member("Environments", &Datab
                    Platform::Json::Member("QueryRetryTimes", &DatabaseConfig::QueryRetryTimes),
                    Platform::Json::Member("AppSyncAPIKey", &DatabaseConfig::AppSyncAPIKey),
                    Platform::Json::Member("ConnectTimeoutSeconds", &DatabaseConfig::ConnectTimeoutSeconds),
-                   Platform::Json::Member("StalledTransferSeconds", &DatabaseConfig::StalledTransferSeconds))
+                   Platform::Json::Member("StalledTransferSeconds", &DatabaseConfig::StalledTransferSeconds),
+                   Platform::Json::Member("RetryInitialDelaySeconds", &DatabaseConfig::RetryInitialDelaySeconds),
+                   Platform::Json::Member("RetryDelayFactor", &DatabaseConfig::RetryDelayFactor),
+                   Platform::Json::Member("RetryMaxDelaySeconds", &DatabaseConfig::RetryMaxDelaySeconds))
 
 }  // namespace Runtime::Backend
