@@ -10,6 +10,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Json/Scalars.h"
 #include "backend/GraphQl/GraphQlErrorUtils.h"
+#include "backend/GraphQl/GraphQlRetryPolicy.h"
 #include "backend/GraphQl/WebRequestException.h"
 #include "contracts/Auth/IAuthenticationService.h"
 #include "contracts/Auth/IAuthenticationServiceCollection.h"
@@ -45,13 +46,16 @@ void RequireEndpoint(const std::string& url) {
     if (!hasHost || !printable) throw std::invalid_argument("Invalid GraphQL endpoint address: \"" + url + "\"");
 }
 
-Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::string& payload) {
+Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::string& payload,
+                                          const DatabaseConfig& database) {
     RequireEndpoint(url);
     Platform::Http::HttpRequest request;
     request.Method = "POST";
     request.Url = url;
     request.Body = payload;
     request.Headers.push_back({"Content-Type", "application/json"});
+    request.ConnectTimeoutSeconds = database.ConnectTimeoutSeconds;
+    request.StalledTransferSeconds = database.StalledTransferSeconds;
     return request;
 }
 
@@ -83,32 +87,44 @@ const DatabaseConfig& GraphQlHttpClient::Database() const {
 }
 
 // The attempt loop.
-//   inputs: the request (body made once), the endpoint and retry count read now, the
-//           operation's IsRetryable and the caller's AutoRetry;
-//   state:  the attempt counter and the last failure;
-//   output: the first success or cancellation, else the last failure after onRetry
-//           has seen every failure (the last one too).
+//   inputs: the request (body made once), the endpoint, retry count and pause settings
+//           read now, the operation's IsRetryable and the caller's AutoRetry;
+//   state:  the attempt counter;
+//   output: the first success or cancellation; else the failure that was not transient
+//           or the last one, after onRetry has seen every failure (the last one too).
 // The count is unsigned 32-bit like the setting: QueryRetryTimes 4294967295 wraps to
 // no attempt at all. Operations that spend or create something on the server are
 // configured not retryable, because a failed answer does not prove the server did
-// nothing.
+// nothing. The pause between attempts runs on the frame loop in real time, so a paused
+// game still retries, and the token ends it at once.
 Task<GraphQlAnyResponse> GraphQlHttpClient::SendQueryAsync(GraphQlQueryRequest request, CancellationToken cancellationToken) {
     const DatabaseConfig& database = Database();
     std::string url = database.GraphQlEndpoint;
     const bool retry = request.AutoRetry && request.Query.IsRetryable;
     const std::uint32_t attempts = retry ? static_cast<std::uint32_t>(database.QueryRetryTimes + 1u) : 1u;
     if (attempts == 0) co_return GraphQlAnyResponse::FromError("Query failed after all retries");
+    const GraphQlRetryPolicy policy(database);
 
     const auto shared = std::make_shared<const GraphQlQueryRequest>(std::move(request));
-    std::optional<GraphQlAnyResponse> lastFailure;
-    for (std::uint32_t attempt = 0; attempt < attempts; ++attempt) {
-        Task<GraphQlAnyResponse> sending = SendGraphQlRequestAsync(shared, url, cancellationToken);
-        GraphQlAnyResponse result = co_await sending;
-        if (result.Success() || result.Cancelled()) co_return result;
-        if (shared->OnRetry) shared->OnRetry(result);
-        lastFailure.emplace(result);
+    for (std::uint32_t attempt = 0;; ++attempt) {
+        Task<Attempt> sending = SendGraphQlRequestAsync(shared, url, cancellationToken);
+        Attempt outcome = co_await sending;
+        if (outcome.Response.Success() || outcome.Response.Cancelled()) co_return outcome.Response;
+        if (shared->OnRetry) shared->OnRetry(outcome.Response);
+        if (!outcome.Transient || attempt + 1 >= attempts) co_return outcome.Response;
+        // Without a frame loop there is no clock to pause on (the exchange failed for
+        // that very reason): the failure stands.
+        if (!Platform::Async::PlayerLoop::Current()) co_return outcome.Response;
+
+        bool cancelled = false;
+        try {
+            co_await Platform::Async::Delay(policy.DelayBeforeRetry(attempt), Platform::Async::DelayType::Realtime,
+                                            Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+        } catch (const Platform::Async::OperationCanceledException&) {
+            cancelled = true;
+        }
+        if (cancelled) co_return GraphQlAnyResponse::FromCancelled();
     }
-    co_return *lastFailure;
 }
 
 void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, GraphQlAuthType authType) const {
@@ -129,13 +145,16 @@ void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, G
 }
 
 // One attempt. Making the request is outside the guarded block (a malformed endpoint
-// reaches the caller); everything after it becomes the attempt's result.
-Task<GraphQlAnyResponse> GraphQlHttpClient::SendGraphQlRequestAsync(std::shared_ptr<const GraphQlQueryRequest> request,
-                                                                    std::string url, CancellationToken cancellationToken) {
-    Platform::Http::HttpRequest http = CreateRequest(url, request->Payload);
+// reaches the caller); everything after it becomes the attempt's result. Only a failed
+// exchange can be transient: an answer that was read, or a request that could not be
+// made, would be the same the next time.
+Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
+    std::shared_ptr<const GraphQlQueryRequest> request, std::string url, CancellationToken cancellationToken) {
+    Platform::Http::HttpRequest http = CreateRequest(url, request->Payload, Database());
     // Each attempt reports its own transfer from 0 again.
     http.Progress = request->Progress;
     std::optional<GraphQlAnyResponse> result;
+    bool transient = false;
     try {
         AddAuthorization(http, request->Query.AuthType);
         Task<Platform::Http::HttpResponse> sending = _httpClient->SendAsync(std::move(http), cancellationToken);
@@ -143,7 +162,8 @@ Task<GraphQlAnyResponse> GraphQlHttpClient::SendGraphQlRequestAsync(std::shared_
         if (cancellationToken.IsCancellationRequested() || response.Cancelled) {
             throw Platform::Async::OperationCanceledException();
         }
-        // Only 200 carries a GraphQL answer; AppSync never answers a query with 204.
+        // Only 200 carries a GraphQL answer; AppSync never answers a query with 204. A
+        // redirect is a failure as well: the HTTP layer does not follow one for a POST.
         if (!response.Error.empty() || response.StatusCode != 200) {
             throw WebRequestException(response.StatusCode, std::move(response.Error), std::move(response.Body));
         }
@@ -169,10 +189,11 @@ Task<GraphQlAnyResponse> GraphQlHttpClient::SendGraphQlRequestAsync(std::shared_
         const APIResponse<> failure = GraphQlErrorUtils::WebRequestExceptionToResponseError(
             error, [read](const std::string& body) { return read(body).FormattedErrors; });
         result.emplace(GraphQlAnyResponse::FromException(failure.Exception()));
+        transient = GraphQlRetryPolicy::IsTransient(error.StatusCode(), error.TransportError());
     } catch (...) {
         result.emplace(GraphQlAnyResponse::FromException(std::current_exception()));
     }
-    co_return *result;
+    co_return Attempt{std::move(*result), transient};
 }
 
 }  // namespace Runtime::Backend

@@ -18,10 +18,13 @@ class DatabaseConfig;
 
 // GraphQL over HTTPS POST to CloudConfig.Database.GraphQlEndpoint.
 //
-// Each call makes QueryRetryTimes + 1 attempts with automatic retry (one without, or
-// when the operation is not retryable), one right after the other; the first success
-// or cancellation ends it, every other failure goes to onRetry. The response body is
-// read on a worker thread; the result is delivered on the main thread.
+// Each call makes up to QueryRetryTimes + 1 attempts with automatic retry (one without,
+// or when the operation is not retryable). The first success or cancellation ends it;
+// every failure goes to onRetry, and only a transient one (GraphQlRetryPolicy) is tried
+// again, after a pause that grows from attempt to attempt. Every exchange carries the
+// configured connect timeout and stall limit, so a server that holds a request fails
+// the attempt instead of keeping the call pending. The response body is read on a
+// worker thread; the result is delivered on the main thread.
 //
 // Resolves CloudConfig, IAuthenticationServiceCollection (for its GraphQL sign-in
 // service, chosen once here) and Platform::Http::IHttpClient.
@@ -33,7 +36,13 @@ public:
         GraphQlQueryRequest request, Platform::Async::CancellationToken cancellationToken) override;
 
 private:
-    Platform::Async::Task<GraphQlAnyResponse> SendGraphQlRequestAsync(
+    // One attempt's result, and whether another attempt could end differently.
+    struct Attempt {
+        GraphQlAnyResponse Response;
+        bool Transient = false;
+    };
+
+    Platform::Async::Task<Attempt> SendGraphQlRequestAsync(
         std::shared_ptr<const GraphQlQueryRequest> request, std::string url,
         Platform::Async::CancellationToken cancellationToken);
     void AddAuthorization(Platform::Http::HttpRequest& request, GraphQlAuthType authType) const;

@@ -154,9 +154,16 @@ std::optional<std::string> CompressionUtils::Compress(std::optional<std::string_
     return Base64::Encode(*compressed);
 }
 
+void CompressionUtils::RequireDecompressible(std::size_t size, std::string_view what) {
+    if (size <= MaxDecompressedBytes) return;
+    throw std::length_error(std::string(what) + " is " + std::to_string(size) + " bytes, larger than the " +
+                            std::to_string(MaxDecompressedBytes) + " bytes that can be decompressed.");
+}
+
 std::optional<Bytes> CompressionUtils::Compress(std::optional<std::span<const std::uint8_t>> array) {
     if (!array) return std::nullopt;
     try {
+        RequireDecompressible(array->size(), "The data to compress");
         return GzipCompress(*array);
     } catch (...) {
         Platform::Log::Debug::LogException(std::current_exception());

@@ -19,11 +19,16 @@ public:
     // Decompression reads what other players send (avatar data) and what the cloud save
     // hands back; a few kilobytes of GZip can inflate to gigabytes, so a stream that
     // decodes to more than this is treated as corrupt. Saved records and peer payloads
-    // are far smaller (a peer payload is at most 500 bytes compressed).
+    // are far smaller (a peer payload is at most 500 bytes compressed). Compression
+    // refuses larger input for the same reason: what it made could never be read back.
     static constexpr std::size_t MaxDecompressedBytes = 4 * 1024 * 1024;
 
+    // No value (and a logged std::length_error) for input of more than MaxDecompressedBytes.
     static std::optional<std::string> Compress(std::optional<std::string_view> data);
     static std::optional<Bytes> Compress(std::optional<std::span<const std::uint8_t>> array);
+
+    // Throws std::length_error naming `what` when `size` bytes could not be read back.
+    static void RequireDecompressible(std::size_t size, std::string_view what);
 
     // Base64, GZip, then UTF-8 (malformed sequences become U+FFFD).
     static std::optional<std::string> Decompress(std::optional<std::string_view> data);

@@ -16,21 +16,35 @@ namespace Runtime::Serialization {
 // every failure is logged as an exception and reported as false.
 class SerializeCompressionUtil {
 public:
-    // Null settings mean the writer's defaults (one line).
+    // Null settings mean the writer's defaults (one line). A record whose JSON text is
+    // larger than CompressionUtils::MaxDecompressedBytes is refused (false, null data, the
+    // reason logged and in `error`): it could be stored but never read back.
     template <typename T>
-    static bool TryCompressAndSerialize(const T& value, std::optional<std::string>& data,
+    static bool TryCompressAndSerialize(const T& value, std::optional<std::string>& data, std::string& error,
                                         const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
         data.reset();
+        error.clear();
         try {
             const std::string json = Platform::Json::Serialize(value, SettingsOrDefault(customSerializerSettings));
+            CompressionUtils::RequireDecompressible(json.size(), "The record's JSON text");
             auto compressed = CompressionUtils::Compress(std::optional<std::string_view>(json));
-            if (!compressed) return false;
+            if (!compressed) {
+                error = "The record could not be compressed.";  // the reason is logged by CompressionUtils
+                return false;
+            }
             data = std::move(*compressed);
             return true;
         } catch (...) {
+            error = MessageOf(std::current_exception());
             LogFailure(std::current_exception());
             return false;
         }
+    }
+    template <typename T>
+    static bool TryCompressAndSerialize(const T& value, std::optional<std::string>& data,
+                                        const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
+        std::string error;
+        return TryCompressAndSerialize(value, data, error, customSerializerSettings);
     }
 
     // False and T's default value on any failure; a blank text fails without a log line.
@@ -78,6 +92,7 @@ private:
     // Blank: none, silently; otherwise decompressed and parsed, failures logged.
     static std::optional<Platform::Json::Document> ReadDocument(std::string_view data);
     static void LogFailure(std::exception_ptr exception);
+    static std::string MessageOf(const std::exception_ptr& exception);
 };
 
 }  // namespace Runtime::Serialization

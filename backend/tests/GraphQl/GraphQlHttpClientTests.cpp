@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -13,11 +14,11 @@
 
 #include "FakeGraphQlAuth.h"
 #include "LoopbackGraphQlServer.h"
+#include "RecordingHttpClient.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Testing/HandlerGate.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "backend/GraphQl/GraphQlClient.h"
@@ -32,6 +33,7 @@ using Platform::Async::Task;
 using Testing::FakeGraphQlAuthCollection;
 using Testing::FakeGraphQlAuthService;
 using Testing::LoopbackGraphQlServer;
+using Testing::RecordingHttpClient;
 
 class EchoData : public GraphQlQueryData {
 public:
@@ -61,6 +63,7 @@ using EchoResponse = APIResponse<std::shared_ptr<EchoData>>;
 constexpr const char* EchoDocument = "query Echo($userId: ID!) { echo(userId: $userId) }";
 constexpr const char* UnauthorizedBody =
     R"({"errors":[{"errorType":"UnauthorizedException","message":"You are not authorized to make this call."}]})";
+constexpr const char* UnavailableBody = R"({"errors":[{"message":"Service unavailable"}]})";
 
 EchoParameters Variables() {
     EchoParameters variables;
@@ -92,8 +95,7 @@ protected:
         builder.RegisterInstance(Config);
         builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(AuthService))
             .As<Auth::IAuthenticationServiceCollection>();
-        builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton)
-            .As<Platform::Http::IHttpClient>();
+        builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
         Container = builder.Build();
@@ -114,11 +116,15 @@ protected:
         return task.GetResult();
     }
 
-    // Sends the echo operation and records every onRetry result.
+    // Sends the echo operation and records every onRetry result, and when it came.
     Task<EchoResponse> Query(GraphQlRequestInfo operation, bool autoRetry = true,
                              Platform::Async::CancellationToken token = {}) {
         return Client->QueryAsync<EchoData>(
-            std::move(operation), Variables(), token, {}, [this](const EchoResponse& failed) { Retries.push_back(failed); },
+            std::move(operation), Variables(), token, {},
+            [this](const EchoResponse& failed) {
+                Retries.push_back(failed);
+                RetryTimes.push_back(RecordingHttpClient::Now());
+            },
             autoRetry);
     }
 
@@ -133,9 +139,11 @@ protected:
     Platform::Testing::HandlerGate ServerGate;
     std::shared_ptr<CloudConfig> Config = std::make_shared<CloudConfig>();
     std::shared_ptr<FakeGraphQlAuthService> AuthService = std::make_shared<FakeGraphQlAuthService>();
+    std::shared_ptr<RecordingHttpClient> Http = std::make_shared<RecordingHttpClient>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<IGraphQlHttpClient> Client;
     std::vector<EchoResponse> Retries;
+    std::vector<double> RetryTimes;  // the frame loop's real time at each onRetry
 };
 
 TEST_F(GraphQlHttpClientTest, SendsThePostWithTheHeaderOfEachAuthType) {
@@ -146,6 +154,8 @@ TEST_F(GraphQlHttpClientTest, SendsThePostWithTheHeaderOfEachAuthType) {
         const char* Absent;
     };
     Server.Respond(200, R"({"data":{"echo":"back"}})");
+    Config->Database->ConnectTimeoutSeconds = 7;
+    Config->Database->StalledTransferSeconds = 11;
     const Case cases[] = {{GraphQlAuthType::ApiKey, "x-api-key", "api-key-1", "Authorization"},
                           {GraphQlAuthType::AuthorizationBearer, "Authorization", "id-token-1", "x-api-key"}};
     std::size_t sent = 0;
@@ -166,34 +176,18 @@ TEST_F(GraphQlHttpClientTest, SendsThePostWithTheHeaderOfEachAuthType) {
         EXPECT_EQ(request.HeaderValues("Content-Type"), std::vector<std::string>{"application/json"});
         EXPECT_EQ(request.HeaderValues(c.Header), std::vector<std::string>{c.Value});
         EXPECT_FALSE(request.HasHeaderIgnoringCase(c.Absent));
+        ASSERT_EQ(Http->Sent().size(), sent);
+        EXPECT_EQ(Http->Sent().back().Request.ConnectTimeoutSeconds, 7);
+        EXPECT_EQ(Http->Sent().back().Request.StalledTransferSeconds, 11);
     }
     EXPECT_TRUE(Retries.empty());
-}
-
-TEST_F(GraphQlHttpClientTest, A401IsSentFourTimesWithTheSameBytesAndReportedFourTimes) {
-    Server.Respond(401, UnauthorizedBody);
-    Task<EchoResponse> task = Query(Operation());
-    const EchoResponse result = Await(task);
-
-    EXPECT_FALSE(result.Success());
-    EXPECT_FALSE(result.Cancelled());
-    EXPECT_EQ(result.Data(), nullptr);
-    EXPECT_EQ(result.Error(), "You are not authorized to make this call.");
-    const auto requests = Server.Requests();
-    ASSERT_EQ(requests.size(), 4u);
-    for (const auto& request : requests) EXPECT_EQ(request.Body, ExpectedBody);
-    ASSERT_EQ(Retries.size(), 4u);
-    for (const auto& failed : Retries) {
-        EXPECT_FALSE(failed.Success());
-        EXPECT_EQ(failed.Error(), result.Error());
-    }
 }
 
 TEST_F(GraphQlHttpClientTest, EachAttemptReadsTheTokenAnewAndASuccessEndsTheRetries) {
     Server.Respond([](const httplib::Request& request, httplib::Response& response) {
         const bool refreshed = request.get_header_value("Authorization") == "id-token-2";
-        response.status = refreshed ? 200 : 401;
-        response.set_content(refreshed ? R"({"data":{"echo":"ok"}})" : UnauthorizedBody, "application/json");
+        response.status = refreshed ? 200 : 503;
+        response.set_content(refreshed ? R"({"data":{"echo":"ok"}})" : UnavailableBody, "application/json");
     });
     Task<EchoResponse> task = Client->QueryAsync<EchoData>(
         Operation(GraphQlAuthType::AuthorizationBearer), Variables(), {}, {}, [this](const EchoResponse& failed) {
@@ -248,26 +242,39 @@ TEST_F(GraphQlHttpClientTest, ARetryCountThatWrapsToNoAttemptSendsNothing) {
     EXPECT_TRUE(Retries.empty());
 }
 
-TEST_F(GraphQlHttpClientTest, AnswersThatAreNoCleanSuccessAreRetriedFailures) {
+// Only a failed exchange that another attempt could end differently is sent again: a
+// transfer that failed, a server failure (5xx), 408 and 429. Every attempt sends the same
+// bytes, and onRetry sees every failure, the last one too.
+TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldEndDifferently) {
     struct Case {
         const char* Name;
         int Status;
         const char* Body;
         const char* Error;  // exact, or the start of the JSON reader's message
         bool Prefix;
+        std::size_t Attempts;
     };
     const Case cases[] = {
-        {"204 without body", 204, "", "GraphQL request failed with HTTP status 204", false},
+        {"401 not authorized", 401, UnauthorizedBody, "You are not authorized to make this call.", false, 1},
+        {"400 with a validation error", 400,
+         R"({"errors":[{"message":"[{\"path\":[\"email\"],\"message\":\"is invalid\"}]"}]})", "Email: is invalid",
+         false, 1},
+        {"404 without body", 404, "", "GraphQL request failed with HTTP status 404", false, 1},
+        {"204 without body", 204, "", "GraphQL request failed with HTTP status 204", false, 1},
         {"200 with data and errors", 200, R"({"data":{"echo":"partial"},"errors":[{"message":"Name is taken"}]})",
-         "Name is taken", false},
+         "Name is taken", false, 1},
         {"200 with a validation error", 200,
          R"({"errors":[{"message":"[{\"path\":[\"email\",\"address\"],\"message\":\"is invalid\"}]"}]})",
-         "Email,Address: is invalid", false},
+         "Email,Address: is invalid", false, 1},
         {"200 with a two-line message", 200, R"({"errors":[{"message":"first\r\nsecond"},{"message":"third"}]})",
-         "first;second\nthird", false},
-        {"500 with a GraphQL error body", 500, R"({"errors":[{"message":"Internal"}]})", "Internal", false},
-        {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true},
-        {"200 with a JSON null", 200, "null", "Expected a GraphQL response object, got null", false},
+         "first;second\nthird", false, 1},
+        {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true, 1},
+        {"200 with a JSON null", 200, "null", "Expected a GraphQL response object, got null", false, 1},
+        {"500 with a GraphQL error body", 500, R"({"errors":[{"message":"Internal"}]})", "Internal", false, 4},
+        {"502 without body", 502, "", "GraphQL request failed with HTTP status 502", false, 4},
+        {"503 with a GraphQL error body", 503, UnavailableBody, "Service unavailable", false, 4},
+        {"408 request timeout", 408, "", "GraphQL request failed with HTTP status 408", false, 4},
+        {"429 too many requests", 429, "", "GraphQL request failed with HTTP status 429", false, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -282,8 +289,102 @@ TEST_F(GraphQlHttpClientTest, AnswersThatAreNoCleanSuccessAreRetriedFailures) {
         const std::string error = result.Error().value_or("");
         if (c.Prefix) EXPECT_EQ(error.rfind(c.Error, 0), 0u) << error;
         else EXPECT_EQ(error, c.Error);
-        EXPECT_EQ(Server.RequestCount() - before, 4u);
-        EXPECT_EQ(Retries.size(), 4u);
+        const auto requests = Server.Requests();
+        ASSERT_EQ(requests.size() - before, c.Attempts);
+        for (std::size_t i = before; i < requests.size(); ++i) EXPECT_EQ(requests[i].Body, ExpectedBody);
+        ASSERT_EQ(Retries.size(), c.Attempts);
+        for (const auto& failed : Retries) EXPECT_EQ(failed.Error(), result.Error());
+    }
+}
+
+TEST_F(GraphQlHttpClientTest, ServerFailuresAreRetriedAfterPausesThatGrowUpToTheMaximum) {
+    Config->Database->QueryRetryTimes = 4;
+    Config->Database->RetryInitialDelaySeconds = 0.5;
+    Config->Database->RetryDelayFactor = 2;
+    Config->Database->RetryMaxDelaySeconds = 1.5;
+    Server.Respond(503, UnavailableBody);
+    constexpr double FrameSeconds = 0.05;
+    Task<EchoResponse> task = Query(Operation());
+    ASSERT_TRUE(Engine.PumpUntil([&] { return task.IsCompleted(); }, FrameSeconds));
+    EXPECT_EQ(task.GetResult().Error(), "Service unavailable");
+
+    const double expected[] = {0.5, 1.0, 1.5, 1.5};
+    ASSERT_EQ(Http->Sent().size(), 5u);
+    ASSERT_EQ(RetryTimes.size(), 5u);
+    for (std::size_t retry = 0; retry < 4; ++retry) {
+        SCOPED_TRACE(retry);
+        // The pause starts with the failure and ends at the first frame past it.
+        const double pause = Http->Sent()[retry + 1].RealtimeSeconds - RetryTimes[retry];
+        EXPECT_GE(pause, expected[retry] - 1e-9);
+        EXPECT_LE(pause, expected[retry] + FrameSeconds + 1e-9);
+    }
+}
+
+TEST_F(GraphQlHttpClientTest, ARequestTheServerHoldsFailsAtTheStallLimitAndIsRetriedAfterAPause) {
+    Config->Database->StalledTransferSeconds = 0.2;
+    Config->Database->RetryInitialDelaySeconds = 2;
+    std::atomic<int> arrived{0};
+    Server.Respond([this, &arrived](const httplib::Request&, httplib::Response& response) {
+        if (++arrived == 1) ServerGate.WaitInside();  // the first attempt is never answered
+        response.set_content(R"({"data":{"echo":"second"}})", "application/json");
+    });
+    Task<EchoResponse> task = Query(Operation());
+    ASSERT_TRUE(StepUntil([this] { return !Retries.empty(); }));
+    EXPECT_FALSE(Retries[0].Cancelled());
+    EXPECT_EQ(Retries[0].Error(), "The transfer stalled: nothing was sent or received for 0.2 seconds");
+
+    // No second attempt until the pause is over on the frame loop's clock.
+    Engine.Steps(95);  // 1.9 s
+    EXPECT_EQ(Http->Sent().size(), 1u);
+    EXPECT_FALSE(task.IsCompleted());
+    const EchoResponse result = Await(task);
+    ASSERT_TRUE(result.Success()) << result.Error().value_or("");
+    EXPECT_EQ(result.Data()->Echo, "second");
+    ASSERT_EQ(Http->Sent().size(), 2u);
+    EXPECT_GE(Http->Sent()[1].RealtimeSeconds - RetryTimes[0], 2.0 - 1e-9);
+    EXPECT_EQ(Server.RequestCount(), 2u);
+    EXPECT_EQ(Retries.size(), 1u);
+}
+
+TEST_F(GraphQlHttpClientTest, CancellingDuringThePauseBeforeARetryEndsTheCall) {
+    Server.Respond(503, UnavailableBody);
+    CancellationTokenSource source;
+    Task<EchoResponse> task = Query(Operation(), true, source.Token());
+    ASSERT_TRUE(StepUntil([this] { return !Retries.empty(); }));
+    Engine.Step();
+    EXPECT_FALSE(task.IsCompleted());
+    source.Cancel();
+    Engine.Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult().Cancelled());
+    EXPECT_EQ(Server.RequestCount(), 1u);
+    EXPECT_EQ(Retries.size(), 1u);
+}
+
+// The endpoint is configuration and AppSync never redirects; following one would send
+// the operation's key or token wherever the answer points.
+TEST_F(GraphQlHttpClientTest, ARedirectIsAFailureThatIsNeitherFollowedNorRetried) {
+    Server.Http().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"data":{"echo":"moved"}})", "application/json");
+    });
+    Server.Http().Post("/moved", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"data":{"echo":"moved"}})", "application/json");
+    });
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        Server.Respond([status](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/moved", status);
+        });
+        const std::size_t before = Server.RequestCount();
+        Retries.clear();
+        Task<EchoResponse> task = Query(Operation());
+        const EchoResponse result = Await(task);
+        EXPECT_FALSE(result.Success());
+        EXPECT_EQ(result.Error(), "GraphQL request failed with HTTP status " + std::to_string(status));
+        const auto requests = Server.Requests();
+        ASSERT_EQ(requests.size() - before, 1u);
+        EXPECT_EQ(requests.back().Path, "/graphql");
+        EXPECT_EQ(Retries.size(), 1u);
     }
 }
 
@@ -377,7 +478,7 @@ TEST_F(GraphQlHttpClientTest, TheProgressSinkFollowsTheTransferOnTheMainThreadUp
     }
 }
 
-TEST_F(GraphQlHttpClientTest, ARequestThatCannotBeAuthorisedFailsBeforeSendingAndIsRetried) {
+TEST_F(GraphQlHttpClientTest, ARequestThatCannotBeAuthorisedFailsBeforeSendingAndIsNotRetried) {
     struct Case {
         const char* Name;
         GraphQlAuthType AuthType;
@@ -396,7 +497,7 @@ TEST_F(GraphQlHttpClientTest, ARequestThatCannotBeAuthorisedFailsBeforeSendingAn
         EXPECT_FALSE(result.Success());
         EXPECT_FALSE(result.Cancelled());
         EXPECT_NE(result.Error().value_or("").find(c.ErrorPart), std::string::npos) << result.Error().value_or("");
-        EXPECT_EQ(Retries.size(), 4u);
+        EXPECT_EQ(Retries.size(), 1u);
     }
     EXPECT_EQ(Server.RequestCount(), 0u);
 }
@@ -442,8 +543,8 @@ TEST_F(GraphQlHttpClientTest, MistakesInPreparingTheRequestReachTheCaller) {
 TEST_F(GraphQlHttpClientTest, TheClientForwardsToTheHttpTransport) {
     Server.Respond([](const httplib::Request& request, httplib::Response& response) {
         const bool second = request.get_header_value("x-api-key") == "api-key-2";
-        response.status = second ? 200 : 401;
-        response.set_content(second ? R"({"data":{"echo":"via client"}})" : UnauthorizedBody, "application/json");
+        response.status = second ? 200 : 503;
+        response.set_content(second ? R"({"data":{"echo":"via client"}})" : UnavailableBody, "application/json");
     });
     const auto graphQl = Container->Resolve<IGraphQlClient>();
     Task<EchoResponse> task = graphQl->QueryAsync<EchoData>(Operation(), Variables(), {}, {},
@@ -455,7 +556,7 @@ TEST_F(GraphQlHttpClientTest, TheClientForwardsToTheHttpTransport) {
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
     EXPECT_EQ(result.Data()->Echo, "via client");
     ASSERT_EQ(Retries.size(), 1u);
-    EXPECT_EQ(Retries.front().Error(), "You are not authorized to make this call.");
+    EXPECT_EQ(Retries.front().Error(), "Service unavailable");
     EXPECT_EQ(Server.RequestCount(), 2u);
 }
 

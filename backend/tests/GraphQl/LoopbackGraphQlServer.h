@@ -45,6 +45,9 @@ public:
         });
     }
 
+    // Other routes on the same server (a redirect's target).
+    Platform::Testing::LoopbackHttpServer& Http() { return _server; }
+
     std::vector<Platform::Testing::RecordedRequest> Requests() const { return _server.Requests(); }
     std::size_t RequestCount() const { return _server.RequestCount(); }
 

@@ -30,6 +30,7 @@ const std::set<std::string> FormattedEntries{
     "RefreshingTowerNotificationMessage", "RemoteTowerIsReadyMsg", "SingleTowerSearchResultCountLabel",
     "ZeroOrMultipleTowerSearchResultCountLabel", "ChangeUsernameDialogMessage", "NotEnoughBalanceToBuyItemMessage",
     "NotEnoughCharacterAttribute", "AttributeMaxedMsg", "AttributeNotFoundMsg", "NotEnoughCurrencyErrorMsg",
+    "InvalidPurchaseCurrencyErrorMsg",
     "BonusCoinsRewardNotification", "UserReviewMessage", "CurrentGradeLabel", "TotalXpEarnedLabel",
     "CurrentStreakLabel", "RobuxRedeemedSuccessfullyMessage", "StoreItemNotFoundErrorMsg",
     "InvalidRobuxPurchaseAmountErrorMsg", "ReferralUsedPopupDescription", "RetryWarning", "InvitationDescription"};

@@ -136,12 +136,28 @@ TEST(CompressionUtils, OutputBeyondTheCapIsCorrupt) {
     const Bytes atCap(CompressionUtils::MaxDecompressedBytes, 0);
     EXPECT_EQ(DecompressBytes(CompressBytes(atCap))->size(), CompressionUtils::MaxDecompressedBytes);
 
-    const Bytes bomb = CompressBytes(Bytes(CompressionUtils::MaxDecompressedBytes + 1, 0));
+    // Compression refuses more than the cap, so the bomb is two members: the cap, then
+    // one byte more.
+    Bytes bomb = CompressBytes(atCap);
+    const Bytes oneMore = CompressBytes(Bytes{0});
+    bomb.insert(bomb.end(), oneMore.begin(), oneMore.end());
     ASSERT_LT(bomb.size(), 10000u);  // a small input
     ScopedRecordingLogHandler log;
     EXPECT_FALSE(DecompressBytes(bomb).has_value());
     ASSERT_EQ(log.Exceptions().size(), 1u);
     EXPECT_NE(log.Exceptions()[0].Message.find("larger than"), std::string::npos);
+}
+
+TEST(CompressionUtils, InputBeyondTheCapIsRefusedSinceItCouldNeverBeReadBack) {
+    ScopedRecordingLogHandler log;
+    const Bytes tooLarge(CompressionUtils::MaxDecompressedBytes + 1, 'a');
+    EXPECT_FALSE(CompressionUtils::Compress(std::optional<std::span<const std::uint8_t>>(tooLarge)).has_value());
+    EXPECT_FALSE(CompressText(std::string(CompressionUtils::MaxDecompressedBytes + 1, 'a')).has_value());
+    ASSERT_EQ(log.Exceptions().size(), 2u);
+    for (const auto& logged : log.Exceptions()) {
+        EXPECT_EQ(logged.Message, "The data to compress is 4194305 bytes, larger than the 4194304 bytes that can be "
+                                  "decompressed.");
+    }
 }
 
 TEST(CompressionUtils, MalformedUtf8BecomesReplacementCharacters) {

@@ -85,6 +85,42 @@ TEST(SerializeCompressionUtil, AWriteThatThrowsGivesFalseNullDataAndALoggedExcep
     EXPECT_FALSE(data.has_value());
     ASSERT_EQ(log.Exceptions().size(), 1u);
     EXPECT_NE(log.Exceptions()[0].Message.find("UTF-8"), std::string::npos);
+
+    // The form with an error text hands the caller the same reason.
+    std::string error;
+    EXPECT_FALSE(SerializeCompressionUtil::TryCompressAndSerialize(invalid, data, error));
+    EXPECT_EQ(error, log.Exceptions()[1].Message);
+}
+
+// A record whose JSON text is `size` bytes long.
+Profile ProfileOfJsonSize(std::size_t size) {
+    const std::size_t overhead = Platform::Json::Serialize(MakeProfile(0, "", {})).size();
+    return MakeProfile(0, std::string(size - overhead, 'n'), {});
+}
+
+TEST(SerializeCompressionUtil, ARecordThatCouldNotBeReadBackIsRefusedWhenWritten) {
+    constexpr std::size_t Cap = CompressionUtils::MaxDecompressedBytes;
+    {
+        ScopedRecordingLogHandler log;
+        std::optional<std::string> data = std::string("previous");
+        std::string error;
+        EXPECT_FALSE(SerializeCompressionUtil::TryCompressAndSerialize(ProfileOfJsonSize(Cap + 1), data, error));
+        EXPECT_FALSE(data.has_value());
+        EXPECT_EQ(error, "The record's JSON text is 4194305 bytes, larger than the 4194304 bytes that can be "
+                         "decompressed.");
+        ASSERT_EQ(log.Exceptions().size(), 1u);
+        EXPECT_EQ(log.Exceptions()[0].Message, error);
+    }
+    // The largest record that is written reads back whole.
+    ScopedRecordingLogHandler log;
+    std::optional<std::string> data;
+    std::string error;
+    ASSERT_TRUE(SerializeCompressionUtil::TryCompressAndSerialize(ProfileOfJsonSize(Cap), data, error));
+    EXPECT_EQ(error, "");
+    Profile read;
+    ASSERT_TRUE(SerializeCompressionUtil::TryDeserializeAndDecompress(*data, read));
+    EXPECT_EQ(read.Name.size(), ProfileOfJsonSize(Cap).Name.size());
+    EXPECT_TRUE(log.Exceptions().empty());
 }
 
 const Platform::Json::TypeRegistry<Profile>& Registry() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace Platform::Http::Detail {
@@ -16,6 +17,17 @@ constexpr long MaxRedirects = 32;
 constexpr const char* AllowedProtocols = "http,https";
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+bool IsLimit(double seconds) { return seconds >= 0 && !std::isinf(seconds); }
+
+long Milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
+
+// GET and HEAD lose nothing when a redirect is followed; every other method would be
+// turned into a GET without its body (301, 302, 303) or re-sent with its headers to
+// wherever the server points, so it stops at the redirect.
+bool FollowsRedirects(const HttpRequest& request) {
+    return (request.Method == "GET" || request.Method == "HEAD") && request.Body.empty();
+}
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -34,6 +46,8 @@ CurlTransfer::CurlTransfer(std::uint64_t id, HttpRequest request, Async::TaskCom
       _progress(std::move(progress)),
       _easy(curl_easy_init()) {
     _request.Progress = nullptr;
+    _stallLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(_request.StalledTransferSeconds));
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -56,8 +70,14 @@ void CurlTransfer::Validate(const HttpRequest& request) {
         if (header.Value.empty()) throw std::invalid_argument("HTTP header has no value: " + header.Name);
         if (HasLineBreak(header.Value)) throw std::invalid_argument("HTTP header value has a line break: " + header.Name);
     }
-    if (!(request.TimeoutSeconds >= 0) || std::isinf(request.TimeoutSeconds)) {
+    if (!IsLimit(request.TimeoutSeconds)) {
         throw std::invalid_argument("HTTP request timeout must be zero or a positive number of seconds");
+    }
+    if (!IsLimit(request.ConnectTimeoutSeconds)) {
+        throw std::invalid_argument("HTTP connect timeout must be zero or a positive number of seconds");
+    }
+    if (!IsLimit(request.StalledTransferSeconds)) {
+        throw std::invalid_argument("HTTP stalled-transfer limit must be zero or a positive number of seconds");
     }
 }
 
@@ -74,19 +94,23 @@ std::string CurlTransfer::Prepare() {
     set(CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, _errorBuffer);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, MaxRedirects);
+    if (FollowsRedirects(_request)) {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MaxRedirects);
+    }
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
-    if (_progress) {
+    // The byte counts feed the stall clock as well as the progress sink.
+    if (_progress || _stallLimit.count() > 0) {
         set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnTransferInfo);
         set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
         set(CURLOPT_NOPROGRESS, 0L);
     }
-    if (_request.TimeoutSeconds > 0) {
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(_request.TimeoutSeconds * 1000.0)));
+    if (_request.TimeoutSeconds > 0) set(CURLOPT_TIMEOUT_MS, Milliseconds(_request.TimeoutSeconds));
+    if (_request.ConnectTimeoutSeconds > 0) {
+        set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(_request.ConnectTimeoutSeconds));
     }
 
     if (_request.Method == "GET" && _request.Body.empty()) {
@@ -114,31 +138,59 @@ std::string CurlTransfer::Prepare() {
     return {};
 }
 
-HttpResponse CurlTransfer::Finish(CURLcode result) {
+HttpResponse CurlTransfer::Outcome(const char* error, bool timedOut) {
     HttpResponse response;
     long status = 0;
     if (curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK) response.StatusCode = status;
     response.Headers = std::move(_responseHeaders);
     response.Body = std::move(_responseBody);
-    if (result != CURLE_OK) response.Error = _errorBuffer[0] != '\0' ? _errorBuffer : curl_easy_strerror(result);
+    if (error) response.Error = error;
+    response.TimedOut = timedOut;
     return response;
+}
+
+HttpResponse CurlTransfer::Finish(CURLcode result) {
+    if (result == CURLE_OK) return Outcome(nullptr, false);
+    return Outcome(_errorBuffer[0] != '\0' ? _errorBuffer : curl_easy_strerror(result),
+                   result == CURLE_OPERATION_TIMEDOUT);
+}
+
+HttpResponse CurlTransfer::FinishStalled() {
+    std::ostringstream text;
+    text << "The transfer stalled: nothing was sent or received for " << _request.StalledTransferSeconds
+         << " seconds";
+    return Outcome(text.str().c_str(), true);
+}
+
+std::optional<std::chrono::steady_clock::time_point> CurlTransfer::StallDeadline() const {
+    if (_stallLimit.count() <= 0) return std::nullopt;
+    return _lastActivity + _stallLimit;
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
+    transfer->MarkActive();
     transfer->_responseBody.append(data, size * count);
     return size * count;
 }
 
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->AddHeaderLine(std::string(data, size * count));
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    transfer->MarkActive();
+    transfer->AddHeaderLine(std::string(data, size * count));
     return size * count;
 }
 
-int CurlTransfer::OnTransferInfo(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+int CurlTransfer::OnTransferInfo(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t,
+                                 curl_off_t uploaded) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    // A body still going up counts as activity: a large upload is not a stall.
+    if (downloaded + uploaded != transfer->_bytesMoved) {
+        transfer->_bytesMoved = downloaded + uploaded;
+        transfer->MarkActive();
+    }
     // An unknown total (no Content-Length, chunked) gives no share until the end.
-    if (downloadTotal <= 0) return 0;
-    const auto* transfer = static_cast<CurlTransfer*>(self);
+    if (!transfer->_progress || downloadTotal <= 0) return 0;
     const double share = static_cast<double>(downloaded) / static_cast<double>(downloadTotal);
     transfer->_progress->Report(static_cast<float>(share));
     return 0;  // never aborts: cancelling goes through the worker

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Async/TaskCompletionSource.h"
@@ -34,6 +36,14 @@ public:
 
     // The outcome of a finished transfer, from libcurl's result code.
     HttpResponse Finish(CURLcode result);
+    // The outcome of a transfer ended because nothing moved within the stall limit.
+    HttpResponse FinishStalled();
+
+    // Worker thread. The stall clock starts when the worker takes the transfer, and every
+    // byte received or sent (headers included) restarts it.
+    void MarkActive() { _lastActivity = std::chrono::steady_clock::now(); }
+    // When the transfer counts as stalled if nothing moves before; none without a limit.
+    std::optional<std::chrono::steady_clock::time_point> StallDeadline() const;
 
     std::uint64_t Id() const { return _id; }
     CURL* Handle() const { return _easy; }
@@ -47,6 +57,8 @@ private:
                               curl_off_t uploaded);
     void AddHeaderLine(std::string line);
 
+    HttpResponse Outcome(const char* error, bool timedOut);
+
     std::uint64_t _id;
     HttpRequest _request;  // the body must outlive the transfer: libcurl reads it in place
     Async::TaskCompletionSource<HttpResponse> _completion;
@@ -56,6 +68,9 @@ private:
     HttpHeaders _responseHeaders;
     std::string _responseBody;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
+    std::chrono::steady_clock::duration _stallLimit{};  // zero: no limit
+    std::chrono::steady_clock::time_point _lastActivity = std::chrono::steady_clock::now();
+    curl_off_t _bytesMoved = 0;  // received plus sent, as last reported by libcurl
 };
 
 }  // namespace Platform::Http::Detail

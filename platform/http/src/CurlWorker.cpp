@@ -1,5 +1,7 @@
 #include "CurlWorker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "Platform/Async/PlayerLoop.h"
@@ -10,10 +12,10 @@ namespace Platform::Http::Detail {
 
 namespace {
 
-// New work, cancellations and the stop request wake the poll at once, and libcurl
-// shortens the wait by itself for its own timers; this bound only caps the wait if a
-// wakeup were ever lost.
-constexpr int PollTimeoutMilliseconds = 1000;
+// New work, cancellations and the stop request wake the poll at once, libcurl shortens
+// the wait by itself for its own timers, and the nearest stall deadline shortens it for
+// ours; this bound only caps the wait if a wakeup were ever lost.
+constexpr std::chrono::milliseconds PollTimeout{1000};
 
 }  // namespace
 
@@ -99,8 +101,9 @@ void CurlWorker::Run() {
                                    curl_multi_strerror(performed));
         }
         CollectFinished();
+        const std::chrono::milliseconds wait = ExpireStalled();
 
-        const CURLMcode polled = curl_multi_poll(_multi, nullptr, 0, PollTimeoutMilliseconds, nullptr);
+        const CURLMcode polled = curl_multi_poll(_multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
         if (polled != CURLM_OK) {
             Log::Debug::LogWarning(std::string("CurlHttpClient: waiting for the network failed: ") +
                                    curl_multi_strerror(polled));
@@ -129,6 +132,7 @@ void CurlWorker::Add(std::unique_ptr<CurlTransfer> transfer) {
         Complete(std::move(transfer), std::move(failed));
         return;
     }
+    transfer->MarkActive();
     const std::uint64_t id = transfer->Id();
     _running.emplace(id, std::move(transfer));
 }
@@ -153,6 +157,27 @@ void CurlWorker::CollectFinished() {
         const CURLcode result = message->data.result;
         Remove(transfer->Id(), transfer->Finish(result));
     }
+}
+
+std::chrono::milliseconds CurlWorker::ExpireStalled() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::uint64_t> stalled;
+    std::chrono::milliseconds wait = PollTimeout;
+    for (const auto& [id, transfer] : _running) {
+        const auto deadline = transfer->StallDeadline();
+        if (!deadline) continue;
+        if (*deadline <= now) {
+            stalled.push_back(id);
+            continue;
+        }
+        // Rounded up, so that the poll never wakes just before the deadline and spins.
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*deadline - now));
+    }
+    for (std::uint64_t id : stalled) {
+        const auto found = _running.find(id);
+        Remove(id, found->second->FinishStalled());
+    }
+    return wait;
 }
 
 void CurlWorker::Complete(std::unique_ptr<CurlTransfer> transfer, HttpResponse response) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,8 +18,9 @@ namespace Platform::Http::Detail {
 //   inputs: transfers to start and ids to cancel, queued from any thread (each queueing
 //           wakes the poll), and the stop request;
 //   state:  the running transfers by id, touched by this thread alone;
-//   output: every transfer ends exactly once (finished, failed, cancelled, or abandoned
-//           at stop) with its response posted to the current frame loop's Update point.
+//   output: every transfer ends exactly once (finished, failed, stalled past its limit,
+//           cancelled, or abandoned at stop) with its response posted to the current
+//           frame loop's Update point.
 // The thread holds its worker alive until it ends, so the worker may be let go from any
 // thread, its own included (the last owner of a client can be a completion that resumed
 // there).
@@ -47,6 +49,9 @@ private:
     void Add(std::unique_ptr<CurlTransfer> transfer);
     void Remove(std::uint64_t id, HttpResponse response);
     void CollectFinished();
+    // Ends the transfers that moved nothing within their stall limit; returns how long
+    // the poll may wait before the next one could run out.
+    std::chrono::milliseconds ExpireStalled();
     static void Complete(std::unique_ptr<CurlTransfer> transfer, HttpResponse response);
 
     CURLM* _multi;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -245,6 +246,9 @@ TEST_F(CurlHttpClientTest, AMalformedRequestFailsTheTaskBeforeSending) {
         {"header without name", [](HttpRequest& r) { r.Headers = {{"", "value"}}; }},
         {"line break in a header", [](HttpRequest& r) { r.Headers = {{"X-Split", "a\r\nInjected: b"}}; }},
         {"negative timeout", [](HttpRequest& r) { r.TimeoutSeconds = -1; }},
+        {"negative connect timeout", [](HttpRequest& r) { r.ConnectTimeoutSeconds = -0.5; }},
+        {"stall limit that is no number", [](HttpRequest& r) { r.StalledTransferSeconds = std::nan(""); }},
+        {"endless stall limit", [](HttpRequest& r) { r.StalledTransferSeconds = HUGE_VAL; }},
     };
     for (const Case& c : cases) {
         HttpRequest request = Get(Server.Url("/"));

@@ -8,9 +8,14 @@
 namespace Platform::Http {
 
 // One exchange to send. A request that cannot be sent as written (no method, an URL
-// that does not parse, a header without name or value, a line break inside a header)
-// is a programmer's error: SendAsync fails with std::invalid_argument before anything
-// leaves the machine.
+// that does not parse, a header without name or value, a line break inside a header, a
+// limit that is negative or not a finite number) is a programmer's error: SendAsync
+// fails with std::invalid_argument before anything leaves the machine.
+//
+// Redirects are followed for GET and HEAD only. Any other method ends at the redirect:
+// its 3xx answer is the response, so a POST is never turned into a GET that drops its
+// body, nor its body and headers (keys, tokens) re-sent to an address the caller did not
+// choose.
 struct HttpRequest {
     std::string Method = "GET";
     std::string Url;
@@ -18,6 +23,15 @@ struct HttpRequest {
     std::string Body;  // bytes, sent as they are; empty sends no body
     // The whole exchange, connecting included; 0 waits as long as it takes.
     double TimeoutSeconds = 0;
+    // Name lookup and connecting (TLS handshake included) must end within this, so a
+    // server that never answers the connection fails the exchange; 0 keeps libcurl's
+    // own limit (300 s). Ten seconds covers a slow mobile network's handshake.
+    double ConnectTimeoutSeconds = 10;
+    // The exchange fails when no byte has moved either way for this long, counted from
+    // its start, however long it has run in all: a server that holds a request, or a
+    // connection that went silent, ends instead of leaving the caller waiting for ever.
+    // 0 never gives up. Thirty seconds outlasts any pause of a healthy server.
+    double StalledTransferSeconds = 30;
     // Optional sink of download progress: the share of the response body received, 0 to
     // 1. Called on the main thread only, through the frame loop, with non-decreasing
     // values; the latest value wins when the transfer outruns the frames. A final 1 comes
