@@ -184,9 +184,9 @@ Task<void> GameManager::ReloadGameForStudentAsync(Runtime::Events::GameLoadingCo
 
 Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
     ++_startAttemptCount;
-    if (_startAttemptCount > RetryThreshold + 1) {
-        Debug::LogWarning(
-            Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), RetryThreshold));
+    const int threshold = _config->RetryWarningThreshold;
+    if (_startAttemptCount > threshold + 1) {
+        Debug::LogWarning(Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
     }
     if (totalRestart) return TotalRestartAsync();
     if (_lastGameLoadingContext && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
@@ -385,7 +385,7 @@ Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Runtime::Sett
 Task<void> GameManager::OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
                                            CancellationToken cancellation) {
     const int before = _autoRestartAttemptCount++;
-    if (before < RetryThreshold) {
+    if (before < _config->MaxAutomaticRestarts) {
         ReloadGameForStudentAsync(args->GameLoadContext).Forget();
         co_return;
     }
