@@ -40,6 +40,17 @@ const char* ToString(Runtime::Auth::GameAuthState state) {
     return "Unknown";
 }
 
+// The code a failure carries, or the failing step's own code when it carries none.
+int CodeOr(const std::exception_ptr& exception, int stepCode) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Runtime::Core::CodedException& coded) {
+        return coded.Code();
+    } catch (...) {
+        return stepCode;
+    }
+}
+
 void CancelIfAny(std::optional<CancellationTokenSource>& source) {
     if (source) source->Cancel();
 }
@@ -173,9 +184,9 @@ Task<void> GameManager::ReloadGameForStudentAsync(Runtime::Events::GameLoadingCo
 
 Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
     ++_startAttemptCount;
-    if (_startAttemptCount > RetryThreshold + 1) {
-        Debug::LogWarning(
-            Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), RetryThreshold));
+    const int threshold = _config->RetryWarningThreshold;
+    if (_startAttemptCount > threshold + 1) {
+        Debug::LogWarning(Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
     }
     if (totalRestart) return TotalRestartAsync();
     if (_lastGameLoadingContext && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
@@ -264,7 +275,6 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
         Task<std::vector<Runtime::Requests::GameLoadPrepareRequestOutput>> ask =
             _gameLoadPrepareHandler->InvokeAllAsync(Runtime::Requests::GameLoadPrepareRequestInput(), cancellation);
         const auto answers = co_await ask;
-        cancellation.ThrowIfCancellationRequested();
         for (const auto& answer : answers) {
             if (!answer.Success() && answer.AbortLoadIfFailed()) {
                 failure = answer.Exception();
@@ -272,11 +282,12 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
                 break;
             }
         }
-    } catch (const Platform::Async::OperationCanceledException&) {
-        throw;  // ends the whole load without an error
     } catch (...) {
+        // A handler's cancellation of its own is a failure like any other.
         failure = std::current_exception();
     }
+    // Only the load's own cancellation ends it quietly, whatever the handlers said.
+    cancellation.ThrowIfCancellationRequested();
     if (!failure) co_return true;
 
     Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
@@ -286,28 +297,51 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
 
 Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
     Debug::Log("Downloading student data for student " + studentId);
-    Task<Runtime::Backend::APIResponse<>> download = _studentDataLoader->DownloadStudentDataAsync(studentId, cancellation);
-    Runtime::Backend::APIResponse<> response = co_await download;
+    bool downloaded = false;
+    std::exception_ptr failure;
+    try {
+        Task<Runtime::Backend::APIResponse<>> download =
+            _studentDataLoader->DownloadStudentDataAsync(studentId, cancellation);
+        Runtime::Backend::APIResponse<> response = co_await download;
+        downloaded = response.Success();
+    } catch (...) {
+        // A loader that throws (its own cancellation included) fails the step as a failed
+        // answer does; otherwise the load would stop with the player on the loading screen.
+        failure = std::current_exception();
+    }
     cancellation.ThrowIfCancellationRequested();
-    if (response.Success()) co_return true;
+    if (downloaded) co_return true;
 
-    Debug::Log(Runtime::Utils::CompositeFormat::Format("Failed to load student data {0}",
-                                                       GameLoadErrorCodes::StudentDataFailed));
-    Task<void> error = ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(),
-                                  GameLoadErrorCodes::StudentDataFailed, cancellation);
+    int code = GameLoadErrorCodes::StudentDataFailed;
+    if (failure) {
+        Debug::LogException(failure);
+        code = CodeOr(failure, code);
+    }
+    Debug::Log(Runtime::Utils::CompositeFormat::Format("Failed to load student data {0}", code));
+    // The loader's own text is not shown: the player sees the table's message.
+    Task<void> error =
+        ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(), code, cancellation);
     co_await error;
     co_return false;
 }
 
 Task<bool> GameManager::JoinGameWorldAsync(Runtime::Events::GameLoadingContext context, CancellationToken cancellation) {
     Debug::Log("Joining game world for student " + context.StudentId());
-    Task<Runtime::Requests::JoinGameWorldRequestOutput> join =
-        _joinGameWorldHandler->InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput(context), cancellation);
-    Runtime::Requests::JoinGameWorldRequestOutput answer = co_await join;
+    bool joined = false;
+    std::exception_ptr failure;
+    try {
+        Task<Runtime::Requests::JoinGameWorldRequestOutput> join =
+            _joinGameWorldHandler->InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput(context), cancellation);
+        Runtime::Requests::JoinGameWorldRequestOutput answer = co_await join;
+        joined = answer.Success();
+        if (!joined) failure = answer.Exception();
+    } catch (...) {
+        // A handler that throws (its own cancellation included) is a failed join.
+        failure = std::current_exception();
+    }
     cancellation.ThrowIfCancellationRequested();
-    if (answer.Success()) co_return true;
+    if (joined) co_return true;
 
-    std::exception_ptr failure = answer.Exception();
     if (!failure) failure = std::make_exception_ptr(std::runtime_error("Joining the game world failed"));
     Debug::LogException(failure);
     Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
@@ -351,7 +385,7 @@ Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Runtime::Sett
 Task<void> GameManager::OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
                                            CancellationToken cancellation) {
     const int before = _autoRestartAttemptCount++;
-    if (before < RetryThreshold) {
+    if (before < _config->MaxAutomaticRestarts) {
         ReloadGameForStudentAsync(args->GameLoadContext).Forget();
         co_return;
     }

@@ -39,9 +39,6 @@ namespace Runtime::GameLoad {
 // by itself after a growing delay.
 class GameManager final : public IGameManager, public Platform::Di::IAsyncStartable, public Platform::Di::IDisposable {
 public:
-    // The number the retry warning shows; the warning starts at the seventh retry.
-    static constexpr int RetryThreshold = 5;
-
     explicit GameManager(Platform::Di::IObjectResolver& resolver);
     ~GameManager() override;
 

@@ -6,7 +6,7 @@ namespace Runtime::Logging {
 
 namespace {
 
-std::string Format(UtcTime time, char dateTimeSeparator, const char* suffix) {
+std::string Format(Backend::UtcDateTime time, char dateTimeSeparator, const char* suffix) {
     using namespace std::chrono;
     const auto milliseconds = floor<std::chrono::milliseconds>(time);
     const auto day = floor<days>(milliseconds);
@@ -20,8 +20,8 @@ std::string Format(UtcTime time, char dateTimeSeparator, const char* suffix) {
 
 }  // namespace
 
-std::string UtcTimeFormat::LogStamp(UtcTime time) { return Format(time, ' ', ""); }
+std::string UtcTimeFormat::LogStamp(Backend::UtcDateTime time) { return Format(time, ' ', ""); }
 
-std::string UtcTimeFormat::Iso8601(UtcTime time) { return Format(time, 'T', "Z"); }
+std::string UtcTimeFormat::Iso8601(Backend::UtcDateTime time) { return Format(time, 'T', "Z"); }
 
 }  // namespace Runtime::Logging

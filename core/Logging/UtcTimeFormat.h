@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Logging/UtcTimeSource.h"
+#include "contracts/Results/UtcDateTime.h"
 
 namespace Runtime::Logging {
 
@@ -10,9 +10,9 @@ namespace Runtime::Logging {
 class UtcTimeFormat {
 public:
     // "yyyy-MM-dd HH:mm:ss.fff", 24-hour clock: the stamp of reported log lines.
-    static std::string LogStamp(UtcTime time);
+    static std::string LogStamp(Backend::UtcDateTime time);
     // "yyyy-MM-ddTHH:mm:ss.fffZ": the time stamps of the report wire format.
-    static std::string Iso8601(UtcTime time);
+    static std::string Iso8601(Backend::UtcDateTime time);
 };
 
 }  // namespace Runtime::Logging

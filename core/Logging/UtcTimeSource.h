@@ -1,17 +1,16 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
+
+#include "contracts/Results/UtcDateTime.h"
 
 namespace Runtime::Logging {
 
-using UtcTime = std::chrono::system_clock::time_point;
-
 // Where log stamps and reports read the current UTC time; tests pass a fixed one.
-using UtcTimeSource = std::function<UtcTime()>;
+using UtcTimeSource = std::function<Backend::UtcDateTime()>;
 
 inline UtcTimeSource SystemUtcTimeSource() {
-    return [] { return std::chrono::system_clock::now(); };
+    return [] { return Backend::UtcNow(); };
 }
 
 }  // namespace Runtime::Logging

@@ -82,10 +82,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              millisecond * TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() {
-    const auto sinceEpoch = std::chrono::duration_cast<Duration>(std::chrono::system_clock::now().time_since_epoch());
-    return DateTime(UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
-}
+DateTime DateTime::UtcNow() { return FromUtcTimePoint(Runtime::Backend::UtcNow()); }
 
 DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();

@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "contracts/Results/UtcDateTime.h"
 #include "core/Utils/DateTimeKind.h"
 
 namespace Runtime::Utils {
@@ -18,9 +19,9 @@ namespace Runtime::Utils {
 // The default value is 0001-01-01 00:00:00, unspecified: the "zero date-time".
 class DateTime {
 public:
-    using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    // The same type as the backend results' UtcDateTime.
-    using UtcTimePoint = std::chrono::time_point<std::chrono::system_clock, Duration>;
+    // A span of ticks; the UTC instant it converts to and from is the program's one
+    // UtcDateTime.
+    using Duration = Runtime::Backend::UtcTicks;
 
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
@@ -46,12 +47,12 @@ public:
     static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
     // Kind UTC.
-    static DateTime FromUtcTimePoint(UtcTimePoint time) {
+    static DateTime FromUtcTimePoint(Runtime::Backend::UtcDateTime time) {
         return DateTime(UnixEpochTicks + time.time_since_epoch().count(), DateTimeKind::Utc);
     }
     // The UTC instant (a local or unspecified value is converted first).
-    UtcTimePoint ToUtcTimePoint() const {
-        return UtcTimePoint(Duration(ToUniversalTime()._ticks - UnixEpochTicks));
+    Runtime::Backend::UtcDateTime ToUtcTimePoint() const {
+        return Runtime::Backend::UtcDateTime(Duration(ToUniversalTime()._ticks - UnixEpochTicks));
     }
 
     std::int64_t Ticks() const { return _ticks; }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Results/UtcDateTime.h"
 #include "core/Logging/ErrorReports/BreadcrumbLevel.h"
 #include "core/Logging/ErrorReports/SentryTags.h"
-#include "core/Logging/UtcTimeSource.h"
 
 namespace Runtime::Logging {
 
@@ -16,7 +16,7 @@ struct Breadcrumb {
     std::string Category;  // empty: none
     std::string Type;      // empty: none
     SentryTags Data;
-    std::optional<UtcTime> Timestamp;  // stamped by the client when it is added, unless given
+    std::optional<Backend::UtcDateTime> Timestamp;  // stamped by the client when it is added, unless given
 };
 
 }  // namespace Runtime::Logging

@@ -5,6 +5,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Log/Debug.h"
+#include "contracts/Results/UtcDateTime.h"
 #include "core/Logging/ErrorReports/SentryEventSerializer.h"
 #include "core/Logging/UtcTimeFormat.h"
 
@@ -72,7 +73,7 @@ void HttpReportTransport::SendEvent(const SentryEvent& event) {
 void HttpReportTransport::SendUserFeedback(const UserFeedback& feedback) {
     nlohmann::ordered_json header;
     header["event_id"] = feedback.EventId;
-    header["sent_at"] = UtcTimeFormat::Iso8601(std::chrono::system_clock::now());
+    header["sent_at"] = UtcTimeFormat::Iso8601(Backend::UtcNow());
     const std::string payload = SentryEventSerializer::Dump(SentryEventSerializer::ToJson(feedback));
     nlohmann::ordered_json itemHeader;
     itemHeader["type"] = "user_report";

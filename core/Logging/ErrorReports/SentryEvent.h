@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Results/UtcDateTime.h"
 #include "core/Logging/ErrorReports/Breadcrumb.h"
 #include "core/Logging/ErrorReports/SentryLevel.h"
 #include "core/Logging/ErrorReports/SentryTags.h"
 #include "core/Logging/ErrorReports/SentryUser.h"
-#include "core/Logging/UtcTimeSource.h"
 
 namespace Runtime::Logging {
 
@@ -22,7 +22,7 @@ struct SentryExceptionValue {
 // One report, filled by the client from the capture and the current scope.
 struct SentryEvent {
     std::string EventId;  // 32 lower-case hexadecimal digits
-    UtcTime Timestamp{};
+    Backend::UtcDateTime Timestamp{};
     SentryLevel Level = SentryLevel::Error;
     std::string Message;                          // a message report; empty for an exception
     std::optional<SentryExceptionValue> Exception;  // an exception report

@@ -23,6 +23,8 @@
 #include "core/GameLoad/IGameServices.h"
 #include "core/GameLoad/IStudentDataLoader.h"
 #include "core/GameLoad/GameInitializationResult.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/GameLoad/JoinGameWorldRequestInput.h"
 #include "core/GameLoad/JoinGameWorldRequestOutput.h"
 
@@ -86,6 +88,10 @@ public:
 class FakeStudentDataLoader final : public Runtime::GameLoad::IStudentDataLoader {
 public:
     bool Succeed = true;
+    // Not null: the download's task fails with it (after the wait) instead of answering.
+    std::exception_ptr Throw;
+    // After the wait, a cancelled token fails the task, as a real download's does.
+    bool ObservesCancellation = false;
     int Frames = 0;
     // Runs after the wait, before the answer: what happens elsewhere meanwhile.
     std::function<void()> Meanwhile;
@@ -93,15 +99,19 @@ public:
     std::vector<double> CallTimes;
 
     Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
-        std::string studentId, Platform::Async::CancellationToken) override {
+        std::string studentId, Platform::Async::CancellationToken cancellation) override {
         StudentIds.push_back(studentId);
         CallTimes.push_back(Now());
         const bool succeed = Succeed;
+        const std::exception_ptr thrown = Throw;
+        const bool observes = ObservesCancellation;
         if (Frames > 0) {
             Platform::Async::Task<void> wait = WaitFrames(Frames);
             co_await wait;
         }
+        if (observes) cancellation.ThrowIfCancellationRequested();
         if (Meanwhile) Meanwhile();
+        if (thrown) std::rethrow_exception(thrown);
         if (succeed) co_return Runtime::Backend::APIResponse<>::FromSuccess();
         co_return Runtime::Backend::APIResponse<>::FromError("The learning platform is unreachable");
     }
@@ -114,20 +124,55 @@ public:
     // Null: the world is joined.
     std::exception_ptr Failure;
     bool AbortIfFailed = true;
+    // Not null: the handler's task fails with it (after the wait) instead of answering.
+    std::exception_ptr Throw;
+    // After the wait, a cancelled token fails the task, as a real join's does.
+    bool ObservesCancellation = false;
     int Frames = 0;
     std::vector<Runtime::Events::GameLoadingContext> Contexts;
 
     Platform::Async::Task<Runtime::Requests::JoinGameWorldRequestOutput> InvokeAsync(
-        Runtime::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken) override {
+        Runtime::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override {
         Contexts.push_back(request.GameLoadingContext());
         const std::exception_ptr failure = Failure;
         const bool abort = AbortIfFailed;
+        const std::exception_ptr thrown = Throw;
+        const bool observes = ObservesCancellation;
         if (Frames > 0) {
             Platform::Async::Task<void> wait = WaitFrames(Frames);
             co_await wait;
         }
+        if (observes) cancellation.ThrowIfCancellationRequested();
+        if (thrown) std::rethrow_exception(thrown);
         if (failure) co_return Runtime::Requests::JoinGameWorldRequestOutput(abort, failure);
         co_return Runtime::Requests::JoinGameWorldRequestOutput();
+    }
+};
+
+// A service that joined the game-load preparation and takes some frames to answer.
+class FakePrepareHandler final
+    : public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::GameLoadPrepareRequestInput,
+                                                 Runtime::Requests::GameLoadPrepareRequestOutput> {
+public:
+    // Not null: the handler's task fails with it (after the wait) instead of answering.
+    std::exception_ptr Throw;
+    // After the wait, a cancelled token fails the task, as a real handler's does.
+    bool ObservesCancellation = false;
+    int Frames = 0;
+    int Calls = 0;
+
+    Platform::Async::Task<Runtime::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
+        Runtime::Requests::GameLoadPrepareRequestInput, Platform::Async::CancellationToken cancellation) override {
+        ++Calls;
+        const std::exception_ptr thrown = Throw;
+        const bool observes = ObservesCancellation;
+        if (Frames > 0) {
+            Platform::Async::Task<void> wait = WaitFrames(Frames);
+            co_await wait;
+        }
+        if (observes) cancellation.ThrowIfCancellationRequested();
+        if (thrown) std::rethrow_exception(thrown);
+        co_return Runtime::Requests::GameLoadPrepareRequestOutput();
     }
 };
 

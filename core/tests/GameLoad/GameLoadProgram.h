@@ -57,6 +57,7 @@ struct ProgramOptions {
     // The dedicated server runs in batch mode.
     bool Server = false;
     std::vector<std::string> BlockedStudentIds;
+    GameLoadConfig Config = {};
 };
 
 // The game load as the root scope wires it, with fakes in place of the services at its
@@ -84,7 +85,7 @@ public:
         builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
         builder.RegisterInstance(studentsConfig);
         builder.RegisterInstance(Texts);
-        builder.RegisterInstance(std::make_shared<GameLoadConfig>());
+        builder.RegisterInstance(std::make_shared<GameLoadConfig>(options.Config));
         builder.Register<Runtime::GameLoad::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
             .As<Runtime::GameLoad::IGameLoadingContextService>();
         builder.Register<PrepareFanOut>(Platform::Di::Lifetime::Singleton).As<IPrepareFanOut>();

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Testing/SourceTree.h"
+#include "core/Config/ConfigAssetLoader.h"
 #include "core/GameLoad/GameLoadErrorCodes.h"
 #include "core/tests/GameLoad/GameLoadProgram.h"
 
@@ -72,7 +74,7 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
     program.StudentData->Succeed = false;
     program.StepFrames();
     auto warnings = [&program, &warning] {
-        return program.Log.Count(Platform::Log::LogType::Warning, warning);
+        return static_cast<int>(program.Log.Count(Platform::Log::LogType::Warning, warning));
     };
 
     std::vector<int> warningsAfterEachRetry;
@@ -102,6 +104,39 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
     program.Manager->RetryFailedGameLoadAsync(false).Forget();
     program.StepFrames();
     EXPECT_EQ(warnings(), beforeReset + 1);
+}
+
+TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
+    const auto config = Runtime::Config::ConfigAssetLoader::Parse<GameLoadConfig>(
+        R"({"RetryWarningThreshold": 2, "MaxAutomaticRestarts": 2})", "GameLoadConfig.json");
+    ASSERT_TRUE(config.Success()) << config.Error();
+    GameLoadProgram program({.Server = false, .BlockedStudentIds = {}, .Config = config.Value()});
+    program.StudentData->Succeed = false;
+    program.StepFrames();
+
+    const std::string warning = "The game failed to load more than 2 times in a row.";
+    std::vector<int> warningsAfterEachRetry;
+    for (int i = 0; i < 5; ++i) {
+        program.Manager->RetryFailedGameLoadAsync(false).Forget();
+        program.StepFrames();
+        warningsAfterEachRetry.push_back(static_cast<int>(program.Log.Count(Platform::Log::LogType::Warning, warning)));
+    }
+    EXPECT_THAT(warningsAfterEachRetry, ElementsAre(0, 0, 0, 1, 2));
+
+    program.ClearStates();
+    for (int i = 0; i < 3; ++i) Restart(program);
+    EXPECT_THAT(ErrorCodes(program), ElementsAre(1001, 1001, 1010));
+}
+
+TEST(GameLoadConfigTest, ShippedAssetHoldsTheCodeDefaults) {
+    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<GameLoadConfig>(
+        Platform::Testing::SourceRoot() / "content/config/GameLoadConfig.json");
+    ASSERT_TRUE(shipped.Success()) << shipped.Error();
+    const GameLoadConfig defaults;
+    EXPECT_EQ(shipped.Value().InitialRetryDelaySeconds, defaults.InitialRetryDelaySeconds);
+    EXPECT_EQ(shipped.Value().MaxRetryDelaySeconds, defaults.MaxRetryDelaySeconds);
+    EXPECT_EQ(shipped.Value().RetryWarningThreshold, 5);
+    EXPECT_EQ(shipped.Value().MaxAutomaticRestarts, 5);
 }
 
 }  // namespace

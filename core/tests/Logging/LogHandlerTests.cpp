@@ -28,7 +28,7 @@ using Platform::Testing::RecordingLogHandler;
 // console, on a fixed clock.
 class LoggingRig {
 public:
-    explicit LoggingRig(LoggerFactoryOptions kind, UtcTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
+    explicit LoggingRig(LoggerFactoryOptions kind, Backend::UtcDateTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
         : Clock(now),
           Client(std::make_shared<ErrorReportClient>(SentryOptions{}, std::make_unique<RecordingTransport>(Sent),
                                                      Clock.Source())),

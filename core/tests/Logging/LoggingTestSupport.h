@@ -17,7 +17,7 @@
 
 namespace Runtime::Logging::Testing {
 
-inline UtcTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond) {
+inline Backend::UtcDateTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond) {
     using namespace std::chrono;
     return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))) +
            hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
@@ -49,14 +49,14 @@ private:
 
 class FixedClock {
 public:
-    explicit FixedClock(UtcTime now) : _now(std::make_shared<UtcTime>(now)) {}
+    explicit FixedClock(Backend::UtcDateTime now) : _now(std::make_shared<Backend::UtcDateTime>(now)) {}
     UtcTimeSource Source() const {
         return [now = _now] { return *now; };
     }
-    void Set(UtcTime now) { *_now = now; }
+    void Set(Backend::UtcDateTime now) { *_now = now; }
 
 private:
-    std::shared_ptr<UtcTime> _now;
+    std::shared_ptr<Backend::UtcDateTime> _now;
 };
 
 class NamedContext final : public Platform::Log::ILogContext {

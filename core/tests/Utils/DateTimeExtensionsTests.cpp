@@ -62,10 +62,10 @@ TEST_F(DateTimeTest, ConversionsFollowTheKind) {
     EXPECT_EQ(utc.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(local, utc) << "comparison ignores the kind";
 
-    const DateTime::UtcTimePoint instant = local.ToUtcTimePoint();
+    const Runtime::Backend::UtcDateTime instant = local.ToUtcTimePoint();
     EXPECT_EQ(DateTime::FromUtcTimePoint(instant), local.ToUniversalTime());
     EXPECT_EQ(DateTime::FromUtcTimePoint(instant).Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(DateTime::FromUtcTimePoint(DateTime::UtcTimePoint{}), DateTime::UnixEpoch());
+    EXPECT_EQ(DateTime::FromUtcTimePoint(Runtime::Backend::UtcDateTime{}), DateTime::UnixEpoch());
 }
 
 TEST_F(DateTimeTest, UnixSeconds) {
