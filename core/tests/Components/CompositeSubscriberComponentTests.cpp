@@ -96,7 +96,7 @@ public:
     PingSubscriber& Load(SubscriberSetup setup = {}) {
         _engine.Get().Scenes().RegisterScene("Test/Subscribers.scene", [this, setup](Platform::Engine::Scene& scene) {
             auto& object = scene.CreateGameObject("Subscriber");
-            _subscriber = &object.AddComponent<PingSubscriber>();
+            _subscriber = object.AddComponent<PingSubscriber>();
             _subscriber->calls = &calls;
             _subscriber->unsubscribeOnRemovalOnly = setup.UnsubscribeOnRemovalOnly;
             object.SetActive(setup.ObjectActive);
