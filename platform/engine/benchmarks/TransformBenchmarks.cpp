@@ -77,5 +77,78 @@ void BM_WorldPositionAfterTheRootMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldPositionAfterTheRootMoves);
 
+constexpr int Floors = 100;
+constexpr int BlocksPerFloor = 300;
+
+// The tower's hierarchy: a root, its floors, 30,000 blocks on them.
+class TowerProgram {
+public:
+    TowerProgram() : _engine(Options(_clock)) {
+        _engine.Scenes().RegisterScene("Bench/Tower.scene", [this](Scene& scene) {
+            _root = &scene.CreateGameObject("Tower").GetTransform();
+            for (int floor = 0; floor < Floors; ++floor) {
+                Transform& floorTransform = scene.CreateGameObject("Floor", _root).GetTransform();
+                floorTransform.SetLocalPosition({0.0f, 3.0f * static_cast<float>(floor), 0.0f});
+                floorTransform.SetLocalEulerAngles({0.0f, 7.0f * static_cast<float>(floor), 0.0f});
+                for (int block = 0; block < BlocksPerFloor; ++block) {
+                    Transform& blockTransform = scene.CreateGameObject("Block", &floorTransform).GetTransform();
+                    const auto row = static_cast<float>(block / 20);
+                    blockTransform.SetLocalPosition({static_cast<float>(block % 20), 0.0f, row});
+                    _blocks.push_back(&blockTransform);
+                }
+            }
+        });
+        _engine.Scenes().LoadScene("Bench/Tower.scene");
+    }
+
+    Transform& Root() { return *_root; }
+    const std::vector<Transform*>& Blocks() const { return _blocks; }
+
+private:
+    static EngineOptions Options(SteppedClock& clock) {
+        EngineOptions options;
+        options.Clock = &clock;
+        return options;
+    }
+
+    SteppedClock _clock;
+    Engine _engine;
+    Transform* _root = nullptr;
+    std::vector<Transform*> _blocks;
+};
+
+// What a renderer does each frame while the tower stands still.
+void BM_WorldPositionOfEveryBlockInATower(benchmark::State& state) {
+    TowerProgram program;
+    for (auto _ : state) {
+        for (const Transform* block : program.Blocks()) benchmark::DoNotOptimize(block->GetPosition());
+    }
+    state.SetItemsProcessed(state.iterations() * Floors * BlocksPerFloor);
+}
+BENCHMARK(BM_WorldPositionOfEveryBlockInATower)->Unit(benchmark::kMicrosecond);
+
+// The same after the whole tower moved: every block is computed again.
+void BM_WorldPositionOfEveryBlockAfterTheTowerMoves(benchmark::State& state) {
+    TowerProgram program;
+    float x = 0.0f;
+    for (auto _ : state) {
+        x += 0.001f;
+        program.Root().SetLocalPosition({x, 0.0f, 0.0f});
+        for (const Transform* block : program.Blocks()) benchmark::DoNotOptimize(block->GetPosition());
+    }
+    state.SetItemsProcessed(state.iterations() * Floors * BlocksPerFloor);
+}
+BENCHMARK(BM_WorldPositionOfEveryBlockAfterTheTowerMoves)->Unit(benchmark::kMicrosecond);
+
+// Every block's matrix, as a renderer uploads them, while the tower stands still.
+void BM_MatrixOfEveryBlockInATower(benchmark::State& state) {
+    TowerProgram program;
+    for (auto _ : state) {
+        for (const Transform* block : program.Blocks()) benchmark::DoNotOptimize(&block->GetLocalToWorldMatrix());
+    }
+    state.SetItemsProcessed(state.iterations() * Floors * BlocksPerFloor);
+}
+BENCHMARK(BM_MatrixOfEveryBlockInATower)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Platform::Engine

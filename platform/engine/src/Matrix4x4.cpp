@@ -61,4 +61,22 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return result;
 }
 
+Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b) {
+    const auto& x = a.values;
+    const auto& y = b.values;
+    Matrix4x4 result;
+    auto& r = result.values;
+    for (std::size_t column = 0; column < 4; ++column) {
+        const std::size_t c = column * 4;
+        for (std::size_t row = 0; row < 3; ++row) {
+            r[c + row] = x[row] * y[c] + x[4 + row] * y[c + 1] + x[8 + row] * y[c + 2];
+        }
+    }
+    // The translation column picks up a's translation; the bottom row stays 0 0 0 1.
+    r[12] += x[12];
+    r[13] += x[13];
+    r[14] += x[14];
+    return result;
+}
+
 }  // namespace Platform::Engine

@@ -36,7 +36,7 @@ void Transform::UpdateWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     if (_parent) {
         const Transform& parent = _parent->World();
-        _localToWorld = parent._localToWorld * local;
+        _localToWorld = MultiplyAffine(parent._localToWorld, local);
         _rotation = parent._rotation * _localRotation;
         _lossyScale = Vector3::Scale(parent._lossyScale, _localScale);
     } else {
@@ -50,7 +50,7 @@ void Transform::UpdateWorld() const {
 const Matrix4x4& Transform::GetWorldToLocalMatrix() const {
     if (_inverseChanged) {
         const Matrix4x4 local = Matrix4x4::InverseTRS(_localPosition, _localRotation, _localScale);
-        _worldToLocal = _parent ? local * _parent->GetWorldToLocalMatrix() : local;
+        _worldToLocal = _parent ? MultiplyAffine(local, _parent->GetWorldToLocalMatrix()) : local;
         _inverseChanged = false;
     }
     return _worldToLocal;

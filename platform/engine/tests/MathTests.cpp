@@ -174,6 +174,11 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslatesAndAProductAppliesTheRightFact
 
     const Matrix4x4 outer = Matrix4x4::TRS({5.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), Vector3::One());
     EXPECT_EQ((outer * trs).MultiplyPoint3x4(point), outer.MultiplyPoint3x4(trs.MultiplyPoint3x4(point)));
+    const Matrix4x4 full = outer * trs;
+    const Matrix4x4 affine = MultiplyAffine(outer, trs);
+    for (std::size_t index = 0; index < full.values.size(); ++index) {
+        EXPECT_NEAR(affine.values[index], full.values[index], 1e-5f) << "element " << index;
+    }
 }
 
 TEST(Matrix4x4, InverseTrsUndoesTrsAndAZeroScaleAxisReadsBackAsZero) {

@@ -41,5 +41,8 @@ struct Matrix4x4 {
 };
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+// The same product for two affine matrices (bottom rows 0 0 0 1, as every TRS has),
+// in little more than half the work: what a hierarchy of transforms multiplies.
+Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b);
 
 }  // namespace Platform::Engine
