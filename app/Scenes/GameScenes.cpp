@@ -13,8 +13,9 @@ namespace Runtime::App {
 namespace {
 
 void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
+    // Components wake only after the build returns, so AddComponent is never null here.
     auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");
-    auto& scope = scopeObject.AddComponent<RuntimeMainLifetimeScope>();
+    auto& scope = *scopeObject.AddComponent<RuntimeMainLifetimeScope>();
     scope.Content = services.Content;
     if (services.WireScope) services.WireScope(scope);
 
@@ -23,7 +24,7 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
     loadingObject.SetActive(false);
 
     auto& loaderObject = scene.CreateGameObject("GameScenesLoader");
-    auto& loader = loaderObject.AddComponent<Runtime::Startup::GameScenesLoader>();
+    auto& loader = *loaderObject.AddComponent<Runtime::Startup::GameScenesLoader>();
     loader.parentContainer = &scope;
     loader.localizationDatabase = services.Content->LocalizationDatabase;
     loader.loadingScenesSceneObject = &loadingObject;

@@ -14,7 +14,7 @@ namespace Runtime::SceneObjects {
 class SceneObjectExtensions {
 public:
     template <class T>
-    static T& GetOrAddComponent(Platform::Engine::GameObject& sceneObject) {
+    static T* GetOrAddComponent(Platform::Engine::GameObject& sceneObject) {
         return SceneObjectUtils::GetOrAddComponent<T>(sceneObject);
     }
 

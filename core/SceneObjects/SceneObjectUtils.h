@@ -38,10 +38,11 @@ public:
         return nullptr;
     }
 
-    // The object's T, or a new one added to it.
+    // The object's T, or a new one added to it; null when the new one's Awake destroyed
+    // it at once (see GameObject::AddComponent).
     template <class T>
-    static T& GetOrAddComponent(Platform::Engine::GameObject& sceneObject) {
-        if (T* existing = sceneObject.GetComponent<T>()) return *existing;
+    static T* GetOrAddComponent(Platform::Engine::GameObject& sceneObject) {
+        if (T* existing = sceneObject.GetComponent<T>()) return existing;
         return sceneObject.AddComponent<T>();
     }
 };

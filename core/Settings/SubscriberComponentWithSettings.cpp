@@ -11,7 +11,8 @@ void SubscriberComponentWithSettings::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> SubscriberComponentWithSettings::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(_gameSettingChangedSubscriber->Subscribe(
+    subscriptions.push_back(SubscribeAsync(
+        *_gameSettingChangedSubscriber,
         [this](std::shared_ptr<const GameSettingChangedEventArgs> args, Platform::Async::CancellationToken token) {
             return OnGameSettingChanged(std::move(args), std::move(token));
         }));

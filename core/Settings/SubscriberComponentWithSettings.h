@@ -24,7 +24,8 @@ protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
-    // Every announcement, with the publication's token; completes at once by default.
+    // Every announcement, with a token cancelled by the publication's or by this
+    // component's destruction; completes at once by default.
     virtual Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const GameSettingChangedEventArgs> args,
                                                              Platform::Async::CancellationToken cancellationToken);
 

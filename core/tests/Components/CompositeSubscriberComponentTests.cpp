@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/FrameWaits.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/MessageBroker.h"
@@ -96,7 +99,7 @@ public:
     PingSubscriber& Load(SubscriberSetup setup = {}) {
         _engine.Get().Scenes().RegisterScene("Test/Subscribers.scene", [this, setup](Platform::Engine::Scene& scene) {
             auto& object = scene.CreateGameObject("Subscriber");
-            _subscriber = &object.AddComponent<PingSubscriber>();
+            _subscriber = object.AddComponent<PingSubscriber>();
             _subscriber->calls = &calls;
             _subscriber->unsubscribeOnRemovalOnly = setup.UnsubscribeOnRemovalOnly;
             object.SetActive(setup.ObjectActive);
@@ -238,6 +241,83 @@ TEST(CompositeSubscriberComponent, ASecondConstructKeepsTheFirstResolver) {
     EXPECT_EQ(program.calls.Constructions, 1);
     EXPECT_EQ(program.calls.Subscriptions, 1);
     EXPECT_EQ(other.Broker->SubscriberCount(), 0u);
+}
+
+// An asynchronous handler that waits a while and then writes into its component: a
+// use after free had the component gone meanwhile.
+class SlowPingSubscriber final : public CompositeSubscriberComponent {
+public:
+    static constexpr double WaitSeconds = 0.1;
+    int* handled = nullptr;
+
+protected:
+    void OnConstruct() override { _pings = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Ping>>(); }
+    std::vector<Platform::Bus::Subscription> SubscribeToEvents() override {
+        std::vector<Platform::Bus::Subscription> subscriptions;
+        subscriptions.push_back(SubscribeAsync(
+            *_pings, [this](std::shared_ptr<const Ping>, Platform::Async::CancellationToken token) {
+                return Handle(this, std::move(token));
+            }));
+        return subscriptions;
+    }
+
+private:
+    static Platform::Async::Task<void> Handle(SlowPingSubscriber* self, Platform::Async::CancellationToken token) {
+        co_await Platform::Async::Delay(WaitSeconds, std::move(token));
+        ++self->_handledHere;
+        ++*self->handled;
+    }
+
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Ping>> _pings;
+    int _handledHere = 0;
+};
+
+TEST(CompositeSubscriberComponent, AnAsyncHandlerEndsCancelledWithItsComponentOrItsPublication) {
+    struct Case {
+        const char* name;
+        std::function<void(SlowPingSubscriber&, Platform::Async::CancellationTokenSource&)> act;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"the component is destroyed",
+         [](SlowPingSubscriber& subscriber, Platform::Async::CancellationTokenSource&) {
+             Platform::Engine::GameObject::DestroyComponent(subscriber);
+         },
+         true},
+        {"its object is destroyed at once",
+         [](SlowPingSubscriber& subscriber, Platform::Async::CancellationTokenSource&) {
+             Platform::Engine::GameObject::DestroyImmediate(subscriber.GetGameObject());
+         },
+         true},
+        {"the publication is cancelled",
+         [](SlowPingSubscriber&, Platform::Async::CancellationTokenSource& publication) { publication.Cancel(); },
+         true},
+        {"neither", [](SlowPingSubscriber&, Platform::Async::CancellationTokenSource&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int handled = 0;  // outlives the engine, whose teardown destroys the subscriber
+        Platform::Testing::SteppedEngine engine;
+        Bus bus;  // after the engine: the container goes first, as the root scope's does
+        engine.Get().Scenes().RegisterScene("Test/Async.scene", [&handled](Platform::Engine::Scene& scene) {
+            scene.CreateGameObject("Subscriber").AddComponent<SlowPingSubscriber>()->handled = &handled;
+        });
+        Platform::Engine::Scene& scene = engine.Get().Scenes().LoadScene("Test/Async.scene");
+        auto& subscriber = *scene.GetRootGameObjects().front()->GetComponent<SlowPingSubscriber>();
+        bus.Container->InjectGameObject(subscriber.GetGameObject());
+        auto publisher = bus.Container->Resolve<Platform::Bus::IAsyncPublisher<Ping>>();
+        Platform::Async::CancellationTokenSource publication;
+
+        Platform::Async::Task<void> published = publisher->PublishAsync(Ping{1}, publication.Token());
+        engine.Step();
+        ASSERT_FALSE(published.IsCompleted()) << "the handler waits";
+        c.act(subscriber, publication);
+        engine.Steps(10);
+
+        ASSERT_TRUE(published.IsCompleted());
+        EXPECT_EQ(published.IsCanceled(), c.cancelled);
+        EXPECT_EQ(handled, c.cancelled ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ TEST_F(ComponentSearchTest, DepthZeroLooksAtTheObjectOnly) {
     child.AddComponent<Marker>();
     parent.AddComponent<Marker>();
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, 0, false), nullptr);
-    auto& own = self.AddComponent<Marker>();
+    auto& own = *self.AddComponent<Marker>();
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, 0, false), &own);
 }
 
 TEST_F(ComponentSearchTest, DescendantsComeBeforeAncestorsAndInactiveOnesCountWhenAsked) {
-    auto& below = grandchild.AddComponent<Marker>();
+    auto& below = *grandchild.AddComponent<Marker>();
     parent.AddComponent<Marker>();
     child.SetActive(false);
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, -1, false), &below);
@@ -37,20 +37,20 @@ TEST_F(ComponentSearchTest, DescendantsComeBeforeAncestorsAndInactiveOnesCountWh
 }
 
 TEST_F(ComponentSearchTest, AncestorsWithinTheDepthWhoseOwnFlagIsOn) {
-    auto& top = grandparent.AddComponent<Marker>();
+    auto& top = *grandparent.AddComponent<Marker>();
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, 1, false), nullptr);
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, 2, false), &top);
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, -1, false), &top);
 
-    auto& near = parent.AddComponent<Marker>();
+    auto& near = *parent.AddComponent<Marker>();
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, -1, false), &near);
     parent.SetActive(false);  // skipped, the walk goes on
     EXPECT_EQ(SceneObjectExtensions::TryToFindComponent<Marker>(self, -1, false), &top);
 }
 
 TEST_F(ComponentSearchTest, TheStoredFormSearchesOnlyWhileUnsetAndNotifiesOnAMiss) {
-    auto& own = self.AddComponent<Marker>();
-    auto& other = grandchild.AddComponent<Marker>();
+    auto& own = *self.AddComponent<Marker>();
+    auto& other = *grandchild.AddComponent<Marker>();
     Marker* component = &other;
     SceneObjectExtensions::TryToFindComponent(self, component, -1, true, true);
     EXPECT_EQ(component, &other);

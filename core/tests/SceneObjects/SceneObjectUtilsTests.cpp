@@ -13,7 +13,7 @@ using SceneObjectUtilsTest = SceneFixture;
 
 TEST_F(SceneObjectUtilsTest, SwitchesOnlyWhatDiffers) {
     auto& object = Create("Object");
-    auto& counter = object.AddComponent<Counter>();
+    auto& counter = *object.AddComponent<Counter>();
     ASSERT_EQ(counter.Enables, 1);
     SceneObjectUtils::SetActiveNoGC(object, true);
     EXPECT_EQ(counter.Enables, 1);
@@ -73,14 +73,15 @@ TEST_F(SceneObjectUtilsTest, FindsTheFirstComponentOnAnActiveObjectAcrossScenes)
     EXPECT_EQ(found->GetName(), "Holder");
 
     auto& first = Create("Visible");
-    auto& mine = first.AddComponent<Marker>();
+    auto& mine = *first.AddComponent<Marker>();
     EXPECT_EQ(SceneObjectUtils::GetComponentInScenes<Marker>(Scenes()), &mine);  // earlier scene wins
 }
 
 TEST_F(SceneObjectUtilsTest, GetOrAddComponentAddsOnlyOnce) {
     auto& object = Create("Object");
-    Marker& added = SceneObjectUtils::GetOrAddComponent<Marker>(object);
-    EXPECT_EQ(&SceneObjectUtils::GetOrAddComponent<Marker>(object), &added);
+    Marker* added = SceneObjectUtils::GetOrAddComponent<Marker>(object);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(SceneObjectUtils::GetOrAddComponent<Marker>(object), added);
     EXPECT_EQ(object.GetComponents<Marker>().size(), 1u);
 }
 

@@ -37,8 +37,8 @@ TEST_F(TransformUtilTest, ParentSearches) {
     auto& top = Create("Top");
     auto& middle = Create("Middle", &top);
     auto& leaf = Create("Leaf", &middle);
-    auto& topMarker = top.AddComponent<Marker>();
-    auto& middleMarker = middle.AddComponent<Marker>();
+    auto& topMarker = *top.AddComponent<Marker>();
+    auto& middleMarker = *middle.AddComponent<Marker>();
     top.SetActive(false);  // activity does not matter here
 
     EXPECT_EQ(TransformUtil::GetOutermostParentOfType<Marker>(leaf.GetTransform()), &topMarker);
@@ -49,7 +49,7 @@ TEST_F(TransformUtilTest, ParentSearches) {
     EXPECT_EQ(found, &middleMarker);
     EXPECT_TRUE(TransformUtil::TryGetComponentInParentRecursive(middle.GetTransform(), found));
     EXPECT_EQ(found, &middleMarker);  // the transform itself first
-    Other* none = &Create("Elsewhere").AddComponent<Other>();
+    Other* none = Create("Elsewhere").AddComponent<Other>();
     EXPECT_FALSE(TransformUtil::TryGetComponentInParentRecursive(leaf.GetTransform(), none));
     EXPECT_EQ(none, nullptr);
 }

@@ -231,7 +231,7 @@ TEST(GameScenesLoaderInjection, InjectsTheListedSceneObjectsWithTheBuiltRootBefo
     harness.RegisterScene(UIPath, [&](Scene& scene) {
         auto add = [&](const char* name) -> Platform::Engine::GameObject& {
             auto& object = scene.CreateGameObject(name);
-            auto& injectable = object.AddComponent<Testing::RecordingInjectable>();
+            auto& injectable = *object.AddComponent<Testing::RecordingInjectable>();
             injectable.trace = &harness.Events;
             injectable.name = name;
             injectables.push_back(&injectable);
@@ -241,7 +241,7 @@ TEST(GameScenesLoaderInjection, InjectsTheListedSceneObjectsWithTheBuiltRootBefo
         auto& popup = add("Popup");
         popup.SetActive(false);
         add("Unlisted");
-        injector = &scene.CreateGameObject("UILifetimeScope").AddComponent<Runtime::Startup::AutoDependencyInjector>();
+        injector = scene.CreateGameObject("UILifetimeScope").AddComponent<Runtime::Startup::AutoDependencyInjector>();
         injector->autoInjectSceneObjects = {&hud, nullptr, &popup};
         harness.AddModule(scene, "Ui").withEntryPoint = true;
     });

@@ -260,7 +260,7 @@ public:
     }
 
     RecordingModuleScope& AddModule(Platform::Engine::Scene& scene, const std::string& module) {
-        auto& scope = scene.CreateGameObject(module + "ModuleLifetimeScope").AddComponent<RecordingModuleScope>();
+        auto& scope = *scene.CreateGameObject(module + "ModuleLifetimeScope").AddComponent<RecordingModuleScope>();
         scope.trace = &Events;
         scope.name = module;
         return scope;
@@ -271,20 +271,20 @@ public:
         Config = std::make_shared<GameScenesConfig>(std::move(config));
         Scenes().RegisterScene(BootPath, [this, options](Platform::Engine::Scene& scene) {
             auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");
-            Scope = &scopeObject.AddComponent<RecordingLifetimeScope>();
+            Scope = scopeObject.AddComponent<RecordingLifetimeScope>();
             Scope->trace = &Events;
 
             auto& loadingObject = scene.CreateGameObject("LoadingScenes");
             auto& displayObject = scene.CreateGameObject("ProgressBar", &loadingObject.GetTransform());
             if (options.WithProgressDisplay) {
-                Display = &displayObject.AddComponent<RecordingProgressDisplay>();
+                Display = displayObject.AddComponent<RecordingProgressDisplay>();
                 Display->trace = &Events;
             }
             loadingObject.SetActive(false);
             LoadingObject = &loadingObject;
 
             auto& loaderObject = scene.CreateGameObject("GameScenesLoader");
-            Loader = &loaderObject.AddComponent<GameScenesLoader>();
+            Loader = loaderObject.AddComponent<GameScenesLoader>();
             Loader->parentContainer = Scope;
             Loader->localizationDatabase = Texts;
             Loader->loadingScenesSceneObject = &loadingObject;

@@ -38,7 +38,7 @@ TEST_P(ActivateBasedOnPlatformTest, ShowsTheListOfThePlatformKindWhenItWakes) {
     // Wired while inactive, as a scene file would be, so that Awake sees the lists.
     GameObject& holder = scene.CreateGameObject("holder");
     holder.SetActive(false);
-    auto& component = holder.AddComponent<ActivateBasedOnPlatform>();
+    auto& component = *holder.AddComponent<ActivateBasedOnPlatform>();
     component.objectsToActivateOnMobile = {&mobileHud, nullptr, &alreadyRight};
     component.objectsToActivateOnDesktop = {&desktopHud};
     holder.SetActive(true);

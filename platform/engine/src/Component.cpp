@@ -4,10 +4,43 @@
 
 #include "Lifecycle.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Log/Debug.h"
 
 namespace Platform::Engine {
 
-Component::~Component() { Lifecycle::Unregister(*this); }
+namespace {
+
+void Cancel(Async::CancellationTokenSource& source, const Log::ILogContext* context) {
+    try {
+        source.Cancel();
+    } catch (...) {
+        // A cancellation callback that throws must not stop the destruction.
+        Log::Debug::LogException(std::current_exception(), context);
+    }
+}
+
+}  // namespace
+
+Component::~Component() {
+    // The game object ends every component's life before deleting it; this is the
+    // last line for a component freed some other way (half destroyed: no context).
+    if (!_lifeEnded && _destroySource) Cancel(*_destroySource, nullptr);
+    Lifecycle::Unregister(*this);
+}
+
+Async::CancellationToken Component::GetDestroyCancellationToken() const {
+    if (!_destroySource) {
+        _destroySource = std::make_unique<Async::CancellationTokenSource>();
+        if (_lifeEnded) _destroySource->Cancel();
+    }
+    return _destroySource->Token();
+}
+
+void Component::EndLife() {
+    if (_lifeEnded) return;
+    _lifeEnded = true;
+    if (_destroySource) Cancel(*_destroySource, this);
+}
 
 GameObject& Component::GetGameObject() const {
     if (!_gameObject) {

@@ -51,7 +51,7 @@ void RunFixedSteps(EngineState& state) {
     }
     for (int step = 0; step < steps; ++step) {
         state.inFixedStep = true;
-        Lifecycle::RunCallbacks(state, Lifecycle::FixedUpdateCallback());
+        Lifecycle::RunCallbacks(state, Lifecycle::FixedUpdateList);
         state.loop->RunTiming(PlayerLoopTiming::FixedUpdate);
         state.inFixedStep = false;
     }
@@ -94,9 +94,9 @@ void RunFrame(EngineState& state) {
     RunFixedSteps(state);
     loop.RunTiming(PlayerLoopTiming::PreUpdate);
     Lifecycle::RunStarts(state);
-    Lifecycle::RunCallbacks(state, Lifecycle::UpdateCallback());
+    Lifecycle::RunCallbacks(state, Lifecycle::UpdateList);
     loop.RunTiming(PlayerLoopTiming::Update);
-    Lifecycle::RunCallbacks(state, Lifecycle::LateUpdateCallback());
+    Lifecycle::RunCallbacks(state, Lifecycle::LateUpdateList);
     loop.RunTiming(PlayerLoopTiming::PreLateUpdate);
     loop.RunTiming(PlayerLoopTiming::PostLateUpdate);
     loop.RunTiming(PlayerLoopTiming::LastPostLateUpdate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -65,11 +66,15 @@ struct EngineState {
     // Objects. `live` answers "is this pointer still that object" after a callback
     // that may have destroyed it.
     std::unordered_map<int, Object*> live;
-    // Components in the order they were added, for the per-frame callbacks; destroyed
-    // ones leave a null until the list is compacted outside an iteration.
-    std::vector<Component*> behaviours;
+    // For each per-frame callback (FixedUpdate, Update, LateUpdate) the components whose
+    // class has it, in the order they were added; destroyed ones leave a null until the
+    // lists are compacted outside an iteration.
+    struct CallbackList {
+        std::vector<Component*> components;
+        bool hasGaps = false;
+    };
+    std::array<CallbackList, 3> frameCallbacks;
     int iterating = 0;
-    bool behavioursHaveGaps = false;
     struct PendingStart {
         int id;
         Component* component;

@@ -37,6 +37,11 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    // Refuses re-entry from the cancellation callbacks below (an object dropped
+    // without its callbacks never passed through Lifecycle::DestroyImmediate).
+    _destroying = true;
+    // The work of every component below ends while the whole subtree is still there.
+    Lifecycle::EndLifeOfSubtree(*this);
     // Last added first; the Transform (and with it the children) goes last.
     while (!_components.empty()) _components.pop_back();
 }
@@ -64,12 +69,18 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+bool GameObject::Attach(std::unique_ptr<Component> component, FrameCallbacks::Mask frameCallbacks) {
     Component& attached = *component;
+    const int id = attached.GetInstanceID();
     attached._gameObject = this;
+    attached._frameCallbacks = frameCallbacks;
     _components.push_back(std::move(component));
     Lifecycle::Register(attached);
     Lifecycle::Refresh(attached);
+    // Awake or OnEnable may have destroyed the component and this object: neither is
+    // touched again here.
+    const EngineState* state = EngineAccess::TryState();
+    return !state || Lifecycle::IsAlive(*state, id, &attached);
 }
 
 void GameObject::Destroy(GameObject& gameObject) {

@@ -59,34 +59,56 @@ bool Lifecycle::ShouldBeAwake(const Component& component) {
 }
 
 void Lifecycle::Register(Component& component) {
-    if (IsTransform(component)) return;
+    if (IsTransform(component) || component._frameCallbacks == FrameCallbacks::None) return;
     EngineState* state = EngineAccess::TryState();
     if (!state) return;
-    component._registryIndex = static_cast<int>(state->behaviours.size());
-    state->behaviours.push_back(&component);
+    const FrameCallbacks::Mask bits[] = {FrameCallbacks::FixedUpdate, FrameCallbacks::Update,
+                                         FrameCallbacks::LateUpdate};
+    for (std::size_t list = 0; list < state->frameCallbacks.size(); ++list) {
+        if ((component._frameCallbacks & bits[list]) == 0) continue;
+        auto& components = state->frameCallbacks[list].components;
+        component._callbackSlots[list] = static_cast<int>(components.size());
+        components.push_back(&component);
+    }
 }
 
 void Lifecycle::Unregister(Component& component) {
-    if (component._registryIndex < 0) return;
     EngineState* state = EngineAccess::TryState();
-    const auto index = static_cast<std::size_t>(component._registryIndex);
-    if (state && index < state->behaviours.size() && state->behaviours[index] == &component) {
-        state->behaviours[index] = nullptr;
-        state->behavioursHaveGaps = true;
+    for (std::size_t list = 0; list < component._callbackSlots.size(); ++list) {
+        int& slot = component._callbackSlots[list];
+        if (slot < 0) continue;
+        const auto index = static_cast<std::size_t>(slot);
+        slot = -1;
+        if (!state) continue;
+        EngineState::CallbackList& entries = state->frameCallbacks[list];
+        if (index < entries.components.size() && entries.components[index] == &component) {
+            entries.components[index] = nullptr;
+            entries.hasGaps = true;
+        }
     }
-    component._registryIndex = -1;
+}
+
+void Lifecycle::EndLifeOfSubtree(GameObject& root) {
+    // Indexed: a cancellation callback may add components or children on the way.
+    for (std::size_t index = 0; index < root._components.size(); ++index) root._components[index]->EndLife();
+    auto& children = root._transform->_children;
+    for (std::size_t index = 0; index < children.size(); ++index) EndLifeOfSubtree(*children[index]);
 }
 
 void Lifecycle::Compact(EngineState& state) {
-    if (state.iterating > 0 || !state.behavioursHaveGaps) return;
-    std::size_t kept = 0;
-    for (Component* component : state.behaviours) {
-        if (!component) continue;
-        component->_registryIndex = static_cast<int>(kept);
-        state.behaviours[kept++] = component;
+    if (state.iterating > 0) return;
+    for (std::size_t list = 0; list < state.frameCallbacks.size(); ++list) {
+        EngineState::CallbackList& entries = state.frameCallbacks[list];
+        if (!entries.hasGaps) continue;
+        std::size_t kept = 0;
+        for (Component* component : entries.components) {
+            if (!component) continue;
+            component->_callbackSlots[list] = static_cast<int>(kept);
+            entries.components[kept++] = component;
+        }
+        entries.components.resize(kept);
+        entries.hasGaps = false;
     }
-    state.behaviours.resize(kept);
-    state.behavioursHaveGaps = false;
 }
 
 void Lifecycle::Refresh(Component& component) {
@@ -191,6 +213,8 @@ void Lifecycle::DestroyImmediate(GameObject& gameObject) {
             if (!IsAlive(state, objectId, object)) continue;
             for (const auto& [componentId, component] : SnapshotComponents(*object)) {
                 if (!IsAlive(state, componentId, component)) continue;
+                component->EndLife();
+                if (!IsAlive(state, componentId, component)) continue;
                 if (!component->_awoken || component->_destroyCalled || IsTransform(*component)) continue;
                 component->_destroyCalled = true;
                 Invoke(*component, &Component::OnDestroy);
@@ -215,6 +239,8 @@ void Lifecycle::DestroyComponentImmediate(Component& component) {
     const int id = component.GetInstanceID();
     component._destroying = true;
     Refresh(component);
+    if (!IsAlive(state, id, &component)) return;
+    component.EndLife();
     if (!IsAlive(state, id, &component)) return;
     if (component._awoken && !component._destroyCalled) {
         component._destroyCalled = true;
@@ -252,12 +278,15 @@ void Lifecycle::RunStarts(EngineState& state) {
     }
 }
 
-void Lifecycle::RunCallbacks(EngineState& state, Callback callback) {
+void Lifecycle::RunCallbacks(EngineState& state, std::size_t list) {
+    static constexpr Callback callbacks[] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    const Callback callback = callbacks[list];
+    std::vector<Component*>& components = state.frameCallbacks[list].components;
     ++state.iterating;
     // Indexed: callbacks may add components (appended, not started yet) or destroy
     // some (their slots become null).
-    for (std::size_t index = 0; index < state.behaviours.size(); ++index) {
-        Component* component = state.behaviours[index];
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        Component* component = components[index];
         if (!component || !component->_started || !component->_enabledState) continue;
         Invoke(*component, callback);
     }
@@ -283,9 +312,5 @@ void Lifecycle::FlushDeferredDestroys(EngineState& state) {
     }
     Compact(state);
 }
-
-Lifecycle::Callback Lifecycle::FixedUpdateCallback() { return &Component::FixedUpdate; }
-Lifecycle::Callback Lifecycle::UpdateCallback() { return &Component::Update; }
-Lifecycle::Callback Lifecycle::LateUpdateCallback() { return &Component::LateUpdate; }
 
 }  // namespace Platform::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,8 +24,16 @@ public:
     static bool IsAlive(const EngineState& state, int id, const Object* object);
     static void Invoke(Component& component, Callback callback);
 
+    // The per-frame lists, each entered only when the component's class has that callback.
+    static constexpr std::size_t FixedUpdateList = 0;
+    static constexpr std::size_t UpdateList = 1;
+    static constexpr std::size_t LateUpdateList = 2;
+
     static void Register(Component& component);
     static void Unregister(Component& component);
+
+    // Cancels the destroy tokens of every component of the subtree.
+    static void EndLifeOfSubtree(GameObject& root);
 
     // Brings one component's callbacks in line with its state (Awake, OnEnable,
     // OnDisable as due).
@@ -42,12 +51,9 @@ public:
 
     // The per-frame parts of the loop.
     static void RunStarts(EngineState& state);
-    static void RunCallbacks(EngineState& state, Callback callback);
+    // One of the lists above, in order; a component added meanwhile waits for its Start.
+    static void RunCallbacks(EngineState& state, std::size_t list);
     static void FlushDeferredDestroys(EngineState& state);
-
-    static Callback FixedUpdateCallback();
-    static Callback UpdateCallback();
-    static Callback LateUpdateCallback();
 
 private:
     static bool IsTransform(const Component& component);

@@ -37,7 +37,16 @@ bool FitsInt(const Json& value) {
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
-std::string Describe(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
+// Appended piece by piece, for the same false -Wrestrict of g++ 12 as SceneManager's.
+std::string Describe(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(name);
+    quoted.push_back('\'');
+    return quoted;
+}
 
 }  // namespace
 

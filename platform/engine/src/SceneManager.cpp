@@ -22,7 +22,16 @@ constexpr float FirstLoadProgress = 0.5f;
 constexpr float SecondLoadProgress = 0.9f;
 constexpr float UnloadProgress = 0.5f;
 
-std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
+// Appended piece by piece: g++ 12 at -O2 and above takes "'" + std::string(...) for an
+// overlapping copy (a false -Wrestrict) and the Release build stops on it.
+std::string Quoted(std::string_view path) {
+    std::string quoted;
+    quoted.reserve(path.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(path);
+    quoted.push_back('\'');
+    return quoted;
+}
 
 }  // namespace
 

@@ -25,16 +25,43 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
-Vector3 Transform::GetPosition() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
-void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+void Transform::MarkChanged() {
+    if (_worldChanged && _inverseChanged) return;
+    _worldChanged = true;
+    _inverseChanged = true;
+    for (const auto& child : _children) child->GetTransform().MarkChanged();
 }
 
-Quaternion Transform::GetRotation() const { return _parent ? _parent->GetRotation() * _localRotation : _localRotation; }
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        const Transform& parent = _parent->World();
+        _localToWorld = MultiplyAffine(parent._localToWorld, local);
+        _rotation = parent._rotation * _localRotation;
+        _lossyScale = Vector3::Scale(parent._lossyScale, _localScale);
+    } else {
+        _localToWorld = local;
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _worldChanged = false;
+}
+
+const Matrix4x4& Transform::GetWorldToLocalMatrix() const {
+    if (_inverseChanged) {
+        const Matrix4x4 local = Matrix4x4::InverseTRS(_localPosition, _localRotation, _localScale);
+        _worldToLocal = _parent ? MultiplyAffine(local, _parent->GetWorldToLocalMatrix()) : local;
+        _inverseChanged = false;
+    }
+    return _worldToLocal;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
 
 void Transform::SetRotation(Quaternion rotation) {
-    _localRotation = _parent ? Quaternion::Inverse(_parent->GetRotation()) * rotation : rotation;
+    SetLocalRotation(_parent ? Quaternion::Inverse(_parent->GetRotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -42,18 +69,12 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Vector3 Transform::GetLossyScale() const {
-    return _parent ? Vector3::Scale(_parent->GetLossyScale(), _localScale) : _localScale;
-}
-
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, localPoint);
-    return _parent ? _parent->TransformPoint(inParent) : inParent;
+    return GetLocalToWorldMatrix().MultiplyPoint3x4(localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
-    return DivideOrZero(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
+    return GetWorldToLocalMatrix().MultiplyPoint3x4(worldPoint);
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
@@ -64,7 +85,7 @@ void Transform::Translate(Vector3 localTranslation) {
     SetPosition(GetPosition() + TransformDirection(localTranslation));
 }
 
-void Transform::Rotate(Vector3 eulerDegrees) { _localRotation = _localRotation * Quaternion::Euler(eulerDegrees); }
+void Transform::Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     const Vector3 direction = worldPosition - GetPosition();
@@ -98,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> owned = Lifecycle::Detach(gameObject);
     _parent = parent;
+    MarkChanged();
     Scene* scene = parent ? parent->GetGameObject()._scene : gameObject._scene;
     (parent ? parent->_children : scene->_roots).push_back(std::move(owned));
     if (scene != gameObject._scene) Lifecycle::SetScene(gameObject, scene);
@@ -105,7 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale = DivideOrZero(worldScale, parent ? parent->GetLossyScale() : Vector3::One());
+        SetLocalScale(DivideOrZero(worldScale, parent ? parent->GetLossyScale() : Vector3::One()));
     }
     Lifecycle::RefreshSubtree(gameObject);
 }

@@ -31,7 +31,7 @@ protected:
 
 Counter& AddCounter(Engine& engine) {
     engine.Scenes().RegisterScene("Scenes/Main.scene", [](Scene&) {});
-    return engine.Scenes().LoadScene("Scenes/Main.scene").CreateGameObject("counter").AddComponent<Counter>();
+    return *engine.Scenes().LoadScene("Scenes/Main.scene").CreateGameObject("counter").AddComponent<Counter>();
 }
 
 TEST(FrameLoop, TimeScaleScalesGameTimeButNotUnscaledTimeAndTheDeltaIsClamped) {
@@ -160,7 +160,7 @@ TEST(FrameLoop, RequestStopQuitsAtTheFrameEndAndRunReturnsTheExitCode) {
     EngineOptions options;
     options.TargetFrameRate = 0;  // no pacing: the test must not wait on the wall clock
     Engine engine(options);
-    QuitOnThirdUpdate& quitter = AddCounter(engine).GetGameObject().AddComponent<QuitOnThirdUpdate>();
+    QuitOnThirdUpdate& quitter = *AddCounter(engine).GetGameObject().AddComponent<QuitOnThirdUpdate>();
     EXPECT_EQ(engine.Run(), 7);
     EXPECT_EQ(quitter.updates, 3);
 }

@@ -60,7 +60,7 @@ TEST_F(Hierarchy, SearchesGoDepthFirstInOrderAndSkipInactiveSubtreesButNotDisabl
     b.SetActive(false);
     GameObject& c = first.CreateGameObject("c", &b.GetTransform());
     c.AddComponent<Marker>('c');
-    first.CreateGameObject("d", &a.GetTransform()).AddComponent<Marker>('d').SetEnabled(false);
+    first.CreateGameObject("d", &a.GetTransform()).AddComponent<Marker>('d')->SetEnabled(false);
     first.CreateGameObject("e").AddComponent<Marker>('e');
     Load("Scenes/Second.scene").CreateGameObject("f").AddComponent<Marker>('f');
 

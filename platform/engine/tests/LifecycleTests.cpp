@@ -69,7 +69,7 @@ TEST_F(ComponentLifecycle, ActivatingAParentWakesTheSubtreeInHierarchyOrderAndSt
 TEST_F(ComponentLifecycle, AddComponentOnAnActiveObjectWakesAtOnceAndAComponentAddedInAFrameStartsInTheNext) {
     Scene& scene = MainScene();
     GameObject& object = scene.CreateGameObject("object");
-    Recorder& first = object.AddComponent<Recorder>(_trace, "a", false);
+    Recorder& first = *object.AddComponent<Recorder>(_trace, "a", false);
     EXPECT_EQ(_trace, (Trace{"a:Awake", "a:OnEnable"}));
     EXPECT_EQ(&first.GetGameObject(), &object);
     EXPECT_EQ(object.GetComponent<Recorder>(), &first);
@@ -84,7 +84,7 @@ TEST_F(ComponentLifecycle, AddComponentOnAnActiveObjectWakesAtOnceAndAComponentA
             GetGameObject().AddComponent<Recorder>(*trace, "late", false);
         }
     };
-    object.AddComponent<Spawner>().trace = &_trace;
+    object.AddComponent<Spawner>()->trace = &_trace;
     _trace.clear();
     Step();
     EXPECT_EQ(_trace, (Trace{"a:Start", "late:Awake", "late:OnEnable"}));
@@ -97,7 +97,7 @@ TEST_F(ComponentLifecycle, ADisabledComponentAwakesButIsEnabledStartedAndUpdated
     Scene& scene = MainScene();
     GameObject& object = scene.CreateGameObject("object");
     object.SetActive(false);
-    Recorder& recorder = object.AddComponent<Recorder>(_trace, "r");
+    Recorder& recorder = *object.AddComponent<Recorder>(_trace, "r");
     recorder.SetEnabled(false);
     object.SetActive(true);
     EXPECT_EQ(_trace, (Trace{"r:Awake"}));
@@ -156,7 +156,7 @@ TEST_F(ComponentLifecycle, DestroyComponentRemovesOnlyThatComponentAtTheFrameEnd
     ScopedRecordingLogHandler log;
     Scene& scene = MainScene();
     GameObject& object = scene.CreateGameObject("object");
-    Recorder& recorder = object.AddComponent<Recorder>(_trace, "r", false);
+    Recorder& recorder = *object.AddComponent<Recorder>(_trace, "r", false);
     _trace.clear();
     GameObject::DestroyComponent(recorder);
     EXPECT_EQ(object.GetComponent<Recorder>(), &recorder);

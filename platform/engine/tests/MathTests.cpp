@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
@@ -155,6 +156,53 @@ TEST(Rect, EdgesAndContainsIncludesTheMinimumOnly) {
     EXPECT_FALSE(rect.Contains(Vector2(2.0f, 6.0f)));
     EXPECT_TRUE(rect.Contains(Vector3(3.9f, 5.9f, 100.0f)));
     EXPECT_EQ(Rect::MinMaxRect(1.0f, 2.0f, 4.0f, 6.0f), rect);
+}
+
+TEST(Matrix4x4, TrsScalesThenRotatesThenTranslatesAndAProductAppliesTheRightFactorFirst) {
+    const Vector3 position{1.0f, -2.0f, 3.0f};
+    const Quaternion rotation = Quaternion::Euler(20.0f, 70.0f, -35.0f);
+    const Vector3 scale{2.0f, 0.5f, 3.0f};
+    const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
+    const Vector3 point{0.4f, 1.5f, -0.8f};
+
+    EXPECT_EQ(trs.MultiplyPoint3x4(point), position + rotation * Vector3::Scale(scale, point));
+    EXPECT_EQ(trs.MultiplyVector(point), rotation * Vector3::Scale(scale, point));
+    // Column by column, as OpenGL reads it: the translation is elements 12..14.
+    EXPECT_EQ(Vector3(trs.values[12], trs.values[13], trs.values[14]), position);
+    EXPECT_EQ(trs(3, 3), 1.0f);
+    EXPECT_EQ(trs(3, 0), 0.0f);
+
+    const Matrix4x4 outer = Matrix4x4::TRS({5.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), Vector3::One());
+    EXPECT_EQ((outer * trs).MultiplyPoint3x4(point), outer.MultiplyPoint3x4(trs.MultiplyPoint3x4(point)));
+    const Matrix4x4 full = outer * trs;
+    const Matrix4x4 affine = MultiplyAffine(outer, trs);
+    for (std::size_t index = 0; index < full.values.size(); ++index) {
+        EXPECT_NEAR(affine.values[index], full.values[index], 1e-5f) << "element " << index;
+    }
+}
+
+TEST(Matrix4x4, InverseTrsUndoesTrsAndAZeroScaleAxisReadsBackAsZero) {
+    const Vector3 position{-4.0f, 0.5f, 2.0f};
+    const Quaternion rotation = Quaternion::Euler(-60.0f, 15.0f, 100.0f);
+    const Vector3 point{3.0f, -1.0f, 0.25f};
+    struct Case {
+        Vector3 scale;
+        Vector3 readBack;
+    };
+    const Case cases[] = {
+        {{2.0f, 0.5f, 3.0f}, point},
+        {{2.0f, 0.0f, 3.0f}, {point.x, 0.0f, point.z}},
+    };
+    for (const Case& c : cases) {
+        const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, c.scale);
+        const Matrix4x4 inverse = Matrix4x4::InverseTRS(position, rotation, c.scale);
+        EXPECT_EQ(inverse.MultiplyPoint3x4(trs.MultiplyPoint3x4(point)), c.readBack) << "scale y " << c.scale.y;
+    }
+    const Matrix4x4 identity = Matrix4x4::InverseTRS(position, rotation, {2.0f, 0.5f, 3.0f}) *
+                               Matrix4x4::TRS(position, rotation, {2.0f, 0.5f, 3.0f});
+    for (std::size_t index = 0; index < identity.values.size(); ++index) {
+        EXPECT_NEAR(identity.values[index], Matrix4x4::Identity().values[index], 1e-5f) << "element " << index;
+    }
 }
 
 }  // namespace

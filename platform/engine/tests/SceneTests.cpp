@@ -36,7 +36,7 @@ class Scenes : public ::testing::Test {
 protected:
     Scenes() {
         Manager().RegisterScene("Assets/Scenes/Main.scene", [this](Scene& scene) {
-            _watcher = &scene.CreateGameObject("watcher").AddComponent<ProgressWatcher>();
+            _watcher = scene.CreateGameObject("watcher").AddComponent<ProgressWatcher>();
         });
         for (const char* name : {"Forest", "Cave"}) {
             std::string tag = name;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Engine/FrameCallbacks.h"
 #include "Platform/Engine/Object.h"
 
 namespace Platform::Engine {
@@ -19,6 +23,7 @@ class Lifecycle;
 //   FixedUpdate, Update, LateUpdate  every frame while active and enabled, once started;
 //   OnDisable   each time that condition becomes false (also before destruction);
 //   OnDestroy   at destruction, if Awake ran.
+// Only the frame callbacks a class overrides are called (see FrameCallbacks).
 // An exception from a callback is logged with the component as context and does not
 // stop the frame. The game object is set only after the constructor: use Awake.
 class Component : public Object {
@@ -32,6 +37,13 @@ public:
     void SetEnabled(bool enabled);
     // True between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return _enabledState; }
+
+    // Cancelled when the component is destroyed: after its OnDisable, before its
+    // OnDestroy (also when it never woke, and when its scene is dropped without
+    // callbacks). Pass it to the frame waits and the asynchronous work started for
+    // the component, so that they end cancelled with it instead of resuming into a
+    // freed object. Asked for after the destruction began, it is already cancelled.
+    Async::CancellationToken GetDestroyCancellationToken() const;
 
     // A component carries the name of its game object.
     std::string GetName() const override;
@@ -64,8 +76,14 @@ protected:
 private:
     friend class Lifecycle;
     friend class GameObject;
+    friend class FrameCallbacks;
+
+    // Cancels the destroy token once; its callbacks may run any code.
+    void EndLife();
 
     GameObject* _gameObject = nullptr;
+    // Made at the first request: most components never ask for it.
+    mutable std::unique_ptr<Async::CancellationTokenSource> _destroySource;
     bool _enabled = true;
     bool _awoken = false;        // Awake ran
     bool _enabledState = false;  // OnEnable ran and OnDisable did not since
@@ -74,7 +92,11 @@ private:
     bool _destroying = false;
     bool _destroyCalled = false;
     bool _pendingDestroy = false;
-    int _registryIndex = -1;  // slot in the engine's per-frame list, -1 when not listed
+    bool _lifeEnded = false;
+    FrameCallbacks::Mask _frameCallbacks = FrameCallbacks::None;
+    // The slot in each of the engine's per-frame lists (FixedUpdate, Update,
+    // LateUpdate), -1 when not listed there.
+    std::array<int, 3> _callbackSlots{-1, -1, -1};
 };
 
 }  // namespace Platform::Engine

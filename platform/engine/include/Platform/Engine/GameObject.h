@@ -41,9 +41,11 @@ public:
     bool IsPendingDestroy() const { return _pendingDestroy; }
 
     // Awake and OnEnable run before this returns when the object is already active in
-    // a loaded scene; Start follows at the next frame's Update point.
+    // a loaded scene; Start follows at the next frame's Update point. Null when those
+    // callbacks destroyed the new component or its object at once (DestroyImmediate);
+    // a deferred Destroy leaves it valid until the end of the frame.
     template <class T, class... A>
-    T& AddComponent(A&&... args);
+    T* AddComponent(A&&... args);
 
     // T may be an interface: the first component that is a T, in component order.
     template <class T>
@@ -82,7 +84,8 @@ private:
     friend class Transform;
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    // False when the component's first callbacks destroyed it (and maybe this object).
+    bool Attach(std::unique_ptr<Component> component, FrameCallbacks::Mask frameCallbacks);
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
@@ -94,13 +97,12 @@ private:
 };
 
 template <class T, class... A>
-T& GameObject::AddComponent(A&&... args) {
+T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one Transform");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
-    T& result = *component;
-    Attach(std::move(component));
-    return result;
+    T* result = component.get();
+    return Attach(std::move(component), FrameCallbacks::Of<T>()) ? result : nullptr;
 }
 
 template <class T>

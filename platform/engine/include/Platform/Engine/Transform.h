@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -14,33 +15,50 @@ class GameObject;
 
 // Position, rotation and scale relative to the parent, and the place in the hierarchy.
 // Every game object has exactly one, its first component; it owns the child objects.
-// World values are computed from the chain of parents on each call.
+// World values are kept, computed from the parent's on the first read after a change:
+// a change of the local values or of the parent marks the subtree below as changed, so
+// a read is a load while nothing above moved.
 class Transform : public Component {
 public:
     Transform();
     ~Transform() override;
 
     Vector3 GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
-    Vector3 GetPosition() const;
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        MarkChanged();
+    }
+    Vector3 GetPosition() const { return World()._localToWorld.GetPosition(); }
     void SetPosition(Vector3 position);
 
     Quaternion GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
-    Quaternion GetRotation() const;
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        MarkChanged();
+    }
+    Quaternion GetRotation() const { return World()._rotation; }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
     Vector3 GetLocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
     Vector3 GetLocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        MarkChanged();
+    }
     // The product of the scales up the chain (ignores the skew a rotated parent with a
     // non-uniform scale would add).
-    Vector3 GetLossyScale() const;
+    Vector3 GetLossyScale() const { return World()._lossyScale; }
+
+    // Local space to world space (scale, rotation and position of each level, the
+    // parent's last), as a renderer draws the object.
+    const Matrix4x4& GetLocalToWorldMatrix() const { return World()._localToWorld; }
+    // World space to local space; an axis of scale 0 anywhere up the chain reads as 0.
+    const Matrix4x4& GetWorldToLocalMatrix() const;
 
     Vector3 GetForward() const { return GetRotation() * Vector3::Forward(); }
     Vector3 GetRight() const { return GetRotation() * Vector3::Right(); }
@@ -81,11 +99,30 @@ private:
     friend class Lifecycle;
     friend class Scene;
 
+    // Marks this transform and its subtree as changed. A changed transform's subtree
+    // is all changed (a kept value is computed only after its parent's), so the walk
+    // stops at the first transform already marked.
+    void MarkChanged();
+    const Transform& World() const {
+        if (_worldChanged) UpdateWorld();
+        return *this;
+    }
+    void UpdateWorld() const;
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
+
+    // Kept world values, valid while the marks are clear; the inverse has its own mark
+    // because few readers need it.
+    mutable Matrix4x4 _localToWorld;
+    mutable Matrix4x4 _worldToLocal;
+    mutable Quaternion _rotation;
+    mutable Vector3 _lossyScale = Vector3::One();
+    mutable bool _worldChanged = true;
+    mutable bool _inverseChanged = true;
 };
 
 }  // namespace Platform::Engine
