@@ -7,10 +7,12 @@
 #include "Platform/Async/Async.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
+#include "Platform/Testing/TaskFailure.h"
 
 namespace Platform::Async {
 namespace {
 
+using Platform::Testing::FailureOf;
 using Platform::Testing::SteppedLoop;
 
 Task<int> Immediate(int value) { co_return value; }
@@ -82,6 +84,25 @@ TEST(Task, LongLoopOverCompletedChildrenKeepsTheStackFlat) {
     };
     Task<long> task = loop();
     EXPECT_EQ(task.GetResult(), 200000);
+}
+
+Task<int> AwaitShared(Task<int>* shared) {
+    int value = co_await *shared;
+    co_return value;
+}
+
+TEST(Task, SecondAwaitIsRefusedWhetherTheFirstStillWaitsOrHasFinished) {
+    TaskCompletionSource<int> source;
+    Task<int> shared = source.GetTask();
+    Task<int> first = AwaitShared(&shared);
+    Task<int> whileWaiting = AwaitShared(&shared);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(FailureOf(whileWaiting), "A task can be awaited only once; this one already has an awaiter");
+    source.TrySetResult(5);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(first.GetResult(), 5) << "the refused await leaves the first one alone";
+    Task<int> afterwards = AwaitShared(&shared);
+    EXPECT_EQ(FailureOf(afterwards), "A task can be awaited only once; this one already has an awaiter");
 }
 
 TEST(Task, DroppedRunningTaskFinishesAndItsFailureIsLoggedButCancellationIsNot) {
