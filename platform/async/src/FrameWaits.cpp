@@ -9,16 +9,25 @@ namespace Platform::Async {
 
 void FrameWaitAwaiter::await_suspend(std::coroutine_handle<> waiter) {
     // The awaiter lives in the waiting frame, which resume() may destroy: copy what
-    // the action needs and never touch `this` after resuming.
+    // the action needs and never touch `this` after resuming. Until then the suspended
+    // frame, and so the failure slot, stays alive.
     PlayerLoop& loop = PlayerLoop::Require();
-    loop.AddAction(_timing, [&loop, waiter, token = _token, condition = std::move(_condition)] {
-        if (!loop.IsShuttingDown() && !token.IsCancellationRequested() && !condition()) return true;
+    std::exception_ptr* failure = &_failure;
+    loop.AddAction(_timing, [&loop, waiter, failure, token = _token, condition = std::move(_condition)] {
+        if (!loop.IsShuttingDown() && !token.IsCancellationRequested()) {
+            try {
+                if (!condition()) return true;
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        }
         waiter.resume();
         return false;
     });
 }
 
 void FrameWaitAwaiter::await_resume() const {
+    if (_failure) std::rethrow_exception(_failure);
     _token.ThrowIfCancellationRequested();
     PlayerLoop* loop = PlayerLoop::Current();
     if (loop && loop->IsShuttingDown()) throw OperationCanceledException();
