@@ -152,6 +152,50 @@ TEST(WhenAll, WaitsForEveryTaskThenRethrowsTheFirstFailureInInputOrder) {
     EXPECT_THROW(all.GetResult(), std::runtime_error);
 }
 
+Task<void> CancelledAfterAFrame() {
+    co_await NextFrame();
+    throw OperationCanceledException();
+}
+
+Task<int> CancelledIntAfterAFrame() {
+    co_await NextFrame();
+    throw OperationCanceledException();
+}
+
+Task<int> ThrowsIntAfterFrames(int frames, std::string message) {
+    co_await DelayFrame(frames);
+    throw std::runtime_error(message);
+}
+
+// A cancellation earlier in the list must not hide a later fault: the fault is what
+// gets logged.
+TEST(WhenAll, AFaultWinsOverAnEarlierCancellation) {
+    SteppedLoop loop;
+    std::vector<Task<void>> voids;
+    voids.push_back(CancelledAfterAFrame());
+    voids.push_back(ThrowsAfterAFrame("void fault"));
+    Task<void> allVoid = WhenAll(std::move(voids));
+    std::vector<Task<int>> ints;
+    ints.push_back(CancelledIntAfterAFrame());
+    ints.push_back(ThrowsIntAfterFrames(2, "int fault"));
+    ints.push_back(ThrowsIntAfterFrames(1, "later int fault"));
+    Task<std::vector<int>> allInt = WhenAll(std::move(ints));
+    loop.Steps(2);
+    EXPECT_EQ(FailureOf(allVoid), "void fault");
+    EXPECT_EQ(FailureOf(allInt), "int fault") << "the first fault in input order";
+}
+
+TEST(WhenAll, OnlyCancellationsEndCancelled) {
+    SteppedLoop loop;
+    std::vector<Task<void>> tasks;
+    tasks.push_back(CompletedTask());
+    tasks.push_back(CancelledAfterAFrame());
+    Task<void> all = WhenAll(std::move(tasks));
+    loop.Step();
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_TRUE(all.IsCanceled());
+}
+
 TEST(WhenAny, GivesTheIndexOfTheFirstToComplete) {
     SteppedLoop loop;
     std::vector<Task<int>> tasks;
