@@ -208,6 +208,13 @@ TEST(WhenAny, GivesTheIndexOfTheFirstToComplete) {
     loop.Steps(5);
 }
 
+TEST(WhenAny, EmptyListIsAnArgumentError) {
+    Task<std::size_t> any = WhenAny(std::vector<Task<int>>{});
+    ASSERT_TRUE(any.IsFaulted());
+    EXPECT_FALSE(any.IsCanceled());
+    EXPECT_THROW(any.GetResult(), std::invalid_argument);
+}
+
 TEST(TaskCompletionSource, ResumesEveryWaiterOnceAndIgnoresLaterCompletions) {
     TaskCompletionSource<int> source;
     auto waiter = [](Task<int> task) -> Task<int> {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -83,9 +84,11 @@ Task<void> WatchForAny(Task<T> task, std::size_t index, std::shared_ptr<TaskComp
 }  // namespace Detail
 
 // The index of the first task to complete; its failure is rethrown. The others keep
-// running; their later failures are logged (cancellation excepted).
+// running; their later failures are logged (cancellation excepted). An empty list is
+// an argument error (std::invalid_argument), as no task could ever complete.
 template <typename T>
 Task<std::size_t> WhenAny(std::vector<Task<T>> tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
     auto winner = std::make_shared<TaskCompletionSource<std::size_t>>();
     Task<std::size_t> first = winner->GetTask();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
