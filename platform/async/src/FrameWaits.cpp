@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "Platform/Async/ThreadPool.h"
 
 namespace Platform::Async {
 
@@ -95,8 +94,21 @@ void SwitchToMainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) co
 
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing) { return SwitchToMainThreadAwaiter(timing); }
 
-void SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) const {
-    PlayerLoop::Require().Pool().Post([waiter] { waiter.resume(); });
+bool SwitchToThreadPoolAwaiter::await_ready() {
+    _refused = PlayerLoop::Require().IsShuttingDown();
+    return _refused;
+}
+
+bool SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) {
+    // Once posted, a worker may resume and end the waiting frame at once: `this` is
+    // only touched when the post was refused.
+    if (PlayerLoop::Require().TryPostToPool([waiter] { waiter.resume(); })) return true;
+    _refused = true;
+    return false;
+}
+
+void SwitchToThreadPoolAwaiter::await_resume() const {
+    if (_refused) throw OperationCanceledException();
 }
 
 SwitchToThreadPoolAwaiter SwitchToThreadPool() { return {}; }

@@ -32,5 +32,42 @@ TEST(ThreadSwitch, SwitchToMainThreadOnTheMainThreadContinuesAtOnce) {
     EXPECT_TRUE(task.IsCompleted());
 }
 
+// A coroutine that swallows the shutdown's cancellation and then asks for the pool
+// must end cancelled there, not on a pool made anew with no loop to come back to.
+Task<void> SwitchesAfterItsWaitIsCancelled() {
+    try {
+        co_await Delay(100.0);
+    } catch (const OperationCanceledException&) {
+    }
+    co_await SwitchToThreadPool();
+    co_await SwitchToMainThread();
+}
+
+TEST(ThreadSwitch, SwitchDuringOrAfterShutdownEndsCancelled) {
+    Task<void> duringShutdown;
+    {
+        SteppedLoop loop;
+        duringShutdown = SwitchesAfterItsWaitIsCancelled();
+        loop.Step();
+    }
+    ASSERT_TRUE(duringShutdown.IsCompleted());
+    EXPECT_TRUE(duringShutdown.IsCanceled());
+
+    SteppedLoop loop;
+    loop.Loop().Shutdown();
+    const auto mainId = std::this_thread::get_id();
+    auto afterShutdown = [](std::thread::id main) -> Task<bool> {
+        try {
+            co_await SwitchToThreadPool();
+        } catch (const OperationCanceledException&) {
+            co_return std::this_thread::get_id() == main;
+        }
+        co_return false;
+    };
+    Task<bool> task = afterShutdown(mainId);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult()) << "cancelled on the calling thread";
+}
+
 }  // namespace
 }  // namespace Platform::Async

@@ -76,12 +76,16 @@ private:
 };
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing = PlayerLoopTiming::Update);
 
-// Continues on a worker thread of the running loop's pool.
+// Continues on a worker thread of the running loop's pool. Once the loop shuts down
+// it throws OperationCanceledException on the calling thread instead.
 class SwitchToThreadPoolAwaiter {
 public:
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiter) const;
-    void await_resume() const noexcept {}
+    bool await_ready();
+    bool await_suspend(std::coroutine_handle<> waiter);
+    void await_resume() const;
+
+private:
+    bool _refused = false;
 };
 SwitchToThreadPoolAwaiter SwitchToThreadPool();
 
