@@ -240,5 +240,25 @@ TEST(TaskCompletionSource, DroppingAnUncompletedSourceCancelsItsWaiters) {
     EXPECT_TRUE(waiting.IsCanceled());
 }
 
+// Each link waits on one source and completes the next; completing the first runs the
+// whole chain before TrySetResult returns, on a stack that does not grow with it.
+Task<void> Relay(TaskCompletionSource<int>* in, TaskCompletionSource<int>* out) {
+    Task<int> waiting = in->GetTask();
+    int value = co_await waiting;
+    out->TrySetResult(value + 1);
+}
+
+TEST(TaskCompletionSource, ALongChainOfCompletionsKeepsTheStackFlat) {
+    constexpr int Links = 10000;
+    std::vector<TaskCompletionSource<int>> sources(Links + 1);
+    std::vector<Task<void>> relays;
+    relays.reserve(Links);
+    for (int i = 0; i < Links; ++i) relays.push_back(Relay(&sources[i], &sources[i + 1]));
+    Task<int> end = sources[Links].GetTask();
+    sources[0].TrySetResult(0);
+    ASSERT_TRUE(end.IsCompleted());
+    EXPECT_EQ(end.GetResult(), Links);
+}
+
 }  // namespace
 }  // namespace Platform::Async
