@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "Platform/Async/Async.h"
@@ -30,6 +31,26 @@ TEST(ThreadSwitch, SwitchToMainThreadOnTheMainThreadContinuesAtOnce) {
     SteppedLoop loop;
     Task<void> task = []() -> Task<void> { co_await SwitchToMainThread(); }();
     EXPECT_TRUE(task.IsCompleted());
+}
+
+// A worker still running when shutdown begins sees it (the flag is read off the main
+// thread), and the work it then hands back runs as the shutdown drains the queues.
+TEST(ThreadSwitch, WorkerRunningAtShutdownSeesItAndItsWayBackStillRuns) {
+    SteppedLoop loop;
+    std::atomic<bool> onPool{false};
+    auto work = [](std::atomic<bool>* running) -> Task<bool> {
+        co_await SwitchToThreadPool();
+        *running = true;
+        const PlayerLoop& current = PlayerLoop::Require();
+        while (!current.IsShuttingDown()) std::this_thread::yield();
+        co_await SwitchToMainThread();
+        co_return true;
+    };
+    Task<bool> task = work(&onPool);
+    while (!onPool) std::this_thread::yield();
+    loop.Loop().Shutdown();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
 }
 
 // A coroutine that swallows the shutdown's cancellation and then asks for the pool
