@@ -128,8 +128,9 @@ public:
 
 // An eagerly started coroutine, like a C# async method: it runs synchronously until
 // its first real suspension, reports its result or exception to the one coroutine
-// that awaits it (awaiting it again throws std::logic_error), and keeps running when the Task object is dropped (an exception it
-// ends with is then logged). Awaiting a completed task continues synchronously.
+// that awaits it (a second await throws std::logic_error), and keeps running when
+// the Task object is dropped (an exception it ends with is then logged). Awaiting a
+// completed task continues synchronously.
 template <typename T>
 class [[nodiscard]] Task {
 public:
