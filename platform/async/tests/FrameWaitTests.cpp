@@ -16,7 +16,9 @@ using Platform::Testing::SteppedLoop;
 
 Task<void> WaitUntilTask(const bool& flag) {
     const bool* watched = &flag;
-    co_await WaitUntil([watched] { return *watched; });
+    // Hoisted: g++ 12 may destroy a capturing lambda built inside co_await twice.
+    FrameWaitAwaiter wait = WaitUntil([watched] { return *watched; });
+    co_await wait;
 }
 
 Task<void> WaitUntilCondition(std::function<bool()> condition) {
