@@ -1,9 +1,13 @@
 #include "Platform/Async/CancellationToken.h"
 
-#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
+#include "Platform/Async/AggregateException.h"
 #include "Platform/Async/OperationCanceledException.h"
 
 namespace Platform::Async {
@@ -21,22 +25,72 @@ bool IsCancellation(const std::exception_ptr& exception) {
 
 namespace Detail {
 
+// One source's cancellation.
+//   inputs: registrations and disposals from any thread; one Cancel wins;
+//   state:  callbacks not yet run, keyed by registration id (so in registration
+//           order); while Cancel runs them, the id of the one running and the thread
+//           running it;
+//   output: each callback still registered when its turn comes runs once; a disposal
+//           that finds its callback running on another thread waits until it returns.
 struct CancellationState {
     std::mutex mutex;
+    std::condition_variable callbackDone;
     bool cancelled = false;
     std::uint64_t nextId = 1;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    std::map<std::uint64_t, std::function<void()>> callbacks;
+    std::uint64_t runningId = 0;
+    std::thread::id cancellingThread;
 };
 
-void CancelState(CancellationState& state) {
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
-    {
-        std::lock_guard lock(state.mutex);
-        if (state.cancelled) return;
-        state.cancelled = true;
-        callbacks.swap(state.callbacks);
+namespace {
+
+void AddFailure(std::vector<std::exception_ptr>& failures, std::exception_ptr failure) {
+    // A linked source's failures are reported as its parent's, not nested one level down.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AggregateException& inner) {
+        failures.insert(failures.end(), inner.InnerExceptions().begin(), inner.InnerExceptions().end());
+    } catch (...) {
+        failures.push_back(std::move(failure));
     }
-    for (auto& [id, callback] : callbacks) callback();
+}
+
+}  // namespace
+
+void CancelState(const std::shared_ptr<CancellationState>& state) {
+    {
+        std::lock_guard lock(state->mutex);
+        if (state->cancelled) return;
+        state->cancelled = true;
+        state->cancellingThread = std::this_thread::get_id();
+    }
+    // One at a time, each taken out only at its turn: a callback may dispose later ones
+    // (and free what they point at), and those must then never run.
+    std::vector<std::exception_ptr> failures;
+    for (;;) {
+        std::function<void()> callback;
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->callbacks.empty()) break;
+            auto next = state->callbacks.begin();
+            state->runningId = next->first;
+            callback = std::move(next->second);
+            state->callbacks.erase(next);
+        }
+        try {
+            callback();
+        } catch (...) {
+            AddFailure(failures, std::current_exception());
+        }
+        // Its captures go before a waiting Dispose may free what they refer to.
+        callback = nullptr;
+        {
+            std::lock_guard lock(state->mutex);
+            state->runningId = 0;
+        }
+        state->callbackDone.notify_all();
+    }
+    if (!failures.empty()) throw AggregateException(std::move(failures));
 }
 
 }  // namespace Detail
@@ -57,7 +111,7 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
         std::lock_guard lock(_state->mutex);
         if (!_state->cancelled) {
             const std::uint64_t id = _state->nextId++;
-            _state->callbacks.emplace_back(id, std::move(callback));
+            _state->callbacks.emplace(id, std::move(callback));
             return CancellationTokenRegistration(_state, id);
         }
     }
@@ -80,11 +134,13 @@ CancellationTokenRegistration& CancellationTokenRegistration::operator=(Cancella
 void CancellationTokenRegistration::Dispose() {
     if (_id == 0) return;
     if (auto state = _state.lock()) {
-        std::lock_guard lock(state->mutex);
-        auto& callbacks = state->callbacks;
-        callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(),
-                                       [this](const auto& entry) { return entry.first == _id; }),
-                        callbacks.end());
+        std::unique_lock lock(state->mutex);
+        // Not there: it already ran, or runs now. Waiting for it from inside itself, on
+        // the cancelling thread, would never end.
+        if (state->callbacks.erase(_id) == 0 && state->runningId == _id &&
+            state->cancellingThread != std::this_thread::get_id()) {
+            state->callbackDone.wait(lock, [&] { return state->runningId != _id; });
+        }
     }
     _id = 0;
     _state.reset();
@@ -113,7 +169,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
     std::weak_ptr<Detail::CancellationState> weak = linked._state;
     for (const CancellationToken& parent : tokens) {
         linked._parentLinks.push_back(parent.Register([weak] {
-            if (auto state = weak.lock()) Detail::CancelState(*state);
+            if (auto state = weak.lock()) Detail::CancelState(state);
         }));
     }
     return linked;
@@ -126,7 +182,8 @@ bool CancellationTokenSource::IsCancellationRequested() const {
 }
 
 void CancellationTokenSource::Cancel() {
-    if (_state) Detail::CancelState(*_state);
+    // A copy: a callback may destroy this source while its callbacks run.
+    if (std::shared_ptr<Detail::CancellationState> state = _state) Detail::CancelState(state);
 }
 
 }  // namespace Platform::Async

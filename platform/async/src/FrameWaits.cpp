@@ -3,22 +3,30 @@
 #include <memory>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "Platform/Async/ThreadPool.h"
 
 namespace Platform::Async {
 
 void FrameWaitAwaiter::await_suspend(std::coroutine_handle<> waiter) {
     // The awaiter lives in the waiting frame, which resume() may destroy: copy what
-    // the action needs and never touch `this` after resuming.
+    // the action needs and never touch `this` after resuming. Until then the suspended
+    // frame, and so the failure slot, stays alive.
     PlayerLoop& loop = PlayerLoop::Require();
-    loop.AddAction(_timing, [&loop, waiter, token = _token, condition = std::move(_condition)] {
-        if (!loop.IsShuttingDown() && !token.IsCancellationRequested() && !condition()) return true;
+    std::exception_ptr* failure = &_failure;
+    loop.AddAction(_timing, [&loop, waiter, failure, token = _token, condition = std::move(_condition)] {
+        if (!loop.IsShuttingDown() && !token.IsCancellationRequested()) {
+            try {
+                if (!condition()) return true;
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        }
         waiter.resume();
         return false;
     });
 }
 
 void FrameWaitAwaiter::await_resume() const {
+    if (_failure) std::rethrow_exception(_failure);
     _token.ThrowIfCancellationRequested();
     PlayerLoop* loop = PlayerLoop::Current();
     if (loop && loop->IsShuttingDown()) throw OperationCanceledException();
@@ -86,8 +94,21 @@ void SwitchToMainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) co
 
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing) { return SwitchToMainThreadAwaiter(timing); }
 
-void SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) const {
-    PlayerLoop::Require().Pool().Post([waiter] { waiter.resume(); });
+bool SwitchToThreadPoolAwaiter::await_ready() {
+    _refused = PlayerLoop::Require().IsShuttingDown();
+    return _refused;
+}
+
+bool SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) {
+    // Once posted, a worker may resume and end the waiting frame at once: `this` is
+    // only touched when the post was refused.
+    if (PlayerLoop::Require().TryPostToPool([waiter] { waiter.resume(); })) return true;
+    _refused = true;
+    return false;
+}
+
+void SwitchToThreadPoolAwaiter::await_resume() const {
+    if (_refused) throw OperationCanceledException();
 }
 
 SwitchToThreadPoolAwaiter SwitchToThreadPool() { return {}; }

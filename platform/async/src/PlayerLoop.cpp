@@ -32,20 +32,24 @@ PlayerLoop& PlayerLoop::Require() {
 
 void PlayerLoop::SetCurrent(PlayerLoop* loop) { g_current.store(loop); }
 
-ThreadPool& PlayerLoop::Pool() {
+bool PlayerLoop::TryPostToPool(std::function<void()> work) {
+    // Posted under the lock, so Shutdown cannot take the pool away in between: work
+    // either is queued before it (and runs as the pool drains) or is refused.
     std::lock_guard lock(_poolMutex);
+    if (IsShuttingDown()) return false;
     if (!_pool) _pool = std::make_unique<ThreadPool>(_workerThreads);
-    return *_pool;
+    _pool->Post(std::move(work));
+    return true;
 }
 
 void PlayerLoop::Shutdown() {
     // Every call drains: what the engine's teardown posts after the first call (aborted
     // transfers, disposed services) still runs at the destructor's call.
-    _shuttingDown = true;
     {
         std::unique_ptr<ThreadPool> pool;
         {
             std::lock_guard lock(_poolMutex);
+            _shuttingDown.store(true, std::memory_order_release);
             pool = std::move(_pool);
         }
         pool.reset();  // runs what was queued; it may post back to the main thread

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "Platform/Async/AggregateException.h"
 #include "Platform/Async/Async.h"
 #include "Platform/Testing/SteppedLoop.h"
 
@@ -30,6 +37,92 @@ TEST(CancellationToken, RegistrationsRunOnceInOrderAndDisposedOnesNever) {
     auto late = source.Token().Register([&] { calls.push_back(4); });
     EXPECT_EQ(calls.back(), 4) << "registering on a cancelled token runs at once";
     EXPECT_THROW(source.Token().ThrowIfCancellationRequested(), OperationCanceledException);
+}
+
+// An object that holds registrations and is freed by a callback that runs before
+// them: its callbacks must not run once it is gone.
+struct RegistrationOwner {
+    CancellationTokenRegistration own;
+    CancellationTokenRegistration later;
+    std::vector<int>* calls = nullptr;
+};
+
+TEST(CancellationToken, RegistrationDisposedByAnEarlierCallbackNeverRuns) {
+    CancellationTokenSource source;
+    std::vector<int> calls;
+    auto owner = std::make_unique<RegistrationOwner>();
+    owner->calls = &calls;
+    RegistrationOwner* raw = owner.get();
+    // Its own registration is disposed from inside its callback: that must not wait on itself.
+    raw->own = source.Token().Register([&owner, raw] {
+        raw->calls->push_back(1);
+        owner.reset();
+    });
+    raw->later = source.Token().Register([raw] { raw->calls->push_back(2); });
+    auto last = source.Token().Register([&calls] { calls.push_back(3); });
+    source.Cancel();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+// Bounds how long the callback below gives a broken Dispose to return early; a sound
+// Dispose blocks for all of it. It only decides how quickly the fault shows.
+constexpr auto EarlyReturnWindow = std::chrono::milliseconds(50);
+
+TEST(CancellationToken, DisposeOnAnotherThreadWaitsForTheRunningCallback) {
+    CancellationTokenSource source;
+    std::atomic<bool> started{false}, disposeReturned{false}, callbackFinished{false};
+    auto registration = std::make_unique<CancellationTokenRegistration>(source.Token().Register([&] {
+        started = true;
+        const auto until = std::chrono::steady_clock::now() + EarlyReturnWindow;
+        while (!disposeReturned && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        callbackFinished = true;
+    }));
+    std::thread canceller([&] { source.Cancel(); });
+    while (!started) std::this_thread::yield();
+    registration->Dispose();
+    const bool finishedWhenDisposeReturned = callbackFinished;
+    disposeReturned = true;
+    canceller.join();
+    EXPECT_TRUE(finishedWhenDisposeReturned);
+}
+
+TEST(CancellationToken, EveryCallbackRunsAndTheirFailuresAreRaisedTogether) {
+    CancellationTokenSource source;
+    std::vector<int> calls;
+    auto first = source.Token().Register([&] {
+        calls.push_back(1);
+        throw std::runtime_error("first");
+    });
+    auto second = source.Token().Register([&] {
+        calls.push_back(2);
+        throw std::logic_error("second");
+    });
+    auto third = source.Token().Register([&] { calls.push_back(3); });
+    try {
+        source.Cancel();
+        ADD_FAILURE() << "Cancel did not raise the callbacks' failures";
+    } catch (const AggregateException& failures) {
+        ASSERT_EQ(failures.InnerExceptions().size(), 2u);
+        EXPECT_THROW(std::rethrow_exception(failures.InnerExceptions()[0]), std::runtime_error);
+        EXPECT_THROW(std::rethrow_exception(failures.InnerExceptions()[1]), std::logic_error);
+        EXPECT_STREQ(failures.what(), "One or more errors occurred. (first) (second)");
+    }
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(source.IsCancellationRequested());
+    EXPECT_NO_THROW(source.Cancel()) << "callbacks run once";
+}
+
+TEST(CancellationToken, OneFailingCallbackIsRaisedAsAnAggregateOfOne) {
+    CancellationTokenSource source;
+    auto failing = source.Token().Register([] { throw std::runtime_error("only"); });
+    try {
+        source.Cancel();
+        ADD_FAILURE() << "Cancel did not raise the callback's failure";
+    } catch (const AggregateException& failures) {
+        ASSERT_EQ(failures.InnerExceptions().size(), 1u);
+        EXPECT_STREQ(failures.what(), "One or more errors occurred. (only)");
+    }
 }
 
 TEST(CancellationToken, LinkedSourceFollowsAnyParentButNotTheOtherWay) {

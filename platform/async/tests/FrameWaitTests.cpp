@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Platform/Async/Async.h"
 #include "Platform/Testing/SteppedLoop.h"
+#include "Platform/Testing/TaskFailure.h"
 
 namespace Platform::Async {
 namespace {
@@ -13,7 +16,14 @@ using Platform::Testing::SteppedLoop;
 
 Task<void> WaitUntilTask(const bool& flag) {
     const bool* watched = &flag;
-    co_await WaitUntil([watched] { return *watched; });
+    // Hoisted: g++ 12 may destroy a capturing lambda built inside co_await twice.
+    FrameWaitAwaiter wait = WaitUntil([watched] { return *watched; });
+    co_await wait;
+}
+
+Task<void> WaitUntilCondition(std::function<bool()> condition) {
+    FrameWaitAwaiter wait = WaitUntil(std::move(condition));
+    co_await wait;
 }
 
 TEST(FrameWaits, YieldRunsAtTheNextRunOfThePointAndNextFrameNeverInThisFrame) {
@@ -88,6 +98,21 @@ TEST(FrameWaits, WaitUntilChecksOnceAtStartThenEachFrame) {
     flag = true;
     loop.Step();
     EXPECT_TRUE(later.IsCompleted());
+}
+
+TEST(FrameWaits, ConditionThrowingOnALaterFrameFaultsTheWait) {
+    SteppedLoop loop;
+    int checks = 0;
+    auto condition = [&checks]() -> bool {
+        if (++checks == 3) throw std::runtime_error("condition broke");
+        return false;
+    };
+    Task<void> task = WaitUntilCondition(condition);
+    loop.Step();
+    EXPECT_FALSE(task.IsCompleted());
+    loop.Step();
+    ASSERT_TRUE(task.IsCompleted()) << "the wait ends on the frame its condition throws";
+    EXPECT_EQ(Platform::Testing::FailureOf(task), "condition broke");
 }
 
 TEST(FrameWaits, ShutdownCancelsPendingWaits) {

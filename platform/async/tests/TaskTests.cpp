@@ -7,10 +7,12 @@
 #include "Platform/Async/Async.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
+#include "Platform/Testing/TaskFailure.h"
 
 namespace Platform::Async {
 namespace {
 
+using Platform::Testing::FailureOf;
 using Platform::Testing::SteppedLoop;
 
 Task<int> Immediate(int value) { co_return value; }
@@ -84,6 +86,25 @@ TEST(Task, LongLoopOverCompletedChildrenKeepsTheStackFlat) {
     EXPECT_EQ(task.GetResult(), 200000);
 }
 
+Task<int> AwaitShared(Task<int>* shared) {
+    int value = co_await *shared;
+    co_return value;
+}
+
+TEST(Task, SecondAwaitIsRefusedWhetherTheFirstStillWaitsOrHasFinished) {
+    TaskCompletionSource<int> source;
+    Task<int> shared = source.GetTask();
+    Task<int> first = AwaitShared(&shared);
+    Task<int> whileWaiting = AwaitShared(&shared);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(FailureOf(whileWaiting), "A task can be awaited only once; this one already has an awaiter");
+    source.TrySetResult(5);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(first.GetResult(), 5) << "the refused await leaves the first one alone";
+    Task<int> afterwards = AwaitShared(&shared);
+    EXPECT_EQ(FailureOf(afterwards), "A task can be awaited only once; this one already has an awaiter");
+}
+
 TEST(Task, DroppedRunningTaskFinishesAndItsFailureIsLoggedButCancellationIsNot) {
     SteppedLoop loop;
     Platform::Testing::ScopedRecordingLogHandler log;
@@ -131,6 +152,50 @@ TEST(WhenAll, WaitsForEveryTaskThenRethrowsTheFirstFailureInInputOrder) {
     EXPECT_THROW(all.GetResult(), std::runtime_error);
 }
 
+Task<void> CancelledAfterAFrame() {
+    co_await NextFrame();
+    throw OperationCanceledException();
+}
+
+Task<int> CancelledIntAfterAFrame() {
+    co_await NextFrame();
+    throw OperationCanceledException();
+}
+
+Task<int> ThrowsIntAfterFrames(int frames, std::string message) {
+    co_await DelayFrame(frames);
+    throw std::runtime_error(message);
+}
+
+// A cancellation earlier in the list must not hide a later fault: the fault is what
+// gets logged.
+TEST(WhenAll, AFaultWinsOverAnEarlierCancellation) {
+    SteppedLoop loop;
+    std::vector<Task<void>> voids;
+    voids.push_back(CancelledAfterAFrame());
+    voids.push_back(ThrowsAfterAFrame("void fault"));
+    Task<void> allVoid = WhenAll(std::move(voids));
+    std::vector<Task<int>> ints;
+    ints.push_back(CancelledIntAfterAFrame());
+    ints.push_back(ThrowsIntAfterFrames(2, "int fault"));
+    ints.push_back(ThrowsIntAfterFrames(1, "later int fault"));
+    Task<std::vector<int>> allInt = WhenAll(std::move(ints));
+    loop.Steps(2);
+    EXPECT_EQ(FailureOf(allVoid), "void fault");
+    EXPECT_EQ(FailureOf(allInt), "int fault") << "the first fault in input order";
+}
+
+TEST(WhenAll, OnlyCancellationsEndCancelled) {
+    SteppedLoop loop;
+    std::vector<Task<void>> tasks;
+    tasks.push_back(CompletedTask());
+    tasks.push_back(CancelledAfterAFrame());
+    Task<void> all = WhenAll(std::move(tasks));
+    loop.Step();
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_TRUE(all.IsCanceled());
+}
+
 TEST(WhenAny, GivesTheIndexOfTheFirstToComplete) {
     SteppedLoop loop;
     std::vector<Task<int>> tasks;
@@ -141,6 +206,13 @@ TEST(WhenAny, GivesTheIndexOfTheFirstToComplete) {
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_EQ(any.GetResult(), 1u);
     loop.Steps(5);
+}
+
+TEST(WhenAny, EmptyListIsAnArgumentError) {
+    Task<std::size_t> any = WhenAny(std::vector<Task<int>>{});
+    ASSERT_TRUE(any.IsFaulted());
+    EXPECT_FALSE(any.IsCanceled());
+    EXPECT_THROW(any.GetResult(), std::invalid_argument);
 }
 
 TEST(TaskCompletionSource, ResumesEveryWaiterOnceAndIgnoresLaterCompletions) {
@@ -166,6 +238,26 @@ TEST(TaskCompletionSource, DroppingAnUncompletedSourceCancelsItsWaiters) {
     }
     ASSERT_TRUE(waiting.IsCompleted());
     EXPECT_TRUE(waiting.IsCanceled());
+}
+
+// Each link waits on one source and completes the next; completing the first runs the
+// whole chain before TrySetResult returns, on a stack that does not grow with it.
+Task<void> Relay(TaskCompletionSource<int>* in, TaskCompletionSource<int>* out) {
+    Task<int> waiting = in->GetTask();
+    int value = co_await waiting;
+    out->TrySetResult(value + 1);
+}
+
+TEST(TaskCompletionSource, ALongChainOfCompletionsKeepsTheStackFlat) {
+    constexpr int Links = 10000;
+    std::vector<TaskCompletionSource<int>> sources(Links + 1);
+    std::vector<Task<void>> relays;
+    relays.reserve(Links);
+    for (int i = 0; i < Links; ++i) relays.push_back(Relay(&sources[i], &sources[i + 1]));
+    Task<int> end = sources[Links].GetTask();
+    sources[0].TrySetResult(0);
+    ASSERT_TRUE(end.IsCompleted());
+    EXPECT_EQ(end.GetResult(), Links);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Async/AggregateException.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"

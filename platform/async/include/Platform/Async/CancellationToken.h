@@ -27,8 +27,8 @@ public:
     void ThrowIfCancellationRequested() const;
 
     // Runs the callback once when cancellation is requested: at once (on this thread)
-    // when it already was, otherwise on the thread that cancels. Disposing the
-    // registration before that removes the callback.
+    // when it already was, otherwise on the thread that cancels. A registration
+    // disposed before its callback's turn never runs it; see Dispose.
     [[nodiscard]] CancellationTokenRegistration Register(std::function<void()> callback) const;
 
     bool operator==(const CancellationToken& other) const { return _state == other._state; }
@@ -48,6 +48,9 @@ public:
     CancellationTokenRegistration& operator=(const CancellationTokenRegistration&) = delete;
     ~CancellationTokenRegistration() { Dispose(); }
 
+    // Removes the callback. When it is running on another thread, waits until it has
+    // returned, so what it uses may be freed afterwards; from inside the callback itself
+    // it returns at once.
     void Dispose();
 
 private:
@@ -75,6 +78,8 @@ public:
     CancellationToken Token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const;
     // Idempotent; callbacks run synchronously on this thread, in registration order.
+    // All of them run even when some throw; their failures are then raised together
+    // as one AggregateException (also when only one failed).
     void Cancel();
 
 private:

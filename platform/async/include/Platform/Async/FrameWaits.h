@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <coroutine>
+#include <exception>
 #include <functional>
 
 #include "Platform/Async/CancellationToken.h"
@@ -18,7 +19,7 @@ enum class DelayType {
 // Resumes the awaiting coroutine on the main thread at a point of a later frame once
 // its condition holds. The token is checked each time the point runs: a cancelled
 // wait resumes there with OperationCanceledException. A token cancelled before the
-// wait begins throws at once.
+// wait begins throws at once. A condition that throws ends the wait with its exception.
 class FrameWaitAwaiter {
 public:
     FrameWaitAwaiter(PlayerLoopTiming timing, CancellationToken token, std::function<bool()> condition,
@@ -39,6 +40,8 @@ private:
     CancellationToken _token;
     std::function<bool()> _condition;
     bool _checkFirst;
+    // Filled by the loop's action while the waiter is suspended, read when it resumes.
+    std::exception_ptr _failure;
 };
 
 // Next run of the point: this frame when the point is still ahead, else the next.
@@ -73,12 +76,16 @@ private:
 };
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing = PlayerLoopTiming::Update);
 
-// Continues on a worker thread of the running loop's pool.
+// Continues on a worker thread of the running loop's pool. Once the loop shuts down
+// it throws OperationCanceledException on the calling thread instead.
 class SwitchToThreadPoolAwaiter {
 public:
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiter) const;
-    void await_resume() const noexcept {}
+    bool await_ready();
+    bool await_suspend(std::coroutine_handle<> waiter);
+    void await_resume() const;
+
+private:
+    bool _refused = false;
 };
 SwitchToThreadPoolAwaiter SwitchToThreadPool();
 

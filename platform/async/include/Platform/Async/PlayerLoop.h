@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,7 +43,9 @@ public:
 
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
     const IFrameClock& Clock() const { return _clock; }
-    ThreadPool& Pool();
+    // Queues work on a worker thread of the loop's pool, made on first use. False, with
+    // nothing queued, once shutdown has begun: no pool is made anew then.
+    bool TryPostToPool(std::function<void()> work);
     // The point currently running, or none between points.
     const PlayerLoopTiming* CurrentTiming() const { return _running ? &_currentTiming : nullptr; }
     std::size_t PendingCount(PlayerLoopTiming timing) const;
@@ -52,7 +55,8 @@ public:
     // that coroutines unwind while the services they touch still exist. Each call
     // drains what was queued since the last one.
     void Shutdown();
-    bool IsShuttingDown() const { return _shuttingDown; }
+    // Any thread may ask (a wait or a switch checks it on a worker).
+    bool IsShuttingDown() const { return _shuttingDown.load(std::memory_order_acquire); }
 
 private:
     struct Queue {
@@ -66,10 +70,11 @@ private:
     std::array<Queue, AllPlayerLoopTimings.size()> _queues;
     std::unique_ptr<ThreadPool> _pool;
     int _workerThreads;
+    // Guards _pool, and orders the shutdown flag against posts to the pool.
     std::mutex _poolMutex;
     PlayerLoopTiming _currentTiming = PlayerLoopTiming::Initialization;
     bool _running = false;
-    bool _shuttingDown = false;
+    std::atomic<bool> _shuttingDown{false};
 };
 
 }  // namespace Platform::Async

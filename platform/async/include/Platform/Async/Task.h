@@ -22,10 +22,12 @@ inline void* const DetachedMark = reinterpret_cast<void*>(2);
 // Logs an exception that nobody will ever observe (a dropped or forgotten task);
 // cancellations stay silent. Defined in Task.cpp so this header needs no logger.
 void ReportUnobservedException(const std::exception_ptr& exception);
+// Raised by a second await of one task; defined in Task.cpp.
+[[noreturn]] void ThrowAwaitedTwice();
 
 // Shared life cycle of every task's coroutine frame.
-//   inputs: the coroutine body runs eagerly; at most one awaiter; the owning Task
-//           may be dropped at any time;
+//   inputs: the coroutine body runs eagerly; at most one awaiter (a second is
+//           refused); the owning Task may be dropped at any time;
 //   state:  _continuation is nullptr (running, nobody waits), a waiting coroutine,
 //           CompletedMark, or DetachedMark (the Task was dropped while running);
 //   output: on completion the waiter resumes by symmetric transfer; a detached frame
@@ -58,6 +60,10 @@ public:
         return _continuation.load(std::memory_order_acquire) == CompletedMark;
     }
 
+    // True for the first await only; a later one is refused, whether the first still
+    // waits or has finished, so it never resumes as if done or reads a taken result.
+    bool TryClaimAwait() noexcept { return !_awaited.exchange(true, std::memory_order_acq_rel); }
+
     // False when the task already completed: the caller then continues at once.
     bool TrySetContinuation(std::coroutine_handle<> waiter) noexcept {
         void* expected = nullptr;
@@ -82,6 +88,7 @@ protected:
 
 private:
     std::atomic<void*> _continuation{nullptr};
+    std::atomic<bool> _awaited{false};
     std::exception_ptr _exception;
     bool _observed = false;
 };
@@ -121,8 +128,9 @@ public:
 
 // An eagerly started coroutine, like a C# async method: it runs synchronously until
 // its first real suspension, reports its result or exception to the one coroutine
-// that awaits it, and keeps running when the Task object is dropped (an exception it
-// ends with is then logged). Awaiting a completed task continues synchronously.
+// that awaits it (a second await throws std::logic_error), and keeps running when
+// the Task object is dropped (an exception it ends with is then logged). Awaiting a
+// completed task continues synchronously.
 template <typename T>
 class [[nodiscard]] Task {
 public:
@@ -162,16 +170,22 @@ public:
 
     struct Awaiter {
         Handle handle;
-        bool await_ready() const noexcept { return handle.promise().IsCompleted(); }
+        bool refused = false;
+        bool await_ready() noexcept {
+            refused = !handle.promise().TryClaimAwait();
+            return refused || handle.promise().IsCompleted();
+        }
         bool await_suspend(std::coroutine_handle<> waiter) noexcept {
             return handle.promise().TrySetContinuation(waiter);
         }
-        T await_resume() { return handle.promise().TakeResult(); }
+        T await_resume() {
+            if (refused) Detail::ThrowAwaitedTwice();
+            return handle.promise().TakeResult();
+        }
     };
 
     Awaiter operator co_await() const& noexcept {
         assert(_handle && "awaiting an empty task");
-        assert(!_handle.promise().Observed() && "a task is awaited once");
         return Awaiter{_handle};
     }
     Awaiter operator co_await() const&& noexcept {

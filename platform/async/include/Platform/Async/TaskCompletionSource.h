@@ -15,6 +15,12 @@ namespace Platform::Async {
 
 namespace Detail {
 
+// Resumes one completion's waiters in order on this thread. Called by a waiter that a
+// completion is resuming (a chain: each link completes the next), it queues them
+// behind the running one and returns; the outermost call resumes everything queued
+// before it returns. So the stack stays as deep as one link however long the chain.
+void ResumeCompletionWaiters(std::vector<std::coroutine_handle<>> waiters);
+
 template <typename T>
 struct CompletionValue {
     std::optional<T> value;
@@ -23,7 +29,9 @@ template <>
 struct CompletionValue<void> {};
 
 // Shared between the source and every task made from it. Waiters resume on the thread
-// that completes the source, in the order they began to wait.
+// that completes the source, in the order they began to wait, before the completing
+// call returns; when that call is made by a waiter being resumed, right after that
+// waiter next suspends or ends (see ResumeCompletionWaiters).
 template <typename T>
 struct CompletionState {
     std::mutex mutex;
@@ -42,7 +50,7 @@ struct CompletionState {
             done = true;
             toResume.swap(waiters);
         }
-        for (auto waiter : toResume) waiter.resume();
+        if (!toResume.empty()) ResumeCompletionWaiters(std::move(toResume));
         return true;
     }
 
