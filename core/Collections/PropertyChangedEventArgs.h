@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Runtime::Collections {
+
+// A property of an object has changed.
+class PropertyChangedEventArgs {
+public:
+    explicit PropertyChangedEventArgs(std::string propertyName) : _propertyName(std::move(propertyName)) {}
+    const std::string& PropertyName() const { return _propertyName; }
+
+private:
+    std::string _propertyName;
+};
+
+}  // namespace Runtime::Collections
