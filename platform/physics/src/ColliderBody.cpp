@@ -27,13 +27,17 @@ using Engine::Vector3;
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxComponent(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 
-std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleShape& capsule, Vector3 scale) {
+std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleShape& capsule, Vector3 scale, Primitive& primitive) {
     const int axis = static_cast<int>(capsule.Direction);
     const Vector3 absScale = Abs(scale);
     const float radiusScale = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
     const float radius = std::fabs(capsule.Radius) * radiusScale;
     const float height = std::max(std::fabs(capsule.Height) * absScale[axis], 2.0f * radius);
     const float cylinder = height - 2.0f * radius;
+    primitive.kind = Primitive::Kind::Capsule;
+    primitive.radius = radius;
+    primitive.halfSegment = cylinder * 0.5f;
+    primitive.axis = axis;
     switch (capsule.Direction) {
         case CapsuleDirection::X:
             return std::make_unique<btCapsuleShapeX>(radius, cylinder);
@@ -107,6 +111,7 @@ bool ColliderBody::SamePose(const Pose& a, const Pose& b) {
 }
 
 bool ColliderBody::BuildShape(const ColliderShape& shape, Vector3 scale, std::string& error) {
+    _primitive = Primitive{};
     return std::visit(
         [&](const auto& value) -> bool {
             using T = std::decay_t<decltype(value)>;
@@ -117,14 +122,18 @@ bool ColliderBody::BuildShape(const ColliderShape& shape, Vector3 scale, std::st
                 auto box = std::make_unique<btBoxShape>(ToBullet(half));
                 box->setMargin(std::min(_options.BoxMargin, std::min({half.x, half.y, half.z})));
                 _shape = std::move(box);
+                _primitive.kind = Primitive::Kind::Box;
+                _primitive.halfExtents = half;
                 _localOffset = Vector3::Scale(value.Center, scale);
                 return true;
             } else if constexpr (std::is_same_v<T, SphereShape>) {
-                _shape = std::make_unique<btSphereShape>(std::fabs(value.Radius) * MaxComponent(Abs(scale)));
+                _primitive.kind = Primitive::Kind::Sphere;
+                _primitive.radius = std::fabs(value.Radius) * MaxComponent(Abs(scale));
+                _shape = std::make_unique<btSphereShape>(_primitive.radius);
                 _localOffset = Vector3::Scale(value.Center, scale);
                 return true;
             } else if constexpr (std::is_same_v<T, CapsuleShape>) {
-                _shape = MakeCapsule(value, scale);
+                _shape = MakeCapsule(value, scale, _primitive);
                 _localOffset = Vector3::Scale(value.Center, scale);
                 return true;
             } else if constexpr (std::is_same_v<T, MeshShape>) {
@@ -174,6 +183,8 @@ bool ColliderBody::BuildShape(const ColliderShape& shape, Vector3 scale, std::st
 
 void ColliderBody::ApplyTransform() {
     const Vector3 origin = _pose.position + _pose.rotation * _localOffset;
+    _primitive.center = origin;
+    _primitive.rotation = _pose.rotation;
     _object->setWorldTransform(btTransform(ToBullet(_pose.rotation), ToBullet(origin)));
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Physics/ColliderShape.h"
+#include "PrimitiveRaycast.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -32,6 +33,8 @@ public:
     int InstanceId() const { return _instanceId; }
     bool HasGeometry() const { return _inWorld; }
     btCollisionObject& Object() const { return *_object; }
+    // The box, sphere or capsule as placed now; Kind::None for a mesh or a terrain.
+    const Primitive& GetPrimitive() const { return _primitive; }
 
     // Builds the shape anew from the collider and the transform (after a shape change).
     void Rebuild();
@@ -67,6 +70,7 @@ private:
     // Where the shape's own origin sits in the object's space, scaled.
     Engine::Vector3 _localOffset;
     Pose _pose;
+    Primitive _primitive;
     bool _inWorld = false;
     std::string _lastError;
 };

@@ -9,7 +9,8 @@
 
 #include "BulletMath.h"
 #include "ColliderBody.h"
-#include "QueryCallbacks.h"
+#include "ContactCollector.h"
+#include "RayQuery.h"
 #include "TriggerContacts.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Engine.h"
@@ -72,12 +73,12 @@ struct PhysicsWorld::Impl {
         ray.length = std::min(maxDistance, options.MaxRayDistance);
         return true;
     }
-    RaycastHit MakeHit(const Ray& ray, const btCollisionObject* object, btScalar fraction, const btVector3& normal) const {
+    static RaycastHit MakeHit(const Ray& ray, const RayQuery::Hit& found) {
         RaycastHit hit;
-        hit.collider = &BodyOf(object)->Owner();
-        hit.distance = fraction * ray.length;
+        hit.collider = &found.body->Owner();
+        hit.distance = static_cast<float>(found.distance);
         hit.point = ray.origin + ray.direction * hit.distance;
-        hit.normal = FromBullet(normal).Normalized();
+        hit.normal = found.normal;
         return hit;
     }
     std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
@@ -158,12 +159,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Engine::Vector3 origin, Engine::
     Ray ray;
     if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return std::nullopt;
     _impl->PrepareQuery();
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.origin + ray.direction * ray.length);
-    NearestRayCallback callback(from, to, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr});
-    _impl->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return std::nullopt;
-    return _impl->MakeHit(ray, callback.m_collisionObject, callback.m_closestHitFraction, callback.m_hitNormalWorld);
+    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
+                   true);
+    query.Run(_impl->broadphase);
+    if (query.Hits().empty()) return std::nullopt;
+    return _impl->MakeHit(ray, query.Hits().front());
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Engine::Vector3 origin, Engine::Vector3 direction, float maxDistance,
@@ -171,14 +171,18 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Engine::Vector3 origin, Engine:
     Ray ray;
     if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return {};
     _impl->PrepareQuery();
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.origin + ray.direction * ray.length);
-    AllRayCallback callback(QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr});
-    _impl->world.rayTest(from, to, callback);
+    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
+                   false);
+    query.Run(_impl->broadphase);
+    std::vector<RayQuery::Hit> found = query.Hits();
+    // By distance, then by collider, so that equal distances come out the same every time.
+    std::sort(found.begin(), found.end(), [](const RayQuery::Hit& a, const RayQuery::Hit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.body->InstanceId() < b.body->InstanceId();
+    });
     std::vector<RaycastHit> hits;
-    hits.reserve(callback.Hits().size());
-    for (const auto& found : callback.Hits()) hits.push_back(_impl->MakeHit(ray, found.object, found.fraction, found.normal));
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    hits.reserve(found.size());
+    for (const auto& hit : found) hits.push_back(_impl->MakeHit(ray, hit));
     return hits;
 }
 

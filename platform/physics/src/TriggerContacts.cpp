@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "ColliderBody.h"
-#include "QueryCallbacks.h"
+#include "ContactCollector.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/Collider.h"

@@ -112,6 +112,18 @@ TEST_F(Raycasts, RotationTurnsTheShapeTheWayTheEngineTurnsPoints) {
     EXPECT_FALSE(World().Raycast(mirrored + Vector3{0, 5, 0}, Vector3::Down()).has_value());
 }
 
+TEST_F(Raycasts, GrazingRaysFromAfarArePlacedExactly) {
+    // An iterative convex cast misplaces such hits by about a thousandth of a unit.
+    Add<SphereCollider>("sphere", {0, 0, 0}).SetRadius(1);
+    auto& capsule = Add<CapsuleCollider>("capsule", {0, 0, 10});
+    capsule.SetRadius(1);
+    capsule.SetHeight(4);
+    const float sphere = World().Raycast({-130, 0.99f, 0}, Vector3::Right())->distance;
+    EXPECT_NEAR(sphere, 130.0f - std::sqrt(1.0f - 0.99f * 0.99f), 0.0001f);
+    const float cap = World().Raycast({-130, 1.0f + 0.99f, 10}, Vector3::Right())->distance;
+    EXPECT_NEAR(cap, 130.0f - std::sqrt(1.0f - 0.99f * 0.99f), 0.0001f) << "on the upper cap";
+}
+
 TEST_F(Raycasts, RaysStartingInsideAShapeOrBehindATriangleDoNotHitIt) {
     Add<BoxCollider>("box", {0, 0, 0});
     Add<SphereCollider>("sphere", {10, 0, 0});
