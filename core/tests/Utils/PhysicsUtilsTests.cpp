@@ -45,14 +45,14 @@ protected:
         GameObject& terrain = _scene->CreateGameObject("terrain");
         terrain.SetLayer(kGround);
         terrain.GetTransform().SetPosition({-300, 0, -100});
-        terrain.AddComponent<TerrainCollider>().SetHeightField(field);
+        terrain.AddComponent<TerrainCollider>()->SetHeightField(field);
     }
 
     void Box(const std::string& name, Vector3 center, Vector3 size) {
         GameObject& object = _scene->CreateGameObject(name);
         object.SetLayer(kGround);
         object.GetTransform().SetPosition(center);
-        object.AddComponent<BoxCollider>().SetSize(size);
+        object.AddComponent<BoxCollider>()->SetSize(size);
     }
 
     Platform::Testing::ScopedRecordingLogHandler _log;

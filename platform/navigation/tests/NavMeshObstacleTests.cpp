@@ -40,7 +40,7 @@ protected:
     NavMeshObstacle& Wall(float x) {
         GameObject& object = _scene->CreateGameObject("wall");
         object.GetTransform().SetPosition({x, 0, 10});
-        auto& obstacle = object.AddComponent<NavMeshObstacle>();
+        auto& obstacle = *object.AddComponent<NavMeshObstacle>();
         obstacle.Shape = NavMeshObstacleShape::Box;
         obstacle.Size = {1, 2, 24};
         obstacle.Carving = true;
@@ -72,7 +72,7 @@ TEST_F(Obstacles, ACapsuleStandsOnItsCentreMinusHalfItsHeight) {
     // As a tree's obstacle is made: the centre a unit up, two units tall.
     GameObject& tree = _scene->CreateGameObject("tree");
     tree.GetTransform().SetPosition({10, 0, 10});
-    auto& obstacle = tree.AddComponent<NavMeshObstacle>();
+    auto& obstacle = *tree.AddComponent<NavMeshObstacle>();
     obstacle.Center = {0, 1, 0};
     obstacle.Radius = 1;
     obstacle.Height = 2;

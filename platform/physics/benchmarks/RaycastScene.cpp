@@ -51,13 +51,13 @@ Solid RandomSolid(std::mt19937& random, Vector3 cellCenter) {
 void AddCollider(Engine::GameObject& object, const Solid& solid) {
     switch (solid.kind) {
         case Solid::Kind::Box:
-            object.AddComponent<BoxCollider>().SetSize(solid.size * 2.0f);
+            object.AddComponent<BoxCollider>()->SetSize(solid.size * 2.0f);
             return;
         case Solid::Kind::Sphere:
-            object.AddComponent<SphereCollider>().SetRadius(solid.size.x);
+            object.AddComponent<SphereCollider>()->SetRadius(solid.size.x);
             return;
         case Solid::Kind::Capsule: {
-            auto& capsule = object.AddComponent<CapsuleCollider>();
+            auto& capsule = *object.AddComponent<CapsuleCollider>();
             capsule.SetRadius(solid.size.x);
             capsule.SetHeight(solid.size.y);
             return;

@@ -86,7 +86,7 @@ TEST_F(Overlaps, ABoxTurnsWithItsOrientation) {
 TEST_F(Overlaps, LayersAndTriggersFilterAsForRays) {
     GameObject& zone = Make("zone", {0, 5, 0});
     zone.SetLayer(9);
-    zone.AddComponent<SphereCollider>().SetIsTrigger(true);
+    zone.AddComponent<SphereCollider>()->SetIsTrigger(true);
     Add<SphereCollider>("rock", {0, 6, 0});
 
     EXPECT_EQ(NamesOf(World().OverlapSphere({0, 5.5f, 0}, 0.5f)), (Names{"rock", "zone"}));

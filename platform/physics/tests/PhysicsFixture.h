@@ -34,7 +34,7 @@ protected:
     }
     template <class T>
     T& Add(const std::string& name, Engine::Vector3 position = {}) {
-        return Make(name, position).AddComponent<T>();
+        return *Make(name, position).AddComponent<T>();
     }
     // The frame count moves on, so the next query reads the transforms again.
     void NextFrame() { _engine.Step(); }

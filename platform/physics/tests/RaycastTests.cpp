@@ -55,23 +55,23 @@ TEST_F(Raycasts, NearestHitOfEachShapeHasItsPointNormalAndDistance) {
         {"box offset by its centre, scaled by its object",
          [](GameObject& o) {
              o.GetTransform().SetLocalScale({2, 1, 1});
-             o.AddComponent<BoxCollider>().SetCenter({1, 0, 0});
+             o.AddComponent<BoxCollider>()->SetCenter({1, 0, 0});
          },
          {-5, 0, 0}, {2, 0, 0}, 6.0f, {-1, 0, 0}},
         {"sphere with centre and the largest scale",
          [](GameObject& o) {
              o.GetTransform().SetLocalScale({1, 3, 1});
-             auto& sphere = o.AddComponent<SphereCollider>();
+             auto& sphere = *o.AddComponent<SphereCollider>();
              sphere.SetCenter({0, 1, 0});
          },
          {0, 10, 0}, {0, -1, 0}, 5.5f, {0, 1, 0}},
         {"upright capsule from above",
-         [](GameObject& o) { o.AddComponent<CapsuleCollider>().SetHeight(3); }, {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
-        {"upright capsule from the side", [](GameObject& o) { o.AddComponent<CapsuleCollider>().SetHeight(3); },
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); }, {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
+        {"upright capsule from the side", [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); },
          {-5, 1, 0}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
         {"capsule along x",
          [](GameObject& o) {
-             auto& capsule = o.AddComponent<CapsuleCollider>();
+             auto& capsule = *o.AddComponent<CapsuleCollider>();
              capsule.SetHeight(3);
              capsule.SetDirection(CapsuleDirection::X);
          },
@@ -80,7 +80,7 @@ TEST_F(Raycasts, NearestHitOfEachShapeHasItsPointNormalAndDistance) {
          [](GameObject& o) {
              o.GetTransform().SetPosition({0, 2, 0});
              o.GetTransform().SetLocalScale({2, 1, 2});
-             o.AddComponent<MeshCollider>().SetSharedMesh(Floor());
+             o.AddComponent<MeshCollider>()->SetSharedMesh(Floor());
          },
          {1.5f, 10, 1.5f}, {0, -1, 0}, 8.0f, {0, 1, 0}},
     };
@@ -102,7 +102,7 @@ TEST_F(Raycasts, RotationTurnsTheShapeTheWayTheEngineTurnsPoints) {
     // engine's rotation puts it, hits; the mirror image of that point does not.
     GameObject& bar = Make("bar", {10, 0, 0});
     bar.GetTransform().SetRotation(Quaternion::Euler(0, 30, 0));
-    bar.AddComponent<BoxCollider>().SetSize({4, 1, 0.2f});
+    bar.AddComponent<BoxCollider>()->SetSize({4, 1, 0.2f});
     const Vector3 nearEnd = bar.GetTransform().TransformPoint({1.8f, 0, 0});
     const Vector3 mirrored{nearEnd.x, nearEnd.y, -nearEnd.z};
 
@@ -159,16 +159,16 @@ TEST_F(Raycasts, AllHitsGiveEachColliderOnceNearestFirst) {
 
 TEST_F(Raycasts, LayerMasksAndDistanceChooseWhatIsHit) {
     GameObject& plain = Make("plain", {2, 0, 0});
-    Collider& plainBox = plain.AddComponent<BoxCollider>();
+    Collider& plainBox = *plain.AddComponent<BoxCollider>();
     GameObject& enemy = Make("enemy", {4, 0, 0});
     enemy.SetLayer(8);
-    Collider& enemyBox = enemy.AddComponent<BoxCollider>();
+    Collider& enemyBox = *enemy.AddComponent<BoxCollider>();
     GameObject& ignored = Make("ignored", {6, 0, 0});
     ignored.SetLayer(Layers::IgnoreRaycast);
-    Collider& ignoredBox = ignored.AddComponent<BoxCollider>();
+    Collider& ignoredBox = *ignored.AddComponent<BoxCollider>();
     GameObject& last = Make("last", {8, 0, 0});
     last.SetLayer(31);
-    Collider& lastBox = last.AddComponent<BoxCollider>();
+    Collider& lastBox = *last.AddComponent<BoxCollider>();
     const auto along = [this](int mask) {
         std::vector<Collider*> found;
         for (const auto& hit : World().RaycastAll({0, 0, 0}, Vector3::Right(), 100, mask)) found.push_back(hit.collider);
@@ -220,7 +220,7 @@ TEST_F(Raycasts, TriggersAreSeenAsTheQueryAsks) {
 
 TEST_F(Raycasts, CollidersJoinAndLeaveWithTheirObjectAndComponentState) {
     GameObject& object = Make("box", {2, 0, 0});
-    auto& box = object.AddComponent<BoxCollider>();
+    auto& box = *object.AddComponent<BoxCollider>();
     const auto hits = [this] { return World().Raycast({0, 0, 0}, Vector3::Right(), 100).has_value(); };
     EXPECT_TRUE(hits());
     EXPECT_EQ(box.GetAttachedWorld(), &World());

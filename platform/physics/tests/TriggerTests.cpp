@@ -42,12 +42,12 @@ protected:
     // A trigger box of side 2 at the origin, and a solid ball of radius 0.5 away from it.
     void MakeZoneAndWalker() {
         zone = &Make("zone");
-        zone->AddComponent<BoxCollider>().SetSize({2, 2, 2});
+        zone->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
         zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
-        zoneListener = &zone->AddComponent<Listener>(events);
+        zoneListener = zone->AddComponent<Listener>(events);
         walker = &Make("walker", {5, 0, 0});
         walker->AddComponent<SphereCollider>();
-        walkerListener = &walker->AddComponent<Listener>(events);
+        walkerListener = walker->AddComponent<Listener>(events);
     }
     void MoveWalker(float x) { walker->GetTransform().SetPosition({x, 0, 0}); }
     Events Take() {
