@@ -1,11 +1,12 @@
 #include "Platform/Bus/AsyncMessageBrokerCore.h"
 
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "Platform/Async/WhenAll.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Bus {
@@ -29,18 +30,73 @@ Async::Task<void> Start(const EntryPtr& entry, const MessagePtr& message, const 
     }
 }
 
-Async::Task<void> PublishParallel(std::vector<EntryPtr> snapshot, MessagePtr message,
-                                  Async::CancellationToken cancellation) {
+// Logs a fault with its exception; a cancellation (or nothing) stays silent.
+void LogFault(const std::exception_ptr& failure) {
+    if (!failure || Async::IsCancellation(failure)) return;
+    Log::Debug::LogException(failure);
+}
+
+// Starts every subscriber still subscribed, in subscription order, then waits for all.
+//   output: one entry per started subscriber, in subscription order: null when it
+//           succeeded, else its exception. Each is awaited by itself, so no failure
+//           hides another.
+Async::Task<std::vector<std::exception_ptr>> RunAll(std::vector<EntryPtr> snapshot, MessagePtr message,
+                                                    Async::CancellationToken cancellation) {
     std::vector<Async::Task<void>> running;
     running.reserve(snapshot.size());
     for (const EntryPtr& entry : snapshot) {
         if (!entry->IsActive()) continue;
         running.push_back(Start(entry, message, cancellation));
     }
-    Async::Task<void> all = Async::WhenAll(std::move(running));
-    co_await all;
+    std::vector<std::exception_ptr> failures(running.size());
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        try {
+            co_await running[i];
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    }
+    co_return failures;
 }
 
+// The failure an awaited parallel publish ends with: the first fault in subscription
+// order, else the first cancellation; null when everyone succeeded. A fault wins
+// because a caller that sees a cancellation stays silent about it.
+std::exception_ptr ChooseFailure(const std::vector<std::exception_ptr>& failures) {
+    std::exception_ptr firstCancellation;
+    for (const std::exception_ptr& failure : failures) {
+        if (!failure) continue;
+        if (!Async::IsCancellation(failure)) return failure;
+        if (!firstCancellation) firstCancellation = failure;
+    }
+    return firstCancellation;
+}
+
+// Awaited: ends with the chosen failure, which is its caller's to report; logs every
+// other fault, which nobody would see otherwise.
+Async::Task<void> PublishParallel(std::vector<EntryPtr> snapshot, MessagePtr message,
+                                  Async::CancellationToken cancellation) {
+    Async::Task<std::vector<std::exception_ptr>> all =
+        RunAll(std::move(snapshot), std::move(message), std::move(cancellation));
+    std::vector<std::exception_ptr> failures = co_await all;
+    std::exception_ptr chosen = ChooseFailure(failures);
+    for (const std::exception_ptr& failure : failures) {
+        if (failure != chosen) LogFault(failure);
+    }
+    if (chosen) std::rethrow_exception(chosen);
+}
+
+// Fire and forget: nobody awaits, so every fault is logged here, in subscription order.
+Async::Task<void> PublishParallelAndLog(std::vector<EntryPtr> snapshot, MessagePtr message,
+                                        Async::CancellationToken cancellation) {
+    Async::Task<std::vector<std::exception_ptr>> all =
+        RunAll(std::move(snapshot), std::move(message), std::move(cancellation));
+    std::vector<std::exception_ptr> failures = co_await all;
+    for (const std::exception_ptr& failure : failures) LogFault(failure);
+}
+
+// Awaits each subscriber before starting the next and ends with the first failure;
+// the later subscribers are not called.
 Async::Task<void> PublishSequential(std::vector<EntryPtr> snapshot, MessagePtr message,
                                     Async::CancellationToken cancellation) {
     for (const EntryPtr& entry : snapshot) {
@@ -48,6 +104,19 @@ Async::Task<void> PublishSequential(std::vector<EntryPtr> snapshot, MessagePtr m
         Async::Task<void> task = Start(entry, message, cancellation);
         co_await task;
     }
+}
+
+// Fire and forget: the failure that stopped the sequence is logged, unless a cancellation.
+Async::Task<void> PublishSequentialAndLog(std::vector<EntryPtr> snapshot, MessagePtr message,
+                                          Async::CancellationToken cancellation) {
+    Async::Task<void> sequence = PublishSequential(std::move(snapshot), std::move(message), std::move(cancellation));
+    std::exception_ptr failure;
+    try {
+        co_await sequence;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    LogFault(failure);
 }
 
 }  // namespace
@@ -70,7 +139,18 @@ Async::Task<void> AsyncMessageBrokerCore::PublishAsync(MessagePtr message, Async
 }
 
 void AsyncMessageBrokerCore::Publish(MessagePtr message, Async::CancellationToken cancellation) const {
-    Async::Forget(PublishAsync(std::move(message), _defaultStrategy, std::move(cancellation)));
+    if (!message) {
+        Log::Debug::LogException(
+            std::make_exception_ptr(std::invalid_argument("AsyncMessageBroker.PublishAsync: the message is null")));
+        return;
+    }
+    // Each publish logs its own failures and never ends faulted, so dropping it here
+    // relies on nothing about how dropped tasks report.
+    if (_defaultStrategy == AsyncPublishStrategy::Sequential) {
+        Async::Forget(PublishSequentialAndLog(_subscribers.Snapshot(), std::move(message), std::move(cancellation)));
+        return;
+    }
+    Async::Forget(PublishParallelAndLog(_subscribers.Snapshot(), std::move(message), std::move(cancellation)));
 }
 
 Subscription AsyncMessageBrokerCore::Subscribe(Handler handler) {

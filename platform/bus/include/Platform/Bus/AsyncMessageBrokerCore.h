@@ -42,8 +42,23 @@ public:
     AsyncMessageBrokerCore(const AsyncMessageBrokerCore&) = delete;
     AsyncMessageBrokerCore& operator=(const AsyncMessageBrokerCore&) = delete;
 
+    // Takes the subscribers of the moment it begins (one disposed while it runs is
+    // skipped from then on) and passes its token to each of them. A subscriber that
+    // throws before returning its task counts as a failed task; a null message fails
+    // the publish without calling anyone.
+    //   Parallel:   starts every subscriber in subscription order, each running until
+    //               its first suspension, then waits for all. When any failed, the
+    //               publish ends with the first fault in subscription order (with the
+    //               first cancellation when none faulted) and logs every other fault.
+    //   Sequential: awaits each subscriber before starting the next and ends with the
+    //               first failure; the later ones are not called.
+    // The publish never touches the broker after it started, so the broker may go
+    // away while subscribers are still suspended.
     Async::Task<void> PublishAsync(MessagePtr message, AsyncPublishStrategy strategy,
                                    Async::CancellationToken cancellation) const;
+    // Fire and forget with the default strategy: the same calls, but every fault is
+    // logged with its own exception (parallel: each subscriber's; sequential: the one
+    // that stopped it); cancellations stay silent.
     void Publish(MessagePtr message, Async::CancellationToken cancellation) const;
 
     // An empty handler is logged and gets an inactive subscription.
