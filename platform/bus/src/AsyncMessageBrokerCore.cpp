@@ -36,29 +36,6 @@ void LogFault(const std::exception_ptr& failure) {
     Log::Debug::LogException(failure);
 }
 
-// Starts every subscriber still subscribed, in subscription order, then waits for all.
-//   output: one entry per started subscriber, in subscription order: null when it
-//           succeeded, else its exception. Each is awaited by itself, so no failure
-//           hides another.
-Async::Task<std::vector<std::exception_ptr>> RunAll(std::vector<EntryPtr> snapshot, MessagePtr message,
-                                                    Async::CancellationToken cancellation) {
-    std::vector<Async::Task<void>> running;
-    running.reserve(snapshot.size());
-    for (const EntryPtr& entry : snapshot) {
-        if (!entry->IsActive()) continue;
-        running.push_back(Start(entry, message, cancellation));
-    }
-    std::vector<std::exception_ptr> failures(running.size());
-    for (std::size_t i = 0; i < running.size(); ++i) {
-        try {
-            co_await running[i];
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    }
-    co_return failures;
-}
-
 // The failure an awaited parallel publish ends with: the first fault in subscription
 // order, else the first cancellation; null when everyone succeeded. A fault wins
 // because a caller that sees a cancellation stays silent about it.
@@ -72,27 +49,34 @@ std::exception_ptr ChooseFailure(const std::vector<std::exception_ptr>& failures
     return firstCancellation;
 }
 
-// Awaited: ends with the chosen failure, which is its caller's to report; logs every
-// other fault, which nobody would see otherwise.
+// Starts every subscriber still subscribed, in subscription order, then awaits each by
+// itself, so that no failure hides another.
+//   awaited: ends with the chosen failure, which is its caller's to report, and logs
+//            every other fault, which nobody would see otherwise;
+//   forgotten (nobody awaits): logs every fault and ends successfully.
+// Faults are logged once all subscribers have completed, in subscription order.
 Async::Task<void> PublishParallel(std::vector<EntryPtr> snapshot, MessagePtr message,
-                                  Async::CancellationToken cancellation) {
-    Async::Task<std::vector<std::exception_ptr>> all =
-        RunAll(std::move(snapshot), std::move(message), std::move(cancellation));
-    std::vector<std::exception_ptr> failures = co_await all;
-    std::exception_ptr chosen = ChooseFailure(failures);
+                                  Async::CancellationToken cancellation, bool awaited) {
+    std::vector<Async::Task<void>> running;
+    running.reserve(snapshot.size());
+    for (const EntryPtr& entry : snapshot) {
+        if (!entry->IsActive()) continue;
+        running.push_back(Start(entry, message, cancellation));
+    }
+    std::vector<std::exception_ptr> failures;  // one slot per subscriber once any failed
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        try {
+            co_await running[i];
+        } catch (...) {
+            failures.resize(running.size());
+            failures[i] = std::current_exception();
+        }
+    }
+    const std::exception_ptr chosen = awaited ? ChooseFailure(failures) : nullptr;
     for (const std::exception_ptr& failure : failures) {
         if (failure != chosen) LogFault(failure);
     }
     if (chosen) std::rethrow_exception(chosen);
-}
-
-// Fire and forget: nobody awaits, so every fault is logged here, in subscription order.
-Async::Task<void> PublishParallelAndLog(std::vector<EntryPtr> snapshot, MessagePtr message,
-                                        Async::CancellationToken cancellation) {
-    Async::Task<std::vector<std::exception_ptr>> all =
-        RunAll(std::move(snapshot), std::move(message), std::move(cancellation));
-    std::vector<std::exception_ptr> failures = co_await all;
-    for (const std::exception_ptr& failure : failures) LogFault(failure);
 }
 
 // Awaits each subscriber before starting the next and ends with the first failure;
@@ -135,7 +119,7 @@ Async::Task<void> AsyncMessageBrokerCore::PublishAsync(MessagePtr message, Async
     if (strategy == AsyncPublishStrategy::Sequential) {
         return PublishSequential(_subscribers.Snapshot(), std::move(message), std::move(cancellation));
     }
-    return PublishParallel(_subscribers.Snapshot(), std::move(message), std::move(cancellation));
+    return PublishParallel(_subscribers.Snapshot(), std::move(message), std::move(cancellation), /*awaited=*/true);
 }
 
 void AsyncMessageBrokerCore::Publish(MessagePtr message, Async::CancellationToken cancellation) const {
@@ -150,7 +134,8 @@ void AsyncMessageBrokerCore::Publish(MessagePtr message, Async::CancellationToke
         Async::Forget(PublishSequentialAndLog(_subscribers.Snapshot(), std::move(message), std::move(cancellation)));
         return;
     }
-    Async::Forget(PublishParallelAndLog(_subscribers.Snapshot(), std::move(message), std::move(cancellation)));
+    Async::Forget(
+        PublishParallel(_subscribers.Snapshot(), std::move(message), std::move(cancellation), /*awaited=*/false));
 }
 
 Subscription AsyncMessageBrokerCore::Subscribe(Handler handler) {

@@ -358,6 +358,7 @@ TEST(AsyncMessageBroker, APublishOutlivesItsBrokerAndSubscriptionsDisposeSafelyA
 }
 
 TEST(AsyncMessageBroker, ANullMessageFailsThePublishWithoutCallingAnyone) {
+    Platform::Testing::ScopedRecordingLogHandler log;
     AsyncMessageBroker<Note> broker;
     bool called = false;
     Subscription s = broker.Subscribe([&](NotePtr, CancellationToken) {
@@ -368,6 +369,8 @@ TEST(AsyncMessageBroker, ANullMessageFailsThePublishWithoutCallingAnyone) {
     Task<void> publish = broker.PublishAsync(NotePtr(), CancellationToken());
 
     EXPECT_EQ(FailureOf(publish), "AsyncMessageBroker.PublishAsync: the message is null");
+    broker.Publish(NotePtr(), CancellationToken());
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("AsyncMessageBroker.PublishAsync: the message is null"));
     EXPECT_FALSE(called);
 }
 
