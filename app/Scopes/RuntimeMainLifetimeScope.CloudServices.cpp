@@ -1,0 +1,23 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Http/IHttpClient.h"
+#include "backend/GraphQl/GraphQlClient.h"
+#include "backend/GraphQl/GraphQlHttpClient.h"
+#include "contracts/Auth/AuthServiceEventArgs.h"
+
+namespace Runtime::App {
+
+using Platform::Bus::RegisterMessageBroker;
+using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
+
+void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
+                                                      const Platform::Bus::MessageBusOptions& options) {
+    builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
+    builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlHttpClient>();
+    builder.Register<Runtime::Backend::GraphQlClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlClient>();
+    RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, options);
+}
+
+}  // namespace Runtime::App
