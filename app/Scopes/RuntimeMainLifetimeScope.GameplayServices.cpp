@@ -1,6 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "core/GameLoad/GameLoadingContextService.h"
+#include "core/Retry/RetryService.h"
 
 namespace Runtime::App {
 
@@ -8,6 +9,7 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
+    builder.Register<Runtime::Retry::RetryService>(Lifetime::Singleton).As<Runtime::Retry::IRetryService>();
     builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IGameLoadingContextService>();
 }
