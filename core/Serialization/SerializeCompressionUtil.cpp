@@ -15,7 +15,7 @@ std::optional<Platform::Json::Document> SerializeCompressionUtil::ReadDocument(s
     const auto text = CompressionUtils::Decompress(std::optional<std::string_view>(data));
     if (!text) return std::nullopt;
     try {
-        return Platform::Json::Document::parse(*text);
+        return std::optional<Platform::Json::Document>(std::in_place, Platform::Json::Document::parse(*text));
     } catch (...) {
         LogFailure(std::current_exception());
         return std::nullopt;

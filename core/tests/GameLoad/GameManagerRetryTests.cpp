@@ -72,7 +72,7 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
     program.StudentData->Succeed = false;
     program.StepFrames();
     auto warnings = [&program, &warning] {
-        return program.Log.Count(Platform::Log::LogType::Warning, warning);
+        return static_cast<int>(program.Log.Count(Platform::Log::LogType::Warning, warning));
     };
 
     std::vector<int> warningsAfterEachRetry;

@@ -217,8 +217,8 @@ TEST_P(CurlHttpClientEarlyEndTest, ReportsNothingMoreOnceTheTransferIsCutShort) 
 
 INSTANTIATE_TEST_SUITE_P(EachEnding, CurlHttpClientEarlyEndTest,
                          testing::Values(Ending::Cancelled, Ending::ClientDestroyed, Ending::ConnectionDropped),
-                         [](const testing::TestParamInfo<Ending>& info) {
-                             switch (info.param) {
+                         [](const testing::TestParamInfo<Ending>& ending) {
+                             switch (ending.param) {
                                  case Ending::Cancelled: return "Cancelled";
                                  case Ending::ClientDestroyed: return "ClientDestroyed";
                                  case Ending::ConnectionDropped: return "ConnectionDropped";
