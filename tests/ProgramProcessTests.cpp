@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Testing/SourceTree.h"
+#include "core/Startup/GameScenesLoader.h"
 #include "tests/ChildProcess.h"
 #include "tests/TempDirectory.h"
 
@@ -88,7 +89,8 @@ TEST(ProgramProcess, AStartUpFailureIsLoggedAsAServerErrorAndEndsTheProgramByIts
 
     EXPECT_FALSE(status.TimedOut) << "the failure must end the program without a signal";
     EXPECT_TRUE(status.Exited) << "ended by signal " << status.Signal;
-    EXPECT_EQ(status.Code, 0) << "the start-up failure quits the application normally";
+    EXPECT_EQ(status.Code, Runtime::Startup::GameScenesLoader::StartUpFailedExitCode)
+        << "a service manager must see a failed start, not a clean stop";
     const std::regex errorLine(
         R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] SERVER_LOG: Exception bootstrapping the game: )");
     EXPECT_TRUE(AnyLineMatches(program.Errors(), errorLine)) << "stderr:\n" << program.Errors();
