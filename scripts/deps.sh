@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libsqlite3-dev
   libbullet-dev librecast-dev
+  libjwt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
