@@ -175,15 +175,16 @@ void Engine::Step(double deltaSeconds) {
 int Engine::Run() {
     using Clock = std::chrono::steady_clock;
     EngineState& state = *_state;
-    const double rate = state.options.TargetFrameRate;
-    const auto period = rate > 0
-                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
-                            : Clock::duration::zero();
     auto next = Clock::now();
     while (!state.quitCompleted) {
         Step();
-        if (period == Clock::duration::zero()) continue;
-        next += period;
+        // Read each frame: the game may cap the rate while it runs.
+        const double rate = state.targetFrameRate;
+        if (!(rate > 0)) {
+            next = Clock::now();
+            continue;
+        }
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         const auto now = Clock::now();
         // Behind schedule: start again from now instead of rushing frames to catch up.
         if (next < now) {

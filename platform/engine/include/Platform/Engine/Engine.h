@@ -55,7 +55,7 @@ public:
     // Advances the SteppedClock of the options by deltaSeconds, then one frame; throws
     // std::logic_error for any other clock.
     void Step(double deltaSeconds);
-    // Frames at TargetFrameRate until a quit completes; returns the exit code.
+    // Frames at Application::TargetFrameRate until a quit completes; returns the exit code.
     int Run();
     // From any thread or a signal handler: the next frame end quits as if Quit() had
     // been called; the wants-to-quit handlers are asked but cannot refuse it.
