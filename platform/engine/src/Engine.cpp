@@ -87,6 +87,18 @@ void CompleteQuitIfRequested(EngineState& state) {
     state.quitCompleted = true;
 }
 
+// Whatever moved the cameras ran in Update; what follows them (screen elements over
+// world objects) runs now, before LateUpdate.
+void RaiseCameraPostUpdate(EngineState& state) {
+    state.rendering.postUpdate.ForEach([](const auto& handler) {
+        try {
+            handler();
+        } catch (...) {
+            Log::Debug::LogException(std::current_exception());
+        }
+    });
+}
+
 void RunFrame(EngineState& state) {
     Async::PlayerLoop& loop = *state.loop;
     loop.RunTiming(PlayerLoopTiming::Initialization);
@@ -96,6 +108,8 @@ void RunFrame(EngineState& state) {
     Lifecycle::RunStarts(state);
     Lifecycle::RunCallbacks(state, Lifecycle::UpdateList);
     loop.RunTiming(PlayerLoopTiming::Update);
+    RaiseCameraPostUpdate(state);
+    loop.RunTiming(PlayerLoopTiming::PostUpdate);
     Lifecycle::RunCallbacks(state, Lifecycle::LateUpdateList);
     loop.RunTiming(PlayerLoopTiming::PreLateUpdate);
     loop.RunTiming(PlayerLoopTiming::PostLateUpdate);

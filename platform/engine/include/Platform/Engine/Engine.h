@@ -27,6 +27,8 @@ class EngineAccess;
 //   PreUpdate       the queue;
 //   Update          Start of components enabled in an earlier frame, component
 //                   Update, then the queue (scene loads progress here);
+//   PostUpdate      the cameras' post-update handlers (Camera::OnPostUpdate), then
+//                   the queue;
 //   PreLateUpdate   component LateUpdate, then the queue;
 //   PostLateUpdate  the queue;
 //   LastPostLateUpdate  the queue, deferred destroys, then a requested quit: every
