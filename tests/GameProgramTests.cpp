@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Experimental/IExperimentalFeatureManager.h"
 #include "backend/Auth/IAuthenticationStore.h"
 #include "backend/Validation/SignUpGradeValidator.h"
 #include "contracts/Auth/IAuthenticationServiceCollection.h"
@@ -131,6 +132,7 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     auto context = container.Resolve<Runtime::GameLoad::IGameLoadingContextService>();
     EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Retry::IRetryService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Experimental::IExperimentalFeatureManager>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
     EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),
