@@ -11,14 +11,17 @@ template <class T>
 class ObjectHandle {
 public:
     ObjectHandle() = default;
-    ObjectHandle(T* object) : _object(object), _id(object ? object->GetInstanceID() : 0) {}  // NOLINT: implicit on purpose
+    ObjectHandle(T* object)  // NOLINT: implicit on purpose
+        : _object(object), _base(object), _id(object ? object->GetInstanceID() : 0) {}
 
-    T* Get() const { return _object && Object::IsAlive(_id, _object) ? _object : nullptr; }
+    // Needs T complete only where a handle is made, not where it is read.
+    T* Get() const { return _object && Object::IsAlive(_id, _base) ? _object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     // Identity as it was set, dead or alive: compares what was stored.
     bool Refers(const T* object) const { return _object == object && object != nullptr; }
     void Reset() {
         _object = nullptr;
+        _base = nullptr;
         _id = 0;
     }
 
@@ -26,6 +29,7 @@ public:
 
 private:
     T* _object = nullptr;
+    const Object* _base = nullptr;
     int _id = 0;
 };
 
