@@ -66,6 +66,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
         const ICanvasCamera* cameraA = moduleA->GetEventCamera();
         const ICanvasCamera* cameraB = moduleB->GetEventCamera();
         if (cameraA && cameraB && cameraA->GetDepth() != cameraB->GetDepth()) return cameraA->GetDepth() > cameraB->GetDepth();
+        // Canvases are drawn by sorting layer first, overlay ones too: the ranking follows.
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (moduleA->GetSortOrderPriority() != moduleB->GetSortOrderPriority())
             return moduleA->GetSortOrderPriority() > moduleB->GetSortOrderPriority();
         if (moduleA->GetRenderOrderPriority() != moduleB->GetRenderOrderPriority())

@@ -41,8 +41,8 @@ public:
     // (cleared first).
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     void RaycastAll(Engine::Vector2 screenPosition, std::vector<RaycastResult>& results);
-    // The ranking: cameras drawn later first; overlay canvases by sorting order, then
-    // drawing order; then sorting layer, sorting order, depth within one raycaster,
+    // The ranking: cameras drawn later first; then sorting layer; overlay canvases by
+    // sorting order, then drawing order; then sorting order, depth within one raycaster,
     // distance, and the order found.
     static bool RaycastComparer(const RaycastResult& a, const RaycastResult& b);
 
