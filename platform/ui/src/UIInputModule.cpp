@@ -185,6 +185,22 @@ void UIInputModule::CastAndHover(EventSystem& eventSystem, Pointer& pointer) {
 }
 
 void UIInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget) {
+    // Objects destroyed under the pointer leave the hover list without an exit; the
+    // deepest one left stands for the object entered, so its parents get no exit and
+    // enter again.
+    std::erase_if(data.hovered, [](const auto& hovered) { return hovered.Get() == nullptr; });
+    if (!data.pointerEnter.Get() && !data.hovered.empty()) {
+        auto depth = [](GameObject* object) {
+            int count = 0;
+            for (GameObject* current = object; current; current = ParentObject(*current)) ++count;
+            return count;
+        };
+        GameObject* deepest = nullptr;
+        for (const auto& hovered : data.hovered) {
+            if (!deepest || depth(hovered.Get()) > depth(deepest)) deepest = hovered.Get();
+        }
+        data.pointerEnter = deepest;
+    }
     GameObject* entered = data.pointerEnter.Get();
     if (!newEnterTarget || !entered) {
         const auto hovered = data.hovered;

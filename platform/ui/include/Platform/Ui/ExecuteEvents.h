@@ -54,12 +54,13 @@ public:
         return !handlers.empty();
     }
 
-    // Sends to the nearest object from target up that takes the event; returns it.
+    // Sends to the nearest object from target up that takes the event; returns it, or
+    // null when the handlers destroyed it.
     template <class Handler, class Data, class Method>
     static Engine::GameObject* ExecuteHierarchy(Engine::GameObject* target, Data& eventData, Method method) {
-        Engine::GameObject* handler = GetEventHandler<Handler>(target);
-        if (handler) Execute<Handler>(handler, eventData, method);
-        return handler;
+        Engine::ObjectHandle<Engine::GameObject> handler(GetEventHandler<Handler>(target));
+        if (handler.Get()) Execute<Handler>(handler.Get(), eventData, method);
+        return handler.Get();
     }
 };
 
