@@ -144,6 +144,7 @@ Engine::GameObject& Dropdown::CreateDropdownList() {
     content.SetAnchoredPosition({0.0f, 0.0f});
     auto* layout = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
     layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);  // items keep the height they are made with
     scroll->SetViewport(&viewport);
     scroll->SetContent(&content);
     return object;

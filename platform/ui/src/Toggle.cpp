@@ -40,6 +40,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::Set(bool value, bool sendCallback) {
     if (_isOn == value) return;
+    const bool before = _isOn;
     _isOn = value;
     ToggleGroup* group = _group.Get();
     if (group && group->IsActive() && IsActive()) {
@@ -49,7 +50,8 @@ void Toggle::Set(bool value, bool sendCallback) {
         }
     }
     PlayEffect(_toggleTransition == ToggleTransition::None);
-    if (sendCallback) _onValueChanged.Invoke(_isOn);
+    // A group that keeps this toggle on leaves it unchanged: nothing to announce.
+    if (sendCallback && _isOn != before) _onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::PlayEffect(bool instant) {
