@@ -121,13 +121,23 @@ void Canvas::UpdateRootRect() {
         const Vector3 top = _worldCamera->ScreenToWorldPoint({0.0f, screen.y, _planeDistance});
         const float height = screen.y / _scaleFactor;
         const float scale = height > 0.0f ? Vector3::Distance(bottom, top) / height : 1.0f;
-        transform.SetPosition(_worldCamera->ScreenToWorldPoint({screen.x / 2.0f, screen.y / 2.0f, _planeDistance}));
-        transform.SetRotation(_worldCamera->GetRotation());
-        transform.SetLocalScale({scale, scale, scale});
+        const Vector3 centre = _worldCamera->ScreenToWorldPoint({screen.x / 2.0f, screen.y / 2.0f, _planeDistance});
+        if (Vector3::Distance(transform.GetPosition(), centre) > 1e-5f) transform.SetPosition(centre);
+        if (transform.GetRotation() != _worldCamera->GetRotation()) transform.SetRotation(_worldCamera->GetRotation());
+        const Vector3 current = transform.GetLocalScale();
+        if (current.x != scale || current.y != scale || current.z != scale) transform.SetLocalScale({scale, scale, scale});
         return;
     }
-    transform.SetLocalRotation(Engine::Quaternion::Identity());
-    transform.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+    // Set only what differs: a set marks the whole tree's world values as changed, and
+    // this runs every frame.
+    const Engine::Quaternion rotation = transform.GetLocalRotation();
+    if (rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f || rotation.w != 1.0f) {
+        transform.SetLocalRotation(Engine::Quaternion::Identity());
+    }
+    const Vector3 scale = transform.GetLocalScale();
+    if (scale.x != _scaleFactor || scale.y != _scaleFactor || scale.z != _scaleFactor) {
+        transform.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+    }
     rect.SetAnchoredPosition3D({screen.x / 2.0f, screen.y / 2.0f, 0.0f});
 }
 

@@ -35,36 +35,31 @@ struct Hit {
 class CanvasWalk {
 public:
     CanvasWalk(Vector2 point, const ICanvasCamera* camera, std::vector<Hit>& hits)
-        : _point(point), _camera(camera), _hits(hits) {}
+        : _runtime(UIRuntime::Current()), _point(point), _camera(camera), _hits(hits) {}
 
     void Visit(GameObject& object, bool blocks, bool isCanvasRoot) {
         if (!object.IsActiveSelf()) return;
-        const auto& components = object.Components();
-        // Components[0] is the Transform: never a UI behaviour.
-        for (std::size_t i = 1; i < components.size(); ++i) {
-            auto* behaviour = dynamic_cast<UIBehaviour*>(components[i].get());
-            if (!behaviour) continue;
-            const unsigned roles = behaviour->GetRoles();
-            if ((roles & UIBehaviour::RoleCanvas) && !isCanvasRoot && behaviour->IsActiveAndEnabled()) return;
-            if ((roles & UIBehaviour::RoleCanvasGroup) && behaviour->IsActiveAndEnabled()) {
-                const auto* group = static_cast<const CanvasGroup*>(behaviour);
-                blocks = group->GetIgnoreParentGroups() ? group->GetBlocksRaycasts() : blocks && group->GetBlocksRaycasts();
+        // An object without a rectangle has no UI behaviours; its children may.
+        if (const RectTransform* rect = _runtime.RectOf(object)) {
+            const auto& behaviours = rect->Behaviours();
+            for (const auto& entry : behaviours) {
+                if ((entry.roles & UIBehaviour::RoleCanvas) && !isCanvasRoot && entry.behaviour->IsActiveAndEnabled()) return;
+                if ((entry.roles & UIBehaviour::RoleCanvasGroup) && entry.behaviour->IsActiveAndEnabled()) {
+                    const auto* group = static_cast<const CanvasGroup*>(entry.behaviour);
+                    blocks = group->GetIgnoreParentGroups() ? group->GetBlocksRaycasts() : blocks && group->GetBlocksRaycasts();
+                }
             }
-        }
-        for (std::size_t i = 1; i < components.size(); ++i) {
-            auto* behaviour = dynamic_cast<UIBehaviour*>(components[i].get());
-            if (!behaviour) continue;
-            const unsigned roles = behaviour->GetRoles();
-            if ((roles & UIBehaviour::RoleRaycastFilter) && !(roles & UIBehaviour::RoleCanvasGroup) &&
-                behaviour->IsActiveAndEnabled()) {
-                // A mask that does not hold the point hides everything below it.
-                if (!dynamic_cast<const ICanvasRaycastFilter*>(behaviour)->IsRaycastLocationValid(_point, _camera)) return;
-            }
-            if (roles & UIBehaviour::RoleGraphic) {
-                auto* graphic = static_cast<Graphic*>(behaviour);
-                if (!graphic->IsActiveAndEnabled()) continue;
-                const int depth = _depth++;
-                if (blocks && graphic->GetRaycastTarget() && Contains(*graphic)) _hits.push_back({graphic, depth});
+            for (const auto& entry : behaviours) {
+                if (entry.filter && !(entry.roles & UIBehaviour::RoleCanvasGroup) && entry.behaviour->IsActiveAndEnabled()) {
+                    // A mask that does not hold the point hides everything below it.
+                    if (!entry.filter->IsRaycastLocationValid(_point, _camera)) return;
+                }
+                if (entry.roles & UIBehaviour::RoleGraphic) {
+                    auto* graphic = static_cast<Graphic*>(entry.behaviour);
+                    if (!graphic->IsActiveAndEnabled()) continue;
+                    const int depth = _depth++;
+                    if (blocks && graphic->GetRaycastTarget() && Contains(*graphic, *rect)) _hits.push_back({graphic, depth});
+                }
             }
         }
         Engine::Transform& transform = object.GetTransform();
@@ -74,12 +69,11 @@ public:
     }
 
 private:
-    bool Contains(const Graphic& graphic) const {
-        const RectTransform* rect = graphic.GetRectTransform();
-        return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, _point, _camera) &&
-               graphic.HitTest(_point, _camera);
+    bool Contains(const Graphic& graphic, const RectTransform& rect) const {
+        return RectTransformUtility::RectangleContainsScreenPoint(rect, _point, _camera) && graphic.HitTest(_point, _camera);
     }
 
+    const UIRuntime& _runtime;
     Vector2 _point;
     const ICanvasCamera* _camera;
     std::vector<Hit>& _hits;

@@ -67,18 +67,28 @@ std::vector<int> LayoutGroup::ChildrenSignature() const {
     const Engine::Transform& transform = GetTransform();
     for (int index = 0; index < transform.ChildCount(); ++index) {
         Engine::Transform* child = transform.GetChild(index);
-        if (!child || !child->GetGameObject().IsActiveSelf()) continue;
-        const auto* rect = child->GetComponent<RectTransform>();
-        if (rect && !IgnoresLayout(*rect)) signature.push_back(child->GetInstanceID());
+        // Ignoring layout and gaining a rectangle mark the layout themselves.
+        if (child && child->GetGameObject().IsActiveSelf()) signature.push_back(child->GetInstanceID());
     }
     return signature;
 }
 
+bool LayoutGroup::SignatureMatches() const {
+    const Engine::Transform& transform = GetTransform();
+    std::size_t matched = 0;
+    for (int index = 0; index < transform.ChildCount(); ++index) {
+        Engine::Transform* child = transform.GetChild(index);
+        if (!child || !child->GetGameObject().IsActiveSelf()) continue;
+        if (matched >= _signature.size() || _signature[matched] != child->GetInstanceID()) return false;
+        ++matched;
+    }
+    return matched == _signature.size();
+}
+
+// Every frame for every enabled group: compares in place, making nothing.
 bool LayoutGroup::CheckChildren() {
-    if (!IsActive()) return false;
-    std::vector<int> signature = ChildrenSignature();
-    if (signature == _signature) return false;
-    _signature = std::move(signature);
+    if (!IsActive() || SignatureMatches()) return false;
+    _signature = ChildrenSignature();
     SetDirty();
     return true;
 }

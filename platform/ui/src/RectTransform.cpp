@@ -1,6 +1,8 @@
 #include "Platform/Ui/RectTransform.h"
 
 #include "Platform/Engine/Transform.h"
+#include "Platform/Ui/ICanvasRaycastFilter.h"
+#include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UIRuntime.h"
 
 namespace Platform::Ui {
@@ -21,7 +23,30 @@ RectTransform::RectTransform() : _runtime(UIRuntime::TryCurrent()) {
 }
 
 RectTransform::~RectTransform() {
-    if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->RectStructureChanged();
+    if (UIRuntime* runtime = UIRuntime::TryCurrent()) {
+        runtime->RectStructureChanged();
+        runtime->Untrack(*this);
+    }
+}
+
+void RectTransform::Awake() {
+    if (_runtime) _runtime->Track(*this);
+}
+
+const std::vector<RectTransform::BehaviourEntry>& RectTransform::Behaviours() const {
+    const unsigned epoch = _runtime ? _runtime->BehaviourEpoch() : 0;
+    if (_behaviourEpoch != epoch || !_runtime) {
+        _behaviours.clear();
+        for (const auto& component : GetGameObject().Components()) {
+            auto* behaviour = dynamic_cast<UIBehaviour*>(component.get());
+            if (!behaviour) continue;
+            const unsigned roles = behaviour->GetRoles();
+            const auto* filter = (roles & UIBehaviour::RoleRaycastFilter) ? dynamic_cast<const ICanvasRaycastFilter*>(behaviour) : nullptr;
+            _behaviours.push_back({behaviour, roles, filter});
+        }
+        _behaviourEpoch = epoch;
+    }
+    return _behaviours;
 }
 
 void RectTransform::Sync() const {

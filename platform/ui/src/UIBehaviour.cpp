@@ -5,10 +5,28 @@
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/ICanvasRaycastFilter.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UIRuntime.h"
 
 namespace Platform::Ui {
 
-RectTransform* UIBehaviour::GetRectTransform() const { return GetComponent<RectTransform>(); }
+UIBehaviour::UIBehaviour() {
+    if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->BehavioursChanged();
+}
+
+UIBehaviour::~UIBehaviour() {
+    if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->BehavioursChanged();
+}
+
+// Kept until rectangles are made or destroyed somewhere.
+RectTransform* UIBehaviour::GetRectTransform() const {
+    const UIRuntime* runtime = UIRuntime::TryCurrent();
+    const unsigned epoch = runtime ? runtime->RectStructureEpoch() : 0;
+    if (!runtime || epoch != _rectEpoch) {
+        _rect = GetComponent<RectTransform>();
+        _rectEpoch = epoch;
+    }
+    return _rect;
+}
 
 unsigned UIBehaviour::GetRoles() const {
     if (!_rolesKnown) {

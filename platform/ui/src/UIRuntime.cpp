@@ -80,6 +80,22 @@ void UIRuntime::SetScreenSize(Engine::Vector2 size) {
     }
 }
 
+RectTransform* UIRuntime::RectOf(const Engine::GameObject& gameObject) const {
+    auto found = _rects.find(&gameObject);
+    return found == _rects.end() ? nullptr : found->second;
+}
+
+void UIRuntime::Track(RectTransform& rect) { _rects[&rect.GetGameObject()] = &rect; }
+
+void UIRuntime::Untrack(RectTransform& rect) {
+    for (auto it = _rects.begin(); it != _rects.end(); ++it) {
+        if (it->second == &rect) {
+            _rects.erase(it);
+            return;
+        }
+    }
+}
+
 void UIRuntime::Register(Canvas& canvas) { Add(_canvases, canvas); }
 void UIRuntime::Unregister(Canvas& canvas) { Remove(_canvases, canvas); }
 void UIRuntime::Register(BaseRaycaster& raycaster) { Add(_raycasters, raycaster); }

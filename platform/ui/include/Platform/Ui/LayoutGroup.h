@@ -15,7 +15,7 @@ class RectTransform;
 // The base of groups that place their children: the children it lays out are the
 // active child rectangles that do not ignore layout, in sibling order. As a layout
 // element it reports what its children need (plus padding). The UI pass checks once a
-// frame whether that set of children changed (added, removed, activated, reordered)
+// frame whether its active children changed (added, removed, activated, reordered)
 // and marks the layout dirty if so: the engine reports no such changes by itself.
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
@@ -60,6 +60,8 @@ protected:
     RectTransform& OwnRect() const;
 
 private:
+    // Whether the active children are those of the signature, in that order.
+    bool SignatureMatches() const;
     std::vector<int> ChildrenSignature() const;
 
     RectOffset _padding;

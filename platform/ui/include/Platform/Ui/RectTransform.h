@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Rect.h"
@@ -10,6 +11,8 @@
 
 namespace Platform::Ui {
 
+class ICanvasRaycastFilter;
+class UIBehaviour;
 class UIRuntime;
 
 // The rectangle of a UI object, laid out in its parent's rectangle: the anchors are
@@ -79,6 +82,18 @@ public:
     // Changes once each time the size or pivot changes: children compare it.
     unsigned Version() const { return _version; }
 
+    // The UI behaviours of the object in component order, with what the raycaster needs
+    // of them; kept until a UI behaviour is made or destroyed anywhere.
+    struct BehaviourEntry {
+        UIBehaviour* behaviour;
+        unsigned roles;
+        const ICanvasRaycastFilter* filter;
+    };
+    const std::vector<BehaviourEntry>& Behaviours() const;
+
+protected:
+    void Awake() override;
+
 private:
     void AfterChange(unsigned versionBefore);
     void PropagateToChildren();
@@ -100,6 +115,8 @@ private:
     mutable Engine::Vector2 _keptPivot;
     mutable unsigned _version = 1;
     mutable bool _stale = true;
+    mutable std::vector<BehaviourEntry> _behaviours;
+    mutable unsigned _behaviourEpoch = 0;
 };
 
 }  // namespace Platform::Ui

@@ -26,10 +26,14 @@ public:
     enum Role : unsigned { RoleGraphic = 1, RoleCanvasGroup = 2, RoleRaycastFilter = 4, RoleCanvas = 8 };
     unsigned GetRoles() const;
 
+    ~UIBehaviour() override;
+
 protected:
-    UIBehaviour() = default;
+    UIBehaviour();
 
 private:
+    mutable RectTransform* _rect = nullptr;
+    mutable unsigned _rectEpoch = 0;
     mutable unsigned _roles = 0;
     mutable bool _rolesKnown = false;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/UIEvent.h"
@@ -14,6 +16,7 @@ class BaseRaycaster;
 class Canvas;
 class EventSystem;
 class Font;
+class ICanvasRaycastFilter;
 class LayoutGroup;
 class RectTransform;
 class Selectable;
@@ -80,6 +83,15 @@ public:
     // inside a getter; a call while they run returns at once (the running flush takes
     // what is queued meanwhile).
     void QueueDimensionsChanged(RectTransform& rect);
+    // Changes whenever a UI behaviour is made or destroyed: the per-object lists of
+    // behaviours the raycaster walks are kept until it changes.
+    unsigned BehaviourEpoch() const { return _behaviourEpoch; }
+    void BehavioursChanged() { ++_behaviourEpoch; }
+    // The rectangle of an object that has been active (rectangles enter when they wake),
+    // found without asking the type system: the raycaster's walk asks for every object.
+    RectTransform* RectOf(const Engine::GameObject& gameObject) const;
+    void Track(RectTransform& rect);
+    void Untrack(RectTransform& rect);
     void FlushDimensionsChanged();
 
     // The frame's UI pass; tests may call it between frames.
@@ -97,6 +109,8 @@ private:
     std::vector<Engine::ObjectHandle<RectTransform>> _layoutQueue;
     std::vector<Engine::ObjectHandle<RectTransform>> _dimensionQueue;
     unsigned _rectEpoch = 1;
+    unsigned _behaviourEpoch = 1;
+    std::unordered_map<const Engine::GameObject*, RectTransform*> _rects;
     bool _performingLayout = false;
     bool _flushingDimensions = false;
     // Read by the frame action: false once this runtime is gone.
