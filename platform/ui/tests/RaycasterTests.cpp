@@ -68,6 +68,23 @@ TEST_F(Raycaster, OnlyActiveRaycastTargetsInsideTheirRectanglesAreHit) {
     EXPECT_TRUE(HitsAt({50, 50}).empty()) << "no raycaster, no hits";
 }
 
+TEST_F(Raycaster, WhatIsAddedRemovedOrWokenAfterACastIsSeenByTheNext) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& plain = MakeRect("Plain", canvas.GetCanvasRect(), {0, 0}, {100, 100});
+    EXPECT_TRUE(HitsAt({50, 50}).empty());
+    Image* image = plain.GetGameObject().AddComponent<Image>();
+    EXPECT_EQ(HitsAt({50, 50}), (Names{"Plain"}));
+    RectTransform& sleeper = UIObjects::Create("Sleeper", canvas.GetCanvasRect());
+    sleeper.GetGameObject().SetActive(false);
+    sleeper.GetGameObject().AddComponent<Image>();
+    sleeper.SetSizeDelta({10, 10});
+    sleeper.SetAnchoredPosition({-350, -250});  // (45..55, 45..55) on the screen
+    sleeper.GetGameObject().SetActive(true);
+    EXPECT_EQ(HitsAt({50, 50}), (Names{"Sleeper", "Plain"}));
+    Engine::GameObject::DestroyComponentImmediate(*image);
+    EXPECT_EQ(HitsAt({50, 50}), (Names{"Sleeper"}));
+}
+
 TEST_F(Raycaster, AnItemScrolledOutOfItsViewIsNotHit) {
     Canvas& canvas = MakeCanvas("Canvas");
     RectTransform& view = MakeRect("View", canvas.GetCanvasRect(), {100, 100}, {200, 100});

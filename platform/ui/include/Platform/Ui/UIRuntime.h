@@ -36,7 +36,8 @@ public:
     UIRuntime(const UIRuntime&) = delete;
     UIRuntime& operator=(const UIRuntime&) = delete;
 
-    // The running engine's; throws std::logic_error without one.
+    // The running engine's (made on first use); Current throws std::logic_error and
+    // TryCurrent answers null when no engine runs.
     static UIRuntime& Current();
     static UIRuntime* TryCurrent();
 
