@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev libidn2-dev
   libbullet-dev librecast-dev
   libjwt-dev
+  libstb-dev libwebp-dev
 )
 missing=()
 for p in "${packages[@]}"; do
