@@ -20,7 +20,7 @@ constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 Tween::Tween(TweenManager& manager, float duration, bool isSequence)
     : _manager(&manager),
-      _createdFrame(manager._loop.Clock().FrameCount()),
+      _createdFrame(manager.CurrentFrame()),
       _duration(duration > 0.0f ? duration : 0.0),
       _loopType(manager._settings.DefaultLoopType),
       _ease(isSequence ? manager._settings.DefaultSequenceEase : manager._settings.DefaultEase),

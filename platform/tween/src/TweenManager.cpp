@@ -66,6 +66,10 @@ std::shared_ptr<Sequence> TweenManager::CreateSequence() {
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) { _tweens.push_back(std::move(tween)); }
 
+long long TweenManager::CurrentFrame() const {
+    return Async::PlayerLoop::Current() == &_loop ? _loop.Clock().FrameCount() : 0;
+}
+
 int TweenManager::Kill(const void* target, bool complete) {
     int killed = 0;
     // Kill hooks may start new tweens on the target: those are not part of this call.

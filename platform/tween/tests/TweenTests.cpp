@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "Platform/Engine/Color.h"
@@ -330,6 +331,16 @@ TEST(TweenManager, HandlesOutliveTheManagerWhichEndsItsTweensWithoutHooksAndIsCu
     EXPECT_EQ(hooks, 0) << "no hooks run when the manager goes";
     kept->Kill();
     EXPECT_EQ(hooks, 0);
+}
+
+TEST(TweenManager, OutlivingItsEngineItMakesTweensThatNeverRun) {
+    std::optional<Testing::SteppedEngine> engine(std::in_place);
+    TweenManager tweens;
+    engine.reset();
+    float value = 0.0f;
+    auto tween = tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    EXPECT_TRUE(tween->IsActive());
+    EXPECT_FLOAT_EQ(value, 0.0f);
 }
 
 }  // namespace

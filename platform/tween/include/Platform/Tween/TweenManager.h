@@ -64,6 +64,9 @@ private:
     };
 
     void Add(std::shared_ptr<Tween> tween);
+    // The frame now, or 0 once the manager's loop is no longer current (the engine that
+    // owned it is gone, and its clock with it).
+    long long CurrentFrame() const;
     void Tick(UpdateType type);
     void Update(UpdateType type, double deltaTime, double unscaledDeltaTime, long long frame);
     void Compact();
