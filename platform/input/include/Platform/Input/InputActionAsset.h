@@ -28,6 +28,9 @@ class InputDevice;
 // unnormalised, 2: the parts' analog values), and "1DAxis(minValue,maxValue,
 // whichSideWins)" with parts negative and positive (whichSideWins 0: both cancel out,
 // 1: positive wins, 2: negative wins).
+//
+// Handlers may enable and disable actions and maps, switch maps and add or remove
+// devices; they must not destroy the asset whose action is calling them.
 class InputActionAsset {
 public:
     ~InputActionAsset();
