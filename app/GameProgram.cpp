@@ -1,3 +1,9 @@
+#include "Platform/Engine/Screen.h"
+#include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Tween/TweenManager.h"
+#include "Platform/Ui/Font.h"
+#include "Platform/Ui/UIRuntime.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "app/GameProgram.h"
@@ -46,6 +52,9 @@ GameProgram::GameProgram(GameProgramOptions options) {
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);
     _physics = std::make_unique<Platform::Physics::PhysicsWorld>();
     _navigation = std::make_unique<Platform::Navigation::NavigationWorld>();
+    _tweens = std::make_unique<Platform::Tween::TweenManager>();
+    _input = std::make_unique<Platform::Input::InputSystem>();
+    ConfigureUserInterface(contentDirectory);
 
     _http = std::make_shared<Platform::Http::CurlHttpClient>();
     auto transport =
@@ -77,8 +86,20 @@ GameProgram::~GameProgram() {
     // Scenes (and their colliders) are unloaded with the engine while the worlds still
     // stand, so each collider leaves its world; the worlds go after.
     _engine.reset();
+    _input.reset();
+    _tweens.reset();
     _navigation.reset();
     _physics.reset();
+}
+
+void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDirectory) {
+    auto& ui = Platform::Ui::UIRuntime::Current();
+    ui.SetScreenSize({static_cast<float>(Platform::Engine::Screen::Width()),
+                      static_cast<float>(Platform::Engine::Screen::Height())});
+    // Text is measured with the font the renderer draws, headless or not.
+    const auto font = Platform::Ui::Font::LoadFromFile(contentDirectory / "fonts" / "DejaVuSans.ttf");
+    if (font.Ok()) ui.SetDefaultFont(font.Loaded);
+    else Platform::Log::Debug::LogError("The interface font could not be read: " + font.Error);
 }
 
 int GameProgram::Run() { return _engine->Run(); }

@@ -25,6 +25,14 @@ namespace Platform::Navigation {
 class NavigationWorld;
 }
 
+namespace Platform::Tween {
+class TweenManager;
+}
+
+namespace Platform::Input {
+class InputSystem;
+}
+
 namespace Runtime::Logging {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
@@ -64,12 +72,17 @@ public:
     static bool IsBatchMode(const std::vector<std::string>& arguments);
 
 private:
+    void ConfigureUserInterface(const std::filesystem::path& contentDirectory);
+
     std::shared_ptr<GameContent> _content;
     std::unique_ptr<Platform::Engine::Engine> _engine;
     // The world's colliders and walkable surface: made after the engine, whose objects
     // they follow, and gone before it.
     std::unique_ptr<Platform::Physics::PhysicsWorld> _physics;
     std::unique_ptr<Platform::Navigation::NavigationWorld> _navigation;
+    // Tweens and input devices tick on the engine's frame loop; made after it, gone before.
+    std::unique_ptr<Platform::Tween::TweenManager> _tweens;
+    std::unique_ptr<Platform::Input::InputSystem> _input;
     std::shared_ptr<Platform::Http::IHttpClient> _http;
     std::shared_ptr<Runtime::Logging::IErrorReportClient> _errorReports;
     std::unique_ptr<Runtime::Logging::LoggerFactory> _loggers;

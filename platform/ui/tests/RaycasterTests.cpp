@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Ui/EngineCanvasCamera.h"
 #include "UiFixture.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/ICanvasCamera.h"
@@ -148,6 +151,31 @@ TEST_F(Raycaster, WorldCanvasesAreHitThroughTheirCameraNearestFirstAndOverlaysAb
     far.GetTransform().SetLocalEulerAngles({0, 180, 0});
     const Names hits = HitsAt({400, 300});
     EXPECT_EQ(std::count(hits.begin(), hits.end(), "Far"), 0) << "a graphic facing away is not hit";
+}
+
+// The engine's own camera behind a world canvas: what it shows at the screen's centre is
+// hit, and a canvas whose camera was destroyed is cast against without touching it.
+TEST_F(Raycaster, AWorldCanvasSeenThroughTheEnginesCameraIsHitAtTheScreensCentre) {
+    Engine::Screen::SetResolution(800, 600);
+    Engine::GameObject& cameraObject = scene->CreateGameObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject.AddComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EngineCanvasCamera canvasCamera(*camera);
+
+    Canvas& world = MakeCanvas("World");
+    world.SetRenderMode(RenderMode::WorldSpace);
+    world.SetWorldCamera(&canvasCamera);
+    world.GetTransform().SetLocalPosition({0, 0, 0});
+    world.GetCanvasRect().SetSizeDelta({4, 4});
+    Image& board = MakeImage("Board", world.GetCanvasRect(), {0, 0}, {4, 4});
+    board.GetTransform().SetLocalPosition({-2, -2, 0});
+    EXPECT_EQ(HitsAt({400, 300}), (Names{"Board"}));
+    EXPECT_TRUE(HitsAt({5, 5}).empty());
+
+    Engine::GameObject::DestroyImmediate(cameraObject);
+    EXPECT_FALSE(canvasCamera.IsAlive());
+    (void)HitsAt({400, 300});  // must not read the destroyed camera
 }
 
 }  // namespace
