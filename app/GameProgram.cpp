@@ -16,6 +16,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ContentPaths.h"
+#include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
@@ -33,13 +34,20 @@ bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
 }
 
 GameProgram::GameProgram(GameProgramOptions options) {
-    const bool batchMode = IsBatchMode(options.Arguments);
+    const bool batchMode = options.BatchMode.value_or(IsBatchMode(options.Arguments));
     const std::string program = options.Arguments.empty() ? std::string("korvo") : options.Arguments.front();
     const auto contentDirectory = options.ContentDirectory ? *options.ContentDirectory : FindContentDirectory(program);
     _content = GameContent::Load(contentDirectory);
     _content->CloudConfig->ApplyEnvironment();
     const auto dataDirectory =
         options.PersistentDataDirectory ? *options.PersistentDataDirectory : FindPersistentDataDirectory(batchMode);
+
+    // The server never takes links from the desktop.
+    if (!batchMode) {
+        _linkHandOff = LinkHandOff::Begin(options.Arguments, dataDirectory, _content->GameConfig->DeepLinkPrefix,
+                                          *_content->DesktopIntegrationConfig);
+        if (_linkHandOff->GetRole() == LinkHandOff::Role::HandedOff) return;
+    }
 
     Platform::Engine::EngineOptions engineOptions;
     engineOptions.CommandLine = options.Arguments;
@@ -55,6 +63,7 @@ GameProgram::GameProgram(GameProgramOptions options) {
     _tweens = std::make_unique<Platform::Tween::TweenManager>();
     _input = std::make_unique<Platform::Input::InputSystem>();
     ConfigureUserInterface(contentDirectory);
+    if (_linkHandOff) _linkHandOff->Listen(_engine->Loop());
 
     _http = std::make_shared<Platform::Http::CurlHttpClient>();
     auto transport =
@@ -78,7 +87,9 @@ GameProgram::GameProgram(GameProgramOptions options) {
 
 GameProgram::~GameProgram() {
     // The game's log handler leaves first, so the engine's teardown logs to the console;
-    // the scenes (and the root scope with its services) go with the engine.
+    // the scenes (and the root scope with its services) go with the engine. The link
+    // listener stops first: its thread posts into the engine's loop.
+    _linkHandOff.reset();
     _sentryConfiguration.reset();
     _loggers.reset();
     _errorReports.reset();
@@ -102,7 +113,7 @@ void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDir
     else Platform::Log::Debug::LogError("The interface font could not be read: " + font.Error);
 }
 
-int GameProgram::Run() { return _engine->Run(); }
+int GameProgram::Run() { return _engine ? _engine->Run() : 0; }
 
 void GameProgram::RequestStop() {
     if (_engine) _engine->RequestStop();
