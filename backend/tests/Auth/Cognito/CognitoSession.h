@@ -58,6 +58,9 @@ public:
         _container.reset();
     }
 
+    // The user-pool client the next Build registers.
+    void ReplaceApi(std::shared_ptr<ICognitoApiService> api) { _options.Api = std::move(api); }
+
     // Builds the services; settings changed before this call are the ones they see.
     void Build() {
         Platform::Di::ContainerBuilder builder;

@@ -58,9 +58,13 @@ public:
         return options;
     }
 
+    // Frames of a millisecond while an answer travels: the clocks move on with every frame
+    // pumped, and the timers under test should not see the network's time.
+    static constexpr double PumpFrameSeconds = 0.001;
+
     template <typename T>
     T Await(Platform::Async::Task<T>& task) {
-        if (!Engine.PumpUntil([&] { return task.IsCompleted(); }, 1.0 / 60.0)) {
+        if (!Engine.PumpUntil([&] { return task.IsCompleted(); }, PumpFrameSeconds)) {
             throw std::runtime_error("the call never completed");
         }
         return task.GetResult();
