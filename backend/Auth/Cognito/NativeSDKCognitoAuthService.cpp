@@ -423,7 +423,8 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
     CancellationToken cancellationToken) {
     std::optional<std::string> email;
     std::optional<std::string> password;
-    if (Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
+    const bool server = Runtime::Utils::RuntimeBuildUtils::IsServerBuild();
+    if (server) {
         email = ServerCredentials::UserName();
         password = ServerCredentials::Password();
     } else {
@@ -438,6 +439,9 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
     Debug::Log("start login with email");
     Task<Response> signingIn = LoginWithEmailPasswordInternalAsync(*email, *password, cancellationToken);
     Response result = co_await signingIn;
+    // The server's next start restores this session (it is the same account) instead of
+    // sending the password again; the password itself is never kept.
+    if (server && result.Success()) AuthStore().SetEmail(email);
     co_return result;
 }
 

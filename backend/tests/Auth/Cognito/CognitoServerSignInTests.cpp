@@ -156,6 +156,21 @@ TEST_F(CognitoServerSignInTest, AServerSignsInWithItsCommandLineAccountInOneRequ
     ExpectNoSecretLogged({ServerPassword, ServerUser, session->IdToken, session->AccessToken, session->RefreshToken});
 }
 
+TEST_F(CognitoServerSignInTest, TheNextStartRestoresTheSessionInsteadOfSendingThePasswordAgain) {
+    Arguments({"-userName", ServerUser, "-password", ServerPassword});
+    Build();
+    Finish(Collection->StartAsync({}));
+    ASSERT_EQ(Overall(), GameAuthState::SignedIn);
+    Collection->SignOut(true);
+
+    Finish(Collection->StartAsync({}));
+
+    EXPECT_EQ(Overall(), GameAuthState::SignedIn);
+    EXPECT_EQ(Flows("USER_PASSWORD_AUTH"), 1);
+    EXPECT_EQ(Store->Email(), ServerUser);
+    EXPECT_EQ(Store->Password(), std::nullopt);
+}
+
 TEST_F(CognitoServerSignInTest, APasswordFromTheEnvironmentKeepsItOffTheCommandLine) {
     Arguments({"-userName", ServerUser});
     Variable(ServerPassword);
