@@ -50,7 +50,9 @@ std::string LocalIsoDateTime::Format(UtcDateTime time) {
         fraction += TicksPerSecond;
         --seconds;
     }
-    const long offset = LocalOffsetSeconds(static_cast<std::time_t>(seconds));
+    // The text carries whole minutes of offset; an old local mean time with seconds in
+    // its offset is written with the minutes alone, so the text still reads back exactly.
+    const long offset = LocalOffsetSeconds(static_cast<std::time_t>(seconds)) / 60 * 60;
     const std::int64_t localSeconds = seconds + offset;
     const auto days = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{localSeconds}});
     const std::chrono::year_month_day date{days};

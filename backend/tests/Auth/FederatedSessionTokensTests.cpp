@@ -53,6 +53,14 @@ TEST(LocalIsoDateTimeTest, WritesTheLocalTimeWithItsOffset) {
         EXPECT_EQ(LocalIsoDateTime::Format(Utc(2024, 3, 5, 2, 0, 0)), "2024-03-04T21:00:00.0000000-05:00");
         EXPECT_EQ(LocalIsoDateTime::Parse("2024-03-04T21:00:00"), Utc(2024, 3, 5, 2, 0, 0)) << "no zone: local time";
     }
+    {
+        TimeZone zone("LMT-00:53:28");  // an offset with seconds, as old local mean times have
+        const UtcDateTime time = Utc(2024, 3, 5, 12, 0, 0, 7);
+        EXPECT_EQ(LocalIsoDateTime::Format(time), "2024-03-05T12:53:00.0000007+00:53");
+        EXPECT_EQ(LocalIsoDateTime::Parse(LocalIsoDateTime::Format(time)), time);
+        EXPECT_EQ(LocalIsoDateTime::Parse(LocalIsoDateTime::Format(Runtime::Backend::ZeroDateTime)),
+                  Runtime::Backend::ZeroDateTime);
+    }
 }
 
 TEST(LocalIsoDateTimeTest, ReadsOffsetsAndRefusesOtherText) {
