@@ -2,17 +2,28 @@
 
 #include <memory>
 
-#include "Platform/Http/IHttpClient.h"
-#include "app/GameContent.h"
-#include "core/Logging/LoggerFactory.h"
-#include "core/Logging/SentryRuntimeConfiguration.h"
 #include "core/Startup/BaseLifetimeScope.h"
 
+namespace Platform::Http {
+class IHttpClient;
+}
+
+namespace Runtime::Logging {
+class LoggerFactory;
+class SentryRuntimeConfiguration;
+}  // namespace Runtime::Logging
+
 namespace Runtime::App {
+
+struct GameContent;
 
 // The composition root: fills each group of the root scope with the rows of every
 // subsystem, in the fixed order. It does not build itself when its object wakes; the
 // scene loader builds it once every scene has loaded.
+//
+// Each group is defined in a source file of its own (RuntimeMainLifetimeScope.<Group>.cpp)
+// that includes only the services of its rows, so the groups compile in parallel and a
+// new row recompiles one group. The fields are forward-declared for the same reason.
 class RuntimeMainLifetimeScope final : public Runtime::Startup::BaseLifetimeScope {
 public:
     // What the scene wires into the scope: the shipped assets, and the process-wide
@@ -34,6 +45,7 @@ protected:
     void ConfigureStateServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureSceneServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureGameplayServices(Platform::Di::ContainerBuilder& builder) override;
+    void ConfigureDataServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureLogging(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureUserExperienceServices(Platform::Di::ContainerBuilder& builder,
                                          const Platform::Bus::MessageBusOptions& options) override;

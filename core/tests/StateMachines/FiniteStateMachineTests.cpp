@@ -177,7 +177,7 @@ TEST(State, IsASceneComponentThatReportsItsEnd) {
     Platform::Testing::SteppedEngine engine;
     engine.Get().Scenes().RegisterScene("Tests/States.scene", [](Platform::Engine::Scene&) {});
     Platform::Engine::Scene& scene = engine.Get().Scenes().LoadScene("Tests/States.scene");
-    WaitingState& state = scene.CreateGameObject("Enemy").AddComponent<WaitingState>();
+    WaitingState& state = *scene.CreateGameObject("Enemy").AddComponent<WaitingState>();
     state.Done();  // nobody listens yet
 
     FiniteStateMachine<EnemyPhase> machine;

@@ -58,6 +58,7 @@ Subscription SubscribeStep(AsyncMessageBroker<Note>& broker, Step step) {
 }
 
 TEST(AsyncMessageBroker, ParallelStartsAllInOrderWaitsForAllAndFailsWithTheFirstInSubscriptionOrder) {
+    Platform::Testing::ScopedRecordingLogHandler log;
     AsyncMessageBroker<Note> broker(AsyncPublishStrategy::Parallel);
     std::vector<std::string> journal;
     auto gate1 = std::make_shared<TaskCompletionSource<>>();
@@ -74,8 +75,10 @@ TEST(AsyncMessageBroker, ParallelStartsAllInOrderWaitsForAllAndFailsWithTheFirst
     EXPECT_FALSE(publish.IsCompleted());
     gate1->TrySetResult();
     ASSERT_TRUE(publish.IsCompleted());
-    // "two" failed first in time, "one" comes first in subscription order.
+    // "two" failed first in time, "one" comes first in subscription order; the bus
+    // logs the one the caller does not get.
     EXPECT_EQ(FailureOf(publish), "one failed");
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("two failed"));
 }
 
 TEST(AsyncMessageBroker, SequentialAwaitsEachSubscriberAndStopsAtTheFirstFailure) {
@@ -187,6 +190,133 @@ TEST(AsyncMessageBroker, FireAndForgetLogsFailuresButNotCancellation) {
     EXPECT_THAT(log.ExceptionMessages(), ElementsAre("handler broke"));
 }
 
+// How one subscriber of a failure case ends. A late one ends only when the test opens
+// its gate, after the publish has started everyone it was going to start; the gates
+// open last subscriber first, so failures arrive out of subscription order.
+enum class Ending { Succeeds, Fails, Cancels };
+struct Ender {
+    Ending How = Ending::Succeeds;
+    bool Late = false;
+};
+
+struct FailureCase {
+    const char* Name;
+    AsyncPublishStrategy Strategy;
+    std::vector<Ender> Subscribers;          // named s0, s1, ... in subscription order
+    std::string AwaitedOutcome;              // "succeeded", "canceled" or the fault it ends with
+    std::vector<std::string> AwaitedLog;     // what the bus logs while the awaited publish runs
+    std::vector<std::string> ForgottenLog;   // what the fire-and-forget publish logs
+};
+
+Task<void> RunEnder(std::string name, Ender ender, std::shared_ptr<TaskCompletionSource<>> gate) {
+    if (gate) {
+        Task<void> opened = gate->GetTask();
+        co_await opened;
+    }
+    if (ender.How == Ending::Cancels) throw Async::OperationCanceledException();
+    if (ender.How == Ending::Fails) throw std::runtime_error(name + " failed");
+}
+
+// Subscribes the case's subscribers, runs `publish` and opens the gates.
+template <typename Publish>
+void RunCase(AsyncMessageBroker<Note>& broker, const FailureCase& c, Publish publish) {
+    std::vector<Subscription> subscriptions;
+    std::vector<std::shared_ptr<TaskCompletionSource<>>> gates;
+    for (std::size_t i = 0; i < c.Subscribers.size(); ++i) {
+        const Ender ender = c.Subscribers[i];
+        auto gate = ender.Late ? std::make_shared<TaskCompletionSource<>>() : nullptr;
+        if (gate) gates.push_back(gate);
+        std::string name = "s" + std::to_string(i);
+        subscriptions.push_back(broker.Subscribe(
+            [name, ender, gate](NotePtr, CancellationToken) { return RunEnder(name, ender, gate); }));
+    }
+    publish();
+    for (auto gate = gates.rbegin(); gate != gates.rend(); ++gate) (*gate)->TrySetResult();
+}
+
+std::string OutcomeOf(Task<void>& task) {
+    if (!task.IsCompleted()) return "running";
+    if (task.IsCanceled()) {
+        (void)FailureOf(task);  // observes it, as a caller's co_await would
+        return "canceled";
+    }
+    if (task.IsFaulted()) return FailureOf(task);
+    return "succeeded";
+}
+
+const std::vector<FailureCase> FailureCases = {
+    {"parallel, two faults",
+     AsyncPublishStrategy::Parallel,
+     {{Ending::Fails, true}, {Ending::Fails, false}},
+     "s0 failed",
+     {"s1 failed"},
+     {"s0 failed", "s1 failed"}},
+    {"parallel, a cancellation before a fault",
+     AsyncPublishStrategy::Parallel,
+     {{Ending::Cancels, false}, {Ending::Fails, true}},
+     "s1 failed",
+     {},
+     {"s1 failed"}},
+    {"parallel, a fault before a cancellation",
+     AsyncPublishStrategy::Parallel,
+     {{Ending::Fails, false}, {Ending::Cancels, true}},
+     "s0 failed",
+     {},
+     {"s0 failed"}},
+    {"parallel, cancellations only",
+     AsyncPublishStrategy::Parallel,
+     {{Ending::Cancels, true}, {Ending::Cancels, false}},
+     "canceled",
+     {},
+     {}},
+    {"parallel, faults and a cancellation around a success",
+     AsyncPublishStrategy::Parallel,
+     {{Ending::Cancels, true}, {Ending::Fails, true}, {Ending::Succeeds, true}, {Ending::Fails, false}},
+     "s1 failed",
+     {"s3 failed"},
+     {"s1 failed", "s3 failed"}},
+    {"sequential, stops at a cancellation",
+     AsyncPublishStrategy::Sequential,
+     {{Ending::Cancels, true}, {Ending::Fails, false}},
+     "canceled",
+     {},
+     {}},
+    {"sequential, stops at the first fault",
+     AsyncPublishStrategy::Sequential,
+     {{Ending::Fails, true}, {Ending::Fails, false}},
+     "s0 failed",
+     {},
+     {"s0 failed"}},
+};
+
+// An awaited publish ends with one failure, a fault before any cancellation; the bus
+// logs the other faults, which nobody would see otherwise.
+TEST(AsyncMessageBroker, AnAwaitedPublishEndsWithOneFailureAndTheBusLogsEveryOtherFault) {
+    for (const FailureCase& c : FailureCases) {
+        SCOPED_TRACE(c.Name);
+        Platform::Testing::ScopedRecordingLogHandler log;
+        AsyncMessageBroker<Note> broker;
+        Task<void> publish;
+        RunCase(broker, c, [&] { publish = broker.PublishAsync(MakeNote("n"), c.Strategy, CancellationToken()); });
+
+        EXPECT_EQ(OutcomeOf(publish), c.AwaitedOutcome);
+        EXPECT_EQ(log.ExceptionMessages(), c.AwaitedLog);
+    }
+}
+
+// Fire and forget: every fault is logged with its own exception, cancellations stay
+// silent, whatever order they come in.
+TEST(AsyncMessageBroker, AForgottenPublishLogsEveryFaultOfItsSubscribers) {
+    for (const FailureCase& c : FailureCases) {
+        SCOPED_TRACE(c.Name);
+        Platform::Testing::ScopedRecordingLogHandler log;
+        AsyncMessageBroker<Note> broker(c.Strategy);
+        RunCase(broker, c, [&] { broker.Publish(MakeNote("n"), CancellationToken()); });
+
+        EXPECT_EQ(log.ExceptionMessages(), c.ForgottenLog);
+    }
+}
+
 TEST(AsyncMessageBroker, TheBrokerOfABaseTypeCarriesSubclassesWithTheirDynamicType) {
     AsyncMessageBroker<Note> broker;
     IAsyncPublisher<Note>& publisher = broker;
@@ -228,6 +358,7 @@ TEST(AsyncMessageBroker, APublishOutlivesItsBrokerAndSubscriptionsDisposeSafelyA
 }
 
 TEST(AsyncMessageBroker, ANullMessageFailsThePublishWithoutCallingAnyone) {
+    Platform::Testing::ScopedRecordingLogHandler log;
     AsyncMessageBroker<Note> broker;
     bool called = false;
     Subscription s = broker.Subscribe([&](NotePtr, CancellationToken) {
@@ -238,6 +369,8 @@ TEST(AsyncMessageBroker, ANullMessageFailsThePublishWithoutCallingAnyone) {
     Task<void> publish = broker.PublishAsync(NotePtr(), CancellationToken());
 
     EXPECT_EQ(FailureOf(publish), "AsyncMessageBroker.PublishAsync: the message is null");
+    broker.Publish(NotePtr(), CancellationToken());
+    EXPECT_THAT(log.ExceptionMessages(), ElementsAre("AsyncMessageBroker.PublishAsync: the message is null"));
     EXPECT_FALSE(called);
 }
 

@@ -29,9 +29,11 @@ public:
 };
 
 // Asynchronous channel: the message is shared so that it outlives every suspended
-// subscriber. PublishAsync completes when every subscriber has completed and fails
-// with the first failure (in subscription order) once all have completed. The list
-// of subscribers is taken when the publish begins.
+// subscriber. The list of subscribers is taken when the publish begins. A parallel
+// PublishAsync completes when every subscriber has completed; when any failed, it
+// fails with the first fault in subscription order (the first cancellation when none
+// faulted), and the other faults are logged. A sequential one stops at the first
+// failure and fails with it.
 template <typename T>
 class IAsyncPublisher {
 public:
@@ -41,7 +43,7 @@ public:
     virtual Async::Task<void> PublishAsync(MessagePtr message, Async::CancellationToken cancellation) = 0;
     virtual Async::Task<void> PublishAsync(MessagePtr message, AsyncPublishStrategy strategy,
                                            Async::CancellationToken cancellation) = 0;
-    // Fire and forget: failures are logged (cancellation excepted).
+    // Fire and forget: every subscriber's fault is logged (cancellations are not).
     virtual void Publish(MessagePtr message, Async::CancellationToken cancellation) = 0;
 
     // Convenience: wraps a message of T or of a subclass, keeping its dynamic type.

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <exception>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
 #include "Platform/Bus/Interfaces.h"
-#include "Platform/Bus/SubscriberList.h"
-#include "Platform/Log/Debug.h"
+#include "Platform/Bus/MessageBrokerCore.h"
 
 namespace Platform::Bus {
 
-// The synchronous broker of one message type. Publish calls the subscribers of the
-// moment it begins, in subscription order: one added meanwhile waits for the next
-// publish, one disposed meanwhile is not called any more. A subscriber's exception is
-// logged and the others are still called.
+// The synchronous broker of one message type: a typed face on MessageBrokerCore, which
+// does the work for every type (see there for the order and the error handling). Only
+// the casts between T and void live here, so a new message type costs little to build.
 template <typename T>
 class MessageBroker final : public IPublisher<T>, public ISubscriber<T> {
 public:
@@ -21,30 +19,27 @@ public:
 
     MessageBroker() = default;
 
-    void Publish(const T& message) override {
-        for (const auto& entry : _subscribers.Snapshot()) {
-            if (!entry->IsActive()) continue;
-            try {
-                entry->Handler()(message);
-            } catch (...) {
-                Log::Debug::LogException(std::current_exception());
-            }
-        }
-    }
+    void Publish(const T& message) override { _core.Publish(&message); }
 
-    // An empty handler is logged and gets an inactive subscription.
+    // An empty handler reaches the core empty, which logs it.
     [[nodiscard]] Subscription Subscribe(Handler handler) override {
-        if (!handler) {
-            Log::Debug::LogError("MessageBroker.Subscribe: the handler is empty; nothing was subscribed");
-            return Subscription();
+        MessageBrokerCore::Handler erased;
+        if (handler) {
+            erased.Target = {new Handler(std::move(handler)), &Delete};
+            erased.Invoke = &Invoke;
         }
-        return _subscribers.Add(std::move(handler));
+        return _core.Subscribe(std::move(erased));
     }
 
-    std::size_t SubscriberCount() const { return _subscribers.Count(); }
+    std::size_t SubscriberCount() const { return _core.SubscriberCount(); }
 
 private:
-    SubscriberList<Handler> _subscribers;
+    static void Delete(void* target) { delete static_cast<Handler*>(target); }
+    static void Invoke(const void* target, const void* message) {
+        (*static_cast<const Handler*>(target))(*static_cast<const T*>(message));
+    }
+
+    MessageBrokerCore _core;
 };
 
 }  // namespace Platform::Bus

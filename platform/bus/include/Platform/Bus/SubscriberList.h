@@ -48,12 +48,12 @@ public:
         std::weak_ptr<State> weakState = _state;
         std::weak_ptr<Entry> weakEntry = entry;
         return Subscription([weakState, weakEntry] {
-            auto entry = weakEntry.lock();
-            if (!entry) return;  // neither a list nor a running publish holds it any more
-            entry->Deactivate();
+            auto held = weakEntry.lock();
+            if (!held) return;  // neither a list nor a running publish holds it any more
+            held->Deactivate();
             if (auto state = weakState.lock()) {
                 std::lock_guard lock(state->Mutex);
-                std::erase(state->Entries, entry);
+                std::erase(state->Entries, held);
             }
         });
     }

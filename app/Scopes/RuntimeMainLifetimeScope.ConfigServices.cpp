@@ -1,0 +1,24 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "app/GameContent.h"
+
+namespace Runtime::App {
+
+using Platform::Di::ContainerBuilder;
+
+void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder) {
+    builder.RegisterInstance(Content->GameSettingsInitialConfig);
+    builder.RegisterInstance(Content->CloudConfig);
+    builder.RegisterInstance(Content->GameConfig);
+    builder.RegisterInstance(Content->CursorConfig);
+    builder.RegisterInstance(Content->LocalizationDatabase);
+    builder.RegisterInstance(Content->StudentsConfig);
+    builder.RegisterInstance(Content->SignUpConfig);
+    builder.RegisterInstance(Content->UsernameConfig);
+    builder.RegisterInstance(Content->AppUpdateConfig);
+    builder.RegisterInstance(Content->GameScenesConfig);
+    builder.RegisterInstance(Content->GameLoadConfig);
+    builder.RegisterInstance(Content->GraphicsServiceConfig);
+}
+
+}  // namespace Runtime::App

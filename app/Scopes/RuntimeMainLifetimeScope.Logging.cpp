@@ -1,0 +1,16 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "app/GameContent.h"
+#include "core/Logging/SentryRuntimeConfiguration.h"
+
+namespace Runtime::App {
+
+using Platform::Di::ContainerBuilder;
+
+void RuntimeMainLifetimeScope::ConfigureLogging(ContainerBuilder& builder) {
+    BaseLifetimeScope::ConfigureLogging(builder);
+    if (SentryRuntimeConfiguration) builder.RegisterInstance(SentryRuntimeConfiguration);
+    builder.RegisterInstance(Content->SentryOptions);
+}
+
+}  // namespace Runtime::App

@@ -1,0 +1,63 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "Platform/Bus/BusRegistration.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/SignUpEventArgs.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
+#include "core/Events/AbilityUsedEventArgs.h"
+#include "core/Events/AttributeChangeEventArgs.h"
+#include "core/Events/CurrencyRemoteChangeEventArgs.h"
+#include "core/Events/EntityPreSpawnEventArgs.h"
+#include "core/Events/EntitySpawnEventArgs.h"
+#include "core/Events/GameEnvironmentInitializedEventArgs.h"
+#include "core/Events/PlayerInfoUpdateEventArgs.h"
+#include "core/Events/PlayerLeavingBaseEventArgs.h"
+#include "core/Events/PlayerMetadataListUpdateEventArgs.h"
+#include "core/Events/PlayerStatusChangeRequestEventArgs.h"
+#include "core/Events/PlayerStatusChangedEventArgs.h"
+#include "core/Events/RequestCharacterAttributeRefillEventArgs.h"
+#include "core/Events/RewardEventArgs.h"
+#include "core/Events/StandaloneTowerEventArgs.h"
+#include "core/Events/TowerBaseReadyEventArgs.h"
+#include "core/Events/TowerSearchEventArgs.h"
+#include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
+#include "core/Settings/GameSettingChangedEventArgs.h"
+
+namespace Runtime::App {
+
+using Platform::Bus::RegisterMessageBroker;
+using Platform::Di::ContainerBuilder;
+
+void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder,
+                                                       const Platform::Bus::MessageBusOptions& options) {
+    // In the fixed order of the shared event types; the types of subsystems not built yet
+    // join at their place when they arrive.
+    RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::PlayerLeavingBaseEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::PlayerStatusChangeRequestEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::PlayerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::AttributeChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::RequestCharacterAttributeRefillEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::EntityPreSpawnEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::TowerBaseReadyEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::AbilityUsedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
+}
+
+}  // namespace Runtime::App

@@ -1,0 +1,254 @@
+#include "Platform/Physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "BulletMath.h"
+#include "ColliderBody.h"
+#include "ContactCollector.h"
+#include "RayQuery.h"
+#include "TriggerContacts.h"
+#include "Platform/Async/PlayerLoop.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Physics/Collider.h"
+
+namespace Platform::Physics {
+
+namespace {
+
+// The current world, as the engine keeps its current engine: installed by the
+// constructor and cleared by the destructor, on the main thread.
+PhysicsWorld* g_current = nullptr;
+
+// Pairs of the broadphase are never used (nothing here moves by itself, and triggers ask
+// for their own contacts), so none is kept: 5 000 resting colliders would otherwise fill
+// the pair cache with every pair of neighbours.
+struct NoPairs final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return false; }
+};
+
+struct Ray {
+    Engine::Vector3 origin;
+    Engine::Vector3 direction;  // unit length
+    float length = 0.0f;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorldOptions worldOptions)
+        : options(worldOptions),
+          dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &configuration),
+          triggers([this](int id) { return attached.contains(id); }) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&noPairs);
+        world.setForceUpdateAllAabbs(false);
+    }
+
+    static long long FrameNow() { return Engine::Engine::TryCurrent() ? Engine::Time::FrameCount() : -1; }
+
+    void SyncAll() {
+        for (auto& body : bodies) body->Sync();
+        lastSyncFrame = FrameNow();
+    }
+    void PrepareQuery() {
+        if (options.AutoSyncTransforms || lastSyncFrame != FrameNow()) SyncAll();
+    }
+    bool HitsTriggers(QueryTriggerInteraction interaction) const {
+        if (interaction == QueryTriggerInteraction::UseGlobal) return options.QueriesHitTriggers;
+        return interaction == QueryTriggerInteraction::Collide;
+    }
+    bool MakeRay(Engine::Vector3 origin, Engine::Vector3 direction, float maxDistance, Ray& ray) const {
+        const float magnitude = direction.Magnitude();
+        if (!(magnitude > 0.0f) || !std::isfinite(magnitude) || !(maxDistance >= 0.0f)) return false;
+        ray.origin = origin;
+        ray.direction = direction / magnitude;
+        ray.length = std::min(maxDistance, options.MaxRayDistance);
+        return true;
+    }
+    static RaycastHit MakeHit(const Ray& ray, const RayQuery::Hit& found) {
+        RaycastHit hit;
+        hit.collider = &found.body->Owner();
+        hit.distance = static_cast<float>(found.distance);
+        hit.point = ray.origin + ray.direction * hit.distance;
+        hit.normal = found.normal;
+        return hit;
+    }
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
+                                   QueryTriggerInteraction interaction) {
+        PrepareQuery();
+        btCollisionObject probe;
+        probe.setCollisionShape(&shape);
+        probe.setWorldTransform(pose);
+        ContactCollector collector(QueryFilter{layerMask, HitsTriggers(interaction), &probe});
+        world.contactTest(&probe, collector);
+        std::vector<Collider*> found;
+        found.reserve(collector.Bodies().size());
+        for (ColliderBody* body : collector.Bodies()) found.push_back(&body->Owner());
+        return found;
+    }
+
+    PhysicsWorldOptions options;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    NoPairs noPairs;
+    btCollisionWorld world;
+    // After the Bullet world: the bodies take their objects out of it before it goes.
+    std::vector<std::unique_ptr<ColliderBody>> bodies;
+    std::unordered_map<int, ColliderBody*> attached;
+    TriggerContacts triggers;
+    long long lastSyncFrame = -2;
+    bool simulating = false;
+    // Read by the frame-loop action, which outlives the world by up to one frame.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+PhysicsWorld::PhysicsWorld(PhysicsWorldOptions options) : _impl(std::make_unique<Impl>(options)) {
+    if (g_current) throw std::logic_error("A physics world is current already: one world at a time");
+    g_current = this;
+    if (Engine::Engine* engine = Engine::Engine::TryCurrent()) {
+        for (Collider* collider : engine->Scenes().FindObjectsOfType<Collider>(false)) {
+            if (collider->IsActiveAndEnabled()) Attach(*collider);
+        }
+    }
+    if (options.AutoSimulate) {
+        if (Async::PlayerLoop* loop = Async::PlayerLoop::Current()) {
+            // The point runs once per fixed step, and once in a frame that has none; only
+            // inside a step does Time report the fixed delta as the frame's delta.
+            loop->AddAction(Async::PlayerLoopTiming::FixedUpdate, [this, alive = _impl->alive] {
+                if (!*alive) return false;
+                const bool inFixedStep =
+                    !Engine::Engine::TryCurrent() || Engine::Time::DeltaTime() == Engine::Time::FixedDeltaTime();
+                if (inFixedStep) Simulate();
+                return true;
+            });
+        }
+    }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    *_impl->alive = false;
+    for (auto& body : _impl->bodies) {
+        body->Owner()._world = nullptr;
+        body->Owner()._bodyIndex = -1;
+    }
+    if (g_current == this) g_current = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::TryCurrent() { return g_current; }
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (!g_current) throw std::logic_error("No physics world is current");
+    return *g_current;
+}
+
+const PhysicsWorldOptions& PhysicsWorld::Options() const { return _impl->options; }
+
+int PhysicsWorld::ColliderCount() const { return static_cast<int>(_impl->bodies.size()); }
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Engine::Vector3 origin, Engine::Vector3 direction, float maxDistance,
+                                                int layerMask, QueryTriggerInteraction triggers) {
+    Ray ray;
+    if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return std::nullopt;
+    _impl->PrepareQuery();
+    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
+                   true);
+    query.Run(_impl->broadphase);
+    if (query.Hits().empty()) return std::nullopt;
+    return _impl->MakeHit(ray, query.Hits().front());
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Engine::Vector3 origin, Engine::Vector3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
+    Ray ray;
+    if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return {};
+    _impl->PrepareQuery();
+    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
+                   false);
+    query.Run(_impl->broadphase);
+    std::vector<RayQuery::Hit> found = query.Hits();
+    // By distance, then by collider, so that equal distances come out the same every time.
+    std::sort(found.begin(), found.end(), [](const RayQuery::Hit& a, const RayQuery::Hit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.body->InstanceId() < b.body->InstanceId();
+    });
+    std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
+    for (const auto& hit : found) hits.push_back(_impl->MakeHit(ray, hit));
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Engine::Vector3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
+    btSphereShape sphere(radius);
+    return _impl->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBullet(center)), layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Engine::Vector3 center, Engine::Vector3 halfExtents,
+                                                Engine::Quaternion orientation, int layerMask,
+                                                QueryTriggerInteraction triggers) {
+    const Engine::Vector3 half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    if (!std::isfinite(half.x) || !std::isfinite(half.y) || !std::isfinite(half.z)) return {};
+    btBoxShape box(ToBullet(half));
+    box.setMargin(std::min(_impl->options.BoxMargin, std::min({half.x, half.y, half.z})));
+    return _impl->Overlap(box, btTransform(ToBullet(orientation), ToBullet(center)), layerMask, triggers);
+}
+
+void PhysicsWorld::SyncTransforms() { _impl->SyncAll(); }
+
+void PhysicsWorld::Simulate() {
+    if (_impl->simulating) {
+        Log::Debug::LogWarning("PhysicsWorld.Simulate was called from a trigger callback; the call is ignored");
+        return;
+    }
+    _impl->simulating = true;
+    try {
+        _impl->SyncAll();
+        _impl->triggers.Update(_impl->world, _impl->bodies);
+    } catch (...) {
+        _impl->simulating = false;
+        throw;
+    }
+    _impl->simulating = false;
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    if (collider._world == this) return;
+    if (collider._world) collider._world->Detach(collider, true);
+    auto body = std::make_unique<ColliderBody>(collider, _impl->world, _impl->options);
+    collider._world = this;
+    collider._bodyIndex = static_cast<int>(_impl->bodies.size());
+    _impl->attached.emplace(body->InstanceId(), body.get());
+    _impl->bodies.push_back(std::move(body));
+}
+
+void PhysicsWorld::Detach(Collider& collider, bool notify) {
+    if (collider._world != this) return;
+    const auto index = static_cast<std::size_t>(collider._bodyIndex);
+    _impl->attached.erase(collider.GetInstanceID());
+    auto& bodies = _impl->bodies;
+    if (index + 1 != bodies.size()) {
+        std::swap(bodies[index], bodies.back());
+        bodies[index]->Owner()._bodyIndex = static_cast<int>(index);
+    }
+    bodies.pop_back();
+    collider._world = nullptr;
+    collider._bodyIndex = -1;
+    _impl->triggers.Leave(collider, notify && _impl->options.TriggerExitOnDisable);
+}
+
+void PhysicsWorld::Rebuild(Collider& collider) {
+    if (collider._world != this) return;
+    _impl->bodies[static_cast<std::size_t>(collider._bodyIndex)]->Rebuild();
+}
+
+}  // namespace Platform::Physics
