@@ -224,8 +224,9 @@ Task<APIResponse<TResponse>> CognitoHttpApiService::ExecuteCommandAsync(TCommand
                                          "); retrying in " + std::to_string(pause) + " s");
         bool cancelled = false;
         try {
-            co_await Platform::Async::Delay(pause, Platform::Async::DelayType::Realtime,
-                                            Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+            auto pausing = Platform::Async::Delay(pause, Platform::Async::DelayType::Realtime,
+                                                  Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+            co_await pausing;
         } catch (const OperationCanceledException&) {
             cancelled = true;
         }

@@ -71,7 +71,8 @@ void CognitoTokenTimers::CancelAll() {
 Task<void> CognitoTokenTimers::AfterAsync(double delaySeconds, CancellationToken token, std::shared_ptr<bool> fired,
                                           Action action) {
     try {
-        co_await Wait(delaySeconds, token);
+        auto waiting = Wait(delaySeconds, token);
+        co_await waiting;
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
     }
@@ -85,7 +86,8 @@ Task<void> CognitoTokenTimers::AfterAsync(double delaySeconds, CancellationToken
 Task<void> CognitoTokenTimers::EveryAsync(double periodSeconds, CancellationToken token, Action action) {
     for (;;) {
         try {
-            co_await Wait(periodSeconds, token);
+            auto waiting = Wait(periodSeconds, token);
+            co_await waiting;
         } catch (const Platform::Async::OperationCanceledException&) {
             co_return;
         }

@@ -548,7 +548,8 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     const auto decided = [pending, deadline] { return pending->IsCompleted() || RealtimeNow() >= deadline; };
     bool cancelled = false;
     try {
-        co_await Platform::Async::WaitUntil(decided, Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+        auto waiting = Platform::Async::WaitUntil(decided, Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+        co_await waiting;
     } catch (const OperationCanceledException&) {
         cancelled = true;
     }
