@@ -331,7 +331,7 @@ void NativeSDKCognitoAuthService::SignOutInternal() {
 }
 
 void NativeSDKCognitoAuthService::OnApplicationPaused(const Runtime::Lifecycle::ApplicationPausedEventArgs& args) {
-    if (args.IsPaused) return;
+    if (args.IsPaused()) return;
     const auto user = CurrentAuthUser();
     if (!user || !user->User()->SessionTokens()) return;
     if (!user->User()->IsSessionValid(Now())) {
@@ -542,7 +542,11 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     }
     // The address carries the request's state: the line names the provider only.
     Debug::Log(std::string("Federated sign in: opening the sign-in page of ") + ProviderName(provider));
-    _urlService->OpenAuthView(pending->Request.Url);
+    if (!_urlService->OpenAuthView(pending->Request.Url)) {
+        pending->Complete(std::nullopt);
+        Debug::LogError("Federated sign in failed: the sign-in page could not be opened");
+        co_return FederatedSignInResult{false, "The sign-in page cannot be opened."};
+    }
 
     const double deadline = RealtimeNow() + authentication.FederatedSignInTimeout;
     const auto decided = [pending, deadline] { return pending->IsCompleted() || RealtimeNow() >= deadline; };
@@ -597,7 +601,7 @@ Task<void> NativeSDKCognitoAuthService::HandleDeepLinkAsync(
     const std::shared_ptr<FederatedAuthorizationRequestItem> pending = _pendingFederated;
     if (!pending || pending->IsCompleted() || !args) co_return;
     try {
-        const auto link = FederatedRedirectLink::Parse(args->Link);
+        const auto link = FederatedRedirectLink::Parse(args->Link());
         if (!link || link->Host != RedirectHost) {
             pending->Complete(std::nullopt);
             co_return;

@@ -16,9 +16,9 @@
 #include "backend/Auth/Cognito/ICognitoApiService.h"
 #include "backend/Auth/Cognito/ISessionClock.h"
 #include "backend/Auth/Federated/IFederatedProviderAuthService.h"
-#include "contracts/Lifecycle/ApplicationPausedEventArgs.h"
-#include "contracts/Lifecycle/DeepLinkEventArgs.h"
-#include "contracts/Lifecycle/IApplicationUrlService.h"
+#include "core/Lifecycle/ApplicationPausedEventArgs.h"
+#include "core/Lifecycle/DeepLinkEventArgs.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 
 namespace Runtime::Localization {
 class LocalizationDatabase;

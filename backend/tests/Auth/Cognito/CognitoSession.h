@@ -118,11 +118,11 @@ public:
     // The link back, as the operating system hands it to the running program.
     void PublishDeepLink(const std::string& link) {
         _container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Lifecycle::DeepLinkEventArgs>>()->Publish(
-            std::make_shared<const Runtime::Lifecycle::DeepLinkEventArgs>(Runtime::Lifecycle::DeepLinkEventArgs{link}), {});
+            std::make_shared<const Runtime::Lifecycle::DeepLinkEventArgs>(link), {});
     }
     void PublishPause(bool paused) {
         _container->Resolve<Platform::Bus::IPublisher<Runtime::Lifecycle::ApplicationPausedEventArgs>>()->Publish(
-            Runtime::Lifecycle::ApplicationPausedEventArgs{paused});
+            Runtime::Lifecycle::ApplicationPausedEventArgs(paused));
     }
 
     // Calls of InitiateAuth with the flow ("USER_PASSWORD_AUTH", "REFRESH_TOKEN").

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/Lifecycle/IApplicationUrlService.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 
 namespace Runtime::Auth::Testing {
 
@@ -11,8 +11,14 @@ namespace Runtime::Auth::Testing {
 class RecordingUrlService final : public Runtime::Lifecycle::IApplicationUrlService {
 public:
     bool WasUrlClickedBeforeRefocus() const override { return false; }
-    void OpenURL(const std::string& url, bool) override { Opened.push_back(url); }
-    void OpenAuthView(const std::string& url) override { Opened.push_back(url); }
+    bool OpenURL(const std::string& url, bool) override {
+        Opened.push_back(url);
+        return true;
+    }
+    bool OpenAuthView(const std::string& url) override {
+        Opened.push_back(url);
+        return true;
+    }
 
     std::vector<std::string> Opened;
 };
