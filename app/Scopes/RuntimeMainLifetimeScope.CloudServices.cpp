@@ -1,5 +1,8 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/Auth/Cognito/CognitoHttpApiService.h"
+#include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
+#include "backend/Auth/Federated/FederatedProviderAuthService.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Http/IHttpClient.h"
 #include "backend/Auth/AuthenticationServiceCollection.h"
@@ -23,11 +26,19 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     builder.Register<Runtime::Auth::AuthenticationServiceCollection>(Lifetime::Singleton)
         .As<Runtime::Auth::IAuthenticationServiceCollection>()
         .As<Runtime::Auth::IGameAuthStateContainer>();
+    builder.Register<Runtime::Auth::NativeSDKCognitoAuthService>(Lifetime::Singleton)
+        .As<Runtime::Auth::IAuthenticationService>();
     builder.Register<Runtime::Auth::LocalPrefsAuthenticationStore>(Lifetime::Singleton)
         .As<Runtime::Auth::IAuthenticationStore>();
     // The store's protected half: sealed files in the data folder (in memory without one).
     builder.RegisterFactory<Platform::SecureStore::ISecureStore>(
         [](Platform::Di::IObjectResolver&) { return Runtime::Auth::LocalPrefsAuthenticationStore::CreateSecureStore(); });
+    builder.Register<Runtime::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
+        .As<Runtime::Auth::IFederatedProviderAuthService>();
+    // Every platform speaks the user pool's JSON API over HTTP.
+    builder.RegisterFactory<Runtime::Auth::ICognitoApiService>([](Platform::Di::IObjectResolver& resolver) {
+        return std::make_shared<Runtime::Auth::CognitoHttpApiService>(resolver);
+    });
 }
 
 }  // namespace Runtime::App

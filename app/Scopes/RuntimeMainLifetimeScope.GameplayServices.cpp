@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "core/Lifecycle/DeepLinkHandlerService.h"
 #include "core/GameLoad/GameLoadingContextService.h"
 #include "core/Retry/RetryService.h"
 
@@ -9,6 +10,7 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
+    builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>().As<Runtime::Lifecycle::IDeepLinkHandlerService>();
     builder.Register<Runtime::Retry::RetryService>(Lifetime::Singleton).As<Runtime::Retry::IRetryService>();
     builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IGameLoadingContextService>();

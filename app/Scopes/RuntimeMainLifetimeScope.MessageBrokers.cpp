@@ -1,5 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
+#include "core/Lifecycle/ApplicationPausedEventArgs.h"
+#include "core/Lifecycle/ApplicationQuitEventArgs.h"
+#include "core/Lifecycle/DeepLinkEventArgs.h"
+#include "core/Lifecycle/TriggerAdminEventArgs.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
 #include "contracts/Auth/SignUpEventArgs.h"
@@ -36,6 +41,9 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     // join at their place when they arrive.
     RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationFocusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationPausedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationQuitEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, options);
@@ -53,10 +61,12 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Events::TowerBaseReadyEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityUsedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
 #include "core/GameLoad/GameLoadPrepareRequestInput.h"
@@ -16,6 +17,8 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder) {
     using namespace Runtime::Requests;
+    Platform::Di::RegisterComponentInHierarchy<Runtime::Lifecycle::ApplicationLifecycleService>(builder, true)
+        .As<Runtime::Lifecycle::IApplicationLifecycleService>();
     Platform::Di::RegisterComponentInHierarchy<Platform::Engine::Terrain>(builder, true);
     builder.RegisterEntryPoint<Runtime::Graphics::GraphicsService>();
     builder
