@@ -15,6 +15,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
         throw std::runtime_error("Cannot open the database " + path + ": " + error);
     }
     Execute("PRAGMA foreign_keys = ON");
+    // The data lasts for one run only: nothing is worth waiting on the disk for.
+    Execute("PRAGMA synchronous = OFF");
+    Execute("PRAGMA journal_mode = MEMORY");
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(_database); }
