@@ -74,8 +74,9 @@ public:
         Auth->Token = Tools::Standin::Testing::StandinIdTokens::For(*_server, *studentId);
     }
 
-    // The platform's services as the root scope registers them, the façade among them.
-    void Register(Platform::Di::ContainerBuilder& builder) {
+    // The platform's services as the root scope registers them, the façade among them
+    // (also resolvable as AwsDatabase, for a test that puts something in front of it).
+    void Register(Platform::Di::ContainerBuilder& builder, bool facadeAsInterface = true) {
         builder.RegisterInstance(Config);
         builder.RegisterInstance(UpdateConfig);
         builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
@@ -83,7 +84,8 @@ public:
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
-        builder.Register<AwsDatabase>(Platform::Di::Lifetime::Singleton).As<IDatabaseService>();
+        auto facade = builder.Register<AwsDatabase>(Platform::Di::Lifetime::Singleton).AsSelf();
+        if (facadeAsInterface) facade.As<IDatabaseService>();
     }
 
     Tools::Standin::StandinServer& Server() { return *_server; }
