@@ -28,6 +28,15 @@
 
 namespace Runtime::Backend::Testing {
 
+// What PlatformTestBed::Register leaves out for a test that brings its own.
+struct PlatformRegistrations {
+    // False: the façade is resolvable as AwsDatabase only, for a test that puts something
+    // in front of it.
+    bool FacadeAsInterface = true;
+    // False: the test registers its own sign-in collection.
+    bool SignIn = true;
+};
+
 // The learning platform as the game meets it in a test: the stand-in on 127.0.0.1 with a
 // fresh database of its own, the shipped cloud configuration (its operation documents)
 // pointed at it, the real HTTP client noting every request, and a sign-in service that
@@ -74,18 +83,21 @@ public:
         Auth->Token = Tools::Standin::Testing::StandinIdTokens::For(*_server, *studentId);
     }
 
-    // The platform's services as the root scope registers them, the façade among them
-    // (also resolvable as AwsDatabase, for a test that puts something in front of it).
-    void Register(Platform::Di::ContainerBuilder& builder, bool facadeAsInterface = true) {
+    using Registrations = PlatformRegistrations;
+
+    // The platform's services as the root scope registers them, the façade among them.
+    void Register(Platform::Di::ContainerBuilder& builder, Registrations registrations = {}) {
         builder.RegisterInstance(Config);
         builder.RegisterInstance(UpdateConfig);
-        builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
-            .As<Auth::IAuthenticationServiceCollection>();
+        if (registrations.SignIn) {
+            builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
+                .As<Auth::IAuthenticationServiceCollection>();
+        }
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
         auto facade = builder.Register<AwsDatabase>(Platform::Di::Lifetime::Singleton).AsSelf();
-        if (facadeAsInterface) facade.As<IDatabaseService>();
+        if (registrations.FacadeAsInterface) facade.As<IDatabaseService>();
     }
 
     Tools::Standin::StandinServer& Server() { return *_server; }

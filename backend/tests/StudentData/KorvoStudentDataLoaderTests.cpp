@@ -48,7 +48,7 @@ protected:
         builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
         builder.RegisterInstance(LoadingMessages).As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
         builder.RegisterInstance(Processor).As<Runtime::Tower::ILumenspireStackDataProcessor>();
-        Bed.Register(builder, !lateDetails);
+        Bed.Register(builder, {.FacadeAsInterface = !lateDetails});
         if (lateDetails) {
             builder.RegisterFactory<Runtime::Backend::IDatabaseService>([this](Platform::Di::IObjectResolver& resolver) {
                 Late = std::make_shared<Testing::LateAnswerDatabase>(resolver.Resolve<Runtime::Backend::AwsDatabase>());
