@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "tools/standin/src/GraphQlSchema.h"
 #include "tools/standin/src/GraphQlValidator.h"
 #include "tools/standin/src/PlatformGraphQlService.h"
 #include "tools/standin/src/RequestJournal.h"
@@ -287,6 +288,28 @@ TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
                                                                      {"viewed", false}}}})["data"]["getLearningAppMessages"];
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(json::parse(messages[0]["payload"].get<std::string>())["text"], "Well done");
+}
+
+TEST(GraphQlSchema, ASchemaThatNamesWhatItDoesNotDefineIsRefusedWithWhere) {
+    const struct {
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"type Query { student: Pupil }", "Query.student names the unknown type 'Pupil'"},
+        {"type Query { a: Int } type Query { b: Int }", "The type 'Query' is defined twice"},
+        {"type Query { a(input: Query): Int }", "Query.a(input) cannot be of type 'Query'"},
+        {"input In { x: Int } type Query { a: In }", "Query.a cannot be of type 'In'"},
+        {"type Other { a: Int }", "The schema has no query type 'Query'"},
+        {"type Query { a: Int", "1:20: Unexpected end of document, expected a name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            GraphQl::GraphQlSchema::FromText(c.Text);
+            ADD_FAILURE() << c.Text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message) << c.Text;
+        }
+    }
 }
 
 }  // namespace
