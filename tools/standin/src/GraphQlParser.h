@@ -8,7 +8,7 @@
 
 namespace Tools::Standin::GraphQl {
 
-// Reads GraphQL texts (the language of the June 2018 specification, as far as GraphQlAst
+// Reads GraphQL texts (the June 2018 edition of the language, as far as GraphQlAst
 // goes): comments, commas, block strings and descriptions are understood; interfaces,
 // unions, schema extensions and directive definitions are not, and fail as syntax errors.
 class GraphQlParser {
