@@ -17,7 +17,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 int Usage() {
-    std::cerr << "usage: korvo-standin [--port N] [--fixtures DIR] [--port-file FILE]\n";
+    std::cerr << "usage: korvo-standin [--port N] [--fixtures DIR] [--port-file FILE] [--data-dir DIR]\n";
     return 2;
 }
 
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         if (argument == "--port") options.Port = std::atoi(argv[++i]);
         else if (argument == "--fixtures") options.FixturesDir = argv[++i];
         else if (argument == "--port-file") portFile = argv[++i];
+        else if (argument == "--data-dir") options.DataDir = argv[++i];
         else return Usage();
     }
     // The stop signals are blocked everywhere but inside sigsuspend, so the server's

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tools/standin/src/OAuthService.h"
+#include "tools/standin/src/PlatformGraphQlService.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
@@ -38,6 +39,9 @@ StandinServer::StandinServer(StandinOptions options)
     _services = std::make_unique<Services>(*_directory, *_tokens, *_journal);
     _services->UserPool.Register(*_http);
     _services->OAuth.Register(*_http);
+    _platform = std::make_unique<PlatformGraphQlService>(
+        PlatformGraphQlOptions::For(_options.FixturesDir, _options.DataDir), *_key, *_tokens, *_journal);
+    _platform->Register(*_http);
     RegisterKeySet();
     RegisterControl();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace httplib {
 class Server;
@@ -14,10 +15,18 @@ class RequestJournal;
 class SigningKey;
 class TokenIssuer;
 class SignInDirectory;
+class PlatformGraphQlService;
 
 struct StandinOptions {
+    StandinOptions() = default;
+    // A constructor rather than an aggregate, so a caller that names the first settings
+    // keeps compiling when more are added.
+    StandinOptions(std::filesystem::path fixturesDir, int port = 0, std::filesystem::path dataDir = {})
+        : FixturesDir(std::move(fixturesDir)), Port(port), DataDir(std::move(dataDir)) {}
+
     std::filesystem::path FixturesDir;  // signin.json and the other services' fixtures
     int Port = 0;                       // 0: an ephemeral port, read back with Port()
+    std::filesystem::path DataDir;      // the learning platform's database; empty: in memory
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
@@ -43,6 +52,7 @@ public:
     const SigningKey& Key() const { return *_key; }
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
+    PlatformGraphQlService& Platform() { return *_platform; }
 
 private:
     void RegisterControl();
@@ -54,6 +64,7 @@ private:
     std::unique_ptr<SigningKey> _key;
     std::unique_ptr<SignInDirectory> _directory;
     std::unique_ptr<TokenIssuer> _tokens;
+    std::unique_ptr<PlatformGraphQlService> _platform;
     struct Services;
     std::unique_ptr<Services> _services;
     struct Runner;
