@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/Database/AwsDatabase.h"
 #include "backend/Auth/Cognito/CognitoHttpApiService.h"
 #include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
 #include "backend/Auth/Federated/FederatedProviderAuthService.h"
@@ -20,6 +21,7 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
                                                       const Platform::Bus::MessageBusOptions& options) {
     builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
+    builder.Register<Runtime::Backend::AwsDatabase>(Lifetime::Singleton).As<Runtime::Backend::IDatabaseService>();
     builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlHttpClient>();
     builder.Register<Runtime::Backend::GraphQlClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlClient>();
     RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, options);

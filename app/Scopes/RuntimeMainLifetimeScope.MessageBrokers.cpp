@@ -1,5 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "contracts/Store/StudentTransactionEventArgs.h"
 #include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
 #include "core/Lifecycle/ApplicationPausedEventArgs.h"
 #include "core/Lifecycle/ApplicationQuitEventArgs.h"
@@ -40,6 +42,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     // In the fixed order of the shared event types; the types of subsystems not built yet
     // join at their place when they arrive.
     RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::StudentData::GameStudentDataLoadedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Lifecycle::ApplicationFocusChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Lifecycle::ApplicationPausedEventArgs>(builder, options);
@@ -50,6 +53,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerLeavingBaseEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerStatusChangeRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerStatusChangedEventArgs>(builder, options);
