@@ -10,6 +10,7 @@ class Server;
 
 namespace Tools::Standin {
 
+class RealtimeService;
 class RequestJournal;
 class SigningKey;
 class TokenIssuer;
@@ -18,6 +19,7 @@ class SignInDirectory;
 struct StandinOptions {
     std::filesystem::path FixturesDir;  // signin.json and the other services' fixtures
     int Port = 0;                       // 0: an ephemeral port, read back with Port()
+    int RealtimePort = 0;               // the real-time WebSocket endpoint's, likewise
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
@@ -43,6 +45,7 @@ public:
     const SigningKey& Key() const { return *_key; }
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
+    RealtimeService& Realtime() { return *_realtime; }
 
 private:
     void RegisterControl();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TokenIssuer> _tokens;
     struct Services;
     std::unique_ptr<Services> _services;
+    std::unique_ptr<RealtimeService> _realtime;
     struct Runner;
     std::unique_ptr<Runner> _runner;
     int _port = -1;
