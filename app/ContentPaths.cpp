@@ -4,18 +4,56 @@
 #include <stdexcept>
 #include <system_error>
 
+// The build names both; a file compiled without them (by hand) only walks upwards.
+#ifndef KORVO_INSTALLED_CONTENT_DIR
+#define KORVO_INSTALLED_CONTENT_DIR ""
+#endif
+#ifndef KORVO_BUILD_CONTENT_DIR
+#define KORVO_BUILD_CONTENT_DIR ""
+#endif
+
 namespace Runtime::App {
 
-std::filesystem::path FindContentDirectory(const std::string& argv0) {
-    if (const char* configured = std::getenv("KORVO_CONTENT_DIR"); configured && *configured) return configured;
+namespace {
+
+bool IsContentDirectory(const std::filesystem::path& directory) {
     std::error_code error;
-    std::filesystem::path start = std::filesystem::canonical("/proc/self/exe", error);
-    if (error) start = std::filesystem::absolute(argv0);
-    for (auto dir = start.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "content" / "config")) return dir / "content";
+    return !directory.empty() && std::filesystem::is_directory(directory / "config", error);
+}
+
+}  // namespace
+
+ContentSearch DefaultContentSearch(const std::string& argv0) {
+    ContentSearch search;
+    if (const char* configured = std::getenv("KORVO_CONTENT_DIR"); configured && *configured) {
+        search.Override = configured;
+    }
+    std::error_code error;
+    search.Executable = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) search.Executable = std::filesystem::absolute(argv0);
+    search.InstalledRelativeToExecutable = KORVO_INSTALLED_CONTENT_DIR;
+    search.BuildSourceContent = KORVO_BUILD_CONTENT_DIR;
+    return search;
+}
+
+std::filesystem::path FindContentDirectory(const ContentSearch& search) {
+    if (search.Override) return *search.Override;
+    const auto executableDirectory = search.Executable.parent_path();
+    if (!search.InstalledRelativeToExecutable.empty()) {
+        const auto installed = (executableDirectory / search.InstalledRelativeToExecutable).lexically_normal();
+        if (IsContentDirectory(installed)) return installed;
+    }
+    if (IsContentDirectory(search.BuildSourceContent)) return search.BuildSourceContent;
+    for (auto dir = executableDirectory; !dir.empty(); dir = dir.parent_path()) {
+        if (IsContentDirectory(dir / "content")) return dir / "content";
         if (dir == dir.root_path()) break;
     }
-    throw std::runtime_error("No content folder found above " + start.string() + " (set KORVO_CONTENT_DIR)");
+    throw std::runtime_error("No content folder found above " + search.Executable.string() +
+                             " (set KORVO_CONTENT_DIR)");
+}
+
+std::filesystem::path FindContentDirectory(const std::string& argv0) {
+    return FindContentDirectory(DefaultContentSearch(argv0));
 }
 
 std::filesystem::path FindPersistentDataDirectory(bool batchMode) {

@@ -1,12 +1,33 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Runtime::App {
 
-// Where the shipped content lives: KORVO_CONTENT_DIR when set, else the nearest
-// "content" folder above the executable (build/bin/korvo finds the repository's).
+// The places the shipped content may be, in the order they are tried.
+struct ContentSearch {
+    // KORVO_CONTENT_DIR: taken as it is, whatever it holds.
+    std::optional<std::filesystem::path> Override;
+    // The running program; the installed layout and the walk upwards start beside it.
+    std::filesystem::path Executable;
+    // The installed content, relative to the folder of the executable (bin/ beside
+    // share/korvo/content after `cmake --install`); empty: no installed layout.
+    std::filesystem::path InstalledRelativeToExecutable;
+    // The content folder of the source tree the program was built from, so a build folder
+    // anywhere finds it; empty: not known.
+    std::filesystem::path BuildSourceContent;
+};
+
+// What this program was built with: the environment's override, the executable's path
+// (argv0 when /proc cannot tell), and the two places the build recorded.
+ContentSearch DefaultContentSearch(const std::string& argv0);
+
+// The first of: the override; the installed layout beside the executable; the build's
+// source content; the nearest "content" folder above the executable. A candidate counts
+// when it holds a config/ folder. Throws std::runtime_error when none does.
+std::filesystem::path FindContentDirectory(const ContentSearch& search);
 std::filesystem::path FindContentDirectory(const std::string& argv0);
 
 // Where preferences, logs and saved data go: KORVO_DATA_DIR when set, else

@@ -35,6 +35,8 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->AppUpdateConfig = LoadAsset<Runtime::Config::AppUpdateConfig>(config / "AppUpdateConfig.json");
     content->GameScenesConfig = LoadAsset<Runtime::Startup::GameScenesConfig>(config / "GameScenesConfig.json");
     content->GameLoadConfig = LoadAsset<Runtime::GameLoad::GameLoadConfig>(config / "GameLoadConfig.json");
+    content->GraphicsServiceConfig =
+        LoadAsset<Runtime::Graphics::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;

@@ -10,6 +10,7 @@
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
 #include "core/GameLoad/GameLoadConfig.h"
+#include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Logging/ErrorReports/SentryOptions.h"
@@ -34,6 +35,7 @@ struct GameContent {
     std::shared_ptr<Runtime::Config::AppUpdateConfig> AppUpdateConfig;
     std::shared_ptr<Runtime::Startup::GameScenesConfig> GameScenesConfig;
     std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
+    std::shared_ptr<Runtime::Graphics::GraphicsServiceConfig> GraphicsServiceConfig;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);

@@ -1,3 +1,5 @@
+#include "Platform/Navigation/NavigationWorld.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "app/GameProgram.h"
 
 #include <algorithm>
@@ -42,6 +44,8 @@ GameProgram::GameProgram(GameProgramOptions options) {
     engineOptions.PersistentDataPath = dataDirectory;
     engineOptions.Clock = options.Clock;
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);
+    _physics = std::make_unique<Platform::Physics::PhysicsWorld>();
+    _navigation = std::make_unique<Platform::Navigation::NavigationWorld>();
 
     _http = std::make_shared<Platform::Http::CurlHttpClient>();
     auto transport =
@@ -70,7 +74,11 @@ GameProgram::~GameProgram() {
     _loggers.reset();
     _errorReports.reset();
     _http.reset();
+    // Scenes (and their colliders) are unloaded with the engine while the worlds still
+    // stand, so each collider leaves its world; the worlds go after.
     _engine.reset();
+    _navigation.reset();
+    _physics.reset();
 }
 
 int GameProgram::Run() { return _engine->Run(); }

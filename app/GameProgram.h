@@ -17,6 +17,14 @@ namespace Platform::Http {
 class IHttpClient;
 }
 
+namespace Platform::Physics {
+class PhysicsWorld;
+}
+
+namespace Platform::Navigation {
+class NavigationWorld;
+}
+
 namespace Runtime::Logging {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
@@ -58,6 +66,10 @@ public:
 private:
     std::shared_ptr<GameContent> _content;
     std::unique_ptr<Platform::Engine::Engine> _engine;
+    // The world's colliders and walkable surface: made after the engine, whose objects
+    // they follow, and gone before it.
+    std::unique_ptr<Platform::Physics::PhysicsWorld> _physics;
+    std::unique_ptr<Platform::Navigation::NavigationWorld> _navigation;
     std::shared_ptr<Platform::Http::IHttpClient> _http;
     std::shared_ptr<Runtime::Logging::IErrorReportClient> _errorReports;
     std::unique_ptr<Runtime::Logging::LoggerFactory> _loggers;

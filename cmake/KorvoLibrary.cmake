@@ -25,20 +25,21 @@ function(korvo_game_library target)
 endfunction()
 
 # korvo_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark binary, built only
-# with KORVO_BENCHMARKS. Benchmarks are never run by ctest's quick suite: each one is a
-# ctest entry labelled "benchmark" so `ctest -L benchmark` runs them on purpose.
+# with KORVO_BENCHMARKS (the top level finds the package then). Benchmarks are never run
+# by ctest's quick suite: each one is a ctest entry labelled "benchmark" so
+# `ctest -L benchmark` runs them on purpose.
 function(korvo_add_benchmark name)
   if(NOT KORVO_BENCHMARKS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   if(KORVO_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
     set_tests_properties(${name} PROPERTIES LABELS "benchmark;long"
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TIMEOUT ${KORVO_BENCHMARK_TIMEOUT}
       ENVIRONMENT "KORVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds under the sanitizers and runs every quick test, then the end-to-end
-# check of the program itself.
+# check of the program itself; then builds the platform layers' tests under
+# ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)" -LE long
+ctest --test-dir build-test --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -LE long
+
+# The platform layers are where threads meet (HTTP workers, the thread pool, the queues
+# drained on the main thread): their tests run once more under ThreadSanitizer.
+bash scripts/build.sh tsan
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE long

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Experimental/IExperimentalFeatureManager.h"
+#include "backend/Auth/IAuthenticationStore.h"
+#include "backend/Validation/SignUpGradeValidator.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
+#include "core/Retry/IRetryService.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
@@ -125,6 +131,14 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     auto state = container.Resolve<Runtime::GameLoad::IStateContainer>();
     auto context = container.Resolve<Runtime::GameLoad::IGameLoadingContextService>();
     EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Retry::IRetryService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Experimental::IExperimentalFeatureManager>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
+    EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),
+              std::dynamic_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(
+                  container.Resolve<Runtime::Auth::IGameAuthStateContainer>()))
+        << "one collection answers both contracts";
     EXPECT_EQ(context->GameLoadingContext(), std::nullopt);
     EXPECT_FALSE(state->IsMultiplayer()) << "the shipped mode is single player";
 

@@ -18,6 +18,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->GameLoadConfig);
+    builder.RegisterInstance(Content->GraphicsServiceConfig);
 }
 
 }  // namespace Runtime::App

@@ -45,6 +45,7 @@ protected:
     void ConfigureStateServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureSceneServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureGameplayServices(Platform::Di::ContainerBuilder& builder) override;
+    void ConfigureDataServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureLogging(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureUserExperienceServices(Platform::Di::ContainerBuilder& builder,
                                          const Platform::Bus::MessageBusOptions& options) override;

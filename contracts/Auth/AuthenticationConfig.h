@@ -28,6 +28,15 @@ public:
     int RefreshAttemptFrequency = 30;
     // Seconds between two expiration checks.
     int ExpirationCheckInterval = 60;
+    // Seconds before a dedicated server tries its failed start-up sign-in again. A server
+    // has no sign-in screens, so without this one failed answer would leave it signed out
+    // for good; the pause grows by the factor per failure, up to the maximum, so a
+    // backend that is down is not hammered.
+    double ServerSignInRetryInitialDelay = 2.0;
+    double ServerSignInRetryDelayFactor = 2.0;
+    double ServerSignInRetryMaxDelay = 120.0;
+    // Further start-up sign-ins a server tries after the first; 0 keeps trying.
+    int ServerSignInMaxRetries = 0;
     std::vector<FederatedProviderConfig> FederatedProviders;
 };
 
@@ -42,6 +51,12 @@ KORVO_JSON_MEMBERS(AuthenticationConfig, Platform::Json::Member("Environments", 
                    Platform::Json::Member("AccessTokenExpiryBuffer", &AuthenticationConfig::AccessTokenExpiryBuffer),
                    Platform::Json::Member("RefreshAttemptFrequency", &AuthenticationConfig::RefreshAttemptFrequency),
                    Platform::Json::Member("ExpirationCheckInterval", &AuthenticationConfig::ExpirationCheckInterval),
+                   Platform::Json::Member("ServerSignInRetryInitialDelay",
+                                          &AuthenticationConfig::ServerSignInRetryInitialDelay),
+                   Platform::Json::Member("ServerSignInRetryDelayFactor",
+                                          &AuthenticationConfig::ServerSignInRetryDelayFactor),
+                   Platform::Json::Member("ServerSignInRetryMaxDelay", &AuthenticationConfig::ServerSignInRetryMaxDelay),
+                   Platform::Json::Member("ServerSignInMaxRetries", &AuthenticationConfig::ServerSignInMaxRetries),
                    Platform::Json::Member("FederatedProviders", &AuthenticationConfig::FederatedProviders))
 
 }  // namespace Runtime::Auth

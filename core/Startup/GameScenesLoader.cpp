@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "Platform/Async/FrameWaits.h"
@@ -35,8 +36,25 @@ void GameScenesLoader::Start() {
     StartGameAsync().Forget();
 }
 
+namespace {
+
+// The fields the sequence cannot run without: a scene that lacks one fails to start instead
+// of crashing the program.
+void RequireFields(const BaseLifetimeScope* parentContainer,
+                   const Runtime::Localization::LocalizationDatabase* localizationDatabase,
+                   const GameScenesConfig* gameScenesConfig) {
+    const char* missing = !parentContainer        ? "parentContainer"
+                          : !localizationDatabase ? "localizationDatabase"
+                          : !gameScenesConfig     ? "GameScenesConfig"
+                                                  : nullptr;
+    if (missing) throw std::runtime_error(std::string("The scenes loader has no ") + missing);
+}
+
+}  // namespace
+
 Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
     try {
+        RequireFields(parentContainer, localizationDatabase.get(), GameScenesConfig.get());
         if (loadingScenesSceneObject) SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
         Logging::ErrorReporting::AddBreadcrumb("Starting scene load...");
         const double startedAt = Platform::Engine::Time::RealtimeSinceStartupAsDouble();
@@ -67,7 +85,7 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
         Platform::Log::Debug::LogError("Exception bootstrapping the game: " +
                                        Platform::Log::ExceptionInfo::From(exception).Message);
         Platform::Log::Debug::LogException(exception);
-        Application::Quit();
+        Application::Quit(StartUpFailedExitCode);
     }
     _finished = true;
 }

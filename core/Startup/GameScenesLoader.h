@@ -14,9 +14,12 @@ namespace Runtime::Startup {
 
 // Runs the start-up from the first scene: loads the additive scenes of the configured
 // social mode, builds the root scope, then injects the scene objects that ask for it.
-// Any exception on the way is logged and the application quits.
+// Any exception on the way (a missing field included) is logged and the application quits
+// with StartUpFailedExitCode, so a service manager sees a failed start, not a clean stop.
 class GameScenesLoader : public Platform::Engine::Component {
 public:
+    static constexpr int StartUpFailedExitCode = 1;
+
     BaseLifetimeScope* parentContainer = nullptr;
     std::shared_ptr<Runtime::Localization::LocalizationDatabase> localizationDatabase;
     Platform::Engine::GameObject* loadingScenesSceneObject = nullptr;

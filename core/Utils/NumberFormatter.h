@@ -7,8 +7,7 @@
 
 namespace Runtime::Utils {
 
-// A value's text under a format string in the invariant culture, as the managed runtime
-// (the .NET Framework and Mono class libraries the rules were written against) gives it:
+// A value's text under a format string in the invariant culture:
 //
 //   - a double is first reduced to 15 significant digits, a float to 7 (correctly rounded);
 //     every later rounding works on those decimal digits and takes halves away from zero,

@@ -312,8 +312,45 @@ TEST(GameScenesLoaderFailure, LogsTheErrorAndTheExceptionThenAsksTheApplicationT
 
         EXPECT_TRUE(Application::IsQuitRequested());
         EXPECT_TRUE(harness.Engine().HasQuit());
+        EXPECT_EQ(Application::ExitCode(), GameScenesLoader::StartUpFailedExitCode) << "a failed start is no clean stop";
+        EXPECT_NE(GameScenesLoader::StartUpFailedExitCode, 0);
         EXPECT_FALSE(harness.Scope->IsBuilt());
         EXPECT_TRUE(harness.LoadingObject->IsActiveSelf()) << "the loading screen stays up on failure";
+    }
+}
+
+TEST(GameScenesLoaderFailure, AMissingFieldFailsTheStartUpBeforeAnySceneLoads) {
+    struct Case {
+        const char* Field;
+        void (*Clear)(GameScenesLoader&);
+    };
+    const Case cases[] = {
+        {"parentContainer", [](GameScenesLoader& loader) { loader.parentContainer = nullptr; }},
+        {"localizationDatabase", [](GameScenesLoader& loader) { loader.localizationDatabase.reset(); }},
+        {"GameScenesConfig", [](GameScenesLoader& loader) { loader.GameScenesConfig.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Field);
+        StartupHarness harness;
+        harness.RegisterScene(WorldPath);
+        GameScenesConfig config;
+        config.AdditiveScenes = {Entry(WorldPath, GameSocialMode::None, "Loading the world...")};
+        harness.LoadBoot(config);
+        c.Clear(*harness.Loader);  // the loader starts at the next frame
+
+        ASSERT_GT(harness.RunStartUp(), 0) << "the sequence still ends";
+
+        const std::string message = std::string("The scenes loader has no ") + c.Field;
+        const auto entries = harness.Log.Entries();
+        const auto error = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.Type == Platform::Log::LogType::Error && !entry.IsException();
+        });
+        ASSERT_NE(error, entries.end());
+        EXPECT_EQ(error->Message, "Exception bootstrapping the game: " + message);
+        EXPECT_TRUE(harness.Engine().HasQuit());
+        EXPECT_EQ(Application::ExitCode(), GameScenesLoader::StartUpFailedExitCode);
+        EXPECT_FALSE(harness.IsLoaded(WorldPath));
+        EXPECT_FALSE(harness.Scope->IsBuilt());
     }
 }
 

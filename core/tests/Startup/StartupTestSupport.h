@@ -34,7 +34,7 @@
 namespace Runtime::Startup::Testing {
 
 // One shared, ordered record of what happened during a start-up, written by every
-// recording piece below.
+// recording test double below.
 using Trace = std::vector<std::string>;
 
 // An error-reporting client that writes the breadcrumbs the start-up leaves (not the

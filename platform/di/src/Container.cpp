@@ -10,6 +10,7 @@
 
 #include "ConstructionStack.h"
 #include "EntryPointDispatcher.h"
+#include "ScopeResolver.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
 
@@ -47,6 +48,7 @@ struct Container::Impl {
     std::unique_ptr<EntryPointDispatcher> EntryPoints;
     ContainerBuilder::ExceptionHandler ExceptionHandler;
     std::thread::id Thread = std::this_thread::get_id();
+    std::shared_ptr<ScopeResolver> Resolver;  // handed to constructors; detached when the container goes
     bool Disposed = false;
 
     void AssertMainThread() const {
@@ -77,7 +79,14 @@ struct Container::Impl {
                                    ": its registration has no factory");
         }
         auto scope = resolver._impl->Constructing->Enter(registration);
-        return registration.Create(resolver);
+        std::shared_ptr<ScopeResolver> handle = resolver._impl->Resolver;
+        std::shared_ptr<void> object = registration.Create(*handle);
+        if (!object) return object;
+        // The object keeps the handle alive (an aliasing pointer shares one owner of both),
+        // so its stored resolver stays a valid object after the container is released.
+        auto owner = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<ScopeResolver>>>(
+            object, std::move(handle));
+        return std::shared_ptr<void>(owner, object.get());
     }
 
     // The one instance of the registration kept by `holder`, made on first use.
@@ -113,13 +122,17 @@ struct Container::Impl {
 
 Container::Container() : _impl(std::make_unique<Impl>()) {}
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+    _impl->Resolver->Detach();
+}
 
 std::shared_ptr<Container> Container::Create(const ContainerBuilder& builder, std::shared_ptr<Container> parent) {
     if (parent && parent->_impl->Disposed) throw std::logic_error("Cannot build a child of a disposed container");
     std::shared_ptr<Container> container(new Container());
     Impl& impl = *container->_impl;
     impl.AssertMainThread();
+    impl.Resolver = std::make_shared<ScopeResolver>(*container);
     container->_parent = std::move(parent);
     impl.Registrations = builder._registrations;
     impl.Index();

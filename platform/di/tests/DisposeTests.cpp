@@ -126,5 +126,29 @@ TEST(ContainerDispose, ChildScopesAreDisposedBeforeTheirParentAndNeverDisposeIts
     EXPECT_THROW(child->Resolve<S>(), ResolveException);
 }
 
+// A service that keeps its resolver and is still held after the container is gone.
+struct KeepsResolver {
+    explicit KeepsResolver(IObjectResolver& resolver) : Resolver(resolver) {}
+    IObjectResolver& Resolver;
+};
+
+TEST(ContainerRelease, AServiceThatKeptItsResolverGetsAClearErrorAfterTheContainerIsReleased) {
+    std::shared_ptr<KeepsResolver> service;
+    {
+        ContainerBuilder builder;
+        builder.Register<Journal>(Lifetime::Singleton);
+        builder.Register<KeepsResolver>(Lifetime::Singleton);
+        std::shared_ptr<Container> container = builder.Build();
+        service = container->Resolve<KeepsResolver>();
+        EXPECT_NE(service->Resolver.Resolve<Journal>(), nullptr);
+    }
+    try {
+        service->Resolver.Resolve<Journal>();
+        FAIL() << "resolved from a released container";
+    } catch (const ResolveException& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("the container has been released"));
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Di

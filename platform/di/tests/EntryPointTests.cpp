@@ -186,20 +186,28 @@ TEST(EntryPoints, WithoutAHandlerFailuresAreLoggedAsExceptions) {
 }
 
 // Disposing from inside a start call must neither crash nor run the remaining calls.
+// Where the test puts the built container, for a service that disposes its own scope.
+struct OwnScope {
+    Container* Self = nullptr;
+};
+
 struct DisposesItsScope : IStartable {
-    explicit DisposesItsScope(IObjectResolver& resolver) : Self(&dynamic_cast<Container&>(resolver)) {}
-    void Start() override { Self->Dispose(); }
-    Container* Self;
+    explicit DisposesItsScope(IObjectResolver& resolver) : Scope(resolver.Resolve<OwnScope>()) {}
+    void Start() override { Scope->Self->Dispose(); }
+    std::shared_ptr<OwnScope> Scope;
 };
 
 TEST(EntryPoints, DisposingDuringAStartCallEndsTheDispatch) {
     SteppedLoop loop;
     auto journal = std::make_shared<Journal>();
     ContainerBuilder builder;
+    auto scope = std::make_shared<OwnScope>();
     builder.RegisterInstance(journal);
+    builder.RegisterInstance(scope);
     builder.RegisterEntryPoint<DisposesItsScope>();
     builder.RegisterEntryPoint<StartAndAsync>();
     auto container = builder.Build();
+    scope->Self = container.get();
     loop.Steps(2);
     EXPECT_THAT(journal->Lines, ElementsAre("StartAndAsync()"));
 }

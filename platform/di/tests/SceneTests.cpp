@@ -86,7 +86,9 @@ TEST_F(SceneInjection, SceneComponentIsTheFirstFoundInjectedOnceAndNeverDisposed
     EXPECT_EQ(referencer.get(), static_cast<IReferencer*>(hud));
     EXPECT_EQ(container->Resolve<IReferencer>(), referencer);
     EXPECT_THAT(_journal->Lines, ElementsAre("Hud"));
-    EXPECT_EQ(hud->Resolver, container.get());
+    // Injected through the container's own resolver handle: the same registrations.
+    ASSERT_NE(hud->Resolver, nullptr);
+    EXPECT_EQ(hud->Resolver->Resolve<IReferencer>(), referencer);
 
     container.reset();
     EXPECT_FALSE(hud->Disposed);

@@ -34,6 +34,8 @@ std::string Application::PersistentDataPath() { return State().options.Persisten
 std::string Application::AbsoluteURL() { return State().absoluteUrl; }
 bool Application::IsFocused() { return State().focused; }
 bool Application::IsPaused() { return State().paused; }
+double Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(double framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 
 void Application::Quit(int exitCode) {
     EngineState& state = State();

@@ -87,6 +87,18 @@ void CompleteQuitIfRequested(EngineState& state) {
     state.quitCompleted = true;
 }
 
+// Whatever moved the cameras ran in Update; what follows them (screen elements over
+// world objects) runs now, before LateUpdate.
+void RaiseCameraPostUpdate(EngineState& state) {
+    state.rendering.postUpdate.ForEach([](const auto& handler) {
+        try {
+            handler();
+        } catch (...) {
+            Log::Debug::LogException(std::current_exception());
+        }
+    });
+}
+
 void RunFrame(EngineState& state) {
     Async::PlayerLoop& loop = *state.loop;
     loop.RunTiming(PlayerLoopTiming::Initialization);
@@ -96,6 +108,8 @@ void RunFrame(EngineState& state) {
     Lifecycle::RunStarts(state);
     Lifecycle::RunCallbacks(state, Lifecycle::UpdateList);
     loop.RunTiming(PlayerLoopTiming::Update);
+    RaiseCameraPostUpdate(state);
+    loop.RunTiming(PlayerLoopTiming::PostUpdate);
     Lifecycle::RunCallbacks(state, Lifecycle::LateUpdateList);
     loop.RunTiming(PlayerLoopTiming::PreLateUpdate);
     loop.RunTiming(PlayerLoopTiming::PostLateUpdate);
@@ -175,15 +189,16 @@ void Engine::Step(double deltaSeconds) {
 int Engine::Run() {
     using Clock = std::chrono::steady_clock;
     EngineState& state = *_state;
-    const double rate = state.options.TargetFrameRate;
-    const auto period = rate > 0
-                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
-                            : Clock::duration::zero();
     auto next = Clock::now();
     while (!state.quitCompleted) {
         Step();
-        if (period == Clock::duration::zero()) continue;
-        next += period;
+        // Read each frame: the game may cap the rate while it runs.
+        const double rate = state.targetFrameRate;
+        if (!(rate > 0)) {
+            next = Clock::now();
+            continue;
+        }
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         const auto now = Clock::now();
         // Behind schedule: start again from now instead of rushing frames to catch up.
         if (next < now) {

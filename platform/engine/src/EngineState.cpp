@@ -17,6 +17,7 @@ std::filesystem::path PreferencesFile(const EngineOptions& options) {
 EngineState::EngineState(EngineOptions engineOptions)
     : options(std::move(engineOptions)),
       fixedDeltaTime(options.FixedDeltaTime),
+      targetFrameRate(options.TargetFrameRate),
       preferences(std::make_unique<PreferencesStore>(PreferencesFile(options))) {
     if (options.Clock) {
         clock = options.Clock;
@@ -24,6 +25,8 @@ EngineState::EngineState(EngineOptions engineOptions)
         ownedClock = std::make_unique<SystemClock>();
         clock = ownedClock.get();
     }
+    rendering.screenWidth = options.ScreenWidth;
+    rendering.screenHeight = options.ScreenHeight;
     startReading = clock->Now();
     lastReading = startReading;
 }

@@ -15,6 +15,7 @@
 #include "Platform/Engine/IClock.h"
 #include "Platform/Engine/SceneManager.h"
 #include "PreferencesStore.h"
+#include "RenderingState.h"
 
 namespace Platform::Engine {
 
@@ -46,6 +47,11 @@ struct EngineState {
 
     // Quality switches a renderer would apply.
     int vSyncCount = 0;
+    // Frames per second Run() paces to; starts as the options' value.
+    double targetFrameRate = 60;
+
+    // The screen, the fog and the cameras.
+    RenderingState rendering;
 
     // Application.
     bool focused = true;

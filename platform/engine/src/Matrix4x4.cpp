@@ -1,5 +1,9 @@
 #include "Platform/Engine/Matrix4x4.h"
 
+#include <cmath>
+
+#include "Platform/Engine/Mathf.h"
+
 namespace Platform::Engine {
 
 namespace {
@@ -47,6 +51,38 @@ Matrix4x4 Matrix4x4::InverseTRS(Vector3 position, Quaternion rotation, Vector3 s
         }
         result(row, 3) = translation;
     }
+    return result;
+}
+
+Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float zNear, float zFar) {
+    const float cotangent = 1.0f / std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float depth = zNear - zFar;
+    Matrix4x4 result;
+    result(0, 0) = cotangent / aspect;
+    result(1, 1) = cotangent;
+    result(2, 2) = (zFar + zNear) / depth;
+    result(2, 3) = 2.0f * zFar * zNear / depth;
+    result(3, 2) = -1.0f;
+    result(3, 3) = 0.0f;
+    return result;
+}
+
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+    Matrix4x4 result;
+    result(0, 0) = 2.0f / (right - left);
+    result(1, 1) = 2.0f / (top - bottom);
+    result(2, 2) = -2.0f / (zFar - zNear);
+    result(0, 3) = -(right + left) / (right - left);
+    result(1, 3) = -(top + bottom) / (top - bottom);
+    result(2, 3) = -(zFar + zNear) / (zFar - zNear);
+    return result;
+}
+
+Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
+    Matrix4x4 result;
+    result(0, 0) = scale.x;
+    result(1, 1) = scale.y;
+    result(2, 2) = scale.z;
     return result;
 }
 

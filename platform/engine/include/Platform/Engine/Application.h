@@ -28,6 +28,10 @@ public:
     static std::string AbsoluteURL();
     static bool IsFocused();
     static bool IsPaused();
+    // Frames per second that Run() paces to, from the next frame on; 0 or less runs as
+    // fast as it can. Starts as EngineOptions::TargetFrameRate.
+    static double TargetFrameRate();
+    static void SetTargetFrameRate(double framesPerSecond);
 
     // Asks to quit at the end of this frame (see Engine); the last call's code wins.
     static void Quit(int exitCode = 0);

@@ -27,6 +27,8 @@ class EngineAccess;
 //   PreUpdate       the queue;
 //   Update          Start of components enabled in an earlier frame, component
 //                   Update, then the queue (scene loads progress here);
+//   PostUpdate      the cameras' post-update handlers (Camera::OnPostUpdate), then
+//                   the queue;
 //   PreLateUpdate   component LateUpdate, then the queue;
 //   PostLateUpdate  the queue;
 //   LastPostLateUpdate  the queue, deferred destroys, then a requested quit: every
@@ -55,7 +57,7 @@ public:
     // Advances the SteppedClock of the options by deltaSeconds, then one frame; throws
     // std::logic_error for any other clock.
     void Step(double deltaSeconds);
-    // Frames at TargetFrameRate until a quit completes; returns the exit code.
+    // Frames at Application::TargetFrameRate until a quit completes; returns the exit code.
     int Run();
     // From any thread or a signal handler: the next frame end quits as if Quit() had
     // been called; the wants-to-quit handlers are asked but cannot refuse it.

@@ -23,8 +23,13 @@ struct EngineOptions {
     // live in memory only.
     std::filesystem::path PreferencesPath;
     std::string Version = "1.0.0";
-    // Frames per second of Run(); 0 or less runs as fast as it can.
+    // Frames per second of Run() at start (Application::SetTargetFrameRate changes it);
+    // 0 or less runs as fast as it can.
     double TargetFrameRate = 60;
+    // The screen in pixels until a renderer (or a test) sets it: cameras take their
+    // aspect and pixel rectangles from it. Headless, a common desktop size.
+    int ScreenWidth = 1920;
+    int ScreenHeight = 1080;
     double FixedDeltaTime = 0.02;
     // A frame never advances game time by more than this (a stall, a breakpoint).
     double MaximumDeltaTime = 1.0 / 3;

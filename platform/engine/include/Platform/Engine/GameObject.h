@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     int GetLayer() const { return _layer; }
     // 0..31; anything else is logged and ignored.
     void SetLayer(int layer);
+
+    // A name for a role that code looks objects up by ("MainCamera"); "Untagged" by default.
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
@@ -91,6 +97,7 @@ private:
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     int _layer = 0;
+    std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _destroying = false;
     bool _pendingDestroy = false;

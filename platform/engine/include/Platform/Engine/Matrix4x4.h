@@ -21,6 +21,12 @@ struct Matrix4x4 {
     // infinity: a collapsed axis reads back as 0.
     static Matrix4x4 InverseTRS(Vector3 position, Quaternion rotation, Vector3 scale);
 
+    // OpenGL's projections (camera space looks down -z; depth maps to -1..1).
+    // fieldOfView is vertical, in degrees.
+    static Matrix4x4 Perspective(float fieldOfView, float aspect, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Scale(Vector3 scale);
+
     float operator()(int row, int column) const { return values[static_cast<std::size_t>(column * 4 + row)]; }
     float& operator()(int row, int column) { return values[static_cast<std::size_t>(column * 4 + row)]; }
 
@@ -31,6 +37,12 @@ struct Matrix4x4 {
         return {values[0] * point.x + values[4] * point.y + values[8] * point.z + values[12],
                 values[1] * point.x + values[5] * point.y + values[9] * point.z + values[13],
                 values[2] * point.x + values[6] * point.y + values[10] * point.z + values[14]};
+    }
+    // A projective transform of a point: divided by the resulting w.
+    Vector3 MultiplyPoint(Vector3 point) const {
+        const float w = values[3] * point.x + values[7] * point.y + values[11] * point.z + values[15];
+        const Vector3 p = MultiplyPoint3x4(point);
+        return {p.x / w, p.y / w, p.z / w};
     }
     // A direction: the translation does not apply.
     Vector3 MultiplyVector(Vector3 vector) const {

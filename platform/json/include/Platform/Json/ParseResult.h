@@ -17,7 +17,7 @@ namespace Platform::Json {
 template <typename T>
 class ParseResult {
 public:
-    static ParseResult Ok(T value) { return ParseResult(std::move(value), {}); }
+    static ParseResult Ok(T value) { return ParseResult(std::optional<T>(std::in_place, std::move(value)), {}); }
     static ParseResult Fail(std::string error) { return ParseResult(std::nullopt, std::move(error)); }
 
     bool Success() const { return _value.has_value(); }

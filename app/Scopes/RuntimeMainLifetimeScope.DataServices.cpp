@@ -1,0 +1,14 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "backend/Validation/SignUpGradeValidator.h"
+
+namespace Runtime::App {
+
+using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
+
+void RuntimeMainLifetimeScope::ConfigureDataServices(ContainerBuilder& builder) {
+    builder.Register<Runtime::Validation::SignUpGradeValidator>(Lifetime::Transient);
+}
+
+}  // namespace Runtime::App

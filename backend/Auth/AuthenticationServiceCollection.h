@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Bus/Subscription.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "backend/Auth/IAuthenticationStore.h"
+#include "contracts/Auth/AuthServiceEventArgs.h"
+#include "contracts/Auth/AuthenticationConfig.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
+
+namespace Runtime::Auth {
+
+// Every sign-in service of the program in one ordered list (the user-pool service first,
+// the services that sign in with its token after it), and the one overall sign-in state
+// they make together. Only this class sets that state; each change is published once with
+// GameAuthStateChangeEventArgs. The services are the container's; this holds them only.
+class AuthenticationServiceCollection final : public IAuthenticationServiceCollection, public IGameAuthStateContainer {
+public:
+    // Resolves every IAuthenticationService (in registration order), the store, the
+    // authentication settings (CloudConfig) and the state publisher; hands itself to
+    // each service; subscribes to the services' events.
+    explicit AuthenticationServiceCollection(Platform::Di::IObjectResolver& resolver);
+    ~AuthenticationServiceCollection() override;
+
+    bool TryGetService(std::string_view serviceId, std::shared_ptr<IAuthenticationService>& service) const override;
+    bool TryGetPlayerId(std::optional<std::string>& playerId) const override;
+    std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view serviceId) const override;
+    // The start-up sign-in: from the remembered session when the user asked to be
+    // remembered and last signed in, always on a server; otherwise SignedOut and the
+    // sign-in screens take over. A server has no screens, so it tries again after a
+    // growing pause until it is signed in (ServerSignInRetry... settings).
+    Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellationToken) override;
+    void SignOut(bool isAutoSignOut) override;
+    std::shared_ptr<IAuthenticationService> GetMainAuthService() const override;
+    std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const override;
+    void Dispose() override;
+
+    Runtime::Auth::GameAuthState GameAuthState() const override { return _gameAuthState; }
+
+private:
+    void SetGameAuthState(Runtime::Auth::GameAuthState state);
+    void OnServiceEvent(const AuthServiceEventArgs& args);
+    void CheckIfAllSignedInAndNotify(bool notifySignedOut);
+    // One pass of automatic sign-ins in collection order, then the final check. True
+    // when it ended signed in.
+    Platform::Async::Task<bool> AutoLoginAllAsync(Platform::Async::CancellationToken cancellationToken);
+    bool Contains(const IAuthenticationService* service) const;
+
+    std::vector<std::shared_ptr<IAuthenticationService>> _services;
+    std::shared_ptr<IAuthenticationStore> _store;
+    AuthenticationConfig _config;
+    std::shared_ptr<Platform::Bus::IPublisher<GameAuthStateChangeEventArgs>> _publisher;
+    Platform::Bus::SubscriptionBag _subscriptions;
+    // Ends a server's pending retry when the collection goes.
+    Platform::Async::CancellationTokenSource _lifetime;
+    Runtime::Auth::GameAuthState _gameAuthState = Runtime::Auth::GameAuthState::None;
+};
+
+}  // namespace Runtime::Auth

@@ -1,0 +1,15 @@
+# The sanitizer builds. AddressSanitizer with UndefinedBehaviorSanitizer is the test build;
+# ThreadSanitizer is a build of its own (the runtimes cannot share one process).
+if(KORVO_SANITIZE AND KORVO_TSAN)
+  message(FATAL_ERROR "KORVO_SANITIZE and KORVO_TSAN exclude each other: configure a separate build folder for each")
+endif()
+
+if(KORVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(KORVO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -1,0 +1,43 @@
+# Every test binary gets a timeout so that a hung test fails CI instead of hanging it.
+# A guard only: the quick suites take seconds.
+set(KORVO_TEST_TIMEOUT 300 CACHE STRING "Seconds a test binary may run before ctest stops it")
+# Benchmarks measure on purpose for longer; the same guard, wider.
+set(KORVO_BENCHMARK_TIMEOUT 1200 CACHE STRING "Seconds a benchmark binary may run before ctest stops it")
+
+# korvo_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT <seconds>]): one test
+# binary per folder. The platform layers' binaries (platform_*) are labelled "platform"
+# and gathered under the target platform_tests, so the ThreadSanitizer build can build
+# and run those alone.
+function(korvo_add_tests name)
+  if(NOT KORVO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${KORVO_TEST_TIMEOUT})
+  endif()
+  set(labels ${ARG_LABELS})
+  if(name MATCHES "^platform_")
+    list(APPEND labels platform)
+    set_property(GLOBAL APPEND PROPERTY KORVO_PLATFORM_TESTS ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    ENVIRONMENT "KORVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT ${ARG_TIMEOUT})
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
+endfunction()
+
+# The target platform_tests builds every platform layer's test binary; called once, after
+# every folder has added its tests.
+function(korvo_add_platform_tests_target)
+  get_property(tests GLOBAL PROPERTY KORVO_PLATFORM_TESTS)
+  if(tests)
+    add_custom_target(platform_tests DEPENDS ${tests})
+  endif()
+endfunction()

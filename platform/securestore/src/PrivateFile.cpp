@@ -1,0 +1,117 @@
+#include "PrivateFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform::SecureStore {
+
+namespace {
+
+std::string Reason() { return std::strerror(errno); }
+
+bool WriteAll(int descriptor, std::string_view contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t count = write(descriptor, contents.data() + written, contents.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// The rename is on disk only once its folder is.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+PrivateFile::ReadStatus PrivateFile::Read(const std::filesystem::path& file, std::string& contents,
+                                          std::string& error) {
+    contents.clear();
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = "cannot open (" + Reason() + ")";
+        return ReadStatus::Failed;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && (status.st_mode & 077) != 0) {
+        if (fchmod(descriptor, 0600) == 0) {
+            error = "others could read it; narrowed to the owner";
+        } else {
+            error = "others can read it and it cannot be narrowed (" + Reason() + ")";
+        }
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof(buffer));
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = "cannot read (" + Reason() + ")";
+            close(descriptor);
+            return ReadStatus::Failed;
+        }
+        contents.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(descriptor);
+    return ReadStatus::Read;
+}
+
+bool PrivateFile::WriteReplacing(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    // A temporary file left by a crash is simply written over.
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        error = "cannot create the temporary file (" + Reason() + ")";
+        return false;
+    }
+    const bool written = fchmod(descriptor, 0600) == 0 && WriteAll(descriptor, contents) && fsync(descriptor) == 0;
+    const std::string writeError = written ? std::string() : Reason();
+    close(descriptor);
+    if (!written) {
+        error = "cannot write the temporary file (" + writeError + ")";
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (rename(temporary.c_str(), file.c_str()) != 0) {
+        error = "cannot replace the file (" + Reason() + ")";
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(file.parent_path());
+    return true;
+}
+
+bool PrivateFile::MakeFolder(const std::filesystem::path& folder, std::string& error) {
+    if (folder.empty()) return true;
+    std::error_code code;
+    const bool existed = std::filesystem::is_directory(folder, code);
+    if (!existed) {
+        std::filesystem::create_directories(folder, code);
+        if (code) {
+            error = "cannot make the folder (" + code.message() + ")";
+            return false;
+        }
+        if (chmod(folder.c_str(), 0700) != 0) {
+            error = "cannot make the folder private (" + Reason() + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Platform::SecureStore
