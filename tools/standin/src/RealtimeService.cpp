@@ -249,6 +249,8 @@ RealtimeService::~RealtimeService() { Stop(); }
 
 void RealtimeService::Start(int port, std::string apiHost) {
     if (_impl->Thread.joinable()) return;
+    // Started again after a Stop: the context ran out and is made ready to run anew.
+    _impl->Io.restart();
     _impl->ApiHost = std::move(apiHost);
     try {
         const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));

@@ -28,7 +28,7 @@ public:
 
     // Listens on 127.0.0.1:port (0: an ephemeral one); `apiHost` is the host the header
     // and every start must name (the GraphQL API's, "127.0.0.1:<http port>"). Throws when
-    // the port cannot be bound.
+    // the port cannot be bound. May follow a Stop (a server that comes back).
     void Start(int port, std::string apiHost);
     // Ends every connection abruptly and stops listening, like a server that went away.
     void Stop();
