@@ -7,16 +7,23 @@
 #include <string>
 
 #include "Platform/Async/PlayerLoop.h"
+#include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "RecordingWebSocketFactory.h"
+#include "backend/GraphQl/GraphQlClient.h"
+#include "backend/GraphQl/GraphQlHttpClient.h"
+#include "backend/Push/ServerSubscriptionMessageService.h"
 #include "backend/Realtime/GraphQlWebSocketClient.h"
 #include "backend/Realtime/GraphQlWebSocketConfig.h"
 #include "backend/tests/GraphQl/FakeGraphQlAuth.h"
 #include "contracts/Cloud/CloudConfig.h"
+#include "core/GameLoad/GameStateContainer.h"
+#include "core/Startup/GameScenesConfig.h"
 #include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
@@ -32,12 +39,20 @@ constexpr const char* MessageSubscription =
     "subscription OnPostLearningAppMessage($studentId: ID!) { onPostLearningAppMessage(studentId: $studentId) { id "
     "messageType payload createdOn } }";
 
-// The real-time client as the root scope wires it, against a fresh stand-in on
-// 127.0.0.1: an engine on a stepped clock, real sockets, and a sign-in service whose ID
-// token is one the stand-in signed, which a test may change at any time.
+struct RealtimeProgramOptions {
+    // Adds the push dispatch, its brokers and the state container.
+    bool WithPush = false;
+    // Registers the push dispatch before the real-time client, so it ticks first in a
+    // frame and what the client receives waits a frame in the dispatch queue.
+    bool PushTicksFirst = false;
+};
+
+// The real-time client (and the push dispatch) as the root scope wires them, against a
+// fresh stand-in on 127.0.0.1: an engine on a stepped clock, real sockets, and a sign-in
+// service whose ID token is one the stand-in signed, which a test may change at any time.
 class RealtimeProgram {
 public:
-    RealtimeProgram() {
+    explicit RealtimeProgram(RealtimeProgramOptions options = {}) {
         Standin.Start();
         Auth->Token = TokenOf(Ada);
 
@@ -55,14 +70,34 @@ public:
         builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
             .As<Auth::IAuthenticationServiceCollection>();
         builder.RegisterInstance(Sockets).As<Platform::WebSocket::IWebSocketFactory>();
+        if (options.WithPush) {
+            const auto bus = Platform::Bus::RegisterMessageBus(builder);
+            Platform::Bus::RegisterMessageBroker<GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Auth::GameAuthStateChangeEventArgs>(builder, bus);
+            builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
+            builder.Register<GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton).As<GameLoad::IStateContainer>();
+            builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton).As<Platform::Http::IHttpClient>();
+            builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
+        }
+        if (options.WithPush && options.PushTicksFirst) RegisterPush(builder);
         builder.RegisterEntryPoint<GraphQlWebSocketClient>().As<IGraphQlWebSocketClient>();
+        if (options.WithPush) {
+            builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
+            if (!options.PushTicksFirst) RegisterPush(builder);
+        }
         Container = builder.Build();
         Client = Container->Resolve<IGraphQlWebSocketClient>();
+        if (options.WithPush) {
+            Push = Container->Resolve<Runtime::Push::IServerSubscriptionMessageService>();
+            State = Container->Resolve<GameLoad::IStateContainer>();
+        }
         Engine.Step(0);  // the entry points start
     }
 
     ~RealtimeProgram() {
         Client.reset();
+        Push.reset();
+        State.reset();
         Container.reset();
         Standin.Stop();
     }
@@ -119,7 +154,13 @@ public:
     std::shared_ptr<RecordingWebSocketFactory> Sockets = std::make_shared<RecordingWebSocketFactory>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<IGraphQlWebSocketClient> Client;
+    std::shared_ptr<Runtime::Push::IServerSubscriptionMessageService> Push;
+    std::shared_ptr<GameLoad::IStateContainer> State;
 
+private:
+    static void RegisterPush(Platform::Di::ContainerBuilder& builder) {
+        builder.RegisterEntryPoint<ServerSubscriptionMessageService>().As<Runtime::Push::IServerSubscriptionMessageService>();
+    }
 };
 
 }  // namespace Runtime::Backend::Testing
