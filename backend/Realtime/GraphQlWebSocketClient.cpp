@@ -298,6 +298,7 @@ void GraphQlWebSocketClient::ResetKeepAliveTimer() {
 }
 
 void GraphQlWebSocketClient::StartAcknowledgementTimer() {
+    if (!(_settings->ConnectionAckTimeoutSeconds > 0)) return;
     Platform::Async::Forget(
         RunAcknowledgementTimerAsync(_settings->ConnectionAckTimeoutSeconds, _acknowledgementTimer.Start(_lifetime.Token())));
 }

@@ -41,7 +41,8 @@ struct GraphQlWebSocketConfig {
     // The keep-alive window when an acknowledgement gives none (or 0): the hosted
     // service's own default of five minutes.
     std::int64_t DefaultConnectionTimeoutMs = 300000;
-    // An open connection that is not acknowledged within this is closed and retried.
+    // An open connection that is not acknowledged within this is closed and retried (0
+    // or less: no limit). The hosted service answers "connection_init" within a second.
     double ConnectionAckTimeoutSeconds = 10;
     // The socket's limits for reaching the server and for the upgrade.
     double ConnectTimeoutSeconds = 10;
