@@ -11,6 +11,7 @@ class Server;
 
 namespace Tools::Standin {
 
+class RealtimeService;
 class RequestJournal;
 class SigningKey;
 class TokenIssuer;
@@ -27,6 +28,7 @@ struct StandinOptions {
     std::filesystem::path FixturesDir;  // signin.json and the other services' fixtures
     int Port = 0;                       // 0: an ephemeral port, read back with Port()
     std::filesystem::path DataDir;      // the learning platform's database; empty: in memory
+    int RealtimePort = 0;               // the real-time WebSocket endpoint's, likewise
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
@@ -53,6 +55,7 @@ public:
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
     PlatformGraphQlService& Platform() { return *_platform; }
+    RealtimeService& Realtime() { return *_realtime; }
 
 private:
     void RegisterControl();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<PlatformGraphQlService> _platform;
     struct Services;
     std::unique_ptr<Services> _services;
+    std::unique_ptr<RealtimeService> _realtime;
     struct Runner;
     std::unique_ptr<Runner> _runner;
     int _port = -1;
