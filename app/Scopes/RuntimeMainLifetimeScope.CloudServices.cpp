@@ -1,5 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "Platform/WebSocket/BeastWebSocketFactory.h"
+#include "backend/Realtime/GraphQlWebSocketClient.h"
 #include "backend/Database/AwsDatabase.h"
 #include "backend/Auth/Cognito/CognitoHttpApiService.h"
 #include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
@@ -23,6 +25,10 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
     builder.Register<Runtime::Backend::AwsDatabase>(Lifetime::Singleton).As<Runtime::Backend::IDatabaseService>();
     builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlHttpClient>();
+    builder.Register<Platform::WebSocket::BeastWebSocketFactory>(Lifetime::Singleton)
+        .As<Platform::WebSocket::IWebSocketFactory>();
+    // Ticked every frame: the socket's events reach the game on the main thread.
+    builder.RegisterEntryPoint<Runtime::Backend::GraphQlWebSocketClient>().As<Runtime::Backend::IGraphQlWebSocketClient>();
     builder.Register<Runtime::Backend::GraphQlClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlClient>();
     RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, options);
     builder.Register<Runtime::Auth::AuthenticationServiceCollection>(Lifetime::Singleton)

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/Push/ServerSubscriptionMessageService.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "core/Lifecycle/ApplicationUrlService.h"
 #include "core/Lifecycle/AuthViewService.h"
@@ -28,6 +29,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Runtime::Lifecycle::ApplicationUrlService>(Lifetime::Singleton)
         .As<Runtime::Lifecycle::IApplicationUrlService>();
     builder.Register<Runtime::Lifecycle::AuthViewService>(Lifetime::Singleton).As<Runtime::Lifecycle::IAuthViewService>();
+    builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
+        .As<Runtime::Push::IServerSubscriptionMessageService>();
 }
 
 }  // namespace Runtime::App
