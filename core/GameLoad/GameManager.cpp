@@ -105,19 +105,21 @@ GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
 GameManager::~GameManager() { Dispose(); }
 
 void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) {
-    std::vector<const char*> missing;
-    if (!IsRegistered<Runtime::GameLoad::IGameServices>(builder)) missing.push_back("IGameServices");
-    if (!IsRegistered<Runtime::GameLoad::IAppUpdateService>(builder)) missing.push_back("IAppUpdateService");
-    if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(builder)) missing.push_back("IStudentDataLoader");
-    if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(builder))
-        missing.push_back("IAuthenticationServiceCollection");
-    if (missing.empty()) {
-        builder.RegisterEntryPoint<GameManager>().As<IGameManager>();
-        return;
-    }
-    std::string names;
-    for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;
-    Debug::LogWarning("The game load is not started: no " + names + " is registered");
+    // Decided once the whole root table is known: the load-step services register in
+    // groups after this one, and the game manager keeps its place among the entry points.
+    builder.RegisterEntryPoint<GameManager>().As<IGameManager>().When([](const Platform::Di::ContainerBuilder& all) {
+        std::vector<const char*> missing;
+        if (!IsRegistered<Runtime::GameLoad::IGameServices>(all)) missing.push_back("IGameServices");
+        if (!IsRegistered<Runtime::GameLoad::IAppUpdateService>(all)) missing.push_back("IAppUpdateService");
+        if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(all)) missing.push_back("IStudentDataLoader");
+        if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(all))
+            missing.push_back("IAuthenticationServiceCollection");
+        if (missing.empty()) return true;
+        std::string names;
+        for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;
+        Debug::LogWarning("The game load is not started: no " + names + " is registered");
+        return false;
+    });
 }
 
 Task<void> GameManager::StartAsync(CancellationToken cancellation) {

@@ -134,7 +134,9 @@ std::shared_ptr<Container> Container::Create(const ContainerBuilder& builder, st
     impl.AssertMainThread();
     impl.Resolver = std::make_shared<ScopeResolver>(*container);
     container->_parent = std::move(parent);
-    impl.Registrations = builder._registrations;
+    for (const Registration& registration : builder._registrations) {
+        if (!registration.Condition || registration.Condition(builder)) impl.Registrations.push_back(registration);
+    }
     impl.Index();
     if (container->_parent) {
         Impl& parentImpl = *container->_parent->_impl;

@@ -231,5 +231,22 @@ TEST(ContainerResolution, ResolvingFromADisposedContainerIsAnError) {
     EXPECT_THROW(container->CreateScope(nullptr), std::logic_error);
 }
 
+struct Conditional {};
+struct LaterDependency {};
+
+TEST(ConditionalRegistration, IsDecidedAgainstTheWholeTableAtBuild) {
+    for (const bool registerLater : {true, false}) {
+        ContainerBuilder builder;
+        builder.Register<Conditional>(Lifetime::Singleton).AsSelf().When([](const ContainerBuilder& all) {
+            for (const auto& registration : all.Registrations())
+                if (registration.ImplementationType == typeid(LaterDependency)) return true;
+            return false;
+        });
+        if (registerLater) builder.Register<LaterDependency>(Lifetime::Singleton).AsSelf();
+        auto container = builder.Build();
+        EXPECT_EQ(container->TryResolve<Conditional>() != nullptr, registerLater);
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Di

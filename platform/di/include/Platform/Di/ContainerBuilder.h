@@ -15,6 +15,7 @@
 namespace Platform::Di {
 
 class Container;
+class ContainerBuilder;
 
 // How one registration makes its object. The container calls Create at most once per
 // scope for singletons (root) and scoped registrations, at every resolution for
@@ -36,6 +37,9 @@ struct Registration {
     std::function<IStartable*(const std::shared_ptr<void>&)> AsStartable;
     std::function<IAsyncStartable*(const std::shared_ptr<void>&)> AsAsyncStartable;
     std::function<ITickable*(const std::shared_ptr<void>&)> AsTickable;
+    // Decided at Build, against every registration of the builder: a registration whose
+    // condition is false is left out, and one that holds keeps its place in the order.
+    std::function<bool(const ContainerBuilder&)> Condition;
 };
 
 class RegistrationBuilder {
@@ -70,6 +74,11 @@ public:
         return *this;
     }
     TypedRegistrationBuilder& AsSelf() { return As<T>(); }
+    // Kept only when the condition holds at Build (see Registration::Condition).
+    TypedRegistrationBuilder& When(std::function<bool(const ContainerBuilder&)> condition) {
+        _builder.Get().Condition = std::move(condition);
+        return *this;
+    }
 
 private:
     RegistrationBuilder _builder;
