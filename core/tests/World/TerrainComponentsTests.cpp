@@ -17,7 +17,7 @@
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "core/World/Terrain.h"
+#include "Platform/Engine/Terrain.h"
 #include "core/World/TerrainBarriersCreator.h"
 #include "core/World/TerrainTreesNavigationObstacleCreator.h"
 #include "core/tests/World/WorldTestObjects.h"
@@ -26,6 +26,8 @@ namespace Runtime::World {
 namespace {
 
 using Platform::Engine::GameObject;
+using Platform::Engine::Terrain;
+using Platform::Engine::TerrainData;
 using Platform::Engine::Vector3;
 using Platform::Log::LogType;
 using Platform::Navigation::NavMeshObstacle;
