@@ -7,10 +7,11 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/BoxCollider.h"
-#include "core/World/Terrain.h"
+#include "Platform/Engine/Terrain.h"
 
 namespace Runtime::World {
 
+using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
 
 void TerrainBarriersCreator::Start() {

@@ -12,12 +12,15 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/Collider.h"
-#include "core/World/Terrain.h"
+#include "Platform/Engine/Terrain.h"
 
 namespace Runtime::World {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::Quaternion;
+using Platform::Engine::Terrain;
+using Platform::Engine::TerrainData;
+using Platform::Engine::TreeInstance;
 using Platform::Engine::Vector3;
 using Platform::Log::Debug;
 using Platform::Navigation::NavMeshObstacle;

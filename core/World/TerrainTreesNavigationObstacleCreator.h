@@ -4,13 +4,12 @@
 
 namespace Platform::Engine {
 class GameObject;
+class TerrainData;
 class Transform;
+struct TreeInstance;
 }  // namespace Platform::Engine
 
 namespace Runtime::World {
-
-struct TreeInstance;
-class TerrainData;
 
 // When it wakes, gives every tree painted on the terrain of its own object a carving
 // navigation-mesh obstacle of its template's collider (a capsule or a box), so walking
@@ -27,7 +26,7 @@ protected:
 
 private:
     // True when an obstacle was made for the tree.
-    static bool MakeObstacle(const TreeInstance& tree, const TerrainData& data, Platform::Engine::Transform& parent,
+    static bool MakeObstacle(const Platform::Engine::TreeInstance& tree, const Platform::Engine::TerrainData& data, Platform::Engine::Transform& parent,
                              int number);
 };
 

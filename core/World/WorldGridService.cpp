@@ -3,19 +3,20 @@
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "core/World/IMainEnvironmentTerrain.h"
-#include "core/World/Terrain.h"
+#include "contracts/Tower/IMainEnvironmentTerrain.h"
+#include "Platform/Engine/Terrain.h"
 
 namespace Runtime::World {
 
 using Platform::Engine::Mathf;
+using Platform::Engine::Terrain;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
 
 namespace {
 
 Vector2 OriginOf(Platform::Di::IObjectResolver& resolver) {
-    const Terrain* terrain = resolver.Resolve<IMainEnvironmentTerrain>()->GetTerrain();
+    const Terrain* terrain = resolver.Resolve<Runtime::Tower::IMainEnvironmentTerrain>()->Terrain();
     if (!terrain) {
         Platform::Log::Debug::LogError("WorldGridService: the main environment has no terrain; the grid starts at (0, 0)");
         return {};

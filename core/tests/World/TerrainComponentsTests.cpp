@@ -17,8 +17,10 @@
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "core/World/Terrain.h"
+#include "Platform/Physics/TerrainCollider.h"
+#include "Platform/Engine/Terrain.h"
 #include "core/World/TerrainBarriersCreator.h"
+#include "core/World/TerrainColliderBuilder.h"
 #include "core/World/TerrainTreesNavigationObstacleCreator.h"
 #include "core/tests/World/WorldTestObjects.h"
 
@@ -26,6 +28,8 @@ namespace Runtime::World {
 namespace {
 
 using Platform::Engine::GameObject;
+using Platform::Engine::Terrain;
+using Platform::Engine::TerrainData;
 using Platform::Engine::Vector3;
 using Platform::Log::LogType;
 using Platform::Navigation::NavMeshObstacle;
@@ -141,6 +145,51 @@ TEST_F(TerrainComponents, BarriersNeedATerrainWithData) {
     World.Step();
     EXPECT_TRUE(RootsNamed("Barrier").empty());
     EXPECT_EQ(World.Log.Count(LogType::Error), 1u);
+}
+
+TEST_F(TerrainComponents, TheColliderIsTheGroundTheDataDescribes) {
+    GameObject& terrain = MakeTerrain({-10, 2, 0}, {20, 10, 20});
+    // A ridge along the middle column, a full sample high.
+    DataOf(terrain).SetHeights(3, 3, {0, 1, 0, 0, 1, 0, 0, 1, 0});
+    Platform::Physics::TerrainCollider* collider = TerrainColliderBuilder::AddTo(*terrain.GetComponent<Terrain>());
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(terrain.GetComponent<Platform::Physics::TerrainCollider>(), collider);
+    World.Step();
+
+    const auto ridge = Physics.Raycast({0, 50, 10}, Vector3::Down());
+    ASSERT_TRUE(ridge.has_value());
+    EXPECT_EQ(ridge->collider, collider);
+    ExpectNear(ridge->point, {0, 12, 10}, "the ridge: the corner's height plus the size's");
+    const auto edge = Physics.Raycast({-10, 50, 10}, Vector3::Down());
+    ASSERT_TRUE(edge.has_value());
+    ExpectNear(edge->point, {-10, 2, 10}, "the low edge at the corner's height");
+    EXPECT_EQ(World.Log.Count(LogType::Error), 0u);
+}
+
+TEST_F(TerrainComponents, TerrainsWithoutUsableHeightsGetNoColliderAndSaySo) {
+    struct Case {
+        std::string name;
+        int samplesX;
+        int samplesZ;
+        std::vector<float> heights;
+    };
+    const std::vector<Case> cases = {
+        {"never set", 0, 0, {}},
+        {"too few samples a side", 1, 3, {0, 0, 0}},
+        {"a count that does not match", 2, 2, {0, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& terrain = MakeTerrain({0, 0, 0}, {10, 10, 10});
+        DataOf(terrain).SetHeights(test.samplesX, test.samplesZ, test.heights);
+        const std::size_t errorsBefore = World.Log.Count(LogType::Error);
+        EXPECT_EQ(TerrainColliderBuilder::AddTo(*terrain.GetComponent<Terrain>()), nullptr);
+        EXPECT_EQ(terrain.GetComponent<Platform::Physics::TerrainCollider>(), nullptr);
+        EXPECT_EQ(World.Log.Count(LogType::Error), errorsBefore + 1);
+    }
+    GameObject& bare = World.Create("Bare");
+    EXPECT_EQ(TerrainColliderBuilder::AddTo(*bare.AddComponent<Terrain>()), nullptr);
+    EXPECT_EQ(World.Log.Count(LogType::Error, "TerrainColliderBuilder: the terrain has no terrain data"), 1u);
 }
 
 TEST_F(TerrainComponents, TreesGetObstaclesOfTheirTemplatesCollidersNumberedOverTheTreesThatGotOne) {

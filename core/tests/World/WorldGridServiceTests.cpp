@@ -7,20 +7,22 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Log/LogType.h"
-#include "core/World/IMainEnvironmentTerrain.h"
-#include "core/World/Terrain.h"
+#include "contracts/Tower/IMainEnvironmentTerrain.h"
+#include "Platform/Engine/Terrain.h"
 #include "core/World/WorldGridService.h"
 #include "core/tests/World/WorldTestObjects.h"
 
 namespace Runtime::World {
 namespace {
 
+using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
+using Runtime::Tower::IMainEnvironmentTerrain;
 
 class MainTerrain final : public IMainEnvironmentTerrain {
 public:
-    Terrain* Main = nullptr;
-    Terrain* GetTerrain() const override { return Main; }
+    Platform::Engine::Terrain* Main = nullptr;
+    Platform::Engine::Terrain* Terrain() override { return Main; }
 };
 
 void ExpectPosition(Vector3 actual, Vector3 expected) {
