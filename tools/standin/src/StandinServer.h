@@ -12,6 +12,7 @@ namespace Tools::Standin {
 
 class RequestJournal;
 class SigningKey;
+class StorageService;
 class TokenIssuer;
 class SignInDirectory;
 
@@ -41,6 +42,8 @@ public:
 
     RequestJournal& Journal() { return *_journal; }
     const SigningKey& Key() const { return *_key; }
+    // Object storage under "/s3/<bucket>/<key>".
+    StorageService& Storage();
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
 
