@@ -131,7 +131,8 @@ Task<DocumentResponse> S3Storage::DownloadJsonAsync(std::string url, int timeout
         } else if (!response.IsSuccess()) {
             result.emplace(DocumentResponse::FromError(TransferError(response)));
         } else if (response.Body.size() > maxBytes) {
-            result.emplace(DocumentResponse::FromError(fmt::format("The object at {} is larger than {} bytes", shown, maxBytes)));
+            result.emplace(
+                DocumentResponse::FromError(fmt::format("The object at {} is larger than {} bytes", shown, maxBytes)));
         } else if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(response.Body)) {
             result.emplace(DocumentResponse::FromError("The object at " + shown + " is empty"));
         } else if (auto document = Platform::Json::ParseDocument(response.Body); !document) {

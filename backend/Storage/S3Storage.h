@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Platform/Di/IObjectResolver.h"
-#include "Platform/Http/IHttpClient.h"
 #include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/IHttpClient.h"
 #include "backend/Storage/StorageConfig.h"
 #include "backend/Storage/StorageTypeRegistry.h"
 #include "contracts/Storage/IStorageService.h"

@@ -34,7 +34,8 @@ public:
     // The document written with the shared settings of saved data (indented) and sent as
     // "application/json"; a request that cannot be built is a failed result here.
     virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> UploadJsonAsync(
-        std::string filePath, Platform::Json::Document document, Platform::Async::CancellationToken cancellationToken) = 0;
+        std::string filePath, Platform::Json::Document document,
+        Platform::Async::CancellationToken cancellationToken) = 0;
 
     // The object read as T (its JSON members, see Platform::Json); a document that does
     // not fit T is a failure with the reader's message.
@@ -58,7 +59,8 @@ public:
         try {
             document = obj;
         } catch (...) {
-            return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromException(std::current_exception()));
+            return Platform::Async::FromResult(
+                Runtime::Backend::APIResponse<>::FromException(std::current_exception()));
         }
         return UploadJsonAsync(std::move(filePath), std::move(document), std::move(cancellationToken));
     }

@@ -70,8 +70,8 @@ std::string ImageName(const std::string& url) {
 void LogFailure(const std::string& url, const std::string& reason) {
     const std::string shown = UrlRedaction::ForLog(url);
     if (IsWebPAddress(url)) {
-        Platform::Log::Debug::LogError(
-            Runtime::Utils::CompositeFormat::Format("Failed to decoded Webp image at url {0}, error: {1}", shown, reason));
+        Platform::Log::Debug::LogError(Runtime::Utils::CompositeFormat::Format(
+            "Failed to decoded Webp image at url {0}, error: {1}", shown, reason));
     } else {
         Platform::Log::Debug::LogError("Error downloading texture from URL: " + shown + " (" + reason + ")");
     }
@@ -85,8 +85,8 @@ void Invoke(const DownloadedImageCallback& callback, const std::string& url, con
         callback(texture, success);
     } catch (const Platform::Async::OperationCanceledException&) {
     } catch (const std::exception& error) {
-        Platform::Log::Debug::LogError("An image download call-back failed for URL " + UrlRedaction::ForLog(url) + ": " +
-                                       error.what());
+        Platform::Log::Debug::LogError("An image download call-back failed for URL " + UrlRedaction::ForLog(url) +
+                                       ": " + error.what());
     } catch (...) {
         Platform::Log::Debug::LogError("An image download call-back failed for URL " + UrlRedaction::ForLog(url) +
                                        ": an exception of unknown type");
@@ -131,7 +131,8 @@ Task<Texture> DownloadTextureAsync(std::shared_ptr<State> state, std::string url
     Platform::Http::HttpResponse response;
     std::string refused;
     try {
-        Task<Platform::Http::HttpResponse> sending = state->Http->SendAsync(MakeRequest(url, state->Config), cancellation);
+        Task<Platform::Http::HttpResponse> sending =
+            state->Http->SendAsync(MakeRequest(url, state->Config), cancellation);
         response = co_await sending;
     } catch (const std::exception& error) {
         // The HTTP layer refuses an address it cannot send (not absolute, not parsed).

@@ -16,7 +16,8 @@ struct FileReaderConfig {
     std::int64_t MaxFileBytes = 1024 * 1024;
 };
 
-KORVO_JSON_MEMBERS(FileReaderConfig, Platform::Json::Member("ReadTimeoutSeconds", &FileReaderConfig::ReadTimeoutSeconds),
+KORVO_JSON_MEMBERS(FileReaderConfig,
+                   Platform::Json::Member("ReadTimeoutSeconds", &FileReaderConfig::ReadTimeoutSeconds),
                    Platform::Json::Member("MaxFileBytes", &FileReaderConfig::MaxFileBytes))
 
 }  // namespace Runtime::Files

@@ -10,7 +10,8 @@
 namespace Runtime::Files {
 
 // Called with the picture and true, or with null and false when it could not be had.
-using DownloadedImageCallback = std::function<void(std::shared_ptr<const Platform::Ui::Texture2D> texture, bool success)>;
+using DownloadedImageCallback =
+    std::function<void(std::shared_ptr<const Platform::Ui::Texture2D> texture, bool success)>;
 
 // Pictures by address (profile pictures and other remote images of the screens), decoded
 // into textures and cached. Main thread only.

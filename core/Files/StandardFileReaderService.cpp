@@ -33,7 +33,8 @@ struct PendingRead {
 std::string ReadFile(const std::string& path, std::uint64_t maxBytes, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = fmt::format("The file '{}' cannot be opened ({})", path, std::error_code(errno, std::generic_category()).message());
+        error = fmt::format("The file '{}' cannot be opened ({})", path,
+                            std::error_code(errno, std::generic_category()).message());
         return {};
     }
     std::string text;
@@ -84,7 +85,8 @@ std::string StandardFileReaderService::ReadAllText(const std::string& path) {
     std::unique_lock lock(pending->Mutex);
     const auto limit = std::chrono::duration<double>(std::max(_config.ReadTimeoutSeconds, 0.0));
     if (!pending->Done.wait_for(lock, limit, [&pending] { return pending->Finished; })) {
-        throw FileReadException(fmt::format("The file '{}' was not read within {:g} s.", path, _config.ReadTimeoutSeconds));
+        throw FileReadException(
+            fmt::format("The file '{}' was not read within {:g} s.", path, _config.ReadTimeoutSeconds));
     }
     if (!pending->Error.empty()) throw FileReadException(pending->Error + ".");
     return std::move(pending->Text);

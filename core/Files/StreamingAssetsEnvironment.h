@@ -19,7 +19,8 @@ public:
     // way it can fail is a start-up error, std::runtime_error naming the file and the
     // cause, never a run against an empty configuration: the file is missing or cannot be
     // read, is not JSON, or names no environment (absent, not a text, or blank).
-    static std::string ReadEnvironmentName(IFileReaderService& reader, const std::filesystem::path& streamingAssetsPath);
+    static std::string ReadEnvironmentName(IFileReaderService& reader,
+                                           const std::filesystem::path& streamingAssetsPath);
 };
 
 }  // namespace Runtime::Files

@@ -144,7 +144,8 @@ Task<UpdateCheckResult> ForceUpdateService::GetUpdateCheckResultAsync(RuntimePla
     if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(fetched)) {
         throw std::runtime_error(std::string("The update file names no ") + RemoteUpdateConfig::KeyFor(platform));
     }
-    co_return IsAppVersionNewer(current, fetched) ? UpdateCheckResult::NewerVersionAvailable : UpdateCheckResult::UpToDate;
+    co_return IsAppVersionNewer(current, fetched) ? UpdateCheckResult::NewerVersionAvailable
+                                                  : UpdateCheckResult::UpToDate;
 }
 
 }  // namespace Runtime::Update

@@ -34,7 +34,8 @@ public:
 
     explicit ForceUpdateService(Platform::Di::IObjectResolver& resolver);
 
-    Platform::Async::Task<Response> CheckIfUpdateRequiredAsync(Platform::Async::CancellationToken cancellation) override;
+    Platform::Async::Task<Response> CheckIfUpdateRequiredAsync(
+        Platform::Async::CancellationToken cancellation) override;
 
     // Whether fetched is newer than current, both dot-separated versions compared part by
     // part as signed 32-bit integers up to the shorter one's count (extra parts are

@@ -74,7 +74,8 @@ protected:
 
 TEST_F(S3StorageTest, UploadsPicturesAndObjectsAndReadsThemBack) {
     const std::string picture("\x89PNG\r\n\x1a\n\0\0", 10);
-    const auto uploaded = Await(Storage.UploadFileAsync(Object("lumenspire-profile-pictures/3f2a.png"), "image/png", picture, {}));
+    const auto uploaded =
+        Await(Storage.UploadFileAsync(Object("lumenspire-profile-pictures/3f2a.png"), "image/png", picture, {}));
     ASSERT_TRUE(uploaded.Success()) << uploaded.Error().value_or("");
     EXPECT_NE(uploaded.Time(), Runtime::Backend::ZeroDateTime);
     const auto stored = Standin.Storage().Find("lumenspire-profile-pictures", "3f2a.png");
@@ -83,14 +84,17 @@ TEST_F(S3StorageTest, UploadsPicturesAndObjectsAndReadsThemBack) {
     EXPECT_EQ(stored->ContentType, "image/png");
 
     const PlacedBlock block{"tower", {1.5f, 2.0f, -3.0f}};
-    const auto written = Await(Storage.UploadObjectAsync(Object("lumenspire-game-configs/blocks/tower.json"), block, {}));
+    const auto written =
+        Await(Storage.UploadObjectAsync(Object("lumenspire-game-configs/blocks/tower.json"), block, {}));
     ASSERT_TRUE(written.Success()) << written.Error().value_or("");
     const auto json = Standin.Storage().Find("lumenspire-game-configs", "blocks/tower.json");
     ASSERT_TRUE(json);
     EXPECT_EQ(json->ContentType, "application/json");
-    EXPECT_NE(json->Body.find("\n  \"Position\": {\n    \"x\": 1.5,"), std::string::npos) << "indented, x/y/z: " << json->Body;
+    EXPECT_NE(json->Body.find("\n  \"Position\": {\n    \"x\": 1.5,"), std::string::npos)
+        << "indented, x/y/z: " << json->Body;
 
-    const auto read = Await(Storage.DownloadFileAsync<PlacedBlock>(Object("lumenspire-game-configs/blocks/tower.json"), 10, {}));
+    const auto read =
+        Await(Storage.DownloadFileAsync<PlacedBlock>(Object("lumenspire-game-configs/blocks/tower.json"), 10, {}));
     ASSERT_TRUE(read.Success()) << read.Error().value_or("");
     EXPECT_EQ(read.Data().Name, "tower");
     EXPECT_EQ(read.Data().Position.z, -3.0f);
@@ -157,16 +161,19 @@ TEST_F(S3StorageTest, ATypeOutsideTheRegistryIsRefused) {
     ASSERT_TRUE(ours.Success()) << ours.Error().value_or("");
     EXPECT_EQ(ours.Data().AndroidAppVersion, "2.0.0");
 
-    const auto foreign = Await(Storage.DownloadFileAsync<Runtime::Update::RemoteUpdateConfig>(base + "foreign.json", 10, {}));
+    const auto foreign =
+        Await(Storage.DownloadFileAsync<Runtime::Update::RemoteUpdateConfig>(base + "foreign.json", 10, {}));
     EXPECT_FALSE(foreign.Success());
-    EXPECT_EQ(foreign.Error().value_or(""),
-              "The object at " + base +
-                  "foreign.json names the type \"System.Windows.Data.ObjectDataProvider, PresentationFramework\", which "
-                  "is none of ours");
+    EXPECT_EQ(
+        foreign.Error().value_or(""),
+        "The object at " + base +
+            "foreign.json names the type \"System.Windows.Data.ObjectDataProvider, PresentationFramework\", which "
+            "is none of ours");
     EXPECT_EQ(foreign.Data().AndroidAppVersion, "");
 
     const auto numbered = Await(Storage.DownloadJsonAsync(base + "numbered.json", 10, {}));
-    EXPECT_EQ(numbered.Error().value_or(""), "The object at " + base + "numbered.json names a \"$type\" that is not a text");
+    EXPECT_EQ(numbered.Error().value_or(""),
+              "The object at " + base + "numbered.json names a \"$type\" that is not a text");
 
     // Another registry takes other names; the program's is the fixed one.
     const StorageTypeRegistry tests({"Korvo.Tests.Foreign, Tests"});
@@ -188,7 +195,8 @@ TEST_F(S3StorageTest, UploadFailuresAreResultsButAMalformedRequestIsTheCallersEr
     EXPECT_EQ(large.Error().value_or(""), "The upload of 4097 bytes is above the limit of 4096 bytes");
     EXPECT_EQ(JournalCount("PutObject"), 1) << "an oversized upload never leaves";
 
-    Task<APIResponse<>> relative = Storage.UploadFileAsync("/s3/lumenspire-profile-pictures/p.png", "image/png", "png", {});
+    Task<APIResponse<>> relative =
+        Storage.UploadFileAsync("/s3/lumenspire-profile-pictures/p.png", "image/png", "png", {});
     ASSERT_TRUE(relative.IsCompleted());
     EXPECT_THROW(relative.GetResult(), std::invalid_argument);
     Task<APIResponse<>> untyped = Storage.UploadFileAsync(picture, " ", "png", {});
@@ -199,8 +207,8 @@ TEST_F(S3StorageTest, UploadFailuresAreResultsButAMalformedRequestIsTheCallersEr
     // failed results.
     const auto objectRelative = Await(Storage.UploadObjectAsync("s3/x.json", PlacedBlock{}, {}));
     EXPECT_EQ(objectRelative.Error().value_or(""), "Invalid object address: \"s3/x.json\"");
-    const auto invalidText = Await(Storage.UploadObjectAsync(Object("lumenspire-game-configs/x.json"),
-                                                             PlacedBlock{"\xff\xfe", {}}, {}));
+    const auto invalidText =
+        Await(Storage.UploadObjectAsync(Object("lumenspire-game-configs/x.json"), PlacedBlock{"\xff\xfe", {}}, {}));
     EXPECT_FALSE(invalidText.Success());
     EXPECT_FALSE(Standin.Storage().Find("lumenspire-game-configs", "x.json"));
 }
@@ -241,8 +249,8 @@ TEST(S3StorageLimitsTest, ADownloadPastItsTimeoutFailsAndACancelledTransferIsCan
 }
 
 TEST(StorageConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<StorageConfig>(
-        Platform::Testing::SourceRoot() / "content/config/StorageConfig.json");
+    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<StorageConfig>(Platform::Testing::SourceRoot() /
+                                                                                 "content/config/StorageConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(Platform::Json::Document(shipped.Value()), Platform::Json::Document(StorageConfig{}));
 }

@@ -68,11 +68,12 @@ TEST_F(ForceUpdateStandinTest, NewerSameAndMalformedVersionsOfTheRunningPlatform
     };
     const std::vector<Case> cases = {
         {"the shipped fixture", RuntimePlatform::Android, "", true, UpdateCheckResult::UpToDate, ""},
-        {"Android, same", RuntimePlatform::Android, File("1.4.2", "1.4.2", "1.4.2"), true, UpdateCheckResult::UpToDate, ""},
+        {"Android, same", RuntimePlatform::Android, File("1.4.2", "1.4.2", "1.4.2"), true, UpdateCheckResult::UpToDate,
+         ""},
         {"Android, newer", RuntimePlatform::Android, File("1.4.2", "2.0.0", "1.4.2"), true,
          UpdateCheckResult::NewerVersionAvailable, ""},
-        {"Android, malformed", RuntimePlatform::Android, File("1.4.2", "1.x", "1.4.2"), false, UpdateCheckResult::UpToDate,
-         "The version '1.x' has a part that is not a number: 'x'"},
+        {"Android, malformed", RuntimePlatform::Android, File("1.4.2", "1.x", "1.4.2"), false,
+         UpdateCheckResult::UpToDate, "The version '1.x' has a part that is not a number: 'x'"},
         // A desktop build reads its own entry: a newer Android build is no reason to stop it.
         {"Windows, Android newer", RuntimePlatform::WindowsPlayer, File("1.4.2", "9.0.0", "1.4.2"), true,
          UpdateCheckResult::UpToDate, ""},

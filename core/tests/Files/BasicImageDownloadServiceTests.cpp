@@ -37,15 +37,16 @@ protected:
 };
 
 TEST_F(BasicImageDownloadServiceTest, DecodesPicturesAndAnswersACachedOneAtOnce) {
-    Server.Get("/ada.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Png(), "image/png");
-    });
+    Server.Get("/ada.png",
+               [](const httplib::Request&, httplib::Response& response) { response.set_content(Png(), "image/png"); });
     Server.Get("/ben.webp", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(WebP(), "image/webp");
     });
     std::vector<Answer> answers;
     Service.DownloadImage(Url("/ada.png"), {}, [&answers](auto texture, bool ok) { answers.push_back({texture, ok}); });
-    Service.DownloadImage(Url("/ben.webp"), {}, [&answers](auto texture, bool ok) { answers.push_back({texture, ok}); });
+    Service.DownloadImage(Url("/ben.webp"), {}, [&answers](auto texture, bool ok) {
+        answers.push_back({texture, ok});
+    });
     ASSERT_TRUE(Loop.PumpUntil([&] { return answers.size() == 2; }));
     for (const Answer& answer : answers) {
         ASSERT_TRUE(answer.Success);
@@ -108,7 +109,8 @@ TEST_F(BasicImageDownloadServiceTest, SevenRequestsRunFiveAtATimeInQueueOrder) {
 TEST_F(BasicImageDownloadServiceTest, ThrowingCallbacksAreLoggedAndTheQueueGoesOn) {
     ServeNumberedPictures();
     for (int i = 0; i < 6; ++i) {
-        Service.DownloadImage(Numbered(i), {}, [](auto, bool) { throw std::runtime_error("the picture's screen is gone"); });
+        Service.DownloadImage(Numbered(i), {},
+                              [](auto, bool) { throw std::runtime_error("the picture's screen is gone"); });
     }
     bool lastArrived = false;
     Service.DownloadImage(Numbered(6), {}, [&lastArrived](auto, bool ok) { lastArrived = ok; });
@@ -186,9 +188,10 @@ TEST(BasicImageDownloadServiceFailures, EachFailureAnswersOnceAndOnlyBadPictures
          prefix + fixture.Url("/null.png") + " (Cannot load the picture 'null.png': it is neither PNG, JPEG nor WebP)"},
         {fixture.Url("/large.png"), prefix + fixture.Url("/large.png") + " (the response body of " +
                                         std::to_string(png.size() + 300) + " bytes is above the limit of 300)"},
-        {fixture.Url("/wide.png"), prefix + fixture.Url("/wide.png") +
-                                       " (Cannot load the picture 'wide.png': its size 4x2 is above the limit of 3x4096 "
-                                       "and 16777216 pixels)"},
+        {fixture.Url("/wide.png"),
+         prefix + fixture.Url("/wide.png") +
+             " (Cannot load the picture 'wide.png': its size 4x2 is above the limit of 3x4096 "
+             "and 16777216 pixels)"},
         {fixture.Url("/wide.webp"), "Failed to decoded Webp image at url " + fixture.Url("/wide.webp") +
                                         ", error: Cannot load the picture 'wide.webp': its size 4x2 is above the limit "
                                         "of 3x4096 and 16777216 pixels"},
@@ -199,7 +202,9 @@ TEST(BasicImageDownloadServiceFailures, EachFailureAnswersOnceAndOnlyBadPictures
     };
     for (const Case& c : cases) {
         std::vector<Answer> answers;
-        fixture.Service.DownloadImage(c.Url, {}, [&answers](auto texture, bool ok) { answers.push_back({texture, ok}); });
+        fixture.Service.DownloadImage(c.Url, {}, [&answers](auto texture, bool ok) {
+            answers.push_back({texture, ok});
+        });
         ASSERT_TRUE(fixture.Loop.PumpUntil([&] { return !answers.empty(); })) << c.Url;
         fixture.Loop.Steps(2);
         ASSERT_EQ(answers.size(), 1u) << c.Url;

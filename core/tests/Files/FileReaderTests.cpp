@@ -101,7 +101,7 @@ TEST(StandardFileReaderServiceTest, AReadThatNeverEndsFailsAfterTheTimeout) {
 TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
     struct Case {
         const char* Name;
-        const char* Text;  // null: no file
+        const char* Text;   // null: no file
         const char* Error;  // what the message ends with; empty for a success
     };
     const Case cases[] = {

@@ -11,8 +11,8 @@ namespace {
 
 // A texture of width x 1 pixels: 4 bytes per pixel.
 ImageCache::Texture Picture(int width) {
-    return std::make_shared<const Platform::Ui::Texture2D>("p", width, 1,
-                                                           std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4));
+    return std::make_shared<const Platform::Ui::Texture2D>(
+        "p", width, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4));
 }
 
 TEST(ImageCacheTest, DropsTheLeastRecentlyUsedBeyondEitherLimit) {

@@ -105,7 +105,8 @@ public:
         builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
         builder.RegisterInstance(Popup).As<Runtime::UI::ILoadingPopup>();
         builder.RegisterInstance(Storage).As<Runtime::Storage::IStorageService>();
-        builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton).As<Runtime::GameLoad::IAppUpdateService>();
+        builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IAppUpdateService>();
         Container = builder.Build();
         Service = Container->Resolve<Runtime::GameLoad::IAppUpdateService>();
 

@@ -69,15 +69,17 @@ TEST(ForceUpdateVersionTest, ComparesPartByPartAsNumbers) {
         bool Newer;
     };
     const Case cases[] = {
-        {"1.2", "1.3", true},       {"1.2.10", "1.2.9", false}, {"1.2", "1.2.1", false}, {"1.2.1", "1.2", false},
-        {"1.9", "1.10", true},      {"1.4.2", "1.4.2", false},  {"2.0.0", "1.9.9", false}, {"1.9.9", "2.0.0", true},
-        {"1.02", "1.2", false},     {" 1.+2", "1.2", false},    {"2.x", "3.y", true},    // decided before the bad part
+        {"1.2", "1.3", true},   {"1.2.10", "1.2.9", false}, {"1.2", "1.2.1", false},   {"1.2.1", "1.2", false},
+        {"1.9", "1.10", true},  {"1.4.2", "1.4.2", false},  {"2.0.0", "1.9.9", false}, {"1.9.9", "2.0.0", true},
+        {"1.02", "1.2", false}, {" 1.+2", "1.2", false},    {"2.x", "3.y", true},  // decided before the bad part
         {"1.-1", "1.0", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ForceUpdateService::IsAppVersionNewer(c.Current, c.Fetched), c.Newer) << c.Current << " vs " << c.Fetched;
+        EXPECT_EQ(ForceUpdateService::IsAppVersionNewer(c.Current, c.Fetched), c.Newer)
+            << c.Current << " vs " << c.Fetched;
     }
-    const char* const malformed[][2] = {{"1.2", "1.x"}, {"1.2", "1..3"}, {"", "1.0"}, {"1.2", "1.99999999999"}, {"1.2", ""}};
+    const char* const malformed[][2] = {
+        {"1.2", "1.x"}, {"1.2", "1..3"}, {"", "1.0"}, {"1.2", "1.99999999999"}, {"1.2", ""}};
     for (const auto& pair : malformed) {
         EXPECT_THROW(ForceUpdateService::IsAppVersionNewer(pair[0], pair[1]), Runtime::Utils::FormatException)
             << pair[0] << " vs " << pair[1];
@@ -88,7 +90,8 @@ TEST(ForceUpdateVersionTest, TheUpdateFileLivesUnderTheLowerCaseEnvironment) {
     EXPECT_EQ(ForceUpdateService::UpdateFileUrl("https://c.example/korvo", "Production"),
               "https://c.example/korvo/production/update_config.json");
     for (const char* refused : {"", "  ", "../prod", "prod?x=1", "prod/uction", "pro duction"}) {
-        EXPECT_THROW(ForceUpdateService::UpdateFileUrl("https://c.example/korvo", refused), std::invalid_argument) << refused;
+        EXPECT_THROW(ForceUpdateService::UpdateFileUrl("https://c.example/korvo", refused), std::invalid_argument)
+            << refused;
     }
 }
 
@@ -104,13 +107,15 @@ TEST(ForceUpdateServiceTest, ComparesTheRunningPlatformsVersionAndPublishesTheOu
     };
     const Case cases[] = {
         {"Android, same", RuntimePlatform::Android, "9.0.0", "1.4.2", "9.0.0", UpdateCheckResult::UpToDate},
-        {"Android, newer", RuntimePlatform::Android, "1.4.2", "1.5.0", "1.4.2", UpdateCheckResult::NewerVersionAvailable},
+        {"Android, newer", RuntimePlatform::Android, "1.4.2", "1.5.0", "1.4.2",
+         UpdateCheckResult::NewerVersionAvailable},
         {"Android, older", RuntimePlatform::Android, "1.4.2", "1.4.1", "1.4.2", UpdateCheckResult::UpToDate},
         // The desktop compares its own entry, whatever the Android build is at.
         {"Windows, same", RuntimePlatform::WindowsPlayer, "1.4.2", "2.0.0", "1.4.2", UpdateCheckResult::UpToDate},
         {"Windows, newer", RuntimePlatform::WindowsPlayer, "1.4.2", "1.4.2", "1.4.3",
          UpdateCheckResult::NewerVersionAvailable},
-        {"iPhone, newer", RuntimePlatform::IPhonePlayer, "1.10", "1.4.2", "1.4.2", UpdateCheckResult::NewerVersionAvailable},
+        {"iPhone, newer", RuntimePlatform::IPhonePlayer, "1.10", "1.4.2", "1.4.2",
+         UpdateCheckResult::NewerVersionAvailable},
     };
     for (const Case& c : cases) {
         ForceUpdateOptions options;
@@ -127,7 +132,8 @@ TEST(ForceUpdateServiceTest, ComparesTheRunningPlatformsVersionAndPublishesTheOu
         EXPECT_EQ(program.Storage->Timeouts, std::vector<int>{program.Update.AppUpdate->UpdateCheckRequestTimeout});
         // The loading popup shows the check, is still up while the outcome is announced,
         // and is dismissed last.
-        EXPECT_EQ(program.Update.Popup->Shown, std::vector<std::string>{program.Update.Texts->CheckingForUpdateMsg.GetValue()});
+        EXPECT_EQ(program.Update.Popup->Shown,
+                  std::vector<std::string>{program.Update.Texts->CheckingForUpdateMsg.GetValue()});
         EXPECT_EQ(program.Update.Popup->Cancellable, std::vector<bool>{false});
         EXPECT_TRUE(program.Update.PopupOpenWhilePublished) << c.Name;
         EXPECT_EQ(program.Update.Popup->Dismissed, std::vector<std::string>{"operation-1"});
@@ -195,18 +201,25 @@ TEST(ForceUpdateServiceTest, EveryFailureIsAFailedResponseWithNothingPublished) 
     };
     const std::vector<Case> cases = {
         {"game services down",
-         [](Program& p) { p.Update.GameServices->Failure = std::make_exception_ptr(std::runtime_error("services down")); },
+         [](Program& p) {
+             p.Update.GameServices->Failure = std::make_exception_ptr(std::runtime_error("services down"));
+         },
          "services down"},
         {"no environment", [](Program& p) { p.Update.GameServices->Environment = " "; },
          "The game services started without an environment name"},
         {"download failed",
-         [](Program& p) { p.Storage->Answer = APIResponse<Platform::Json::Document>::FromError("HTTP 403 (AccessDenied)"); },
+         [](Program& p) {
+             p.Storage->Answer = APIResponse<Platform::Json::Document>::FromError("HTTP 403 (AccessDenied)");
+         },
          "HTTP 403 (AccessDenied)"},
         {"not a number", [](Program& p) { p.Storage->Serve("1.4.2", "1.x", "1.4.2"); },
          "The version '1.x' has a part that is not a number: 'x'"},
-        {"no entry", [](Program& p) { p.Storage->Serve("1.4.2", "", "1.4.2"); }, "The update file names no AndroidAppVersion"},
+        {"no entry", [](Program& p) { p.Storage->Serve("1.4.2", "", "1.4.2"); },
+         "The update file names no AndroidAppVersion"},
         {"not an object",
-         [](Program& p) { p.Storage->Answer = APIResponse<Platform::Json::Document>::FromResult(Platform::Json::Document::array()); },
+         [](Program& p) {
+             p.Storage->Answer = APIResponse<Platform::Json::Document>::FromResult(Platform::Json::Document::array());
+         },
          "Expected an object, got array"},
     };
     for (const Case& c : cases) {

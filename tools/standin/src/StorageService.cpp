@@ -33,11 +33,20 @@ std::string Escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -46,8 +55,8 @@ std::string Escaped(const std::string& text) {
 void Fail(httplib::Response& response, int status, const std::string& code, const std::string& message,
           const std::string& resource) {
     response.status = status;
-    response.set_content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>" + Escaped(code) + "</Code><Message>" +
-                             Escaped(message) + "</Message><Resource>" + Escaped(resource) +
+    response.set_content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>" + Escaped(code) +
+                             "</Code><Message>" + Escaped(message) + "</Message><Resource>" + Escaped(resource) +
                              "</Resource><RequestId>standin</RequestId></Error>",
                          "application/xml");
 }
@@ -120,7 +129,9 @@ void StorageService::Register(httplib::Server& server) {
         const std::string bucket = request.matches[1];
         const std::string key = request.matches[2];
         _journal.Record("storage", "PutObject",
-                        {{"bucket", bucket}, {"key", key}, {"contentType", request.get_header_value("Content-Type")},
+                        {{"bucket", bucket},
+                         {"key", key},
+                         {"contentType", request.get_header_value("Content-Type")},
                          {"bytes", request.body.size()}});
         if (const auto fault = _journal.TakeFault("PutObject")) {
             Fail(response, fault->Status, fault->Type.empty() ? "InternalError" : fault->Type, fault->Message, key);

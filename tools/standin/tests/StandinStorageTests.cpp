@@ -37,7 +37,8 @@ TEST_F(StandinStorage, ServesTheFixturesAndKeepsWhatIsPut) {
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
 
-    const auto put = _client->Put("/s3/lumenspire-profile-pictures/avatars/new.png", std::string("\x89PNG\0x", 6), "image/png");
+    const auto put =
+        _client->Put("/s3/lumenspire-profile-pictures/avatars/new.png", std::string("\x89PNG\0x", 6), "image/png");
     ASSERT_TRUE(put);
     EXPECT_EQ(put->status, 200);
     EXPECT_FALSE(put->get_header_value("ETag").empty());
