@@ -14,16 +14,19 @@
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/StorageService.h"
 #include "tools/standin/src/TokenIssuer.h"
 #include "tools/standin/src/UserPoolService.h"
 
 namespace Tools::Standin {
 
 struct StandinServer::Services {
-    Services(SignInDirectory& directory, TokenIssuer& tokens, RequestJournal& journal)
-        : UserPool(directory, tokens, journal), OAuth(directory, tokens, journal) {}
+    Services(SignInDirectory& directory, TokenIssuer& tokens, RequestJournal& journal,
+             const std::filesystem::path& fixturesDir)
+        : UserPool(directory, tokens, journal), OAuth(directory, tokens, journal), Storage(fixturesDir, journal) {}
     UserPoolService UserPool;
     OAuthService OAuth;
+    StorageService Storage;
 };
 
 struct StandinServer::Runner {
@@ -38,7 +41,8 @@ StandinServer::StandinServer(StandinOptions options)
       _key(std::make_unique<SigningKey>()),
       _directory(std::make_unique<SignInDirectory>(SignInDirectory::Load(_options.FixturesDir / "signin.json"))),
       _tokens(std::make_unique<TokenIssuer>(*_directory, *_key)) {
-    _services = std::make_unique<Services>(*_directory, *_tokens, *_journal);
+    _services = std::make_unique<Services>(*_directory, *_tokens, *_journal, _options.FixturesDir);
+    _services->Storage.Register(*_http);
     _services->UserPool.Register(*_http);
     _services->OAuth.Register(*_http);
     _platform = std::make_unique<PlatformGraphQlService>(
@@ -75,6 +79,8 @@ void StandinServer::Stop() {
     _runner->Thread.join();
     _runner.reset();
 }
+
+StorageService& StandinServer::Storage() { return _services->Storage; }
 
 std::string StandinServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
 std::string StandinServer::Issuer() const { return BaseUrl() + "/" + _directory->UserPoolId(); }

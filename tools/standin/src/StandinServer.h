@@ -14,6 +14,7 @@ namespace Tools::Standin {
 class RealtimeService;
 class RequestJournal;
 class SigningKey;
+class StorageService;
 class TokenIssuer;
 class SignInDirectory;
 class PlatformGraphQlService;
@@ -52,6 +53,8 @@ public:
 
     RequestJournal& Journal() { return *_journal; }
     const SigningKey& Key() const { return *_key; }
+    // Object storage under "/s3/<bucket>/<key>".
+    StorageService& Storage();
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
     PlatformGraphQlService& Platform() { return *_platform; }

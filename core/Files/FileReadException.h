@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Runtime::Files {
+
+// A file that could not be read; the message names the file and the cause.
+class FileReadException : public std::runtime_error {
+public:
+    explicit FileReadException(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace Runtime::Files
