@@ -6,10 +6,10 @@ namespace Runtime::Input {
 
 PerformedHandlerId InputActionAdapter::AddPerformedHandler(std::function<void()> handler) {
     const std::uint64_t id = _nextId++;
-    _handlers.emplace(id, _action.Performed().Subscribe(
-                              [handler = std::move(handler)](const Platform::Input::CallbackContext&) {
-                                  if (handler) handler();
-                              }));
+    _handlers.emplace(
+        id, _action.Performed().Subscribe([handler = std::move(handler)](const Platform::Input::CallbackContext&) {
+            if (handler) handler();
+        }));
     return static_cast<PerformedHandlerId>(id);
 }
 

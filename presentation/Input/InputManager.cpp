@@ -128,7 +128,7 @@ void InputManager::OnInputPauserChanged(const InputPauserChangedEventArgs& args)
 }
 
 Platform::Async::Task<void> InputManager::OnGameStateChangedAsync(GameStateMessage message,
-                                                                   Platform::Async::CancellationToken cancellation) {
+                                                                  Platform::Async::CancellationToken cancellation) {
     if (message->GameState() != GameState::GameReady) {
         SwitchToIdleMap();
         RecomputeMobileInputState();
@@ -170,8 +170,8 @@ void InputManager::RecomputeMobileInputState() {
         if (IsInputPaused()) {
             state = State::Enabled;
         } else {
-            state = _settings->GameViewMode() == GameViewMode::Roaming ? State::Enabled | State::Visible
-                                                                        : State::Enabled;
+            state =
+                _settings->GameViewMode() == GameViewMode::Roaming ? State::Enabled | State::Visible : State::Enabled;
         }
     }
     _mobileInputState = state;

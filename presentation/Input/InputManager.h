@@ -105,8 +105,7 @@ private:
 
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>
         _gameStateSubscriber;
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>
-        _settingSubscriber;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>> _settingSubscriber;
     std::shared_ptr<Platform::Bus::ISubscriber<InputPauserChangedEventArgs>> _pauserSubscriber;
     std::shared_ptr<Platform::Bus::IPublisher<InputPauseEventArgs>> _pausePublisher;
     std::shared_ptr<Platform::Bus::IPublisher<MobileInputStateChangedEventArgs>> _mobileInputPublisher;

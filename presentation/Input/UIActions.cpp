@@ -23,7 +23,6 @@ constexpr KorvoInputMapView<IUIActions>::ActionEntry Actions[] = {
 
 }  // namespace
 
-UIActions::UIActions(const Platform::Input::InputActionAsset& asset)
-    : KorvoInputMapView(asset, "UI", Actions) {}
+UIActions::UIActions(const Platform::Input::InputActionAsset& asset) : KorvoInputMapView(asset, "UI", Actions) {}
 
 }  // namespace Runtime::Input

@@ -189,10 +189,11 @@ public:
 };
 
 inline void PresentationProgram::Record() {
-    _recorders.push_back(container->Resolve<Platform::Bus::ISubscriber<Runtime::Input::InputPauseEventArgs>>()
-                             ->Subscribe([this](const Runtime::Input::InputPauseEventArgs& args) {
-                                 messages.push_back(std::string("Pause ") + (args.Pause() ? "on" : "off"));
-                             }));
+    _recorders.push_back(
+        container->Resolve<Platform::Bus::ISubscriber<Runtime::Input::InputPauseEventArgs>>()->Subscribe(
+            [this](const Runtime::Input::InputPauseEventArgs& args) {
+                messages.push_back(std::string("Pause ") + (args.Pause() ? "on" : "off"));
+            }));
     _recorders.push_back(
         container->Resolve<Platform::Bus::ISubscriber<Runtime::Input::MobileInputStateChangedEventArgs>>()->Subscribe(
             [this](const Runtime::Input::MobileInputStateChangedEventArgs& args) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,7 @@ protected:
         Change(pauser);
     }
     void SetViewMode(GameViewMode mode) { program.Run(AsVoid(program.Settings().SetGameViewModeAsync(mode))); }
-    static Platform::Async::Task<void> AsVoid(Platform::Async::Task<bool> task) {
-        co_await task;
-    }
+    static Platform::Async::Task<void> AsVoid(Platform::Async::Task<bool> task) { co_await task; }
 
     // A UI element on `layer` covering (100, 100)..(200, 200) of the screen.
     Platform::Ui::Image& MakeElement(int layer = UILayer) {
@@ -141,6 +140,7 @@ struct GameReadyCase {
     const char* map;
     int viewModeMessages;
 };
+void PrintTo(const GameReadyCase& c, std::ostream* out) { *out << (c.testingMode ? "testing mode" : "production"); }
 
 class InputManagerGameReady : public ::testing::TestWithParam<GameReadyCase> {};
 
@@ -162,14 +162,13 @@ TEST_P(InputManagerGameReady, SetsTheDefaultViewModeAndMakesItsMapCurrent) {
     EXPECT_EQ(viewModeMessages, c.viewModeMessages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TestingModeOrNot, InputManagerGameReady,
-    ::testing::Values(
-        // Production starts in Tower: the setting changes and its handler switches the map.
-        GameReadyCase{false, "TowerModeInput", 1},
-        // Testing starts in Roaming, which the setting already holds: no setting message,
-        // yet the mode's map becomes current.
-        GameReadyCase{true, "RoamingModeInput", 0}));
+INSTANTIATE_TEST_SUITE_P(TestingModeOrNot, InputManagerGameReady,
+                         ::testing::Values(
+                             // Production starts in Tower: the setting changes and its handler switches the map.
+                             GameReadyCase{false, "TowerModeInput", 1},
+                             // Testing starts in Roaming, which the setting already holds: no setting message,
+                             // yet the mode's map becomes current.
+                             GameReadyCase{true, "RoamingModeInput", 0}));
 
 TEST_F(InputManagerTest, AViewModeChangeClearsTheSelectionAndFollowsWithTheMap) {
     Platform::Engine::GameObject& selected = program.scene->CreateGameObject("Field");
@@ -188,6 +187,7 @@ struct MapFallbackCase {
     std::function<void(PresentationProgram&)> trigger;
     const char* error;
 };
+void PrintTo(const MapFallbackCase& c, std::ostream* out) { *out << c.what; }
 
 class InputManagerMapFallback : public ::testing::TestWithParam<MapFallbackCase> {};
 
@@ -211,21 +211,22 @@ Platform::Async::Task<void> SetTowerMode(PresentationProgram& program) {
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, InputManagerMapFallback,
-    ::testing::Values(
-        MapFallbackCase{"no idle map", [](InputConfig& config) { config.IdleActionMap.clear(); },
-                        [](PresentationProgram& program) {
-                            program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
-                        },
-                        "no idle action map is configured"},
-        MapFallbackCase{"an idle map the asset lacks", [](InputConfig& config) { config.IdleActionMap = "Nope"; },
-                        [](PresentationProgram& program) {
-                            program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
-                        },
-                        "the player input has no action map 'Nope'"},
-        MapFallbackCase{"a view mode without an entry",
-                        [](InputConfig& config) { config.GameViewModeInputActionMapNames.clear(); },
-                        [](PresentationProgram& program) { program.Run(SetTowerMode(program)); },
-                        "no action map is configured for the view mode Tower"}));
+    ::testing::Values(MapFallbackCase{"no idle map", [](InputConfig& config) { config.IdleActionMap.clear(); },
+                                      [](PresentationProgram& program) {
+                                          program.PublishGameState(
+                                              std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+                                      },
+                                      "no idle action map is configured"},
+                      MapFallbackCase{
+                          "an idle map the asset lacks", [](InputConfig& config) { config.IdleActionMap = "Nope"; },
+                          [](PresentationProgram& program) {
+                              program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+                          },
+                          "the player input has no action map 'Nope'"},
+                      MapFallbackCase{"a view mode without an entry",
+                                      [](InputConfig& config) { config.GameViewModeInputActionMapNames.clear(); },
+                                      [](PresentationProgram& program) { program.Run(SetTowerMode(program)); },
+                                      "no action map is configured for the view mode Tower"}));
 
 // The mobile input state: (platform, on-screen controls on desktop, view mode, paused).
 struct MobileCase {
@@ -235,6 +236,11 @@ struct MobileCase {
     bool paused;
     MobileInputState expected;
 };
+void PrintTo(const MobileCase& c, std::ostream* out) {
+    *out << Platform::Engine::ToString(c.platform) << (c.onScreenControls ? " with" : " without")
+         << " on-screen controls, " << (c.mode == GameViewMode::Roaming ? "roaming" : "tower")
+         << (c.paused ? ", paused" : "");
+}
 
 class InputManagerMobileState : public ::testing::TestWithParam<MobileCase> {};
 
@@ -321,6 +327,7 @@ struct HoverCase {
     // Adds devices after the manager is made; answers the id the UI pointer must have.
     std::function<int(PresentationProgram&)> afterStart;
 };
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.what; }
 
 class InputManagerCurrentPointer : public ::testing::TestWithParam<HoverCase> {};
 
@@ -353,19 +360,19 @@ int PressFirstFinger(PresentationProgram& program, int touchId) {
     return touchId;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, InputManagerCurrentPointer,
-    ::testing::Values(
-        HoverCase{"the pointer device", true, [](PresentationProgram& p) { return p.mouse->DeviceId(); }},
-        HoverCase{"no pointer at start: the primary touch", false,
-                  [](PresentationProgram& p) { return PressFirstFinger(p, 7); }},
-        HoverCase{"a primary touch without an id: the mouse", false,
-                  [](PresentationProgram& p) {
-                      PressFirstFinger(p, -1);
-                      return p.input.AddDevice<Platform::Input::Mouse>().DeviceId();
-                  }},
-        HoverCase{"no touchscreen: the mouse", false,
-                  [](PresentationProgram& p) { return p.input.AddDevice<Platform::Input::Mouse>().DeviceId(); }}));
+INSTANTIATE_TEST_SUITE_P(Devices, InputManagerCurrentPointer,
+                         ::testing::Values(HoverCase{"the pointer device", true,
+                                                     [](PresentationProgram& p) { return p.mouse->DeviceId(); }},
+                                           HoverCase{"no pointer at start: the primary touch", false,
+                                                     [](PresentationProgram& p) { return PressFirstFinger(p, 7); }},
+                                           HoverCase{"a primary touch without an id: the mouse", false,
+                                                     [](PresentationProgram& p) {
+                                                         PressFirstFinger(p, -1);
+                                                         return p.input.AddDevice<Platform::Input::Mouse>().DeviceId();
+                                                     }},
+                                           HoverCase{"no touchscreen: the mouse", false, [](PresentationProgram& p) {
+                                                         return p.input.AddDevice<Platform::Input::Mouse>().DeviceId();
+                                                     }}));
 
 TEST_F(InputManagerTest, AReplacedUIInputModuleAndAReplacedPointerDeviceAreFoundAgain) {
     MakeElement();
@@ -406,6 +413,7 @@ struct NoPointerCase {
     bool batchMode;
     std::size_t errors;
 };
+void PrintTo(const NoPointerCase& c, std::ostream* out) { *out << (c.batchMode ? "server" : "client"); }
 
 class InputManagerWithoutPointer : public ::testing::TestWithParam<NoPointerCase> {};
 

@@ -50,15 +50,13 @@ TEST(UIText, PreferredValueClampsWithTheBoundsAboveZero) {
     const PreferredCase cases[] = {
         {20.0f, -1.0f, -1.0f, 20.0f},   // no bounds
         {20.0f, 50.0f, 100.0f, 50.0f},  // both bounds: clamped
-        {70.0f, 50.0f, 100.0f, 70.0f},
-        {500.0f, 50.0f, 100.0f, 100.0f},
-        {20.0f, 100.0f, 50.0f, 100.0f},  // min above max: below min gives min...
-        {500.0f, 100.0f, 50.0f, 50.0f},  // ...above max gives max
-        {70.0f, 100.0f, 50.0f, 100.0f},  // in between, min is checked first
-        {500.0f, -1.0f, 300.0f, 300.0f},  // only max: a cap
-        {20.0f, -1.0f, 300.0f, 20.0f},
-        {20.0f, 40.0f, -1.0f, 40.0f},  // only min: a floor
-        {20.0f, -1.0f, 0.0f, 20.0f},   // 0 is no bound
+        {70.0f, 50.0f, 100.0f, 70.0f},   {500.0f, 50.0f, 100.0f, 100.0f},
+        {20.0f, 100.0f, 50.0f, 100.0f},                                 // min above max: below min gives min...
+        {500.0f, 100.0f, 50.0f, 50.0f},                                 // ...above max gives max
+        {70.0f, 100.0f, 50.0f, 100.0f},                                 // in between, min is checked first
+        {500.0f, -1.0f, 300.0f, 300.0f},                                // only max: a cap
+        {20.0f, -1.0f, 300.0f, 20.0f},   {20.0f, 40.0f, -1.0f, 40.0f},  // only min: a floor
+        {20.0f, -1.0f, 0.0f, 20.0f},                                    // 0 is no bound
         {20.0f, 0.0f, -1.0f, 20.0f},
     };
     for (const PreferredCase& c : cases) {
@@ -68,7 +66,8 @@ TEST(UIText, PreferredValueClampsWithTheBoundsAboveZero) {
 }
 
 TEST_F(UIBasesTest, ATextMaxWidthLetsAFittedLabelGrowUpToItAndANewBoundIsLaidOutInTheSameFrame) {
-    const auto font = Platform::Ui::Font::LoadFromFile(Platform::Testing::SourceRoot() / "content/fonts/DejaVuSans.ttf");
+    const auto font =
+        Platform::Ui::Font::LoadFromFile(Platform::Testing::SourceRoot() / "content/fonts/DejaVuSans.ttf");
     ASSERT_TRUE(font.Loaded);
     Platform::Ui::RectTransform& rect = Platform::Ui::UIObjects::Create(*scene, "Label");
     auto* text = rect.GetGameObject().AddComponent<UIText>();
