@@ -44,6 +44,12 @@ void UIPopup::OnConstruct() {
         Resolver().Resolve<Platform::Bus::IPublisher<UIPopupVisibilityChangedEventArgs>>();
     _inputPauserChangedPublisher =
         Resolver().Resolve<Platform::Bus::IPublisher<Runtime::Input::InputPauserChangedEventArgs>>();
+    WatchDestruction();
+}
+
+void UIPopup::WatchDestruction() {
+    if (_watchingDestruction) return;
+    _watchingDestruction = true;
     _destroyRegistration = GetDestroyCancellationToken().Register([this] { OnDestroying(); });
 }
 
@@ -53,6 +59,8 @@ void UIPopup::OnConstruct() {
 // switched on for a show: a running animation plays on to its end), the messages when
 // the change held, and always, even after a failure, the view off while hidden.
 void UIPopup::Toggle(bool visible, UIElementVisibilityFlags flags) {
+    // Before any animation is made: their hooks call into this popup.
+    WatchDestruction();
     const bool force = HasFlag(flags, UIElementVisibilityFlags::ForceChange);
     const bool instant = HasFlag(flags, UIElementVisibilityFlags::DontAnimate);
     const bool wasVisible = _isVisible;

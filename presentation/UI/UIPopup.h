@@ -101,6 +101,9 @@ private:
     // The view when it is set; std::runtime_error otherwise (a content error).
     Platform::Engine::Transform& View() const;
     void SetViewActive(bool active) const;
+    // From the first toggle or the construction on, whichever comes first (a popup may be
+    // toggled before it is constructed, or before its object ever woke).
+    void WatchDestruction();
     // The destroy token's call-back: animations stop, and a visible popup announces
     // itself hidden.
     void OnDestroying();
@@ -114,6 +117,7 @@ private:
     std::shared_ptr<Platform::Bus::IPublisher<Runtime::Input::InputPauserChangedEventArgs>>
         _inputPauserChangedPublisher;
     Platform::Async::CancellationTokenRegistration _destroyRegistration;
+    bool _watchingDestruction = false;
 };
 
 }  // namespace Runtime::UI

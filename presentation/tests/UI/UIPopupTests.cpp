@@ -374,5 +374,19 @@ TEST_F(PopupTest, AnimationUpdateHandlersMayComeAndGoFromAnotherThreadWhileTheyA
     EXPECT_GT(updates, 0);
 }
 
+TEST_F(PopupTest, APopupComponentDestroyedMidAnimationIsNeverCalledBackByIt) {
+    // Constructed or not: its animations' hooks would call into the freed component.
+    for (const bool construct : {true, false}) {
+        UIPopup& popup = MakePopup("", UIPopup::DefaultFlags, construct);
+        Platform::Engine::GameObject& root = popup.GetGameObject();
+        popup.Toggle(true);
+        program.engine.Step(Frame);
+        Platform::Engine::GameObject::DestroyComponentImmediate(popup);
+        Settle();
+        EXPECT_FALSE(manager->IsInputPaused());
+        EXPECT_EQ(root.GetComponent<UIPopup>(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace Runtime::UI::Testing
