@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Input {
+
+// The "LoadingScreenInput" map has no actions, so its call-back instances hear nothing.
+class ILoadingScreenInputActions {
+public:
+    virtual ~ILoadingScreenInputActions() = default;
+};
+
+}  // namespace Runtime::Input

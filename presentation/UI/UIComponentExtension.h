@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/GameObject.h"
+
+namespace Runtime::UI {
+
+// Fetch-or-add lookups for canvas components.
+class UIComponentExtension {
+public:
+    // The T on the component's object; one is added when the object has none. Null only
+    // when the new component's first call-backs destroyed it at once.
+    template <class T>
+    static T* RequireComponent(const Platform::Engine::Component& component) {
+        return RequireComponent<T>(component.GetGameObject());
+    }
+    template <class T>
+    static T* RequireComponent(Platform::Engine::GameObject& sceneObject) {
+        if (T* existing = sceneObject.GetComponent<T>()) return existing;
+        return sceneObject.AddComponent<T>();
+    }
+};
+
+}  // namespace Runtime::UI
