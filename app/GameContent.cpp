@@ -35,6 +35,7 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->AppUpdateConfig = LoadAsset<Runtime::Config::AppUpdateConfig>(config / "AppUpdateConfig.json");
     content->GameScenesConfig = LoadAsset<Runtime::Startup::GameScenesConfig>(config / "GameScenesConfig.json");
     content->GameLoadConfig = LoadAsset<Runtime::GameLoad::GameLoadConfig>(config / "GameLoadConfig.json");
+    content->InputConfig = LoadAsset<Runtime::Input::InputConfig>(config / "InputConfig.json");
     content->GraphicsServiceConfig =
         LoadAsset<Runtime::Graphics::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");

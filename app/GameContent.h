@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "presentation/Input/InputConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
@@ -37,6 +38,7 @@ struct GameContent {
     std::shared_ptr<Runtime::Startup::GameScenesConfig> GameScenesConfig;
     std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
     std::shared_ptr<Runtime::Graphics::GraphicsServiceConfig> GraphicsServiceConfig;
+    std::shared_ptr<Runtime::Input::InputConfig> InputConfig;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
     std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
 

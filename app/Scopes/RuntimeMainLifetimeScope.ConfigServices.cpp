@@ -20,6 +20,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->GameLoadConfig);
     builder.RegisterInstance(Content->GraphicsServiceConfig);
     builder.RegisterInstance(Content->DesktopIntegrationConfig);
+    builder.RegisterInstance(Content->InputConfig);
 }
 
 }  // namespace Runtime::App

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "presentation/Input/InputManager.h"
 #include "core/Lifecycle/AdminControlService.h"
 
 namespace Runtime::App {
@@ -8,6 +9,7 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
+    builder.Register<Runtime::Input::InputManager>(Lifetime::Singleton).As<Runtime::Input::IInputManager>().AsSelf();
     builder.Register<Runtime::Lifecycle::AdminControlService>(Lifetime::Singleton)
         .As<Runtime::Lifecycle::IAdminControlService>();
 }

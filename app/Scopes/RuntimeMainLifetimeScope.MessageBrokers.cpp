@@ -1,5 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "contracts/Input/InputPauseEventArgs.h"
+#include "contracts/Input/InputPauserChangedEventArgs.h"
+#include "contracts/Input/MobileInputStateChangedEventArgs.h"
+#include "contracts/UI/UIElementAnimateEventArgs.h"
+#include "contracts/UI/UIPopupVisibilityChangedEventArgs.h"
 #include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "contracts/Store/StudentTransactionEventArgs.h"
 #include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
@@ -49,6 +54,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Lifecycle::ApplicationQuitEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::InputPauseEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, options);
@@ -64,13 +70,17 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::TowerBaseReadyEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityUsedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::UI::UIElementAnimateEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::UI::UIPopupVisibilityChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
 }
 

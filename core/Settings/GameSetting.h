@@ -6,6 +6,10 @@ namespace Runtime::Settings {
 // (listeners compare them by number) and do not follow the order of the hub's
 // properties. EnableMcqChestGuideArrow, CameraYawSpeed and CameraPitchSpeed have no
 // property in the hub and are never announced.
+// A scoped enumerator cannot shadow the type GameViewMode, but g++ 12 says it does when
+// that type was declared first; the names are the wire's, so the warning is silenced here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class GameSetting {
     TotalGradeRange = 0,
     SelectedGradeRange = 1,
@@ -36,5 +40,6 @@ enum class GameSetting {
     UserInterfaceVisibilityFlags = 25,
     EnableOnScreenControlsForNonMobile = 26,
 };
+#pragma GCC diagnostic pop
 
 }  // namespace Runtime::Settings
