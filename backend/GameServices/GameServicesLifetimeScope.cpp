@@ -78,7 +78,7 @@ void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platfor
     builder.Register<GameServicesRemoteConfigService>(Lifetime::Singleton).As<IRemoteConfigService>();
     builder.Register<GameServicesServerTimeService>(Lifetime::Singleton).As<IServerTimeService>();
     builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf();
-    builder.RegisterEntryPoint<GameServicesPlayerNameService>();
+    builder.RegisterEntryPoint<GameServicesPlayerNameService>().AsSelf();
 }
 
 }  // namespace Runtime::GameServices
