@@ -54,6 +54,24 @@ void RegisterEmbeddedBackend(ContainerBuilder& builder,
 
 }  // namespace
 
+Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServicesOptions(
+    const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+    const std::filesystem::path& fixturePath) {
+    Platform::Services::EmbeddedServicesOptions options;
+    options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
+    options.FixturePath = fixturePath;
+    auto add = [&options, &authentication, &userPoolIssuer](const std::string& name) {
+        if (name.empty()) return;
+        for (const auto& known : options.Providers) {
+            if (known.Name == name) return;
+        }
+        options.Providers.push_back({name, userPoolIssuer, {authentication.ClientId}});
+    };
+    add(authentication.GameServicesOpenIdProviderName);
+    for (const auto& federated : authentication.FederatedProviders) add(federated.GameServicesOpenIdProviderName);
+    return options;
+}
+
 std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::LoadMultiplayerUntrackedConfigAsset(
     const GameServicesSettings& settings) {
     const std::filesystem::path path = std::filesystem::path(Platform::Engine::Application::StreamingAssetsPath()) /

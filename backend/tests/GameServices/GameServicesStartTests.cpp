@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +57,26 @@ TEST(EnvironmentFileTest, AnythingButANamedEnvironmentIsAStartUpError) {
     EXPECT_EQ(EnvironmentFileReader::Read(path, {}).Environment, "production");
 }
 
+// A read that does not end (a named pipe nobody writes to stands for a folder that never
+// answers) fails the start-up once the wait is over, instead of holding it for ever.
+TEST(EnvironmentFileTest, AReadThatNeverEndsFailsAfterTheWait) {
+    TempFolder folder;
+    const auto path = folder.Path() / "env.json";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    GameServicesSettings settings;
+    settings.EnvironmentFileTimeoutSeconds = 0.05;
+    try {
+        EnvironmentFileReader::Read(path, settings);
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("was not read within 0.05 s"), std::string::npos) << error.what();
+    }
+    // Lets the abandoned reader finish before the folder goes.
+    const int writer = open(path.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    close(writer);
+}
+
 TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
     ProgramSetup setup;
     setup.EnvironmentFile = std::nullopt;
@@ -106,6 +130,27 @@ TEST(GameServicesInitializerTest, AFailedStartIsTriedAgain) {
     const GameInitializationResult again = program.Await(services->InitializeAsync());
     EXPECT_TRUE(again.Success());
     EXPECT_EQ(services->InitializedEnvironmentName(), "local");
+}
+
+TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPool) {
+    GameServicesProgram program;
+    Runtime::Auth::AuthenticationConfig authentication;
+    authentication.ClientId = "app-client";
+    for (const char* name : {"oidc-brightmantle-apple", "oidc-brightmantle-google", "oidc-brightmantle"}) {
+        Runtime::Auth::FederatedProviderConfig federated;
+        federated.GameServicesOpenIdProviderName = name;
+        authentication.FederatedProviders.push_back(federated);
+    }
+    const auto options = GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
+    ASSERT_EQ(options.Providers.size(), 3u);
+    EXPECT_EQ(options.Providers[0].Name, "oidc-brightmantle");
+    EXPECT_EQ(options.Providers[1].Name, "oidc-brightmantle-apple");
+    for (const auto& provider : options.Providers) {
+        EXPECT_EQ(provider.Issuer, "https://pool.example/p1");
+        EXPECT_EQ(provider.ClientIds, std::vector<std::string>{"app-client"});
+    }
+    EXPECT_EQ(options.DataFolder, program.Root() / "data" / "GameServices");
+    EXPECT_EQ(options.FixturePath, "/f.json");
 }
 
 TEST(GameServicesInitializerTest, TheProfileTellsServerCloneAndPlayerApart) {
