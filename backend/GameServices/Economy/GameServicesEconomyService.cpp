@@ -101,7 +101,8 @@ Task<void> GameServicesEconomyService::RunInitializationAsync(std::shared_ptr<In
     const CancellationToken lifetime = _lifetime.Token();
     std::exception_ptr failure;
     try {
-        Task<Runtime::Requests::GameInitializationResult> starting = _gameServices->InitializeAsync();
+        Task<Runtime::Requests::GameInitializationResult> starting =
+            Platform::Services::WaitWithCancellation(_gameServices->InitializeAsync(), lifetime);
         const Runtime::Requests::GameInitializationResult started = co_await starting;
         if (!started.Success()) std::rethrow_exception(started.Exception());
         lifetime.ThrowIfCancellationRequested();
