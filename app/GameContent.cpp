@@ -38,6 +38,8 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->GraphicsServiceConfig =
         LoadAsset<Runtime::Graphics::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");
+    content->DesktopIntegrationConfig =
+        LoadAsset<Runtime::Lifecycle::DesktopIntegrationConfig>(config / "DesktopIntegrationConfig.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

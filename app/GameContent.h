@@ -12,6 +12,7 @@
 #include "core/GameLoad/GameLoadConfig.h"
 #include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
+#include "core/Lifecycle/DesktopIntegrationConfig.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Logging/ErrorReports/SentryOptions.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
@@ -37,6 +38,7 @@ struct GameContent {
     std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
     std::shared_ptr<Runtime::Graphics::GraphicsServiceConfig> GraphicsServiceConfig;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
+    std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

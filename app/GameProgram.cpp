@@ -1,3 +1,9 @@
+#include "Platform/Engine/Screen.h"
+#include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Tween/TweenManager.h"
+#include "Platform/Ui/Font.h"
+#include "Platform/Ui/UIRuntime.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "app/GameProgram.h"
@@ -10,6 +16,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ContentPaths.h"
+#include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
@@ -27,13 +34,20 @@ bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
 }
 
 GameProgram::GameProgram(GameProgramOptions options) {
-    const bool batchMode = IsBatchMode(options.Arguments);
+    const bool batchMode = options.BatchMode.value_or(IsBatchMode(options.Arguments));
     const std::string program = options.Arguments.empty() ? std::string("korvo") : options.Arguments.front();
     const auto contentDirectory = options.ContentDirectory ? *options.ContentDirectory : FindContentDirectory(program);
     _content = GameContent::Load(contentDirectory);
     _content->CloudConfig->ApplyEnvironment();
     const auto dataDirectory =
         options.PersistentDataDirectory ? *options.PersistentDataDirectory : FindPersistentDataDirectory(batchMode);
+
+    // The server never takes links from the desktop.
+    if (!batchMode) {
+        _linkHandOff = LinkHandOff::Begin(options.Arguments, dataDirectory, _content->GameConfig->DeepLinkPrefix,
+                                          *_content->DesktopIntegrationConfig);
+        if (_linkHandOff->GetRole() == LinkHandOff::Role::HandedOff) return;
+    }
 
     Platform::Engine::EngineOptions engineOptions;
     engineOptions.CommandLine = options.Arguments;
@@ -46,6 +60,10 @@ GameProgram::GameProgram(GameProgramOptions options) {
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);
     _physics = std::make_unique<Platform::Physics::PhysicsWorld>();
     _navigation = std::make_unique<Platform::Navigation::NavigationWorld>();
+    _tweens = std::make_unique<Platform::Tween::TweenManager>();
+    _input = std::make_unique<Platform::Input::InputSystem>();
+    ConfigureUserInterface(contentDirectory);
+    if (_linkHandOff) _linkHandOff->Listen(_engine->Loop());
 
     _http = std::make_shared<Platform::Http::CurlHttpClient>();
     auto transport =
@@ -69,7 +87,9 @@ GameProgram::GameProgram(GameProgramOptions options) {
 
 GameProgram::~GameProgram() {
     // The game's log handler leaves first, so the engine's teardown logs to the console;
-    // the scenes (and the root scope with its services) go with the engine.
+    // the scenes (and the root scope with its services) go with the engine. The link
+    // listener stops first: its thread posts into the engine's loop.
+    _linkHandOff.reset();
     _sentryConfiguration.reset();
     _loggers.reset();
     _errorReports.reset();
@@ -77,11 +97,23 @@ GameProgram::~GameProgram() {
     // Scenes (and their colliders) are unloaded with the engine while the worlds still
     // stand, so each collider leaves its world; the worlds go after.
     _engine.reset();
+    _input.reset();
+    _tweens.reset();
     _navigation.reset();
     _physics.reset();
 }
 
-int GameProgram::Run() { return _engine->Run(); }
+void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDirectory) {
+    auto& ui = Platform::Ui::UIRuntime::Current();
+    ui.SetScreenSize({static_cast<float>(Platform::Engine::Screen::Width()),
+                      static_cast<float>(Platform::Engine::Screen::Height())});
+    // Text is measured with the font the renderer draws, headless or not.
+    const auto font = Platform::Ui::Font::LoadFromFile(contentDirectory / "fonts" / "DejaVuSans.ttf");
+    if (font.Ok()) ui.SetDefaultFont(font.Loaded);
+    else Platform::Log::Debug::LogError("The interface font could not be read: " + font.Error);
+}
+
+int GameProgram::Run() { return _engine ? _engine->Run() : 0; }
 
 void GameProgram::RequestStop() {
     if (_engine) _engine->RequestStop();

@@ -25,6 +25,14 @@ namespace Platform::Navigation {
 class NavigationWorld;
 }
 
+namespace Platform::Tween {
+class TweenManager;
+}
+
+namespace Platform::Input {
+class InputSystem;
+}
+
 namespace Runtime::Logging {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
@@ -33,16 +41,22 @@ class IErrorReportClient;
 
 namespace Runtime::App {
 
+class LinkHandOff;
+
 struct GameProgramOptions {
     std::vector<std::string> Arguments;       // argv, the program first
     std::optional<std::filesystem::path> ContentDirectory;      // default: found from the executable
     std::optional<std::filesystem::path> PersistentDataDirectory;  // default: the user's data folder
     Platform::Engine::IClock* Clock = nullptr;  // tests step the frames by hand
+    // Default: "-batchmode" among the arguments, or no display to draw on.
+    std::optional<bool> BatchMode;
 };
 
 // The whole program: reads the shipped content, starts the engine (headless; in batch
 // mode as the dedicated server), installs the game's log handler in front of the
 // console, registers the scenes and loads the first one, whose loader runs the start-up.
+// A player's start first settles the desktop's links (LinkHandOff): a start that only
+// brings a link to the program already running hands it over and does nothing else.
 class GameProgram {
 public:
     static constexpr const char* BootScenePath = "Scenes/Boot.scene";
@@ -52,24 +66,35 @@ public:
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;
 
-    // Runs frames until the application quits; the exit code.
+    // Runs frames until the application quits; the exit code. 0 at once after a hand-off.
     int Run();
     // Signal-safe.
     void RequestStop();
 
+    // Not after a hand-off: there is no engine then.
     Platform::Engine::Engine& Engine() { return *_engine; }
+    // This start's links went to the program already running; it ends without running.
+    bool HandedOff() const { return !_engine; }
     const GameContent& Content() const { return *_content; }
 
     // "-batchmode", or no display to draw on.
     static bool IsBatchMode(const std::vector<std::string>& arguments);
 
 private:
+    void ConfigureUserInterface(const std::filesystem::path& contentDirectory);
+
     std::shared_ptr<GameContent> _content;
     std::unique_ptr<Platform::Engine::Engine> _engine;
     // The world's colliders and walkable surface: made after the engine, whose objects
     // they follow, and gone before it.
     std::unique_ptr<Platform::Physics::PhysicsWorld> _physics;
     std::unique_ptr<Platform::Navigation::NavigationWorld> _navigation;
+    // Tweens and input devices tick on the engine's frame loop; made after it, gone before.
+    std::unique_ptr<Platform::Tween::TweenManager> _tweens;
+    std::unique_ptr<Platform::Input::InputSystem> _input;
+    // After the engine, so that it goes first even when the constructor throws: its
+    // listener's thread posts into the engine's loop.
+    std::unique_ptr<LinkHandOff> _linkHandOff;
     std::shared_ptr<Platform::Http::IHttpClient> _http;
     std::shared_ptr<Runtime::Logging::IErrorReportClient> _errorReports;
     std::unique_ptr<Runtime::Logging::LoggerFactory> _loggers;

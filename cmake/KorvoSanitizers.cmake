@@ -12,4 +12,9 @@ endif()
 if(KORVO_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Asio's strands use std::atomic_thread_fence, which ThreadSanitizer does not model;
+    # g++ says so with -Wtsan. The warning stays visible but may not stop the build.
+    add_compile_options(-Wno-error=tsan)
+  endif()
 endif()

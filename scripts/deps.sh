@@ -9,8 +9,10 @@ packages=(
   zlib1g-dev nlohmann-json3-dev libfmt-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libsqlite3-dev libidn2-dev
+  libboost-dev libboost-system-dev
   libbullet-dev librecast-dev
   libjwt-dev
+  libstb-dev libwebp-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/Auth/Cognito/ICognitoApiService.h"
+#include "backend/Auth/Federated/IFederatedProviderAuthService.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "core/Lifecycle/IAdminControlService.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 #include "core/Experimental/IExperimentalFeatureManager.h"
 #include "backend/Auth/IAuthenticationStore.h"
 #include "backend/Validation/SignUpGradeValidator.h"
@@ -133,6 +138,11 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Retry::IRetryService>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Experimental::IExperimentalFeatureManager>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Lifecycle::IApplicationUrlService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Lifecycle::IAdminControlService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Auth::ICognitoApiService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::Auth::IFederatedProviderAuthService>(), nullptr);
+    EXPECT_EQ(container.ResolveAll<Runtime::Auth::IAuthenticationService>().size(), 1u) << "the Cognito session";
     EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
     EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),

@@ -5,6 +5,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 
@@ -18,6 +19,10 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
     auto& scope = *scopeObject.AddComponent<RuntimeMainLifetimeScope>();
     scope.Content = services.Content;
     if (services.WireScope) services.WireScope(scope);
+
+    // In the first scene, so it hears the host from the start; it publishes once the
+    // root scope has injected it.
+    scene.CreateGameObject("ApplicationLifecycleService").AddComponent<Runtime::Lifecycle::ApplicationLifecycleService>();
 
     auto& loadingObject = scene.CreateGameObject("LoadingScenes");
     loadingObject.AddComponent<Runtime::Presentation::ScenesLoadingScreen>();

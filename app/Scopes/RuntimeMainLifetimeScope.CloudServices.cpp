@@ -1,5 +1,9 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/Database/AwsDatabase.h"
+#include "backend/Auth/Cognito/CognitoHttpApiService.h"
+#include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
+#include "backend/Auth/Federated/FederatedProviderAuthService.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Http/IHttpClient.h"
 #include "backend/Auth/AuthenticationServiceCollection.h"
@@ -17,17 +21,26 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
                                                       const Platform::Bus::MessageBusOptions& options) {
     builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
+    builder.Register<Runtime::Backend::AwsDatabase>(Lifetime::Singleton).As<Runtime::Backend::IDatabaseService>();
     builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlHttpClient>();
     builder.Register<Runtime::Backend::GraphQlClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlClient>();
     RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, options);
     builder.Register<Runtime::Auth::AuthenticationServiceCollection>(Lifetime::Singleton)
         .As<Runtime::Auth::IAuthenticationServiceCollection>()
         .As<Runtime::Auth::IGameAuthStateContainer>();
+    builder.Register<Runtime::Auth::NativeSDKCognitoAuthService>(Lifetime::Singleton)
+        .As<Runtime::Auth::IAuthenticationService>();
     builder.Register<Runtime::Auth::LocalPrefsAuthenticationStore>(Lifetime::Singleton)
         .As<Runtime::Auth::IAuthenticationStore>();
     // The store's protected half: sealed files in the data folder (in memory without one).
     builder.RegisterFactory<Platform::SecureStore::ISecureStore>(
         [](Platform::Di::IObjectResolver&) { return Runtime::Auth::LocalPrefsAuthenticationStore::CreateSecureStore(); });
+    builder.Register<Runtime::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
+        .As<Runtime::Auth::IFederatedProviderAuthService>();
+    // Every platform speaks the user pool's JSON API over HTTP.
+    builder.RegisterFactory<Runtime::Auth::ICognitoApiService>([](Platform::Di::IObjectResolver& resolver) {
+        return std::make_shared<Runtime::Auth::CognitoHttpApiService>(resolver);
+    });
 }
 
 }  // namespace Runtime::App

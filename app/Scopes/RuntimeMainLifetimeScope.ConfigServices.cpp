@@ -19,6 +19,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->GameLoadConfig);
     builder.RegisterInstance(Content->GraphicsServiceConfig);
+    builder.RegisterInstance(Content->DesktopIntegrationConfig);
 }
 
 }  // namespace Runtime::App

@@ -1,5 +1,9 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/StudentData/KorvoStudentDataLoader.h"
+#include "core/World/WorldEntityRegistry.h"
+#include "core/World/WorldGridService.h"
+#include "core/Lifecycle/DeepLinkHandlerService.h"
 #include "core/GameLoad/GameLoadingContextService.h"
 #include "core/Retry/RetryService.h"
 
@@ -9,6 +13,11 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
+    builder.Register<Runtime::StudentData::KorvoStudentDataLoader>(Lifetime::Singleton)
+        .As<Runtime::GameLoad::IStudentDataLoader>();
+    builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>().As<Runtime::Lifecycle::IDeepLinkHandlerService>();
+    builder.Register<Runtime::World::WorldEntityRegistry>(Lifetime::Singleton).As<Runtime::World::IWorldEntityRegistry>();
+    builder.Register<Runtime::World::WorldGridService>(Lifetime::Singleton).As<Runtime::World::IWorldGridService>();
     builder.Register<Runtime::Retry::RetryService>(Lifetime::Singleton).As<Runtime::Retry::IRetryService>();
     builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IGameLoadingContextService>();

@@ -1,5 +1,12 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "contracts/Store/StudentTransactionEventArgs.h"
+#include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
+#include "core/Lifecycle/ApplicationPausedEventArgs.h"
+#include "core/Lifecycle/ApplicationQuitEventArgs.h"
+#include "core/Lifecycle/DeepLinkEventArgs.h"
+#include "core/Lifecycle/TriggerAdminEventArgs.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
 #include "contracts/Auth/SignUpEventArgs.h"
@@ -35,13 +42,18 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     // In the fixed order of the shared event types; the types of subsystems not built yet
     // join at their place when they arrive.
     RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::StudentData::GameStudentDataLoadedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationFocusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationPausedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::ApplicationQuitEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerLeavingBaseEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerStatusChangeRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerStatusChangedEventArgs>(builder, options);
@@ -53,10 +65,12 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Events::TowerBaseReadyEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityUsedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
 }
 

@@ -1,5 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "core/LocalPlayer/GameItemPreviewService.h"
+#include "core/LocalPlayer/HeadlessModelPreviewRenderer.h"
+#include "core/LocalPlayer/LocalPlayerCharacterPreparer.h"
+#include "core/World/AoiPlayerMappingService.h"
+#include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
 #include "core/GameLoad/GameLoadPrepareRequestInput.h"
@@ -16,7 +21,14 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder) {
     using namespace Runtime::Requests;
+    Platform::Di::RegisterComponentInHierarchy<Runtime::Lifecycle::ApplicationLifecycleService>(builder, true)
+        .As<Runtime::Lifecycle::IApplicationLifecycleService>();
     Platform::Di::RegisterComponentInHierarchy<Platform::Engine::Terrain>(builder, true);
+    // Previews are plain textures until a renderer draws models.
+    builder.Register<Runtime::LocalPlayer::HeadlessModelPreviewRenderer>(Lifetime::Singleton)
+        .As<Runtime::Rendering::IModelPreviewRenderer>();
+    builder.Register<Runtime::LocalPlayer::GameItemPreviewService>(Lifetime::Singleton)
+        .As<Runtime::LocalPlayer::IGameItemPreviewService>();
     builder.RegisterEntryPoint<Runtime::Graphics::GraphicsService>();
     builder
         .Register<BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(
@@ -25,6 +37,9 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     builder.Register<BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
                Lifetime::Singleton)
         .As<IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>();
+    builder.Register<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>(Lifetime::Singleton)
+        .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
+    builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
 }
 
 }  // namespace Runtime::App

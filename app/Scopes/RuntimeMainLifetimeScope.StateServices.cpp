@@ -1,5 +1,9 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "Platform/Ipc/DesktopUrlOpener.h"
+#include "core/Lifecycle/ApplicationUrlService.h"
+#include "core/Lifecycle/AuthViewService.h"
+#include "core/Lifecycle/DesktopIntegrationConfig.h"
 #include "core/Experimental/ExperimentalFeaturesManager.h"
 #include "core/GameLoad/GameManager.h"
 #include "core/GameLoad/GameStateContainer.h"
@@ -16,6 +20,14 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Runtime::Settings::GameSettings>(Lifetime::Singleton).As<Runtime::Settings::IGameSettings>();
     builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton).As<Runtime::GameLoad::IStateContainer>();
     Runtime::GameLoad::GameManager::RegisterWhenComplete(builder);
+    builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
+        auto config = resolver.Resolve<Runtime::Lifecycle::DesktopIntegrationConfig>();
+        return std::make_shared<Platform::Ipc::DesktopUrlOpener>(
+            Platform::Ipc::DesktopUrlOpenerOptions{config->UrlOpenerProgram});
+    });
+    builder.Register<Runtime::Lifecycle::ApplicationUrlService>(Lifetime::Singleton)
+        .As<Runtime::Lifecycle::IApplicationUrlService>();
+    builder.Register<Runtime::Lifecycle::AuthViewService>(Lifetime::Singleton).As<Runtime::Lifecycle::IAuthViewService>();
 }
 
 }  // namespace Runtime::App

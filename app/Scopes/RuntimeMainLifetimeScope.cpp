@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "core/Lifecycle/IApplicationLifecycleService.h"
 #include "core/Logging/LoggerFactory.h"
 
 namespace Runtime::App {
@@ -9,6 +10,9 @@ void RuntimeMainLifetimeScope::OnPostBuild(Platform::Di::IObjectResolver& resolv
     // The run's log handler gets the resolver only now: before the build, the server
     // variant cannot listen for the environment name.
     if (Loggers) Loggers->Logger()->Construct(resolver);
+    // The lifecycle component turns the engine's call-backs into events once it is injected,
+    // and a scene component is injected when first resolved.
+    resolver.TryResolve<Runtime::Lifecycle::IApplicationLifecycleService>();
 }
 
 }  // namespace Runtime::App

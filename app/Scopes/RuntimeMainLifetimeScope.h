@@ -46,6 +46,7 @@ protected:
     void ConfigureSceneServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureGameplayServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureDataServices(Platform::Di::ContainerBuilder& builder) override;
+    void ConfigureInputServices(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureLogging(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureUserExperienceServices(Platform::Di::ContainerBuilder& builder,
                                          const Platform::Bus::MessageBusOptions& options) override;

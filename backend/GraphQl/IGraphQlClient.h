@@ -1,11 +1,12 @@
 #pragma once
 
 #include "backend/GraphQl/IGraphQlQuerySender.h"
+#include "backend/Realtime/IGraphQlSubscriber.h"
 
 namespace Runtime::Backend {
 
 // The one GraphQL entry point of the database facade: queries and mutations go to the
-// HTTP transport. Subscriptions join it with the real-time client.
-class IGraphQlClient : public IGraphQlQuerySender {};
+// HTTP transport, subscriptions to the real-time client.
+class IGraphQlClient : public IGraphQlQuerySender, public IGraphQlSubscriber {};
 
 }  // namespace Runtime::Backend

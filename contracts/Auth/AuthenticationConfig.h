@@ -19,6 +19,27 @@ public:
     std::string ClientId;
     std::string UserPoolId;
     std::string RegionName = "us-east-1";
+    // The user pool's JSON API, "{0}" standing for RegionName. The stand-in's address
+    // takes its place in local runs; plain http is accepted for 127.0.0.1 and localhost
+    // only, every other address must be https.
+    std::string UserPoolEndpointTemplate = "https://cognito-idp.{0}.amazonaws.com/";
+    // Seconds: limits of every exchange with the user pool and the token endpoint.
+    // Connecting must end within the first (ten seconds covers a slow mobile handshake),
+    // and an exchange in which nothing moved for the second fails (thirty outlast any
+    // pause of a healthy answer); either is a transport failure. 0 lifts a limit.
+    double UserPoolConnectTimeout = 10;
+    double UserPoolStalledTransferTimeout = 30;
+    // Seconds before each retry of a user-pool call that failed in transport, with a 5xx
+    // or throttled: the first pause, grown by the factor per retry, up to the maximum.
+    // With the three retries of QueryRetryTimes: 1, 2 and 4 s, long enough for a
+    // throttled client to fall back under the pool's request rate.
+    double UserPoolRetryInitialDelay = 1;
+    double UserPoolRetryDelayFactor = 2;
+    double UserPoolRetryMaxDelay = 8;
+    // Seconds a federated sign-in waits for the link back from the hosted sign-in page
+    // before it fails: five minutes to choose an account and pass a second factor; a
+    // player who left the page can start again.
+    double FederatedSignInTimeout = 300;
     std::string GameServicesOpenIdProviderName = "oidc-brightmantle";
     // Seconds: refresh this long before the session ends.
     int AccessTokenRefreshBuffer = 300;
@@ -45,6 +66,14 @@ KORVO_JSON_MEMBERS(AuthenticationConfig, Platform::Json::Member("Environments", 
                    Platform::Json::Member("ClientId", &AuthenticationConfig::ClientId),
                    Platform::Json::Member("UserPoolId", &AuthenticationConfig::UserPoolId),
                    Platform::Json::Member("RegionName", &AuthenticationConfig::RegionName),
+                   Platform::Json::Member("UserPoolEndpointTemplate", &AuthenticationConfig::UserPoolEndpointTemplate),
+                   Platform::Json::Member("UserPoolConnectTimeout", &AuthenticationConfig::UserPoolConnectTimeout),
+                   Platform::Json::Member("UserPoolStalledTransferTimeout",
+                                          &AuthenticationConfig::UserPoolStalledTransferTimeout),
+                   Platform::Json::Member("UserPoolRetryInitialDelay", &AuthenticationConfig::UserPoolRetryInitialDelay),
+                   Platform::Json::Member("UserPoolRetryDelayFactor", &AuthenticationConfig::UserPoolRetryDelayFactor),
+                   Platform::Json::Member("UserPoolRetryMaxDelay", &AuthenticationConfig::UserPoolRetryMaxDelay),
+                   Platform::Json::Member("FederatedSignInTimeout", &AuthenticationConfig::FederatedSignInTimeout),
                    Platform::Json::Member("GameServicesOpenIdProviderName",
                                           &AuthenticationConfig::GameServicesOpenIdProviderName),
                    Platform::Json::Member("AccessTokenRefreshBuffer", &AuthenticationConfig::AccessTokenRefreshBuffer),

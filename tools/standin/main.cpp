@@ -1,6 +1,7 @@
 // korvo-standin: the outside services of the game on 127.0.0.1, for the tests and for
 // running the whole game on one machine. Prints "korvo-standin listening on <url>" once
-// it serves; SIGINT or SIGTERM stop it with exit code 0.
+// it serves, then "korvo-standin real-time on <ws url>"; SIGINT or SIGTERM stop it with
+// exit code 0.
 #include <pthread.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/StandinServer.h"
 
 namespace {
@@ -17,7 +19,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 int Usage() {
-    std::cerr << "usage: korvo-standin [--port N] [--fixtures DIR] [--port-file FILE]\n";
+    std::cerr << "usage: korvo-standin [--port N] [--realtime-port N] [--fixtures DIR] [--port-file FILE] [--data-dir DIR]\n";
     return 2;
 }
 
@@ -31,8 +33,10 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (i + 1 >= argc) return Usage();
         if (argument == "--port") options.Port = std::atoi(argv[++i]);
+        else if (argument == "--realtime-port") options.RealtimePort = std::atoi(argv[++i]);
         else if (argument == "--fixtures") options.FixturesDir = argv[++i];
         else if (argument == "--port-file") portFile = argv[++i];
+        else if (argument == "--data-dir") options.DataDir = argv[++i];
         else return Usage();
     }
     // The stop signals are blocked everywhere but inside sigsuspend, so the server's
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
         server.Start();
         if (!portFile.empty()) std::ofstream(portFile) << server.Port() << "\n";
         std::cout << "korvo-standin listening on " << server.BaseUrl() << std::endl;
+        std::cout << "korvo-standin real-time on " << server.Realtime().Url() << std::endl;
         while (!stopRequested) sigsuspend(&previous);
         server.Stop();
     } catch (const std::exception& error) {

@@ -145,6 +145,7 @@ Engine::~Engine() {
     state.loop->Shutdown();
     state.scenes->UnloadAll();
     state.scenes.reset();
+    while (!state.extensions.empty()) state.extensions.pop_back();
     if (Async::PlayerLoop::Current() == state.loop.get()) Async::PlayerLoop::SetCurrent(nullptr);
     state.loop.reset();
     Engine* self = this;
@@ -213,5 +214,16 @@ int Engine::Run() {
 void Engine::RequestStop() noexcept { _state->stopRequested.store(true); }
 
 bool Engine::HasQuit() const { return _state->quitCompleted; }
+
+void* Engine::FindExtension(std::type_index type) const {
+    for (const auto& [key, extension] : _state->extensions) {
+        if (key == type) return extension.get();
+    }
+    return nullptr;
+}
+
+void Engine::AddExtension(std::type_index type, std::shared_ptr<void> extension) {
+    _state->extensions.emplace_back(type, std::move(extension));
+}
 
 }  // namespace Platform::Engine

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,6 +90,9 @@ struct EngineState {
     std::vector<PendingStart> pendingStarts;
     std::vector<std::pair<int, GameObject*>> deferredObjects;
     std::vector<std::pair<int, Component*>> deferredComponents;
+
+    // Engine::Extension: in order of creation.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 
     std::unique_ptr<EngineFrameClock> frameClock;
     std::unique_ptr<Async::PlayerLoop> loop;

@@ -17,6 +17,13 @@ Object::Object(std::string name) : _instanceId(g_nextInstanceId.fetch_add(1)), _
     if (EngineState* state = EngineAccess::TryState()) state->live.emplace(_instanceId, this);
 }
 
+bool Object::IsAlive(int instanceId, const Object* object) {
+    const EngineState* state = EngineAccess::TryState();
+    if (!state || !object) return false;
+    auto found = state->live.find(instanceId);
+    return found != state->live.end() && found->second == object;
+}
+
 Object::~Object() {
     if (EngineState* state = EngineAccess::TryState()) state->live.erase(_instanceId);
 }

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "tools/standin/src/OAuthService.h"
+#include "tools/standin/src/PlatformGraphQlService.h"
+#include "tools/standin/src/RealtimeControl.h"
+#include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
@@ -38,8 +41,13 @@ StandinServer::StandinServer(StandinOptions options)
     _services = std::make_unique<Services>(*_directory, *_tokens, *_journal);
     _services->UserPool.Register(*_http);
     _services->OAuth.Register(*_http);
+    _platform = std::make_unique<PlatformGraphQlService>(
+        PlatformGraphQlOptions::For(_options.FixturesDir, _options.DataDir), *_key, *_tokens, *_journal);
+    _platform->Register(*_http);
     RegisterKeySet();
     RegisterControl();
+    _realtime = std::make_unique<RealtimeService>(*_key, *_tokens, *_journal);
+    RealtimeControl::Register(*_http, *_realtime);
 }
 
 StandinServer::~StandinServer() { Stop(); }
@@ -50,6 +58,7 @@ void StandinServer::Start() {
                                : (_http->bind_to_port("127.0.0.1", _options.Port) ? _options.Port : -1);
     if (_port < 0) throw std::runtime_error("The stand-in cannot listen on 127.0.0.1:" + std::to_string(_options.Port));
     _tokens->SetIssuer(Issuer());
+    _realtime->Start(_options.RealtimePort, "127.0.0.1:" + std::to_string(_port));
     _runner = std::make_unique<Runner>();
     _runner->Thread = std::thread([this] {
         _http->listen_after_bind();
@@ -59,6 +68,7 @@ void StandinServer::Start() {
 
 void StandinServer::Stop() {
     if (!_runner) return;
+    _realtime->Stop();
     // stop() only reaches a server that has entered its accept loop.
     while (!_http->is_running() && !_runner->Ended) std::this_thread::yield();
     _http->stop();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace httplib {
 class Server;
@@ -10,14 +11,24 @@ class Server;
 
 namespace Tools::Standin {
 
+class RealtimeService;
 class RequestJournal;
 class SigningKey;
 class TokenIssuer;
 class SignInDirectory;
+class PlatformGraphQlService;
 
 struct StandinOptions {
+    StandinOptions() = default;
+    // A constructor rather than an aggregate, so a caller that names the first settings
+    // keeps compiling when more are added.
+    StandinOptions(std::filesystem::path fixturesDir, int port = 0, std::filesystem::path dataDir = {})
+        : FixturesDir(std::move(fixturesDir)), Port(port), DataDir(std::move(dataDir)) {}
+
     std::filesystem::path FixturesDir;  // signin.json and the other services' fixtures
     int Port = 0;                       // 0: an ephemeral port, read back with Port()
+    std::filesystem::path DataDir;      // the learning platform's database; empty: in memory
+    int RealtimePort = 0;               // the real-time WebSocket endpoint's, likewise
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
@@ -43,6 +54,8 @@ public:
     const SigningKey& Key() const { return *_key; }
     TokenIssuer& Tokens() { return *_tokens; }
     const SignInDirectory& Directory() const { return *_directory; }
+    PlatformGraphQlService& Platform() { return *_platform; }
+    RealtimeService& Realtime() { return *_realtime; }
 
 private:
     void RegisterControl();
@@ -54,8 +67,10 @@ private:
     std::unique_ptr<SigningKey> _key;
     std::unique_ptr<SignInDirectory> _directory;
     std::unique_ptr<TokenIssuer> _tokens;
+    std::unique_ptr<PlatformGraphQlService> _platform;
     struct Services;
     std::unique_ptr<Services> _services;
+    std::unique_ptr<RealtimeService> _realtime;
     struct Runner;
     std::unique_ptr<Runner> _runner;
     int _port = -1;

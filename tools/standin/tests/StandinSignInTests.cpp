@@ -155,7 +155,7 @@ TEST_F(StandinSignIn, RefreshKeepsTheRefreshTokenAndGetUserReadsAttributes) {
     EXPECT_EQ(user.at("Username"), Ada);
     bool sawStudentId = false;
     for (const auto& attribute : user.at("UserAttributes"))
-        if (attribute.at("Name") == "custom:studentId") sawStudentId = attribute.at("Value") == "student-ada";
+        if (attribute.at("Name") == "custom:studentID") sawStudentId = attribute.at("Value") == "student-ada";
     EXPECT_TRUE(sawStudentId);
 }
 

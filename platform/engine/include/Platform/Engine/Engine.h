@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
 
 #include "Platform/Engine/EngineOptions.h"
 
@@ -65,8 +66,26 @@ public:
     // A quit has completed: the quitting handlers ran.
     bool HasQuit() const;
 
+    // Per-engine state of a layer above the engine (the UI's registries), so that such
+    // a layer keeps no global state: made on first use, owned by this engine, destroyed
+    // after every scene is unloaded, the last made first.
+    template <class T>
+    T& Extension() {
+        if (void* found = FindExtension(typeid(T))) return *static_cast<T*>(found);
+        auto made = std::make_shared<T>();
+        T& result = *made;
+        AddExtension(typeid(T), std::move(made));
+        return result;
+    }
+    template <class T>
+    T* TryExtension() const {
+        return static_cast<T*>(FindExtension(typeid(T)));
+    }
+
 private:
     friend class EngineAccess;
+    void* FindExtension(std::type_index type) const;
+    void AddExtension(std::type_index type, std::shared_ptr<void> extension);
     std::unique_ptr<EngineState> _state;
 };
 

@@ -21,6 +21,10 @@ public:
 
     std::string ContextName() const override { return GetName(); }
 
+    // Whether `object` (with the id it had) still exists in the running engine: a
+    // pointer kept across frames is checked here before use, never dereferenced blind.
+    static bool IsAlive(int instanceId, const Object* object);
+
 protected:
     Object();
     explicit Object(std::string name);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Runtime::Auth {
+
+// An answer whose members the game does not read (ChangePassword, ForgotPassword): any
+// JSON is accepted.
+struct EmptyResponse {};
+
+template <typename BasicJson>
+void from_json(const BasicJson&, EmptyResponse&) {}
+
+}  // namespace Runtime::Auth

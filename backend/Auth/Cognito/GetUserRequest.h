@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Json/Members.h"
+
+namespace Runtime::Auth {
+
+struct GetUserRequest {
+    std::string AccessToken;
+};
+
+KORVO_JSON_MEMBERS(GetUserRequest, Platform::Json::Member("AccessToken", &GetUserRequest::AccessToken))
+
+}  // namespace Runtime::Auth

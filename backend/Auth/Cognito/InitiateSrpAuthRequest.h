@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Runtime::Auth {
+
+// A password sign-in: the password the player typed, never logged or kept beyond the call.
+struct InitiateSrpAuthRequest {
+    std::string Password;
+};
+
+}  // namespace Runtime::Auth

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Runtime::Backend {
+
+// The member names of every real-time protocol message.
+struct GraphQlWebSocketProperties {
+    static constexpr const char* Id = "id";
+    static constexpr const char* Payload = "payload";
+    static constexpr const char* Type = "type";
+};
+
+}  // namespace Runtime::Backend

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/Json/EnumNames.h"
+
+namespace Runtime::Push {
+
+// The kinds of message the learning platform keeps and pushes for a student.
+enum class LearningAppMessageType : int {
+    ReferredByStudentReferralUsed = 0,
+    EnrolledStudentReferralUsed = 1,
+    StudentCurrencyTransaction = 2,
+    StudentAssetTransaction = 3,
+};
+
+KORVO_JSON_ENUM(LearningAppMessageType,
+                {LearningAppMessageType::ReferredByStudentReferralUsed, "referred_by_student_referral_used"},
+                {LearningAppMessageType::EnrolledStudentReferralUsed, "enrolled_student_referral_used"},
+                {LearningAppMessageType::StudentCurrencyTransaction, "student_currency_transaction"},
+                {LearningAppMessageType::StudentAssetTransaction, "student_asset_transaction"})
+
+}  // namespace Runtime::Push

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Json/EnumNames.h"
+
+namespace Runtime::Records {
+
+// Whether a recommended standard is to be tested or learned.
+enum class StandardBasedStudentRecommendationsIntent { Test = 0, Learn = 1 };
+
+KORVO_JSON_ENUM(StandardBasedStudentRecommendationsIntent,
+                {StandardBasedStudentRecommendationsIntent::Test, "Test"},
+                {StandardBasedStudentRecommendationsIntent::Learn, "Learn"})
+
+}  // namespace Runtime::Records

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Json/Document.h"
+
+namespace Runtime::Store {
+
+// The optional extra data of a purchase. It travels as JSON text inside the purchase's
+// input, so each kind writes its own named members.
+class StoreItemMetadata {
+public:
+    virtual ~StoreItemMetadata() = default;
+
+    virtual Platform::Json::Document ToJson() const = 0;
+};
+
+}  // namespace Runtime::Store

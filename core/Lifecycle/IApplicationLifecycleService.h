@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Runtime::Lifecycle {
+
+// The marker under which the lifecycle component of the loaded scenes is registered;
+// resolving it makes the container find and inject that component.
+class IApplicationLifecycleService {
+public:
+    virtual ~IApplicationLifecycleService() = default;
+};
+
+}  // namespace Runtime::Lifecycle

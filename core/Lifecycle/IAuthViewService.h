@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Runtime::Lifecycle {
+
+// An in-app web-authentication session, where the host offers one.
+class IAuthViewService {
+public:
+    virtual ~IAuthViewService() = default;
+
+    virtual bool IsWebAuthSessionSupported() const = 0;
+    virtual void OpenWebAuthSession(const std::string& url) = 0;
+};
+
+}  // namespace Runtime::Lifecycle

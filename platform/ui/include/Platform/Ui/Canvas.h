@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Platform/Ui/RenderMode.h"
+#include "Platform/Ui/UIBehaviour.h"
+
+namespace Platform::Ui {
+
+class ICanvasCamera;
+class RectTransform;
+
+// The root of a drawn UI tree, or a nested canvas inside one. A root canvas in screen
+// space sizes its rectangle to the screen divided by its scale factor (a canvas scaler
+// on the object computes that factor); overlay canvases lie in screen pixels, camera
+// canvases on a plane planeDistance in front of their camera (overlay when they have no
+// camera). Nested canvases take the root's sorting unless they override it.
+class Canvas : public UIBehaviour {
+public:
+    RenderMode GetRenderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode);
+    // Borrowed; the owner outlives the canvas or clears it.
+    ICanvasCamera* GetWorldCamera() const { return _worldCamera; }
+    void SetWorldCamera(ICanvasCamera* camera);
+    float GetPlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance);
+
+    // Sorting layers are drawn in ascending id; within a layer, ascending order.
+    int GetSortingLayerID() const { return _sortingLayerId; }
+    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    int GetSortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool GetOverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // What drawing uses: the canvas's own values when it is a root or overrides sorting,
+    // else its parent canvas's.
+    int GetEffectiveSortingLayerID() const;
+    int GetEffectiveSortingOrder() const;
+
+    // The root's factor; nested canvases read their root's.
+    float GetScaleFactor() const;
+    void SetScaleFactor(float factor);
+    float GetReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value) { _referencePixelsPerUnit = value; }
+
+    // The nearest active and enabled canvas above, or null.
+    Canvas* GetParentCanvas() const;
+    bool IsRootCanvas() const { return GetParentCanvas() == nullptr; }
+    Canvas& GetRootCanvas();
+    // The camera events on this canvas are seen through: none for overlay (and for a
+    // camera canvas without a camera).
+    ICanvasCamera* GetEventCamera() const;
+    // Overlay, or a camera canvas with no camera.
+    bool IsScreenOverlay() const;
+
+    // Never null once the canvas woke (it adds one).
+    RectTransform& GetCanvasRect() const;
+
+    // Places a root screen-space canvas on the screen (or its camera's plane); the UI pass
+    // does it every frame, the canvas at once when it is enabled or its mode changes.
+    void UpdateRootRect();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    ICanvasCamera* _worldCamera = nullptr;
+    float _planeDistance = 100.0f;
+    int _sortingLayerId = 0;
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    float _scaleFactor = 1.0f;
+    float _referencePixelsPerUnit = 100.0f;
+    mutable RectTransform* _rect = nullptr;
+};
+
+}  // namespace Platform::Ui

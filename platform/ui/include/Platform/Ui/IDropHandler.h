@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// A drag ended over the object.
+class IDropHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

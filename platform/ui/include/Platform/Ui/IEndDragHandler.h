@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// The button of a drag was released.
+class IEndDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// A button was pressed over the object.
+class IPointerDownHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

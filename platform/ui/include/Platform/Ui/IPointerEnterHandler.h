@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// The pointer came over the object or one of its children.
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

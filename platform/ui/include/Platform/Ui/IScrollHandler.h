@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// The wheel turned over the object.
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/BaseEventData.h"
+#include "Platform/Ui/IEventSystemHandler.h"
+
+namespace Platform::Ui {
+
+// Confirm (Enter, a gamepad's south button) while the object is selected.
+class ISubmitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
+};
+
+}  // namespace Platform::Ui

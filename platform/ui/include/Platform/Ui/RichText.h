@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+
+// Rich-text markup: the tags a label understands are taken out of what is measured and
+// drawn ("<b>", "<color=#FF0000>", "<style=Title>", "<link=\"id\">", "<br>" for a line
+// break, and their closing forms); any other text in angle brackets is shown as typed.
+// Links keep the range of plain code points they cover.
+class RichText {
+public:
+    struct Link {
+        std::string id;
+        std::size_t begin = 0;  // code points of the plain text
+        std::size_t end = 0;
+    };
+    struct Parsed {
+        std::u32string plain;
+        std::vector<Link> links;
+    };
+
+    static Parsed Parse(std::u32string_view text);
+};
+
+}  // namespace Platform::Ui

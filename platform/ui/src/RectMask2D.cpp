@@ -1,0 +1,14 @@
+#include "Platform/Ui/RectMask2D.h"
+
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/RectTransformUtility.h"
+
+namespace Platform::Ui {
+
+bool RectMask2D::IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const {
+    if (!IsActive()) return true;
+    const RectTransform* rect = GetRectTransform();
+    return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
+}
+
+}  // namespace Platform::Ui

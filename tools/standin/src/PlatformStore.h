@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/standin/src/SqliteConnection.h"
+
+namespace Tools::Standin {
+
+// The learning platform's data in SQLite: students with their attributes, friends and
+// school memberships, learning stacks, balances, store items, currency and asset
+// transactions, and messages. Made afresh from the fixture each time it is opened (the
+// file, when there is one, is replaced), so every run starts from the same data and
+// mutations last until the end of the run. Records come back as the API's JSON. Not
+// thread-safe: its owner serialises the calls.
+class PlatformStore {
+public:
+    // `file` empty: in memory. Throws std::runtime_error for a fixture it cannot take.
+    PlatformStore(const std::filesystem::path& file, const nlohmann::json& fixture);
+
+    // "BEGIN" ... "COMMIT", or "ROLLBACK" when the body throws.
+    template <typename Body>
+    auto InTransaction(Body body) {
+        _database.Execute("BEGIN");
+        try {
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                _database.Execute("COMMIT");
+            } else {
+                auto result = body();
+                _database.Execute("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            _database.Execute("ROLLBACK");
+            throw;
+        }
+    }
+
+    // Students and users. A deleted student is not found.
+    nlohmann::json Student(const std::string& studentId);
+    std::optional<std::string> StudentOfUser(const std::string& userId);
+    std::optional<std::string> StudentByEmail(const std::string& email);
+    nlohmann::json FriendList(const std::string& studentId, std::optional<std::int64_t> limit);
+    nlohmann::json User(const std::string& userId);
+    bool UsernameTaken(const std::string& school, const std::string& username);
+    void SetPreferredName(const std::string& userId, const std::string& preferredName);
+    void SetUsername(const std::string& userId, const std::string& username);
+    void SetProfileImage(const std::string& userId, const std::string& url);
+    void DeleteStudent(const std::string& studentId);
+    bool ProfileComplete(const std::string& studentId);
+    void CompleteProfile(const std::string& studentId, const std::string& grade, const std::string& preferredName,
+                         const std::string& subject, const std::optional<std::string>& referredBy);
+    // A new student and user, with the fixture's stack for new students in `subject`.
+    nlohmann::json CreateStudent(const std::string& email, const std::string& grade, const std::string& preferredName,
+                                 const std::string& subject, const std::optional<std::string>& referredBy);
+    nlohmann::json Attributes(const std::string& studentId);
+    void UpsertAttribute(const std::string& studentId, const std::string& key, const std::optional<std::string>& value);
+
+    // The stored stack with its checksum, or null.
+    nlohmann::json Stack(const std::string& studentId, const std::string& subject);
+    double Balance(const std::string& studentId, const std::string& currency);
+    void SetBalance(const std::string& studentId, const std::string& currency, double amount);
+
+    nlohmann::json StoreItems();
+    nlohmann::json StoreItem(const std::string& id);
+
+    nlohmann::json AddCurrencyTransaction(const std::string& studentId, std::int64_t amount, const std::string& currency,
+                                          const std::optional<std::string>& learningAppName,
+                                          const std::optional<std::string>& externalKey, const std::string& details);
+    nlohmann::json CurrencyTransactionByExternalKey(const std::string& studentId, const std::string& externalKey);
+    nlohmann::json AddAssetTransaction(const std::string& studentId, const std::string& assetId, std::int64_t amount,
+                                       const std::string& details);
+
+    nlohmann::json AddMessage(const std::string& studentId, const std::string& learningAppName,
+                              const std::string& messageType, const std::string& payload);
+    nlohmann::json Messages(const std::string& studentId, const std::string& learningAppName,
+                            const std::optional<std::vector<std::string>>& messageTypes, bool viewed);
+    nlohmann::json MarkViewed(const std::string& studentId, const std::vector<std::string>& messageIds);
+
+    // "2024-03-05T14:07:09.250Z", now.
+    static std::string Now();
+    // A new random identifier in the 8-4-4-4-12 hexadecimal form.
+    static std::string NewId();
+
+private:
+    void CreateSchema();
+    void Seed(const nlohmann::json& fixture);
+    void SeedStudent(const nlohmann::json& student);
+    void StoreStack(const std::string& studentId, const std::string& subject, const nlohmann::json& stack);
+    nlohmann::json Message(const std::string& id);
+
+    SqliteConnection _database;
+    nlohmann::json _newStudentStack;
+};
+
+}  // namespace Tools::Standin

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tools/standin/src/GraphQlSchema.h"
+#include "tools/standin/src/GraphQlValidator.h"
+#include "tools/standin/src/PlatformGraphQlService.h"
+#include "tools/standin/src/RequestJournal.h"
+#include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/StandinServer.h"
+#include "tools/standin/testing/ScratchDirectory.h"
+#include "tools/standin/testing/StandinIdTokens.h"
+
+namespace Tools::Standin {
+namespace {
+
+using nlohmann::json;
+using Testing::StandinIdTokens;
+
+// The game's own operation documents, as it sends them.
+json Queries() {
+    std::ifstream in(std::string(KORVO_STANDIN_FIXTURES) + "/../../../content/config/CloudConfig.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+class StandinPlatform : public ::testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+
+    void Restart() {
+        _client.reset();
+        _server.reset();
+        StandinOptions options{KORVO_STANDIN_FIXTURES, 0};
+        options.DataDir = _data.Path();
+        _server = std::make_unique<StandinServer>(options);
+        _server->Platform().SetMessagePosted([this](const json& message) {
+            std::lock_guard lock(_postedMutex);
+            _posted.push_back(message);
+        });
+        _server->Start();
+        _client = std::make_unique<httplib::Client>("127.0.0.1", _server->Port());
+        _adaToken = StandinIdTokens::For(*_server, "student-ada", 3600, "ada.student@example.org");
+    }
+
+    // One POST of {"query", "variables"}; the header is the raw token unless one is given.
+    httplib::Result Post(const std::string& query, const json& variables, const httplib::Headers& headers) {
+        return _client->Post("/graphql", headers, json{{"query", query}, {"variables", variables}}.dump(), "application/json");
+    }
+    json Call(const std::string& entry, const json& variables) {
+        return CallWith(entry, variables, {{"Authorization", _adaToken}});
+    }
+    json CallWith(const std::string& entry, const json& variables, const httplib::Headers& headers) {
+        const auto result = Post(_queries["Queries"][entry]["Query"].get<std::string>(), variables, headers);
+        EXPECT_TRUE(result);
+        if (!result) return nullptr;
+        EXPECT_EQ(result->status, 200) << result->body;
+        return json::parse(result->body);
+    }
+    json Stack(const std::string& studentId) {
+        return Call("GetLumenspireStack", {{"input", {{"studentId", studentId}, {"subject", "Math"},
+                                                      {"includeNextRecommendedSteps", true}, {"includeRewards", true},
+                                                      {"includeStudentBalance", true}}}})["data"]["getLumenspireStack"];
+    }
+    std::vector<json> Posted() {
+        std::lock_guard lock(_postedMutex);
+        return _posted;
+    }
+
+    json _queries = Queries();
+    Testing::ScratchDirectory _data;
+    std::unique_ptr<StandinServer> _server;
+    std::unique_ptr<httplib::Client> _client;
+    std::string _adaToken;
+    std::mutex _postedMutex;
+    std::vector<json> _posted;
+};
+
+TEST_F(StandinPlatform, EveryOperationOfTheGameFitsTheSchema) {
+    const GraphQl::GraphQlValidator& validator = _server->Platform().Validator();
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const auto& [name, entry] : _queries["Queries"].items()) documents.emplace_back(name, entry["Query"]);
+    for (const auto& [name, entry] : _queries["Subscriptions"].items()) documents.emplace_back(name, entry["Query"]);
+    ASSERT_EQ(documents.size(), 18u);
+    for (const auto& [name, document] : documents) {
+        // Without variables only the missing values may be wrong, nothing in the document.
+        const auto prepared = validator.Prepare(document, json::object(), std::nullopt);
+        if (const auto* errors = std::get_if<std::vector<GraphQl::GraphQlError>>(&prepared)) {
+            for (const auto& error : *errors) {
+                EXPECT_NE(error.Message.find("has coerced Null value for NonNull type"), std::string::npos)
+                    << name << ": " << error.Message;
+            }
+        }
+    }
+}
+
+TEST_F(StandinPlatform, RequestsThatDoNotFitTheSchemaAreRefusedWithTheReason) {
+    const struct {
+        const char* Query;
+        json Variables;
+        const char* Message;
+    } cases[] = {
+        {"query { getLumenspireStudnt(input: {platformStudentId: \"s\"}) { studentId } }", json::object(),
+         "Validation error of type FieldUndefined: Field 'getLumenspireStudnt' in type 'Query' is undefined @ 'getLumenspireStudnt'"},
+        {"query { getUserDetails(userId: \"u\", school: \"x\") { userEnrollments { school } } }", json::object(),
+         "Validation error of type UnknownArgument: Unknown field argument school @ 'getUserDetails'"},
+        {"query { getUserDetails { userEnrollments { school } } }", json::object(),
+         "Validation error of type MissingFieldArgument: Missing field argument userId @ 'getUserDetails'"},
+        {"query { getUserDetails(userId: \"u\") }", json::object(),
+         "Validation error of type SubSelectionRequired: Sub selection required for type User of field getUserDetails @ 'getUserDetails'"},
+        {"query { getUserDetails(userId: \"u\") { userEnrollments { school { name } } } }", json::object(),
+         "Validation error of type SubSelectionNotAllowed: Sub selection not allowed on leaf type String of field school @ 'getUserDetails/userEnrollments/school'"},
+        {"query Q($id: ID!) { getUserDetails(userId: $other) { userEnrollments { school } } }", json{{"id", "u"}},
+         "Validation error of type UndefinedVariable: Undefined variable other @ 'getUserDetails'"},
+        {"query Q($id: ID!, $extra: Int) { getUserDetails(userId: $id) { userEnrollments { school } } }", json{{"id", "u"}},
+         "Validation error of type UnusedVariable: Unused variable extra"},
+        {"query Q($id: ID) { getUserDetails(userId: $id) { userEnrollments { school } } }", json{{"id", "u"}},
+         "Validation error of type VariableTypeMismatch: Variable type 'ID' doesn't match expected type 'ID!' @ 'getUserDetails'"},
+        {"query { getUserDetails(userId: \"u\") { ...Missing } }", json::object(),
+         "Validation error of type UndefinedFragment: Undefined fragment Missing @ 'getUserDetails/'"},
+        {"query { getUserDetails(userId: \"u\") { ...A } } fragment A on User { ...B } fragment B on User { ...A }",
+         json::object(), "Validation error of type FragmentCycle: Fragment cycle detected: A @ 'getUserDetails/'"},
+        {"query { getUserDetails(userId: \"u\") { ...S } } fragment S on StoreItem { id }", json::object(),
+         "Validation error of type InvalidFragmentType: Fragment cannot be spread here as objects of type 'User' can "
+         "never be of type 'StoreItem' @ 'getUserDetails/'"},
+        {"query { getUserDetails(userId: \"u\") { userEnrollments { school } }", json::object(),
+         "Invalid syntax: Unexpected end of document, expected a name"},
+        {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
+         "{ platformStudentCurrencyTransactionId } }",
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", "5"}, {"currencyKey", "points"}}}},
+         "Variable 'input' has an invalid value: Field 'amount': Expected type 'Int' but was 'String'."},
+        {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
+         "{ platformStudentCurrencyTransactionId } }",
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", 5}, {"currencyKey", "Points"}}}},
+         "Variable 'input' has an invalid value: Field 'currencyKey': Invalid input for enum 'PlatformCurrency'. No value found for name 'Points'"},
+        {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
+         "{ platformStudentCurrencyTransactionId } }",
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", 3000000000LL}, {"currencyKey", "points"}}}},
+         "Variable 'input' has an invalid value: Field 'amount': Expected a 32-bit integer for type 'Int' but was '3000000000'."},
+        {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }",
+         json{{"input", {{"platformStudentId", "s"}, {"studentId", "s"}}}},
+         "Variable 'input' has an invalid value: The variables input contains a field name 'studentId' that is not defined "
+         "for input object type 'GetLumenspireStudentInput' "},
+        {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }", json::object(),
+         "Variable 'input' has coerced Null value for NonNull type 'GetLumenspireStudentInput!'"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Post(c.Query, c.Variables, {{"Authorization", _adaToken}});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        const json body = json::parse(result->body);
+        EXPECT_TRUE(body["data"].is_null()) << c.Query;
+        ASSERT_TRUE(body.contains("errors")) << c.Query;
+        EXPECT_EQ(body["errors"][0]["message"], c.Message) << c.Query;
+    }
+}
+
+TEST_F(StandinPlatform, OnlyARawUnexpiredTokenOfTheStandinOrTheApiKeyIsLetIn) {
+    const std::string query = _queries["Queries"]["GetUserDetails"]["Query"];
+    const json variables = {{"userId", "user-ada"}};
+    const SigningKey otherKey;
+    const struct {
+        const char* Name;
+        httplib::Headers Headers;
+        int Status;
+        const char* Message;
+    } cases[] = {
+        {"no header", {}, 401, "Missing authorization header"},
+        {"a scheme word", {{"Authorization", "Bearer " + _adaToken}}, 401, "Valid authorization header not provided."},
+        {"expired", {{"Authorization", StandinIdTokens::For(*_server, "student-ada", -5)}}, 401, "Token has expired."},
+        {"another key", {{"Authorization", StandinIdTokens::Sign(otherKey, _server->Issuer(), "student-ada", 3600, "a@b", "id")}},
+         401, "Valid authorization header not provided."},
+        {"an access token", {{"Authorization", StandinIdTokens::Sign(_server->Key(), _server->Issuer(), "student-ada", 3600, "a@b", "access")}},
+         401, "Valid authorization header not provided."},
+        {"another issuer", {{"Authorization", StandinIdTokens::Sign(_server->Key(), "https://elsewhere", "student-ada", 3600, "a@b", "id")}},
+         401, "Valid authorization header not provided."},
+        {"a wrong key", {{"x-api-key", "guessed"}}, 401, "You are not authorized to make this call."},
+        {"the raw token", {{"Authorization", _adaToken}}, 200, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto result = Post(query, variables, c.Headers);
+        ASSERT_TRUE(result) << c.Name;
+        EXPECT_EQ(result->status, c.Status) << c.Name;
+        const json body = json::parse(result->body);
+        if (c.Message) {
+            EXPECT_EQ(body["errors"][0]["errorType"], "UnauthorizedException") << c.Name;
+            EXPECT_EQ(body["errors"][0]["message"], c.Message) << c.Name;
+        } else {
+            EXPECT_EQ(body["data"]["getUserDetails"]["userEnrollments"][0]["username"], "ada_s") << c.Name;
+        }
+    }
+
+    // Each field admits the auth modes the schema gives it.
+    const httplib::Headers apiKey = {{"x-api-key", _server->Platform().ApiKey()}};
+    const json check = {{"input", {{"username", "new_name"}, {"platformSchoolId", "school-north"}}}};
+    EXPECT_TRUE(CallWith("CheckUsernameAvailability", check, apiKey)["data"]["checkUsernameAvailability"]["isAvailable"]);
+    EXPECT_TRUE(Call("CheckUsernameAvailability", check)["data"]["checkUsernameAvailability"]["isAvailable"]);
+    EXPECT_EQ(CallWith("GetUserDetails", variables, apiKey)["errors"][0]["message"],
+              "Not Authorized to access getUserDetails on type Query");
+    const json signUp = {{"input", {{"email", "new.student@example.org"}, {"grade", "1"}, {"password", "Secret-1"},
+                                    {"preferredName", "Noa"}, {"subject", "Math"}}}};
+    EXPECT_EQ(Call("LumenspireSignUp", signUp)["errors"][0]["errorType"], "Unauthorized");
+    EXPECT_EQ(CallWith("LumenspireSignUp", signUp, apiKey)["data"]["lumenspireSignUp"]["result"], "success");
+    EXPECT_EQ(CallWith("LumenspireSignUp", signUp, apiKey)["data"]["lumenspireSignUp"]["result"], "email_already_exists");
+}
+
+TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRunStartsAfresh) {
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 1200.0);
+    const json purchase = {{"input", {{"platformStudentId", "student-ada"}, {"currency", "points"},
+                                      {"cartItems", {{{"id", "item-robux-80"}, {"amount", 1}}}},
+                                      {"metadata", R"({"robloxUsername":"ada_builds"})"}}}};
+    const json result = Call("PurchaseLumenspireStoreItems", purchase)["data"]["purchaseLumenspireStoreItems"];
+    EXPECT_EQ(result["currencyTransaction"]["amount"], -800);
+    EXPECT_EQ(result["currencyTransaction"]["studentId"], "student-ada");
+    EXPECT_EQ(result["assetTransactions"][0]["assetId"], "item-robux-80");
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 400.0);
+
+    // The platform tells the student: a currency message with the new balance.
+    const std::vector<json> posted = Posted();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]["studentId"], "student-ada");
+    EXPECT_EQ(posted[0]["messageType"], "student_currency_transaction");
+    EXPECT_EQ(json::parse(posted[0]["payload"].get<std::string>())["balance"], 400);
+
+    const json refused = Call("PurchaseLumenspireStoreItems", purchase);
+    EXPECT_EQ(refused["errors"][0]["errorType"], "InsufficientBalance");
+    EXPECT_TRUE(refused["data"]["purchaseLumenspireStoreItems"].is_null());
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 400.0);
+    EXPECT_TRUE(std::filesystem::exists(_data.Path() / "platform.sqlite3"));
+
+    Restart();
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 1200.0);
+}
+
+TEST_F(StandinPlatform, ACurrencyTransactionIdCountsOnce) {
+    const json change = {{"input", {{"platformStudentId", "student-ben"}, {"learningAppName", "VEZ"}, {"amount", 25},
+                                    {"currencyKey", "points"}, {"transactionId", "server-reward-1"}}}};
+    const json first = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
+    const json again = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
+    EXPECT_EQ(first["platformStudentCurrencyTransactionId"], again["platformStudentCurrencyTransactionId"]);
+    EXPECT_EQ(Stack("student-ben")["studentBalance"]["amount"], 65.0);
+    EXPECT_EQ(Posted().size(), 1u);
+
+    json spend = change;
+    spend["input"]["amount"] = -1000;
+    spend["input"].erase("transactionId");
+    EXPECT_EQ(Call("CreateStudentCurrencyTransaction", spend)["errors"][0]["errorType"], "InsufficientBalance");
+}
+
+TEST_F(StandinPlatform, TheAnswerKeepsOnlyTheSelectionUnderItsAliases) {
+    const auto result = Post("query { me: getLumenspireStudent(input: {platformStudentId: \"student-ada\"}) "
+                             "{ __typename name: preferredName studentId } }",
+                             json::object(), {{"Authorization", _adaToken}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, R"({"data":{"me":{"__typename":"LumenspireStudent","name":"Ada","studentId":"student-ada"}}})");
+}
+
+TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
+    ASSERT_EQ(_client->Post("/_standin/faults", json{{"operation", "GetUserDetails"}, {"status", 500}}.dump(), "application/json")->status, 204);
+    const auto failed = Post(_queries["Queries"]["GetUserDetails"]["Query"], {{"userId", "user-ada"}}, {{"Authorization", _adaToken}});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->status, 500);
+    EXPECT_EQ(json::parse(failed->body)["errors"][0]["errorType"], "InternalFailure");
+
+    const auto journal = json::parse(_client->Get("/_standin/journal")->body);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back()["service"], "platform");
+    EXPECT_EQ(journal.back()["operation"], "GetUserDetails");
+
+    const auto posted = _client->Post("/_standin/platform/messages",
+                                      json{{"studentId", "student-ada"}, {"messageType", "teacher_note"},
+                                           {"payload", {{"text", "Well done"}}}}.dump(), "application/json");
+    ASSERT_TRUE(posted);
+    ASSERT_EQ(posted->status, 200) << posted->body;
+    ASSERT_EQ(Posted().size(), 1u);
+    const json messages = Call("GetLearningAppMessages", {{"input", {{"platformStudentId", "student-ada"},
+                                                                     {"learningAppName", "VEZ"},
+                                                                     {"messageTypes", {"teacher_note"}},
+                                                                     {"viewed", false}}}})["data"]["getLearningAppMessages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(json::parse(messages[0]["payload"].get<std::string>())["text"], "Well done");
+}
+
+TEST(GraphQlSchema, ASchemaThatNamesWhatItDoesNotDefineIsRefusedWithWhere) {
+    const struct {
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"type Query { student: Pupil }", "Query.student names the unknown type 'Pupil'"},
+        {"type Query { a: Int } type Query { b: Int }", "The type 'Query' is defined twice"},
+        {"type Query { a(input: Query): Int }", "Query.a(input) cannot be of type 'Query'"},
+        {"input In { x: Int } type Query { a: In }", "Query.a cannot be of type 'In'"},
+        {"type Other { a: Int }", "The schema has no query type 'Query'"},
+        {"type Query { a: Int", "1:20: Unexpected end of document, expected a name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            GraphQl::GraphQlSchema::FromText(c.Text);
+            ADD_FAILURE() << c.Text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message) << c.Text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tools::Standin
