@@ -8,6 +8,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Services/IPlayerAuthentication.h"
 #include "backend/Auth/BaseAuthenticationService.h"
+#include "backend/Auth/Cognito/AuthenticationConstants.h"
 #include "backend/GameServices/GameServicesAuthUser.h"
 #include "core/GameLoad/IGameServices.h"
 
@@ -25,7 +26,6 @@ class GameServicesAuthenticationService final
     : public Runtime::Auth::BaseAuthenticationService<GameServicesAuthUser> {
 public:
     static constexpr const char* GameServicesServiceId = "GameServicesAuthenticationService";
-    static constexpr const char* CognitoServiceId = "Cognito";
 
     // The base's resolutions, then IGameServices and the backend's IPlayerAuthentication,
     // whose notifications it follows from here on.
@@ -54,7 +54,7 @@ public:
     Platform::Async::Task<Runtime::Auth::FederatedSignInResult> FederatedSignInAsync(
         Runtime::Auth::FederatedProvider provider, Platform::Async::CancellationToken cancellationToken) override;
 
-    std::vector<std::string> DependsOn() const override { return {CognitoServiceId}; }
+    std::vector<std::string> DependsOn() const override { return {Runtime::Auth::AuthenticationConstants::CognitoServiceId}; }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override { co_return; }
     void Dispose() override;
 
