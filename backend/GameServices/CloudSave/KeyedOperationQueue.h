@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
+
+namespace Runtime::GameServices {
+
+// Runs the operations of one key one at a time, in the order they were asked for, so an
+// older write of a key can never land after a newer one; operations of different keys
+// run side by side. Main thread only.
+//   inputs: (key, operation, token) in call order;
+//   state:  per key, the turn the next operation waits for (the previous one's end);
+//   output: each operation's own outcome. A token cancelled while its operation waits
+//           for its turn ends that wait (OperationCanceledException) without running
+//           it; the operations behind it still wait for the ones before it.
+class KeyedOperationQueue {
+public:
+    Platform::Async::Task<void> RunAsync(std::string key, std::function<Platform::Async::Task<void>()> operation,
+                                         Platform::Async::CancellationToken cancellation);
+    // Keys with an operation running or waiting.
+    std::size_t PendingKeys() const { return _turns.size(); }
+
+private:
+    using Turn = Platform::Async::TaskCompletionSource<void>;
+
+    // Ends this operation's turn once the previous one has ended too.
+    Platform::Async::Task<void> PassTurnAsync(std::string key, std::shared_ptr<Turn> previous, std::shared_ptr<Turn> own);
+    void EndTurn(const std::string& key, const std::shared_ptr<Turn>& own);
+
+    std::map<std::string, std::shared_ptr<Turn>> _turns;
+};
+
+}  // namespace Runtime::GameServices

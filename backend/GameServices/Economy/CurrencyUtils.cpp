@@ -1,0 +1,33 @@
+#include "backend/GameServices/Economy/CurrencyUtils.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace Runtime::GameServices {
+
+using Runtime::Economy::GameCurrencyType;
+
+std::optional<GameCurrencyType> CurrencyUtils::TryCurrencyStringIdToEnum(std::string_view id) {
+    std::string lower;
+    for (const char c : id) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "coins" || lower == "coin") return GameCurrencyType::Coin;
+    if (lower == "petfood" || lower == "pet_food") return GameCurrencyType::PetFood;
+    if (lower == "diamond") return GameCurrencyType::Diamond;
+    return std::nullopt;
+}
+
+GameCurrencyType CurrencyUtils::CurrencyStringIdToEnum(std::string_view id) {
+    if (const auto currency = TryCurrencyStringIdToEnum(id)) return *currency;
+    throw std::logic_error("Currency type " + std::string(id) + " is not implemented.");
+}
+
+std::string CurrencyUtils::MemberName(GameCurrencyType currency) {
+    switch (currency) {
+        case GameCurrencyType::Coin: return "Coin";
+        case GameCurrencyType::PetFood: return "PetFood";
+        case GameCurrencyType::Diamond: return "Diamond";
+    }
+    return std::to_string(static_cast<int>(currency));
+}
+
+}  // namespace Runtime::GameServices

@@ -1,0 +1,102 @@
+#include "backend/GameServices/GameServicesLifetimeScope.h"
+
+#include <filesystem>
+
+#include "Platform/Di/Lifetime.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Http/IHttpClient.h"
+#include "Platform/Services/EmbeddedGameServices.h"
+#include "backend/GameServices/CloudSave/GameServicesCloudSave.h"
+#include "backend/GameServices/Economy/GameServicesEconomyService.h"
+#include "backend/GameServices/EnvironmentFileReader.h"
+#include "backend/GameServices/GameServicesAuthenticationService.h"
+#include "backend/GameServices/GameServicesInitializer.h"
+#include "backend/GameServices/GameServicesPlayerNameService.h"
+#include "backend/GameServices/RemoteConfig/GameServicesRemoteConfigService.h"
+#include "backend/GameServices/ServerTime/GameServicesServerTimeService.h"
+#include "backend/GameServices/Session/MultiplayerConstants.h"
+#include "core/Logging/ErrorReporting.h"
+
+namespace Runtime::GameServices {
+
+namespace {
+
+using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
+using Platform::Services::EmbeddedGameServices;
+
+bool IsRegistered(const ContainerBuilder& builder, std::type_index type) {
+    for (const auto& registration : builder.Registrations()) {
+        for (const auto& [registered, cast] : registration.As) {
+            if (registered == type) return true;
+        }
+    }
+    return false;
+}
+
+void RegisterEmbeddedBackend(ContainerBuilder& builder,
+                             std::shared_ptr<Platform::Services::EmbeddedServicesOptions> wired) {
+    builder
+        .RegisterFactory<EmbeddedGameServices>([wired](Platform::Di::IObjectResolver& resolver) {
+            auto options = wired ? wired : resolver.TryResolve<Platform::Services::EmbeddedServicesOptions>();
+            if (!options) {
+                throw std::runtime_error("The game services have no settings (EmbeddedServicesOptions) to start with");
+            }
+            return std::make_shared<EmbeddedGameServices>(*options, resolver.TryResolve<Platform::Http::IHttpClient>());
+        })
+        .As<Platform::Services::IServicesCore>()
+        .As<Platform::Services::IPlayerAuthentication>()
+        .As<Platform::Services::ICloudSave>()
+        .As<Platform::Services::IRemoteConfig>()
+        .As<Platform::Services::ICloudCode>()
+        .As<Platform::Services::IEconomy>();
+}
+
+}  // namespace
+
+Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServicesOptions(
+    const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+    const std::filesystem::path& fixturePath) {
+    Platform::Services::EmbeddedServicesOptions options;
+    options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
+    options.FixturePath = fixturePath;
+    auto add = [&options, &authentication, &userPoolIssuer](const std::string& name) {
+        if (name.empty()) return;
+        for (const auto& known : options.Providers) {
+            if (known.Name == name) return;
+        }
+        options.Providers.push_back({name, userPoolIssuer, {authentication.ClientId}});
+    };
+    add(authentication.GameServicesOpenIdProviderName);
+    for (const auto& federated : authentication.FederatedProviders) add(federated.GameServicesOpenIdProviderName);
+    return options;
+}
+
+std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::LoadMultiplayerUntrackedConfigAsset(
+    const GameServicesSettings& settings) {
+    const std::filesystem::path path = std::filesystem::path(Platform::Engine::Application::StreamingAssetsPath()) /
+                                       MultiplayerConstants::EnvironmentFileRelativePath();
+    auto configuration = std::make_shared<MultiplayerUntrackedConfiguration>(EnvironmentFileReader::Read(path, settings));
+    if (const auto client = Runtime::Logging::ErrorReporting::CurrentClient()) {
+        Runtime::Logging::Breadcrumb breadcrumb;
+        breadcrumb.Message = "Environment loaded: " + configuration->Environment;
+        breadcrumb.Level = Runtime::Logging::BreadcrumbLevel::Info;
+        breadcrumb.Category = "info";
+        client->AddBreadcrumb(std::move(breadcrumb));
+    }
+    return configuration;
+}
+
+void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
+    builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(Settings));
+    if (!IsRegistered(builder, typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
+    builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
+    builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();
+    builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Runtime::GameLoad::IGameServices>();
+    builder.Register<GameServicesRemoteConfigService>(Lifetime::Singleton).As<IRemoteConfigService>();
+    builder.Register<GameServicesServerTimeService>(Lifetime::Singleton).As<IServerTimeService>();
+    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf();
+    builder.RegisterEntryPoint<GameServicesPlayerNameService>().AsSelf();
+}
+
+}  // namespace Runtime::GameServices

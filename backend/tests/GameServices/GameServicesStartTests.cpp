@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Services/IServicesCore.h"
+#include "backend/GameServices/EnvironmentFileReader.h"
+#include "backend/GameServices/GameServicesInitializer.h"
+#include "backend/tests/GameServices/GameServicesProgram.h"
+
+namespace Runtime::GameServices::Testing {
+namespace {
+
+using Platform::Log::LogType;
+using Runtime::Events::GameEnvironmentInitializedEventArgs;
+using Runtime::GameLoad::IGameServices;
+using Runtime::Requests::GameInitializationResult;
+
+// Every way the environment file can fail is a start-up error that says what is wrong;
+// only a file that names an environment gives a configuration.
+TEST(EnvironmentFileTest, AnythingButANamedEnvironmentIsAStartUpError) {
+    TempFolder folder;
+    const auto path = folder.Path() / "env.json";
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Text;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "does not exist"},
+        {"blank environment", R"({"Environment": "  "})", "names no environment"},
+        {"no environment", R"({"Other": "x"})", "names no environment"},
+        {"malformed", R"({"Environment": )", "is not valid"},
+        {"too large", std::string(70 * 1024, ' ') + R"({"Environment": "local"})", "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(path);
+        if (c.Text) WriteFile(path, *c.Text);
+        Platform::Testing::ScopedRecordingLogHandler log;
+        try {
+            EnvironmentFileReader::Read(path, {});
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Error), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(log.Count(LogType::Error, "Configuration asset not found and cannot create in runtime!"),
+                  c.Text ? 0u : 1u);
+    }
+    WriteFile(path, R"({"Environment": "production", "Region": "eu"})");
+    EXPECT_EQ(EnvironmentFileReader::Read(path, {}).Environment, "production");
+}
+
+// A read that does not end (a named pipe nobody writes to stands for a folder that never
+// answers) fails the start-up once the wait is over, instead of holding it for ever.
+TEST(EnvironmentFileTest, AReadThatNeverEndsFailsAfterTheWait) {
+    TempFolder folder;
+    const auto path = folder.Path() / "env.json";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    GameServicesSettings settings;
+    settings.EnvironmentFileTimeoutSeconds = 0.05;
+    try {
+        EnvironmentFileReader::Read(path, settings);
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("was not read within 0.05 s"), std::string::npos) << error.what();
+    }
+    // Lets the abandoned reader finish before the folder goes.
+    const int writer = open(path.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    close(writer);
+}
+
+TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
+    ProgramSetup setup;
+    setup.EnvironmentFile = std::nullopt;
+    EXPECT_THROW(GameServicesProgram{setup}, std::runtime_error);
+}
+
+// Two callers before the start completes: one start, one result, one announcement, and
+// the environment name known by the time the result is.
+TEST(GameServicesInitializerTest, CallersShareOneStartAndItsAnnouncement) {
+    ProgramSetup setup;
+    setup.EnvironmentFile = R"({"Environment": "production"})";
+    GameServicesProgram program(setup);
+    auto services = program.Resolve<IGameServices>();
+    std::vector<std::string> announced;
+    auto subscription = program.Resolve<Platform::Bus::IAsyncSubscriber<GameEnvironmentInitializedEventArgs>>()->Subscribe(
+        [&announced](std::shared_ptr<const GameEnvironmentInitializedEventArgs> args,
+                     Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+            announced.push_back(args->GameInitializationResult().EnvironmentName());
+            co_return;
+        });
+    EXPECT_EQ(services->InitializedEnvironmentName(), "");
+    auto first = services->InitializeAsync();
+    auto second = services->InitializeAsync();
+    const GameInitializationResult one = program.Await(std::move(first));
+    const GameInitializationResult two = program.Await(std::move(second));
+    EXPECT_TRUE(one.Success());
+    EXPECT_EQ(one.EnvironmentName(), "production");
+    EXPECT_EQ(two.EnvironmentName(), "production");
+    EXPECT_EQ(services->InitializedEnvironmentName(), "production");
+    EXPECT_TRUE(program.Await(services->InitializeAsync()).Success()) << "a success is kept";
+    EXPECT_EQ(announced, std::vector<std::string>{"production"});
+    EXPECT_EQ(program.Resolve<Platform::Services::IServicesCore>()->Options().EnvironmentName, "production");
+}
+
+// A failed start is not the result for good: once the cause is gone, the next call
+// starts again (a total restart of the game load recovers).
+TEST(GameServicesInitializerTest, AFailedStartIsTriedAgain) {
+    ProgramSetup setup;
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) {
+        options.FixturePath = options.DataFolder.parent_path() / "fixture.json";
+    };
+    GameServicesProgram program(setup);
+    auto services = program.Resolve<IGameServices>();
+    const GameInitializationResult failed = program.Await(services->InitializeAsync());
+    EXPECT_FALSE(failed.Success());
+    EXPECT_EQ(services->InitializedEnvironmentName(), "");
+    EXPECT_TRUE(program.Log.Contains(LogType::Error, "environment 'local' with profile 'MainPlayer'"));
+    EXPECT_EQ(program.Log.Exceptions().size(), 1u);
+
+    WriteFile(program.Root() / "fixture.json", R"({"Economy": {"Currencies": [{"Id": "COINS"}]}})");
+    const GameInitializationResult again = program.Await(services->InitializeAsync());
+    EXPECT_TRUE(again.Success());
+    EXPECT_EQ(services->InitializedEnvironmentName(), "local");
+}
+
+TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPool) {
+    GameServicesProgram program;
+    Runtime::Auth::AuthenticationConfig authentication;
+    authentication.ClientId = "app-client";
+    for (const char* name : {"oidc-brightmantle-apple", "oidc-brightmantle-google", "oidc-brightmantle"}) {
+        Runtime::Auth::FederatedProviderConfig federated;
+        federated.GameServicesOpenIdProviderName = name;
+        authentication.FederatedProviders.push_back(federated);
+    }
+    const auto options = GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
+    ASSERT_EQ(options.Providers.size(), 3u);
+    EXPECT_EQ(options.Providers[0].Name, "oidc-brightmantle");
+    EXPECT_EQ(options.Providers[1].Name, "oidc-brightmantle-apple");
+    for (const auto& provider : options.Providers) {
+        EXPECT_EQ(provider.Issuer, "https://pool.example/p1");
+        EXPECT_EQ(provider.ClientIds, std::vector<std::string>{"app-client"});
+    }
+    EXPECT_EQ(options.DataFolder, program.Root() / "data" / "GameServices");
+    EXPECT_EQ(options.FixturePath, "/f.json");
+}
+
+TEST(GameServicesInitializerTest, TheProfileTellsServerCloneAndPlayerApart) {
+    struct Case {
+        const char* Name;
+        bool Server;
+        const char* DataFolder;
+        const char* Profile;
+    };
+    const Case cases[] = {
+        {"server", true, "data", "Server"},
+        {"clone", false, "korvo_clone_0", "ClonePlayer"},
+        {"player", false, "data", "MainPlayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ProgramSetup setup;
+        setup.Server = c.Server;
+        setup.DataFolderName = c.DataFolder;
+        GameServicesProgram program(setup);
+        EXPECT_EQ(GameServicesInitializer::GetProfileName(), c.Profile);
+        ASSERT_TRUE(program.Await(program.Resolve<IGameServices>()->InitializeAsync()).Success());
+        EXPECT_EQ(program.Resolve<Platform::Services::IServicesCore>()->Options().ProfileName, c.Profile);
+    }
+}
+
+}  // namespace
+}  // namespace Runtime::GameServices::Testing

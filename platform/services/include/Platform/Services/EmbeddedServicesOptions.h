@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include "Platform/Services/OpenIdProvider.h"
+
+namespace Platform::Services {
+
+// The embedded backend's settings. Paths are the program's own (never outside input).
+struct EmbeddedServicesOptions {
+    // One database per environment in this folder: "<environment>.sqlite3".
+    std::filesystem::path DataFolder;
+    // The seed data a fresh database is filled from (docs/wire/game-services.md).
+    std::filesystem::path FixturePath;
+    std::vector<OpenIdProvider> Providers;
+
+    // Milliseconds a call waits for another process's lock on the database before it
+    // fails with ServiceUnavailable. Writes of a few values take well under a millisecond;
+    // five seconds outlasts any burst of the other processes of one machine.
+    int BusyTimeoutMilliseconds = 5000;
+    // Seconds between two looks at the balance-change counter, for the balance-updated
+    // notification of changes made elsewhere: quick enough that a server's grant shows on
+    // the client within a second, rare enough to cost nothing.
+    double BalancePollIntervalSeconds = 1.0;
+    // Change records kept per database; older ones are removed as new ones come. A poll
+    // reads only records newer than its last, so a few thousand cover any gap between
+    // two polls.
+    int BalanceChangeLogLimit = 4096;
+
+    // Seconds a fetch of an issuer's key set may take (the stand-in answers at once).
+    double KeySetTimeoutSeconds = 10;
+    // Seconds a fetched key set is used before it is fetched again; a token naming a key
+    // the set lacks fetches it again at once (a provider's key rotation), at most once
+    // per this many seconds.
+    double KeySetCacheSeconds = 3600;
+    double KeySetRefetchMinSeconds = 30;
+    // Seconds of clock difference tolerated between the provider and this machine when
+    // the token's "exp" and "iat" are checked.
+    double ClockSkewSeconds = 60;
+    // Bytes: tokens and key sets larger than this are refused unread.
+    std::size_t MaxTokenBytes = 16 * 1024;
+    std::size_t MaxKeySetBytes = 64 * 1024;
+
+    // Seconds a session lasts after its sign-in before it expires (the Expired
+    // notification); 0: a session lasts until it is signed out. An ID token's own expiry
+    // is only checked at the sign-in, as a hosted backend does.
+    double SessionLifetimeSeconds = 0;
+
+    // Cloud-save limits, those of the hosted service: a key of 1 to 255 characters of
+    // letters, digits, "-" and "_"; a value up to 5 MiB; 2000 keys per player.
+    std::size_t MaxKeyLength = 255;
+    std::size_t MaxValueBytes = 5 * 1024 * 1024;
+    int MaxKeysPerPlayer = 2000;
+    // Characters of a player name, the "#" and its digits not counted.
+    std::size_t MaxPlayerNameLength = 50;
+    // Bytes of the fixture file read at most.
+    std::size_t MaxFixtureBytes = 4 * 1024 * 1024;
+};
+
+}  // namespace Platform::Services

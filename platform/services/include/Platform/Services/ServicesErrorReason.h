@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace Platform::Services {
+
+// Why a call to the game-services backend failed, as a caller tells failures apart: the
+// cloud-save adapter stays silent about NoInternetConnection and, for reads and deletes,
+// NotFound; everything else is reported.
+enum class ServicesErrorReason {
+    Unknown = 0,
+    NoInternetConnection,
+    // The backend was not initialised, or is initialising.
+    NotInitialized,
+    // No player is signed in (no player id or no access token).
+    NotSignedIn,
+    // The sign-in token was refused: form, issuer, audience, signature or expiry.
+    InvalidToken,
+    InvalidArgument,
+    NotFound,
+    KeyLimitExceeded,
+    // A value or a request is larger than the backend accepts.
+    TooLarge,
+    // A balance change would leave the currency's range (below 0, above its maximum).
+    BalanceOutOfRange,
+    // The data store stayed locked by another process for longer than the busy wait.
+    ServiceUnavailable,
+    Conflict,
+};
+
+// The member's name ("NotFound").
+std::string_view ToString(ServicesErrorReason reason);
+
+}  // namespace Platform::Services

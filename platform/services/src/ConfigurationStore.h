@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "SqliteDatabase.h"
+
+namespace Platform::Services::Detail {
+
+// The environment's application configuration and its cloud-code functions. Worker thread.
+class ConfigurationStore {
+public:
+    // Every remote-configuration value by key, as JSON text.
+    static std::map<std::string, std::string> RemoteConfig(SqliteDatabase& database);
+    static bool HasFunction(SqliteDatabase& database, const std::string& name);
+};
+
+}  // namespace Platform::Services::Detail

@@ -1,0 +1,47 @@
+#include "DatabaseWorker.h"
+
+namespace Platform::Services::Detail {
+
+DatabaseWorker::DatabaseWorker() : _thread([this] { Loop(); }) {}
+
+DatabaseWorker::~DatabaseWorker() {
+    std::deque<QueuedJob> abandoned;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        abandoned.swap(_queue);
+    }
+    _wake.notify_all();
+    _thread.join();
+    for (QueuedJob& job : abandoned) job.Abandon();
+}
+
+void DatabaseWorker::Enqueue(QueuedJob job) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) {
+            job.Abandon();
+            return;
+        }
+        _queue.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+void DatabaseWorker::Loop() {
+    for (;;) {
+        QueuedJob job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) break;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        job.Run(_database);
+    }
+    // Closed on the thread that used it.
+    _database.reset();
+}
+
+}  // namespace Platform::Services::Detail

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Services/EmbeddedGameServices.h"
+#include "DatabaseWorker.h"
+#include "OpenIdTokenValidator.h"
+
+namespace Platform::Services {
+
+// The state of EmbeddedGameServices, all of it on the main thread except the worker's
+// database. Worker jobs capture copies of what they read, never this.
+struct EmbeddedGameServices::Implementation {
+    struct Session {
+        std::string PlayerId;
+        std::string AccessToken;
+        // Ends this session's expiry wait; replaced at each sign-in.
+        std::shared_ptr<Async::CancellationTokenSource> Lifetime;
+    };
+
+    Implementation(EmbeddedServicesOptions options, std::shared_ptr<Http::IHttpClient> http);
+
+    // Raise ServicesException NotInitialized / NotSignedIn.
+    void RequireInitialized() const;
+    const Session& RequireSession() const;
+    // The open database of a job; NotInitialized before InitializeAsync opened it.
+    static Detail::SqliteDatabase& Database(Detail::DatabaseWorker::DatabaseSlot& slot);
+
+    Async::Task<void> StartAsync(InitializationOptions options);
+    // Runs the shared start and settles State and Starting with its outcome.
+    Async::Task<void> RunStartAsync(InitializationOptions options);
+    void EndSession();
+    Async::Task<void> ExpireAfterAsync(double seconds, Async::CancellationToken cancellation);
+    Async::Task<void> PollBalancesAsync(Async::CancellationToken cancellation);
+    Async::Task<PlayerBalance> ChangeBalanceAsync(std::string currencyId, std::int64_t delta,
+                                                  Async::CancellationToken cancellation);
+
+    const EmbeddedServicesOptions Options;
+    Detail::DatabaseWorker Worker;
+    Detail::OpenIdTokenValidator Validator;
+    // Names this object in the balance change log, so that its poll skips its own changes.
+    const std::string SourceId;
+    // Cancelled first at destruction: every wait of this object's own coroutines ends.
+    Async::CancellationTokenSource Lifetime;
+
+    ServicesState State = ServicesState::Uninitialized;
+    InitializationOptions Started;
+    std::shared_ptr<Async::TaskCompletionSource<void>> Starting;
+    std::exception_ptr LastStartFailure;
+
+    std::optional<Session> CurrentSession;
+    bool SessionExpired = false;
+
+    std::vector<CurrencyDefinition> Currencies;
+    bool Polling = false;
+    std::int64_t LastSeenChange = 0;
+
+    ServicesEvent<> SignedInEvent;
+    ServicesEvent<> SignedOutEvent;
+    ServicesEvent<> ExpiredEvent;
+    ServicesEvent<std::exception_ptr> SignInFailedEvent;
+    ServicesEvent<std::string> BalanceUpdatedEvent;
+};
+
+}  // namespace Platform::Services

@@ -1,0 +1,89 @@
+#include "PlayerDirectory.h"
+
+#include <chrono>
+
+#include "Platform/Services/ServicesException.h"
+#include "RandomText.h"
+
+namespace Platform::Services::Detail {
+
+namespace {
+
+// The digits that tell equal names apart; hosted backends use four.
+constexpr std::size_t NameDigitCount = 4;
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<PlayerRecord> Find(SqliteDatabase& database, const std::string& issuer, const std::string& subject) {
+    auto statement =
+        database.Prepare("SELECT player_id, name, name_digits FROM players WHERE issuer = ?1 AND subject = ?2");
+    statement.Bind(1, issuer).Bind(2, subject);
+    if (!statement.Step()) return std::nullopt;
+    PlayerRecord record;
+    record.Id = statement.Text(0);
+    if (!statement.IsNull(1)) record.Name = statement.Text(1);
+    record.NameDigits = statement.Text(2);
+    return record;
+}
+
+std::string DigitsOf(SqliteDatabase& database, const std::string& playerId) {
+    auto statement = database.Prepare("SELECT name_digits FROM players WHERE player_id = ?1");
+    statement.Bind(1, playerId);
+    if (!statement.Step()) throw ServicesException(ServicesErrorReason::NotFound, "The player does not exist");
+    return statement.Text(0);
+}
+
+}  // namespace
+
+PlayerRecord PlayerDirectory::FindOrCreate(SqliteDatabase& database, const std::string& issuer,
+                                           const std::string& subject, bool create) {
+    if (auto found = Find(database, issuer, subject)) return *found;
+    if (!create) throw ServicesException(ServicesErrorReason::NotFound, "No player exists for this sign-in");
+    WriteTransaction transaction(database);
+    // Another process may have made the player between the look-up and the lock.
+    if (auto found = Find(database, issuer, subject)) return *found;
+    PlayerRecord record;
+    record.Id = RandomText::Hex(14);
+    record.NameDigits = RandomText::Digits(NameDigitCount);
+    auto insert = database.Prepare(
+        "INSERT INTO players (player_id, issuer, subject, name, name_digits, created_at) VALUES (?1, ?2, ?3, NULL, ?4, ?5)");
+    insert.Bind(1, record.Id).Bind(2, issuer).Bind(3, subject).Bind(4, record.NameDigits).Bind(5, NowSeconds()).Run();
+    transaction.Commit();
+    return record;
+}
+
+std::optional<std::string> PlayerDirectory::Name(SqliteDatabase& database, const std::string& playerId,
+                                                 bool generate) {
+    {
+        auto statement = database.Prepare("SELECT name FROM players WHERE player_id = ?1");
+        statement.Bind(1, playerId);
+        if (!statement.Step()) throw ServicesException(ServicesErrorReason::NotFound, "The player does not exist");
+        if (!statement.IsNull(0)) return statement.Text(0);
+    }
+    if (!generate) return std::nullopt;
+    WriteTransaction transaction(database);
+    auto update = database.Prepare("UPDATE players SET name = 'Player#' || name_digits WHERE player_id = ?1 AND name IS NULL");
+    update.Bind(1, playerId).Run();
+    std::string name;
+    {
+        auto statement = database.Prepare("SELECT name FROM players WHERE player_id = ?1");
+        statement.Bind(1, playerId);
+        if (statement.Step()) name = statement.Text(0);
+    }
+    transaction.Commit();
+    return name;
+}
+
+std::string PlayerDirectory::SetName(SqliteDatabase& database, const std::string& playerId, const std::string& name) {
+    WriteTransaction transaction(database);
+    const std::string stored = name + "#" + DigitsOf(database, playerId);
+    auto update = database.Prepare("UPDATE players SET name = ?1 WHERE player_id = ?2");
+    update.Bind(1, stored).Bind(2, playerId).Run();
+    transaction.Commit();
+    return stored;
+}
+
+}  // namespace Platform::Services::Detail

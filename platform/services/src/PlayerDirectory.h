@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "SqliteDatabase.h"
+
+namespace Platform::Services::Detail {
+
+struct PlayerRecord {
+    std::string Id;
+    std::optional<std::string> Name;  // with its "#" and digits
+    std::string NameDigits;
+};
+
+// The players of one environment, one per identity (issuer and subject). Worker thread.
+class PlayerDirectory {
+public:
+    // The identity's player; created (with a new random id) when there is none and
+    // create is set, else NotFound.
+    static PlayerRecord FindOrCreate(SqliteDatabase& database, const std::string& issuer, const std::string& subject,
+                                     bool create);
+    // The name, generated and stored first when there is none and generate is set.
+    static std::optional<std::string> Name(SqliteDatabase& database, const std::string& playerId, bool generate);
+    // Stores name + "#" + the player's digits and returns it.
+    static std::string SetName(SqliteDatabase& database, const std::string& playerId, const std::string& name);
+};
+
+}  // namespace Platform::Services::Detail

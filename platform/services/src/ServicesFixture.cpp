@@ -1,0 +1,97 @@
+#include "ServicesFixture.h"
+
+#include <fstream>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Services/ServicesException.h"
+
+namespace Platform::Services::Detail {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& what) {
+    throw ServicesException(ServicesErrorReason::InvalidArgument,
+                            "The game-services fixture " + path.string() + " " + what);
+}
+
+std::string ReadCapped(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Refuse(path, "cannot be read");
+    std::string text;
+    char buffer[8192];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > maxBytes) Refuse(path, "is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (file.bad()) Refuse(path, "cannot be read");
+    return text;
+}
+
+}  // namespace
+
+ServicesFixture ServicesFixture::Load(const std::filesystem::path& path, std::size_t maxBytes) {
+    if (path.empty()) {
+        throw ServicesException(ServicesErrorReason::InvalidArgument, "No game-services fixture is set");
+    }
+    const nlohmann::json document = nlohmann::json::parse(ReadCapped(path, maxBytes), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) Refuse(path, "is not a JSON object");
+
+    ServicesFixture fixture;
+    try {
+        if (const auto config = document.find("RemoteConfig"); config != document.end()) {
+            if (!config->is_object()) Refuse(path, "has a RemoteConfig that is not an object");
+            for (const auto& [key, value] : config->items()) fixture._remoteConfig.emplace_back(key, value.dump());
+        }
+        if (const auto code = document.find("CloudCode"); code != document.end()) {
+            for (const auto& function : code->at("Functions")) {
+                fixture._functions.push_back(function.get<std::string>());
+            }
+        }
+        if (const auto economy = document.find("Economy"); economy != document.end()) {
+            for (const auto& entry : economy->at("Currencies")) {
+                CurrencyDefinition currency;
+                currency.Id = entry.at("Id").get<std::string>();
+                currency.Name = entry.value("Name", currency.Id);
+                currency.Initial = entry.value("Initial", std::int64_t{0});
+                const std::int64_t max = entry.value("Max", std::int64_t{0});
+                if (currency.Id.empty()) Refuse(path, "has a currency without an Id");
+                if (max < 0 || max > std::numeric_limits<std::int32_t>::max()) {
+                    Refuse(path, "has currency " + currency.Id + " with a Max outside 0 to 2147483647");
+                }
+                currency.Max = static_cast<std::int32_t>(max);
+                if (currency.Initial < 0 || (currency.Max > 0 && currency.Initial > currency.Max)) {
+                    Refuse(path, "has currency " + currency.Id + " with an initial balance outside 0 to its Max");
+                }
+                fixture._currencies.push_back(std::move(currency));
+            }
+        }
+    } catch (const nlohmann::json::exception& error) {
+        Refuse(path, std::string("is malformed: ") + error.what());
+    }
+    return fixture;
+}
+
+void ServicesFixture::Seed(SqliteDatabase& database) const {
+    auto config = database.Prepare("INSERT OR REPLACE INTO remote_config (key, value) VALUES (?1, ?2)");
+    for (const auto& [key, value] : _remoteConfig) {
+        config.Bind(1, key).Bind(2, value).Run();
+        config.Reset();
+    }
+    auto functions = database.Prepare("INSERT OR IGNORE INTO cloud_code_functions (name) VALUES (?1)");
+    for (const std::string& function : _functions) {
+        functions.Bind(1, function).Run();
+        functions.Reset();
+    }
+    auto currencies = database.Prepare(
+        "INSERT OR REPLACE INTO currencies (currency_id, name, initial, maximum, position) VALUES (?1, ?2, ?3, ?4, ?5)");
+    std::int64_t position = 0;
+    for (const CurrencyDefinition& currency : _currencies) {
+        currencies.Bind(1, currency.Id).Bind(2, currency.Name).Bind(3, currency.Initial)
+            .Bind(4, std::int64_t{currency.Max}).Bind(5, position++).Run();
+        currencies.Reset();
+    }
+}
+
+}  // namespace Platform::Services::Detail

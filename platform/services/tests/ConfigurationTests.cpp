@@ -1,0 +1,129 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ServicesTestSupport.h"
+
+namespace Platform::Services::Testing {
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+}
+
+std::string Fixture(const std::string& greeting, bool serverTime = true) {
+    nlohmann::json fixture = {{"RemoteConfig", {{"greeting", greeting}, {"limits", {{"max", 3}}}}},
+                              {"CloudCode", {{"Functions", serverTime ? nlohmann::json{"GetServerTime"} : nlohmann::json::array()}}},
+                              {"Economy", {{"Currencies", {{{"Id", "COINS"}}}}}}};
+    return fixture.dump();
+}
+
+TEST(ConfigurationTest, RemoteConfigurationComesFromTheFixture) {
+    ServicesHarness harness;
+    auto services = harness.Make();
+    EXPECT_EQ(harness.FailureOf(services->FetchConfigsAsync({}, {})), ServicesErrorReason::NotInitialized);
+    harness.Await(services->InitializeAsync({"local", "MainPlayer"}, {}));
+    const RemoteConfigValues values = harness.Await(services->FetchConfigsAsync({}, {}));
+    EXPECT_TRUE(values.HasKey("world_events"));
+    EXPECT_TRUE(values.HasKey("world_events_100"));
+    EXPECT_EQ(values.GetJson("offer_board_offers", "{}"), "[]");
+    EXPECT_FALSE(values.HasKey("nothing"));
+    EXPECT_EQ(values.GetJson("nothing", "{}"), "{}");
+}
+
+// The fixture fills a fresh database once; a database in use keeps its data when the
+// fixture changes, and each environment has a database of its own.
+TEST(ConfigurationTest, TheFixtureSeedsEachFreshDatabaseOnce) {
+    ServicesHarness harness;
+    auto options = harness.Options();
+    options.FixturePath = harness.Folder.Path() / "fixture.json";
+    WriteFile(options.FixturePath, Fixture("hello"));
+    auto greeting = [&harness](EmbeddedGameServices& services) {
+        return harness.Await(services.FetchConfigsAsync({}, {})).GetJson("greeting", "");
+    };
+    {
+        auto services = harness.Make(options);
+        harness.Await(services->InitializeAsync({"staging", "MainPlayer"}, {}));
+        EXPECT_EQ(greeting(*services), "\"hello\"");
+    }
+    WriteFile(options.FixturePath, Fixture("bye"));
+    auto again = harness.Make(options);
+    harness.Await(again->InitializeAsync({"staging", "MainPlayer"}, {}));
+    EXPECT_EQ(greeting(*again), "\"hello\"");
+    auto production = harness.Make(options);
+    harness.Await(production->InitializeAsync({"production", "MainPlayer"}, {}));
+    EXPECT_EQ(greeting(*production), "\"bye\"");
+    EXPECT_TRUE(std::filesystem::exists(options.DataFolder / "staging.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(options.DataFolder / "production.sqlite3"));
+}
+
+// A start that fails (here a malformed fixture) says why, leaves the backend
+// uninitialised and may be tried again.
+TEST(ConfigurationTest, AFailedStartSaysWhyAndMayBeTriedAgain) {
+    ServicesHarness harness;
+    auto options = harness.Options();
+    options.FixturePath = harness.Folder.Path() / "fixture.json";
+    WriteFile(options.FixturePath, "{\"Economy\": {\"Currencies\": [{\"Name\": \"no id\"}]}}");
+    auto services = harness.Make(options);
+    std::string message;
+    EXPECT_EQ(harness.FailureOf(services->InitializeAsync({"local", "MainPlayer"}, {}), &message),
+              ServicesErrorReason::InvalidArgument);
+    EXPECT_NE(message.find("fixture.json"), std::string::npos) << message;
+    EXPECT_EQ(services->State(), ServicesState::Uninitialized);
+
+    WriteFile(options.FixturePath, Fixture("fixed"));
+    harness.Await(services->InitializeAsync({"local", "MainPlayer"}, {}));
+    EXPECT_EQ(services->State(), ServicesState::Initialized);
+    EXPECT_EQ(services->Options().EnvironmentName, "local");
+}
+
+TEST(ConfigurationTest, StartsAreSharedAndEnvironmentNamesAreFileNamesOnly) {
+    ServicesHarness harness;
+    auto services = harness.Make();
+    const std::vector<std::string> refused = {"", "../escape", "a/b", "dot.ted", std::string(65, 'e')};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(harness.FailureOf(services->InitializeAsync({name, "MainPlayer"}, {})),
+                  ServicesErrorReason::InvalidArgument);
+    }
+    EXPECT_FALSE(std::filesystem::exists(harness.Folder.Path() / "escape.sqlite3"));
+
+    auto first = services->InitializeAsync({"local", "MainPlayer"}, {});
+    auto second = services->InitializeAsync({"local", "MainPlayer"}, {});
+    EXPECT_EQ(services->State(), ServicesState::Initializing);
+    harness.Await(std::move(first));
+    harness.Await(std::move(second));
+    EXPECT_EQ(harness.FailureOf(services->InitializeAsync({"production", "MainPlayer"}, {})),
+              ServicesErrorReason::InvalidArgument);
+    harness.Await(services->InitializeAsync({"local", "Server"}, {}));
+}
+
+TEST(ConfigurationTest, CloudCodeAnswersTheServerTimeWhenTheFixtureListsIt) {
+    ServicesHarness harness;
+    auto options = harness.Options();
+    auto services = harness.Make(options);
+    harness.Await(services->InitializeAsync({"local", "MainPlayer"}, {}));
+    EXPECT_EQ(harness.FailureOf(services->CallEndpointAsync("GetServerTime", "{}", {})),
+              ServicesErrorReason::NotSignedIn);
+    harness.Await(services->SignInWithOpenIdConnectAsync(ProviderName, MintIdToken("ada"), {true}, {}));
+    const std::int64_t before = NowSeconds();
+    const auto answer = nlohmann::json::parse(harness.Await(services->CallEndpointAsync("GetServerTime", "{}", {})));
+    EXPECT_GE(answer.at("timestamp").get<std::int64_t>(), before);
+    EXPECT_LE(answer.at("timestamp").get<std::int64_t>(), NowSeconds());
+    EXPECT_EQ(answer.at("formattedDate").get<std::string>().size(), std::string("2026-01-01T00:00:00Z").size());
+    EXPECT_EQ(harness.FailureOf(services->CallEndpointAsync("Unknown", "{}", {})), ServicesErrorReason::NotFound);
+
+    options.FixturePath = harness.Folder.Path() / "fixture.json";
+    WriteFile(options.FixturePath, Fixture("x", false));
+    auto without = harness.Make(options);
+    harness.Await(without->InitializeAsync({"other", "MainPlayer"}, {}));
+    harness.Await(without->SignInWithOpenIdConnectAsync(ProviderName, MintIdToken("ada"), {true}, {}));
+    EXPECT_EQ(harness.FailureOf(without->CallEndpointAsync("GetServerTime", "{}", {})), ServicesErrorReason::NotFound);
+}
+
+}  // namespace
+}  // namespace Platform::Services::Testing
