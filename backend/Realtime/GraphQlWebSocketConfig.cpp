@@ -1,21 +1,11 @@
 #include "backend/Realtime/GraphQlWebSocketConfig.h"
 
-#include <cstdlib>
+#include "contracts/Cloud/EnvironmentVariable.h"
 
 namespace Runtime::Backend {
 
-namespace {
-
-std::optional<std::string> ReadEnvironment(std::string_view name) {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
-
-}  // namespace
-
 void GraphQlWebSocketConfig::ApplyEnvironment(const VariableLookup& lookup) {
-    const VariableLookup read = lookup ? lookup : VariableLookup(ReadEnvironment);
+    const VariableLookup read = lookup ? lookup : VariableLookup(ReadEnvironmentVariable);
     const std::optional<std::string> endpoint = read(EndpointVariable);
     const std::optional<std::string> host = read(HostVariable);
     if (endpoint && !endpoint->empty()) RealtimeEndpoint = *endpoint;

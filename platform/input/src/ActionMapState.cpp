@@ -96,12 +96,12 @@ bool ActionMapState::Compile(std::string& error) {
             composite = -1;
         }
         if (binding.isComposite) {
-            CompositeSpec spec;
-            if (!CompositeSpec::Compile(binding.path, spec, reason)) {
+            CompositeDefinition definition;
+            if (!CompositeDefinition::Compile(binding.path, definition, reason)) {
                 error = where(index, binding) + reason;
                 return false;
             }
-            compiled.composite = spec;
+            compiled.composite = definition;
             composite = static_cast<int>(index);
         } else if (!binding.path.empty()) {
             compiled.path = InputControlPath::Parse(binding.path, &reason);
@@ -242,7 +242,7 @@ std::vector<InputControl*> ActionMapState::ControlsOf(const InputAction& action)
 
 InputValue ActionMapState::EvaluateComposite(const Composite& composite) const {
     const CompiledBinding& binding = _bindings[static_cast<std::size_t>(composite.binding)];
-    float parts[CompositeSpec::MaxParts] = {};
+    float parts[CompositeDefinition::MaxParts] = {};
     for (int index : composite.entries) {
         const Entry& entry = _entries[static_cast<std::size_t>(index)];
         float& part = parts[entry.part];

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CompositeSpec.h"
+#include "CompositeDefinition.h"
 #include "InputProcessor.h"
 #include "Platform/Input/InputActionPhase.h"
 #include "Platform/Input/InputControlPath.h"
@@ -52,7 +52,7 @@ private:
         int action = -1;
         std::vector<InputProcessor> processors;
         PressInteraction interaction;
-        std::optional<CompositeSpec> composite;
+        std::optional<CompositeDefinition> composite;
         int part = -1;
         std::optional<InputControlPath> path;
         std::vector<std::string> groups;

@@ -1,4 +1,4 @@
-#include "CompositeSpec.h"
+#include "CompositeDefinition.h"
 
 #include <cmath>
 #include <vector>
@@ -8,7 +8,7 @@
 
 namespace Platform::Input {
 
-bool CompositeSpec::Compile(std::string_view path, CompositeSpec& spec, std::string& error) {
+bool CompositeDefinition::Compile(std::string_view path, CompositeDefinition& definition, std::string& error) {
     std::vector<NamedParameters> list;
     if (!NamedParameters::ParseList(path, list, error)) return false;
     if (list.size() != 1) {
@@ -16,11 +16,11 @@ bool CompositeSpec::Compile(std::string_view path, CompositeSpec& spec, std::str
         return false;
     }
     const NamedParameters& entry = list.front();
-    spec = {};
+    definition = {};
     if (EqualsIgnoreCase(entry.name, "2DVector") || EqualsIgnoreCase(entry.name, "Dpad")) {
-        spec.kind = Kind::Vector2;
+        definition.kind = Kind::Vector2;
     } else if (EqualsIgnoreCase(entry.name, "1DAxis")) {
-        spec.kind = Kind::Axis;
+        definition.kind = Kind::Axis;
     } else {
         error = "unknown composite '" + entry.name + "'";
         return false;
@@ -29,15 +29,15 @@ bool CompositeSpec::Compile(std::string_view path, CompositeSpec& spec, std::str
         float number = 0.0f;
         const bool isNumber = NamedParameters::ParseNumber(value, number);
         const bool whole = isNumber && number == std::floor(number);
-        if (spec.kind == Kind::Vector2 && EqualsIgnoreCase(name, "mode") && whole && number >= 0.0f && number <= 2.0f) {
-            spec.mode = static_cast<Mode>(static_cast<int>(number));
-        } else if (spec.kind == Kind::Axis && EqualsIgnoreCase(name, "minValue") && isNumber) {
-            spec.minValue = number;
-        } else if (spec.kind == Kind::Axis && EqualsIgnoreCase(name, "maxValue") && isNumber) {
-            spec.maxValue = number;
-        } else if (spec.kind == Kind::Axis && EqualsIgnoreCase(name, "whichSideWins") && whole && number >= 0.0f &&
+        if (definition.kind == Kind::Vector2 && EqualsIgnoreCase(name, "mode") && whole && number >= 0.0f && number <= 2.0f) {
+            definition.mode = static_cast<Mode>(static_cast<int>(number));
+        } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "minValue") && isNumber) {
+            definition.minValue = number;
+        } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "maxValue") && isNumber) {
+            definition.maxValue = number;
+        } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "whichSideWins") && whole && number >= 0.0f &&
                    number <= 2.0f) {
-            spec.whichSideWins = static_cast<WhichSideWins>(static_cast<int>(number));
+            definition.whichSideWins = static_cast<WhichSideWins>(static_cast<int>(number));
         } else {
             error = "composite '" + entry.name + "' has no parameter '" + name + "=" + value + "'";
             return false;
@@ -46,7 +46,7 @@ bool CompositeSpec::Compile(std::string_view path, CompositeSpec& spec, std::str
     return true;
 }
 
-int CompositeSpec::PartIndex(std::string_view name) const {
+int CompositeDefinition::PartIndex(std::string_view name) const {
     static constexpr const char* vectorParts[] = {"up", "down", "left", "right"};
     static constexpr const char* axisParts[] = {"negative", "positive"};
     if (kind == Kind::Vector2) {
@@ -61,7 +61,7 @@ int CompositeSpec::PartIndex(std::string_view name) const {
     return -1;
 }
 
-InputValue CompositeSpec::Evaluate(const float (&parts)[MaxParts], float pressPoint) const {
+InputValue CompositeDefinition::Evaluate(const float (&parts)[MaxParts], float pressPoint) const {
     if (kind == Kind::Axis) {
         const float negative = parts[0];
         const float positive = parts[1];
