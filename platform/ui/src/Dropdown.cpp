@@ -51,7 +51,8 @@ void Dropdown::SetCaptionImage(Image* image) {
 
 void Dropdown::Set(int value, bool sendCallback) {
     const int last = static_cast<int>(_options.size()) - 1;
-    const int clamped = value < 0 ? 0 : (value > last ? (last < 0 ? 0 : last) : value);
+    // Below zero means nothing chosen; past the end means the last option.
+    const int clamped = value < 0 ? -1 : (value > last ? last : value);
     if (clamped == _value) return;
     _value = clamped;
     RefreshShownValue();
@@ -65,6 +66,12 @@ void Dropdown::RefreshShownValue() {
         image->SetSprite(any ? _options[static_cast<std::size_t>(_value)].image : nullptr);
         image->SetEnabled(image->GetSprite() != nullptr);
     }
+    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_value < 0);
+}
+
+void Dropdown::SetPlaceholder(Graphic* placeholder) {
+    _placeholder = placeholder;
+    RefreshShownValue();
 }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
