@@ -3,6 +3,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/ClickBlocker.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/GraphicRaycaster.h"
 #include "Platform/Ui/Image.h"
@@ -177,22 +178,8 @@ Dropdown::Item Dropdown::CreateItem(RectTransform& content, const OptionData& op
 void Dropdown::DestroyItem(const Item&) {}
 
 Engine::GameObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
-    RectTransform& blocker = UIObjects::Create(*rootCanvas.GetGameObject().GetScene(), "Blocker", &rootCanvas.GetTransform());
-    Engine::GameObject& object = blocker.GetGameObject();
-    object.SetLayer(rootCanvas.GetGameObject().GetLayer());
-    UIObjects::Stretch(blocker);
-    auto* canvas = object.AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
     const Canvas* listCanvas = _list.Get() ? _list.Get()->GetComponent<Canvas>() : nullptr;
-    canvas->SetSortingLayerID(listCanvas ? listCanvas->GetSortingLayerID() : 0);
-    canvas->SetSortingOrder((listCanvas ? listCanvas->GetSortingOrder() : ListSortingOrder) - 1);
-    object.AddComponent<GraphicRaycaster>();
-    auto* image = object.AddComponent<Image>();
-    image->SetColor(Engine::Color::Clear());
-    auto* button = object.AddComponent<Button>();
-    button->GetOnClick().AddListener([this] { Hide(); });
-    object.AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
-    return object;
+    return CreateClickBlocker(rootCanvas, listCanvas, ListSortingOrder, [this] { Hide(); });
 }
 
 void Dropdown::DestroyBlocker(Engine::GameObject& blocker) { Engine::GameObject::Destroy(blocker); }
