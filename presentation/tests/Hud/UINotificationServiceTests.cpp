@@ -83,38 +83,39 @@ constexpr NotificationType Success = NotificationType::Success;
 
 INSTANTIATE_TEST_SUITE_P(
     Override, NotificationScript,
-    ::testing::Values(
-        ScriptCase{"three in a row leave only the third",
-                   true,
-                   {Raise(Info, "a", {"Info:a"}), Raise(Info, "b", {"Info:b"}), Raise(Info, "c", {"Info:c"}),
-                    // 0.3 s in, 2 s on screen, 0.3 s out
-                    Wait(2.0, {"Info:c"}), Wait(1.0, {})}},
-        ScriptCase{"the same text and type prolongs the toast; another type replaces it",
-                   true,
-                   {Raise(Info, "x", {"Info:x"}), Wait(2.0, {"Info:x"}), Raise(Info, "x", {"Info:x"}),
-                    Wait(2.0, {"Info:x"}), Raise(Warning, "x", {"Warning:x"}), Wait(3.0, {})}},
-        ScriptCase{"a toast without auto-dismiss stays until the next message",
-                   true,
-                   {Raise(Success, "stay", {"Success:stay"}, 0, NotificationFlags::None), Wait(10.0, {"Success:stay"}),
-                    Raise(Info, "next", {"Info:next"})}}),
+    ::testing::Values(ScriptCase{"three in a row leave only the third",
+                                 true,
+                                 {Raise(Info, "a", {"Info:a"}), Raise(Info, "b", {"Info:b"}),
+                                  Raise(Info, "c", {"Info:c"}),
+                                  // 0.3 s in, 2 s on screen, 0.3 s out
+                                  Wait(2.0, {"Info:c"}), Wait(1.0, {})}},
+                      ScriptCase{"the same text and type prolongs the toast; another type replaces it",
+                                 true,
+                                 {Raise(Info, "x", {"Info:x"}), Wait(2.0, {"Info:x"}), Raise(Info, "x", {"Info:x"}),
+                                  Wait(2.0, {"Info:x"}), Raise(Warning, "x", {"Warning:x"}), Wait(3.0, {})}},
+                      ScriptCase{"a toast without auto-dismiss stays until the next message",
+                                 true,
+                                 {Raise(Success, "stay", {"Success:stay"}, 0, NotificationFlags::None),
+                                  Wait(10.0, {"Success:stay"}), Raise(Info, "next", {"Info:next"})}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     NoOverride, NotificationScript,
-    ::testing::Values(
-        ScriptCase{"a fourth auto-dismissing toast waits for a free slot; sticky ones take none",
-                   false,
-                   {Raise(Success, "sticky", {"Success:sticky"}, 0, NotificationFlags::ShowDismissButton),
-                    Raise(Info, "a", {"Success:sticky", "Info:a"}),
-                    Raise(Info, "b", {"Success:sticky", "Info:a", "Info:b"}),
-                    Raise(Info, "c", {"Success:sticky", "Info:a", "Info:b", "Info:c"}),
-                    Raise(Info, "d", {"Success:sticky", "Info:a", "Info:b", "Info:c"}, 1),
-                    Wait(2.0, {"Success:sticky", "Info:a", "Info:b", "Info:c"}, 1),
-                    Wait(1.0, {"Success:sticky", "Info:d"}), Wait(3.0, {"Success:sticky"}), Wait(60.0, {"Success:sticky"})}},
-        ScriptCase{"a repeat of an older message adds a toast",
-                   false,
-                   {Raise(Info, "a", {"Info:a"}), Raise(Info, "b", {"Info:a", "Info:b"}),
-                    Raise(Info, "a", {"Info:a", "Info:b", "Info:a"}), Raise(Info, "a", {"Info:a", "Info:b", "Info:a"})}}),
+    ::testing::Values(ScriptCase{"a fourth auto-dismissing toast waits for a free slot; sticky ones take none",
+                                 false,
+                                 {Raise(Success, "sticky", {"Success:sticky"}, 0, NotificationFlags::ShowDismissButton),
+                                  Raise(Info, "a", {"Success:sticky", "Info:a"}),
+                                  Raise(Info, "b", {"Success:sticky", "Info:a", "Info:b"}),
+                                  Raise(Info, "c", {"Success:sticky", "Info:a", "Info:b", "Info:c"}),
+                                  Raise(Info, "d", {"Success:sticky", "Info:a", "Info:b", "Info:c"}, 1),
+                                  Wait(2.0, {"Success:sticky", "Info:a", "Info:b", "Info:c"}, 1),
+                                  Wait(1.0, {"Success:sticky", "Info:d"}), Wait(3.0, {"Success:sticky"}),
+                                  Wait(60.0, {"Success:sticky"})}},
+                      ScriptCase{"a repeat of an older message adds a toast",
+                                 false,
+                                 {Raise(Info, "a", {"Info:a"}), Raise(Info, "b", {"Info:a", "Info:b"}),
+                                  Raise(Info, "a", {"Info:a", "Info:b", "Info:a"}),
+                                  Raise(Info, "a", {"Info:a", "Info:b", "Info:a"})}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(NotificationTest, TheShortcutsReturnTheIdOfTheMessageAlsoWhenItOnlyProlongedOne) {
