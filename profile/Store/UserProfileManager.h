@@ -63,6 +63,7 @@ public:
 
     void Dispose() override;
 
+    using IUserProfileManager::GetAndSetAsync;
     using IUserProfileManager::TryCloneData;
     using IUserProfileManager::TryGetDataAsync;
     using IUserProfileManager::TryGetOrFromDefaultAsync;
