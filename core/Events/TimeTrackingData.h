@@ -16,6 +16,7 @@ namespace Runtime::Events {
 // SaveKey is written and ignored when read; an absent member keeps its default.
 class TimeTrackingData final : public IUserProfileData {
 public:
+    static constexpr const char* TypeName = "TimeTrackingData";
     static constexpr const char* Key = "TimeTrackingData";
 
     std::string SaveKey() const override { return Key; }
