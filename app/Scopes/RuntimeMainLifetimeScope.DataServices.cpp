@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "backend/Auth/SignUpNotifier.h"
 #include "backend/Validation/SignUpGradeValidator.h"
 
 namespace Runtime::App {
@@ -9,6 +10,7 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureDataServices(ContainerBuilder& builder) {
     builder.Register<Runtime::Validation::SignUpGradeValidator>(Lifetime::Transient);
+    builder.Register<Runtime::Auth::SignUpNotifier>(Lifetime::Singleton).As<Runtime::Auth::ISignUpService>();
 }
 
 }  // namespace Runtime::App

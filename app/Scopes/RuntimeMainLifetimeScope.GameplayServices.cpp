@@ -1,11 +1,13 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "backend/StudentData/KorvoStudentDataLoader.h"
+#include "core/GameLoad/GameLoadingContextService.h"
+#include "core/Lifecycle/DeepLinkHandlerService.h"
+#include "core/Retry/RetryService.h"
 #include "core/World/WorldEntityRegistry.h"
 #include "core/World/WorldGridService.h"
-#include "core/Lifecycle/DeepLinkHandlerService.h"
-#include "core/GameLoad/GameLoadingContextService.h"
-#include "core/Retry/RetryService.h"
+#include "profile/Economy/ProfileCompletionService.h"
+#include "profile/Economy/StudentAttributesService.h"
 
 namespace Runtime::App {
 
@@ -15,12 +17,19 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
     builder.Register<Runtime::StudentData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IStudentDataLoader>();
-    builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>().As<Runtime::Lifecycle::IDeepLinkHandlerService>();
-    builder.Register<Runtime::World::WorldEntityRegistry>(Lifetime::Singleton).As<Runtime::World::IWorldEntityRegistry>();
+    builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>()
+        .As<Runtime::Lifecycle::IDeepLinkHandlerService>();
+    builder.Register<Runtime::World::WorldEntityRegistry>(Lifetime::Singleton)
+        .As<Runtime::World::IWorldEntityRegistry>();
     builder.Register<Runtime::World::WorldGridService>(Lifetime::Singleton).As<Runtime::World::IWorldGridService>();
     builder.Register<Runtime::Retry::RetryService>(Lifetime::Singleton).As<Runtime::Retry::IRetryService>();
     builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IGameLoadingContextService>();
+    // Made at start-up, so it has joined the load's preparation before the first load.
+    builder.RegisterEntryPoint<Runtime::Profile::ProfileCompletionService>()
+        .As<Runtime::Profile::IProfileCompletionService>();
+    builder.Register<Runtime::Profile::StudentAttributesService>(Lifetime::Singleton)
+        .As<Runtime::Profile::IStudentAttributesService>();
 }
 
 }  // namespace Runtime::App

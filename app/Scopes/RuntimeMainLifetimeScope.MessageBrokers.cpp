@@ -1,21 +1,16 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "Platform/Bus/BusRegistration.h"
+#include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
+#include "contracts/Auth/SignUpEventArgs.h"
 #include "contracts/Input/InputPauseEventArgs.h"
 #include "contracts/Input/InputPauserChangedEventArgs.h"
 #include "contracts/Input/MobileInputStateChangedEventArgs.h"
+#include "contracts/Store/StudentTransactionEventArgs.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "contracts/UI/UIElementAnimateEventArgs.h"
 #include "contracts/UI/UIPopupVisibilityChangedEventArgs.h"
-#include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
-#include "contracts/Store/StudentTransactionEventArgs.h"
-#include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
-#include "core/Lifecycle/ApplicationPausedEventArgs.h"
-#include "core/Lifecycle/ApplicationQuitEventArgs.h"
-#include "core/Lifecycle/DeepLinkEventArgs.h"
-#include "core/Lifecycle/TriggerAdminEventArgs.h"
-#include "Platform/Bus/BusRegistration.h"
-#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "contracts/Auth/SignUpEventArgs.h"
-#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
 #include "core/Events/AbilityUsedEventArgs.h"
 #include "core/Events/AttributeChangeEventArgs.h"
@@ -35,7 +30,13 @@
 #include "core/Events/TowerSearchEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
+#include "core/Lifecycle/ApplicationFocusChangedEventArgs.h"
+#include "core/Lifecycle/ApplicationPausedEventArgs.h"
+#include "core/Lifecycle/ApplicationQuitEventArgs.h"
+#include "core/Lifecycle/DeepLinkEventArgs.h"
+#include "core/Lifecycle/TriggerAdminEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
+#include "profile/Economy/LinkRobloxUsernameEventArgs.h"
 
 namespace Runtime::App {
 
@@ -82,6 +83,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, options);
 }
 
 }  // namespace Runtime::App

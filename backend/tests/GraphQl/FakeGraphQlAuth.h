@@ -7,16 +7,44 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Auth/IAuthUser.h"
 #include "contracts/Auth/IAuthenticationService.h"
 #include "contracts/Auth/IAuthenticationServiceCollection.h"
 
 namespace Runtime::Backend::Testing {
 
-// A sign-in service that only hands out an ID token, which the test may change at
-// any time; the rest of the contract answers as a signed-out service would.
+// A signed-in user known by its student id only.
+class FakeStudentUser final : public Auth::IAuthUser {
+public:
+    explicit FakeStudentUser(std::string studentId) : _studentId(std::move(studentId)) {}
+    Auth::FederatedProvider Provider() const override { return {}; }
+    bool TryGetUserId(std::optional<std::string>& value) const override { return None(value); }
+    bool TryGetStudentId(std::optional<std::string>& value) const override {
+        value = _studentId;
+        return true;
+    }
+    bool TryGetUserPreferredName(std::optional<std::string>& value) const override { return None(value); }
+    bool TryGetUserEmail(std::optional<std::string>& value) const override { return None(value); }
+    bool TryGetUserAttribute(std::string_view, std::optional<std::string>& value) const override { return None(value); }
+    bool IsAdmin() const override { return false; }
+    bool TryGetPlayerId(std::optional<std::string>& value) const override { return None(value); }
+
+private:
+    static bool None(std::optional<std::string>& value) {
+        value.reset();
+        return false;
+    }
+    std::string _studentId;
+};
+
+// A sign-in service that only hands out an ID token (and a user, when the test gives
+// one), which the test may change at any time; the rest of the contract answers as a
+// signed-out service would.
 class FakeGraphQlAuthService final : public Auth::IAuthenticationService {
 public:
     std::optional<std::string> Token;
+    std::shared_ptr<Auth::IAuthUser> User;
+    int UserRefreshes = 0;
 
     std::optional<std::string> IdToken() const override { return Token; }
     bool UseInGraphQL() const override { return true; }
@@ -26,9 +54,11 @@ public:
     bool IsAuthorized() const override { return Token.has_value(); }
     bool IsExpired() const override { return false; }
     bool UseInAuthForms() const override { return false; }
-    std::shared_ptr<Auth::IAuthUser> CurrentUser() const override { return nullptr; }
+    std::shared_ptr<Auth::IAuthUser> CurrentUser() const override { return User; }
     void SignOut(bool) override { Token.reset(); }
-    Platform::Async::Task<APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override { return Unused(); }
+    Platform::Async::Task<APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
+        return Unused();
+    }
     Platform::Async::Task<APIResponse<>> LoginUsingDependencyTokenAsync(Auth::FederatedProvider, std::string,
                                                                         Platform::Async::CancellationToken) override {
         return Unused();
@@ -46,11 +76,12 @@ public:
     }
     std::vector<std::string> DependsOn() const override { return {}; }
     void SetSourceCollection(Auth::IAuthenticationServiceCollection*) override {}
-    Platform::Async::Task<Auth::FederatedSignInResult> FederatedSignInAsync(Auth::FederatedProvider,
-                                                                            Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Auth::FederatedSignInResult> FederatedSignInAsync(
+        Auth::FederatedProvider, Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(Auth::FederatedSignInResult{false, "not available"});
     }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override {
+        ++UserRefreshes;
         return Platform::Async::CompletedTask();
     }
     void Dispose() override {}
