@@ -11,7 +11,8 @@
 #include "Platform/Log/Debug.h"
 #include "backend/GraphQl/IGraphQlClient.h"
 #include "contracts/Cloud/CloudConfig.h"
-#include "contracts/Push/StudentIdQueryParameter.h"
+#include "contracts/Records/OnPostLearningAppMessageSubscriptionData.h"
+#include "contracts/Records/StudentIdQueryParameter.h"
 #include "core/GameLoad/IStateContainer.h"
 
 namespace Runtime::Backend {
@@ -21,7 +22,7 @@ namespace {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using MessageData = Push::OnPostLearningAppMessageSubscriptionData;
+using MessageData = Runtime::Records::OnPostLearningAppMessageSubscriptionData;
 
 std::string WhatOf(const std::exception_ptr& error) {
     try {
@@ -106,10 +107,11 @@ Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
         [inbox = std::weak_ptr<Inbox>(_inbox), subscriptionId](std::shared_ptr<MessageData> data) {
             const auto box = inbox.lock();
             if (!box || !box->Open || !data || !data->LearningAppMessage) return;
-            box->Messages.push_back({*subscriptionId, std::move(data->LearningAppMessage)});
+            box->Messages.push_back({*subscriptionId, std::make_shared<const Runtime::Records::LearningAppMessage>(
+                                                          std::move(*data->LearningAppMessage))});
         };
     Task<std::shared_ptr<SubscriptionDetails>> subscribing = _graphQlClient->SubscribeAsync<MessageData>(
-        _cloudConfig->Subscriptions->OnPostLearningAppMessage, Push::StudentIdQueryParameter(studentId),
+        _cloudConfig->Subscriptions->OnPostLearningAppMessage, Runtime::Records::StudentIdQueryParameter(studentId),
         std::move(receive), cancellationToken);
     std::shared_ptr<SubscriptionDetails> subscription = co_await subscribing;
     *subscriptionId = subscription->Id;

@@ -10,9 +10,9 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "backend/Push/IServerSubscriptionMessageService.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "contracts/Push/IServerSubscriptionMessageService.h"
-#include "contracts/Push/OnPostLearningAppMessageSubscriptionData.h"
+#include "contracts/Records/LearningAppMessage.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Runtime::GameLoad {
@@ -58,7 +58,7 @@ private:
     // A message and the subscription it came by: one of a stopped subscription is stale.
     struct QueuedMessage {
         std::string SubscriptionId;
-        std::shared_ptr<const Push::LearningAppMessage> Message;
+        std::shared_ptr<const Runtime::Records::LearningAppMessage> Message;
     };
     // What the subscription's call-back reaches; it outlives the service if the
     // real-time client keeps the call-back longer.
