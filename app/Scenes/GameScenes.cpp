@@ -7,6 +7,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
+#include "presentation/Input/InputSceneContent.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 
 namespace Runtime::App {
@@ -14,6 +15,9 @@ namespace Runtime::App {
 namespace {
 
 void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
+    // Before the root scope: the input manager it makes resolves the player input.
+    Runtime::Input::InputSceneContent::Build(scene, services.Content->InputActionAsset);
+
     // Components wake only after the build returns, so AddComponent is never null here.
     auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");
     auto& scope = *scopeObject.AddComponent<RuntimeMainLifetimeScope>();
