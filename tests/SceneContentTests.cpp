@@ -2,15 +2,18 @@
 
 #include <optional>
 
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/SteppedClock.h"
+#include "Platform/Engine/Terrain.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputActionMap.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/Keyboard.h"
 #include "Platform/Input/PlayerInput.h"
+#include "Platform/Physics/TerrainCollider.h"
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
@@ -18,6 +21,9 @@
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "core/World/MainEnvironmentTerrain.h"
+#include "core/World/WorldCamera.h"
+#include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "tests/TempDirectory.h"
@@ -93,6 +99,27 @@ TEST_F(SceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
     Platform::Input::InputSystem::Current().QueueRelease(keyboard.Key("f8"));
     program->Engine().Step(FrameSeconds);
     EXPECT_EQ(performed, 1) << "a release performs nothing";
+}
+
+// The world scene's terrain carries the collider of its ground and is the main one; the
+// world camera finds the scene's main camera, and looks again once it is gone.
+TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCamera) {
+    const auto& scenes = program->Engine().Scenes();
+    auto* main = scenes.FindObjectOfType<Runtime::World::MainEnvironmentTerrain>();
+    ASSERT_NE(main, nullptr);
+    Platform::Engine::Terrain* terrain = main->Terrain();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(terrain->GetGameObject().GetName(), Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    EXPECT_NE(terrain->GetGameObject().GetComponent<Platform::Physics::TerrainCollider>(), nullptr);
+
+    Runtime::World::WorldCamera worldCamera;
+    Platform::Engine::Camera* camera = worldCamera.Camera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetGameObject().GetName(), Runtime::World::WorldSceneContent::CameraObjectName);
+    EXPECT_EQ(worldCamera.Camera(), camera);
+    Platform::Engine::GameObject::Destroy(camera->GetGameObject());
+    program->Engine().Step(FrameSeconds);
+    EXPECT_EQ(worldCamera.Camera(), nullptr) << "a destroyed camera is not kept";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
+#include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 
@@ -43,7 +44,7 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // The additive scenes hold the world and the feature modules; their content arrives
 // with the subsystems that own it.
 void BuildWorldScene(Platform::Engine::Scene& scene) {
-    scene.CreateGameObject("Environment");
+    Runtime::World::WorldSceneContent::Build(scene);
     scene.CreateGameObject("TowerBases");
 }
 
