@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Config/ConfigAssetLoader.h"
+#include "presentation/Input/KorvoInput.h"
 
 namespace Runtime::App {
 
@@ -36,6 +37,7 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->GameScenesConfig = LoadAsset<Runtime::Startup::GameScenesConfig>(config / "GameScenesConfig.json");
     content->GameLoadConfig = LoadAsset<Runtime::GameLoad::GameLoadConfig>(config / "GameLoadConfig.json");
     content->InputConfig = LoadAsset<Runtime::Input::InputConfig>(config / "InputConfig.json");
+    content->InputActionAsset = Runtime::Input::KorvoInput::CreateAsset();
     content->GraphicsServiceConfig =
         LoadAsset<Runtime::Graphics::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");

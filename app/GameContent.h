@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "presentation/Input/InputConfig.h"
+#include "Platform/Input/InputActionAsset.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
@@ -11,13 +11,14 @@
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
 #include "core/GameLoad/GameLoadConfig.h"
-#include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
+#include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/Lifecycle/DesktopIntegrationConfig.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Logging/ErrorReports/SentryOptions.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
+#include "presentation/Input/InputConfig.h"
 
 namespace Runtime::App {
 
@@ -39,6 +40,9 @@ struct GameContent {
     std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
     std::shared_ptr<Runtime::Graphics::GraphicsServiceConfig> GraphicsServiceConfig;
     std::shared_ptr<Runtime::Input::InputConfig> InputConfig;
+    // The project's input-action asset: the scene's player-input component carries it, and
+    // the root scope hands the same instance out as configuration.
+    std::shared_ptr<Platform::Input::InputActionAsset> InputActionAsset;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
     std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
 

@@ -14,6 +14,4 @@ ctest --test-dir build-test --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -LE 
 # drained on the main thread): their tests run once more under ThreadSanitizer.
 bash scripts/build.sh tsan
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-# The WebSocket layer is left out here until two overlapping writes on one Beast stream
-# (an assertion seen only at ThreadSanitizer speed) are serialised.
-ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE long -E platform_websocket_tests
+ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE long

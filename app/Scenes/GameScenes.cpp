@@ -8,6 +8,8 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
+#include "core/World/WorldSceneContent.h"
+#include "presentation/Input/InputSceneContent.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 
 namespace Runtime::App {
@@ -15,6 +17,9 @@ namespace Runtime::App {
 namespace {
 
 void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
+    // Before the root scope: the input manager it makes resolves the player input.
+    Runtime::Input::InputSceneContent::Build(scene, services.Content->InputActionAsset);
+
     // Components wake only after the build returns, so AddComponent is never null here.
     auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");
     auto& scope = *scopeObject.AddComponent<RuntimeMainLifetimeScope>();
@@ -40,7 +45,7 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // The additive scenes hold the world and the feature modules; their content arrives
 // with the subsystems that own it.
 void BuildWorldScene(Platform::Engine::Scene& scene) {
-    scene.CreateGameObject("Environment");
+    Runtime::World::WorldSceneContent::Build(scene);
     scene.CreateGameObject("TowerBases");
 }
 

@@ -15,6 +15,7 @@
 #include "contracts/Records/LumenspireCompleteProfileParameters.h"
 #include "contracts/Records/LumenspireSignUpParameters.h"
 #include "contracts/Records/MarkLearningAppMessagesAsViewedParameters.h"
+#include "contracts/Records/StudentIdQueryParameter.h"
 #include "contracts/Records/UpdateProfilePictureQueryParameters.h"
 #include "contracts/Records/UpdateUserDetailsQueryParameters.h"
 #include "contracts/Records/UpsertLumenspireStudentAttributesQueryParameters.h"
@@ -60,6 +61,20 @@ std::optional<std::string> AwsDatabase::AppVersion() const {
 
 Task<GraphQlAnyResponse> AwsDatabase::SendQueryAPIAsync(GraphQlQueryRequest request, CancellationToken cancellationToken) {
     return _graphQlClient->SendQueryAsync(std::move(request), std::move(cancellationToken));
+}
+
+Task<void> AwsDatabase::UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
+                                         CancellationToken cancellationToken) {
+    return _graphQlClient->UnsubscribeAsync(std::move(subscriptionDetails), std::move(cancellationToken));
+}
+
+Task<std::shared_ptr<SubscriptionDetails>> AwsDatabase::OnPostLearningAppMessage(
+    std::string studentId, std::function<void(std::shared_ptr<OnPostLearningAppMessageSubscriptionData>)> callback,
+    CancellationToken cancellationToken) {
+    if (!_cloudConfig->Subscriptions) throw std::logic_error("CloudConfig has no Subscriptions");
+    return _graphQlClient->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
+        _cloudConfig->Subscriptions->OnPostLearningAppMessage, StudentIdQueryParameter(std::move(studentId)),
+        std::move(callback), std::move(cancellationToken));
 }
 
 Task<DatabaseResponse<GetLumenspireStackQueryData>> AwsDatabase::GetLumenspireStackAsync(

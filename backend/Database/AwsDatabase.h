@@ -24,6 +24,8 @@ public:
 
     Platform::Async::Task<GraphQlAnyResponse> SendQueryAPIAsync(
         GraphQlQueryRequest request, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
+                                                 Platform::Async::CancellationToken cancellationToken) override;
 
     Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>> GetLumenspireStackAsync(
         std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum,
@@ -44,6 +46,10 @@ public:
     Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateProfilePictureQueryData>> UpdateProfilePictureAsync(
         std::string userId, std::string imageUrl, Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<DatabaseResponse<Runtime::Records::DeleteUserMutationData>> SoftDeleteUserAsync(
+        Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> OnPostLearningAppMessage(
+        std::string studentId,
+        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
         Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
         std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,

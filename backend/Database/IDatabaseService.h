@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "backend/GraphQl/GraphQlQueryRequest.h"
+#include "backend/Realtime/SubscriptionDetails.h"
 #include "contracts/Cloud/GraphQlRequestInfo.h"
 #include "contracts/Records/CheckUsernameAvailabilityQueryData.h"
 #include "contracts/Records/CreateStudentCurrencyTransactionQueryData.h"
@@ -25,6 +27,7 @@
 #include "contracts/Records/LumenspireSignUpInput.h"
 #include "contracts/Records/LumenspireSignUpQueryData.h"
 #include "contracts/Records/MarkLearningAppMessagesAsViewedQueryData.h"
+#include "contracts/Records/OnPostLearningAppMessageSubscriptionData.h"
 #include "contracts/Records/PlatformCurrency.h"
 #include "contracts/Records/StudentExtendedAttribute.h"
 #include "contracts/Records/UpdateProfilePictureQueryData.h"
@@ -68,6 +71,11 @@ public:
     virtual Platform::Async::Task<GraphQlAnyResponse> SendQueryAPIAsync(
         GraphQlQueryRequest request, Platform::Async::CancellationToken cancellationToken) = 0;
 
+    // Stops a subscription opened here; one already stopped is ignored. Completes when
+    // the client has; its exceptions reach the caller.
+    virtual Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
+                                                         Platform::Async::CancellationToken cancellationToken) = 0;
+
     // The whole stack, with recommendations, rewards and the balance; the checksum of the
     // stack held, none for a first download.
     virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>>
@@ -95,6 +103,14 @@ public:
                               Platform::Async::CancellationToken cancellationToken) = 0;
     // Deletes the signed-in user, whom the request's credentials name. Sent once.
     virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::DeleteUserMutationData>> SoftDeleteUserAsync(
+        Platform::Async::CancellationToken cancellationToken) = 0;
+    // Opens the subscription of the messages the platform pushes for the student and
+    // returns its handle at once; `callback` receives each pushed record on the main
+    // thread. Connection problems stay with the real-time client; a cancellation or a
+    // configuration error is thrown to the caller.
+    virtual Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> OnPostLearningAppMessage(
+        std::string studentId,
+        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
         Platform::Async::CancellationToken cancellationToken) = 0;
     // A name without a value is left unchanged.
     virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(

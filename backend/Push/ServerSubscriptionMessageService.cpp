@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "backend/GraphQl/IGraphQlClient.h"
-#include "contracts/Cloud/CloudConfig.h"
-#include "contracts/Push/StudentIdQueryParameter.h"
+#include "backend/Database/IDatabaseService.h"
+#include "contracts/Records/OnPostLearningAppMessageSubscriptionData.h"
 #include "core/GameLoad/IStateContainer.h"
 
 namespace Runtime::Backend {
@@ -21,7 +19,7 @@ namespace {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using MessageData = Push::OnPostLearningAppMessageSubscriptionData;
+using MessageData = Runtime::Records::OnPostLearningAppMessageSubscriptionData;
 
 std::string WhatOf(const std::exception_ptr& error) {
     try {
@@ -40,8 +38,7 @@ void LogHandlerFailure(const std::string& messageId, const std::exception_ptr& e
 }  // namespace
 
 ServerSubscriptionMessageService::ServerSubscriptionMessageService(Platform::Di::IObjectResolver& resolver)
-    : _graphQlClient(resolver.Resolve<IGraphQlClient>()),
-      _cloudConfig(resolver.Resolve<CloudConfig>()),
+    : _databaseService(resolver.Resolve<IDatabaseService>()),
       _stateContainer(resolver.Resolve<GameLoad::IStateContainer>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
         [this](const Auth::GameAuthStateChangeEventArgs& args) { OnGameAuthStateChanged(args); }));
@@ -96,8 +93,6 @@ Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
         Task<void> stopping = StopSubscriptionAsync();
         co_await stopping;
     }
-    if (!_cloudConfig->Subscriptions) throw std::logic_error("CloudConfig has no Subscriptions");
-
     // The call-back runs on the main thread (the real-time client dispatches in its
     // tick); it only queues. The id is filled in once the subscription is made, before
     // any message can arrive.
@@ -106,11 +101,11 @@ Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
         [inbox = std::weak_ptr<Inbox>(_inbox), subscriptionId](std::shared_ptr<MessageData> data) {
             const auto box = inbox.lock();
             if (!box || !box->Open || !data || !data->LearningAppMessage) return;
-            box->Messages.push_back({*subscriptionId, std::move(data->LearningAppMessage)});
+            box->Messages.push_back({*subscriptionId, std::make_shared<const Runtime::Records::LearningAppMessage>(
+                                                          std::move(*data->LearningAppMessage))});
         };
-    Task<std::shared_ptr<SubscriptionDetails>> subscribing = _graphQlClient->SubscribeAsync<MessageData>(
-        _cloudConfig->Subscriptions->OnPostLearningAppMessage, Push::StudentIdQueryParameter(studentId),
-        std::move(receive), cancellationToken);
+    Task<std::shared_ptr<SubscriptionDetails>> subscribing =
+        _databaseService->OnPostLearningAppMessage(studentId, std::move(receive), cancellationToken);
     std::shared_ptr<SubscriptionDetails> subscription = co_await subscribing;
     *subscriptionId = subscription->Id;
     _subscriptionDetails = std::move(subscription);
@@ -130,7 +125,7 @@ Task<void> ServerSubscriptionMessageService::StopSubscriptionAsync() {
     _subscribedStudentId.clear();
     _inbox->CurrentSubscriptionId.clear();
     if (!previous) co_return;
-    Task<void> stopping = _graphQlClient->UnsubscribeAsync(std::move(previous), CancellationToken::None());
+    Task<void> stopping = _databaseService->UnsubscribeAsync(std::move(previous), CancellationToken::None());
     co_await stopping;
 }
 

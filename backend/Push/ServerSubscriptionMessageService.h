@@ -11,8 +11,8 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "contracts/Push/IServerSubscriptionMessageService.h"
-#include "contracts/Push/OnPostLearningAppMessageSubscriptionData.h"
+#include "backend/Push/IServerSubscriptionMessageService.h"
+#include "contracts/Records/LearningAppMessage.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Runtime::GameLoad {
@@ -21,8 +21,7 @@ class IStateContainer;
 
 namespace Runtime::Backend {
 
-class CloudConfig;
-class IGraphQlClient;
+class IDatabaseService;
 struct SubscriptionDetails;
 
 // Opens the platform-message subscription of the signed-in student when the game is
@@ -35,8 +34,8 @@ struct SubscriptionDetails;
 // meant for. A handler that throws is logged and the others are still served; a
 // handler's asynchronous failure is logged when it happens.
 //
-// Resolves IGraphQlClient, CloudConfig (Subscriptions.OnPostLearningAppMessage),
-// IStateContainer (CurrentStudent) and the brokers of GameAuthStateChangeEventArgs
+// Resolves IDatabaseService (OnPostLearningAppMessage, UnsubscribeAsync), IStateContainer
+// (CurrentStudent) and the brokers of GameAuthStateChangeEventArgs
 // (synchronous) and GameLoadStateChangeEventArgs (asynchronous).
 class ServerSubscriptionMessageService final : public Push::IServerSubscriptionMessageService,
                                                public Platform::Di::IInitializable,
@@ -58,7 +57,7 @@ private:
     // A message and the subscription it came by: one of a stopped subscription is stale.
     struct QueuedMessage {
         std::string SubscriptionId;
-        std::shared_ptr<const Push::LearningAppMessage> Message;
+        std::shared_ptr<const Runtime::Records::LearningAppMessage> Message;
     };
     // What the subscription's call-back reaches; it outlives the service if the
     // real-time client keeps the call-back longer.
@@ -77,8 +76,7 @@ private:
     void Dispatch(const QueuedMessage& queued);
     static Platform::Async::Task<void> ObserveHandlerAsync(Platform::Async::Task<void> handling, std::string messageId);
 
-    std::shared_ptr<IGraphQlClient> _graphQlClient;
-    std::shared_ptr<CloudConfig> _cloudConfig;
+    std::shared_ptr<IDatabaseService> _databaseService;
     std::shared_ptr<GameLoad::IStateContainer> _stateContainer;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::shared_ptr<SubscriptionDetails> _subscriptionDetails;

@@ -11,19 +11,19 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Bus/Interfaces.h"
 #include "backend/tests/Realtime/RealtimeProgram.h"
-#include "contracts/Push/StudentCurrencyTransactionMessagePayload.h"
+#include "contracts/Records/StudentCurrencyTransactionMessagePayload.h"
 #include "tools/standin/src/RealtimeControl.h"
 
 namespace Runtime::Backend {
 namespace {
 
+using nlohmann::json;
 using Platform::Async::Task;
 using Platform::Log::LogType;
-using Push::LearningAppMessage;
-using Push::LearningAppMessageType;
+using Records::LearningAppMessage;
+using Records::LearningAppMessageType;
 using Testing::RealtimeProgram;
 using Testing::RealtimeProgramOptions;
-using nlohmann::json;
 
 constexpr const char* HandlerFailure = "Subscription message handler failed on message";
 
@@ -63,7 +63,7 @@ private:
 };
 
 int BalanceOf(const LearningAppMessage& message) {
-    Push::StudentCurrencyTransactionMessagePayload payload;
+    Records::StudentCurrencyTransactionMessagePayload payload;
     return message.TryGetPayload(payload) ? payload.Balance : -1;
 }
 
@@ -133,7 +133,7 @@ TEST_F(ServerSubscriptionMessageServiceTest, APushedCurrencyTransactionReachesIt
     EXPECT_EQ(Currency.HandledOn[0], std::this_thread::get_id());
     const LearningAppMessage& message = *Currency.Handled[0];
     EXPECT_EQ(message.Id, json::parse(pushed->body).at("message").at("id").get<std::string>());
-    Push::StudentCurrencyTransactionMessagePayload payload;
+    Records::StudentCurrencyTransactionMessagePayload payload;
     ASSERT_TRUE(message.TryGetPayload(payload));
     EXPECT_EQ(payload.Balance, 12);
     EXPECT_EQ(payload.Amount, 5);
@@ -262,7 +262,7 @@ TEST(LearningAppMessageTest, ReadsItsPayloadOrSaysItCannot) {
     for (const auto& [text, readable] : cases) {
         LearningAppMessage message;
         message.Payload = text;
-        Push::StudentCurrencyTransactionMessagePayload payload;
+        Records::StudentCurrencyTransactionMessagePayload payload;
         payload.Balance = 77;
         EXPECT_EQ(message.TryGetPayload(payload), readable) << text.value_or("(none)");
         EXPECT_EQ(payload.Balance, readable ? 9 : 0) << "the default when unreadable";

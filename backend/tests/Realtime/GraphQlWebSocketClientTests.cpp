@@ -8,18 +8,18 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "RealtimeProgram.h"
-#include "contracts/Push/OnPostLearningAppMessageSubscriptionData.h"
-#include "contracts/Push/StudentIdQueryParameter.h"
+#include "contracts/Records/OnPostLearningAppMessageSubscriptionData.h"
+#include "contracts/Records/StudentIdQueryParameter.h"
 #include "tools/standin/src/RealtimeControl.h"
 
 namespace Runtime::Backend {
 namespace {
 
+using nlohmann::json;
 using Platform::Log::LogType;
-using Push::OnPostLearningAppMessageSubscriptionData;
+using Records::OnPostLearningAppMessageSubscriptionData;
 using Testing::Ada;
 using Testing::RealtimeProgram;
-using nlohmann::json;
 
 class GraphQlWebSocketClientTest : public testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
         GraphQlRequestInfo subscription = Program.Config->Subscriptions->OnPostLearningAppMessage;
         subscription.AuthType = authType;
         auto subscribing = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-            subscription, Push::StudentIdQueryParameter(studentId),
+            subscription, Records::StudentIdQueryParameter(studentId),
             [this](std::shared_ptr<OnPostLearningAppMessageSubscriptionData> data) {
                 Received.push_back(std::move(data));
                 ReceivedOn.push_back(std::this_thread::get_id());
@@ -67,9 +67,10 @@ TEST_F(GraphQlWebSocketClientTest, StartsOnlyAfterTheAcknowledgementOnOneConnect
     ASSERT_TRUE(Program.SettleJournal("connection_init", 1));
     Program.Advance(1);
     EXPECT_TRUE(Program.Journal("start").empty());
-    EXPECT_FALSE(Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-                                    Program.Config->Subscriptions->OnPostLearningAppMessage,
-                                    Push::StudentIdQueryParameter("student-ada"), nullptr)
+    EXPECT_FALSE(Program.Client
+                     ->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
+                         Program.Config->Subscriptions->OnPostLearningAppMessage,
+                         Records::StudentIdQueryParameter("student-ada"), nullptr)
                      .GetResult()
                      ->Active);
 
@@ -115,7 +116,7 @@ TEST_F(GraphQlWebSocketClientTest, HandsPushedDataToTheCallbackOnTheNextFrame) {
     Program.Engine.Step();
     ASSERT_EQ(Received.size(), 1u);
     ASSERT_TRUE(Received[0] && Received[0]->LearningAppMessage);
-    EXPECT_EQ(Received[0]->LearningAppMessage->Type, Push::LearningAppMessageType::StudentCurrencyTransaction);
+    EXPECT_EQ(Received[0]->LearningAppMessage->Type, Records::LearningAppMessageType::StudentCurrencyTransaction);
     EXPECT_EQ(ReceivedOn[0], std::this_thread::get_id());
 }
 
@@ -196,7 +197,7 @@ TEST(GraphQlWebSocketClientAcknowledgementTest, StartsWithTheDefaultWindowWhenTh
         GraphQlRequestInfo subscription = program.Config->Subscriptions->OnPostLearningAppMessage;
         auto handle = program.Client
                           ->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-                              subscription, Push::StudentIdQueryParameter("student-ada"), nullptr)
+                              subscription, Records::StudentIdQueryParameter("student-ada"), nullptr)
                           .GetResult();
         ASSERT_TRUE(program.Settle([&] { return handle->Active; })) << "the starts went out";
         EXPECT_TRUE(program.Log.Contains(LogType::Warning, "using 300000 ms"));
@@ -259,14 +260,14 @@ TEST_F(GraphQlWebSocketClientTest, RefusesACancelledSubscribeAndAnUnknownAuthTyp
     Platform::Async::CancellationTokenSource cancelled;
     cancelled.Cancel();
     auto subscribing = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-        Program.Config->Subscriptions->OnPostLearningAppMessage, Push::StudentIdQueryParameter("student-ada"), nullptr,
-        cancelled.Token());
+        Program.Config->Subscriptions->OnPostLearningAppMessage, Records::StudentIdQueryParameter("student-ada"),
+        nullptr, cancelled.Token());
     ASSERT_TRUE(subscribing.IsCompleted());
     EXPECT_THROW(subscribing.GetResult(), Platform::Async::OperationCanceledException);
     GraphQlRequestInfo badAuth = Program.Config->Subscriptions->OnPostLearningAppMessage;
     badAuth.AuthType = static_cast<GraphQlAuthType>(7);
     auto refused = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-        badAuth, Push::StudentIdQueryParameter("student-ada"), nullptr);
+        badAuth, Records::StudentIdQueryParameter("student-ada"), nullptr);
     EXPECT_THROW(refused.GetResult(), std::out_of_range);
     Program.Advance(1);
     EXPECT_EQ(Program.Sockets->Count("connect"), 0u) << "nothing was registered, so nothing connects";

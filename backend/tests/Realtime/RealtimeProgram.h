@@ -15,6 +15,7 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "RecordingWebSocketFactory.h"
+#include "backend/Database/AwsDatabase.h"
 #include "backend/GraphQl/GraphQlClient.h"
 #include "backend/GraphQl/GraphQlHttpClient.h"
 #include "backend/Push/ServerSubscriptionMessageService.h"
@@ -22,6 +23,7 @@
 #include "backend/Realtime/GraphQlWebSocketConfig.h"
 #include "backend/tests/GraphQl/FakeGraphQlAuth.h"
 #include "contracts/Cloud/CloudConfig.h"
+#include "core/Config/AppUpdateConfig.h"
 #include "core/GameLoad/GameStateContainer.h"
 #include "core/Startup/GameScenesConfig.h"
 #include "tools/standin/src/RealtimeService.h"
@@ -40,7 +42,8 @@ constexpr const char* MessageSubscription =
     "messageType payload createdOn } }";
 
 struct RealtimeProgramOptions {
-    // Adds the push dispatch, its brokers and the state container.
+    // Adds the push dispatch, the database façade it subscribes through, its brokers and
+    // the state container.
     bool WithPush = false;
     // Registers the push dispatch before the real-time client, so it ticks first in a
     // frame and what the client receives waits a frame in the dispatch queue.
@@ -83,6 +86,8 @@ public:
         builder.RegisterEntryPoint<GraphQlWebSocketClient>().As<IGraphQlWebSocketClient>();
         if (options.WithPush) {
             builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
+            builder.RegisterInstance(std::make_shared<Runtime::Config::AppUpdateConfig>());
+            builder.Register<AwsDatabase>(Platform::Di::Lifetime::Singleton).As<IDatabaseService>();
             if (!options.PushTicksFirst) RegisterPush(builder);
         }
         Container = builder.Build();

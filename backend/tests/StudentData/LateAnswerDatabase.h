@@ -29,6 +29,16 @@ public:
                                                                                  Token token) override {
         return _inner->SendQueryAPIAsync(std::move(request), std::move(token));
     }
+    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Runtime::Backend::SubscriptionDetails> subscription,
+                                                 Token token) override {
+        return _inner->UnsubscribeAsync(std::move(subscription), std::move(token));
+    }
+    Platform::Async::Task<std::shared_ptr<Runtime::Backend::SubscriptionDetails>> OnPostLearningAppMessage(
+        std::string studentId,
+        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
+        Token token) override {
+        return _inner->OnPostLearningAppMessage(std::move(studentId), std::move(callback), std::move(token));
+    }
     Response<Runtime::Records::GetLumenspireStackQueryData> GetLumenspireStackAsync(
         std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum, Token token,
         Runtime::Backend::GraphQlProgress progress) override {

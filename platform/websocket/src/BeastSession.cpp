@@ -4,6 +4,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -53,11 +54,13 @@ bool IsIpAddress(const std::string& host) {
 }
 
 // One attempt, from resolving the host to the end of the connection; every member
-// function runs on the socket thread (the context has one thread, so no strand).
-//   inputs: the parsed address, the options, and Send/Close/Abort posted from the
-//           owner's thread;
-//   state:  the phase flags below and the queue of messages being written (Beast
-//           allows one write at a time, and a close only once no write runs);
+// function runs on the session's strand, so no two of them overlap even if the context
+// is ever run by more than one thread.
+//   inputs: the parsed address, the options, and Send/Close/Abort posted from any thread;
+//   state:  the phase flags below and the queue of messages being written: one write of
+//           ours is in flight at a time, and the close frame follows the last queued
+//           message (Beast allows one write at a time, and a close only once no write
+//           runs);
 //   output: Opened, Message and Error events, and exactly one Closed event at the end
 //           (none once aborted: the owner is gone).
 template <bool Tls>
@@ -68,13 +71,13 @@ class BeastSession final : public IWebSocketSession, public std::enable_shared_f
 public:
     BeastSession(net::io_context& context, WebSocketUrl url, const WebSocketOptions& options,
                  std::shared_ptr<WebSocketEventQueue> events, std::uint64_t attempt)
-        : _context(context),
-          _url(std::move(url)),
+        : _url(std::move(url)),
           _options(options),
           _events(std::move(events)),
           _attempt(attempt),
-          _resolver(context),
-          _connectTimer(context) {
+          _strand(net::make_strand(context)),
+          _resolver(_strand),
+          _connectTimer(_strand) {
         if constexpr (Tls) {
             _tls.emplace(ssl::context::tls_client);
             _tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
@@ -86,30 +89,30 @@ public:
             }
             if (error) _setupError = "The trusted certificates could not be loaded: " + error.message();
             _tls->set_verify_mode(ssl::verify_peer);
-            _ws.emplace(context, *_tls);
+            _ws.emplace(_strand, *_tls);
         } else {
-            _ws.emplace(context);
+            _ws.emplace(_strand);
         }
     }
 
     void Begin() {
-        net::post(_context, [self = this->shared_from_this()] { self->Resolve(); });
+        net::post(_strand, [self = this->shared_from_this()] { self->Resolve(); });
     }
 
     void Send(std::string text) override {
-        net::post(_context, [self = this->shared_from_this(), text = std::move(text)]() mutable {
+        net::post(_strand, [self = this->shared_from_this(), text = std::move(text)]() mutable {
             self->Enqueue(std::move(text));
         });
     }
 
     void Close(int code, std::string reason) override {
-        net::post(_context, [self = this->shared_from_this(), code, reason = std::move(reason)]() mutable {
+        net::post(_strand, [self = this->shared_from_this(), code, reason = std::move(reason)]() mutable {
             self->RequestClose(code, std::move(reason));
         });
     }
 
     void Abort() override {
-        net::post(_context, [self = this->shared_from_this()] {
+        net::post(_strand, [self = this->shared_from_this()] {
             self->_ended = true;
             self->CancelAll();
         });
@@ -309,11 +312,11 @@ private:
         _events->Push(WebSocketEvent{kind, _attempt, std::move(text), 0});
     }
 
-    net::io_context& _context;
     WebSocketUrl _url;
     WebSocketOptions _options;
     std::shared_ptr<WebSocketEventQueue> _events;
     std::uint64_t _attempt;
+    net::strand<net::io_context::executor_type> _strand;
     std::string _setupError;
     std::optional<ssl::context> _tls;  // declared before the stream that uses it
     tcp::resolver _resolver;

@@ -154,16 +154,14 @@ private:
             }
         }
 
+        // Every frame the server sends goes through one queue, one at a time and only once
+        // the upgrade is answered: Beast allows a single write in flight on a stream, and
+        // a test may ask for one before the accept has completed.
         void Write(const std::string& data, bool text) override {
-            _writes.push_back({data, text});
-            if (_writes.size() == 1) WriteNext();
+            Queue({text ? Outgoing::Kind::Text : Outgoing::Kind::Binary, data, 0});
         }
-        void Ping() override { _ws.async_ping({}, [self = this->shared_from_this()](boost::system::error_code) {}); }
-        void Close(int code, const std::string& reason) override {
-            boost::beast::websocket::close_reason why(static_cast<std::uint16_t>(code));
-            why.reason = reason;
-            _ws.async_close(why, [self = this->shared_from_this()](boost::system::error_code) {});
-        }
+        void Ping() override { Queue({Outgoing::Kind::Ping, {}, 0}); }
+        void Close(int code, const std::string& reason) override { Queue({Outgoing::Kind::Close, reason, code}); }
         void Drop() override {
             boost::system::error_code ignored;
             boost::beast::get_lowest_layer(_ws).socket().shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
@@ -218,7 +216,10 @@ private:
                 if (kind == boost::beast::websocket::frame_type::pong) ++record.PongsReceived;
             });
             _ws.async_accept(_request, [self = this->shared_from_this()](boost::system::error_code error) {
-                if (!error) self->Read();
+                if (error) return;
+                self->_accepted = true;
+                if (!self->_writes.empty()) self->WriteNext();
+                self->Read();
             });
         }
 
@@ -247,13 +248,42 @@ private:
             Read();
         }
 
+        struct Outgoing {
+            enum class Kind { Text, Binary, Ping, Close };
+            Kind Type;
+            std::string Data;
+            int Code;
+        };
+
+        void Queue(Outgoing outgoing) {
+            if (_closeQueued) return;
+            _closeQueued = outgoing.Type == Outgoing::Kind::Close;
+            _writes.push_back(std::move(outgoing));
+            if (_accepted && _writes.size() == 1) WriteNext();
+        }
+
         void WriteNext() {
-            _ws.text(_writes.front().second);
-            _ws.async_write(boost::asio::buffer(_writes.front().first),
-                            [self = this->shared_from_this()](boost::system::error_code error, std::size_t) {
-                                self->_writes.pop_front();
-                                if (!error && !self->_writes.empty()) self->WriteNext();
-                            });
+            auto done = [self = this->shared_from_this()](boost::system::error_code error, std::size_t = 0) {
+                self->_writes.pop_front();
+                if (!error && !self->_writes.empty()) self->WriteNext();
+            };
+            const Outgoing& next = _writes.front();
+            switch (next.Type) {
+                case Outgoing::Kind::Text:
+                case Outgoing::Kind::Binary:
+                    _ws.text(next.Type == Outgoing::Kind::Text);
+                    _ws.async_write(boost::asio::buffer(next.Data), std::move(done));
+                    return;
+                case Outgoing::Kind::Ping:
+                    _ws.async_ping({}, std::move(done));
+                    return;
+                case Outgoing::Kind::Close: {
+                    boost::beast::websocket::close_reason why(static_cast<std::uint16_t>(next.Code));
+                    why.reason = next.Data;
+                    _ws.async_close(why, std::move(done));
+                    return;
+                }
+            }
         }
 
         LoopbackWebSocketServer& _server;
@@ -262,7 +292,9 @@ private:
         boost::beast::flat_buffer _buffer;
         boost::beast::flat_buffer _message;
         boost::beast::http::request<boost::beast::http::string_body> _request;
-        std::deque<std::pair<std::string, bool>> _writes;
+        std::deque<Outgoing> _writes;
+        bool _accepted = false;
+        bool _closeQueued = false;
     };
 
     void Accept() {

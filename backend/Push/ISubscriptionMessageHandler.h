@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Async/Task.h"
-#include "contracts/Push/LearningAppMessage.h"
+#include "contracts/Records/LearningAppMessage.h"
 
 namespace Runtime::Push {
 
@@ -12,9 +12,10 @@ namespace Runtime::Push {
 class ISubscriptionMessageHandler {
 public:
     virtual ~ISubscriptionMessageHandler() = default;
-    virtual bool ShouldHandle(const LearningAppMessage& message) = 0;
+    virtual bool ShouldHandle(const Runtime::Records::LearningAppMessage& message) = 0;
     // Its failure, now or later, is logged by the dispatcher; it holds up nothing.
-    virtual Platform::Async::Task<void> HandleAsync(std::shared_ptr<const LearningAppMessage> message) = 0;
+    virtual Platform::Async::Task<void> HandleAsync(
+        std::shared_ptr<const Runtime::Records::LearningAppMessage> message) = 0;
 };
 
 }  // namespace Runtime::Push

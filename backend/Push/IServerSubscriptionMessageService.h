@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/Push/ISubscriptionMessageHandler.h"
+#include "backend/Push/ISubscriptionMessageHandler.h"
 
 namespace Runtime::Push {
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace Platform::Engine {
+class Scene;
+}
+
+namespace Platform::Input {
+class InputActionAsset;
+}
+
+namespace Runtime::Input {
+
+// The input floor of the first scene: the UI event system with its input module, and the
+// player-input component that carries the project's action asset, its idle map current
+// from the start. Both live as long as the scene, so every later scene's UI and the input
+// manager find them.
+class InputSceneContent final {
+public:
+    static constexpr const char* EventSystemObjectName = "EventSystem";
+    static constexpr const char* PlayerInputObjectName = "PlayerInput";
+    static constexpr const char* DefaultActionMap = "LoadingScreenInput";
+
+    static void Build(Platform::Engine::Scene& scene, std::shared_ptr<Platform::Input::InputActionAsset> actions);
+};
+
+}  // namespace Runtime::Input
