@@ -6,10 +6,13 @@
 #include "presentation/Input/InputConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
+#include "backend/Storage/StorageConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
+#include "core/Files/FileReaderConfig.h"
+#include "core/Files/ImageDownloadConfig.h"
 #include "core/GameLoad/GameLoadConfig.h"
 #include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
@@ -41,6 +44,9 @@ struct GameContent {
     std::shared_ptr<Runtime::Input::InputConfig> InputConfig;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
     std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
+    std::shared_ptr<Runtime::Storage::StorageConfig> StorageConfig;
+    std::shared_ptr<Runtime::Files::ImageDownloadConfig> ImageDownloadConfig;
+    std::shared_ptr<Runtime::Files::FileReaderConfig> FileReaderConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

@@ -3,6 +3,11 @@
 #include "Platform/WebSocket/BeastWebSocketFactory.h"
 #include "backend/Realtime/GraphQlWebSocketClient.h"
 #include "backend/Database/AwsDatabase.h"
+#include "backend/Storage/S3Storage.h"
+#include "backend/Auth/Cognito/CognitoEndpoint.h"
+#include "backend/GameServices/GameServicesLifetimeScope.h"
+#include "contracts/Cloud/CloudConfig.h"
+#include "contracts/Cloud/EnvironmentVariable.h"
 #include "backend/Auth/Cognito/CognitoHttpApiService.h"
 #include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
 #include "backend/Auth/Federated/FederatedProviderAuthService.h"
@@ -24,6 +29,7 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
                                                       const Platform::Bus::MessageBusOptions& options) {
     builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
     builder.Register<Runtime::Backend::AwsDatabase>(Lifetime::Singleton).As<Runtime::Backend::IDatabaseService>();
+    builder.Register<Runtime::Storage::S3Storage>(Lifetime::Singleton).As<Runtime::Storage::IStorageService>();
     builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlHttpClient>();
     builder.Register<Platform::WebSocket::BeastWebSocketFactory>(Lifetime::Singleton)
         .As<Platform::WebSocket::IWebSocketFactory>();
@@ -46,6 +52,15 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     // Every platform speaks the user pool's JSON API over HTTP.
     builder.RegisterFactory<Runtime::Auth::ICognitoApiService>([](Platform::Di::IObjectResolver& resolver) {
         return std::make_shared<Runtime::Auth::CognitoHttpApiService>(resolver);
+    });
+    // The embedded game-services backend trusts the user pool's ID tokens; a fresh database
+    // is seeded from the file KORVO_GAME_SERVICES_FIXTURE names.
+    builder.RegisterFactory<Platform::Services::EmbeddedServicesOptions>([](Platform::Di::IObjectResolver& resolver) {
+        const auto& authentication = *resolver.Resolve<Runtime::Backend::CloudConfig>()->Authentication;
+        const auto fixture = Runtime::Backend::ReadEnvironmentVariable(GameServicesFixtureVariable).value_or("");
+        return std::make_shared<Platform::Services::EmbeddedServicesOptions>(
+            Runtime::GameServices::GameServicesLifetimeScope::MakeServicesOptions(
+                authentication, Runtime::Auth::CognitoEndpoint::Issuer(authentication), fixture));
     });
 }
 

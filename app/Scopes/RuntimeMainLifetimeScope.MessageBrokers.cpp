@@ -36,6 +36,7 @@
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
+#include "core/Update/UpdateCheckEventArgs.h"
 
 namespace Runtime::App {
 
@@ -76,6 +77,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Update::UpdateCheckEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "app/HeadlessSignInForm.h"
 #include "backend/Push/ServerSubscriptionMessageService.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "core/Lifecycle/ApplicationUrlService.h"
@@ -21,6 +22,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Runtime::Settings::GameSettings>(Lifetime::Singleton).As<Runtime::Settings::IGameSettings>();
     builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton).As<Runtime::GameLoad::IStateContainer>();
     Runtime::GameLoad::GameManager::RegisterWhenComplete(builder);
+    if (HeadlessClient) builder.RegisterEntryPoint<HeadlessSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
         auto config = resolver.Resolve<Runtime::Lifecycle::DesktopIntegrationConfig>();
         return std::make_shared<Platform::Ipc::DesktopUrlOpener>(
