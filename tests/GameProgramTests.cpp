@@ -27,6 +27,9 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Bus/Interfaces.h"
 #include "app/GameProgram.h"
+#include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameManager.h"
+#include "core/GameLoad/IGameServices.h"
 #include "core/GameLoad/IStateContainer.h"
 #include "core/GameLoad/IGameLoadingContextService.h"
 #include "core/GameLoad/GameLoadPrepareRequestInput.h"
@@ -142,7 +145,13 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     EXPECT_NE(container.Resolve<Runtime::Lifecycle::IAdminControlService>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::ICognitoApiService>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::IFederatedProviderAuthService>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Runtime::Auth::IAuthenticationService>().size(), 1u) << "the Cognito session";
+    const auto authServices = container.ResolveAll<Runtime::Auth::IAuthenticationService>();
+    ASSERT_EQ(authServices.size(), 2u) << "the Cognito session, then the game services' sign-in";
+    EXPECT_EQ(authServices[0]->ServiceId(), "Cognito");
+    EXPECT_EQ(authServices[1]->ServiceId(), "GameServicesAuthenticationService");
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameManager>(), nullptr) << "the game load is registered";
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IAppUpdateService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameServices>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
     EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),
