@@ -72,9 +72,13 @@ fi
 # The program ends first on a stop (its exit code is the run's), then the stand-in.
 "$bin/korvo" "${args[@]}" &
 program=$!
-trap 'kill -TERM "$program" 2>/dev/null || true' INT TERM
+stopping=0
+trap 'stopping=1; kill -TERM "$program" 2>/dev/null || true' INT TERM
 status=0
 wait "$program" || status=$?
-# A trapped signal ends the first wait; the program's own end is waited for here.
-if kill -0 "$program" 2>/dev/null; then wait "$program" || status=$?; fi
+# A trapped signal ends the first wait early; the second gives the program's own exit code.
+if [[ $stopping == 1 ]]; then
+  status=0
+  wait "$program" || status=$?
+fi
 exit "$status"
