@@ -30,7 +30,8 @@ namespace Runtime::App {
 bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
     if (std::find(arguments.begin(), arguments.end(), "-batchmode") != arguments.end()) return true;
     // A player without a window is still a player, display or not.
-    if (std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end()) return false;
+    if (std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end())
+        return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return !(x11 && *x11) && !(wayland && *wayland);

@@ -17,8 +17,9 @@ using Platform::Log::Debug;
 
 HeadlessSignInForm::HeadlessSignInForm(Platform::Di::IObjectResolver& resolver)
     : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-        [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
 }
 
 HeadlessSignInForm::~HeadlessSignInForm() { Dispose(); }
@@ -61,7 +62,8 @@ Task<void> HeadlessSignInForm::SignInAsync(CancellationToken cancellation) {
     const auto main = _authServices->GetMainAuthService();
     // Neither the account nor the password is logged.
     Debug::Log("The headless client signs in with the account of its command line");
-    Task<Runtime::Backend::APIResponse<>> signingIn = main->LoginWithEmailPasswordAsync(*userName, *password, cancellation);
+    Task<Runtime::Backend::APIResponse<>> signingIn =
+        main->LoginWithEmailPasswordAsync(*userName, *password, cancellation);
     const Runtime::Backend::APIResponse<> result = co_await signingIn;
     _signingIn = false;
     if (!result.Success() && !result.Cancelled()) {

@@ -72,9 +72,9 @@ protected:
     // Runs the program until its load is ready (or the guard passes), then stops it as a
     // service manager does; whether it got there.
     bool RunUntilReady(ChildProcess& program) {
-        const bool ready = program.ReadUntil(
-            [&program] { return program.Output().find(ReadyLine()) != std::string::npos; },
-            ChildProcess::Clock::now() + Guard);
+        const bool ready =
+            program.ReadUntil([&program] { return program.Output().find(ReadyLine()) != std::string::npos; },
+                              ChildProcess::Clock::now() + Guard);
         program.SendSignal(SIGTERM);
         const ExitStatus status = program.WaitForExit(ChildProcess::Clock::now() + Guard);
         EXPECT_TRUE(status.Exited && status.Code == 0) << "stderr:\n" << program.Errors();
@@ -85,7 +85,8 @@ protected:
     int InitiateAuthCalls(const std::string& flow) {
         int count = 0;
         for (const auto& entry : standin->Journal().Entries()) {
-            if (entry.value("operation", "") == "InitiateAuth" && entry["details"].value("AuthFlow", "") == flow) ++count;
+            if (entry.value("operation", "") == "InitiateAuth" && entry["details"].value("AuthFlow", "") == flow)
+                ++count;
         }
         return count;
     }
@@ -120,8 +121,8 @@ protected:
 // goes on to GameReady with the fixture student's platform data downloaded; no secret of
 // the run reaches the log, the error reports or the preferences.
 TEST_F(GameLoadProcess, ABatchModeServerSignsInOnceAndReachesGameReadyWithTheStudentsData) {
-    ChildProcess program(ProgramPath(), {"korvo", "-batchmode", "-userName", StudentEmail, "-password", StudentPassword},
-                         Environment());
+    ChildProcess program(
+        ProgramPath(), {"korvo", "-batchmode", "-userName", StudentEmail, "-password", StudentPassword}, Environment());
     ASSERT_TRUE(RunUntilReady(program)) << "stdout:\n" << program.Output() << "\nstderr:\n" << program.Errors();
 
     EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 1);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Platform/Services/EmbeddedServicesOptions.h"
-#include "contracts/Auth/AuthenticationConfig.h"
 #include "backend/GameServices/MultiplayerUntrackedConfiguration.h"
+#include "contracts/Auth/AuthenticationConfig.h"
 #include "core/Files/FileReaderConfig.h"
 #include "core/Startup/ModuleLifetimeScope.h"
 

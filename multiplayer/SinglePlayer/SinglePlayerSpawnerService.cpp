@@ -48,15 +48,16 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
 // Inputs: the load's context. State: the character of the previous join, replaced.
 // Output: success once the character is placed and prepared; the first aborting
 // preparation failure (or the spawn's own) otherwise.
-Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput request,
-                                                                         CancellationToken cancellation) {
+Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
+    Runtime::Requests::JoinGameWorldRequestInput request, CancellationToken cancellation) {
     std::exception_ptr failure;
     try {
         cancellation.ThrowIfCancellationRequested();
         Platform::Engine::GameObject& character = SpawnLocalCharacter(request.GameLoadingContext());
         Platform::Log::Debug::Log("Spawned the local player for student " + request.GameLoadingContext().StudentId());
         Task<std::vector<Runtime::Requests::PrepareLocalPlayerRequestOutput>> preparing =
-            _prepareLocalPlayer->InvokeAllAsync(Runtime::Requests::PrepareLocalPlayerRequestInput(&character), cancellation);
+            _prepareLocalPlayer->InvokeAllAsync(Runtime::Requests::PrepareLocalPlayerRequestInput(&character),
+                                                cancellation);
         const std::vector<Runtime::Requests::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
         for (const auto& answer : answers) {
             if (answer.Success() || !answer.AbortLoadIfFailed()) continue;

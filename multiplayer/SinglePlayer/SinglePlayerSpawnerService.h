@@ -42,8 +42,9 @@ protected:
     void OnDestroy() override { _character = nullptr; }
 
 private:
-    using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
-        Runtime::Requests::PrepareLocalPlayerRequestInput, Runtime::Requests::PrepareLocalPlayerRequestOutput>;
+    using PrepareHandler =
+        Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Runtime::Requests::PrepareLocalPlayerRequestInput,
+                                                                Runtime::Requests::PrepareLocalPlayerRequestOutput>;
 
     Platform::Engine::GameObject& SpawnLocalCharacter(const Runtime::Events::GameLoadingContext& context);
 

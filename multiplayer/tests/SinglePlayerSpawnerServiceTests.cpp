@@ -22,7 +22,8 @@ using Runtime::Requests::JoinGameWorldRequestInput;
 using Runtime::Requests::JoinGameWorldRequestOutput;
 using Runtime::Requests::PrepareLocalPlayerRequestInput;
 using Runtime::Requests::PrepareLocalPlayerRequestOutput;
-using PrepareAll = Runtime::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
+using PrepareAll =
+    Runtime::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
 
 // A preparation step that sees the character and answers as told.
 class RecordingPreparer final
@@ -54,7 +55,7 @@ public:
             return std::static_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(Collection);
         }
         if (type == typeid(Runtime::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
-                                                                                  PrepareLocalPlayerRequestOutput>)) {
+                                                                                   PrepareLocalPlayerRequestOutput>)) {
             return std::static_pointer_cast<Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
                 PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(Prepare);
         }
@@ -81,7 +82,8 @@ protected:
     }
 
     JoinGameWorldRequestOutput Join(const std::string& studentId) {
-        auto joining = spawner->InvokeAsync(JoinGameWorldRequestInput(Runtime::Events::GameLoadingContext(studentId, "", false)), {});
+        auto joining = spawner->InvokeAsync(
+            JoinGameWorldRequestInput(Runtime::Events::GameLoadingContext(studentId, "", false)), {});
         engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
         EXPECT_TRUE(joining.IsCompleted());
         return joining.GetResult();

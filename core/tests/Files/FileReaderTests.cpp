@@ -138,8 +138,9 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
             EXPECT_EQ(message.rfind("The environment file " + file + " ", 0), 0u) << c.Name << ": " << message;
             EXPECT_NE(message.find(c.Error), std::string::npos) << c.Name << ": " << message;
         }
-        EXPECT_EQ(log.Count(Platform::Log::LogType::Error, "Configuration asset not found and cannot create in runtime!"),
-                  c.Text ? 0u : 1u)
+        EXPECT_EQ(
+            log.Count(Platform::Log::LogType::Error, "Configuration asset not found and cannot create in runtime!"),
+            c.Text ? 0u : 1u)
             << c.Name;
     }
 }
