@@ -7,7 +7,7 @@
 #include "backend/Auth/Cognito/CognitoEndpoint.h"
 #include "backend/GameServices/GameServicesLifetimeScope.h"
 #include "contracts/Cloud/CloudConfig.h"
-#include "contracts/Cloud/EnvironmentVariable.h"
+#include "app/ContentPaths.h"
 #include "backend/Auth/Cognito/CognitoHttpApiService.h"
 #include "backend/Auth/Cognito/NativeSDKCognitoAuthService.h"
 #include "backend/Auth/Federated/FederatedProviderAuthService.h"
@@ -54,10 +54,10 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
         return std::make_shared<Runtime::Auth::CognitoHttpApiService>(resolver);
     });
     // The embedded game-services backend trusts the user pool's ID tokens; a fresh database
-    // is seeded from the file KORVO_GAME_SERVICES_FIXTURE names.
+    // is seeded from the stand-in's fixture (FindGameServicesFixture).
     builder.RegisterFactory<Platform::Services::EmbeddedServicesOptions>([](Platform::Di::IObjectResolver& resolver) {
         const auto& authentication = *resolver.Resolve<Runtime::Backend::CloudConfig>()->Authentication;
-        const auto fixture = Runtime::Backend::ReadEnvironmentVariable(GameServicesFixtureVariable).value_or("");
+        const auto fixture = FindGameServicesFixture();
         return std::make_shared<Platform::Services::EmbeddedServicesOptions>(
             Runtime::GameServices::GameServicesLifetimeScope::MakeServicesOptions(
                 authentication, Runtime::Auth::CognitoEndpoint::Issuer(authentication), fixture));

@@ -29,8 +29,6 @@ public:
     // What the scene wires into the scope: the shipped assets, and the process-wide
     // services made before the scope (the HTTP client, logging).
     std::shared_ptr<GameContent> Content;
-    // The variable that names the embedded game-services backend's seed data.
-    static constexpr const char* GameServicesFixtureVariable = "KORVO_GAME_SERVICES_FIXTURE";
     std::shared_ptr<Platform::Http::IHttpClient> HttpClient;
     Runtime::Logging::LoggerFactory* Loggers = nullptr;
     std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
