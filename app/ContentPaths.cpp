@@ -72,4 +72,16 @@ std::filesystem::path FindPersistentDataDirectory(bool batchMode) {
     return base;
 }
 
+std::filesystem::path FindGameServicesFixture() {
+    if (const char* configured = std::getenv("KORVO_GAME_SERVICES_FIXTURE"); configured && *configured) {
+        return configured;
+    }
+    const std::filesystem::path built = KORVO_BUILD_STANDIN_FIXTURES;
+    std::error_code error;
+    if (!built.empty() && std::filesystem::is_regular_file(built / "gameservices.json", error)) {
+        return built / "gameservices.json";
+    }
+    return {};
+}
+
 }  // namespace Runtime::App

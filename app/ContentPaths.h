@@ -35,4 +35,10 @@ std::filesystem::path FindContentDirectory(const std::string& argv0);
 // folder so a server never shares a player's preferences.
 std::filesystem::path FindPersistentDataDirectory(bool batchMode);
 
+// The seed data of a fresh embedded game-services database: KORVO_GAME_SERVICES_FIXTURE
+// when set, else the stand-in's fixture in the source tree this program was built from
+// when it is there; empty otherwise (a fresh database then cannot be made, and the start
+// of the game services says so).
+std::filesystem::path FindGameServicesFixture();
+
 }  // namespace Runtime::App

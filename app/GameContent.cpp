@@ -43,6 +43,11 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");
     content->DesktopIntegrationConfig =
         LoadAsset<Runtime::Lifecycle::DesktopIntegrationConfig>(config / "DesktopIntegrationConfig.json");
+    content->StorageConfig = LoadAsset<Runtime::Storage::StorageConfig>(config / "StorageConfig.json");
+    content->ImageDownloadConfig = LoadAsset<Runtime::Files::ImageDownloadConfig>(config / "ImageDownloadConfig.json");
+    content->FileReaderConfig = LoadAsset<Runtime::Files::FileReaderConfig>(config / "FileReaderConfig.json");
+    content->UINotificationsConfig =
+        LoadAsset<Runtime::Hud::UINotificationsConfig>(config / "UINotificationsConfig.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "Platform/Input/InputActionAsset.h"
+#include "backend/Storage/StorageConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
+#include "core/Files/FileReaderConfig.h"
+#include "core/Files/ImageDownloadConfig.h"
 #include "core/GameLoad/GameLoadConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
 #include "core/Graphics/GraphicsServiceConfig.h"
@@ -18,6 +21,7 @@
 #include "core/Logging/ErrorReports/SentryOptions.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
+#include "presentation/Hud/UINotificationsConfig.h"
 #include "presentation/Input/InputConfig.h"
 
 namespace Runtime::App {
@@ -45,6 +49,10 @@ struct GameContent {
     std::shared_ptr<Platform::Input::InputActionAsset> InputActionAsset;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
     std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
+    std::shared_ptr<Runtime::Storage::StorageConfig> StorageConfig;
+    std::shared_ptr<Runtime::Files::ImageDownloadConfig> ImageDownloadConfig;
+    std::shared_ptr<Runtime::Files::FileReaderConfig> FileReaderConfig;
+    std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

@@ -15,6 +15,7 @@
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
+#include "app/ClientLaunchOptions.h"
 #include "app/ContentPaths.h"
 #include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
@@ -28,19 +29,23 @@ namespace Runtime::App {
 
 bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
     if (std::find(arguments.begin(), arguments.end(), "-batchmode") != arguments.end()) return true;
+    // A player without a window is still a player, display or not.
+    if (std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end())
+        return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return !(x11 && *x11) && !(wayland && *wayland);
 }
 
 GameProgram::GameProgram(GameProgramOptions options) {
+    const ClientLaunchOptions launch = ClientLaunchOptions::Parse(options.Arguments);
     const bool batchMode = options.BatchMode.value_or(IsBatchMode(options.Arguments));
     const std::string program = options.Arguments.empty() ? std::string("korvo") : options.Arguments.front();
     const auto contentDirectory = options.ContentDirectory ? *options.ContentDirectory : FindContentDirectory(program);
     _content = GameContent::Load(contentDirectory);
     _content->CloudConfig->ApplyEnvironment();
-    const auto dataDirectory =
-        options.PersistentDataDirectory ? *options.PersistentDataDirectory : FindPersistentDataDirectory(batchMode);
+    const auto dataDirectory = launch.DataDirectory(
+        options.PersistentDataDirectory ? *options.PersistentDataDirectory : FindPersistentDataDirectory(batchMode));
 
     // The server never takes links from the desktop.
     if (!batchMode) {
@@ -76,7 +81,8 @@ GameProgram::GameProgram(GameProgramOptions options) {
 
     BootSceneServices services;
     services.Content = _content;
-    services.WireScope = [this](RuntimeMainLifetimeScope& scope) {
+    services.WireScope = [this, headless = launch.Headless && !batchMode](RuntimeMainLifetimeScope& scope) {
+        scope.HeadlessClient = headless;
         scope.HttpClient = _http;
         scope.Loggers = _loggers.get();
         scope.SentryRuntimeConfiguration = _sentryConfiguration;

@@ -77,7 +77,7 @@ public:
     bool HandedOff() const { return !_engine; }
     const GameContent& Content() const { return *_content; }
 
-    // "-batchmode", or no display to draw on.
+    // "-batchmode", or no display to draw on and no "--headless" (a player without a window).
     static bool IsBatchMode(const std::vector<std::string>& arguments);
 
 private:

@@ -1,8 +1,84 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game on its local default backend. Extra arguments go to
-# the program (for instance -batchmode to run it as the headless server).
+# Sets up, builds and runs the game against the local stand-in of the outside services
+# (tools/standin), on this machine alone. Extra arguments go to the program: -batchmode
+# runs it as the headless server, --headless as a player without a window, --profile NAME
+# gives a player a sign-in profile of its own. Without -userName the run signs in as the
+# fixture student Ada (tools/standin/fixtures/signin.json).
+#
+# The stand-in listens on free ports of 127.0.0.1 and keeps its data under the run's data
+# folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/; it stops when the
+# program ends. The shipped configuration keeps the real services' addresses: only this
+# run's environment points the program at the stand-in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-bash scripts/build.sh release
-exec build/bin/korvo "$@"
+if [[ "${KORVO_SKIP_BUILD:-}" != 1 ]]; then
+  bash scripts/deps.sh
+  bash scripts/build.sh release
+fi
+bin="${KORVO_BIN_DIR:-build/bin}"
+
+data="${KORVO_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/korvo}"
+standin_data="$data/standin"
+mkdir -p "$standin_data"
+standin_out="$standin_data/standin.out"
+: >"$standin_out"
+"$bin/korvo-standin" --data-dir "$standin_data/platform" >"$standin_out" 2>"$standin_data/standin.err" &
+standin=$!
+stop_standin() {
+  kill "$standin" 2>/dev/null || true
+  wait "$standin" 2>/dev/null || true
+}
+trap stop_standin EXIT
+
+# It prints both addresses once it serves; a stand-in that ends first has failed.
+for _ in $(seq 300); do
+  grep -q '^korvo-standin real-time on ' "$standin_out" && break
+  if ! kill -0 "$standin" 2>/dev/null; then
+    echo "korvo-standin did not start:" >&2
+    cat "$standin_data/standin.err" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+base="$(sed -n 's/^korvo-standin listening on //p' "$standin_out")"
+realtime="$(sed -n 's/^korvo-standin real-time on //p' "$standin_out")"
+if [[ -z "$base" || -z "$realtime" ]]; then
+  echo "korvo-standin gave no address within 30 s" >&2
+  exit 1
+fi
+
+# The user pool, app client and API key are the stand-in fixture's.
+export KORVO_AUTH_URL="$base"
+export KORVO_USER_POOL_ENDPOINT="$base/"
+export KORVO_USER_POOL_ID="us-east-1_KorvoLocal"
+export KORVO_USER_POOL_CLIENT_ID="korvo-local-client"
+export KORVO_GRAPHQL_ENDPOINT="$base/graphql"
+export KORVO_GRAPHQL_API_KEY="korvo-local-api-key"
+export KORVO_GRAPHQL_REALTIME_ENDPOINT="$realtime"
+export KORVO_GRAPHQL_REALTIME_HOST="${base#http://}"
+export KORVO_CONFIGS_BUCKET_URL="$base/s3/lumenspire-game-configs/korvo/configs"
+export KORVO_PROFILE_PICTURES_BUCKET_URL="$base/s3/lumenspire-profile-pictures"
+export KORVO_GAME_SERVICES_FIXTURE="$PWD/tools/standin/fixtures/gameservices.json"
+export KORVO_DATA_DIR="$data"
+
+args=("$@")
+has_user=0
+for argument in "${args[@]}"; do [[ "$argument" == -userName ]] && has_user=1; done
+if [[ $has_user == 0 ]]; then
+  # The fixture's password goes by the environment, never on the command line.
+  args+=(-userName "ada.student@example.org")
+  export KORVO_SERVER_PASSWORD="${KORVO_SERVER_PASSWORD:-Tower-Blocks-42}"
+fi
+# The program ends first on a stop (its exit code is the run's), then the stand-in.
+"$bin/korvo" "${args[@]}" &
+program=$!
+stopping=0
+trap 'stopping=1; kill -TERM "$program" 2>/dev/null || true' INT TERM
+status=0
+wait "$program" || status=$?
+# A trapped signal ends the first wait early; the second gives the program's own exit code.
+if [[ $stopping == 1 ]]; then
+  status=0
+  wait "$program" || status=$?
+fi
+exit "$status"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Bus/Interfaces.h"
 #include "app/GameProgram.h"
+#include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameManager.h"
+#include "core/GameLoad/IGameServices.h"
 #include "core/GameLoad/IStateContainer.h"
 #include "core/GameLoad/IGameLoadingContextService.h"
 #include "core/GameLoad/GameLoadPrepareRequestInput.h"
@@ -47,6 +51,26 @@ constexpr double FrameSeconds = 1.0 / 60;
 
 using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
     Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
+
+// What the run logged as an error or an exception, less the server's own lines for the
+// account it was not given: this server starts without "-userName" and "-password", and
+// its game load reaches the sign-in once the game services have started.
+std::vector<std::string> UnexpectedErrors(const Platform::Testing::RecordingLogHandler& console,
+                                          std::vector<Platform::Log::LogType> types) {
+    const std::vector<std::string> expected = {"Username not provided", "Password not provided",
+                                               "No saved credentials found"};
+    std::vector<std::string> unexpected;
+    for (const auto& entry : console.Entries()) {
+        if (std::find(types.begin(), types.end(), entry.Type) == types.end()) continue;
+        // The game's log handler puts its time and prefix before an error's text.
+        const bool known = std::any_of(expected.begin(), expected.end(), [&entry](const std::string& text) {
+            return entry.Message.size() >= text.size() &&
+                   entry.Message.compare(entry.Message.size() - text.size(), text.size(), text) == 0;
+        });
+        if (!known) unexpected.push_back(entry.Message);
+    }
+    return unexpected;
+}
 
 RuntimeMainLifetimeScope* FindRootScope(Platform::Engine::Engine& engine) {
     const auto scopes = engine.Scenes().FindObjectsOfType<RuntimeMainLifetimeScope>();
@@ -86,8 +110,8 @@ protected:
 
 TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
     Platform::Engine::Engine& engine = program->Engine();
-    EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
-    EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+    EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}),
+                ::testing::IsEmpty());
 
     // The configured mode's scenes and the ones of every mode, not the other mode's.
     const auto& config = *program->Content().GameScenesConfig;
@@ -125,8 +149,7 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
     engine.Step(FrameSeconds);
     ASSERT_TRUE(engine.HasQuit());
     EXPECT_EQ(program->Run(), 0) << "a program that has quit returns its exit code at once";
-    EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
-    EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+    EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}), ::testing::IsEmpty());
 }
 
 // The rows of the root scope make working services that meet on the shared brokers.
@@ -142,7 +165,13 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     EXPECT_NE(container.Resolve<Runtime::Lifecycle::IAdminControlService>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::ICognitoApiService>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::IFederatedProviderAuthService>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Runtime::Auth::IAuthenticationService>().size(), 1u) << "the Cognito session";
+    const auto authServices = container.ResolveAll<Runtime::Auth::IAuthenticationService>();
+    ASSERT_EQ(authServices.size(), 2u) << "the Cognito session, then the game services' sign-in";
+    EXPECT_EQ(authServices[0]->ServiceId(), "Cognito");
+    EXPECT_EQ(authServices[1]->ServiceId(), "GameServicesAuthenticationService");
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameManager>(), nullptr) << "the game load is registered";
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IAppUpdateService>(), nullptr);
+    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameServices>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
     EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
     EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),
@@ -180,7 +209,7 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     ASSERT_TRUE(ready.IsCompleted());
     EXPECT_EQ(states, std::vector{Runtime::GameLoad::GameState::GameReady});
     EXPECT_EQ(state->GameState(), Runtime::GameLoad::GameState::GameReady);
-    EXPECT_EQ(console.Count(Platform::Log::LogType::Error), 0u);
+    EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error}), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "app/GameProgram.h"
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "backend/GameServices/GameServicesLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
 #include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputSceneContent.h"
+#include "multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
+#include "multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
 
 namespace Runtime::App {
@@ -43,13 +46,21 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 }
 
 // The additive scenes hold the world and the feature modules; their content arrives
-// with the subsystems that own it.
-void BuildWorldScene(Platform::Engine::Scene& scene) {
+// with the subsystems that own it. The game services serve every social mode, so their
+// module lives in the world scene, which every mode loads.
+void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     Runtime::World::WorldSceneContent::Build(scene);
     scene.CreateGameObject("TowerBases");
+    auto& gameServices = *scene.CreateGameObject("GameServicesLifetimeScope")
+                              .AddComponent<Runtime::GameServices::GameServicesLifetimeScope>();
+    gameServices.ReaderConfig = *services.Content->FileReaderConfig;
 }
 
-void BuildSinglePlayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("SinglePlayer"); }
+void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
+    auto& module = scene.CreateGameObject("SinglePlayer");
+    module.AddComponent<Modules::SinglePlayer::SinglePlayerModuleLifetimeScope>();
+    module.AddComponent<Modules::SinglePlayer::SinglePlayerSpawnerService>();
+}
 
 void BuildMultiplayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("Multiplayer"); }
 
@@ -58,7 +69,8 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObj
 void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneServices services) {
     scenes.RegisterScene(GameProgram::BootScenePath,
                          [services](Platform::Engine::Scene& scene) { BuildBootScene(scene, services); });
-    scenes.RegisterScene("Scenes/World.scene", BuildWorldScene);
+    scenes.RegisterScene("Scenes/World.scene",
+                         [services](Platform::Engine::Scene& scene) { BuildWorldScene(scene, services); });
     scenes.RegisterScene("Scenes/UI.scene", BuildUIScene);
     scenes.RegisterScene("Scenes/SinglePlayer.scene", BuildSinglePlayerScene);
     scenes.RegisterScene("Scenes/Multiplayer.scene", BuildMultiplayerScene);

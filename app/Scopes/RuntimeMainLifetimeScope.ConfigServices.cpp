@@ -21,6 +21,11 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->GraphicsServiceConfig);
     builder.RegisterInstance(Content->DesktopIntegrationConfig);
     builder.RegisterInstance(Content->InputConfig);
+    builder.RegisterInstance(Content->StorageConfig);
+    builder.RegisterInstance(Content->ImageDownloadConfig);
+    builder.RegisterInstance(Content->FileReaderConfig);
+    builder.RegisterInstance(Content->UINotificationsConfig);
+    builder.RegisterInstance(Content->InputActionAsset);
 }
 
 }  // namespace Runtime::App

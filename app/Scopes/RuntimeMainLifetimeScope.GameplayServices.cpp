@@ -1,6 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "backend/StudentData/KorvoStudentDataLoader.h"
+#include "core/Files/BasicImageDownloadService.h"
 #include "core/GameLoad/GameLoadingContextService.h"
 #include "core/Lifecycle/DeepLinkHandlerService.h"
 #include "core/Retry/RetryService.h"
@@ -17,6 +18,7 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
     builder.Register<Runtime::StudentData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IStudentDataLoader>();
+    builder.RegisterEntryPoint<Runtime::Files::BasicImageDownloadService>().As<Runtime::Files::IImageDownloadService>();
     builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>()
         .As<Runtime::Lifecycle::IDeepLinkHandlerService>();
     builder.Register<Runtime::World::WorldEntityRegistry>(Lifetime::Singleton)

@@ -1,7 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "presentation/Input/InputManager.h"
+#include "Platform/Di/SceneRegistrations.h"
+#include "Platform/Input/PlayerInput.h"
 #include "core/Lifecycle/AdminControlService.h"
+#include "core/World/WorldCamera.h"
+#include "presentation/Input/InputManager.h"
 
 namespace Runtime::App {
 
@@ -12,6 +15,9 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     builder.Register<Runtime::Input::InputManager>(Lifetime::Singleton).As<Runtime::Input::IInputManager>().AsSelf();
     builder.Register<Runtime::Lifecycle::AdminControlService>(Lifetime::Singleton)
         .As<Runtime::Lifecycle::IAdminControlService>();
+    // The boot scene's player input, which the manager switches the current map on.
+    Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
+    builder.Register<Runtime::World::WorldCamera>(Lifetime::Singleton).As<Runtime::Tower::IWorldCamera>();
 }
 
 }  // namespace Runtime::App

@@ -4,9 +4,13 @@
 #include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
 #include "contracts/Auth/SignUpEventArgs.h"
+#include "contracts/Input/BlockInputEventArgs.h"
+#include "contracts/Input/GradeStackInputEventArgs.h"
 #include "contracts/Input/InputPauseEventArgs.h"
 #include "contracts/Input/InputPauserChangedEventArgs.h"
 #include "contracts/Input/MobileInputStateChangedEventArgs.h"
+#include "contracts/Input/TowerDragStateChangeEventArgs.h"
+#include "contracts/Input/WorldInputEventArgs.h"
 #include "contracts/Store/StudentTransactionEventArgs.h"
 #include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "contracts/UI/UIElementAnimateEventArgs.h"
@@ -36,6 +40,7 @@
 #include "core/Lifecycle/DeepLinkEventArgs.h"
 #include "core/Lifecycle/TriggerAdminEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
+#include "core/Update/UpdateCheckEventArgs.h"
 #include "profile/Economy/LinkRobloxUsernameEventArgs.h"
 
 namespace Runtime::App {
@@ -77,6 +82,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Update::UpdateCheckEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
@@ -84,6 +90,10 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::BlockInputEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::GradeStackInputEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::TowerDragStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Input::WorldInputEventArgs>(builder, options);
 }
 
 }  // namespace Runtime::App

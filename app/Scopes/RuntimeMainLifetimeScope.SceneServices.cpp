@@ -1,18 +1,21 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "core/LocalPlayer/GameItemPreviewService.h"
-#include "core/LocalPlayer/HeadlessModelPreviewRenderer.h"
-#include "core/LocalPlayer/LocalPlayerCharacterPreparer.h"
-#include "core/World/AoiPlayerMappingService.h"
-#include "core/Lifecycle/ApplicationLifecycleService.h"
+#include "core/Graphics/EdgeFogService.h"
+#include "core/World/SceneMainEnvironmentTerrain.h"
+
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
 #include "core/GameLoad/GameLoadPrepareRequestInput.h"
-#include "core/Graphics/GraphicsService.h"
 #include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/GameLoad/PrepareLocalPlayerRequestInput.h"
 #include "core/GameLoad/PrepareLocalPlayerRequestOutput.h"
+#include "core/Graphics/GraphicsService.h"
+#include "core/Lifecycle/ApplicationLifecycleService.h"
+#include "core/LocalPlayer/GameItemPreviewService.h"
+#include "core/LocalPlayer/HeadlessModelPreviewRenderer.h"
+#include "core/LocalPlayer/LocalPlayerCharacterPreparer.h"
 #include "core/Requests/BaseAsyncAllRequestsHandler.h"
+#include "core/World/AoiPlayerMappingService.h"
 
 namespace Runtime::App {
 
@@ -30,12 +33,17 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     builder.Register<Runtime::LocalPlayer::GameItemPreviewService>(Lifetime::Singleton)
         .As<Runtime::LocalPlayer::IGameItemPreviewService>();
     builder.RegisterEntryPoint<Runtime::Graphics::GraphicsService>();
+    // The root scope is built before the world scene: the terrain is found when it is there.
+    builder.Register<Runtime::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
+        .As<Runtime::Tower::IMainEnvironmentTerrain>();
+    builder.RegisterEntryPoint<Runtime::Graphics::EdgeFogService>();
     builder
         .Register<BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(
             Lifetime::Singleton)
         .As<IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>();
-    builder.Register<BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
-               Lifetime::Singleton)
+    builder
+        .Register<BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
+            Lifetime::Singleton)
         .As<IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>();
     builder.Register<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>(Lifetime::Singleton)
         .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();

@@ -1,13 +1,14 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "backend/Push/ServerSubscriptionMessageService.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
-#include "core/Lifecycle/ApplicationUrlService.h"
-#include "core/Lifecycle/AuthViewService.h"
-#include "core/Lifecycle/DesktopIntegrationConfig.h"
+#include "app/HeadlessSignInForm.h"
+#include "backend/Push/ServerSubscriptionMessageService.h"
 #include "core/Experimental/ExperimentalFeaturesManager.h"
 #include "core/GameLoad/GameManager.h"
 #include "core/GameLoad/GameStateContainer.h"
+#include "core/Lifecycle/ApplicationUrlService.h"
+#include "core/Lifecycle/AuthViewService.h"
+#include "core/Lifecycle/DesktopIntegrationConfig.h"
 #include "core/Settings/GameSettings.h"
 
 namespace Runtime::App {
@@ -19,8 +20,10 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Runtime::Experimental::ExperimentalFeaturesManager>(Lifetime::Singleton)
         .As<Runtime::Experimental::IExperimentalFeatureManager>();
     builder.Register<Runtime::Settings::GameSettings>(Lifetime::Singleton).As<Runtime::Settings::IGameSettings>();
-    builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton).As<Runtime::GameLoad::IStateContainer>();
+    builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton)
+        .As<Runtime::GameLoad::IStateContainer>();
     Runtime::GameLoad::GameManager::RegisterWhenComplete(builder);
+    if (HeadlessClient) builder.RegisterEntryPoint<HeadlessSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
         auto config = resolver.Resolve<Runtime::Lifecycle::DesktopIntegrationConfig>();
         return std::make_shared<Platform::Ipc::DesktopUrlOpener>(
@@ -28,7 +31,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     });
     builder.Register<Runtime::Lifecycle::ApplicationUrlService>(Lifetime::Singleton)
         .As<Runtime::Lifecycle::IApplicationUrlService>();
-    builder.Register<Runtime::Lifecycle::AuthViewService>(Lifetime::Singleton).As<Runtime::Lifecycle::IAuthViewService>();
+    builder.Register<Runtime::Lifecycle::AuthViewService>(Lifetime::Singleton)
+        .As<Runtime::Lifecycle::IAuthViewService>();
     builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
         .As<Runtime::Push::IServerSubscriptionMessageService>();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "contracts/Presentation/INotificationService.h"
+#include "core/Update/ForceUpdateService.h"
 #include "presentation/Hud/UINotificationService.h"
 
 namespace Runtime::App {
@@ -13,6 +14,7 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     // The one notification service lives on the UI scene's canvas.
     Platform::Di::RegisterComponentInHierarchy<Runtime::Hud::UINotificationService>(builder, true)
         .As<Runtime::Presentation::INotificationService>();
+    builder.RegisterEntryPoint<Runtime::Update::ForceUpdateService>().As<Runtime::GameLoad::IAppUpdateService>();
 }
 
 }  // namespace Runtime::App

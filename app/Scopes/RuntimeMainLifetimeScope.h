@@ -32,6 +32,8 @@ public:
     std::shared_ptr<Platform::Http::IHttpClient> HttpClient;
     Runtime::Logging::LoggerFactory* Loggers = nullptr;
     std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
+    // A player started with "--headless": it signs in from its command line, having no form.
+    bool HeadlessClient = false;
 
 protected:
     void Awake() override {}

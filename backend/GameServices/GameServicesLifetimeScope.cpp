@@ -8,13 +8,13 @@
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "backend/GameServices/CloudSave/GameServicesCloudSave.h"
 #include "backend/GameServices/Economy/GameServicesEconomyService.h"
-#include "backend/GameServices/EnvironmentFileReader.h"
 #include "backend/GameServices/GameServicesAuthenticationService.h"
 #include "backend/GameServices/GameServicesInitializer.h"
 #include "backend/GameServices/GameServicesPlayerNameService.h"
 #include "backend/GameServices/RemoteConfig/GameServicesRemoteConfigService.h"
 #include "backend/GameServices/ServerTime/GameServicesServerTimeService.h"
-#include "backend/GameServices/Session/MultiplayerConstants.h"
+#include "core/Files/StandardFileReaderService.h"
+#include "core/Files/StreamingAssetsEnvironment.h"
 #include "core/Logging/ErrorReporting.h"
 
 namespace Runtime::GameServices {
@@ -73,10 +73,11 @@ Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServi
 }
 
 std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::LoadMultiplayerUntrackedConfigAsset(
-    const GameServicesSettings& settings) {
-    const std::filesystem::path path = std::filesystem::path(Platform::Engine::Application::StreamingAssetsPath()) /
-                                       MultiplayerConstants::EnvironmentFileRelativePath();
-    auto configuration = std::make_shared<MultiplayerUntrackedConfiguration>(EnvironmentFileReader::Read(path, settings));
+    const Runtime::Files::FileReaderConfig& readerConfig) {
+    Runtime::Files::StandardFileReaderService reader(readerConfig);
+    auto configuration = std::make_shared<MultiplayerUntrackedConfiguration>();
+    configuration->Environment = Runtime::Files::StreamingAssetsEnvironment::ReadEnvironmentName(
+        reader, Platform::Engine::Application::StreamingAssetsPath());
     if (const auto client = Runtime::Logging::ErrorReporting::CurrentClient()) {
         Runtime::Logging::Breadcrumb breadcrumb;
         breadcrumb.Message = "Environment loaded: " + configuration->Environment;
@@ -88,7 +89,7 @@ std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::Lo
 }
 
 void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
-    builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(Settings));
+    builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(ReaderConfig));
     if (!IsRegistered(builder, typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
     builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
     builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();

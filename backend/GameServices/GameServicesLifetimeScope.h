@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Platform/Services/EmbeddedServicesOptions.h"
-#include "backend/GameServices/GameServicesSettings.h"
-#include "contracts/Auth/AuthenticationConfig.h"
 #include "backend/GameServices/MultiplayerUntrackedConfiguration.h"
+#include "contracts/Auth/AuthenticationConfig.h"
+#include "core/Files/FileReaderConfig.h"
 #include "core/Startup/ModuleLifetimeScope.h"
 
 namespace Runtime::GameServices {
@@ -28,7 +28,8 @@ public:
     // The embedded backend's settings, wired by the scene; null: the
     // EmbeddedServicesOptions registered in the container.
     std::shared_ptr<Platform::Services::EmbeddedServicesOptions> ServicesOptions;
-    GameServicesSettings Settings;
+    // The limits of the environment file's read (its wait and its size).
+    Runtime::Files::FileReaderConfig ReaderConfig;
 
     // Raises std::runtime_error when the environment file cannot give an environment: the
     // start-up ends there.
@@ -43,10 +44,11 @@ public:
         const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
         const std::filesystem::path& fixturePath);
 
-    // The environment file under the streaming-assets folder, read with the bounded wait;
-    // adds the breadcrumb "Environment loaded: " + the environment.
+    // The environment file under the streaming-assets folder, read with the shipped-file
+    // reader's bounded wait (StreamingAssetsEnvironment); adds the breadcrumb
+    // "Environment loaded: " + the environment.
     static std::shared_ptr<MultiplayerUntrackedConfiguration> LoadMultiplayerUntrackedConfigAsset(
-        const GameServicesSettings& settings);
+        const Runtime::Files::FileReaderConfig& readerConfig);
 };
 
 }  // namespace Runtime::GameServices

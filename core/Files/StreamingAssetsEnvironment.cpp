@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Platform/Json/ParseResult.h"
+#include "Platform/Log/Debug.h"
 #include "core/Utils/StringUtils.h"
 
 namespace Runtime::Files {
@@ -23,6 +24,10 @@ std::filesystem::path StreamingAssetsEnvironment::FilePath(const std::filesystem
 std::string StreamingAssetsEnvironment::ReadEnvironmentName(IFileReaderService& reader,
                                                             const std::filesystem::path& streamingAssetsPath) {
     const std::filesystem::path path = FilePath(streamingAssetsPath);
+    if (!reader.FileExists(path.string())) {
+        Platform::Log::Debug::LogError("Configuration asset not found and cannot create in runtime!");
+        Fail(path, "does not exist.");
+    }
     std::string text;
     try {
         text = reader.ReadAllText(path.string());

@@ -114,6 +114,9 @@ void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) 
         if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(all)) missing.push_back("IStudentDataLoader");
         if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(all))
             missing.push_back("IAuthenticationServiceCollection");
+        // The scene set's module answers the join; a mode whose module is not built leaves
+        // none, and the load would stop at its last step.
+        if (!IsRegistered<JoinHandler>(all)) missing.push_back("JoinGameWorldRequestInput handler");
         if (missing.empty()) return true;
         std::string names;
         for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;

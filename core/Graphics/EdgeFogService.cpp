@@ -27,18 +27,31 @@ EdgeFogService::EdgeFogService(Platform::Di::IObjectResolver& resolver)
 EdgeFogService::~EdgeFogService() { Dispose(); }
 
 void EdgeFogService::Start() {
-    const Platform::Engine::Terrain* terrain = _mainEnvironmentTerrain->Terrain();
-    if (!terrain || !terrain->GetTerrainData()) {
-        Platform::Log::Debug::LogError("EdgeFogService: the main terrain has no terrain data; the edge fog stays off");
-    } else {
-        _hasTerrain = true;
-        _terrainPosition = terrain->GetPosition();
-        _terrainSize = terrain->GetTerrainData()->GetSize();
-    }
+    ReadTerrain();
     CameraTransform();
     _defaultMaxFogDistance = _gameSettingsInitialConfig->FogEndDistance;
     _defaultMinFogDistance = _gameSettingsInitialConfig->FogStartDistance;
     _fogTransitionDistance = _defaultMaxFogDistance - _defaultMinFogDistance;
+}
+
+// The world scene may load after the service starts: until it has, there is no terrain to
+// read and nothing to say. A terrain without data is said once.
+bool EdgeFogService::ReadTerrain() {
+    if (_hasTerrain) return true;
+    const Platform::Engine::Terrain* terrain = _mainEnvironmentTerrain->Terrain();
+    if (!terrain) return false;
+    if (!terrain->GetTerrainData()) {
+        if (!_reportedNoTerrainData) {
+            Platform::Log::Debug::LogError(
+                "EdgeFogService: the main terrain has no terrain data; the edge fog stays off");
+        }
+        _reportedNoTerrainData = true;
+        return false;
+    }
+    _hasTerrain = true;
+    _terrainPosition = terrain->GetPosition();
+    _terrainSize = terrain->GetTerrainData()->GetSize();
+    return true;
 }
 
 const Platform::Engine::Transform* EdgeFogService::CameraTransform() {
@@ -52,7 +65,7 @@ const Platform::Engine::Transform* EdgeFogService::CameraTransform() {
 }
 
 void EdgeFogService::Tick() {
-    if (!_hasTerrain || !_gameSettingCts) return;
+    if (!_gameSettingCts || !ReadTerrain()) return;
     const Platform::Engine::Transform* camera = CameraTransform();
     if (!camera) return;
     const float distance = CalculateMinViewDistanceToEdge(camera->GetPosition(), camera->GetForward());

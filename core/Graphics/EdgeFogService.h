@@ -57,6 +57,7 @@ private:
     // The camera's transform while the camera lives; taken again from the provider
     // once it is gone (a world scene loaded anew brings a new camera).
     const Platform::Engine::Transform* CameraTransform();
+    bool ReadTerrain();
 
     std::shared_ptr<Runtime::Tower::IMainEnvironmentTerrain> _mainEnvironmentTerrain;
     const Platform::Engine::Transform* _cameraTransform = nullptr;
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<Runtime::Settings::IGameSettings> _gameSettings;
 
     bool _hasTerrain = false;
+    bool _reportedNoTerrainData = false;
     Platform::Engine::Vector3 _terrainPosition;
     Platform::Engine::Vector3 _terrainSize;
     float _defaultMaxFogDistance = 0.0f;

@@ -51,6 +51,12 @@ std::string CognitoEndpoint::UserPoolUrl(const AuthenticationConfig& config) {
     return url;
 }
 
+std::string CognitoEndpoint::Issuer(const AuthenticationConfig& config) {
+    std::string url = UserPoolUrl(config);
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url + "/" + config.UserPoolId;
+}
+
 void CognitoEndpoint::RequireSecureUrl(const std::string& url, std::string_view what) {
     for (const char c : url) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) Refuse(what, url, "holds blanks or control characters");

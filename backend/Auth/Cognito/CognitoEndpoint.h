@@ -19,6 +19,9 @@ public:
     // UserPoolEndpointTemplate with "{0}" replaced by the region; std::invalid_argument for
     // an unknown region or an address RequireSecureUrl refuses.
     static std::string UserPoolUrl(const AuthenticationConfig& config);
+    // The "iss" of the pool's tokens: the pool's address without its last "/", then "/"
+    // and the pool's id; the key set is published under it.
+    static std::string Issuer(const AuthenticationConfig& config);
 
     // An absolute https address, or http to 127.0.0.1, [::1] or localhost (the local
     // stand-in): secrets cross it. std::invalid_argument naming `what` otherwise, and for

@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -9,7 +5,6 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Services/IServicesCore.h"
-#include "backend/GameServices/EnvironmentFileReader.h"
 #include "backend/GameServices/GameServicesInitializer.h"
 #include "backend/tests/GameServices/GameServicesProgram.h"
 
@@ -20,62 +15,6 @@ using Platform::Log::LogType;
 using Runtime::Events::GameEnvironmentInitializedEventArgs;
 using Runtime::GameLoad::IGameServices;
 using Runtime::Requests::GameInitializationResult;
-
-// Every way the environment file can fail is a start-up error that says what is wrong;
-// only a file that names an environment gives a configuration.
-TEST(EnvironmentFileTest, AnythingButANamedEnvironmentIsAStartUpError) {
-    TempFolder folder;
-    const auto path = folder.Path() / "env.json";
-    struct Case {
-        const char* Name;
-        std::optional<std::string> Text;
-        const char* Error;
-    };
-    const Case cases[] = {
-        {"missing", std::nullopt, "does not exist"},
-        {"blank environment", R"({"Environment": "  "})", "names no environment"},
-        {"no environment", R"({"Other": "x"})", "names no environment"},
-        {"malformed", R"({"Environment": )", "is not valid"},
-        {"too large", std::string(70 * 1024, ' ') + R"({"Environment": "local"})", "larger than"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        std::filesystem::remove(path);
-        if (c.Text) WriteFile(path, *c.Text);
-        Platform::Testing::ScopedRecordingLogHandler log;
-        try {
-            EnvironmentFileReader::Read(path, {});
-            ADD_FAILURE() << "read";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Error), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(log.Count(LogType::Error, "Configuration asset not found and cannot create in runtime!"),
-                  c.Text ? 0u : 1u);
-    }
-    WriteFile(path, R"({"Environment": "production", "Region": "eu"})");
-    EXPECT_EQ(EnvironmentFileReader::Read(path, {}).Environment, "production");
-}
-
-// A read that does not end (a named pipe nobody writes to stands for a folder that never
-// answers) fails the start-up once the wait is over, instead of holding it for ever.
-TEST(EnvironmentFileTest, AReadThatNeverEndsFailsAfterTheWait) {
-    TempFolder folder;
-    const auto path = folder.Path() / "env.json";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    GameServicesSettings settings;
-    settings.EnvironmentFileTimeoutSeconds = 0.05;
-    try {
-        EnvironmentFileReader::Read(path, settings);
-        ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("was not read within 0.05 s"), std::string::npos) << error.what();
-    }
-    // Lets the abandoned reader finish before the folder goes.
-    const int writer = open(path.c_str(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    close(writer);
-}
 
 TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
     ProgramSetup setup;

@@ -106,6 +106,36 @@ TEST(CloudConfigTest, EnvironmentSuppliesTheApiKeyAndEndpoint) {
     EXPECT_EQ(config.Database->AppSyncAPIKey, "da2-secret") << "an empty variable changes nothing";
 }
 
+TEST(CloudConfigTest, EnvironmentPointsSignInAndStorageElsewhere) {
+    CloudConfig config;
+    config.Authentication = std::make_shared<Runtime::Auth::AuthenticationConfig>();
+    config.Authentication->AuthUrl = "https://shipped.auth";
+    config.Authentication->ClientId = "shipped-client";
+    config.Authentication->UserPoolId = "us-east-1_Shipped";
+    const auto shipped = config.Authentication;
+    config.ConfigsS3BucketUri = "https://configs.shipped";
+    config.ProfilePicturesBucketUri = "https://pictures.shipped";
+    const std::map<std::string, std::string, std::less<>> environment{
+        {"KORVO_AUTH_URL", "http://127.0.0.1:9000"},
+        {"KORVO_USER_POOL_ENDPOINT", "http://127.0.0.1:9000/"},
+        {"KORVO_USER_POOL_ID", "us-east-1_Local"},
+        {"KORVO_USER_POOL_CLIENT_ID", ""},
+        {"KORVO_CONFIGS_BUCKET_URL", "http://127.0.0.1:9000/s3/configs"},
+    };
+    config.ApplyEnvironment([&](std::string_view name) -> std::optional<std::string> {
+        const auto found = environment.find(name);
+        if (found == environment.end()) return std::nullopt;
+        return found->second;
+    });
+    EXPECT_EQ(config.Authentication->AuthUrl, "http://127.0.0.1:9000");
+    EXPECT_EQ(config.Authentication->UserPoolEndpointTemplate, "http://127.0.0.1:9000/");
+    EXPECT_EQ(config.Authentication->UserPoolId, "us-east-1_Local");
+    EXPECT_EQ(config.Authentication->ClientId, "shipped-client") << "an empty variable changes nothing";
+    EXPECT_EQ(config.ConfigsS3BucketUri, "http://127.0.0.1:9000/s3/configs");
+    EXPECT_EQ(config.ProfilePicturesBucketUri, "https://pictures.shipped");
+    EXPECT_EQ(shipped->AuthUrl, "https://shipped.auth") << "a holder of the old settings keeps them whole";
+}
+
 TEST(EnvironmentBasedQuerySetTest, ShouldUse) {
     EnvironmentBasedQuerySet set;
     for (const char* blank : {"", "   ", "\t"}) {

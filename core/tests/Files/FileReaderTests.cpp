@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "core/Config/ConfigAssetLoader.h"
 #include "core/Files/FileReadException.h"
@@ -106,7 +107,9 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
     };
     const Case cases[] = {
         {"valid", R"({"Environment": "Staging"})", ""},
-        {"missing file", nullptr, "cannot be read: Could not find file"},
+        {"missing file", nullptr, "does not exist."},
+        {"too large", R"({"Environment": "Staging", "Padding": "................................"})",
+         "is larger than 64 bytes"},
         {"empty file", "", "is not valid JSON"},
         {"malformed", R"({"Environment": )", "is not valid JSON"},
         {"not an object", R"(["Staging"])", "is not a JSON object."},
@@ -118,7 +121,10 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
     for (const Case& c : cases) {
         ScratchFolder folder;
         if (c.Text) folder.Write(StreamingAssetsEnvironment::RelativePath, c.Text);
-        StandardFileReaderService reader;
+        FileReaderConfig limits;
+        limits.MaxFileBytes = 64;
+        StandardFileReaderService reader(limits);
+        Platform::Testing::ScopedRecordingLogHandler log;
         const std::string file = StreamingAssetsEnvironment::FilePath(folder.Path()).string();
         if (std::string(c.Error).empty()) {
             EXPECT_EQ(StreamingAssetsEnvironment::ReadEnvironmentName(reader, folder.Path()), "Staging") << c.Name;
@@ -132,6 +138,10 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
             EXPECT_EQ(message.rfind("The environment file " + file + " ", 0), 0u) << c.Name << ": " << message;
             EXPECT_NE(message.find(c.Error), std::string::npos) << c.Name << ": " << message;
         }
+        EXPECT_EQ(
+            log.Count(Platform::Log::LogType::Error, "Configuration asset not found and cannot create in runtime!"),
+            c.Text ? 0u : 1u)
+            << c.Name;
     }
 }
 

@@ -124,13 +124,30 @@ TEST(EdgeFogService, AReplacedWorldCameraIsFollowedAndDisposalCancelsTheChangesI
     }
 }
 
+TEST(EdgeFogService, ATerrainThatArrivesAfterTheStartIsReadThenAndNothingIsLoggedBefore) {
+    Platform::Testing::ScopedRecordingLogHandler log;
+    GraphicsProgram program(Testing::GraphicsSetup{.TerrainLater = true});
+    program.View().SetPositionAndRotation({150.0f, 10.0f, 160.0f}, Quaternion::Identity());
+    program.Step();
+    EXPECT_FLOAT_EQ(program.settings.Hub().FogEndDistance(), 300.0f);
+    EXPECT_FALSE(log.Contains(Platform::Log::LogType::Error, "EdgeFogService"));
+
+    program.mainTerrain->terrain = program.terrain;
+    program.Step();
+    EXPECT_FLOAT_EQ(program.settings.Hub().FogEndDistance(), 40.0f)
+        << "40 from the far edge, read on the first frame it is there";
+}
+
 TEST(EdgeFogService, ATerrainWithoutDataIsLoggedAndLeavesTheFogAlone) {
     Platform::Testing::ScopedRecordingLogHandler log;
     GraphicsProgram program;
     program.terrain->SetTerrainData(nullptr);
     program.Step();
     program.Step();
-    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error, "EdgeFogService: the main terrain has no terrain data"));
+    EXPECT_EQ(log.Count(Platform::Log::LogType::Error,
+                        "EdgeFogService: the main terrain has no terrain data; the edge fog stays off"),
+              1u)
+        << "said once, not every frame";
     EXPECT_FLOAT_EQ(program.settings.Hub().FogEndDistance(), 300.0f);
     EXPECT_THAT(program.settings.Announcements, IsEmpty());
 }

@@ -43,6 +43,9 @@ inline Runtime::Settings::GameSettingsInitialConfig EdgeFogConfig() {
 struct GraphicsSetup {
     bool WithEdgeFog = true;
     bool WithListener = true;
+    // The terrain provider answers none until the test hands it the terrain, as before the
+    // world scene has loaded.
+    bool TerrainLater = false;
 };
 
 // The settings hub with its engine, and below it a scope with the providers (and the
@@ -75,7 +78,7 @@ public:
         });
         scenes.LoadScene("Scenes/World.scene");
         worldCamera->camera = camera;
-        mainTerrain->terrain = terrain;
+        if (!setup.TerrainLater) mainTerrain->terrain = terrain;
 
         scope = settings.Container().CreateScope([this, setup](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance<Runtime::Tower::IWorldCamera>(worldCamera);

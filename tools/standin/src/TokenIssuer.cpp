@@ -81,4 +81,11 @@ void TokenIssuer::RevokeRefreshTokensOf(const std::string& sub) {
     }
 }
 
+std::vector<std::string> TokenIssuer::RefreshTokens() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> tokens;
+    for (const auto& [token, owner] : _refreshTokens) tokens.push_back(token);
+    return tokens;
+}
+
 }  // namespace Tools::Standin

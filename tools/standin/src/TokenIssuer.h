@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
@@ -37,6 +38,8 @@ public:
     // The user of a valid, unexpired access token.
     std::optional<PoolUser> UserOfAccessToken(const std::string& accessToken) const;
     void RevokeRefreshTokensOf(const std::string& sub);
+    // Every refresh token still valid, so a test can look for them where none may be.
+    std::vector<std::string> RefreshTokens() const;
 
 private:
     const SignInDirectory& _directory;

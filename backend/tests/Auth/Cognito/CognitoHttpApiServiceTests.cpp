@@ -311,6 +311,8 @@ TEST(CognitoEndpointTest, OnlyKnownRegionsAndSecureAddressesAreTaken) {
     EXPECT_EQ(CognitoEndpoint::UserPoolUrl(config), "https://cognito-idp.us-east-1.amazonaws.com/");
     config.RegionName = "eu-west-2";
     EXPECT_EQ(CognitoEndpoint::UserPoolUrl(config), "https://cognito-idp.eu-west-2.amazonaws.com/");
+    config.UserPoolId = "eu-west-2_Pool";
+    EXPECT_EQ(CognitoEndpoint::Issuer(config), "https://cognito-idp.eu-west-2.amazonaws.com/eu-west-2_Pool");
 
     config.RegionName = "mars-north-1";
     try {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/ChildProcess.h"
+#include "tests/TempDirectory.h"
+#include "tools/standin/src/RealtimeService.h"
+#include "tools/standin/src/RequestJournal.h"
+#include "tools/standin/src/StandinServer.h"
+#include "tools/standin/src/TokenIssuer.h"
+
+namespace Runtime::App::Testing {
+namespace {
+
+// A guard against a hung child only: a whole load on loopback takes a second or two, most
+// of it the sanitizers'.
+constexpr std::chrono::seconds Guard{60};
+
+// The fixture student's account (tools/standin/fixtures/signin.json).
+constexpr const char* StudentEmail = "ada.student@example.org";
+constexpr const char* StudentPassword = "Tower-Blocks-42";
+constexpr const char* StudentId = "student-ada";
+
+std::filesystem::path ProgramPath() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "korvo"; }
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadyLine() { return std::string("Settings game state to ready. ") + StudentId; }
+
+// The stand-in on loopback, with a fresh data folder for it and one for the program, and
+// the environment that points the program at it (what the run command exports).
+class GameLoadProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standin.emplace(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
+        standin->Start();
+    }
+    void TearDown() override { standin->Stop(); }
+
+    ChildProcess::EnvironmentChanges Environment() {
+        const std::string base = standin->BaseUrl();
+        return {{"KORVO_DATA_DIR", data.Path().string()},
+                {"KORVO_CONTENT_DIR", std::nullopt},
+                {"KORVO_SENTRY_DSN", std::nullopt},
+                {"KORVO_SERVER_PASSWORD", std::nullopt},
+                {"KORVO_AUTH_URL", base},
+                {"KORVO_USER_POOL_ENDPOINT", base + "/"},
+                {"KORVO_USER_POOL_ID", "us-east-1_KorvoLocal"},
+                {"KORVO_USER_POOL_CLIENT_ID", "korvo-local-client"},
+                {"KORVO_GRAPHQL_ENDPOINT", base + "/graphql"},
+                {"KORVO_GRAPHQL_API_KEY", "korvo-local-api-key"},
+                {"KORVO_GRAPHQL_REALTIME_ENDPOINT", standin->Realtime().Url()},
+                {"KORVO_GRAPHQL_REALTIME_HOST", "127.0.0.1:" + std::to_string(standin->Port())},
+                {"KORVO_CONFIGS_BUCKET_URL", base + "/s3/lumenspire-game-configs/korvo/configs"},
+                {"KORVO_PROFILE_PICTURES_BUCKET_URL", base + "/s3/lumenspire-profile-pictures"},
+                {"KORVO_GAME_SERVICES_FIXTURE", std::string(KORVO_STANDIN_FIXTURES) + "/gameservices.json"}};
+    }
+
+    // Runs the program until its load is ready (or the guard passes), then stops it as a
+    // service manager does; whether it got there.
+    bool RunUntilReady(ChildProcess& program) {
+        const bool ready =
+            program.ReadUntil([&program] { return program.Output().find(ReadyLine()) != std::string::npos; },
+                              ChildProcess::Clock::now() + Guard);
+        program.SendSignal(SIGTERM);
+        const ExitStatus status = program.WaitForExit(ChildProcess::Clock::now() + Guard);
+        EXPECT_TRUE(status.Exited && status.Code == 0) << "stderr:\n" << program.Errors();
+        return ready;
+    }
+
+    // The user-pool calls of one kind of sign-in.
+    int InitiateAuthCalls(const std::string& flow) {
+        int count = 0;
+        for (const auto& entry : standin->Journal().Entries()) {
+            if (entry.value("operation", "") == "InitiateAuth" && entry["details"].value("AuthFlow", "") == flow)
+                ++count;
+        }
+        return count;
+    }
+
+    // Whether the learning platform answered the operation for a signed-in caller.
+    bool PlatformServed(const std::string& operation) {
+        for (const auto& entry : standin->Journal().Entries()) {
+            if (entry.value("service", "") == "platform" && entry.value("operation", "") == operation &&
+                !entry["details"].contains("refused")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Neither the password nor any token the pool issued: not a JWT ("eyJ" opens every
+    // one's header), not a refresh token.
+    void ExpectNoSecretIn(const std::string& where, const std::string& text) {
+        EXPECT_EQ(text.find(StudentPassword), std::string::npos) << where << " holds the password";
+        EXPECT_EQ(text.find("eyJ"), std::string::npos) << where << " holds a signed token";
+        for (const auto& refreshToken : standin->Tokens().RefreshTokens()) {
+            EXPECT_EQ(text.find(refreshToken), std::string::npos) << where << " holds a refresh token";
+        }
+    }
+
+    TempDirectory standinData;
+    TempDirectory data;
+    std::optional<Tools::Standin::StandinServer> standin;
+};
+
+// The server signs in with its command line once, follows the overall sign-in state and
+// goes on to GameReady with the fixture student's platform data downloaded; no secret of
+// the run reaches the log, the error reports or the preferences.
+TEST_F(GameLoadProcess, ABatchModeServerSignsInOnceAndReachesGameReadyWithTheStudentsData) {
+    ChildProcess program(
+        ProgramPath(), {"korvo", "-batchmode", "-userName", StudentEmail, "-password", StudentPassword}, Environment());
+    ASSERT_TRUE(RunUntilReady(program)) << "stdout:\n" << program.Output() << "\nstderr:\n" << program.Errors();
+
+    EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 1);
+    EXPECT_NE(program.Output().find("OnAuthStateChanged to SignedIn"), std::string::npos) << program.Output();
+    EXPECT_TRUE(PlatformServed("GameLoading"));
+    EXPECT_TRUE(PlatformServed("GetLumenspireStack"));
+
+    ExpectNoSecretIn("the log", program.Output() + program.Errors());
+    const auto server = data.Path() / "server";
+    ASSERT_TRUE(std::filesystem::exists(server / "playerprefs.json"));
+    ExpectNoSecretIn("the preferences", ReadText(server / "playerprefs.json"));
+    ExpectNoSecretIn("the error reports", ReadText(server / "ErrorReports.jsonl"));
+}
+
+// A player without a window signs in from its command line into a profile of its own; the
+// next start of that profile needs no password, and another profile shares nothing of it.
+TEST_F(GameLoadProcess, AHeadlessPlayerSignsInIntoItsOwnProfile) {
+    auto environment = Environment();
+    environment["KORVO_SERVER_PASSWORD"] = StudentPassword;
+    {
+        ChildProcess first(ProgramPath(), {"korvo", "--headless", "--profile", "ada", "-userName", StudentEmail},
+                           environment);
+        ASSERT_TRUE(RunUntilReady(first)) << "stdout:\n" << first.Output() << "\nstderr:\n" << first.Errors();
+        ExpectNoSecretIn("the player's log", first.Output() + first.Errors());
+    }
+    EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 1);
+    const auto profile = data.Path() / "profiles" / "ada";
+    ASSERT_TRUE(std::filesystem::exists(profile / "playerprefs.json"));
+    ExpectNoSecretIn("the player's preferences", ReadText(profile / "playerprefs.json"));
+
+    environment["KORVO_SERVER_PASSWORD"] = std::nullopt;
+    {
+        ChildProcess again(ProgramPath(), {"korvo", "--headless", "--profile", "ada"}, environment);
+        ASSERT_TRUE(RunUntilReady(again)) << "stdout:\n" << again.Output() << "\nstderr:\n" << again.Errors();
+    }
+    EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 1) << "the profile's session is restored, not signed in again";
+
+    ChildProcess other(ProgramPath(), {"korvo", "--headless", "--profile", "ben"}, environment);
+    const bool refused = other.ReadUntil(
+        [&other] { return other.Output().find("has no -userName to sign in with") != std::string::npos; },
+        ChildProcess::Clock::now() + Guard);
+    other.SendSignal(SIGTERM);
+    other.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(refused) << "stdout:\n" << other.Output();
+    EXPECT_EQ(other.Output().find(ReadyLine()), std::string::npos) << "another profile must not find Ada's session";
+}
+
+TEST_F(GameLoadProcess, AProfileNameThatIsNoFolderNameIsAClearStartError) {
+    ChildProcess program(ProgramPath(), {"korvo", "--headless", "--profile", "../elsewhere"}, Environment());
+    const ExitStatus status = program.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(status.Exited && status.Code == 1) << program.Errors();
+    EXPECT_NE(program.Errors().find("may hold only letters, digits"), std::string::npos) << program.Errors();
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace Runtime::App::Testing
