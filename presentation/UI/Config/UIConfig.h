@@ -6,7 +6,11 @@
 
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Json/Members.h"
+#include "Platform/Json/XyzVector.h"
 #include "presentation/UI/Config/UIPicture.h"
+
+// The block offsets are written {"x", "y", "z"} like every vector of the assets.
+KORVO_JSON_XYZ(Platform::Engine::Vector3)
 
 namespace Runtime::UI {
 
