@@ -15,6 +15,8 @@ public:
     // Queues an error toast; a lifetime in seconds, none for the service's default.
     // Returns the toast's id.
     virtual int Error(std::string message, NotificationFlags flags, std::optional<float> lifetimeSeconds) = 0;
+    // Queues an information toast, the same way.
+    virtual int Info(std::string message, NotificationFlags flags, std::optional<float> lifetimeSeconds) = 0;
 };
 
 }  // namespace Runtime::Presentation

@@ -16,10 +16,17 @@ public:
         Runtime::Presentation::NotificationFlags Flags;
         std::optional<float> Lifetime;
     };
+    std::vector<Toast> Infos;
 
-    int Error(std::string message, Runtime::Presentation::NotificationFlags flags, std::optional<float> lifetime) override {
+    int Error(std::string message, Runtime::Presentation::NotificationFlags flags,
+              std::optional<float> lifetime) override {
         Toasts.push_back({std::move(message), flags, lifetime});
         return static_cast<int>(Toasts.size());
+    }
+    int Info(std::string message, Runtime::Presentation::NotificationFlags flags,
+             std::optional<float> lifetime) override {
+        Infos.push_back({std::move(message), flags, lifetime});
+        return static_cast<int>(Infos.size());
     }
 
     std::vector<std::string> Messages() const {
