@@ -18,7 +18,9 @@ public:
     DownloadableImageContext(std::optional<std::string> url, std::shared_ptr<const Platform::Ui::Texture2D> texture)
         : Url(std::move(url)), Texture(std::move(texture)) {}
 
-    static DownloadableImageContext FromUrl(std::string url) { return DownloadableImageContext(std::move(url), nullptr); }
+    static DownloadableImageContext FromUrl(std::string url) {
+        return DownloadableImageContext(std::move(url), nullptr);
+    }
     static DownloadableImageContext FromTexture(std::shared_ptr<const Platform::Ui::Texture2D> texture) {
         return DownloadableImageContext(std::nullopt, std::move(texture));
     }

@@ -20,9 +20,9 @@ GameCursorManager::GameCursorManager(Platform::Di::IObjectResolver& resolver)
     auto settings = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>();
     auto states = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
     auto drags = resolver.Resolve<Platform::Bus::ISubscriber<TowerDragStateChangeEventArgs>>();
-    _subscriptions.Add(settings->Subscribe(
-        [this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
-               Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+    _subscriptions.Add(
+        settings->Subscribe([this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+                                   Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             if (args && args->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) ApplyViewModeCursor();
             return Platform::Async::CompletedTask();
         }));

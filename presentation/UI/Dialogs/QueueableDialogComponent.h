@@ -12,8 +12,7 @@ namespace Runtime::UI {
 // keeps the pending showing and answers it Abort when its object is deactivated or
 // destroyed unanswered, so that a window that went away never holds the queue and
 // silences every later message box.
-class QueueableDialogComponent : public Runtime::Components::CompositeSubscriberComponent,
-                                 public IQueueableDialog {
+class QueueableDialogComponent : public Runtime::Components::CompositeSubscriberComponent, public IQueueableDialog {
 public:
     ~QueueableDialogComponent() override;
 

@@ -16,8 +16,9 @@ public:
     virtual void ToggleActive(bool isActive) = 0;
     // With the tooltip's own placement and width.
     virtual void SetContent(const std::string& content, bool useTex) = 0;
-    virtual void SetContent(const std::string& content, Platform::Ui::TextAnchor anchor, Platform::Engine::Vector2 offset,
-                            Platform::Ui::RectOffset padding, float maxWidth, bool useTex) = 0;
+    virtual void SetContent(const std::string& content, Platform::Ui::TextAnchor anchor,
+                            Platform::Engine::Vector2 offset, Platform::Ui::RectOffset padding, float maxWidth,
+                            bool useTex) = 0;
 };
 
 }  // namespace Runtime::UI

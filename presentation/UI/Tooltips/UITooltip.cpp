@@ -60,8 +60,8 @@ void UITooltip::ToggleActive(bool isActive) {
         if (!isActive) GetGameObject().SetActive(false);
         return;
     }
-    auto fade = tweens->To<float>(
-        [group] { return group->GetAlpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, target, fadeDuration);
+    auto fade = tweens->To<float>([group] { return group->GetAlpha(); },
+                                  [group](float alpha) { group->SetAlpha(alpha); }, target, fadeDuration);
     fade->SetUpdate(true);
     fade->SetLink(*group);
     if (!isActive) {

@@ -64,7 +64,9 @@ protected:
         program.engine.Step();
         return *receiver;
     }
-    void Drag(bool dragging) { scope->Resolve<Platform::Bus::IPublisher<TowerDragStateChangeEventArgs>>()->Publish({dragging}); }
+    void Drag(bool dragging) {
+        scope->Resolve<Platform::Bus::IPublisher<TowerDragStateChangeEventArgs>>()->Publish({dragging});
+    }
     void SetMode(Runtime::Settings::GameViewMode mode) {
         Platform::Async::Task<bool> change = program.Settings().SetGameViewModeAsync(mode);
         program.engine.StepUntil([&change] { return change.IsCompleted(); }, 10);

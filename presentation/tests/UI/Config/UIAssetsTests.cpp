@@ -20,7 +20,8 @@ TEST(UIAssets, TheShippedFilesLoadAndLeftOutMembersKeepTheirDefaults) {
     ASSERT_TRUE(ConfigAssetLoader::Load<UIIconsDirectory>(root / "UIIconsDirectory.json"));
 
     const auto partial = ConfigAssetLoader::Parse<UIConfig>(R"({"ShopItemListNameFontSize": 30,
-        "NoProfilePictureImage": "pictures/none.png"})", "partial");
+        "NoProfilePictureImage": "pictures/none.png"})",
+                                                            "partial");
     ASSERT_TRUE(partial) << partial.Error();
     EXPECT_FLOAT_EQ(partial.Value().ShopItemListNameFontSize, 30.0f);
     EXPECT_FLOAT_EQ(partial.Value().GradePanelTextSizeMinWidth, 450.0f);

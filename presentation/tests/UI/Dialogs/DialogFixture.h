@@ -105,8 +105,8 @@ protected:
         scope = program.container->CreateScope([this, directory](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(directory);
             builder.RegisterInstance(std::make_shared<UIConfig>());
-            builder.RegisterInstance(std::static_pointer_cast<IUIReferencer>(std::shared_ptr<UIReferencer>(
-                referencer, [](UIReferencer*) {})));
+            builder.RegisterInstance(std::static_pointer_cast<IUIReferencer>(
+                std::shared_ptr<UIReferencer>(referencer, [](UIReferencer*) {})));
             builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(pictures));
             builder.Register<DialogService>(Platform::Di::Lifetime::Singleton).As<IDialogService>().AsSelf();
         });

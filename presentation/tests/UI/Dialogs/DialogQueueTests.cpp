@@ -121,8 +121,8 @@ TEST_F(DialogQueue, ARequestWithNothingToShowIsAbortedWithAWarning) {
     Task<UIDialogResult> nothing = service->ShowDialogAsync(static_cast<IQueueableDialog*>(nullptr));
     ASSERT_TRUE(nothing.IsCompleted());
     EXPECT_EQ(nothing.GetResult(), UIDialogResult::Abort);
-    EXPECT_TRUE(logs.Contains(Platform::Log::LogType::Warning,
-                              "Trying to show a dialog with no options or custom dialog."));
+    EXPECT_TRUE(
+        logs.Contains(Platform::Log::LogType::Warning, "Trying to show a dialog with no options or custom dialog."));
 }
 
 TEST_F(DialogQueue, ACustomDialogDeactivatedOrDestroyedUnansweredLetsTheQueueGoOn) {

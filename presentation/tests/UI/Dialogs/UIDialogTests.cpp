@@ -89,8 +89,10 @@ TEST_F(UIDialogPainting, ADialogDeactivatedWhileItWaitsAnswersAbortAndHidesAtOnc
 
 TEST(RichTextEscaping, OutsideTextShowsAsTypedAndTheGamesOwnTagsStay) {
     const std::string name = "<color=red>Ann</color> <b>&</b> </noparse><i>x";
-    const std::string content = "<color=red>Error</color>: " + RichTextEscaping::Escape(name) + " in 1<sup>st</sup> Grade";
-    const auto plain = Platform::Ui::Utf8::Encode(Platform::Ui::RichText::Parse(Platform::Ui::Utf8::Decode(content)).plain);
+    const std::string content =
+        "<color=red>Error</color>: " + RichTextEscaping::Escape(name) + " in 1<sup>st</sup> Grade";
+    const auto plain =
+        Platform::Ui::Utf8::Encode(Platform::Ui::RichText::Parse(Platform::Ui::Utf8::Decode(content)).plain);
     EXPECT_EQ(plain, "Error: " + name + " in 1st Grade");
     EXPECT_EQ(RichTextEscaping::Escape("no tags"), "no tags");
 }

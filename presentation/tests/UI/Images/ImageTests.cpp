@@ -92,8 +92,8 @@ TEST_F(ProfileImage, FitsTheMaskKeepingTheAspectRatio) {
         Platform::Engine::Vector2 expected;
     };
     // The short side is the mask less 12 on each side (76); the long side keeps the ratio.
-    for (const Case& c : {Case{200, 100, {52.0f, -24.0f}}, Case{100, 200, {-24.0f, 52.0f}},
-                          Case{50, 50, {-24.0f, -24.0f}}}) {
+    for (const Case& c :
+         {Case{200, 100, {52.0f, -24.0f}}, Case{100, 200, {-24.0f, 52.0f}}, Case{50, 50, {-24.0f, -24.0f}}}) {
         widget->Repaint(DownloadableImageContext::FromTexture(TestPicture("p", c.width, c.height)));
         EXPECT_FLOAT_EQ(SizeDelta().x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(SizeDelta().y, c.expected.y) << c.width << "x" << c.height;

@@ -14,8 +14,10 @@ protected:
         Platform::Engine::GameObject& root = window.GetGameObject();
         loading = root.AddComponent<UILoadingPopup>();
         loading->popup = &window;
-        Platform::Ui::RectTransform& view = *window.ViewTransform()->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
-        loading->contentLabel = Platform::Ui::UIObjects::Create("Text", view).GetGameObject().AddComponent<Platform::Ui::Label>();
+        Platform::Ui::RectTransform& view =
+            *window.ViewTransform()->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+        loading->contentLabel =
+            Platform::Ui::UIObjects::Create("Text", view).GetGameObject().AddComponent<Platform::Ui::Label>();
         Platform::Ui::RectTransform& cancel = Platform::Ui::UIObjects::Create("Cancel", view);
         loading->cancelSensor = cancel.GetGameObject().AddComponent<Platform::Ui::Image>();
         loading->cancellationButton = cancel.GetGameObject().AddComponent<Platform::Ui::Button>();
