@@ -8,7 +8,7 @@
 
 namespace Runtime::StudentData::Testing {
 
-// Keeps every toast asked for (the loader raises errors only).
+// Keeps every toast asked for; information toasts apart (the loader raises errors only).
 class RecordingNotifications final : public Runtime::Presentation::INotificationService {
 public:
     struct Toast {
@@ -22,7 +22,8 @@ public:
     }
     Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
                             std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime);
+        Infos.push_back({std::move(message), flags, lifetime});
+        return Runtime::Ids::Guid::NewGuid();
     }
     Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
                                std::optional<float> lifetime) override {
@@ -45,6 +46,7 @@ public:
     }
 
     std::vector<Toast> Toasts;
+    std::vector<Toast> Infos;
 
 private:
     Runtime::Ids::Guid Record(std::string message, Runtime::Presentation::NotificationFlags flags,
