@@ -8,7 +8,7 @@
 
 namespace Runtime::StudentData::Testing {
 
-// Keeps every error toast asked for.
+// Keeps every toast asked for (the loader raises errors only).
 class RecordingNotifications final : public Runtime::Presentation::INotificationService {
 public:
     struct Toast {
@@ -17,10 +17,26 @@ public:
         std::optional<float> Lifetime;
     };
 
-    int Error(std::string message, Runtime::Presentation::NotificationFlags flags, std::optional<float> lifetime) override {
-        Toasts.push_back({std::move(message), flags, lifetime});
-        return static_cast<int>(Toasts.size());
+    void Notify(Runtime::Presentation::NotificationMessage message) override {
+        Toasts.push_back({std::move(message.Text), message.Flags, message.Lifetime});
     }
+    Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
+                            std::optional<float> lifetime) override {
+        return Record(std::move(message), flags, lifetime);
+    }
+    Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
+                               std::optional<float> lifetime) override {
+        return Record(std::move(message), flags, lifetime);
+    }
+    Runtime::Ids::Guid Error(std::string message, Runtime::Presentation::NotificationFlags flags,
+                             std::optional<float> lifetime) override {
+        return Record(std::move(message), flags, lifetime);
+    }
+    Runtime::Ids::Guid Success(std::string message, Runtime::Presentation::NotificationFlags flags,
+                               std::optional<float> lifetime) override {
+        return Record(std::move(message), flags, lifetime);
+    }
+    bool ShouldNotifyTowerStateChanges() const override { return false; }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> messages;
@@ -29,6 +45,13 @@ public:
     }
 
     std::vector<Toast> Toasts;
+
+private:
+    Runtime::Ids::Guid Record(std::string message, Runtime::Presentation::NotificationFlags flags,
+                              std::optional<float> lifetime) {
+        Toasts.push_back({std::move(message), flags, lifetime});
+        return Runtime::Ids::Guid::NewGuid();
+    }
 };
 
 }  // namespace Runtime::StudentData::Testing

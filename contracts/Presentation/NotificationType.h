@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Presentation {
+
+// What a toast reports; each kind has its own look.
+enum class NotificationType : int { Success = 0, Error = 1, Warning = 2, Info = 3 };
+
+// The enumerator's own name ("Success"); "Unknown" outside the four.
+const char* ToString(NotificationType type);
+
+}  // namespace Runtime::Presentation
