@@ -110,6 +110,11 @@ public:
     Platform::Async::Task<std::int64_t> ChangeCurrencyInternalAsync(GameCurrencyType currency,
                                                                     std::int32_t delta) override {
         Changes.push_back({currency, delta});
+        if (delta > 0 && RefundsToFail > 0) {
+            --RefundsToFail;
+            return Platform::Async::FromException<std::int64_t>(
+                std::make_exception_ptr(std::runtime_error("refund refused")));
+        }
         if (FailNext > 0) {
             --FailNext;
             return Platform::Async::FromException<std::int64_t>(
@@ -147,6 +152,8 @@ public:
     bool Initialized = true;
     bool AnswerAtOnce = true;
     int FailNext = 0;
+    // Fails this many of the next increases (refunds, rewards) only.
+    int RefundsToFail = 0;
     std::map<GameCurrencyType, std::int64_t> Backend;
     std::vector<std::pair<GameCurrencyType, std::int64_t>> Changes;
     std::vector<std::pair<GameCurrencyType, std::int64_t>> Sets;
