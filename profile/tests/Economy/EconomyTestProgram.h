@@ -17,6 +17,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "contracts/Economy/IAdminCurrencyChangeService.h"
@@ -163,8 +164,45 @@ protected:
     std::string ServiceName() const override { return "HeldCoinEconomy"; }
 };
 
+// The frame clock of a test: a bare frame loop, or a whole engine when the test needs
+// scene objects. Stepped by hand either way.
+class SteppedFrames {
+public:
+    explicit SteppedFrames(bool withEngine) {
+        if (withEngine) {
+            _engine = std::make_unique<Platform::Testing::SteppedEngine>();
+        } else {
+            _loop = std::make_unique<Platform::Testing::SteppedLoop>();
+        }
+    }
+    void Step(double seconds = Platform::Testing::SteppedLoop::DefaultFrameSeconds) {
+        if (_engine) {
+            _engine->Step(seconds);
+        } else {
+            _loop->Step(seconds);
+        }
+    }
+    void Steps(int count, double seconds = Platform::Testing::SteppedLoop::DefaultFrameSeconds) {
+        for (int i = 0; i < count; ++i) Step(seconds);
+    }
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames,
+                   double seconds = Platform::Testing::SteppedLoop::DefaultFrameSeconds) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            Step(seconds);
+        }
+        return condition();
+    }
+    Platform::Testing::SteppedEngine* Engine() { return _engine.get(); }
+
+private:
+    std::unique_ptr<Platform::Testing::SteppedEngine> _engine;
+    std::unique_ptr<Platform::Testing::SteppedLoop> _loop;
+};
+
 struct EconomyProgramOptions {
     bool WithGameServer = true;
+    bool WithEngine = false;
     // Further registrations of a test, after the economy's.
     std::function<void(Platform::Di::ContainerBuilder&)> Register;
 };
@@ -173,7 +211,7 @@ struct EconomyProgramOptions {
 // the collection over both, on real brokers and a stepped frame loop.
 class EconomyProgram {
 public:
-    explicit EconomyProgram(EconomyProgramOptions options = {}) {
+    explicit EconomyProgram(EconomyProgramOptions options = {}) : Loop(options.WithEngine) {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
@@ -239,7 +277,7 @@ public:
         std::string Source;
     };
 
-    Platform::Testing::SteppedLoop Loop;
+    SteppedFrames Loop;
     Platform::Testing::ScopedRecordingLogHandler Log;
     std::shared_ptr<FakeMessageService> Messages = std::make_shared<FakeMessageService>();
     std::shared_ptr<FakeAdminCurrencyChange> GameServer = std::make_shared<FakeAdminCurrencyChange>();

@@ -59,9 +59,10 @@ inline std::shared_ptr<Runtime::Shop::InGameShopsConfig> MakeCatalogue() {
 
 // The economy with the inventory over a fake profile store and the catalogue above.
 struct InventoryProgram {
-    explicit InventoryProgram(std::function<void(Platform::Di::ContainerBuilder&)> more = {})
-        : Program([this, more] {
+    explicit InventoryProgram(std::function<void(Platform::Di::ContainerBuilder&)> more = {}, bool withEngine = false)
+        : Program([this, more, withEngine] {
               EconomyProgramOptions options;
+              options.WithEngine = withEngine;
               options.Register = [this, more](Platform::Di::ContainerBuilder& builder) {
                   const Platform::Bus::MessageBusOptions bus{};
                   Platform::Bus::RegisterMessageBroker<Runtime::Shop::PlayerItemsChangedEventArgs>(builder, bus);

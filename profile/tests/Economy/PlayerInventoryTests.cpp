@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
 #include "Platform/Log/LogType.h"
+#include "core/Events/PlayerSpawnEventArgs.h"
 #include "profile/tests/Economy/InventoryTestProgram.h"
 
 namespace Runtime::Economy::Testing {
@@ -168,6 +172,57 @@ TEST(PlayerInventoryTest, ABalanceThatMovesDuringTheMoveIsNotOverwritten) {
     EXPECT_EQ(program.Program.Cached(GameCurrencyType::Coin), 45);
     EXPECT_EQ(program.Profiles->Stored<BaseProfileData>()->Currencies,
               (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 120}}));
+}
+
+}  // namespace
+}  // namespace Runtime::Economy::Testing
+
+namespace Runtime::Economy::Testing {
+namespace {
+
+// The character controller's inventory on the local character.
+class RecordingCharacterInventory final : public Platform::Engine::Component,
+                                          public Runtime::World::ICharacterItemInventory {
+public:
+    void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) override {
+        PickedUp.push_back({pickup.GetTransform().GetPosition().x, slot, itemIdentifier});
+    }
+    struct PickUpCall {
+        float X;
+        int Slot;
+        std::string Item;
+    };
+    std::vector<PickUpCall> PickedUp;
+};
+
+// Bought equipment goes to the local character at once, or when it spawns if it has not.
+TEST(PlayerInventoryTest, EquipmentIsHandedToTheLocalCharacter) {
+    auto sword = std::make_shared<Runtime::Shop::EquipmentShopItem>();
+    sword->Id = "sword";
+    sword->Pickup = [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+        return parent.GetGameObject().GetScene()->CreateGameObject("Sword pickup", &parent);
+    };
+    InventoryProgram program({}, true);
+    program.Catalogue->EquipmentShopItems = {sword};
+    program.Ready();
+    ASSERT_TRUE(program.Add(sword).Success());
+
+    auto& engine = program.Program.Loop.Engine()->Get();
+    engine.Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
+    auto& character = engine.Scenes().LoadScene("World").CreateGameObject("Character");
+    auto* inventory = character.AddComponent<RecordingCharacterInventory>();
+    auto spawns =
+        program.Program.Container->Resolve<Platform::Bus::IPublisher<Runtime::Events::EntitySpawnEventArgs>>();
+    spawns->Publish(
+        Runtime::Events::PlayerSpawnEventArgs(&character, true, Runtime::Events::EntitySpawnEventType::Spawned));
+    ASSERT_EQ(inventory->PickedUp.size(), 1u);
+    EXPECT_EQ(inventory->PickedUp[0].Item, "sword");
+    EXPECT_EQ(inventory->PickedUp[0].Slot, -1);
+    EXPECT_EQ(inventory->PickedUp[0].X, PlayerInventory::DefaultItemPosition);
+    EXPECT_EQ(program.Inventory->Player(), &character);
+
+    Platform::Engine::GameObject::DestroyImmediate(character);
+    EXPECT_EQ(program.Inventory->Player(), nullptr);
 }
 
 }  // namespace
