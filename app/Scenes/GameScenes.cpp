@@ -4,6 +4,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "app/GameProgram.h"
+#include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
@@ -42,8 +43,6 @@ void BuildWorldScene(Platform::Engine::Scene& scene) {
     scene.CreateGameObject("Environment");
     scene.CreateGameObject("TowerBases");
 }
-
-void BuildUIScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("Canvas"); }
 
 void BuildSinglePlayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("SinglePlayer"); }
 

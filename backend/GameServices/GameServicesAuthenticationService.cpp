@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "Platform/Services/CancellableWait.h"
+#include "Platform/Async/CancellableWait.h"
 #include "contracts/Auth/AuthServiceExpiredEventArgs.h"
 #include "contracts/Auth/AuthServiceSignInFailedEventArgs.h"
 #include "contracts/Auth/AuthServiceSignedInEventArgs.h"
@@ -115,7 +115,7 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
             throw std::runtime_error("Dependency is not authorized");
         }
         Task<Runtime::Requests::GameInitializationResult> initializing =
-            Platform::Services::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
+            Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
         const Runtime::Requests::GameInitializationResult initialized = co_await initializing;
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         cancellationToken.ThrowIfCancellationRequested();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/Validation/IDataValidator.h"
+#include "contracts/Validation/IDataValidator.h"
 
 namespace Runtime::Validation {
 

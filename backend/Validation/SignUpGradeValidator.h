@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Platform/Di/IObjectResolver.h"
-#include "backend/Validation/IDataValidator.h"
+#include "contracts/Validation/IDataValidator.h"
 #include "contracts/Auth/SignUpConfig.h"
 
 namespace Runtime::Validation {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Json/Members.h"
+#include "contracts/Records/LumenspireStudent.h"
 #include "core/Config/SoleShopCategoryStudentCondition.h"
 
 namespace Runtime::Config {
@@ -17,12 +18,20 @@ struct SchoolShopCategoryConditionGroup {
     std::string Category;
     Runtime::Config::ConditionsGroupType ConditionsGroupType = Runtime::Config::ConditionsGroupType::And;
     bool IsSoleCategoryIfConditionsMet = false;
+
+    // Conditions present, whether or not any of them is in use.
+    bool HasConditions() const { return !Conditions.empty(); }
+    // Only the conditions in use count: And with none in use is met, Or with none is not.
+    // std::out_of_range for a group type this build does not know; a condition's own errors
+    // pass through.
+    bool MeetsCondition(const Runtime::Records::LumenspireStudent* student) const;
 };
 
 KORVO_JSON_MEMBERS(SchoolShopCategoryConditionGroup,
                    Platform::Json::Member("Conditions", &SchoolShopCategoryConditionGroup::Conditions),
                    Platform::Json::Member("Category", &SchoolShopCategoryConditionGroup::Category),
-                   Platform::Json::Member("ConditionsGroupType", &SchoolShopCategoryConditionGroup::ConditionsGroupType),
+                   Platform::Json::Member("ConditionsGroupType",
+                                          &SchoolShopCategoryConditionGroup::ConditionsGroupType),
                    Platform::Json::Member("IsSoleCategoryIfConditionsMet",
                                           &SchoolShopCategoryConditionGroup::IsSoleCategoryIfConditionsMet))
 

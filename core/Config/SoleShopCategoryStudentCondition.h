@@ -1,27 +1,25 @@
 #pragma once
 
-#include <string>
-
 #include "Platform/Json/Members.h"
+#include "core/Config/StudentCondition.h"
 
 namespace Runtime::Config {
 
-// Which attribute of the student a shop condition reads.
-enum class StudentUserConditionType : int { SchoolId = 0, SchoolName = 1, CampusId = 2 };
+// A condition of a school shop rule. Enumerations are stored as their numbers.
+struct SoleShopCategoryStudentCondition : StudentCondition<bool> {};
 
-// One condition of a school shop rule: the student's attribute must equal the value.
-// Enumerations are stored as their numbers. The shops evaluate it.
-struct SoleShopCategoryStudentCondition {
-    bool UseCondition = false;
-    StudentUserConditionType ConditionType = StudentUserConditionType::SchoolId;
-    std::string ConditionValue;
-    bool ConditionMetValue = false;
-};
+// A condition a settings tab shows or hides its objects by.
+struct BooleanValueStudentCondition : StudentCondition<bool> {};
 
-KORVO_JSON_MEMBERS(SoleShopCategoryStudentCondition,
-                   Platform::Json::Member("UseCondition", &SoleShopCategoryStudentCondition::UseCondition),
-                   Platform::Json::Member("ConditionType", &SoleShopCategoryStudentCondition::ConditionType),
-                   Platform::Json::Member("ConditionValue", &SoleShopCategoryStudentCondition::ConditionValue),
-                   Platform::Json::Member("ConditionMetValue", &SoleShopCategoryStudentCondition::ConditionMetValue))
+#define KORVO_STUDENT_CONDITION_JSON(Type)                                                \
+    KORVO_JSON_MEMBERS(Type, Platform::Json::Member("UseCondition", &Type::UseCondition), \
+                       Platform::Json::Member("ConditionType", &Type::ConditionType),     \
+                       Platform::Json::Member("ConditionValue", &Type::ConditionValue),   \
+                       Platform::Json::Member("ConditionMetValue", &Type::ConditionMetValue))
+
+KORVO_STUDENT_CONDITION_JSON(SoleShopCategoryStudentCondition)
+KORVO_STUDENT_CONDITION_JSON(BooleanValueStudentCondition)
+
+#undef KORVO_STUDENT_CONDITION_JSON
 
 }  // namespace Runtime::Config

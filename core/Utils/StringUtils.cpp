@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cmath>
@@ -73,12 +74,28 @@ std::string StringUtils::WithFontSizePercent(std::string_view text, float fontSi
 }
 
 std::string StringUtils::GenerateRandom(int length, std::string_view characters) {
-    assert(length >= 0 && !characters.empty());
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
-    FillSecureRandom(bytes);
+    return GenerateRandom(length, characters, [](std::span<unsigned char> bytes) {
+        std::vector<unsigned char> drawn(bytes.size());
+        FillSecureRandom(drawn);
+        std::copy(drawn.begin(), drawn.end(), bytes.begin());
+    });
+}
+
+std::string StringUtils::GenerateRandom(int length, std::string_view characters, const ByteSource& fill) {
+    assert(length >= 0 && !characters.empty() && characters.size() <= 256);
+    const std::size_t wanted = static_cast<std::size_t>(length);
+    const std::size_t limit = 256 - 256 % characters.size();
     std::string result;
-    result.reserve(bytes.size());
-    for (const unsigned char byte : bytes) result.push_back(characters[byte % characters.size()]);
+    result.reserve(wanted);
+    std::vector<unsigned char> bytes;
+    while (result.size() < wanted) {
+        // Draw what is still missing in one request; rejected bytes only cost another round.
+        bytes.resize(wanted - result.size());
+        fill(bytes);
+        for (const unsigned char byte : bytes) {
+            if (byte < limit) result.push_back(characters[byte % characters.size()]);
+        }
+    }
     return result;
 }
 

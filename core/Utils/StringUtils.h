@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,10 +27,14 @@ public:
     static std::string WithColorTag(std::string_view text, Platform::Engine::Color color);
     // "<size=150%>text</size>" with the percentage in the general number format.
     static std::string WithFontSizePercent(std::string_view text, float fontSizePercent);
-    // `length` characters of `characters`, each chosen by one byte of the system's
-    // cryptographically secure random source (all bytes drawn in one request):
-    // characters[byte mod n]. Needs a non-empty alphabet and a non-negative length.
+    // `length` characters of `characters` (at most 256), drawn from the system's
+    // cryptographically secure random source. Bytes at or above the largest multiple of the
+    // alphabet's size are drawn again, so every character is equally likely: a plain
+    // "byte mod n" would favour the first 256 mod n characters of a PKCE verifier.
     static std::string GenerateRandom(int length, std::string_view characters);
+    // The same over a given byte source, so the mapping can be checked with known bytes.
+    using ByteSource = std::function<void(std::span<unsigned char>)>;
+    static std::string GenerateRandom(int length, std::string_view characters, const ByteSource& fill);
 };
 
 }  // namespace Runtime::Utils

@@ -98,12 +98,10 @@ Task<void> UINotificationItemTemplate::RunLifetimeAsync(ObjectHandle<UINotificat
         self = item.Get();
         if (!self || cancellation.IsCancellationRequested()) co_return;
         if (!HasFlag(self->_dataContext.Flags, NotificationFlags::AutoDismiss)) co_return;
-        Task<void> fadeOut = self->FadeAsync(false, cancellation);
-        co_await fadeOut;
-        self = item.Get();
         // Raised also when a hidden container holds the item: the service must get its
         // slot back, or hidden toasts would fill every slot for good.
-        if (self && !cancellation.IsCancellationRequested()) self->OnDismissed.Invoke(*self);
+        Task<void> closing = DismissWithFadeAsync(item, cancellation);
+        co_await closing;
     } catch (const Platform::Async::OperationCanceledException&) {
     } catch (...) {
         Platform::Log::Debug::LogException(std::current_exception(), item.Get());

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
+#include "presentation/UI/Selection/UISelectListener.h"
 
 namespace Runtime::UI {
 
@@ -19,6 +20,13 @@ public:
         if (T* existing = sceneObject.GetComponent<T>()) return existing;
         return sceneObject.AddComponent<T>();
     }
+
+    // A canvas (with the given sorting), a graphic raycaster and a canvas group on the
+    // component's object, each added only when missing: the element then draws in its own
+    // order and takes clicks.
+    static void RequireCanvasRaycasterGroup(const Platform::Engine::Component& component, bool overrideSorting,
+                                            int sortingOrder);
+    static UISelectListener* RequireSelectListener(const Platform::Engine::Component& component);
 };
 
 }  // namespace Runtime::UI

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "Platform/Services/CancellableWait.h"
+#include "Platform/Async/CancellableWait.h"
 
 namespace Runtime::GameServices {
 
@@ -18,7 +18,7 @@ Task<void> KeyedOperationQueue::RunAsync(std::string key, std::function<Task<voi
     std::exception_ptr failure;
     try {
         if (previous) {
-            Task<void> turn = Platform::Services::WaitWithCancellation(previous->GetTask(), cancellation);
+            Task<void> turn = Platform::Async::WaitWithCancellation(previous->GetTask(), cancellation);
             co_await turn;
         }
         Task<void> running = operation();

@@ -7,7 +7,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Services/CancellableWait.h"
+#include "Platform/Async/CancellableWait.h"
 #include "backend/GameServices/Economy/CurrencyUtils.h"
 
 namespace Runtime::GameServices {
@@ -88,7 +88,7 @@ Task<bool> GameServicesEconomyService::InitializeAsync(CancellationToken cancell
         _initialization = std::make_shared<Initialization>();
         RunInitializationAsync(_initialization).Forget();
     }
-    Task<bool> waiting = Platform::Services::WaitWithCancellation(_initialization->GetTask(), cancellationToken);
+    Task<bool> waiting = Platform::Async::WaitWithCancellation(_initialization->GetTask(), cancellationToken);
     const bool initialized = co_await waiting;
     co_return initialized;
 }
@@ -98,7 +98,7 @@ Task<void> GameServicesEconomyService::RunInitializationAsync(std::shared_ptr<In
     std::exception_ptr failure;
     try {
         Task<Runtime::Requests::GameInitializationResult> starting =
-            Platform::Services::WaitWithCancellation(_gameServices->InitializeAsync(), lifetime);
+            Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), lifetime);
         const Runtime::Requests::GameInitializationResult started = co_await starting;
         if (!started.Success()) std::rethrow_exception(started.Exception());
         lifetime.ThrowIfCancellationRequested();

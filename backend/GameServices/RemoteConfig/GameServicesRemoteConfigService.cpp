@@ -4,7 +4,7 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Services/CancellableWait.h"
+#include "Platform/Async/CancellableWait.h"
 #include "core/GameLoad/StudentsConfig.h"
 #include "core/Utils/StringUtils.h"
 
@@ -35,7 +35,7 @@ Task<Response> GameServicesRemoteConfigService::FetchRemoteConfigDocumentAsync(s
     std::exception_ptr failure;
     try {
         Task<Runtime::Requests::GameInitializationResult> initializing =
-            Platform::Services::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
+            Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
         const Runtime::Requests::GameInitializationResult initialized = co_await initializing;
         cancellationToken.ThrowIfCancellationRequested();
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());

@@ -1,5 +1,7 @@
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,20 @@ TEST(StringUtilsTest, GenerateRandomDrawsFromTheAlphabet) {
     EXPECT_EQ(verifier.find_first_not_of(StringUtils::Characters), std::string::npos);
     EXPECT_NE(verifier, StringUtils::GenerateRandom(128, StringUtils::Characters));
     EXPECT_EQ(StringUtils::GenerateRandom(16, "a"), std::string(16, 'a'));
+}
+
+TEST(StringUtilsTest, GenerateRandomRedrawsTheBytesThatWouldFavourTheFirstCharacters) {
+    // 62 characters: bytes 248..255 would map onto 'a'..'h' a fifth time.
+    std::vector<std::vector<unsigned char>> rounds = {{0, 248, 61, 255}, {62, 249}, {7}};
+    std::vector<std::size_t> asked;
+    std::size_t round = 0;
+    const std::string text = StringUtils::GenerateRandom(4, StringUtils::Characters, [&](std::span<unsigned char> bytes) {
+        asked.push_back(bytes.size());
+        std::copy(rounds[round].begin(), rounds[round].end(), bytes.begin());
+        ++round;
+    });
+    EXPECT_EQ(text, "a9ah");
+    EXPECT_EQ(asked, (std::vector<std::size_t>{4, 2, 1}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
-#include "Platform/Services/CancellableWait.h"
+#include "Platform/Async/CancellableWait.h"
 #include "Platform/Services/ServicesException.h"
 #include "EmbeddedServicesImplementation.h"
 #include "PlayerDirectory.h"
@@ -178,7 +178,7 @@ Task<void> EmbeddedGameServices::InitializeAsync(InitializationOptions options, 
         std::rethrow_exception(impl.LastStartFailure);
     }
     Task<void> shared = impl.Starting->GetTask();
-    Task<void> wait = WaitWithCancellation(std::move(shared), cancellation);
+    Task<void> wait = Async::WaitWithCancellation(std::move(shared), cancellation);
     co_await wait;
     if (impl.Started.EnvironmentName != options.EnvironmentName) {
         throw ServicesException(ServicesErrorReason::InvalidArgument,

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/ClickBlocker.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/GraphicRaycaster.h"
 #include "Platform/Ui/Image.h"
@@ -51,7 +52,8 @@ void Dropdown::SetCaptionImage(Image* image) {
 
 void Dropdown::Set(int value, bool sendCallback) {
     const int last = static_cast<int>(_options.size()) - 1;
-    const int clamped = value < 0 ? 0 : (value > last ? (last < 0 ? 0 : last) : value);
+    // Below zero means nothing chosen; past the end means the last option.
+    const int clamped = value < 0 ? -1 : (value > last ? last : value);
     if (clamped == _value) return;
     _value = clamped;
     RefreshShownValue();
@@ -65,6 +67,12 @@ void Dropdown::RefreshShownValue() {
         image->SetSprite(any ? _options[static_cast<std::size_t>(_value)].image : nullptr);
         image->SetEnabled(image->GetSprite() != nullptr);
     }
+    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_value < 0);
+}
+
+void Dropdown::SetPlaceholder(Graphic* placeholder) {
+    _placeholder = placeholder;
+    RefreshShownValue();
 }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
@@ -170,22 +178,8 @@ Dropdown::Item Dropdown::CreateItem(RectTransform& content, const OptionData& op
 void Dropdown::DestroyItem(const Item&) {}
 
 Engine::GameObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
-    RectTransform& blocker = UIObjects::Create(*rootCanvas.GetGameObject().GetScene(), "Blocker", &rootCanvas.GetTransform());
-    Engine::GameObject& object = blocker.GetGameObject();
-    object.SetLayer(rootCanvas.GetGameObject().GetLayer());
-    UIObjects::Stretch(blocker);
-    auto* canvas = object.AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
     const Canvas* listCanvas = _list.Get() ? _list.Get()->GetComponent<Canvas>() : nullptr;
-    canvas->SetSortingLayerID(listCanvas ? listCanvas->GetSortingLayerID() : 0);
-    canvas->SetSortingOrder((listCanvas ? listCanvas->GetSortingOrder() : ListSortingOrder) - 1);
-    object.AddComponent<GraphicRaycaster>();
-    auto* image = object.AddComponent<Image>();
-    image->SetColor(Engine::Color::Clear());
-    auto* button = object.AddComponent<Button>();
-    button->GetOnClick().AddListener([this] { Hide(); });
-    object.AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
-    return object;
+    return CreateClickBlocker(rootCanvas, listCanvas, ListSortingOrder, [this] { Hide(); });
 }
 
 void Dropdown::DestroyBlocker(Engine::GameObject& blocker) { Engine::GameObject::Destroy(blocker); }

@@ -201,6 +201,24 @@ TEST_F(Widgets, ADropdownListsItsOptionsOverEverythingAndAClickOutsideClosesIt) 
     EXPECT_EQ(picked, std::vector<int>{1});
 }
 
+TEST_F(Widgets, ADropdownWithNothingChosenShowsItsPlaceholder) {
+    auto& dropdown = Add<Dropdown>("Dropdown", {100, 300}, {200, 30});
+    RectTransform& caption = UIObjects::Create("Caption", *dropdown.GetRectTransform());
+    dropdown.SetCaptionText(caption.GetGameObject().AddComponent<Label>());
+    Label& placeholder = *UIObjects::Create("Placeholder", *dropdown.GetRectTransform()).GetGameObject().AddComponent<Label>();
+    dropdown.SetPlaceholder(&placeholder);
+    dropdown.AddOptions({"Red", "Green"});
+    EXPECT_FALSE(placeholder.IsEnabled());
+
+    dropdown.SetValueWithoutNotify(-5);
+    EXPECT_EQ(dropdown.GetValue(), -1);
+    EXPECT_TRUE(placeholder.IsEnabled());
+    EXPECT_EQ(caption.GetGameObject().GetComponent<Label>()->GetText(), "");
+    dropdown.SetValueWithoutNotify(7);
+    EXPECT_EQ(dropdown.GetValue(), 1) << "past the end is the last option";
+    EXPECT_FALSE(placeholder.IsEnabled());
+}
+
 TEST_F(Widgets, AScrollViewCoastsAfterADragAndStopsAtItsClampedEdge) {
     RectTransform& view = MakeRect("View", canvas.GetCanvasRect(), {100, 100}, {200, 100});
     view.GetGameObject().AddComponent<Image>();

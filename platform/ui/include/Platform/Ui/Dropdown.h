@@ -16,6 +16,7 @@
 namespace Platform::Ui {
 
 class Canvas;
+class Graphic;
 class Image;
 class Label;
 class Toggle;
@@ -45,6 +46,7 @@ public:
     void SetOptions(std::vector<OptionData> options);
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();
+    // The chosen option's index, or -1 when nothing is chosen (the placeholder shows then).
     int GetValue() const { return _value; }
     void SetValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }
@@ -54,6 +56,9 @@ public:
     void SetCaptionText(Label* label);
     Image* GetCaptionImage() const { return _captionImage.Get(); }
     void SetCaptionImage(Image* image);
+    // Shown, instead of the caption, while nothing is chosen.
+    Graphic* GetPlaceholder() const { return _placeholder.Get(); }
+    void SetPlaceholder(Graphic* placeholder);
     // None: a toggle with a label, 40 units high.
     void SetItemBuilder(ItemBuilder builder) { _itemBuilder = std::move(builder); }
     float GetListHeight() const { return _listHeight; }
@@ -89,6 +94,7 @@ private:
     UIEvent<int> _onValueChanged;
     Engine::ObjectHandle<Label> _captionText;
     Engine::ObjectHandle<Image> _captionImage;
+    Engine::ObjectHandle<Graphic> _placeholder;
     ItemBuilder _itemBuilder;
     float _listHeight = 150.0f;
     Engine::ObjectHandle<Engine::GameObject> _list;

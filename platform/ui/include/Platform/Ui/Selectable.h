@@ -42,8 +42,9 @@ public:
 
     bool GetInteractable() const { return _interactable; }
     void SetInteractable(bool value);
-    // Interactable itself and allowed by every canvas group above.
-    bool IsInteractable() const;
+    // Interactable itself and allowed by every canvas group above. A control may widen it
+    // (a dropdown that opens even while its form is locked).
+    virtual bool IsInteractable() const;
 
     Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition);

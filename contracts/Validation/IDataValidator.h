@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/Validation/DataValidationResult.h"
+#include "contracts/Validation/DataValidationResult.h"
 
 namespace Runtime::Validation {
 

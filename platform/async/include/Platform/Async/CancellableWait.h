@@ -9,12 +9,12 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
 
-namespace Platform::Services {
+namespace Platform::Async {
 
 namespace Detail {
 
 template <typename T>
-Async::Task<void> Relay(Async::Task<T> task, std::shared_ptr<Async::TaskCompletionSource<T>> relay) {
+Task<void> Relay(Task<T> task, std::shared_ptr<TaskCompletionSource<T>> relay) {
     std::exception_ptr failure;
     try {
         if constexpr (std::is_void_v<T>) {
@@ -35,10 +35,9 @@ Async::Task<void> Relay(Async::Task<T> task, std::shared_ptr<Async::TaskCompleti
 
 // Waits for the task, but no longer than until the token is cancelled: then the wait ends
 // with OperationCanceledException while the task itself runs on (its outcome is dropped).
-// The shared starts of the adapters use it so that one caller's token never cancels the
-// work the others wait for.
+// Shared work uses it so that one caller's token never cancels what the others wait for.
 template <typename T>
-Async::Task<T> WaitWithCancellation(Async::Task<T> task, Async::CancellationToken cancellation) {
+Task<T> WaitWithCancellation(Task<T> task, CancellationToken cancellation) {
     cancellation.ThrowIfCancellationRequested();
     if (!cancellation.CanBeCanceled()) {
         if constexpr (std::is_void_v<T>) {
@@ -49,10 +48,10 @@ Async::Task<T> WaitWithCancellation(Async::Task<T> task, Async::CancellationToke
             co_return result;
         }
     }
-    auto relay = std::make_shared<Async::TaskCompletionSource<T>>();
-    Async::Task<T> relayed = relay->GetTask();
+    auto relay = std::make_shared<TaskCompletionSource<T>>();
+    Task<T> relayed = relay->GetTask();
     Detail::Relay(std::move(task), relay).Forget();
-    Async::CancellationTokenRegistration registration = cancellation.Register([relay] { relay->TrySetCanceled(); });
+    CancellationTokenRegistration registration = cancellation.Register([relay] { relay->TrySetCanceled(); });
     if constexpr (std::is_void_v<T>) {
         co_await relayed;
     } else {
@@ -61,4 +60,4 @@ Async::Task<T> WaitWithCancellation(Async::Task<T> task, Async::CancellationToke
     }
 }
 
-}  // namespace Platform::Services
+}  // namespace Platform::Async

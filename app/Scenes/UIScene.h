@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Platform::Engine {
+class Scene;
+}
+
+namespace Runtime::App {
+
+// The UI layer's number: the input configuration counts hits on it as over UI.
+inline constexpr int UILayer = 5;
+
+// The screen-space canvas of the game's windows and the window kit's objects on it.
+void BuildUIScene(Platform::Engine::Scene& scene);
+
+}  // namespace Runtime::App

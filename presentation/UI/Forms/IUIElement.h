@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Platform::Ui {
+class RectTransform;
+}
+
+namespace Runtime::UI {
+
+// A UI element with a layout of its own, which a list rebuilds after changing it.
+class IUIElement {
+public:
+    virtual ~IUIElement() = default;
+    virtual Platform::Ui::RectTransform& rectTransform() = 0;
+    virtual void RebuildLayout() = 0;
+};
+
+}  // namespace Runtime::UI

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Ui/CanvasGroup.h"
+
+namespace Runtime::UI {
+
+// Showing and hiding a whole subtree through its alpha group.
+class CanvasGroupExtensions {
+public:
+    // Alpha 1 or 0; rays and interaction follow.
+    static void SetVisible(Platform::Ui::CanvasGroup& canvasGroup, bool visible);
+};
+
+}  // namespace Runtime::UI

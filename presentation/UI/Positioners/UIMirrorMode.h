@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Runtime::UI {
+
+// Which axes a mirrored layout flips.
+enum class UIMirrorMode { Horizontal = 0, Vertical = 1, Both = 2 };
+
+}  // namespace Runtime::UI

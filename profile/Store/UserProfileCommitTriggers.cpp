@@ -1,0 +1,55 @@
+#include "profile/Store/UserProfileCommitTriggers.h"
+
+#include <utility>
+
+#include "Platform/Engine/Application.h"
+
+namespace Runtime::Profile {
+
+UserProfileCommitTriggers::UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver)
+    : _store(resolver.Resolve<IUserProfileManager>()) {}
+
+UserProfileCommitTriggers::~UserProfileCommitTriggers() { Dispose(); }
+
+void UserProfileCommitTriggers::Initialize() {
+    using Platform::Engine::Application;
+    _connections.push_back(Application::OnPauseChanged([this](bool paused) {
+        if (paused) Commit();
+    }));
+    _connections.push_back(Application::OnFocusChanged([this](bool focused) {
+        if (!focused) Commit();
+    }));
+    _connections.push_back(Application::OnWantsToQuit([this] { return OnWantsToQuit(); }));
+}
+
+void UserProfileCommitTriggers::Dispose() { _connections.clear(); }
+
+void UserProfileCommitTriggers::Commit() {
+    if (_committing) return;  // one pass at a time: the running one writes every record
+    CommitAsync().Forget();
+}
+
+Platform::Async::Task<void> UserProfileCommitTriggers::CommitAsync() {
+    _committing = true;
+    auto commit = _store->CommitAllDataAsync({});
+    co_await commit;
+    _committing = false;
+}
+
+bool UserProfileCommitTriggers::OnWantsToQuit() {
+    if (_quitCommitted) return true;
+    if (!_quitHeld) {
+        _quitHeld = true;
+        CommitThenQuitAsync(Platform::Engine::Application::ExitCode()).Forget();
+    }
+    return false;
+}
+
+Platform::Async::Task<void> UserProfileCommitTriggers::CommitThenQuitAsync(int exitCode) {
+    auto commit = _store->CommitAllDataAsync({});
+    co_await commit;
+    _quitCommitted = true;
+    Platform::Engine::Application::Quit(exitCode);
+}
+
+}  // namespace Runtime::Profile
