@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Platform/Json/JsonError.h"
+#include "contracts/Economy/GameCurrencyMemberName.h"
 
 namespace Runtime::Economy {
 
@@ -19,18 +20,6 @@ std::string KindName(GameItemKind kind) {
             return "Item";
     }
     return std::to_string(static_cast<int>(kind));
-}
-
-std::string CurrencyName(GameCurrencyType currency) {
-    switch (currency) {
-        case GameCurrencyType::Coin:
-            return "Coin";
-        case GameCurrencyType::PetFood:
-            return "PetFood";
-        case GameCurrencyType::Diamond:
-            return "Diamond";
-    }
-    return std::to_string(static_cast<int>(currency));
 }
 
 // A member given as its number or its name; names compare as the serializer's enum
@@ -71,7 +60,7 @@ bool GameRewardEntry::IsValidData() const {
 }
 
 std::string GameRewardEntry::ToString() const {
-    return "Type: " + KindName(Type) + ", CurrencyType: " + CurrencyName(CurrencyType) +
+    return "Type: " + KindName(Type) + ", CurrencyType: " + GetMemberName(CurrencyType) +
            ", Amount: " + std::to_string(Amount) + ", ItemId: " + ItemId.value_or("");
 }
 
@@ -92,7 +81,7 @@ void from_json(const Platform::Json::Document& json, GameRewardEntry& entry) {
     if (const auto currency = json.find("CurrencyType"); currency != json.end() && !currency->is_null()) {
         read.CurrencyType =
             ReadEnum(*currency, "CurrencyType",
-                     {GameCurrencyType::Coin, GameCurrencyType::PetFood, GameCurrencyType::Diamond}, &CurrencyName);
+                     {GameCurrencyType::Coin, GameCurrencyType::PetFood, GameCurrencyType::Diamond}, &GetMemberName);
     }
     if (const auto amount = json.find("Amount"); amount != json.end() && !amount->is_null()) {
         // A negative or oversized number is refused, never wrapped into some other amount.

@@ -99,65 +99,47 @@ void BaseGameEconomyService::Revert(GameCurrencyType currencyType, const Optimis
     Store(currencyType, std::max(minimum, std::min(maximum, restored)));
 }
 
-Task<APIResponse<>> BaseGameEconomyService::FailInitialization(const std::string& operation) {
-    try {
-        throw std::logic_error("[" + operation + "]: " + ServiceName() + " service not initialized");
-    } catch (...) {
-        Platform::Log::Debug::LogException(std::current_exception());
-        co_return APIResponse<>::FromException(std::current_exception());
-    }
-}
-
-// Inputs: the currency and the delta. State: the cache. Output: success once the owner
-// has answered (its balance stored); a failure with the optimistic step taken back.
 Task<APIResponse<>> BaseGameEconomyService::ChangeCurrencyAsync(GameCurrencyType currencyType,
                                                                 std::int32_t changeAmount) {
     if (changeAmount == 0) co_return APIResponse<>::FromSuccess();
-    OptimisticWrite write;
-    std::exception_ptr failure;
-    try {
-        Task<bool> initializing = InitializeAsync(CancellationToken::None());
-        const bool initialized = co_await initializing;
-        if (!initialized) {
-            Task<APIResponse<>> failing = FailInitialization("ChangeCurrencyAsync");
-            co_return co_await failing;
-        }
-        std::int64_t cached = 0;
-        if (TryGetCachedBalance(currencyType, cached)) {
-            // Saturates instead of wrapping; the clamp then brings it into the limits.
-            const std::int64_t target =
-                changeAmount > 0 && cached > std::numeric_limits<std::int64_t>::max() - changeAmount
-                    ? std::numeric_limits<std::int64_t>::max()
-                : changeAmount < 0 && cached < std::numeric_limits<std::int64_t>::min() - changeAmount
-                    ? std::numeric_limits<std::int64_t>::min()
-                    : cached + changeAmount;
-            write = WriteOptimistic(currencyType, target);
-        }
-        Task<std::int64_t> changing = ChangeCurrencyInternalAsync(currencyType, changeAmount);
-        const std::int64_t balance = co_await changing;
-        ProcessPlayerBalancesUpdated(currencyType, balance, false);
-        co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    Revert(currencyType, write);
-    Platform::Log::Debug::LogException(failure);
-    co_return APIResponse<>::FromException(failure);
+    Task<APIResponse<>> changing = ApplyAsync(Operation::Change, currencyType, changeAmount);
+    co_return co_await changing;
 }
 
 Task<APIResponse<>> BaseGameEconomyService::SetCurrencyAsync(GameCurrencyType currencyType, std::int64_t newAmount) {
+    Task<APIResponse<>> setting = ApplyAsync(Operation::Set, currencyType, newAmount);
+    co_return co_await setting;
+}
+
+// Inputs: a change (the delta) or a set (the new balance) of a currency. State: the
+// cache. Output: success once the owner has answered (its balance stored); else a
+// failure, logged, with the optimistic value taken back.
+Task<APIResponse<>> BaseGameEconomyService::ApplyAsync(Operation operation, GameCurrencyType currencyType,
+                                                       std::int64_t amount) {
+    const char* name = operation == Operation::Change ? "ChangeCurrencyAsync" : "SetCurrencyAsync";
     OptimisticWrite write;
     std::exception_ptr failure;
     try {
         Task<bool> initializing = InitializeAsync(CancellationToken::None());
         const bool initialized = co_await initializing;
-        if (!initialized) {
-            Task<APIResponse<>> failing = FailInitialization("SetCurrencyAsync");
-            co_return co_await failing;
+        if (!initialized)
+            throw std::logic_error(std::string("[") + name + "]: " + ServiceName() + " service not initialized");
+        std::int64_t cached = 0;
+        if (operation == Operation::Set) {
+            write = WriteOptimistic(currencyType, amount);
+        } else if (TryGetCachedBalance(currencyType, cached)) {
+            // Saturates instead of wrapping; the clamp then brings it into the limits.
+            constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+            constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+            const std::int64_t target = amount > 0 && cached > highest - amount  ? highest
+                                        : amount < 0 && cached < lowest - amount ? lowest
+                                                                                 : cached + amount;
+            write = WriteOptimistic(currencyType, target);
         }
-        write = WriteOptimistic(currencyType, newAmount);
-        Task<std::int64_t> setting = SetCurrencyInternalAsync(currencyType, newAmount);
-        const std::int64_t balance = co_await setting;
+        Task<std::int64_t> answering =
+            operation == Operation::Set ? SetCurrencyInternalAsync(currencyType, amount)
+                                        : ChangeCurrencyInternalAsync(currencyType, static_cast<std::int32_t>(amount));
+        const std::int64_t balance = co_await answering;
         ProcessPlayerBalancesUpdated(currencyType, balance, false);
         co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
     } catch (...) {

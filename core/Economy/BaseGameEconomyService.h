@@ -83,7 +83,10 @@ private:
     // answered for the currency, or the cache was cleared, its value stands.
     void Revert(GameCurrencyType currencyType, const OptimisticWrite& write);
     void Store(GameCurrencyType currencyType, std::int64_t balance);
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> FailInitialization(const std::string& operation);
+    enum class Operation { Change, Set };
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> ApplyAsync(Operation operation,
+                                                                      GameCurrencyType currencyType,
+                                                                      std::int64_t amount);
 
     std::shared_ptr<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>> _balanceChanged;
     std::shared_ptr<Platform::Bus::IPublisher<Runtime::Events::CurrencyRemoteChangeEventArgs>> _remoteChanged;

@@ -123,7 +123,7 @@ TEST(CoinRewardsTest, BonusNoticesShowTheRunningTotalUntilItIsReset) {
     rewards.Give(10);
     loop.Steps(3, 0.1);
     rewards.Give(10);
-    EXPECT_EQ(rewards.Notifications->Texts(), (std::vector<std::string>{"+2 bonus coins", "+4 bonus coins"}));
+    EXPECT_EQ(rewards.Notifications->Messages(), (std::vector<std::string>{"+2 bonus coins", "+4 bonus coins"}));
     EXPECT_EQ(rewards.Notifications->Toasts[1].Type, Runtime::Presentation::NotificationType::Success);
     EXPECT_EQ(rewards.Notifications->Toasts[1].Flags, Runtime::Presentation::NotificationFlags::AutoDismiss);
     EXPECT_EQ(rewards.Notifications->Toasts[1].Lifetime, 0.6f);
@@ -140,7 +140,7 @@ TEST(CoinRewardsTest, BonusNoticesShowTheRunningTotalUntilItIsReset) {
     EXPECT_EQ(rewards.Rewards->BonusTotal(), -3);
     rewards.Player->Set("Luck", 5.0f);
     rewards.Give(10);
-    EXPECT_EQ(rewards.Notifications->Texts().back(), "+2 bonus coins");
+    EXPECT_EQ(rewards.Notifications->Messages().back(), "+2 bonus coins");
     EXPECT_EQ(rewards.Notifications->Toasts.size(), 4u);
 
     rewards.Program.SetState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());

@@ -6,6 +6,7 @@
 
 #include "Platform/Json/JsonError.h"
 #include "Platform/Log/LogType.h"
+#include "contracts/Economy/RewardsVisualDataDatabase.h"
 #include "profile/Economy/ClientSidedRewardService.h"
 #include "profile/tests/Economy/EconomyTestProgram.h"
 
@@ -134,6 +135,27 @@ TEST(ClientSidedRewardServiceTest, AfterACancellationTheRewardsNotPaidAreReporte
     EXPECT_TRUE(outcomes[0].second);
     EXPECT_FALSE(outcomes[1].second);
     EXPECT_EQ(rewards.Program.Coins->Changes.size(), 1u);
+}
+
+TEST(RewardsVisualDataDatabaseTest, TheFirstEntryOfTheSameKindAndCurrencyGivesTheLook) {
+    RewardsVisualDataDatabase database;
+    std::shared_ptr<const RewardVisualData> found;
+    EXPECT_FALSE(database.TryGetVisualDataForReward(Currency(GameCurrencyType::Coin, 1), found)) << "no list";
+    auto coins = std::make_shared<RewardVisualData>();
+    auto coinsAgain = std::make_shared<RewardVisualData>();
+    auto itemsPaidInPetFood = std::make_shared<RewardVisualData>();
+    itemsPaidInPetFood->Type = GameItemKind::Item;
+    itemsPaidInPetFood->CurrencyType = GameCurrencyType::PetFood;
+    database.RewardVisualData = {{nullptr, coins, coinsAgain, itemsPaidInPetFood}};
+    EXPECT_TRUE(database.TryGetVisualDataForReward(Currency(GameCurrencyType::Coin, 1), found));
+    EXPECT_EQ(found, coins);
+    EXPECT_FALSE(database.TryGetVisualDataForReward(Currency(GameCurrencyType::Diamond, 1), found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(database.TryGetVisualDataForReward(Item("hat-1"), found)) << "an item reward of Coin";
+    GameRewardEntry petFoodItem = Item("hat-1");
+    petFoodItem.CurrencyType = GameCurrencyType::PetFood;
+    EXPECT_TRUE(database.TryGetVisualDataForReward(petFoodItem, found));
+    EXPECT_EQ(found, itemsPaidInPetFood);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/tests/StudentData/RecordingNotifications.h"
 #include "contracts/Character/IRoamingPlayer.h"
 #include "contracts/Economy/ICurrencyMultiplierProvider.h"
-#include "contracts/Presentation/INotificationService.h"
 
 namespace Runtime::Economy::Testing {
 
@@ -60,46 +60,6 @@ public:
     float Value = 0;
 };
 
-// Records every toast asked for.
-class RecordingNotifications final : public Runtime::Presentation::INotificationService {
-public:
-    struct Toast {
-        Runtime::Presentation::NotificationType Type;
-        std::string Text;
-        Runtime::Presentation::NotificationFlags Flags;
-        std::optional<float> Lifetime;
-    };
-    void Notify(Runtime::Presentation::NotificationMessage) override {}
-    Runtime::Ids::Guid Info(std::string text, Runtime::Presentation::NotificationFlags flags,
-                            std::optional<float> lifetime) override {
-        return Add(Runtime::Presentation::NotificationType::Info, std::move(text), flags, lifetime);
-    }
-    Runtime::Ids::Guid Warning(std::string text, Runtime::Presentation::NotificationFlags flags,
-                               std::optional<float> lifetime) override {
-        return Add(Runtime::Presentation::NotificationType::Warning, std::move(text), flags, lifetime);
-    }
-    Runtime::Ids::Guid Error(std::string text, Runtime::Presentation::NotificationFlags flags,
-                             std::optional<float> lifetime) override {
-        return Add(Runtime::Presentation::NotificationType::Error, std::move(text), flags, lifetime);
-    }
-    Runtime::Ids::Guid Success(std::string text, Runtime::Presentation::NotificationFlags flags,
-                               std::optional<float> lifetime) override {
-        return Add(Runtime::Presentation::NotificationType::Success, std::move(text), flags, lifetime);
-    }
-    bool ShouldNotifyTowerStateChanges() const override { return false; }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Toast& toast : Toasts) texts.push_back(toast.Text);
-        return texts;
-    }
-    std::vector<Toast> Toasts;
-
-private:
-    Runtime::Ids::Guid Add(Runtime::Presentation::NotificationType type, std::string text,
-                           Runtime::Presentation::NotificationFlags flags, std::optional<float> lifetime) {
-        Toasts.push_back({type, std::move(text), flags, lifetime});
-        return Runtime::Ids::Guid::NewGuid();
-    }
-};
+using Runtime::StudentData::Testing::RecordingNotifications;
 
 }  // namespace Runtime::Economy::Testing
