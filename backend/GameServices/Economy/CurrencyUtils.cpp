@@ -1,5 +1,7 @@
 #include "backend/GameServices/Economy/CurrencyUtils.h"
 
+#include "contracts/Economy/GameCurrencyMemberName.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -21,13 +23,6 @@ GameCurrencyType CurrencyUtils::CurrencyStringIdToEnum(std::string_view id) {
     throw std::logic_error("Currency type " + std::string(id) + " is not implemented.");
 }
 
-std::string CurrencyUtils::MemberName(GameCurrencyType currency) {
-    switch (currency) {
-        case GameCurrencyType::Coin: return "Coin";
-        case GameCurrencyType::PetFood: return "PetFood";
-        case GameCurrencyType::Diamond: return "Diamond";
-    }
-    return std::to_string(static_cast<int>(currency));
-}
+std::string CurrencyUtils::MemberName(GameCurrencyType currency) { return Runtime::Economy::GetMemberName(currency); }
 
 }  // namespace Runtime::GameServices

@@ -8,34 +8,34 @@
 
 namespace Runtime::StudentData::Testing {
 
-// Keeps every toast asked for; information toasts apart (the loader raises errors only).
+// Keeps every toast asked for, with its type.
 class RecordingNotifications final : public Runtime::Presentation::INotificationService {
 public:
     struct Toast {
         std::string Message;
         Runtime::Presentation::NotificationFlags Flags;
         std::optional<float> Lifetime;
+        Runtime::Presentation::NotificationType Type = Runtime::Presentation::NotificationType::Info;
     };
 
     void Notify(Runtime::Presentation::NotificationMessage message) override {
-        Toasts.push_back({std::move(message.Text), message.Flags, message.Lifetime});
+        Toasts.push_back({std::move(message.Text), message.Flags, message.Lifetime, message.Type});
     }
     Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
                             std::optional<float> lifetime) override {
-        Infos.push_back({std::move(message), flags, lifetime});
-        return Runtime::Ids::Guid::NewGuid();
+        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Info);
     }
     Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
                                std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime);
+        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Warning);
     }
     Runtime::Ids::Guid Error(std::string message, Runtime::Presentation::NotificationFlags flags,
                              std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime);
+        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Error);
     }
     Runtime::Ids::Guid Success(std::string message, Runtime::Presentation::NotificationFlags flags,
                                std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime);
+        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Success);
     }
     bool ShouldNotifyTowerStateChanges() const override { return false; }
 
@@ -45,13 +45,20 @@ public:
         return messages;
     }
 
+    std::vector<Toast> OfType(Runtime::Presentation::NotificationType type) const {
+        std::vector<Toast> found;
+        for (const Toast& toast : Toasts) {
+            if (toast.Type == type) found.push_back(toast);
+        }
+        return found;
+    }
+
     std::vector<Toast> Toasts;
-    std::vector<Toast> Infos;
 
 private:
     Runtime::Ids::Guid Record(std::string message, Runtime::Presentation::NotificationFlags flags,
-                              std::optional<float> lifetime) {
-        Toasts.push_back({std::move(message), flags, lifetime});
+                              std::optional<float> lifetime, Runtime::Presentation::NotificationType type) {
+        Toasts.push_back({std::move(message), flags, lifetime, type});
         return Runtime::Ids::Guid::NewGuid();
     }
 };
