@@ -11,10 +11,14 @@ std::string VolumeController::FormatPercent(float volume) {
     return std::to_string(static_cast<int>(percent)) + "%";
 }
 
-void VolumeController::Awake() {
+void VolumeController::Awake() { Bind(); }
+
+void VolumeController::Bind() {
     if (!slider) slider = GetComponentInChildren<Platform::Ui::Slider>(true);
     if (!restore) restore = GetComponentInChildren<Platform::Ui::Button>(true);
     if (!sliderText) sliderText = GetComponentInChildren<Platform::Ui::Label>(true);
+    if (_bound || (!slider && !restore)) return;
+    _bound = true;
     if (auto* control = slider.Get()) {
         _sliderListener = control->GetOnValueChanged().AddListener([this](float value) {
             WriteLabel(value);
@@ -29,6 +33,7 @@ void VolumeController::Awake() {
 }
 
 void VolumeController::OnDestroy() {
+    if (!_bound) return;
     if (auto* control = slider.Get()) control->GetOnValueChanged().RemoveListener(_sliderListener);
     if (auto* button = restore.Get()) button->GetOnClick().RemoveListener(_restoreListener);
 }

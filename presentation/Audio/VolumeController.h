@@ -29,6 +29,10 @@ public:
     // Moves the slider without its change notification, then writes the label.
     void SetVolume(float volume);
 
+    // Finds the controls not set among the children and listens to them; once. Run
+    // when the controller wakes, and by its panel for controls set after that.
+    void Bind();
+
     // "{0}%" of the level in percent, rounded half to even (0.125 shows 12%).
     static std::string FormatPercent(float volume);
 
@@ -41,6 +45,7 @@ private:
 
     std::uint64_t _sliderListener = 0;
     std::uint64_t _restoreListener = 0;
+    bool _bound = false;
 };
 
 }  // namespace Runtime::Audio

@@ -45,12 +45,14 @@ void VolumePanel::OnConstruct() {
             throw std::invalid_argument(std::string("VolumePanel: two volume controllers for ") +
                                         AudioTypeName(controller->AudioChannelType));
         }
+        controller->Bind();
         controller->OnVolumeChanged = [this](AudioType type, float value) {
             _mixerService->SetLinearVolume(type, value);
         };
         controller->OnRestore = [this](AudioType type) { _mixerService->RestoreVolume(type); };
     }
     if (VolumeController* global = globalController.Get()) {
+        global->Bind();
         global->OnVolumeChanged = [this](AudioType, float value) { _mixerService->SetGlobalVolume(value); };
         global->OnRestore = [this](AudioType type) { _mixerService->RestoreVolume(type); };
     }

@@ -10,6 +10,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Scene.h"
@@ -24,6 +25,7 @@
 #include "presentation/Audio/AudioConfig.h"
 #include "presentation/Audio/AudioManager.h"
 #include "presentation/Audio/AudioMixerChangedEventArgs.h"
+#include "presentation/Audio/AudioMixerService.h"
 
 namespace Runtime::Audio::Testing {
 
@@ -77,6 +79,8 @@ public:
         builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
             .As<Runtime::Settings::IGameSettings>();
         builder.Register<AudioManager>(Platform::Di::Lifetime::Singleton).As<IAudioManager>().AsSelf();
+        // Found in the scene when first resolved, as the root scope finds it.
+        Platform::Di::RegisterComponentInHierarchy<AudioMixerService>(builder, true).As<IAudioMixerService>();
         container = builder.Build();
         manager = container->Resolve<AudioManager>().get();
         std::weak_ptr<bool> alive = _alive;
