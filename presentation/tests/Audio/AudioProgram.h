@@ -17,7 +17,12 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "contracts/Input/BlockInputEventArgs.h"
+#include "contracts/Tower/BlockGroupSelectionEventArgs.h"
+#include "contracts/Tower/BlockSelectionEventArgs.h"
+#include "contracts/Tower/IPlayerTower.h"
 #include "contracts/Tower/TowerStatusChangedEventArgs.h"
+#include "core/Events/EntitySpawnEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/GameSettings.h"
@@ -26,6 +31,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "presentation/Audio/AudioMixerChangedEventArgs.h"
 #include "presentation/Audio/AudioMixerService.h"
+#include "presentation/Audio/KorvoAudioDirectory.h"
 
 namespace Runtime::Audio::Testing {
 
@@ -51,6 +57,16 @@ inline ClipConfigPtr Config(ClipPtr clip, float volumeMultiplier = 1.0f, float p
     return config;
 }
 
+// A tower that is the local player's own or not, in a state the test sets.
+class FakeTower final : public Runtime::Tower::IPlayerTower {
+public:
+    explicit FakeTower(bool isMine) : mine(isMine) {}
+    bool IsMyTower() const override { return mine; }
+    Runtime::Tower::TowerState TowerState() const override { return state; }
+    bool mine;
+    Runtime::Tower::TowerState state = Runtime::Tower::TowerState::Ready;
+};
+
 // One run as far as sound needs it: an engine on the stepped clock (20 ms frames), a
 // scene, the audio mixing into memory (or silent), and a root container with the
 // brokers, the settings hub, the audio configuration and the manager, ticked at the
@@ -71,6 +87,12 @@ public:
         Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AudioMixerChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Input::BlockInputEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockSelectionEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockGroupSelectionEventArgs>(builder, bus);
+        builder.RegisterInstance(directory);
+        builder.RegisterInstance(playerTower).As<Runtime::Tower::IPlayerTower>();
         builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>());
         config->BackgroundMusicMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Music");
         config->SoundEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Effects");
@@ -97,6 +119,10 @@ public:
     AudioProgram(const AudioProgram&) = delete;
     AudioProgram& operator=(const AudioProgram&) = delete;
 
+    template <class T>
+    void Publish(const T& message) {
+        container->Resolve<Platform::Bus::IPublisher<T>>()->Publish(message);
+    }
     Runtime::Settings::IGameSettings& Settings() { return *container->Resolve<Runtime::Settings::IGameSettings>(); }
     void Run(Platform::Async::Task<void> task) {
         engine.StepUntil([&task] { return task.IsCompleted(); }, 10);
@@ -108,6 +134,8 @@ public:
     Platform::Testing::SteppedEngine engine;
     Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<AudioConfig> config = std::make_shared<AudioConfig>();
+    std::shared_ptr<KorvoAudioDirectory> directory = std::make_shared<KorvoAudioDirectory>();
+    std::shared_ptr<FakeTower> playerTower = std::make_shared<FakeTower>(true);
     std::shared_ptr<Platform::Di::Container> container;
     AudioManager* manager = nullptr;
 
