@@ -3,7 +3,10 @@
 #include "AudioProgram.h"
 #include "Platform/Engine/GameObject.h"
 #include "core/Events/PlayerSpawnEventArgs.h"
+#include "presentation/Audio/AudioMixerService.h"
+#include "presentation/Audio/AudioSceneContent.h"
 #include "presentation/Audio/Korvo3DSoundPlayer.h"
+#include "presentation/Audio/SoundSystemLifetimeScope.h"
 
 namespace Runtime::Audio {
 namespace {
@@ -98,6 +101,28 @@ TEST_F(TowerSoundTest, GradeSelectionsAndResizesSoundOnlyForTheLocalPlayersTower
         program.Publish(TowerStatusChangedEventArgs(c.tower, c.trigger, false));
         EXPECT_EQ(Sounded(), c.sounds ? Names{"GradeRangeChange"} : Names{}) << static_cast<int>(c.trigger);
     }
+}
+
+TEST(AudioSceneContentTest, TheScopeInjectsTheMixersAndTheTowerSoundsOfTheSceneContent) {
+    AudioProgram program;
+    AudioContent content;
+    AudioMixerProfile music;
+    music.AudioType = AudioType::BackgroundMusic;
+    music.Mixer = program.config->BackgroundMusicMixer;
+    music.DefaultDB = -3.0f;
+    content.MixerProfiles = {music};
+    program.directory->BlockHoveredAudioClip = Testing::Config(Testing::Tone(0.1f, 0.5f, "BlockHovered"));
+    const AudioSceneObjects objects = BuildAudioSceneContent(*program.scene, content);
+    ASSERT_NE(objects.Scope, nullptr);
+    objects.Scope->InjectDependencies(program.container);
+    EXPECT_TRUE(objects.Mixers->Initialized());
+    float level = 0.0f;
+    program.config->BackgroundMusicMixer->GetFloat("MasterVolume", level);
+    EXPECT_FLOAT_EQ(level, -3.0f);
+    EXPECT_EQ(program.container->Resolve<IAudioMixerService>().get(), objects.Mixers);
+    program.Publish(BlockInputEventArgs{BlockInteractionEventType::Hovered, nullptr, false});
+    program.engine.Step();
+    EXPECT_EQ(program.manager->GetPlayers().size(), 1u);
 }
 
 }  // namespace
