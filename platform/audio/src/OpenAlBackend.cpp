@@ -223,6 +223,8 @@ void OpenAlBackend::Play(int voice) {
     Voice* found = _native->Find(voice);
     if (!found || !found->clip || found->clip->Samples() == 0) return;
     alcMakeContextCurrent(_native->context);
+    // Play starts the clip over; OpenAL would resume a paused source instead.
+    if (found->paused) alSourceStop(found->source);
     alSourcePlay(found->source);
     found->paused = false;
 }

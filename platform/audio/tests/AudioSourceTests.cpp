@@ -98,6 +98,9 @@ TEST_F(LoopbackAudio, MuteStopAndPauseSilenceTheMixAndAPauseKeepsThePosition) {
     source.UnPause();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_GT(RenderLevel(), -10.0);
+    source.Pause();
+    source.Play();
+    EXPECT_LT(source.Time(), 0.001f) << "Play starts over, also from a pause";
 
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());

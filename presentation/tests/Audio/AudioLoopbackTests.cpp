@@ -13,14 +13,7 @@ using Runtime::Settings::AudioType;
 using Testing::AudioProgram;
 using Testing::Tone;
 
-double LevelDb(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
-    to = std::min(to, samples.size());
-    if (from >= to) return -200.0;
-    double sum = 0.0;
-    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
-    const double rms = std::sqrt(sum / static_cast<double>(to - from));
-    return rms <= 1e-10 ? -200.0 : 20.0 * std::log10(rms);
-}
+using Platform::Testing::LevelDb;
 
 // What a person would hear: the manager's music through its mixer, mixed into memory
 // by the loopback output at the pace of the stepped clock. The clip is a tone of peak
@@ -30,13 +23,7 @@ protected:
     AudioLoopbackTest() {
         auto& object = program.scene->CreateGameObject("Mixers");
         mixers = object.AddComponent<AudioMixerService>();
-        AudioMixerProfile music;
-        music.Name = "Music";
-        music.Mixer = program.config->BackgroundMusicMixer;
-        music.AudioType = AudioType::BackgroundMusic;
-        music.DefaultDB = -10.0f;
-        music.InternalAttenuationInDB = -5.0f;
-        mixers->Profiles = {music};
+        mixers->Profiles = {Testing::MusicProfile(program.config->BackgroundMusicMixer)};
         program.container->Resolve<IAudioMixerService>();
     }
 

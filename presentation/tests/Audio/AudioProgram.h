@@ -15,6 +15,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Testing/AudioLevels.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "contracts/Input/BlockInputEventArgs.h"
@@ -37,16 +38,18 @@ namespace Runtime::Audio::Testing {
 
 // A sine tone of peak `amplitude`, stereo at 48 kHz.
 inline ClipPtr Tone(float amplitude, float seconds, std::string name = "Tone") {
-    const auto frames = static_cast<std::size_t>(seconds * 48000.0f);
-    std::vector<float> samples;
-    samples.reserve(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const float value =
-            amplitude * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i) / 48000.0));
-        samples.push_back(value);
-        samples.push_back(value);
-    }
-    return Platform::Audio::AudioClip::Create(std::move(name), std::move(samples), 2, 48000);
+    return Platform::Audio::AudioClip::Create(std::move(name), Platform::Testing::Tone(amplitude, seconds), 2, 48000);
+}
+
+// The music channel as the tests configure it: -10 dB, attenuated by a further 5 dB.
+inline AudioMixerProfile MusicProfile(std::shared_ptr<Platform::Audio::AudioMixerGroup> mixer) {
+    AudioMixerProfile music;
+    music.Name = "Music";
+    music.Mixer = std::move(mixer);
+    music.AudioType = Runtime::Settings::AudioType::BackgroundMusic;
+    music.DefaultDB = -10.0f;
+    music.InternalAttenuationInDB = -5.0f;
+    return music;
 }
 
 inline ClipConfigPtr Config(ClipPtr clip, float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f) {

@@ -27,12 +27,7 @@ protected:
     AudioMixerService& MakeService() {
         auto& object = program.scene->CreateGameObject("Mixers");
         auto* service = object.AddComponent<AudioMixerService>();
-        AudioMixerProfile music;
-        music.Name = "Music";
-        music.Mixer = program.config->BackgroundMusicMixer;
-        music.AudioType = AudioType::BackgroundMusic;
-        music.DefaultDB = -10.0f;
-        music.InternalAttenuationInDB = -5.0f;
+        AudioMixerProfile music = Testing::MusicProfile(program.config->BackgroundMusicMixer);
         AudioMixerProfile effects;
         effects.Name = "Effects";
         effects.Mixer = program.config->SoundEffectsMixer;
