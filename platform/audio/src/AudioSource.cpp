@@ -21,7 +21,7 @@ int AudioSource::Voice() {
     AudioSystem& system = AudioSystem::Current();
     if (_voice >= 0 && _voiceGeneration == system.Generation()) return _voice;
     system.Add(*this);
-    _voice = system.Backend().CreateVoice();
+    _voice = system.AcquireVoice(*this);
     _voiceGeneration = system.Generation();
     if (_voice >= 0) system.Backend().SetClip(_voice, _clip);
     return _voice;

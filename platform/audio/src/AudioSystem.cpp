@@ -122,6 +122,40 @@ void AudioSystem::SetListenerPause(bool paused) {
     }
 }
 
+// Inputs: the live voices of this output and their sources' state and priority.
+// Output: a free voice, or one taken from an idle source first, then from the least
+// important playing sound no more important than the requester (the first such one
+// when several tie), which stops.
+int AudioSystem::AcquireVoice(AudioSource& requester) {
+    IAudioBackend& backend = Backend();
+    std::size_t inUse = 0;
+    for (AudioSource* source : _sources) inUse += source->_voice >= 0 && source->_voiceGeneration == _generation;
+    if (_options.MaxVoices <= 0 || inUse < static_cast<std::size_t>(_options.MaxVoices)) {
+        const int voice = backend.CreateVoice();
+        if (voice >= 0) return voice;
+    }
+    AudioSource* victim = nullptr;
+    bool victimIdle = false;
+    for (AudioSource* source : _sources) {
+        if (source == &requester || source->_voice < 0 || source->_voiceGeneration != _generation) continue;
+        const bool idle = !source->IsPlaying() && !source->IsPaused() && !source->_pausedByListener;
+        if (idle) {
+            if (!victimIdle) victim = source;
+            victimIdle = true;
+            continue;
+        }
+        if (victimIdle || source->Settings().Priority < requester.Settings().Priority) continue;
+        if (!victim || source->Settings().Priority > victim->Settings().Priority) victim = source;
+    }
+    if (!victim) return -1;
+    const int voice = victim->_voice;
+    backend.Stop(voice);
+    victim->_voice = -1;
+    victim->_paused = false;
+    victim->_pausedByListener = false;
+    return voice;
+}
+
 void AudioSystem::Add(AudioSource& source) {
     if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end()) _sources.push_back(&source);
 }

@@ -159,6 +159,38 @@ TEST_F(LoopbackAudio, APannedSoundLeansToItsSide) {
     EXPECT_GT(LevelDb(right), LevelDb(left) + 20.0);
 }
 
+TEST_F(LoopbackAudio, BeyondItsVoicesTheOutputGivesWayToTheMoreImportantSound) {
+    AudioOutputOptions options;
+    options.MaxVoices = 2;
+    Open(options);
+    AudioSource& idle = MakeSource(ToneClip(0.5f, 2.0f));
+    AudioSource& important = MakeSource(ToneClip(0.5f, 2.0f));
+    AudioSource& minor = MakeSource(ToneClip(0.5f, 2.0f));
+    important.Settings().Priority = 0;
+    minor.Settings().Priority = 200;
+    idle.Play();
+    idle.Stop();
+    important.Play();
+    minor.Play();
+    EXPECT_TRUE(important.IsPlaying());
+    EXPECT_TRUE(minor.IsPlaying()) << "the idle source's voice was taken";
+
+    AudioSource& middle = MakeSource(ToneClip(0.5f, 2.0f));
+    middle.Settings().Priority = 128;
+    middle.Play();
+    EXPECT_TRUE(middle.IsPlaying());
+    EXPECT_FALSE(minor.IsPlaying()) << "the least important sound gave way";
+    EXPECT_TRUE(important.IsPlaying());
+
+    AudioSource& least = MakeSource(ToneClip(0.5f, 2.0f));
+    least.Settings().Priority = 256;
+    least.Play();
+    EXPECT_FALSE(least.IsPlaying()) << "nothing plays that is less important than it";
+    EXPECT_TRUE(middle.IsPlaying());
+    minor.Play();
+    EXPECT_FALSE(minor.IsPlaying());
+}
+
 TEST_F(LoopbackAudio, TheWaveFileOutputHoldsTheMix) {
     const auto path = std::filesystem::temp_directory_path() / "korvo-audio-run.wav";
     std::filesystem::remove(path);

@@ -33,6 +33,10 @@ struct AudioOutputOptions {
     std::filesystem::path WaveFile;
     // With the loopback output: keep the rendered frames for TakeRendered().
     bool KeepRendered = true;
+    // Sounds the output plays at once; 0 leaves it to the output's own limit. Beyond
+    // it a new sound takes the voice of an idle source, else of the least important
+    // sound (the highest Priority) that is no more important than itself.
+    int MaxVoices = 0;
 };
 
 // The audio of the running engine (one per engine, made on first use, gone with it).
@@ -73,6 +77,9 @@ private:
 
     IAudioBackend& Backend();
     int Generation() const { return _generation; }
+    // A voice for the source, taken from another source when none is left; -1 when
+    // every voice plays something more important.
+    int AcquireVoice(AudioSource& requester);
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
     void Apply(AudioSource& source, float deltaSeconds);
