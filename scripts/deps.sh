@@ -13,6 +13,8 @@ packages=(
   libbullet-dev librecast-dev
   libjwt-dev
   libstb-dev libwebp-dev
+  libsdl2-dev libepoxy-dev libimgui-dev libtinygltf-dev fonts-dejavu-core
+  xvfb xauth xdotool libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

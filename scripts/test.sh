@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds under the sanitizers and runs every quick test, then the end-to-end
-# check of the program itself; then builds the platform layers' tests under
+# check of the program itself (the display tests among them, each under an Xvfb server of
+# its own); then builds the platform layers' tests under
 # ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,4 +17,6 @@ bash scripts/build.sh tsan
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # The WebSocket layer is left out here until two overlapping writes on one Beast stream
 # (an assertion seen only at ThreadSanitizer speed) are serialised.
-ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE long -E platform_websocket_tests
+# The display tests (label "display", each on an Xvfb server of its own) ran above; Mesa's
+# software renderer is left out of the ThreadSanitizer run.
+ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE "long|display" -E platform_websocket_tests
