@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameProgram.h"
+#include "app/Windowed/WindowedGame.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     try {
         Runtime::App::GameProgramOptions options;
-        options.Arguments = std::move(arguments);
+        options.Arguments = arguments;
         Runtime::App::GameProgram program(std::move(options));
         g_program = &program;
         std::signal(SIGINT, OnStopSignal);
         std::signal(SIGTERM, OnStopSignal);
-        const int exitCode = program.Run();
+        const int exitCode = Runtime::App::RunGame(program, arguments);
         g_program = nullptr;
         return exitCode;
     } catch (const std::exception& e) {

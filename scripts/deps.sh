@@ -14,6 +14,8 @@ packages=(
   libjwt-dev
   libstb-dev libwebp-dev
   libopenal-dev libsndfile1-dev
+  libsdl2-dev libepoxy-dev libimgui-dev libtinygltf-dev fonts-dejavu-core
+  xvfb xauth xdotool libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

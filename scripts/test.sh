@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds under the sanitizers and runs every quick test, then the end-to-end
-# check of the program itself; then builds the platform layers' tests under
+# check of the program itself (the display tests among them, each under an Xvfb server of
+# its own); then builds the platform layers' tests under
 # ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +15,6 @@ ctest --test-dir build-test --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -LE 
 # drained on the main thread): their tests run once more under ThreadSanitizer.
 bash scripts/build.sh tsan
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE long
+# The display tests (label "display", each on an Xvfb server of its own) ran above; Mesa's
+# software renderer is left out of the ThreadSanitizer run.
+ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE "long|display"

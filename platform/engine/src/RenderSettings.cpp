@@ -22,5 +22,7 @@ float RenderSettings::GetFogStartDistance() { return Rendering().fogStartDistanc
 void RenderSettings::SetFogStartDistance(float distance) { Rendering().fogStartDistance = distance; }
 float RenderSettings::GetFogEndDistance() { return Rendering().fogEndDistance; }
 void RenderSettings::SetFogEndDistance(float distance) { Rendering().fogEndDistance = distance; }
+Color RenderSettings::GetAmbientLight() { return Rendering().ambientLight; }
+void RenderSettings::SetAmbientLight(Color color) { Rendering().ambientLight = color; }
 
 }  // namespace Platform::Engine

@@ -9,6 +9,8 @@
 namespace Platform::Engine {
 
 class Camera;
+class Light;
+class MeshRenderer;
 
 // What a renderer reads each frame and the game sets: the screen, the fog, the cameras
 // and their hooks. Headless, it is only kept.
@@ -23,6 +25,12 @@ struct RenderingState {
     float fogDensity = 0.01f;
     float fogStartDistance = 0.0f;
     float fogEndDistance = 300.0f;
+    // The engine's own start value of the flat ambient light.
+    Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+
+    // The enabled mesh renderers (each knows its slot) and lights.
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<Light*> lights;
 
     // The enabled cameras in the order they were enabled, with their ids, so that a
     // walk can tell whether an entry is still the camera it was.

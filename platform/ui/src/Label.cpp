@@ -67,7 +67,7 @@ void Label::SetRichText(bool value) {
 const RichText::Parsed& Label::GetParsedText() const {
     if (!_parsedValid) {
         const std::u32string decoded = Utf8::Decode(_text);
-        _parsed = _richText ? RichText::Parse(decoded) : RichText::Parsed{decoded, {}};
+        _parsed = _richText ? RichText::Parse(decoded) : RichText::Parsed{decoded, {}, {}};
         _parsedValid = true;
     }
     return _parsed;

@@ -37,6 +37,7 @@ RichText::Parsed RichText::Parse(std::u32string_view text) {
     Parsed parsed;
     parsed.plain.reserve(text.size());
     std::vector<std::size_t> openLinks;
+    std::vector<std::size_t> openSpans;
     bool noParse = false;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -64,6 +65,29 @@ RichText::Parsed RichText::Parse(std::u32string_view text) {
         }
         if (name == U"noparse") noParse = !closing;
         if (name == U"br" && !closing) parsed.plain.push_back(U'\n');
+        if (name == U"b" || name == U"color" || name == U"sup" || name == U"style") {
+            if (!closing) {
+                std::u32string_view value =
+                    nameEnd == std::u32string_view::npos ? std::u32string_view() : inner.substr(nameEnd + 1);
+                if (value.size() >= 2 && (value.front() == U'"' || value.front() == U'\'') &&
+                    value.back() == value.front()) {
+                    value = value.substr(1, value.size() - 2);
+                }
+                openSpans.push_back(parsed.spans.size());
+                parsed.spans.push_back(
+                    {Utf8::Encode(name), Utf8::Encode(value), parsed.plain.size(), parsed.plain.size()});
+            } else {
+                // Closes the innermost open span of the same tag, so that "<b><color>x</b>"
+                // still ends the bold where it says.
+                const std::string closingName = Utf8::Encode(name);
+                for (auto open = openSpans.rbegin(); open != openSpans.rend(); ++open) {
+                    if (parsed.spans[*open].name != closingName) continue;
+                    parsed.spans[*open].end = parsed.plain.size();
+                    openSpans.erase(std::next(open).base());
+                    break;
+                }
+            }
+        }
         if (name == U"link") {
             if (!closing) {
                 std::u32string_view id = nameEnd == std::u32string_view::npos ? std::u32string_view() : inner.substr(nameEnd + 1);
@@ -80,6 +104,7 @@ RichText::Parsed RichText::Parse(std::u32string_view text) {
         i = close + 1;
     }
     for (std::size_t open : openLinks) parsed.links[open].end = parsed.plain.size();
+    for (std::size_t open : openSpans) parsed.spans[open].end = parsed.plain.size();
     return parsed;
 }
 

@@ -94,6 +94,27 @@ TEST(RichTextMarkup, KnownTagsAreTakenOutLinksKeepTheirRangeAndOtherBracketsStay
     EXPECT_EQ(parsed.links[0].end, 11u);
 }
 
+TEST(RichTextMarkup, StylingSpansCoverThePlainRangeOfTheirTagsNestedOrUnclosed) {
+    const RichText::Parsed parsed =
+        RichText::Parse(Utf8::Decode("<B>a<color=\"#00FF00\">bc</b>d</color>x<sup>2</sup> <style=Title>t"));
+    EXPECT_EQ(Utf8::Encode(parsed.plain), "abcdx2 t");
+    struct Expected {
+        const char* name;
+        const char* value;
+        std::size_t begin;
+        std::size_t end;
+    };
+    const Expected expected[] = {
+        {"b", "", 0, 3}, {"color", "#00FF00", 1, 4}, {"sup", "", 5, 6}, {"style", "Title", 7, 8}};
+    ASSERT_EQ(parsed.spans.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(parsed.spans[i].name, expected[i].name) << i;
+        EXPECT_EQ(parsed.spans[i].value, expected[i].value) << i;
+        EXPECT_EQ(parsed.spans[i].begin, expected[i].begin) << i;
+        EXPECT_EQ(parsed.spans[i].end, expected[i].end) << i;
+    }
+}
+
 class Labels : public UiTest {
 protected:
     Labels() { UIRuntime::Current().SetDefaultFont(ShippedFont()); }

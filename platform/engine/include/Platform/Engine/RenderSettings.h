@@ -5,7 +5,7 @@
 
 namespace Platform::Engine {
 
-// The current engine's scene-wide render state: the fog. Headless it is only kept; a
+// The current engine's scene-wide render state: the fog and the ambient light. Headless it is only kept; a
 // renderer applies it to every camera that draws while fog is on. The start values are
 // the engine's own: fog off, ExponentialSquared, grey, density 0.01, linear from 0 to
 // 300. Needs a running engine (std::logic_error).
@@ -26,6 +26,9 @@ public:
     static void SetFogStartDistance(float distance);
     static float GetFogEndDistance();
     static void SetFogEndDistance(float distance);
+    // The flat light every lit surface gets besides the directional light.
+    static Color GetAmbientLight();
+    static void SetAmbientLight(Color color);
 };
 
 }  // namespace Platform::Engine

@@ -18,9 +18,18 @@ public:
         std::size_t begin = 0;  // code points of the plain text
         std::size_t end = 0;
     };
+    // A styling tag and the plain code points it covers ("b", "color" with "#FF0000",
+    // "sup", "style" with "Title"); the renderer reads these, the layout does not.
+    struct Span {
+        std::string name;  // lower case
+        std::string value;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
     struct Parsed {
         std::u32string plain;
         std::vector<Link> links;
+        std::vector<Span> spans;
     };
 
     static Parsed Parse(std::u32string_view text);

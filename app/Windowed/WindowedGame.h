@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Runtime::App {
+
+class GameProgram;
+
+// The desktop client's run: a window drawing the game, or headless (as the server runs)
+// when the program is in batch mode or no window can open. "--screenshot FILE.png" and
+// "--frames N" run N frames, write the last one and quit.
+int RunGame(GameProgram& program, const std::vector<std::string>& arguments);
+
+}  // namespace Runtime::App

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Render/WindowOptions.h"
+
+namespace Platform::Engine {
+class Engine;
+}
+namespace Platform::Input {
+class InputSystem;
+}
+
+namespace Platform::Render {
+
+class Renderer;
+class SdlCursor;
+class SdlInput;
+class Window;
+
+struct WindowedLoopOptions {
+    WindowOptions Window;
+    std::filesystem::path RegularFont;
+    std::filesystem::path BoldFont;
+    // After this many frames the last one is written to Screenshot (when set) and the
+    // program quits; 0 runs until it quits.
+    int Frames = 0;
+    std::optional<std::filesystem::path> Screenshot;
+    // Where F12 writes its numbered screenshots.
+    std::filesystem::path ScreenshotFolder = ".";
+};
+
+// The desktop client's frame: SDL's events (into the input devices and the UI's
+// module), then one engine frame (input actions, UI events, update, the cameras'
+// post-update, late update, tweens, layout, the main thread's queue, in the engine's
+// order), then the draw of every camera and the UI, then the swap.
+class WindowedLoop {
+public:
+    struct OpenResult {
+        std::unique_ptr<WindowedLoop> loop;
+        std::string error;
+    };
+    // Needs the running engine; no window (no display, no GL 3.3) is an error, not a
+    // throw, so the caller can run headless instead.
+    static OpenResult Open(Input::InputSystem* input, WindowedLoopOptions options);
+    ~WindowedLoop();
+
+    // Frames until the application quits; its exit code.
+    int Run(Engine::Engine& engine);
+    // One frame as Run does it; false once the application has quit.
+    bool Frame(Engine::Engine& engine);
+
+    Window& GetWindow() { return *_window; }
+    Renderer& GetRenderer() { return *_renderer; }
+    SdlCursor& Cursor() { return *_cursor; }
+
+private:
+    WindowedLoop() = default;
+    void Resized();
+    void TakeScreenshot(const std::filesystem::path& file);
+
+    WindowedLoopOptions _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SdlInput> _input;
+    std::unique_ptr<SdlCursor> _cursor;
+    int _frame = 0;
+    int _screenshotNumber = 0;
+    bool _screenshotRequested = false;
+};
+
+}  // namespace Platform::Render

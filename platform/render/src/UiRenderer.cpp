@@ -1,0 +1,413 @@
+#include "UiRenderer.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Render/RichTextStyle.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/InputField.h"
+#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Mask.h"
+#include "Platform/Ui/RawImage.h"
+#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/ICanvasCamera.h"
+#include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Texture2D.h"
+#include "Platform/Ui/UIRuntime.h"
+#include "Platform/Ui/Utf8.h"
+#include "TextureCache.h"
+
+namespace Platform::Render {
+
+namespace {
+
+constexpr const char* VertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* FragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+ImTextureID TextureId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
+
+ImU32 Pack(Engine::Color color) {
+    const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+}
+
+// The bounds a graphic is drawn into (its rectangle) and the texture coordinates at its
+// corners; a fill cuts both.
+struct Quad {
+    float x0, y0, x1, y1;  // local rectangle
+    float u0, v0, u1, v1;
+};
+
+}  // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures, const std::filesystem::path& regularFont,
+                       const std::filesystem::path& boldFont)
+    : _textures(textures),
+      _fonts(regularFont, boldFont),
+      _program(VertexShader, FragmentShader),
+      _shared(std::make_unique<ImDrawListSharedData>()),
+      _list(std::make_unique<ImDrawList>(_shared.get())) {
+    _shared->Font = _fonts.Regular();
+    _shared->FontSize = FontAtlas::AtlasPixelSize;
+    _shared->TexUvWhitePixel = ImVec2(0, 0);
+    _shared->InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill;
+    _shared->SetCircleTessellationMaxError(0.3f);
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vertices);
+    glGenBuffers(1, &_indices);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    _list.reset();
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+ImVec2 UiRenderer::ToScreen(const Ui::RectTransform& rect, float x, float y, const Ui::ICanvasCamera* camera) const {
+    Engine::Vector3 world = rect.GetTransform().GetLocalToWorldMatrix().MultiplyPoint3x4({x, y, 0.0f});
+    if (camera) world = camera->WorldToScreenPoint(world);
+    return {world.x, static_cast<float>(_height) - world.y};
+}
+
+UiRenderer::Clip UiRenderer::ScreenBounds(const Ui::RectTransform& rect, const Ui::ICanvasCamera* camera) const {
+    const Engine::Rect local = rect.GetRect();
+    Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [x, y] : {std::pair{local.xMin(), local.yMin()}, std::pair{local.xMin(), local.yMax()},
+                               std::pair{local.xMax(), local.yMax()}, std::pair{local.xMax(), local.yMin()}}) {
+        const ImVec2 p = ToScreen(rect, x, y, camera);
+        bounds = {std::min(bounds.x0, p.x), std::min(bounds.y0, p.y), std::max(bounds.x1, p.x), std::max(bounds.y1, p.y)};
+    }
+    return bounds;
+}
+
+void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
+    _width = screenWidth;
+    _height = screenHeight;
+    _time = time;
+    _graphics = 0;
+    _drawCalls = 0;
+    _shared->ClipRectFullscreen = ImVec4(0, 0, static_cast<float>(_width), static_cast<float>(_height));
+    _list->_ResetForNewFrame();
+    _list->Flags |= ImDrawListFlags_AllowVtxOffset;
+    _list->PushClipRectFullScreen();
+    _list->PushTextureID(TextureId(_textures.White()));
+
+    Ui::UIRuntime* runtime = Ui::UIRuntime::TryCurrent();
+    if (runtime) {
+        std::vector<Ui::Canvas*> roots;
+        for (Ui::Canvas* canvas : runtime->Canvases()) {
+            if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) roots.push_back(canvas);
+        }
+        std::stable_sort(roots.begin(), roots.end(), [](const Ui::Canvas* a, const Ui::Canvas* b) {
+            return a->GetEffectiveSortingOrder() < b->GetEffectiveSortingOrder();
+        });
+        for (Ui::Canvas* canvas : roots) DrawCanvas(*canvas);
+    }
+    Render();
+}
+
+void UiRenderer::DrawCanvas(Ui::Canvas& canvas) {
+    const Ui::ICanvasCamera* camera = canvas.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay
+                                          ? nullptr
+                                          : canvas.GetWorldCamera();
+    // A world-space canvas without a camera has nowhere to be seen from.
+    if (canvas.GetRenderMode() == Ui::RenderMode::WorldSpace && !camera) return;
+    DrawObject(canvas.GetTransform(), camera,
+               {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
+}
+
+void UiRenderer::DrawObject(Engine::Transform& transform, const Ui::ICanvasCamera* camera, Clip clip) {
+    Engine::GameObject& object = transform.GetGameObject();
+    if (!object.IsActiveSelf()) return;
+    if (const auto* canvas = object.GetComponent<Ui::Canvas>(); canvas && !canvas->IsEnabled()) return;
+    const auto* rect = object.GetComponent<Ui::RectTransform>();
+    Clip childClip = clip;
+    bool showGraphic = true;
+    if (rect) {
+        const auto* rectMask = object.GetComponent<Ui::RectMask2D>();
+        const auto* mask = object.GetComponent<Ui::Mask>();
+        if ((rectMask && rectMask->IsActiveAndEnabled()) || (mask && mask->IsActiveAndEnabled())) {
+            const Clip bounds = ScreenBounds(*rect, camera);
+            childClip = {std::max(clip.x0, bounds.x0), std::max(clip.y0, bounds.y0), std::min(clip.x1, bounds.x1),
+                         std::min(clip.y1, bounds.y1)};
+        }
+        if (mask && mask->IsActiveAndEnabled() && !mask->GetShowMaskGraphic()) showGraphic = false;
+
+        _list->PushClipRect(ImVec2(clip.x0, clip.y0), ImVec2(std::max(clip.x0, clip.x1), std::max(clip.y0, clip.y1)));
+        if (showGraphic) {
+            for (const auto& component : object.Components()) {
+                const auto* graphic = dynamic_cast<const Ui::Graphic*>(component.get());
+                if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+                ++_graphics;
+                if (const auto* image = dynamic_cast<const Ui::Image*>(graphic)) DrawImage(*image, camera);
+                else if (const auto* raw = dynamic_cast<const Ui::RawImage*>(graphic)) DrawRawImage(*raw, camera);
+                else if (const auto* label = dynamic_cast<const Ui::Label*>(graphic)) DrawLabel(*label, camera);
+            }
+        }
+        DrawCaret(object, camera);
+        _list->PopClipRect();
+    }
+    if (childClip.x1 <= childClip.x0 || childClip.y1 <= childClip.y0) return;
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (Engine::Transform* child = transform.GetChild(i)) DrawObject(*child, camera, childClip);
+    }
+}
+
+void UiRenderer::DrawImage(const Ui::Image& image, const Ui::ICanvasCamera* camera) {
+    const Ui::RectTransform* rect = image.GetRectTransform();
+    if (!rect) return;
+    const Engine::Rect r = rect->GetRect();
+    Quad quad{r.xMin(), r.yMin(), r.xMax(), r.yMax(), 0.0f, 0.0f, 1.0f, 1.0f};
+    GLuint texture = _textures.White();
+    if (const auto& sprite = image.GetActiveSprite(); sprite && sprite->GetTexture()) {
+        const auto& t = sprite->GetTexture();
+        texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), true);
+        const Engine::Rect s = sprite->GetRect();
+        const auto w = static_cast<float>(t->GetWidth());
+        const auto h = static_cast<float>(t->GetHeight());
+        quad.u0 = s.xMin() / w;
+        quad.v0 = s.yMin() / h;
+        quad.u1 = s.xMax() / w;
+        quad.v1 = s.yMax() / h;
+    }
+    const ImU32 color = Pack(image.GetDrawColor());
+    const float fill = std::clamp(image.GetFillAmount(), 0.0f, 1.0f);
+    _list->PushTextureID(TextureId(texture));
+    const auto corner = [&](float u, float v) {
+        return ToScreen(*rect, quad.x0 + (quad.x1 - quad.x0) * u, quad.y0 + (quad.y1 - quad.y0) * v, camera);
+    };
+    const auto uv = [&](float u, float v) {
+        return ImVec2(quad.u0 + (quad.u1 - quad.u0) * u, quad.v0 + (quad.v1 - quad.v0) * v);
+    };
+    if (image.GetType() != Ui::Image::Type::Filled || fill >= 1.0f) {
+        _list->PrimReserve(6, 4);
+        _list->PrimQuadUV(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1),
+                          color);
+    } else if (fill > 0.0f) {
+        const auto method = image.GetFillMethod();
+        if (method == Ui::Image::FillMethod::Horizontal || method == Ui::Image::FillMethod::Vertical) {
+            // Origin 0 fills from the left (bottom), 1 from the right (top).
+            const bool fromEnd = image.GetFillOrigin() == 1;
+            float a = fromEnd ? 1.0f - fill : 0.0f;
+            float b = fromEnd ? 1.0f : fill;
+            _list->PrimReserve(6, 4);
+            if (method == Ui::Image::FillMethod::Horizontal) {
+                _list->PrimQuadUV(corner(a, 0), corner(b, 0), corner(b, 1), corner(a, 1), uv(a, 0), uv(b, 0), uv(b, 1),
+                                  uv(a, 1), color);
+            } else {
+                _list->PrimQuadUV(corner(0, a), corner(1, a), corner(1, b), corner(0, b), uv(0, a), uv(1, a), uv(1, b),
+                                  uv(0, b), color);
+            }
+        } else {
+            // Radial fills sweep from the top about the centre, clockwise unless told,
+            // as a fan cut at the rectangle's edges.
+            const float sweep = fill * 2.0f * std::numbers::pi_v<float>;
+            constexpr int Steps = 48;
+            const float direction = image.GetFillClockwise() ? 1.0f : -1.0f;
+            const auto onEdge = [&](float angle) {
+                const float dx = std::sin(angle) * direction;
+                const float dy = std::cos(angle);
+                const float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+                return std::pair{0.5f + dx * t, 0.5f + dy * t};
+            };
+            const int segments = std::max(1, static_cast<int>(std::ceil(Steps * fill)));
+            _list->PrimReserve(segments * 3, segments * 3);
+            for (int i = 0; i < segments; ++i) {
+                const auto [ua, va] = onEdge(sweep * static_cast<float>(i) / static_cast<float>(segments));
+                const auto [ub, vb] = onEdge(sweep * static_cast<float>(i + 1) / static_cast<float>(segments));
+                const ImDrawIdx base = static_cast<ImDrawIdx>(_list->_VtxCurrentIdx);
+                _list->PrimWriteVtx(corner(0.5f, 0.5f), uv(0.5f, 0.5f), color);
+                _list->PrimWriteVtx(corner(ua, va), uv(ua, va), color);
+                _list->PrimWriteVtx(corner(ub, vb), uv(ub, vb), color);
+                _list->PrimWriteIdx(base);
+                _list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
+                _list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
+            }
+        }
+    }
+    _list->PopTextureID();
+}
+
+void UiRenderer::DrawRawImage(const Ui::RawImage& image, const Ui::ICanvasCamera* camera) {
+    const Ui::RectTransform* rect = image.GetRectTransform();
+    if (!rect) return;
+    const Engine::Rect r = rect->GetRect();
+    const Engine::Rect uv = image.GetUvRect();
+    GLuint texture = _textures.White();
+    if (const auto& t = image.GetTexture()) texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), true);
+    _list->PushTextureID(TextureId(texture));
+    _list->PrimReserve(6, 4);
+    _list->PrimQuadUV(ToScreen(*rect, r.xMin(), r.yMin(), camera), ToScreen(*rect, r.xMax(), r.yMin(), camera),
+                      ToScreen(*rect, r.xMax(), r.yMax(), camera), ToScreen(*rect, r.xMin(), r.yMax(), camera),
+                      ImVec2(uv.xMin(), uv.yMin()), ImVec2(uv.xMax(), uv.yMin()), ImVec2(uv.xMax(), uv.yMax()),
+                      ImVec2(uv.xMin(), uv.yMax()), Pack(image.GetDrawColor()));
+    _list->PopTextureID();
+}
+
+void UiRenderer::DrawLabel(const Ui::Label& label, const Ui::ICanvasCamera* camera) {
+    const Ui::RectTransform* rect = label.GetRectTransform();
+    if (!rect || label.GetText().empty()) return;
+    const auto& parsed = label.GetParsedText();
+    const auto& layout = label.GetTextLayout();
+    const std::vector<GlyphStyle> styles = RichTextStyle::Read(parsed);
+    const Engine::Rect r = rect->GetRect();
+    const Engine::Color base = label.GetDrawColor();
+    const float fontSize = label.GetFontSize();
+    // The label's local units on screen: a scaled canvas or a popup's scale draws the
+    // glyphs larger with it.
+    const ImVec2 origin = ToScreen(*rect, r.xMin(), r.yMax(), camera);
+    const ImVec2 below = ToScreen(*rect, r.xMin(), r.yMax() - 1.0f, camera);
+    const float scale = std::hypot(below.x - origin.x, below.y - origin.y);
+    if (scale <= 0.0f || !std::isfinite(scale)) return;
+    const int anchor = static_cast<int>(label.GetAlignment());
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    const float lineHeight = layout.lineHeight > 0.0f ? layout.lineHeight : fontSize;
+    const float textHeight = layout.size.y;
+    float top = r.yMax();
+    if (row == 1) top = r.yMax() - (r.height - textHeight) / 2.0f;
+    else if (row == 2) top = r.yMin() + textHeight;
+
+    _list->PushTextureID(TextureId(_fonts.Texture()));
+    for (std::size_t lineIndex = 0; lineIndex < layout.lines.size(); ++lineIndex) {
+        const auto& line = layout.lines[lineIndex];
+        float left = r.xMin();
+        if (column == 1) left = r.xMin() + (r.width - line.width) / 2.0f;
+        else if (column == 2) left = r.xMax() - line.width;
+        const float lineTop = top - static_cast<float>(lineIndex) * lineHeight;
+        for (std::size_t i = line.begin; i < line.end && i < parsed.plain.size(); ++i) {
+            const char32_t c = parsed.plain[i];
+            if (c == U' ' || c == U'\n' || c == U'\t') continue;
+            const GlyphStyle style = i < styles.size() ? styles[i] : GlyphStyle{};
+            const float size = fontSize * style.sizeScale;
+            const float x = left + (i < layout.glyphX.size() ? layout.glyphX[i] : 0.0f);
+            const float y = lineTop - (style.superscript ? 0.0f : (fontSize - size));
+            const ImVec2 at = ToScreen(*rect, x, y, camera);
+            Engine::Color color = style.hasColor ? style.color : base;
+            if (style.hasColor) color.a *= base.a;
+            ImFont* font = style.bold ? _fonts.Bold() : _fonts.Regular();
+            if (!font || c > 0xFFFF) continue;
+            font->RenderChar(_list.get(), size * scale, at, Pack(color), static_cast<ImWchar>(c));
+        }
+    }
+    _list->PopTextureID();
+}
+
+void UiRenderer::DrawCaret(const Engine::GameObject& object, const Ui::ICanvasCamera* camera) {
+    const auto* field = object.GetComponent<Ui::InputField>();
+    if (!field || !field->IsActiveAndEnabled() || !field->IsFocused()) return;
+    // Half a second on, half off.
+    if (std::fmod(_time, 1.0) >= 0.5) return;
+    const Ui::Label* label = field->GetTextComponent();
+    if (!label || !label->GetRectTransform()) return;
+    const Ui::RectTransform& rect = *label->GetRectTransform();
+    const auto& layout = label->GetTextLayout();
+    const Engine::Rect r = rect.GetRect();
+    const auto caret = static_cast<std::size_t>(std::max(0, field->GetCaretPosition()));
+    float x = r.xMin();
+    std::size_t lineIndex = 0;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const auto& line = layout.lines[i];
+        if (caret < line.begin) break;
+        lineIndex = i;
+        if (caret >= line.begin && caret <= line.end) {
+            x = r.xMin() + (caret < layout.glyphX.size() ? layout.glyphX[caret]
+                            : (caret > 0 && caret - 1 < layout.glyphX.size()
+                                   ? layout.glyphX[caret - 1] + layout.glyphAdvance[caret - 1]
+                                   : 0.0f));
+        }
+    }
+    const float lineHeight = layout.lineHeight > 0.0f ? layout.lineHeight : label->GetFontSize();
+    const int row = static_cast<int>(label->GetAlignment()) / 3;
+    float top = r.yMax();
+    if (row == 1) top = r.yMax() - (r.height - layout.size.y) / 2.0f;
+    else if (row == 2) top = r.yMin() + layout.size.y;
+    top -= static_cast<float>(lineIndex) * lineHeight;
+    const ImVec2 a = ToScreen(rect, x, top, camera);
+    const ImVec2 b = ToScreen(rect, x + 2.0f, top - lineHeight, camera);
+    _list->AddRectFilled(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)),
+                         Pack(label->GetDrawColor()));
+}
+
+void UiRenderer::Render() {
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    _program.Use();
+    const float w = static_cast<float>(_width);
+    const float h = static_cast<float>(_height);
+    const float projection[16] = {2.0f / w, 0, 0, 0, 0, -2.0f / h, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    glUniformMatrix4fv(_program.Uniform("uProjection"), 1, GL_FALSE, projection);
+    glUniform1i(_program.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                 _list->VtxBuffer.Data, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                 _list->IdxBuffer.Data, GL_STREAM_DRAW);
+    for (const ImDrawCmd& command : _list->CmdBuffer) {
+        if (command.ElemCount == 0) continue;
+        const ImVec4 clip = command.ClipRect;
+        if (clip.z <= clip.x || clip.w <= clip.y) continue;
+        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.w), static_cast<GLsizei>(clip.z - clip.x),
+                  static_cast<GLsizei>(clip.w - clip.y));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.TextureId)));
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
+                                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                 reinterpret_cast<void*>(command.IdxOffset * sizeof(ImDrawIdx)),
+                                 static_cast<GLint>(command.VtxOffset));
+        ++_drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace Platform::Render
