@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Platform::Engine {
+namespace Platform::Ui {
 class Texture2D;
 }
 
@@ -15,16 +15,16 @@ namespace Runtime::Records {
 class DownloadableImageContext {
 public:
     DownloadableImageContext() = default;
-    DownloadableImageContext(std::optional<std::string> url, std::shared_ptr<Platform::Engine::Texture2D> texture)
+    DownloadableImageContext(std::optional<std::string> url, std::shared_ptr<const Platform::Ui::Texture2D> texture)
         : Url(std::move(url)), Texture(std::move(texture)) {}
 
     static DownloadableImageContext FromUrl(std::string url) { return DownloadableImageContext(std::move(url), nullptr); }
-    static DownloadableImageContext FromTexture(std::shared_ptr<Platform::Engine::Texture2D> texture) {
+    static DownloadableImageContext FromTexture(std::shared_ptr<const Platform::Ui::Texture2D> texture) {
         return DownloadableImageContext(std::nullopt, std::move(texture));
     }
 
     std::optional<std::string> Url;
-    std::shared_ptr<Platform::Engine::Texture2D> Texture;
+    std::shared_ptr<const Platform::Ui::Texture2D> Texture;
 };
 
 }  // namespace Runtime::Records

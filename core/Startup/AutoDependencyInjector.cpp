@@ -7,6 +7,7 @@ void AutoDependencyInjector::InjectDependencies(std::shared_ptr<Platform::Di::IO
     for (Platform::Engine::GameObject* sceneObject : autoInjectSceneObjects) {
         if (sceneObject) _container->InjectGameObject(*sceneObject);
     }
+    OnDependenciesInjected();
 }
 
 }  // namespace Runtime::Startup

@@ -19,6 +19,11 @@ public:
     void InjectDependencies(std::shared_ptr<Platform::Di::IObjectResolver> container);
     const std::shared_ptr<Platform::Di::IObjectResolver>& Container() const { return _container; }
 
+protected:
+    // After the listed objects are injected: a scope that held back work until its
+    // container was known does it here.
+    virtual void OnDependenciesInjected() {}
+
 private:
     std::shared_ptr<Platform::Di::IObjectResolver> _container;
 };

@@ -16,13 +16,16 @@ public:
         Runtime::Presentation::NotificationFlags Flags;
         std::optional<float> Lifetime;
     };
+    std::vector<Toast> Infos;
 
     void Notify(Runtime::Presentation::NotificationMessage message) override {
         Toasts.push_back({std::move(message.Text), message.Flags, message.Lifetime});
     }
+    // Information toasts are kept apart: the loading messages are the only ones raised.
     Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
                             std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime);
+        Infos.push_back({std::move(message), flags, lifetime});
+        return Runtime::Ids::Guid::NewGuid();
     }
     Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
                                std::optional<float> lifetime) override {
