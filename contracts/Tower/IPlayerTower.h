@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Runtime::Tower {
+
+// The local student's own tower, as far as the shops read it.
+class IPlayerTower {
+public:
+    virtual ~IPlayerTower() = default;
+
+    // The short name of the student's current grade in the tower's stack (the recommended
+    // standard's grade, else the first grade not completed); none without a stack or grades.
+    virtual std::optional<std::string> CurrentGradeShortName() const = 0;
+};
+
+}  // namespace Runtime::Tower
