@@ -1,16 +1,16 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 
 #include "contracts/Profile/IUserProfileData.h"
+#include "contracts/Profile/InsertionOrderedSet.h"
 #include "contracts/Profile/ProfileRecordJson.h"
 
 namespace Runtime::Profile {
 
 // The ids of the UI elements a student has already clicked, for the first-click
-// tracking. None until the first click is recorded:
+// tracking, in the order they were first clicked. None until the first click is recorded:
 //   {"SaveKey": "ClickedUIElementsSaveData", "IsFirstTimeUser": false, "ClickedUIElements": null}
 class ClickedUIElementsSaveData final : public IUserProfileData {
 public:
@@ -22,7 +22,7 @@ public:
     void SetIsFirstTimeUser(bool isFirstTimeUser) override { FirstTimeUser = isFirstTimeUser; }
 
     bool FirstTimeUser = false;
-    std::optional<std::set<std::string>> ClickedUIElements;
+    std::optional<InsertionOrderedSet> ClickedUIElements;
 };
 
 template <typename BasicJson>
@@ -38,7 +38,7 @@ void from_json(const BasicJson& json, ClickedUIElementsSaveData& record) {
     const auto clicked = json.find("ClickedUIElements");
     if (clicked == json.end()) return;
     if (clicked->is_null()) record.ClickedUIElements.reset();
-    else record.ClickedUIElements = clicked->template get<std::set<std::string>>();
+    else record.ClickedUIElements = clicked->template get<InsertionOrderedSet>();
 }
 
 }  // namespace Runtime::Profile

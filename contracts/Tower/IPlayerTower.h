@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "contracts/Tower/IKorvoTower.h"
 
 namespace Runtime::Tower {
@@ -8,6 +11,10 @@ namespace Runtime::Tower {
 class IPlayerTower : public IKorvoTower {
 public:
     ~IPlayerTower() override = default;
+
+    // The short name of the student's current grade in the tower's stack (the recommended
+    // standard's grade, else the first grade not completed); none without a stack or grades.
+    virtual std::optional<std::string> CurrentGradeShortName() const = 0;
 };
 
 }  // namespace Runtime::Tower

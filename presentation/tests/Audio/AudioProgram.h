@@ -66,6 +66,7 @@ public:
     explicit FakeTower(bool isMine) : mine(isMine) {}
     bool IsMyTower() const override { return mine; }
     Runtime::Tower::TowerState TowerState() const override { return state; }
+    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
     bool mine;
     Runtime::Tower::TowerState state = Runtime::Tower::TowerState::Ready;
 };

@@ -1,0 +1,135 @@
+#include "profile/Shops/PrizesShop.h"
+
+#include <algorithm>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Log/Debug.h"
+#include "core/Config/SchoolShopCategoryConditions.h"
+#include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+
+namespace Runtime::Shops {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+
+void PrizesShop::OnConstruct() {
+    _database = Resolver().Resolve<Runtime::Backend::IDatabaseService>();
+    _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
+    _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    if (reloadButton) reloadButton->GetOnClick().AddListener([this] { RepaintAsync().Forget(); });
+    ShowRange();
+}
+
+std::vector<Platform::Bus::Subscription> PrizesShop::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+            if (args && args->GameState() != Runtime::GameLoad::GameState::GameReady) CancelFetch();
+            return Platform::Async::CompletedTask();
+        }));
+    return subscriptions;
+}
+
+void PrizesShop::OnDestroy() {
+    CancelFetch();
+    BaseInGameShopItemView::OnDestroy();
+}
+
+void PrizesShop::Repaint() { RepaintAsync().Forget(); }
+
+void PrizesShop::CleanUp() { CancelFetch(); }
+
+void PrizesShop::CancelFetch() {
+    if (_currentFetchRequestTokenSource) _currentFetchRequestTokenSource->Cancel();
+    _currentFetchRequestTokenSource.reset();
+}
+
+void PrizesShop::SetView(ViewType type) {
+    _viewType = type;
+    const auto show = [](const std::vector<Platform::Engine::GameObject*>& objects, bool active) {
+        for (Platform::Engine::GameObject* object : objects) {
+            if (object && object->IsActiveSelf() != active) object->SetActive(active);
+        }
+    };
+    show(loadingViews, type == ViewType::Loading);
+    show(contentViews, type == ViewType::Content);
+    show(errorViews, type == ViewType::Error);
+}
+
+Task<void> PrizesShop::RepaintAsync() {
+    // The newest request wins: the one before is cancelled and its answer dropped.
+    CancelFetch();
+    _currentFetchRequestTokenSource = std::make_unique<Platform::Async::CancellationTokenSource>();
+    Task<void> fetching = FetchAsync(this, _currentFetchRequestTokenSource->Token());
+    co_await fetching;
+}
+
+Task<void> PrizesShop::FetchAsync(PrizesShop* self, CancellationToken token) {
+    self->SetView(ViewType::Loading);
+    std::optional<std::string> referenceGrade;
+    if (self->_gameConfig->UseGradeParameterInStoreItems) {
+        referenceGrade = self->_playerTower ? self->_playerTower->CurrentGradeShortName() : std::nullopt;
+        if (!referenceGrade) {
+            self->SetView(ViewType::Error);
+            if (self->errorText)
+                self->errorText->SetText(self->_localization->StudentTowerHasNoCurrentGradeMessage.GetValue());
+            co_return;
+        }
+    }
+    auto querying = self->_database->GetStoreItemsAsync(std::nullopt, referenceGrade, std::nullopt, std::nullopt,
+                                                        std::nullopt, std::nullopt, token);
+    using ItemsResponse = Runtime::Backend::DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>;
+    std::optional<ItemsResponse> answered;
+    try {
+        ItemsResponse answer = co_await querying;
+        answered.emplace(std::move(answer));
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;
+    }
+    // A cancelled fetch belongs to a tab that was left or replaced: it shows nothing.
+    if (token.IsCancellationRequested()) co_return;
+    const ItemsResponse& response = *answered;
+    if (!response.Success()) {
+        self->SetView(ViewType::Error);
+        if (self->errorText) self->errorText->SetText(response.Error().value_or(""));
+        co_return;
+    }
+    self->SetView(ViewType::Content);
+    // An answer without an item array lists no prizes, as an empty one does.
+    const auto& data = response.Data();
+    self->SetData(data && data->StoreItems ? *data->StoreItems : std::vector<Runtime::Store::StoreItem>{});
+}
+
+void PrizesShop::SetData(std::vector<Runtime::Store::StoreItem> items) {
+    const auto student = _stateContainer->CurrentStudent();
+    Runtime::Config::RemoveSchoolHiddenCategories(_gameConfig->SchoolsShopCategoryConditions, student.get(), items);
+    _items = std::move(items);
+    _categoryList = ShopItemFilter::Categories(_items);
+    const auto selected = _filter.SelectedCategory();
+    const auto found =
+        selected ? std::find(_categoryList.begin(), _categoryList.end(), *selected) : _categoryList.end();
+    OnCategorySelected(found == _categoryList.end() ? 0 : static_cast<std::size_t>(found - _categoryList.begin()));
+}
+
+void PrizesShop::OnCategorySelected(std::size_t index) {
+    if (index < _categoryList.size()) _filter.SelectCategory(_categoryList[index]);
+}
+
+void PrizesShop::OnMinPriceChanged(std::string_view text) {
+    _filter.SetMinPrice(text);
+    ShowRange();
+}
+
+void PrizesShop::OnMaxPriceChanged(std::string_view text) {
+    _filter.SetMaxPrice(text);
+    ShowRange();
+}
+
+void PrizesShop::ShowRange() {
+    if (priceRangeLabel) priceRangeLabel->SetText(_filter.RangeLabel());
+}
+
+}  // namespace Runtime::Shops
