@@ -95,7 +95,7 @@ void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platfor
     builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Runtime::GameLoad::IGameServices>();
     builder.Register<GameServicesRemoteConfigService>(Lifetime::Singleton).As<IRemoteConfigService>();
     builder.Register<GameServicesServerTimeService>(Lifetime::Singleton).As<IServerTimeService>();
-    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf();
+    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf().As<Runtime::Economy::IGameEconomyService>();
     builder.RegisterEntryPoint<GameServicesPlayerNameService>().AsSelf();
 }
 

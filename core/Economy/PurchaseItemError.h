@@ -1,8 +1,4 @@
 #pragma once
 
-namespace Runtime::Economy {
-
-// Why an in-game purchase failed.
-enum class PurchaseItemError { None = 0, InvalidItem = 1, NotEnoughCurrency = 2, InvalidPurchaseCurrency = 3 };
-
-}  // namespace Runtime::Economy
+// Shared with the shop contracts, which live in the contracts.
+#include "contracts/Economy/PurchaseItemError.h"

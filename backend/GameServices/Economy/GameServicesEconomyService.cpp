@@ -20,18 +20,14 @@ using Runtime::GameLoad::GameLoadStateChangeEventArgs;
 using Runtime::GameLoad::GameState;
 
 GameServicesEconomyService::GameServicesEconomyService(Platform::Di::IObjectResolver& resolver)
-    : _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
-      _economy(resolver.Resolve<Platform::Services::IEconomy>()) {
-    _stateSubscription = resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
-        [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken token) {
-            return OnGameLoadStateChanged(std::move(args), std::move(token));
-        });
-}
+    : BaseGameEconomyService(resolver),
+      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _economy(resolver.Resolve<Platform::Services::IEconomy>()) {}
 
 GameServicesEconomyService::~GameServicesEconomyService() { Dispose(); }
 
 void GameServicesEconomyService::Dispose() {
-    _stateSubscription.Dispose();
+    BaseGameEconomyService::Dispose();
     _balanceUpdated.Dispose();
     if (_session) _session->Cancel();
     _lifetime.Cancel();
@@ -156,7 +152,8 @@ Task<std::int64_t> GameServicesEconomyService::GetBalanceAsync(GameCurrencyType 
 Task<void> GameServicesEconomyService::OnGameLoadStateChanged(std::shared_ptr<const GameLoadStateChangeEventArgs> args,
                                                               CancellationToken cancellationToken) {
     if (_session) _session->Cancel();
-    if (static_cast<int>(args->GameState()) <= static_cast<int>(GameState::PreparingLoad)) _balances.clear();
+    Task<void> clearing = BaseGameEconomyService::OnGameLoadStateChanged(args, cancellationToken);
+    co_await clearing;
     if (args->GameState() != GameState::GameReady) co_return;
     _session = std::make_shared<CancellationTokenSource>();
     // The full load ends with the event's token or with its session, whichever goes first.
@@ -193,25 +190,6 @@ Task<void> GameServicesEconomyService::ReloadBalanceAsync(std::string currencyId
     const std::int64_t balance = co_await reading;
     if (cancellationToken.IsCancellationRequested()) co_return;
     ProcessPlayerBalancesUpdated(currency, balance, false);
-}
-
-bool GameServicesEconomyService::TryGetCachedBalance(GameCurrencyType currencyType, std::int64_t& balance) const {
-    const auto found = _balances.find(currencyType);
-    if (found == _balances.end()) {
-        balance = 0;
-        return false;
-    }
-    balance = found->second;
-    return true;
-}
-
-void GameServicesEconomyService::ProcessPlayerBalancesUpdated(GameCurrencyType currencyType, std::int64_t balance,
-                                                              bool ensureInRange) {
-    if (ensureInRange) {
-        const auto [minimum, maximum] = GetBalanceLimits(currencyType);
-        balance = std::clamp(balance, minimum, maximum);
-    }
-    _balances[currencyType] = balance;
 }
 
 }  // namespace Runtime::GameServices

@@ -156,6 +156,8 @@ struct HeldEconomyProgram {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
         builder.RegisterInstance(std::shared_ptr<Runtime::GameLoad::IGameServices>(Start));
         builder.RegisterInstance(std::shared_ptr<Platform::Services::IEconomy>(Economy));
         builder.Register<GameServicesEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf();

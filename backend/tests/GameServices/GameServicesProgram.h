@@ -29,6 +29,8 @@
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Events/GameEnvironmentInitializedEventArgs.h"
 #include "core/Events/PlayerInfoUpdateEventArgs.h"
+#include "contracts/Economy/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "core/Events/CurrencyRemoteChangeEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Runtime::GameServices::Testing {
@@ -95,6 +97,8 @@ public:
         Platform::Bus::RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
         builder.RegisterInstance(cloud);
         builder.RegisterInstance(appUpdate);
         builder.RegisterInstance(std::make_shared<Platform::SecureStore::MemorySecureStore>())

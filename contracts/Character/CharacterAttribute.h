@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Runtime::World {
+
+// One attribute of the character controller ("Energy", "Luck", "Prosperity"), as the
+// rest of the program reads it.
+class CharacterAttribute {
+public:
+    virtual ~CharacterAttribute() = default;
+
+    virtual const std::string& Name() const = 0;
+    virtual float MinValue() const = 0;
+    virtual float MaxValue() const = 0;
+    virtual float Value() const = 0;
+};
+
+}  // namespace Runtime::World

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Platform::Engine {
+class GameObject;
+}
+
+namespace Runtime::World {
+
+// The character controller's inventory on the local character's object: takes an item
+// pickup at once and gives the character its item.
+class ICharacterItemInventory {
+public:
+    virtual ~ICharacterItemInventory() = default;
+    // slot -1: any slot.
+    virtual void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) = 0;
+};
+
+}  // namespace Runtime::World

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Runtime::Shop {
+
+class IPlayerInventory;
+
+// The owned items changed (loaded or added).
+class PlayerItemsChangedEventArgs {
+public:
+    explicit PlayerItemsChangedEventArgs(IPlayerInventory* playerInventory) : _playerInventory(playerInventory) {}
+    IPlayerInventory* PlayerInventory() const { return _playerInventory; }
+
+private:
+    IPlayerInventory* _playerInventory;
+};
+
+}  // namespace Runtime::Shop

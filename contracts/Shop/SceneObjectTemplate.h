@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+
+namespace Runtime::Shop {
+
+// Builds a fresh object tree under the parent and returns its root; whoever calls it
+// injects the tree through the container. Empty for an item without one.
+using SceneObjectTemplate = std::function<Platform::Engine::GameObject&(Platform::Engine::Transform& parent)>;
+
+}  // namespace Runtime::Shop
