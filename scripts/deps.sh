@@ -13,6 +13,7 @@ packages=(
   libbullet-dev librecast-dev
   libjwt-dev
   libstb-dev libwebp-dev
+  libopenal-dev libsndfile1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

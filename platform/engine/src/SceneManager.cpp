@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "EngineAccess.h"
+#include "EngineEvent.h"
 #include "Lifecycle.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Log/Debug.h"
@@ -35,7 +36,33 @@ std::string Quoted(std::string_view path) {
 
 }  // namespace
 
-SceneManager::SceneManager(Async::PlayerLoop& loop) : _loop(loop) {}
+struct SceneManager::SceneEvents {
+    EngineEvent<void(Scene&)> loaded;
+    EngineEvent<void(Scene&)> unloaded;
+};
+
+namespace {
+// A listener's failure is its own: the scene change it hears about has happened.
+void Announce(EngineEvent<void(Scene&)>& event, Scene& scene) {
+    event.ForEach([&scene](const auto& handler) {
+        try {
+            handler(scene);
+        } catch (...) {
+            Log::Debug::LogException(std::current_exception());
+        }
+    });
+}
+}  // namespace
+
+SceneManager::SceneManager(Async::PlayerLoop& loop) : _loop(loop), _events(std::make_unique<SceneEvents>()) {}
+
+EventConnection SceneManager::OnSceneLoaded(std::function<void(Scene&)> handler) {
+    return _events->loaded.Connect(std::move(handler));
+}
+
+EventConnection SceneManager::OnSceneUnloaded(std::function<void(Scene&)> handler) {
+    return _events->unloaded.Connect(std::move(handler));
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -76,6 +103,7 @@ Scene& SceneManager::LoadNow(const std::string& path, const std::function<void(S
     if (!_active) _active = &scene;
     scene._callbacksEnabled = true;
     Lifecycle::RefreshScene(scene);
+    if (scene.IsLoaded()) Announce(_events->loaded, scene);
     return scene;
 }
 
@@ -86,9 +114,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string path) {
                     [this, operation, path = std::move(path), build = std::move(build), stage = 0]() mutable {
                         if (_loop.IsShuttingDown()) return false;
                         switch (stage++) {
-                            case 0: operation->SetProgress(FirstLoadProgress); return true;
-                            case 1: operation->SetProgress(SecondLoadProgress); return true;
-                            default: break;
+                            case 0:
+                                operation->SetProgress(FirstLoadProgress);
+                                return true;
+                            case 1:
+                                operation->SetProgress(SecondLoadProgress);
+                                return true;
+                            default:
+                                break;
                         }
                         try {
                             LoadNow(path, build);
@@ -171,9 +204,11 @@ void SceneManager::UnloadNow(Scene& scene) {
         _loaded.erase(found);
     }
     if (_active == &scene) _active = _loaded.empty() ? nullptr : _loaded.front().get();
+    Announce(_events->unloaded, scene);
 }
 
 void SceneManager::UnloadAll() {
+    _events = std::make_unique<SceneEvents>();
     while (!_loaded.empty()) {
         Scene& scene = *_loaded.front();
         UnloadNow(scene);

@@ -15,8 +15,8 @@ namespace Platform::Engine {
 namespace {
 
 using Platform::Testing::ScopedRecordingLogHandler;
-using Testing::Recorder;
 using Platform::Testing::SteppedEngine;
+using Testing::Recorder;
 using Testing::Trace;
 
 // Writes the progress of the watched operations as its Update sees them.
@@ -95,6 +95,27 @@ TEST_F(Scenes, AdditiveLoadsProgressAtUpdateThenBuildAndWakeAndAnUnloadDestroysT
     EXPECT_EQ(Manager().SceneCount(), 2);
     EXPECT_EQ(Manager().GetSceneByPath("Assets/Scenes/Forest.scene"), nullptr);
     EXPECT_EQ(Manager().GetActiveScene(), &main) << "the first loaded scene takes over";
+}
+
+TEST_F(Scenes, LoadsAndUnloadsAreAnnouncedAfterTheyHappenAndAFailingListenerIsLogged) {
+    ScopedRecordingLogHandler log;
+    auto loaded = Manager().OnSceneLoaded([this](Scene& scene) {
+        _trace.push_back(scene.GetName() + ":loaded " + (scene.IsLoaded() ? "valid" : "invalid"));
+        throw std::runtime_error("listener failed");
+    });
+    auto unloaded = Manager().OnSceneUnloaded([this](Scene& scene) {
+        _trace.push_back(scene.GetName() + ":unloaded " + (scene.IsValid() ? "valid" : "gone"));
+    });
+    Manager().LoadScene("Assets/Scenes/Forest.scene");
+    Manager().LoadScene("Assets/Scenes/Cave.scene");
+    loaded.Disconnect();
+    Manager().LoadScene("Assets/Scenes/Main.scene");
+    (void)Manager().UnloadSceneAsync("Assets/Scenes/Forest.scene");
+    _engine.Steps(2);
+    EXPECT_EQ(_trace, (Trace{"Forest:build", "Forest:Awake", "Forest:OnEnable", "Forest:loaded valid", "Cave:build",
+                             "Cave:Awake", "Cave:OnEnable", "Cave:loaded valid", "Forest:Start", "Cave:Start",
+                             "Forest:OnDisable", "Forest:OnDestroy", "Forest:unloaded gone"}));
+    EXPECT_EQ(log.ExceptionMessages().size(), 2u);
 }
 
 TEST_F(Scenes, WaitAsyncResumesAtTheUpdateOfTheFrameTheLoadCompletes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Engine/AsyncOperation.h"
+#include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 
@@ -62,7 +63,14 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
 
+    // Called after a scene is built and awake, and after a scene's objects are gone on
+    // its unload. The engine's own teardown at shutdown announces no unloads: the
+    // services that listen may already be gone by then.
+    EventConnection OnSceneLoaded(std::function<void(Scene&)> handler);
+    EventConnection OnSceneUnloaded(std::function<void(Scene&)> handler);
+
 private:
+    struct SceneEvents;
     friend class Engine;
 
     explicit SceneManager(Async::PlayerLoop& loop);
@@ -78,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::vector<std::unique_ptr<Scene>> _retired;
     Scene* _active = nullptr;
+    std::unique_ptr<SceneEvents> _events;
 };
 
 template <class T>

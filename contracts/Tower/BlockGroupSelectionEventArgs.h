@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Runtime::Tower {
+
+class IKorvoTower;
+class TowerBlockGroup;
+
+// A tower's grade selection changed; the groups and the tower are borrowed for the
+// publication.
+struct BlockGroupSelectionEventArgs {
+    TowerBlockGroup* PreviousSelection = nullptr;
+    TowerBlockGroup* NewSelection = nullptr;
+    bool HasSelection = false;
+    bool TriggerCameraFocus = false;
+    IKorvoTower* Tower = nullptr;
+};
+
+}  // namespace Runtime::Tower

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Runtime::Tower {
+
+class IKorvoTower;
+class TowerBlock;
+
+// A tower's block selection changed. The blocks and the tower are borrowed for the
+// publication. UserInput tells a selection the user made from one made by code.
+struct BlockSelectionEventArgs {
+    TowerBlock* PreviousSelection = nullptr;
+    TowerBlock* NewSelection = nullptr;
+    bool HasSelection = false;
+    IKorvoTower* Tower = nullptr;
+    bool TriggerCameraFocus = false;
+    bool UserInput = false;
+};
+
+}  // namespace Runtime::Tower

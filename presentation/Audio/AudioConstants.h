@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Runtime::Audio {
+
+// The volume settings' values before the player chose any, on their 0-100 scale.
+struct AudioConstants {
+    static constexpr int DefaultSfxVolume = 20;
+    static constexpr int DefaultMusicVolume = 20;
+};
+
+}  // namespace Runtime::Audio
