@@ -41,6 +41,9 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->SentryOptions = LoadAsset<Runtime::Logging::SentryOptions>(config / "SentryOptions.json");
     content->DesktopIntegrationConfig =
         LoadAsset<Runtime::Lifecycle::DesktopIntegrationConfig>(config / "DesktopIntegrationConfig.json");
+    content->UINotificationsConfig =
+        LoadAsset<Runtime::Hud::UINotificationsConfig>(config / "UINotificationsConfig.json");
+    content->VFXConfig = LoadAsset<Runtime::Vfx::VFXConfig>(config / "VFXConfig.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "presentation/Input/InputConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
@@ -11,13 +10,16 @@
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
 #include "core/GameLoad/GameLoadConfig.h"
-#include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/GameLoad/StudentsConfig.h"
+#include "core/Graphics/GraphicsServiceConfig.h"
 #include "core/Lifecycle/DesktopIntegrationConfig.h"
 #include "core/Localization/LocalizationDatabase.h"
 #include "core/Logging/ErrorReports/SentryOptions.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
+#include "presentation/Hud/UINotificationsConfig.h"
+#include "presentation/Input/InputConfig.h"
+#include "presentation/Vfx/VFXConfig.h"
 
 namespace Runtime::App {
 
@@ -41,6 +43,8 @@ struct GameContent {
     std::shared_ptr<Runtime::Input::InputConfig> InputConfig;
     std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
     std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
+    std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
+    std::shared_ptr<Runtime::Vfx::VFXConfig> VFXConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };
