@@ -48,6 +48,7 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->FileReaderConfig = LoadAsset<Runtime::Files::FileReaderConfig>(config / "FileReaderConfig.json");
     content->UINotificationsConfig =
         LoadAsset<Runtime::Hud::UINotificationsConfig>(config / "UINotificationsConfig.json");
+    content->VFXConfig = LoadAsset<Runtime::Vfx::VFXConfig>(config / "VFXConfig.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -23,6 +23,7 @@
 #include "core/Startup/GameScenesConfig.h"
 #include "presentation/Hud/UINotificationsConfig.h"
 #include "presentation/Input/InputConfig.h"
+#include "presentation/Vfx/VFXConfig.h"
 
 namespace Runtime::App {
 
@@ -53,6 +54,7 @@ struct GameContent {
     std::shared_ptr<Runtime::Files::ImageDownloadConfig> ImageDownloadConfig;
     std::shared_ptr<Runtime::Files::FileReaderConfig> FileReaderConfig;
     std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
+    std::shared_ptr<Runtime::Vfx::VFXConfig> VFXConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

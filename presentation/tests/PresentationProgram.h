@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ struct ProgramOptions {
     bool WithMouse = true;
     bool WithPlayerInput = true;
     Runtime::Input::InputConfig Input = TestInputConfig();
+    // More rows of the root container (brokers, services, fakes) for one suite.
+    std::function<void(Platform::Di::ContainerBuilder&, const Platform::Bus::MessageBusOptions&)> Register;
 };
 
 // One run of the program as far as input and the window kit need it: an engine on a
@@ -118,6 +121,7 @@ public:
             .As<Runtime::Input::IInputManager>()
             .AsSelf();
         Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
+        if (_options.Register) _options.Register(builder, bus);
         container = builder.Build();
         Record();
     }

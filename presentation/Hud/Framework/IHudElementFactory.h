@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Runtime::Hud {
+
+class HudSection;
+class HudSectionElement;
+
+// Brings the HUD's elements and sections together: every registered element goes into
+// the registered section of its type.
+class IHudElementFactory {
+public:
+    virtual ~IHudElementFactory() = default;
+    virtual void RegisterElement(HudSectionElement& element) = 0;
+    virtual void RegisterSection(HudSection& section) = 0;
+    virtual void UnregisterElement(HudSectionElement& element) = 0;
+    virtual void UnregisterSection(HudSection& section) = 0;
+    // The element is being destroyed: no section may hold it any longer.
+    virtual void ForgetElement(HudSectionElement& element) = 0;
+};
+
+}  // namespace Runtime::Hud

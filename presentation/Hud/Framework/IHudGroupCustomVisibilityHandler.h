@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Runtime::Hud {
+
+// May veto showing or hiding the groups it handles (a running world event keeps some
+// groups hidden).
+class IHudGroupCustomVisibilityHandler {
+public:
+    virtual ~IHudGroupCustomVisibilityHandler() = default;
+    virtual bool CanToggleGroup(const std::string& group, bool visible) = 0;
+    virtual bool ShouldHandleGroup(const std::string& group) = 0;
+};
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Bus/Subscription.h"
+#include "Platform/Di/EntryPoints.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "contracts/Character/IRoamingPlayer.h"
+#include "contracts/Presentation/INotificationService.h"
+#include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
+#include "core/Localization/LocalizationDatabase.h"
+
+namespace Runtime::Hud {
+
+// An error toast when the local character cannot use an ability for lack of an
+// attribute. A blocked-ability message without an ability is a publisher's mistake: it
+// is logged and dropped, so the publisher's other subscribers still hear the message.
+class AbilityAttemptedUINotification : public Platform::Di::IDisposable {
+public:
+    static constexpr float ErrorDuration = 2.0f;
+
+    explicit AbilityAttemptedUINotification(Platform::Di::IObjectResolver& resolver);
+    void Dispose() override;
+
+    void OnAbilityBlocked(const Runtime::Events::AbilityStartAttributeBlockedEventArgs& message);
+
+private:
+    std::shared_ptr<Runtime::Presentation::INotificationService> _notificationService;
+    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localizationDatabase;
+    std::shared_ptr<Runtime::World::IRoamingPlayer> _roamingPlayer;
+    Platform::Bus::Subscription _subscription;
+};
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
+#include "presentation/tests/PresentationProgram.h"
+
+namespace Runtime::Hud::Testing {
+namespace {
+
+using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
+using Runtime::Presentation::NotificationFlags;
+
+class RecordingNotifications : public Runtime::Presentation::INotificationService {
+public:
+    std::vector<std::string> errors;
+    std::vector<std::optional<float>> lifetimes;
+    void Notify(Runtime::Presentation::NotificationMessage) override {}
+    Runtime::Ids::Guid Info(std::string, NotificationFlags, std::optional<float>) override { return {}; }
+    Runtime::Ids::Guid Warning(std::string, NotificationFlags, std::optional<float>) override { return {}; }
+    Runtime::Ids::Guid Error(std::string message, NotificationFlags, std::optional<float> lifetime) override {
+        errors.push_back(std::move(message));
+        lifetimes.push_back(lifetime);
+        return {};
+    }
+    Runtime::Ids::Guid Success(std::string, NotificationFlags, std::optional<float>) override { return {}; }
+    bool ShouldNotifyTowerStateChanges() const override { return false; }
+};
+
+class LocalCharacter : public Runtime::World::IRoamingPlayer {
+public:
+    Platform::Engine::GameObject* character = nullptr;
+    Platform::Engine::GameObject* PlayerObject() const override { return character; }
+    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*&) const override { return false; }
+    bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
+        return object != nullptr && object == character;
+    }
+    bool IsRoamingInputAllowed() const override { return true; }
+};
+
+TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilityIsLoggedAndDropped) {
+    Runtime::Presentation::Testing::ProgramOptions options;
+    options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
+        Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
+    };
+    Runtime::Presentation::Testing::PresentationProgram program(options);
+    auto notifications = std::make_shared<RecordingNotifications>();
+    auto player = std::make_shared<LocalCharacter>();
+    auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
+    player->character = &program.scene->CreateGameObject("Me");
+    Platform::Engine::GameObject& stranger = program.scene->CreateGameObject("Other");
+    auto scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
+        builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
+        builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
+        builder.RegisterInstance(texts);
+        builder.Register<AbilityAttemptedUINotification>(Platform::Di::Lifetime::Singleton);
+    });
+    auto notice = scope->Resolve<AbilityAttemptedUINotification>();
+    auto* ability = reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
+    auto& publisher = *scope->Resolve<Platform::Bus::IPublisher<AbilityStartAttributeBlockedEventArgs>>();
+
+    Platform::Testing::ScopedRecordingLogHandler log;
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, nullptr, "Energy"));
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(&stranger, ability, "Energy"));
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+
+    EXPECT_EQ(notifications->errors, (std::vector<std::string>{"Not enough Energy!"}));
+    EXPECT_EQ(notifications->lifetimes.front(), 2.0f);
+    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error, "Ability is null"));
+
+    notice->Dispose();
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+    EXPECT_EQ(notifications->errors.size(), 1u);
+    scope->Dispose();
+}
+
+}  // namespace
+}  // namespace Runtime::Hud::Testing

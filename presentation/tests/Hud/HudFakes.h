@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "contracts/Records/LumenspireStudent.h"
+#include "contracts/Records/StudentUser.h"
+#include "contracts/Records/User.h"
+#include "contracts/Tower/ILumenspireStackProgress.h"
+#include "contracts/Tower/IPlayerTower.h"
+#include "contracts/Tower/IVisualStateManager.h"
+#include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/GameLoad/IStateContainer.h"
+
+namespace Runtime::Hud::Testing {
+
+// A stack reading set by the test.
+class FakeStack : public Runtime::Tower::ILumenspireStackProgress {
+public:
+    bool completedDailyBlock = false;
+    int streak = 0;
+    int completedStandards = 0;
+    Runtime::Tower::XpDetails xp;
+    std::optional<Runtime::Tower::LumenspireGradeProgress> grade;
+
+    bool CompletedDailyBlock() const override { return completedDailyBlock; }
+    Runtime::Tower::DailyStreakProgress CalculateDailyStreakProgress(bool completed) const override {
+        return {completed ? 1 : 0, 1, completed ? 1.0f : 0.0f};
+    }
+    int CalculateStreakCount(int forceMinCount) const override {
+        return streak > forceMinCount ? streak : forceMinCount;
+    }
+    int CompletedStandardsCount() const override { return completedStandards; }
+    Runtime::Tower::XpDetails GetXpDetails() const override { return xp; }
+    std::optional<Runtime::Tower::LumenspireGradeProgress> GetCurrentGrade() const override { return grade; }
+};
+
+// A tower whose state, stack, centre and spawn points the test sets; SetState raises
+// the status event as a real tower does.
+class FakeTower : public Runtime::Tower::IPlayerTower {
+public:
+    bool mine = false;
+    Runtime::Tower::TowerState state = Runtime::Tower::TowerState::Ready;
+    FakeStack stack;
+    bool hasStack = true;
+    Platform::Engine::Transform* center = nullptr;
+    std::vector<Platform::Engine::Transform*> spawnPoints;
+
+    bool IsMyTower() const override { return mine; }
+    Runtime::Tower::TowerState TowerState() const override { return state; }
+    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
+    const Runtime::Tower::ILumenspireStackProgress* DataContext() const override { return hasStack ? &stack : nullptr; }
+    Platform::Engine::Transform* CenterOfMass() const override { return center; }
+    std::vector<Platform::Engine::Transform*> DragonSpawnPoints() const override { return spawnPoints; }
+    std::uint64_t AddTowerStatusChangedListener(StatusChangedListener listener) override {
+        _listeners[++_lastId] = std::move(listener);
+        return _lastId;
+    }
+    void RemoveTowerStatusChangedListener(std::uint64_t id) override { _listeners.erase(id); }
+
+    void SetState(Runtime::Tower::TowerState newState) {
+        state = newState;
+        const auto listeners = _listeners;
+        for (const auto& [id, listener] : listeners) listener(*this, newState);
+    }
+    std::size_t ListenerCount() const { return _listeners.size(); }
+
+private:
+    std::map<std::uint64_t, StatusChangedListener> _listeners;
+    std::uint64_t _lastId = 0;
+};
+
+class FakeVisualStateManager : public Runtime::Tower::IVisualStateManager {
+public:
+    bool canDisplay = true;
+    bool CanDisplayRoamingVisualsOnLocalTower() const override { return canDisplay; }
+};
+
+// The state of the run as the test sets it; a state change is stored, not announced.
+class FakeStateContainer : public Runtime::GameLoad::IStateContainer {
+public:
+    std::shared_ptr<Runtime::Records::LumenspireStudent> student;
+    Runtime::GameLoad::GameState state = Runtime::GameLoad::GameState::GameReady;
+
+    std::shared_ptr<Runtime::Records::LumenspireStudent> CurrentStudent() const override { return student; }
+    void SetCurrentStudent(std::shared_ptr<Runtime::Records::LumenspireStudent> value) override {
+        student = std::move(value);
+    }
+    std::shared_ptr<Runtime::Records::User> CurrentUser() const override { return nullptr; }
+    void SetCurrentUser(std::shared_ptr<Runtime::Records::User>) override {}
+    const std::vector<Runtime::Records::StudentUser>& Friends() const override { return _friends; }
+    void SetFriends(std::vector<Runtime::Records::StudentUser>) override {}
+    bool IsMultiplayer() const override { return false; }
+    bool IsQuitting() const override { return false; }
+    bool WantsToQuit() const override { return false; }
+    Runtime::GameLoad::GameState GameState() const override { return state; }
+    Platform::Async::Task<void> SetGameStateAsync(
+        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        Platform::Async::CancellationToken) override {
+        if (args) state = args->GameState();
+        return Platform::Async::CompletedTask();
+    }
+
+private:
+    std::vector<Runtime::Records::StudentUser> _friends;
+};
+
+}  // namespace Runtime::Hud::Testing
