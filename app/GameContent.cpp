@@ -49,6 +49,9 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     content->UINotificationsConfig =
         LoadAsset<Runtime::Hud::UINotificationsConfig>(config / "UINotificationsConfig.json");
     content->VFXConfig = LoadAsset<Runtime::Vfx::VFXConfig>(config / "VFXConfig.json");
+    auto audio = Runtime::Audio::AudioContent::Load(directory, config / "AudioContent.json");
+    if (!audio) throw std::runtime_error(audio.Error());
+    content->Audio = std::move(audio).Value();
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

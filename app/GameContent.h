@@ -21,6 +21,7 @@
 #include "core/Logging/ErrorReports/SentryOptions.h"
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
+#include "presentation/Audio/AudioContent.h"
 #include "presentation/Hud/UINotificationsConfig.h"
 #include "presentation/Input/InputConfig.h"
 #include "presentation/Vfx/VFXConfig.h"
@@ -55,6 +56,7 @@ struct GameContent {
     std::shared_ptr<Runtime::Files::FileReaderConfig> FileReaderConfig;
     std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
     std::shared_ptr<Runtime::Vfx::VFXConfig> VFXConfig;
+    Runtime::Audio::AudioContent Audio;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

@@ -146,7 +146,8 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
     EXPECT_TRUE(scope->IsBuilt());
 
     Application::Quit();
-    engine.Step(FrameSeconds);
+    // The quit waits for the student's records to be written, a frame or two.
+    for (int frame = 0; frame < 10 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);
     ASSERT_TRUE(engine.HasQuit());
     EXPECT_EQ(program->Run(), 0) << "a program that has quit returns its exit code at once";
     EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}), ::testing::IsEmpty());

@@ -10,6 +10,7 @@
 #include "core/Lifecycle/ApplicationLifecycleService.h"
 #include "core/Startup/GameScenesLoader.h"
 #include "core/World/WorldSceneContent.h"
+#include "presentation/Audio/AudioSceneContent.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
@@ -22,6 +23,9 @@ namespace {
 void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     // Before the root scope: the input manager it makes resolves the player input.
     Runtime::Input::InputSceneContent::Build(scene, services.Content->InputActionAsset);
+
+    // The sound system's objects live in the first scene, so they last for the run.
+    Runtime::Audio::BuildAudioSceneContent(scene, services.Content->Audio);
 
     // Components wake only after the build returns, so AddComponent is never null here.
     auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");

@@ -26,6 +26,9 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->FileReaderConfig);
     builder.RegisterInstance(Content->UINotificationsConfig);
     builder.RegisterInstance(Content->InputActionAsset);
+    builder.RegisterInstance(Content->VFXConfig);
+    builder.RegisterInstance(Content->Audio.Config);
+    builder.RegisterInstance(Content->Audio.Directory);
 }
 
 }  // namespace Runtime::App

@@ -1,5 +1,13 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "profile/Economy/ClientSidedRewardService.h"
+#include "profile/Economy/GameEconomyServiceCollection.h"
+#include "profile/Economy/InGameShopItemResolver.h"
+#include "profile/Economy/PlatformEconomyService.h"
+#include "profile/Store/JsonSettingsProvider.h"
+#include "profile/Store/UserProfileCommitTriggers.h"
+#include "profile/Store/UserProfileManager.h"
+
 #include "backend/Auth/SignUpNotifier.h"
 #include "backend/Validation/SignUpGradeValidator.h"
 
@@ -11,6 +19,18 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureDataServices(ContainerBuilder& builder) {
     builder.Register<Runtime::Validation::SignUpGradeValidator>(Lifetime::Transient);
     builder.Register<Runtime::Auth::SignUpNotifier>(Lifetime::Singleton).As<Runtime::Auth::ISignUpService>();
+    builder.Register<Runtime::Profile::JsonSettingsProvider>(Lifetime::Singleton).As<Runtime::Profile::IJsonSettingsProvider>();
+    builder.Register<Runtime::Profile::UserProfileManager>(Lifetime::Singleton).As<Runtime::Profile::IUserProfileManager>();
+    builder.RegisterEntryPoint<Runtime::Profile::UserProfileCommitTriggers>();
+    builder.Register<Runtime::Economy::PlatformEconomyService>(Lifetime::Singleton)
+        .AsSelf()
+        .As<Runtime::Economy::IGameEconomyService>();
+    builder.Register<Runtime::Economy::GameEconomyServiceCollection>(Lifetime::Singleton)
+        .As<Runtime::Economy::IGameEconomyServiceCollection>();
+    builder.Register<Runtime::Economy::ClientSidedRewardService>(Lifetime::Singleton)
+        .As<Runtime::Economy::IClientSidedRewardService>();
+    builder.Register<Runtime::Economy::InGameShopItemResolver>(Lifetime::Singleton)
+        .As<Runtime::Shop::IInGameShopItemResolver>();
 }
 
 }  // namespace Runtime::App

@@ -1,6 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "profile/Economy/ShopItemPreviewInputHandler.h"
+#include "presentation/Input/Cursors/GameCursorManager.h"
+
 #include "Platform/Di/SceneRegistrations.h"
+#include "Platform/Engine/HeadlessCursor.h"
 #include "Platform/Input/PlayerInput.h"
 #include "core/Lifecycle/AdminControlService.h"
 #include "core/World/WorldCamera.h"
@@ -18,6 +22,13 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
     builder.Register<Runtime::World::WorldCamera>(Lifetime::Singleton).As<Runtime::Tower::IWorldCamera>();
+    builder.Register<Runtime::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
+        .As<Runtime::Shop::IShopItemPreviewInputHandler>();
+    // Without a window nothing draws the cursor; the windowed run brings its own.
+    if (!builder.IsRegistered(typeid(Platform::Engine::ICursor))) {
+        builder.RegisterInstance<Platform::Engine::ICursor>(std::make_shared<Platform::Engine::HeadlessCursor>());
+    }
+    builder.RegisterEntryPoint<Runtime::Input::GameCursorManager>().As<Runtime::Input::IGameCursorManager>();
 }
 
 }  // namespace Runtime::App

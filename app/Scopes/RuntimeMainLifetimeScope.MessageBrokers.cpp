@@ -1,5 +1,15 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "contracts/Economy/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "contracts/Shop/InGameShopItemPurchasedEventArgs.h"
+#include "contracts/Shop/PlayerItemsChangedEventArgs.h"
+#include "contracts/Shop/PreviewedItemChangeEventArgs.h"
+#include "contracts/Tower/BlockGroupSelectionEventArgs.h"
+#include "contracts/Tower/BlockSelectionEventArgs.h"
+#include "contracts/Presentation/UserProfileChangeEventArgs.h"
+#include "presentation/Audio/AudioMixerChangedEventArgs.h"
+#include "presentation/Hud/Framework/HudElementChangedEventArgs.h"
+
 #include "Platform/Bus/BusRegistration.h"
 #include "backend/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "contracts/Auth/GameAuthStateChangeEventArgs.h"
@@ -94,6 +104,15 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Input::GradeStackInputEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Input::TowerDragStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Input::WorldInputEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Shop::PlayerItemsChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Shop::PreviewedItemChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Tower::BlockSelectionEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Tower::BlockGroupSelectionEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Audio::AudioMixerChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Presentation::UserProfileChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Hud::HudElementChangedEventArgs>(builder, options);
 }
 
 }  // namespace Runtime::App

@@ -1,5 +1,9 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "presentation/Audio/AudioMixerService.h"
+#include "profile/Economy/CoinRewardsService.h"
+#include "profile/Economy/OfflineInGameItemPurchaseService.h"
+
 #include "core/Graphics/EdgeFogService.h"
 #include "core/World/SceneMainEnvironmentTerrain.h"
 
@@ -48,6 +52,11 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     builder.Register<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>(Lifetime::Singleton)
         .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
+    builder.RegisterEntryPoint<Runtime::Economy::CoinRewardsService>().As<Runtime::Economy::ICoinRewardService>();
+    builder.Register<Runtime::Economy::OfflineInGameItemPurchaseService>(Lifetime::Singleton)
+        .As<Runtime::Shop::IInGameShopItemPurchaseService>();
+    Platform::Di::RegisterComponentInHierarchy<Runtime::Audio::AudioMixerService>(builder, true)
+        .As<Runtime::Audio::IAudioMixerService>();
 }
 
 }  // namespace Runtime::App

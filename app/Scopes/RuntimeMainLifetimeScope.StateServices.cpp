@@ -1,5 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "profile/Economy/PlayerInventory.h"
+
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/HeadlessSignInForm.h"
 #include "backend/Push/ServerSubscriptionMessageService.h"
@@ -35,6 +37,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
         .As<Runtime::Lifecycle::IAuthViewService>();
     builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
         .As<Runtime::Push::IServerSubscriptionMessageService>();
+    builder.Register<Runtime::Economy::PlayerInventory>(Lifetime::Singleton).As<Runtime::Shop::IPlayerInventory>();
 }
 
 }  // namespace Runtime::App

@@ -1,5 +1,12 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "presentation/Audio/AudioManager.h"
+#include "presentation/Hud/Framework/HudElementFactory.h"
+#include "presentation/Hud/Framework/HudElementGroupsService.h"
+#include "presentation/UI/Dialogs/DialogService.h"
+#include "presentation/UI/PreGame/LoadingAestheticMessagesDisplayer.h"
+#include "profile/Shops/RewardStoreService.h"
+
 #include "Platform/Di/SceneRegistrations.h"
 #include "contracts/Presentation/INotificationService.h"
 #include "core/Update/ForceUpdateService.h"
@@ -8,6 +15,7 @@
 namespace Runtime::App {
 
 using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder& builder,
                                                                const Platform::Bus::MessageBusOptions&) {
@@ -15,6 +23,13 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     Platform::Di::RegisterComponentInHierarchy<Runtime::Hud::UINotificationService>(builder, true)
         .As<Runtime::Presentation::INotificationService>();
     builder.RegisterEntryPoint<Runtime::Update::ForceUpdateService>().As<Runtime::GameLoad::IAppUpdateService>();
+    builder.RegisterEntryPoint<Runtime::Audio::AudioManager>().As<Runtime::Audio::IAudioManager>().AsSelf();
+    builder.Register<Runtime::UI::DialogService>(Lifetime::Singleton).As<Runtime::UI::IDialogService>();
+    builder.Register<Runtime::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
+        .As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
+    builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
+    builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();
+    builder.Register<Runtime::Shops::RewardStoreService>(Lifetime::Singleton).As<Runtime::Shops::IRewardStoreService>();
 }
 
 }  // namespace Runtime::App

@@ -25,14 +25,6 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 using Platform::Services::EmbeddedGameServices;
 
-bool IsRegistered(const ContainerBuilder& builder, std::type_index type) {
-    for (const auto& registration : builder.Registrations()) {
-        for (const auto& [registered, cast] : registration.As) {
-            if (registered == type) return true;
-        }
-    }
-    return false;
-}
 
 void RegisterEmbeddedBackend(ContainerBuilder& builder,
                              std::shared_ptr<Platform::Services::EmbeddedServicesOptions> wired) {
@@ -90,7 +82,7 @@ std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::Lo
 
 void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
     builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(ReaderConfig));
-    if (!IsRegistered(builder, typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
+    if (!builder.IsRegistered(typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
     builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
     builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();
     builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Runtime::GameLoad::IGameServices>();

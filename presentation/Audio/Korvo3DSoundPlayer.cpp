@@ -19,7 +19,8 @@ using Runtime::Tower::TowerStatusChangedEventArgs;
 void Korvo3DSoundPlayer::OnConstruct() {
     _directory = Resolver().Resolve<KorvoAudioDirectory>();
     _audioManager = Resolver().Resolve<IAudioManager>();
-    _playerTower = Resolver().Resolve<Runtime::Tower::IPlayerTower>();
+    // Until the student's own tower exists no grade selection is the player's own.
+    _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
 }
 
 void Korvo3DSoundPlayer::Play(const std::shared_ptr<const AudioClipConfig>& clip) {

@@ -40,13 +40,20 @@ bool UserProfileCommitTriggers::OnWantsToQuit() {
     if (_quitCommitted) return true;
     if (!_quitHeld) {
         _quitHeld = true;
-        CommitThenQuitAsync(Platform::Engine::Application::ExitCode()).Forget();
+        auto commit = _store->CommitAllDataAsync({});
+        // Nothing to write (no student signed in): the quit goes on now, since a quit asked
+        // again from inside this call would not be heard.
+        if (commit.IsCompleted()) {
+            _quitCommitted = true;
+            return true;
+        }
+        QuitAfterCommitAsync(std::move(commit), Platform::Engine::Application::ExitCode()).Forget();
     }
     return false;
 }
 
-Platform::Async::Task<void> UserProfileCommitTriggers::CommitThenQuitAsync(int exitCode) {
-    auto commit = _store->CommitAllDataAsync({});
+Platform::Async::Task<void> UserProfileCommitTriggers::QuitAfterCommitAsync(Platform::Async::Task<void> commit,
+                                                                            int exitCode) {
     co_await commit;
     _quitCommitted = true;
     Platform::Engine::Application::Quit(exitCode);

@@ -30,7 +30,7 @@ public:
 private:
     void Commit();
     bool OnWantsToQuit();
-    Platform::Async::Task<void> CommitThenQuitAsync(int exitCode);
+    Platform::Async::Task<void> QuitAfterCommitAsync(Platform::Async::Task<void> commit, int exitCode);
     Platform::Async::Task<void> CommitAsync();
 
     std::shared_ptr<IUserProfileManager> _store;

@@ -141,6 +141,16 @@ public:
     // Receives every exception that escapes an entry point's start calls or tick.
     void RegisterEntryPointExceptionHandler(ExceptionHandler handler) { _exceptionHandler = std::move(handler); }
 
+    // Whether any registration so far is resolvable as `type`: a module that brings a
+    // default leaves one the program registered first in place.
+    bool IsRegistered(std::type_index type) const {
+        for (const auto& registration : Registrations()) {
+            for (const auto& entry : registration.As) {
+                if (entry.first == type) return true;
+            }
+        }
+        return false;
+    }
     const std::deque<Registration>& Registrations() const { return _registrations; }
 
     // Builds the root container; entry points are created at once and their start
