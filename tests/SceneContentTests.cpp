@@ -17,15 +17,18 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
+#include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "core/GameLoad/IStateContainer.h"
 #include "core/World/MainEnvironmentTerrain.h"
 #include "core/World/WorldCamera.h"
 #include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
+#include "presentation/UI/PreGame/GameLoadingScreen.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -120,6 +123,29 @@ TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCame
     Platform::Engine::GameObject::Destroy(camera->GetGameObject());
     program->Engine().Step(FrameSeconds);
     EXPECT_EQ(worldCamera.Camera(), nullptr) << "a destroyed camera is not kept";
+}
+
+// The UI scene's loading screen covers the screen from the start and lets the game
+// through once it is ready.
+TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
+    auto* screen = program->Engine().Scenes().FindObjectOfType<Runtime::UI::GameLoadingScreen>();
+    ASSERT_NE(screen, nullptr);
+    Platform::Ui::CanvasGroup* group = screen->blockingUI.Get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetAlpha(), 1.0f);
+    EXPECT_TRUE(group->GetBlocksRaycasts());
+
+    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    Platform::Engine::Engine& engine = program->Engine();
+    Platform::Async::Task<void> ready =
+        states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {});
+    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                       [&ready] { return ready.IsCompleted(); }, 60);
+    ASSERT_TRUE(ready.IsCompleted());
+    EXPECT_FALSE(group->GetBlocksRaycasts()) << "the game is reachable at once";
+    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                       [group] { return group->GetAlpha() == 0.0f; }, 120);
+    EXPECT_EQ(group->GetAlpha(), 0.0f) << "faded out";
 }
 
 }  // namespace

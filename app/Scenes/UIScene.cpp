@@ -8,6 +8,9 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "presentation/Hud/NotificationsContent.h"
+#include "presentation/UI/PreGame/PreGameContent.h"
+#include "presentation/UI/Services/UILifetimeScope.h"
+#include "presentation/UI/Services/UIReferencer.h"
 
 namespace Runtime::App {
 
@@ -23,7 +26,17 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
 
+    Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
+    auto& references = scene.CreateGameObject("UIReferencer");
+    references.AddComponent<Runtime::UI::UIReferencer>()->dialogsContainer = &dialogs;
+
     Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
+    // Last, so that it covers every window until the game is ready.
+    Platform::Engine::GameObject& loadingScreen = Runtime::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
+
+    auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
+    auto& scope = *scopeObject.AddComponent<Runtime::UI::UILifetimeScope>();
+    scope.autoInjectSceneObjects = {&loadingScreen};
 }
 
 }  // namespace Runtime::App

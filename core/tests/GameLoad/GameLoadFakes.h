@@ -298,7 +298,9 @@ public:
         if (SignInOnStart) SignIn();
         return Platform::Async::CompletedTask();
     }
-    void SignOut(bool) override {}
+    // Each sign-out asked for, by whether it was automatic.
+    std::vector<bool> SignOuts;
+    void SignOut(bool isAutoSignOut) override { SignOuts.push_back(isAutoSignOut); }
     std::shared_ptr<Runtime::Auth::IAuthenticationService> GetMainAuthService() const override { return _mainService; }
     std::shared_ptr<Runtime::Auth::IAuthenticationService> GetGraphQLAuthService() const override {
         return _mainService;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Ui/IPointerEnterHandler.h"
+#include "Platform/Ui/IPointerExitHandler.h"
+
+namespace Runtime::UI {
+
+// A diagnostic aid: logs the pointer entering and leaving its object.
+class WorldUIElement : public Platform::Engine::Component,
+                       public Platform::Ui::IPointerEnterHandler,
+                       public Platform::Ui::IPointerExitHandler {
+public:
+    void OnPointerEnter(Platform::Ui::PointerEventData& eventData) override;
+    void OnPointerExit(Platform::Ui::PointerEventData& eventData) override;
+};
+
+}  // namespace Runtime::UI
