@@ -6,7 +6,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "contracts/Results/UtcDateTime.h"
-#include "profile/Economy/PendingRefundsSaveData.h"
+#include "contracts/Profile/PendingRefundsSaveData.h"
 
 namespace Runtime::Economy {
 

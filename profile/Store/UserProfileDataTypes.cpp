@@ -9,6 +9,7 @@
 #include "contracts/Profile/ChatUserProfileData.h"
 #include "contracts/Profile/ClickedUIElementsSaveData.h"
 #include "contracts/Profile/GameShareSaveData.h"
+#include "contracts/Profile/PendingRefundsSaveData.h"
 #include "contracts/Profile/QuestClaimableRewardsSaveData.h"
 #include "contracts/Profile/QuestGiversSaveData.h"
 #include "contracts/Profile/QuestIndicatorsSaveData.h"
@@ -37,6 +38,7 @@ const std::vector<UserProfileDataType>& UserProfileDataTypes::All() {
         UserProfileDataType::Of<UserOfferBoardSaveData>(),
         UserProfileDataType::Of<ChatUserProfileData>(),
         UserProfileDataType::Of<AnalyticsSaveData>(),
+        UserProfileDataType::Of<Runtime::Economy::PendingRefundsSaveData>(),
     };
     return types;
 }

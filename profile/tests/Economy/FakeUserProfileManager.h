@@ -9,7 +9,7 @@
 
 #include "contracts/Profile/BaseProfileData.h"
 #include "contracts/Profile/IUserProfileManager.h"
-#include "profile/Economy/PendingRefundsSaveData.h"
+#include "contracts/Profile/PendingRefundsSaveData.h"
 
 namespace Runtime::Economy::Testing {
 

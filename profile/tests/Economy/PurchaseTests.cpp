@@ -6,7 +6,7 @@
 
 #include "Platform/Log/LogType.h"
 #include "profile/Economy/OfflineInGameItemPurchaseService.h"
-#include "profile/Economy/PendingRefundsSaveData.h"
+#include "contracts/Profile/PendingRefundsSaveData.h"
 #include "profile/tests/Economy/InventoryTestProgram.h"
 
 namespace Runtime::Economy::Testing {

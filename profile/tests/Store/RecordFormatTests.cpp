@@ -38,6 +38,7 @@ TEST(ProfileRecordTypes, EveryTypeHasItsSaveKey) {
         {"UserOfferBoardSaveData", "UserOfferBoardSaveData", true, true},
         {"ChatUserProfileData", "ChatUserProfileData", true, true},
         {"AnalyticsSaveData", "analytics_save_data", true, false},
+        {"PendingRefundsSaveData", "PendingRefundsSaveData", true, true},
     };
     ASSERT_EQ(UserProfileDataTypes::All().size(), rows.size());
     for (const Row& row : rows) {
