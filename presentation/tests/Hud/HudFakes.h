@@ -15,6 +15,7 @@
 #include "contracts/Tower/IVisualStateManager.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/GameLoad/IStateContainer.h"
+#include "presentation/Audio/IAudioManager.h"
 
 namespace Runtime::Hud::Testing {
 
@@ -107,6 +108,37 @@ public:
 
 private:
     std::vector<Runtime::Records::StudentUser> _friends;
+};
+
+// Counts the sound effects asked for; plays nothing.
+class FakeAudioManager : public Runtime::Audio::IAudioManager {
+public:
+    std::vector<Runtime::Audio::ClipConfigPtr> soundEffects;
+    std::vector<float> fadeIns;
+
+    void Release(Runtime::Audio::AudioPlayer&) override {}
+    Platform::Async::Task<void> Play(Runtime::Audio::ClipConfigPtr, Runtime::Audio::AudioType,
+                                     Platform::Async::CancellationToken, float, float, float, float) override {
+        return Platform::Async::CompletedTask();
+    }
+    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipConfigPtr config, float fadeInDuration) override {
+        soundEffects.push_back(std::move(config));
+        fadeIns.push_back(fadeInDuration);
+        return nullptr;
+    }
+    void StopAllSfx(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllSfx() override {}
+    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
+    void StopAllBGM(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllBGM() override {}
+    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
+    void StopAllAnnouncement(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllAnnouncement() override {}
+    void SetMuteAllSfx(bool) override {}
+    void SetMuteAllBGM(bool) override {}
 };
 
 }  // namespace Runtime::Hud::Testing
