@@ -14,6 +14,7 @@
 #include "contracts/Tower/IPlayerTower.h"
 #include "contracts/Tower/IVisualStateManager.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "contracts/Presentation/INotificationService.h"
 #include "core/GameLoad/IStateContainer.h"
 #include "presentation/Audio/IAudioManager.h"
 
@@ -139,6 +140,42 @@ public:
     void StopAllAnnouncement() override {}
     void SetMuteAllSfx(bool) override {}
     void SetMuteAllBGM(bool) override {}
+};
+
+// Every notice asked for, by type, as "Type: text"; the test says whether tower changes
+// are announced.
+class RecordingNotifications : public Runtime::Presentation::INotificationService {
+public:
+    bool notifyTowerStateChanges = false;
+    std::vector<std::string> notices;
+    std::vector<std::optional<float>> lifetimes;
+    std::vector<Runtime::Presentation::NotificationMessage> messages;
+
+    void Notify(Runtime::Presentation::NotificationMessage message) override { messages.push_back(std::move(message)); }
+    Runtime::Ids::Guid Info(std::string text, Runtime::Presentation::NotificationFlags,
+                            std::optional<float> lifetime) override {
+        return Record("Info", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Warning(std::string text, Runtime::Presentation::NotificationFlags,
+                               std::optional<float> lifetime) override {
+        return Record("Warning", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Error(std::string text, Runtime::Presentation::NotificationFlags,
+                             std::optional<float> lifetime) override {
+        return Record("Error", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Success(std::string text, Runtime::Presentation::NotificationFlags,
+                               std::optional<float> lifetime) override {
+        return Record("Success", std::move(text), lifetime);
+    }
+    bool ShouldNotifyTowerStateChanges() const override { return notifyTowerStateChanges; }
+
+private:
+    Runtime::Ids::Guid Record(const char* type, std::string text, std::optional<float> lifetime) {
+        notices.push_back(std::string(type) + ": " + text);
+        lifetimes.push_back(lifetime);
+        return Runtime::Ids::Guid::NewGuid();
+    }
 };
 
 }  // namespace Runtime::Hud::Testing
