@@ -18,7 +18,11 @@ using Runtime::Events::TowerSearchEventArgs;
 using Runtime::GameLoad::GameLoadStateChangeEventArgs;
 using Runtime::Settings::GameSettingChangedEventArgs;
 
-void AdminOrGuideHUD::Awake() {
+void AdminOrGuideHUD::OnConstruct() {
+    _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
+    _searchService = Resolver().Resolve<Runtime::Tower::ITowerSearchService>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    // Hooked once the scene has handed over the field and the button.
     if (auto* field = stackSearchField.Get()) {
         field->GetOnEndEdit().AddListener([this](const std::string&) {
             if (!triggerOnValueChange) SetSearch();
@@ -28,12 +32,6 @@ void AdminOrGuideHUD::Awake() {
         });
     }
     if (auto* button = clearStackSearchButton.Get()) button->GetOnClick().AddListener([this] { Clear(); });
-}
-
-void AdminOrGuideHUD::OnConstruct() {
-    _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
-    _searchService = Resolver().Resolve<Runtime::Tower::ITowerSearchService>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
 }
 
 std::vector<Platform::Bus::Subscription> AdminOrGuideHUD::SubscribeToEvents() {

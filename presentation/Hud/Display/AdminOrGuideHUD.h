@@ -27,7 +27,6 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Label> towerSearchResultCountLabel;
 
 protected:
-    void Awake() override;
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
