@@ -43,6 +43,7 @@ const std::vector<LocalizationDatabase::Entry>& LocalizationDatabase::Entries() 
         {"PasswordMismatchErrorMsg", &LocalizationDatabase::PasswordMismatchErrorMsg},
         {"NormalDiamondsTooltip", &LocalizationDatabase::NormalDiamondsTooltip},
         {"MoneyDiamondsTooltip", &LocalizationDatabase::MoneyDiamondsTooltip},
+        {"PremiumDiamondsTooltip", &LocalizationDatabase::PremiumDiamondsTooltip},
         {"CoinsTooltip", &LocalizationDatabase::CoinsTooltip},
         {"InitialUserDataIsEmptyErrorMsg", &LocalizationDatabase::InitialUserDataIsEmptyErrorMsg},
         {"InitialUserDataStudentMissingErrorMsg", &LocalizationDatabase::InitialUserDataStudentMissingErrorMsg},

@@ -54,6 +54,7 @@ public:
     LocalizedText PasswordMismatchErrorMsg;
     LocalizedText NormalDiamondsTooltip;
     LocalizedText MoneyDiamondsTooltip;
+    LocalizedText PremiumDiamondsTooltip;
     LocalizedText CoinsTooltip;
     LocalizedText InitialUserDataIsEmptyErrorMsg;
     LocalizedText InitialUserDataStudentMissingErrorMsg;

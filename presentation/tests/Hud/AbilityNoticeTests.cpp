@@ -7,29 +7,13 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
+#include "presentation/tests/Hud/HudFakes.h"
 #include "presentation/tests/PresentationProgram.h"
 
 namespace Runtime::Hud::Testing {
 namespace {
 
 using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
-using Runtime::Presentation::NotificationFlags;
-
-class RecordingNotifications : public Runtime::Presentation::INotificationService {
-public:
-    std::vector<std::string> errors;
-    std::vector<std::optional<float>> lifetimes;
-    void Notify(Runtime::Presentation::NotificationMessage) override {}
-    Runtime::Ids::Guid Info(std::string, NotificationFlags, std::optional<float>) override { return {}; }
-    Runtime::Ids::Guid Warning(std::string, NotificationFlags, std::optional<float>) override { return {}; }
-    Runtime::Ids::Guid Error(std::string message, NotificationFlags, std::optional<float> lifetime) override {
-        errors.push_back(std::move(message));
-        lifetimes.push_back(lifetime);
-        return {};
-    }
-    Runtime::Ids::Guid Success(std::string, NotificationFlags, std::optional<float>) override { return {}; }
-    bool ShouldNotifyTowerStateChanges() const override { return false; }
-};
 
 class LocalCharacter : public Runtime::World::IRoamingPlayer {
 public:
@@ -69,13 +53,13 @@ TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilit
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(&stranger, ability, "Energy"));
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
 
-    EXPECT_EQ(notifications->errors, (std::vector<std::string>{"Not enough Energy!"}));
+    EXPECT_EQ(notifications->notices, (std::vector<std::string>{"Error: Not enough Energy!"}));
     EXPECT_EQ(notifications->lifetimes.front(), 2.0f);
     EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error, "Ability is null"));
 
     notice->Dispose();
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
-    EXPECT_EQ(notifications->errors.size(), 1u);
+    EXPECT_EQ(notifications->notices.size(), 1u);
     scope->Dispose();
 }
 

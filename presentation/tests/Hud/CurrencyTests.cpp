@@ -9,6 +9,7 @@
 #include "core/Events/CoinRewardEventArgs.h"
 #include "presentation/Hud/Currency/CoinGainEffect.h"
 #include "presentation/Hud/Currency/CurrencyDisplay.h"
+#include "presentation/tests/Hud/HudFakes.h"
 #include "presentation/tests/PresentationProgram.h"
 
 namespace Runtime::Hud::Testing {
@@ -16,37 +17,6 @@ namespace {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
-
-// Counts the sound effects asked for; plays nothing.
-class FakeAudioManager : public Runtime::Audio::IAudioManager {
-public:
-    std::vector<Runtime::Audio::ClipConfigPtr> soundEffects;
-    std::vector<float> fadeIns;
-
-    void Release(Runtime::Audio::AudioPlayer&) override {}
-    Platform::Async::Task<void> Play(Runtime::Audio::ClipConfigPtr, Runtime::Audio::AudioType,
-                                     Platform::Async::CancellationToken, float, float, float, float) override {
-        return Platform::Async::CompletedTask();
-    }
-    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipPtr, float) override { return nullptr; }
-    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipConfigPtr config, float fadeInDuration) override {
-        soundEffects.push_back(std::move(config));
-        fadeIns.push_back(fadeInDuration);
-        return nullptr;
-    }
-    void StopAllSfx(const Runtime::Audio::ClipPtr&, float) override {}
-    void StopAllSfx() override {}
-    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipPtr, float) override { return nullptr; }
-    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
-    void StopAllBGM(const Runtime::Audio::ClipPtr&, float) override {}
-    void StopAllBGM() override {}
-    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipPtr, float) override { return nullptr; }
-    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
-    void StopAllAnnouncement(const Runtime::Audio::ClipPtr&, float) override {}
-    void StopAllAnnouncement() override {}
-    void SetMuteAllSfx(bool) override {}
-    void SetMuteAllBGM(bool) override {}
-};
 
 // No main camera: the origin's world point is taken as the screen point.
 class NoCamera : public Runtime::Tower::IWorldCamera {

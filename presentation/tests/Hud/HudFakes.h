@@ -14,7 +14,9 @@
 #include "contracts/Tower/IPlayerTower.h"
 #include "contracts/Tower/IVisualStateManager.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "contracts/Presentation/INotificationService.h"
 #include "core/GameLoad/IStateContainer.h"
+#include "presentation/Audio/IAudioManager.h"
 
 namespace Runtime::Hud::Testing {
 
@@ -107,6 +109,73 @@ public:
 
 private:
     std::vector<Runtime::Records::StudentUser> _friends;
+};
+
+// Counts the sound effects asked for; plays nothing.
+class FakeAudioManager : public Runtime::Audio::IAudioManager {
+public:
+    std::vector<Runtime::Audio::ClipConfigPtr> soundEffects;
+    std::vector<float> fadeIns;
+
+    void Release(Runtime::Audio::AudioPlayer&) override {}
+    Platform::Async::Task<void> Play(Runtime::Audio::ClipConfigPtr, Runtime::Audio::AudioType,
+                                     Platform::Async::CancellationToken, float, float, float, float) override {
+        return Platform::Async::CompletedTask();
+    }
+    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlaySE(Runtime::Audio::ClipConfigPtr config, float fadeInDuration) override {
+        soundEffects.push_back(std::move(config));
+        fadeIns.push_back(fadeInDuration);
+        return nullptr;
+    }
+    void StopAllSfx(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllSfx() override {}
+    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlayBGM(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
+    void StopAllBGM(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllBGM() override {}
+    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipPtr, float) override { return nullptr; }
+    Runtime::Audio::AudioPlayerPtr PlayAnnouncement(Runtime::Audio::ClipConfigPtr, float) override { return nullptr; }
+    void StopAllAnnouncement(const Runtime::Audio::ClipPtr&, float) override {}
+    void StopAllAnnouncement() override {}
+    void SetMuteAllSfx(bool) override {}
+    void SetMuteAllBGM(bool) override {}
+};
+
+// Every notice asked for, by type, as "Type: text"; the test says whether tower changes
+// are announced.
+class RecordingNotifications : public Runtime::Presentation::INotificationService {
+public:
+    bool notifyTowerStateChanges = false;
+    std::vector<std::string> notices;
+    std::vector<std::optional<float>> lifetimes;
+    std::vector<Runtime::Presentation::NotificationMessage> messages;
+
+    void Notify(Runtime::Presentation::NotificationMessage message) override { messages.push_back(std::move(message)); }
+    Runtime::Ids::Guid Info(std::string text, Runtime::Presentation::NotificationFlags,
+                            std::optional<float> lifetime) override {
+        return Record("Info", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Warning(std::string text, Runtime::Presentation::NotificationFlags,
+                               std::optional<float> lifetime) override {
+        return Record("Warning", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Error(std::string text, Runtime::Presentation::NotificationFlags,
+                             std::optional<float> lifetime) override {
+        return Record("Error", std::move(text), lifetime);
+    }
+    Runtime::Ids::Guid Success(std::string text, Runtime::Presentation::NotificationFlags,
+                               std::optional<float> lifetime) override {
+        return Record("Success", std::move(text), lifetime);
+    }
+    bool ShouldNotifyTowerStateChanges() const override { return notifyTowerStateChanges; }
+
+private:
+    Runtime::Ids::Guid Record(const char* type, std::string text, std::optional<float> lifetime) {
+        notices.push_back(std::string(type) + ": " + text);
+        lifetimes.push_back(lifetime);
+        return Runtime::Ids::Guid::NewGuid();
+    }
 };
 
 }  // namespace Runtime::Hud::Testing
