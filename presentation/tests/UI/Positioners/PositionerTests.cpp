@@ -114,6 +114,30 @@ TEST_F(PositionerTest, ARepeatedFitSettlesOnTheSmallestScaleWithDepthKept) {
     EXPECT_FLOAT_EQ(scale.z, 1.0f);
 }
 
+// A window shrunk and grown back: the fit follows the viewport back up instead of
+// taking the way back for a swing and settling on the smaller scale.
+TEST_F(PositionerTest, AResizedViewportStartsTheFitAfresh) {
+    RectTransform& view = Rect("Viewport", *program.canvasRect, {200.0f, 100.0f});
+    RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
+    element.SetAnchorMin({0.0f, 1.0f});
+    element.SetAnchorMax({0.0f, 1.0f});
+    auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
+    fitter->viewport = &view;
+    fitter->extendWidthForPerfectFit = false;
+    fitter->AdjustScale();
+    EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
+    for (const auto& [width, scale] : {std::pair{100.0f, 0.25f}, std::pair{200.0f, 0.5f}}) {
+        view.SetSizeDelta({width, 100.0f});
+        program.engine.Step();
+        EXPECT_NEAR(element.GetTransform().GetLocalScale().x, scale, 1e-5f) << width;
+        EXPECT_LE(fitter->Iterations(), 1) << width;
+    }
+    // Gone before the fitter: disabling it later finds nothing to leave.
+    element.GetTransform().SetParent(&program.canvasRect->GetTransform());
+    Platform::Engine::GameObject::DestroyImmediate(view.GetGameObject());
+    fitter->SetEnabled(false);
+}
+
 TEST_F(PositionerTest, AFitterWithoutAViewportSwitchesItselfOff) {
     RectTransform& element = Rect("Element", *program.canvasRect, {10.0f, 10.0f});
     auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
