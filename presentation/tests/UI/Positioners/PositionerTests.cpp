@@ -121,10 +121,11 @@ TEST_F(PositionerTest, AResizedViewportStartsTheFitAfresh) {
     RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
     element.SetAnchorMin({0.0f, 1.0f});
     element.SetAnchorMax({0.0f, 1.0f});
+    element.GetGameObject().SetActive(false);
     auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
     fitter->viewport = &view;
     fitter->extendWidthForPerfectFit = false;
-    fitter->AdjustScale();
+    element.GetGameObject().SetActive(true);
     EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
     for (const auto& [width, scale] : {std::pair{100.0f, 0.25f}, std::pair{200.0f, 0.5f}}) {
         view.SetSizeDelta({width, 100.0f});
