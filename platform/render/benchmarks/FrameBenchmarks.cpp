@@ -16,8 +16,6 @@ namespace {
 constexpr int Columns = 150;
 constexpr int Rows = 200;
 
-std::string Font(const char* name) { return std::string(KORVO_FONT_DIR) + "/" + name; }
-
 void BuildFrame(Engine::Scene& scene) {
     Demo::BuildCity(scene, Columns, Rows);
     Demo::BuildDialog(Demo::BuildCanvas(scene));
@@ -32,15 +30,7 @@ void BM_WindowedFrame(benchmark::State& state) {
         return;
     }
     Demo::DemoProgram program(BuildFrame);
-    WindowedLoopOptions options;
-    options.Window.Width = Demo::Width;
-    options.Window.Height = Demo::Height;
-    options.Window.Vsync = false;
-    options.Window.Resizable = false;
-    options.Window.HighDpi = false;
-    options.RegularFont = Font("DejaVuSans.ttf");
-    options.BoldFont = Font("DejaVuSans-Bold.ttf");
-    auto opened = WindowedLoop::Open(&program.Input(), options);
+    auto opened = WindowedLoop::Open(&program.Input(), Demo::LoopOptions());
     if (!opened.loop) {
         state.SkipWithError(opened.error.c_str());
         return;

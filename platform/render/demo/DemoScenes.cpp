@@ -126,6 +126,18 @@ void BuildNotification(Ui::RectTransform& canvas) {
          {0.85f, 0.88f, 0.95f, 1.0f});
 }
 
+WindowedLoopOptions LoopOptions() {
+    WindowedLoopOptions options;
+    options.Window.Width = Width;
+    options.Window.Height = Height;
+    options.Window.Vsync = false;
+    options.Window.Resizable = false;
+    options.Window.HighDpi = false;
+    options.RegularFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans.ttf";
+    options.BoldFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans-Bold.ttf";
+    return options;
+}
+
 Engine::EngineOptions DemoProgram::Options(Engine::SteppedClock& clock) {
     Engine::EngineOptions options;
     options.Clock = &clock;

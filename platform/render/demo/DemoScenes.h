@@ -6,6 +6,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/SteppedClock.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Render/WindowedLoop.h"
 
 namespace Platform::Engine {
 class Scene;
@@ -30,6 +31,9 @@ Ui::RectTransform& BuildCanvas(Engine::Scene& scene);
 void BuildDialog(Ui::RectTransform& canvas);
 // A toast at the top of the screen: an icon, a title and a line of text.
 void BuildNotification(Ui::RectTransform& canvas);
+
+// A fixed window of the demo's size, drawing as fast as it can, with the shipped fonts.
+WindowedLoopOptions LoopOptions();
 
 // One engine on a stepped clock with its input devices, a scene built by `build` and
 // the UI's screen and font set to the demo's size.

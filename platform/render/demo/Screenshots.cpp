@@ -21,15 +21,7 @@ constexpr int FramesBeforeShot = 3;
 
 bool Shoot(const std::filesystem::path& file, const std::function<void(Platform::Engine::Scene&)>& build) {
     Demo::DemoProgram program(build);
-    WindowedLoopOptions options;
-    options.Window.Width = Demo::Width;
-    options.Window.Height = Demo::Height;
-    options.Window.Vsync = false;
-    options.Window.Resizable = false;
-    options.Window.HighDpi = false;
-    options.RegularFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans.ttf";
-    options.BoldFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans-Bold.ttf";
-    auto opened = WindowedLoop::Open(&program.Input(), options);
+    auto opened = WindowedLoop::Open(&program.Input(), Demo::LoopOptions());
     if (!opened.loop) {
         std::fprintf(stderr, "no window: %s\n", opened.error.c_str());
         return false;

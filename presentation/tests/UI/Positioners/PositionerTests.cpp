@@ -33,6 +33,18 @@ protected:
         rect.SetPivot(pivot);
         return rect;
     }
+    // A fitter on an element held at the viewport's top-left corner, scaling alone.
+    static AlwaysFitInsideViewport* TopLeftFitter(RectTransform& view, RectTransform& element) {
+        element.SetAnchorMin({0.0f, 1.0f});
+        element.SetAnchorMax({0.0f, 1.0f});
+        element.SetAnchoredPosition({0.0f, 0.0f});
+        element.GetGameObject().SetActive(false);
+        auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
+        fitter->viewport = &view;
+        fitter->extendWidthForPerfectFit = false;
+        element.GetGameObject().SetActive(true);
+        return fitter;
+    }
     Runtime::Presentation::Testing::PresentationProgram program;
 };
 
@@ -96,14 +108,7 @@ TEST_F(PositionerTest, MirroringBothAxesTwiceRestoresTheLayout) {
 TEST_F(PositionerTest, ARepeatedFitSettlesOnTheSmallestScaleWithDepthKept) {
     RectTransform& view = Rect("Viewport", *program.canvasRect, {200.0f, 100.0f});
     RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
-    element.SetAnchorMin({0.0f, 1.0f});
-    element.SetAnchorMax({0.0f, 1.0f});
-    element.SetAnchoredPosition({0.0f, 0.0f});
-    element.GetGameObject().SetActive(false);
-    auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
-    fitter->viewport = &view;
-    fitter->extendWidthForPerfectFit = false;
-    element.GetGameObject().SetActive(true);
+    AlwaysFitInsideViewport* fitter = TopLeftFitter(view, element);
     EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
     // Something else puts the scale back; the same fit comes again, a repeat.
     element.GetTransform().SetLocalScale(Vector3::One());
@@ -119,13 +124,7 @@ TEST_F(PositionerTest, ARepeatedFitSettlesOnTheSmallestScaleWithDepthKept) {
 TEST_F(PositionerTest, AResizedViewportStartsTheFitAfresh) {
     RectTransform& view = Rect("Viewport", *program.canvasRect, {200.0f, 100.0f});
     RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
-    element.SetAnchorMin({0.0f, 1.0f});
-    element.SetAnchorMax({0.0f, 1.0f});
-    element.GetGameObject().SetActive(false);
-    auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
-    fitter->viewport = &view;
-    fitter->extendWidthForPerfectFit = false;
-    element.GetGameObject().SetActive(true);
+    AlwaysFitInsideViewport* fitter = TopLeftFitter(view, element);
     EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
     for (const auto& [width, scale] : {std::pair{100.0f, 0.25f}, std::pair{200.0f, 0.5f}}) {
         view.SetSizeDelta({width, 100.0f});
