@@ -13,6 +13,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
+#include "Platform/Engine/RecordingCursor.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ClientLaunchOptions.h"
@@ -37,7 +38,7 @@ bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
     return !(x11 && *x11) && !(wayland && *wayland);
 }
 
-GameProgram::GameProgram(GameProgramOptions options) {
+GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<Platform::Engine::RecordingCursor>()) {
     const ClientLaunchOptions launch = ClientLaunchOptions::Parse(options.Arguments);
     const bool batchMode = options.BatchMode.value_or(IsBatchMode(options.Arguments));
     const std::string program = options.Arguments.empty() ? std::string("korvo") : options.Arguments.front();
@@ -117,6 +118,10 @@ void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDir
     const auto font = Platform::Ui::Font::LoadFromFile(contentDirectory / "fonts" / "DejaVuSans.ttf");
     if (font.Ok()) ui.SetDefaultFont(font.Loaded);
     else Platform::Log::Debug::LogError("The interface font could not be read: " + font.Error);
+}
+
+void GameProgram::SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> cursor) {
+    if (cursor) _cursor = std::move(cursor);
 }
 
 int GameProgram::Run() { return _engine ? _engine->Run() : 0; }

@@ -11,6 +11,7 @@
 namespace Platform::Engine {
 class Engine;
 class IClock;
+class ICursor;
 }  // namespace Platform::Engine
 
 namespace Platform::Http {
@@ -44,10 +45,10 @@ namespace Runtime::App {
 class LinkHandOff;
 
 struct GameProgramOptions {
-    std::vector<std::string> Arguments;       // argv, the program first
-    std::optional<std::filesystem::path> ContentDirectory;      // default: found from the executable
+    std::vector<std::string> Arguments;                            // argv, the program first
+    std::optional<std::filesystem::path> ContentDirectory;         // default: found from the executable
     std::optional<std::filesystem::path> PersistentDataDirectory;  // default: the user's data folder
-    Platform::Engine::IClock* Clock = nullptr;  // tests step the frames by hand
+    Platform::Engine::IClock* Clock = nullptr;                     // tests step the frames by hand
     // Default: "-batchmode" among the arguments, or no display to draw on.
     std::optional<bool> BatchMode;
 };
@@ -77,6 +78,12 @@ public:
     bool HandedOff() const { return !_engine; }
     const GameContent& Content() const { return *_content; }
 
+    // The platform's mouse cursor the game's services are given: a recording one until a
+    // window hands its own over, which it does before the first frame (the root scope is
+    // built in a later frame and takes whichever is set then).
+    const std::shared_ptr<Platform::Engine::ICursor>& PlatformCursor() const { return _cursor; }
+    void SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> cursor);
+
     // "-batchmode", or no display to draw on and no "--headless" (a player without a window).
     static bool IsBatchMode(const std::vector<std::string>& arguments);
 
@@ -84,6 +91,7 @@ private:
     void ConfigureUserInterface(const std::filesystem::path& contentDirectory);
 
     std::shared_ptr<GameContent> _content;
+    std::shared_ptr<Platform::Engine::ICursor> _cursor;
     std::unique_ptr<Platform::Engine::Engine> _engine;
     // The world's colliders and walkable surface: made after the engine, whose objects
     // they follow, and gone before it.

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "app/ClientLaunchOptions.h"
 #include "app/GameProgram.h"
@@ -33,6 +34,7 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     const std::string fonts = program.Content().Directory.string() + "/fonts/";
     options.RegularFont = fonts + "DejaVuSans.ttf";
     options.BoldFont = fonts + "DejaVuSans-Bold.ttf";
+    options.ContentDirectory = program.Content().Directory;
     if (const std::string shot = ValueOf(arguments, "--screenshot"); !shot.empty()) options.Screenshot = shot;
     if (const std::string frames = ValueOf(arguments, "--frames"); !frames.empty()) {
         int count = 0;
@@ -51,6 +53,7 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
         Platform::Log::Debug::LogWarning("No window (" + opened.error + "): running headless");
         return program.Run();
     }
+    program.SetPlatformCursor(opened.loop->Cursor());
     return opened.loop->Run(program.Engine());
 }
 

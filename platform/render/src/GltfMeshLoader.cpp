@@ -57,13 +57,22 @@ bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int components,
 }
 
 bool ReadIndices(const tinygltf::Model& model, int accessorIndex, std::vector<std::uint32_t>& out, std::string& error) {
-    const auto& accessor = model.accessors.at(static_cast<std::size_t>(accessorIndex));
+    // The asset is outside input: an index that names nothing is an error, not a throw.
+    if (accessorIndex < 0 || accessorIndex >= static_cast<int>(model.accessors.size())) {
+        error = "the indices name no accessor";
+        return false;
+    }
+    const auto& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
     if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(model.bufferViews.size())) {
         error = "the indices have no buffer view";
         return false;
     }
     const auto& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
-    const auto& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer)).data;
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) {
+        error = "the indices' buffer view names no buffer";
+        return false;
+    }
+    const auto& buffer = model.buffers[static_cast<std::size_t>(view.buffer)].data;
     std::size_t size = 0;
     switch (accessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: size = 1; break;
@@ -73,7 +82,8 @@ bool ReadIndices(const tinygltf::Model& model, int accessorIndex, std::vector<st
     }
     const std::size_t stride = view.byteStride ? view.byteStride : size;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 && start + stride * (accessor.count - 1) + size > buffer.size()) {
+    if (accessor.count > 0 && (start + stride * (accessor.count - 1) + size > buffer.size() ||
+                               start + stride * (accessor.count - 1) + size > view.byteOffset + view.byteLength)) {
         error = "the indices read past their buffer";
         return false;
     }

@@ -27,13 +27,15 @@ WindowedLoop::OpenResult WindowedLoop::Open(Input::InputSystem* input, WindowedL
         return {nullptr, std::string("the renderer could not start: ") + e.what()};
     }
     loop->_input = std::make_unique<SdlInput>(input, *loop->_window);
-    loop->_cursor = std::make_unique<SdlCursor>();
+    loop->_cursor = std::make_shared<SdlCursor>(loop->_options.ContentDirectory);
     loop->Resized();
     return {std::move(loop), {}};
 }
 
 WindowedLoop::~WindowedLoop() {
-    // GL objects go while their context is current; the window last.
+    // GL objects go while their context is current; the window last. The cursor may be
+    // held on by the game: it lets go of SDL now.
+    _cursor->Release();
     _cursor.reset();
     _input.reset();
     _renderer.reset();

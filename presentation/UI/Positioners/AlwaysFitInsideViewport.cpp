@@ -34,6 +34,20 @@ void AlwaysFitInsideViewport::OnEnable() {
         SetEnabled(false);
         return;
     }
+    _listenedViewport = viewport;
+    _sizeListener = viewport.Get()->OnSizeChanged().AddListener([this] { ViewportResized(); });
+    AdjustScale();
+}
+
+void AlwaysFitInsideViewport::OnDisable() {
+    if (Platform::Ui::RectTransform* view = _listenedViewport.Get())
+        view->OnSizeChanged().RemoveListener(_sizeListener);
+    _listenedViewport = {};
+    _sizeListener = 0;
+}
+
+void AlwaysFitInsideViewport::ViewportResized() {
+    Reset(false);
     AdjustScale();
 }
 

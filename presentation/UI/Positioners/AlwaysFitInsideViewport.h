@@ -17,7 +17,8 @@ namespace Runtime::UI {
 //           the last reset;
 //   output: the element's local scale (z always 1) and, extending its width, its size.
 // A layout that oscillates between sizes settles on the smallest scale it has visited,
-// and after MaxIterations changes the scale stays until Reset or re-enabling.
+// and after MaxIterations changes the scale stays until Reset or re-enabling. A new
+// size of the viewport (a resized window) is a reset: the old swings say nothing of it.
 class AlwaysFitInsideViewport : public UIComponent {
 public:
     static constexpr int MaxIterations = 25;
@@ -39,13 +40,19 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { AdjustScale(); }
 
 private:
     Platform::Engine::Vector3 ApplyScale(Platform::Ui::RectTransform& rect, Platform::Engine::Vector3 scale);
 
+    void ViewportResized();
+
     std::vector<Platform::Engine::Vector2> _lastRatios;
     int _iterations = 0;
+    // The viewport listened to while enabled; the handle finds it gone if it went first.
+    Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> _listenedViewport;
+    Platform::Ui::UIEvent<>::ListenerId _sizeListener = 0;
 };
 
 }  // namespace Runtime::UI

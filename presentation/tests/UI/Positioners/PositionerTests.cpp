@@ -33,6 +33,18 @@ protected:
         rect.SetPivot(pivot);
         return rect;
     }
+    // A fitter on an element held at the viewport's top-left corner, scaling alone.
+    static AlwaysFitInsideViewport* TopLeftFitter(RectTransform& view, RectTransform& element) {
+        element.SetAnchorMin({0.0f, 1.0f});
+        element.SetAnchorMax({0.0f, 1.0f});
+        element.SetAnchoredPosition({0.0f, 0.0f});
+        element.GetGameObject().SetActive(false);
+        auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
+        fitter->viewport = &view;
+        fitter->extendWidthForPerfectFit = false;
+        element.GetGameObject().SetActive(true);
+        return fitter;
+    }
     Runtime::Presentation::Testing::PresentationProgram program;
 };
 
@@ -96,14 +108,7 @@ TEST_F(PositionerTest, MirroringBothAxesTwiceRestoresTheLayout) {
 TEST_F(PositionerTest, ARepeatedFitSettlesOnTheSmallestScaleWithDepthKept) {
     RectTransform& view = Rect("Viewport", *program.canvasRect, {200.0f, 100.0f});
     RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
-    element.SetAnchorMin({0.0f, 1.0f});
-    element.SetAnchorMax({0.0f, 1.0f});
-    element.SetAnchoredPosition({0.0f, 0.0f});
-    element.GetGameObject().SetActive(false);
-    auto* fitter = element.GetGameObject().AddComponent<AlwaysFitInsideViewport>();
-    fitter->viewport = &view;
-    fitter->extendWidthForPerfectFit = false;
-    element.GetGameObject().SetActive(true);
+    AlwaysFitInsideViewport* fitter = TopLeftFitter(view, element);
     EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
     // Something else puts the scale back; the same fit comes again, a repeat.
     element.GetTransform().SetLocalScale(Vector3::One());
@@ -112,6 +117,25 @@ TEST_F(PositionerTest, ARepeatedFitSettlesOnTheSmallestScaleWithDepthKept) {
     EXPECT_NEAR(scale.x, 0.5f, 1e-5f);
     EXPECT_NEAR(scale.y, 0.5f, 1e-5f);
     EXPECT_FLOAT_EQ(scale.z, 1.0f);
+}
+
+// A window shrunk and grown back: the fit follows the viewport back up instead of
+// taking the way back for a swing and settling on the smaller scale.
+TEST_F(PositionerTest, AResizedViewportStartsTheFitAfresh) {
+    RectTransform& view = Rect("Viewport", *program.canvasRect, {200.0f, 100.0f});
+    RectTransform& element = Rect("Element", view, {400.0f, 100.0f}, {0.0f, 1.0f});
+    AlwaysFitInsideViewport* fitter = TopLeftFitter(view, element);
+    EXPECT_NEAR(element.GetTransform().GetLocalScale().x, 0.5f, 1e-5f);
+    for (const auto& [width, scale] : {std::pair{100.0f, 0.25f}, std::pair{200.0f, 0.5f}}) {
+        view.SetSizeDelta({width, 100.0f});
+        program.engine.Step();
+        EXPECT_NEAR(element.GetTransform().GetLocalScale().x, scale, 1e-5f) << width;
+        EXPECT_LE(fitter->Iterations(), 1) << width;
+    }
+    // Gone before the fitter: disabling it later finds nothing to leave.
+    element.GetTransform().SetParent(&program.canvasRect->GetTransform());
+    Platform::Engine::GameObject::DestroyImmediate(view.GetGameObject());
+    fitter->SetEnabled(false);
 }
 
 TEST_F(PositionerTest, AFitterWithoutAViewportSwitchesItselfOff) {

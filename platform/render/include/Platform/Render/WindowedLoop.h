@@ -25,6 +25,8 @@ struct WindowedLoopOptions {
     WindowOptions Window;
     std::filesystem::path RegularFont;
     std::filesystem::path BoldFont;
+    // Where the cursor's pictures (content paths) are read from.
+    std::filesystem::path ContentDirectory = ".";
     // After this many frames the last one is written to Screenshot (when set) and the
     // program quits; 0 runs until it quits.
     int Frames = 0;
@@ -55,7 +57,9 @@ public:
 
     Window& GetWindow() { return *_window; }
     Renderer& GetRenderer() { return *_renderer; }
-    SdlCursor& Cursor() { return *_cursor; }
+    // The engine's cursor for the game: it outlives the window safely (it goes quiet
+    // when the window closes), so the game's services may hold it.
+    std::shared_ptr<SdlCursor> Cursor() const { return _cursor; }
 
 private:
     WindowedLoop() = default;
@@ -66,7 +70,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SdlInput> _input;
-    std::unique_ptr<SdlCursor> _cursor;
+    std::shared_ptr<SdlCursor> _cursor;
     int _frame = 0;
     int _screenshotNumber = 0;
     bool _screenshotRequested = false;
