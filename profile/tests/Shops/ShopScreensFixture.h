@@ -115,7 +115,8 @@ struct ShopScreensParts : RewardStoreParts {
 
     Runtime::Presentation::Testing::ProgramOptions Options() {
         Runtime::Presentation::Testing::ProgramOptions options;
-        options.Register = [this](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
+        options.Register = [this](Platform::Di::ContainerBuilder& builder,
+                                  const Platform::Bus::MessageBusOptions& bus) {
             Platform::Bus::RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
@@ -159,9 +160,9 @@ protected:
         container.InjectGameObject(shop.Popup->GetGameObject());
         container.InjectGameObject(shop.Manager->GetGameObject());
         recorders.push_back(
-            container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Store::StudentTransactionEventArgs>>()->Subscribe(
-                [this](std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args,
-                       Platform::Async::CancellationToken) {
+            container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Store::StudentTransactionEventArgs>>()
+                ->Subscribe([this](std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args,
+                                   Platform::Async::CancellationToken) {
                     Transactions.push_back(std::move(args));
                     return Platform::Async::CompletedTask();
                 }));

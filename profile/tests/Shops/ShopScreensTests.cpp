@@ -110,7 +110,13 @@ TEST_F(ShopScreensTest, EachRefusedPrizePurchaseSaysWhyOrNothing) {
         {"no Diamond balance known", false, 10, false, std::nullopt, {"No balance"}, 0},
         {"one Diamond short", true, 51, false, std::nullopt, {"Not enough Diamonds"}, 0},
         {"closed with its close button", true, 10, true, std::nullopt, {}, 0},
-        {"refused by the platform", true, 10, false, "out of stock", {"Failed to purchase: Kite, error: out of stock"}, 1},
+        {"refused by the platform",
+         true,
+         10,
+         false,
+         "out of stock",
+         {"Failed to purchase: Kite, error: out of stock"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
