@@ -5,6 +5,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "core/Utils/StringUtils.h"
+#include "presentation/UI/UIComponentExtension.h"
 
 namespace Runtime::Shops {
 
@@ -36,9 +37,9 @@ void LinkRobloxUsernamePanel::ResetPanel() {
 void LinkRobloxUsernamePanel::SetLoading(bool loading) {
     _loading = loading;
     if (errorText) errorText->SetText("");
-    if (loadingContainer && loadingContainer->IsActiveSelf() != loading) loadingContainer->SetActive(loading);
+    Runtime::UI::UIComponentExtension::SetActiveIfChanged(loadingContainer, loading);
     if (submitButton) {
-        submitButton->GetGameObject().SetActive(!loading);
+        Runtime::UI::UIComponentExtension::SetActiveIfChanged(&submitButton->GetGameObject(), !loading);
         submitButton->SetInteractable(!loading && CanSubmit());
     }
 }

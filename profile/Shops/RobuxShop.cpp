@@ -9,6 +9,7 @@
 #include "core/Utils/CompositeFormat.h"
 #include "core/Utils/InvariantNumber.h"
 #include "core/Utils/StringUtils.h"
+#include "presentation/UI/UIComponentExtension.h"
 #include "profile/Economy/IStudentAttributesService.h"
 #include "profile/Economy/LinkRobloxUsernameEventArgs.h"
 
@@ -23,7 +24,7 @@ using Runtime::Utils::CompositeFormat;
 namespace {
 
 void SetActive(Platform::Engine::GameObject* object, bool active) {
-    if (object && object->IsActiveSelf() != active) object->SetActive(active);
+    Runtime::UI::UIComponentExtension::SetActiveIfChanged(object, active);
 }
 
 }  // namespace
