@@ -27,6 +27,12 @@ public:
     static void RequireCanvasRaycasterGroup(const Platform::Engine::Component& component, bool overrideSorting,
                                             int sortingOrder);
     static UISelectListener* RequireSelectListener(const Platform::Engine::Component& component);
+
+    // Sets the object's own active flag only when it differs, so an object already in that
+    // state sees no enable or disable call-back; no object, nothing.
+    static void SetActiveIfChanged(Platform::Engine::GameObject* sceneObject, bool active) {
+        if (sceneObject && sceneObject->IsActiveSelf() != active) sceneObject->SetActive(active);
+    }
 };
 
 }  // namespace Runtime::UI

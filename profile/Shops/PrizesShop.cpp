@@ -6,6 +6,7 @@
 #include "Platform/Log/Debug.h"
 #include "core/Config/SchoolShopCategoryConditions.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "presentation/UI/UIComponentExtension.h"
 
 namespace Runtime::Shops {
 
@@ -51,7 +52,7 @@ void PrizesShop::SetView(ViewType type) {
     _viewType = type;
     const auto show = [](const std::vector<Platform::Engine::GameObject*>& objects, bool active) {
         for (Platform::Engine::GameObject* object : objects) {
-            if (object && object->IsActiveSelf() != active) object->SetActive(active);
+            Runtime::UI::UIComponentExtension::SetActiveIfChanged(object, active);
         }
     };
     show(loadingViews, type == ViewType::Loading);

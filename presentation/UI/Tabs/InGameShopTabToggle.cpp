@@ -1,9 +1,11 @@
 #include "presentation/UI/Tabs/InGameShopTabToggle.h"
 
+#include "presentation/UI/UIComponentExtension.h"
+
 namespace Runtime::UI {
 
 void InGameShopTabToggle::OnToggled(bool isOn) const {
-    if (Content && Content->IsActiveSelf() != isOn) Content->SetActive(isOn);
+    UIComponentExtension::SetActiveIfChanged(Content, isOn);
     if (!View) return;
     if (isOn) View->Repaint();
     else View->CleanUp();

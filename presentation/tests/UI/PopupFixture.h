@@ -55,7 +55,8 @@ class PopupTest : public ::testing::Test {
 protected:
     static constexpr double Frame = 0.05;
 
-    PopupTest() {
+    // A suite that adds rows of its own passes them in the options.
+    explicit PopupTest(Runtime::Presentation::Testing::ProgramOptions options = {}) : program(std::move(options)) {
         auto& container = *program.container;
         const auto visible = [](const UIPopup* popup) {
             return std::string(popup && popup->IsVisible() ? "shown" : "hidden");

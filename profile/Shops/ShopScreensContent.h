@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+namespace Platform::Ui {
+class Button;
+class RectTransform;
+class Toggle;
+}  // namespace Platform::Ui
+
+namespace Runtime::UI {
+struct PopupAnimationConfig;
+class UIDialog;
+class UIPopup;
+}  // namespace Runtime::UI
+
+namespace Runtime::Shops {
+
+class ItemsStoreUI;
+class LinkRobloxUsernamePanel;
+class PrizesShop;
+class RobuxShop;
+class ShopConfirmBuyPopup;
+class ShopItemTemplate;
+class ShopUIManager;
+
+// The gift shop's share of the UI scene as an editor would have wired it. Nothing is
+// injected here: the scene's container injects the tree when the scene loads.
+class ShopScreensContent {
+public:
+    struct GiftShop {
+        ShopUIManager* Manager = nullptr;
+        Platform::Ui::Button* OpenButton = nullptr;
+        ItemsStoreUI* Store = nullptr;
+        Runtime::UI::UIPopup* Popup = nullptr;
+        Platform::Ui::Toggle* RobuxToggle = nullptr;
+        Platform::Ui::Toggle* PrizesToggle = nullptr;
+        RobuxShop* Robux = nullptr;
+        LinkRobloxUsernamePanel* LinkPanel = nullptr;
+        PrizesShop* Prizes = nullptr;
+        ShopConfirmBuyPopup* Confirm = nullptr;
+    };
+
+    // Under the canvas: the button that opens the shop, the popup with the Robux tab
+    // (coin and diamond panels, the link panel) and the prize tab, the manager, and the
+    // confirmation over `dialog` (the message box the dialogs' content builds).
+    static GiftShop BuildGiftShop(Platform::Ui::RectTransform& canvas,
+                                  std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation,
+                                  Runtime::UI::UIDialog& dialog);
+    // One cell of the prize grid, as the grid's template: name, picture, price, buy button.
+    static ShopItemTemplate& BuildShopItemCell(Platform::Ui::RectTransform& parent);
+};
+
+}  // namespace Runtime::Shops
