@@ -13,7 +13,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Engine/RecordingCursor.h"
+#include "Platform/Engine/HeadlessCursor.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ClientLaunchOptions.h"
@@ -38,7 +38,7 @@ bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
     return !(x11 && *x11) && !(wayland && *wayland);
 }
 
-GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<Platform::Engine::RecordingCursor>()) {
+GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<Platform::Engine::HeadlessCursor>()) {
     const ClientLaunchOptions launch = ClientLaunchOptions::Parse(options.Arguments);
     const bool batchMode = options.BatchMode.value_or(IsBatchMode(options.Arguments));
     const std::string program = options.Arguments.empty() ? std::string("korvo") : options.Arguments.front();
@@ -87,6 +87,7 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
         scope.HttpClient = _http;
         scope.Loggers = _loggers.get();
         scope.SentryRuntimeConfiguration = _sentryConfiguration;
+        scope.PlatformCursor = [this] { return _cursor; };
     };
     RegisterGameScenes(_engine->Scenes(), std::move(services));
     _engine->Scenes().LoadScene(BootScenePath);

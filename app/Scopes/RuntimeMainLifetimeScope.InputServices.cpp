@@ -24,10 +24,10 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     builder.Register<Runtime::World::WorldCamera>(Lifetime::Singleton).As<Runtime::Tower::IWorldCamera>();
     builder.Register<Runtime::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Runtime::Shop::IShopItemPreviewInputHandler>();
-    // Without a window nothing draws the cursor; the windowed run brings its own.
-    if (!builder.IsRegistered(typeid(Platform::Engine::ICursor))) {
-        builder.RegisterInstance<Platform::Engine::ICursor>(std::make_shared<Platform::Engine::HeadlessCursor>());
-    }
+    // The window's cursor when there is one; without a window nothing draws it.
+    std::shared_ptr<Platform::Engine::ICursor> cursor = PlatformCursor ? PlatformCursor() : nullptr;
+    if (!cursor) cursor = std::make_shared<Platform::Engine::HeadlessCursor>();
+    builder.RegisterInstance<Platform::Engine::ICursor>(std::move(cursor));
     builder.RegisterEntryPoint<Runtime::Input::GameCursorManager>().As<Runtime::Input::IGameCursorManager>();
 }
 

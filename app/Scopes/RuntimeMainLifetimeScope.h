@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "core/Startup/BaseLifetimeScope.h"
@@ -12,6 +14,10 @@ namespace Runtime::Logging {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
 }  // namespace Runtime::Logging
+
+namespace Platform::Engine {
+class ICursor;
+}
 
 namespace Runtime::App {
 
@@ -34,6 +40,8 @@ public:
     std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
     // A player started with "--headless": it signs in from its command line, having no form.
     bool HeadlessClient = false;
+    // The platform's cursor: the window's when there is one, a headless one otherwise.
+    std::function<std::shared_ptr<Platform::Engine::ICursor>()> PlatformCursor;
 
 protected:
     void Awake() override {}
