@@ -1,5 +1,7 @@
 #include "app/GameContent.h"
 
+#include "Platform/Log/Debug.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -52,6 +54,10 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     auto audio = Runtime::Audio::AudioContent::Load(directory, config / "AudioContent.json");
     if (!audio) throw std::runtime_error(audio.Error());
     content->Audio = std::move(audio).Value();
+    content->UIConfig = LoadAsset<Runtime::UI::UIConfig>(config / "ui" / "UIConfig.json");
+    // A default picture that cannot be read shows as an empty image; the run goes on.
+    for (const std::string& reason : content->UIConfig->LoadPictures(directory)) Platform::Log::Debug::LogWarning(reason);
+    content->UIIconsDirectory = LoadAsset<Runtime::UI::UIIconsDirectory>(config / "ui" / "UIIconsDirectory.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -22,6 +22,8 @@
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
 #include "presentation/Audio/AudioContent.h"
+#include "presentation/UI/Config/UIConfig.h"
+#include "presentation/UI/Config/UIIconsDirectory.h"
 #include "presentation/Hud/UINotificationsConfig.h"
 #include "presentation/Input/InputConfig.h"
 #include "presentation/Vfx/VFXConfig.h"
@@ -57,6 +59,8 @@ struct GameContent {
     std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
     std::shared_ptr<Runtime::Vfx::VFXConfig> VFXConfig;
     Runtime::Audio::AudioContent Audio;
+    std::shared_ptr<Runtime::UI::UIConfig> UIConfig;
+    std::shared_ptr<Runtime::UI::UIIconsDirectory> UIIconsDirectory;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

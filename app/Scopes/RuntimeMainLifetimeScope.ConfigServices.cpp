@@ -1,5 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "contracts/Economy/RewardsVisualDataDatabase.h"
+#include "contracts/Shop/InGameShopsConfig.h"
+#include "presentation/UI/Config/UIComponentDirectory.h"
+#include "profile/Shops/RewardStoreConfig.h"
+
 #include "app/GameContent.h"
 
 namespace Runtime::App {
@@ -29,6 +34,15 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->VFXConfig);
     builder.RegisterInstance(Content->Audio.Config);
     builder.RegisterInstance(Content->Audio.Directory);
+    builder.RegisterInstance(Content->UIConfig);
+    builder.RegisterInstance(Content->UIIconsDirectory);
+    // Templates are code: the UI scene's content fills them in.
+    builder.RegisterInstance(std::make_shared<Runtime::UI::UIComponentDirectory>());
+    // The catalogue, the reward looks and the reward store's settings keep their code
+    // defaults until their content assets ship.
+    builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());
+    builder.RegisterInstance(std::make_shared<Runtime::Economy::RewardsVisualDataDatabase>());
+    builder.RegisterInstance(std::make_shared<Runtime::Shops::RewardStoreConfig>());
 }
 
 }  // namespace Runtime::App
