@@ -14,6 +14,7 @@
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/Utf8.h"
 #include "presentation/UI/Forms/LinkInteractionHandler.h"
+#include "presentation/tests/UI/RecordingUrls.h"
 
 namespace Runtime::UI {
 namespace {
@@ -33,16 +34,7 @@ float Width(const std::string& text) {
     return Platform::Ui::TextLayout::Layout(ShippedFont().get(), Platform::Ui::Utf8::Decode(text), settings).size.x;
 }
 
-class RecordingUrls final : public Runtime::Lifecycle::IApplicationUrlService {
-public:
-    bool WasUrlClickedBeforeRefocus() const override { return false; }
-    bool OpenURL(const std::string& url, bool) override {
-        opened.push_back(url);
-        return true;
-    }
-    bool OpenAuthView(const std::string&) override { return false; }
-    std::vector<std::string> opened;
-};
+using Testing::RecordingUrls;
 
 class RecordingCursors final : public Runtime::Input::IGameCursorManager {
 public:

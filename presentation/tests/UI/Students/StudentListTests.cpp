@@ -90,6 +90,14 @@ protected:
                     ->GetComponent<StudentUserComponent>();
     }
 
+    // Each answer of the picker, and whether the window was still open when it came.
+    void RecordAnswers(std::vector<std::string>& answers) {
+        (void)picker->OnFriendPicked.AddListener([this, &answers](StudentPtr student) {
+            answers.push_back(student ? student->GetFullName() : "none");
+            answers.push_back(window->IsVisible() ? "open" : "closed");
+        });
+    }
+
     Platform::Ui::InputField* search = nullptr;
     StudentListAdapter* adapter = nullptr;
     UIPopup* window = nullptr;
@@ -134,10 +142,7 @@ TEST_F(StudentListTest, AStudentsOwnNameIsShownWithItsTagsEscaped) {
 
 TEST_F(StudentListTest, PickingAStudentAnswersWithItAndClosesThePicker) {
     std::vector<std::string> answers;
-    (void)picker->OnFriendPicked.AddListener([&](StudentPtr student) {
-        answers.push_back(student ? student->GetFullName() : "none");
-        answers.push_back(window->IsVisible() ? "open" : "closed");
-    });
+    RecordAnswers(answers);
     picker->Show(true);
     EXPECT_TRUE(picker->loadingView.Get()->IsActiveSelf());
     EXPECT_FALSE(picker->contentView.Get()->IsActiveSelf());
@@ -152,10 +157,7 @@ TEST_F(StudentListTest, PickingAStudentAnswersWithItAndClosesThePicker) {
 
 TEST_F(StudentListTest, CancellingThePickerAnswersWithNoStudentBeforeItCloses) {
     std::vector<std::string> answers;
-    (void)picker->OnFriendPicked.AddListener([&](StudentPtr student) {
-        answers.push_back(student ? student->GetFullName() : "none");
-        answers.push_back(window->IsVisible() ? "open" : "closed");
-    });
+    RecordAnswers(answers);
     picker->Show(false);
     Settle();
     picker->CancelFriendPick();
