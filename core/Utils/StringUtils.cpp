@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +17,11 @@
 namespace Runtime::Utils {
 
 bool StringUtils::IsNullOrWhiteSpace(std::string_view text) { return Platform::Json::IsBlank(text); }
+
+std::string StringUtils::ToLower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 namespace {
 

@@ -19,6 +19,9 @@ public:
     // "st", "nd", "rd" or "th" after a rank; 11 to 13 (mod 100), zero and negatives take "th".
     // Empty or only white space (Unicode spaces included): a text that names nothing.
     static bool IsNullOrWhiteSpace(std::string_view text);
+    // Letter case folded for the Latin letters; other bytes stay as they are, so a search
+    // over names from anywhere still finds what the user typed.
+    static std::string ToLower(std::string text);
 
     static std::string GetRankPostfix(int number);
     // Below 10000 as is; then truncated thousands "K", millions "M", billions "B".

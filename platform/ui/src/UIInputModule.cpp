@@ -15,6 +15,7 @@
 #include "Platform/Ui/IPointerClickHandler.h"
 #include "Platform/Ui/IPointerDownHandler.h"
 #include "Platform/Ui/IPointerEnterHandler.h"
+#include "Platform/Ui/IPointerMoveHandler.h"
 #include "Platform/Ui/IPointerExitHandler.h"
 #include "Platform/Ui/IPointerUpHandler.h"
 #include "Platform/Ui/IScrollHandler.h"
@@ -241,6 +242,12 @@ void UIInputModule::HandleMove(EventSystem& eventSystem, const Move& move) {
     data.position = move.position;
     pointer.movedThisProcess = true;
     CastAndHover(eventSystem, pointer);
+    // Every object the pointer is over hears the move; a handler may destroy any of them.
+    const std::vector<ObjectHandle<GameObject>> hovered = data.hovered;
+    for (const auto& object : hovered) {
+        if (GameObject* target = object.Get())
+            ExecuteEvents::Execute<IPointerMoveHandler>(target, data, &IPointerMoveHandler::OnPointerMove);
+    }
     if (pointer.pressed) ProcessDrag(eventSystem, data);
 }
 

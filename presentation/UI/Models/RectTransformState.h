@@ -6,8 +6,7 @@
 
 namespace Runtime::UI {
 
-// A stored layout of a UI rectangle, applied to move an element between two places
-// (before and in the game).
+// A stored layout of a UI rectangle, applied to another one at run time.
 struct RectTransformState {
     bool SetParent = false;
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> Parent;
@@ -17,6 +16,8 @@ struct RectTransformState {
     Platform::Engine::Vector2 AnchorMin{0.5f, 0.5f};
     Platform::Engine::Vector2 AnchorMax{0.5f, 0.5f};
 
+    // Re-parents (not keeping the world position) only with SetParent; a parent that is
+    // gone leaves the target where it is.
     void ApplyTo(Platform::Ui::RectTransform& target) const;
 };
 

@@ -1,7 +1,5 @@
 #include "presentation/UI/Selection/UISearchSelector.h"
 
-#include <cctype>
-
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -10,18 +8,13 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
+#include "core/Utils/StringUtils.h"
 #include "presentation/UI/Selection/UIButtonCollectors.h"
 #include "presentation/UI/UIComponentExtension.h"
 
 namespace Runtime::UI {
 
 namespace {
-
-// Letter case folded for the Latin letters; other bytes compare as they are.
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool IsWithin(const Platform::Engine::GameObject& selected, const Platform::Engine::Component* area) {
     return area != nullptr && selected.GetTransform().IsChildOf(area->GetGameObject().GetTransform());
@@ -95,10 +88,10 @@ bool UISearchSelector::IsSelectUIArea() const {
 
 std::vector<std::string> UISearchSelector::SearchDataItems(const std::string& keyword) const {
     if (keyword.empty()) return emptyMatchAll ? items : std::vector<std::string>{};
-    const std::string wanted = Lower(keyword);
+    const std::string wanted = Runtime::Utils::StringUtils::ToLower(keyword);
     std::vector<std::string> matches;
     for (const std::string& entry : items) {
-        if (Lower(entry).find(wanted) != std::string::npos) matches.push_back(entry);
+        if (Runtime::Utils::StringUtils::ToLower(entry).find(wanted) != std::string::npos) matches.push_back(entry);
     }
     return matches;
 }

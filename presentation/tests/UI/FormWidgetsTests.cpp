@@ -17,6 +17,7 @@
 #include "presentation/UI/Forms/PasswordInputFieldBehaviour.h"
 #include "presentation/UI/Forms/SwitchToggle.h"
 #include "presentation/UI/Forms/TabSelector.h"
+#include "presentation/tests/UI/RecordingUrls.h"
 
 namespace Runtime::UI {
 namespace {
@@ -277,16 +278,7 @@ TEST_F(FormWidgetsTest, TabMovesThroughTheStoredOrderAndWrapsAfterAClickedField)
     EXPECT_EQ(selector->CurrentIndex(), 1) << "a disabled form no longer hears Tab";
 }
 
-class RecordingUrls final : public Runtime::Lifecycle::IApplicationUrlService {
-public:
-    bool WasUrlClickedBeforeRefocus() const override { return false; }
-    bool OpenURL(const std::string& url, bool) override {
-        opened.push_back(url);
-        return true;
-    }
-    bool OpenAuthView(const std::string&) override { return false; }
-    std::vector<std::string> opened;
-};
+using Testing::RecordingUrls;
 
 TEST_F(FormWidgetsTest, ALinkShowsItsTitleInItsStyleAndOpensOrRunsItsAction) {
     GameObject& object = Inactive("Link");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/Profile/BaseProfileData.h"
+#include "contracts/Profile/ClickedUIElementsSaveData.h"
 #include "contracts/Profile/IUserProfileManager.h"
 #include "contracts/Profile/PendingRefundsSaveData.h"
 
@@ -133,6 +134,9 @@ private:
     static Runtime::Profile::UserProfileDataType TypeOf(const Runtime::Profile::IUserProfileData& value) {
         if (dynamic_cast<const Runtime::Profile::BaseProfileData*>(&value)) {
             return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::BaseProfileData>();
+        }
+        if (dynamic_cast<const Runtime::Profile::ClickedUIElementsSaveData*>(&value)) {
+            return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::ClickedUIElementsSaveData>();
         }
         return Runtime::Profile::UserProfileDataType::Of<PendingRefundsSaveData>();
     }
