@@ -1,5 +1,7 @@
 #include "app/Scenes/UIScene.h"
 
+#include "app/Scenes/HudScene.h"
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Ui/Canvas.h"
@@ -24,6 +26,7 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
 
     Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
+    BuildHudScene(canvasRect);
 }
 
 }  // namespace Runtime::App
