@@ -37,7 +37,7 @@ const std::set<std::string> FormattedEntries{
 
 TEST(LocalizationDatabaseTest, ShippedContentFillsEveryEntryWithTheRightPlaceholders) {
     const LocalizationDatabase database = LoadShipped();
-    ASSERT_EQ(LocalizationDatabase::Entries().size(), 97u);
+    ASSERT_EQ(LocalizationDatabase::Entries().size(), 98u);
     const std::regex placeholder(R"(\{[0-9])");
     std::set<std::string> keys;
     for (const auto& [name, member] : LocalizationDatabase::Entries()) {
