@@ -1,5 +1,7 @@
 #include "app/Scenes/UIScene.h"
 
+#include "app/Scenes/HudScene.h"
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Ui/Canvas.h"
@@ -30,6 +32,7 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     auto& references = scene.CreateGameObject("UIReferencer");
     references.AddComponent<Runtime::UI::UIReferencer>()->dialogsContainer = &dialogs;
 
+    BuildHudScene(canvasRect);
     Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Last, so that it covers every window until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Runtime::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "contracts/Character/StaminaNotificationConfig.h"
 #include "contracts/Economy/RewardsVisualDataDatabase.h"
 #include "contracts/Shop/InGameShopsConfig.h"
 #include "presentation/UI/Config/UIComponentDirectory.h"
@@ -43,6 +44,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());
     builder.RegisterInstance(std::make_shared<Runtime::Economy::RewardsVisualDataDatabase>());
     builder.RegisterInstance(std::make_shared<Runtime::Shops::RewardStoreConfig>());
+    builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
 }
 
 }  // namespace Runtime::App

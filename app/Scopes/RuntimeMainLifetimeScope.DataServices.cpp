@@ -4,6 +4,7 @@
 #include "profile/Economy/GameEconomyServiceCollection.h"
 #include "profile/Economy/InGameShopItemResolver.h"
 #include "profile/Economy/PlatformEconomyService.h"
+#include "profile/FirstClick/ClickedUIElementsService.h"
 #include "profile/Store/JsonSettingsProvider.h"
 #include "profile/Store/UserProfileCommitTriggers.h"
 #include "profile/Store/UserProfileManager.h"
@@ -22,6 +23,8 @@ void RuntimeMainLifetimeScope::ConfigureDataServices(ContainerBuilder& builder) 
     builder.Register<Runtime::Profile::JsonSettingsProvider>(Lifetime::Singleton).As<Runtime::Profile::IJsonSettingsProvider>();
     builder.Register<Runtime::Profile::UserProfileManager>(Lifetime::Singleton).As<Runtime::Profile::IUserProfileManager>();
     builder.RegisterEntryPoint<Runtime::Profile::UserProfileCommitTriggers>();
+    builder.Register<Runtime::Profile::ClickedUIElementsService>(Lifetime::Singleton)
+        .As<Runtime::Profile::IClickedUIElementsService>();
     builder.Register<Runtime::Economy::PlatformEconomyService>(Lifetime::Singleton)
         .AsSelf()
         .As<Runtime::Economy::IGameEconomyService>();

@@ -6,6 +6,7 @@
 #include "contracts/Shop/PreviewedItemChangeEventArgs.h"
 #include "contracts/Tower/BlockGroupSelectionEventArgs.h"
 #include "contracts/Tower/BlockSelectionEventArgs.h"
+#include "contracts/Tower/TowerRefreshStateChangedEventArgs.h"
 #include "contracts/Presentation/UserProfileChangeEventArgs.h"
 #include "presentation/Audio/AudioMixerChangedEventArgs.h"
 #include "presentation/Hud/Framework/HudElementChangedEventArgs.h"
@@ -113,6 +114,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Runtime::Audio::AudioMixerChangedEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Presentation::UserProfileChangeEventArgs>(builder, options);
     RegisterMessageBroker<Runtime::Hud::HudElementChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Runtime::Tower::TowerRefreshStateChangedEventArgs>(builder, options);
 }
 
 }  // namespace Runtime::App

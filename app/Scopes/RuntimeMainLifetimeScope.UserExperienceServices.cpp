@@ -5,6 +5,7 @@
 #include "presentation/Hud/Framework/HudElementGroupsService.h"
 #include "presentation/UI/Dialogs/DialogService.h"
 #include "presentation/UI/PreGame/LoadingAestheticMessagesDisplayer.h"
+#include "presentation/UI/Selection/MultiContentDropdownRegistry.h"
 #include "presentation/UI/Services/UIReferencer.h"
 #include "profile/Shops/RewardStoreService.h"
 
@@ -29,6 +30,7 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     builder.Register<Runtime::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
         .As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
     Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UIReferencer>(builder, true).As<Runtime::UI::IUIReferencer>();
+    builder.Register<Runtime::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Runtime::UI::IMultiDropdownRegistry>();
     builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
     builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();
     builder.Register<Runtime::Shops::RewardStoreService>(Lifetime::Singleton).As<Runtime::Shops::IRewardStoreService>();

@@ -10,7 +10,9 @@ namespace Runtime::Components {
 using Runtime::Events::AttributeChangeEventArgs;
 using Runtime::GameLoad::GameLoadStateChangeEventArgs;
 
-void CharacterAttributeListener::OnConstruct() { _roamingPlayer = Resolver().Resolve<Runtime::World::IRoamingPlayer>(); }
+void CharacterAttributeListener::OnConstruct() {
+    _roamingPlayer = Resolver().Resolve<Runtime::World::IRoamingPlayer>();
+}
 
 std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;

@@ -82,8 +82,7 @@ void AdminOrGuideHUD::ShowResultCount(int hitCount) {
     auto* label = towerSearchResultCountLabel.Get();
     if (!label) return;
     const std::string search = _settings->StackSearchText();
-    const bool blank =
-        std::all_of(search.begin(), search.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank = std::all_of(search.begin(), search.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) {
         label->SetText("");
         return;

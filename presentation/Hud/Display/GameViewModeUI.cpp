@@ -15,7 +15,8 @@ void GameViewModeUI::OnConstruct() {
     _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
     _tooltip = Resolver().TryResolve<Runtime::UI::ITooltip>();
     if (auto* listener = gameViewModeTooltipItem.Get()) {
-        listener->Repaint(_tooltip, [this] { return TooltipText(_settings->GameViewMode()); }, false);
+        listener->Repaint(
+            _tooltip, [this] { return TooltipText(_settings->GameViewMode()); }, false);
     }
     SyncSwitch();
     if (auto* toggle = viewSwitchToggle.Get()) {
@@ -45,7 +46,8 @@ std::string GameViewModeUI::TooltipText(GameViewMode mode) const {
 }
 
 void GameViewModeUI::SyncSwitch() {
-    if (auto* toggle = viewSwitchToggle.Get()) toggle->SetIsOnWithoutNotify(_settings->GameViewMode() == viewToggleOnValue);
+    if (auto* toggle = viewSwitchToggle.Get())
+        toggle->SetIsOnWithoutNotify(_settings->GameViewMode() == viewToggleOnValue);
 }
 
 void GameViewModeUI::OnSwitchChanged(bool isOn) {

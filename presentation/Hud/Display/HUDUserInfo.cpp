@@ -7,13 +7,13 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/RectTransform.h"
+#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
 #include "core/Events/AttributeChangeEventArgs.h"
 #include "core/Events/RequestCharacterAttributeRefillEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Utils/CompositeFormat.h"
-#include "contracts/Tower/TowerStatusChangedEventArgs.h"
 
 namespace Runtime::Hud {
 
@@ -40,12 +40,11 @@ std::shared_ptr<Platform::Tween::Tween> TweenColor(Platform::Ui::Graphic* graphi
                                                    float duration) {
     if (!graphic) return nullptr;
     Platform::Engine::ObjectHandle<Platform::Ui::Graphic> handle(graphic);
-    return TweenManager::Current().To<Color>(
-        [from] { return from; },
-        [handle](Color value) {
-            if (auto* target = handle.Get()) target->SetColor(value);
-        },
-        to, duration);
+    return TweenManager::Current().To<Color>([from] { return from; },
+                                             [handle](Color value) {
+                                                 if (auto* target = handle.Get()) target->SetColor(value);
+                                             },
+                                             to, duration);
 }
 
 }  // namespace
@@ -141,12 +140,11 @@ void HUDUserInfo::RepaintEnergyBar() {
     if (auto* slider = staminaSlider.Get()) {
         if (_staminaTween) _staminaTween->Kill();
         Platform::Engine::ObjectHandle<Platform::Ui::Slider> handle(slider);
-        auto tween = TweenManager::Current().To<float>(
-            [handle] { return handle ? handle.Get()->GetValue() : 0.0f; },
-            [handle](float value) {
-                if (auto* target = handle.Get()) target->SetValue(value);
-            },
-            normalized, staminaChangeDuration);
+        auto tween = TweenManager::Current().To<float>([handle] { return handle ? handle.Get()->GetValue() : 0.0f; },
+                                                       [handle](float value) {
+                                                           if (auto* target = handle.Get()) target->SetValue(value);
+                                                       },
+                                                       normalized, staminaChangeDuration);
         tween->SetEase(staminaChangeEase).SetLink(*this);
         _staminaTween = tween;
     }
@@ -155,7 +153,8 @@ void HUDUserInfo::RepaintEnergyBar() {
         text->SetText(Runtime::Utils::CompositeFormat::Format("{0} {1}%", EnergyAttributeName, percent));
     }
     // The button offers a refill while there is something to refill.
-    if (auto* button = staminaRefillButton.Get()) button->GetGameObject().SetActive(energy->Value() < energy->MaxValue());
+    if (auto* button = staminaRefillButton.Get())
+        button->GetGameObject().SetActive(energy->Value() < energy->MaxValue());
     if (auto* arrow = lowStaminaArrow.Get()) arrow->SetActive(energy->Value() < attributes->EnergyFatigueThreshold());
 }
 
@@ -197,19 +196,21 @@ void HUDUserInfo::StartFatiguedStateAnimation(float minDuration, float durationM
         }
         return tween;
     };
-    _buttonTween = shape(TweenColor(staminaRefillButton ? staminaRefillButton.Get()->GetGameObject().GetComponent<Platform::Ui::Image>() : nullptr,
-                                    Color::White(), fatiguedFill, duration));
-    _arrowColorTween =
-        shape(TweenColor(lowStaminaArrowImage.Get(), lowStaminaArrowDefaultColor, lowStaminaArrowFatiguedColor, duration));
+    _buttonTween = shape(TweenColor(
+        staminaRefillButton ? staminaRefillButton.Get()->GetGameObject().GetComponent<Platform::Ui::Image>() : nullptr,
+        Color::White(), fatiguedFill, duration));
+    _arrowColorTween = shape(
+        TweenColor(lowStaminaArrowImage.Get(), lowStaminaArrowDefaultColor, lowStaminaArrowFatiguedColor, duration));
     if (auto* arrow = lowStaminaArrow.Get()) {
         Platform::Engine::ObjectHandle<Platform::Engine::GameObject> handle(arrow);
         const Vector3 from = lowStaminaArrowDefaultPosition;
-        _arrowPositionTween = shape(TweenManager::Current().To<Vector3>(
-            [from] { return from; },
-            [handle](Vector3 value) {
-                if (auto* target = handle.Get()) target->GetTransform().SetLocalPosition(value);
-            },
-            lowStaminaArrowFatiguedPosition, duration));
+        _arrowPositionTween =
+            shape(TweenManager::Current().To<Vector3>([from] { return from; },
+                                                      [handle](Vector3 value) {
+                                                          if (auto* target = handle.Get())
+                                                              target->GetTransform().SetLocalPosition(value);
+                                                      },
+                                                      lowStaminaArrowFatiguedPosition, duration));
     }
 
     auto sequence = TweenManager::Current().CreateSequence();
@@ -233,18 +234,19 @@ void HUDUserInfo::StopFatiguedStateAnimation() {
     auto settle = [this](Platform::Ui::Graphic* graphic, Color to) {
         if (!graphic) return;
         Platform::Engine::ObjectHandle<Platform::Ui::Graphic> handle(graphic);
-        auto tween = TweenManager::Current().To<Color>(
-            [handle] { return handle ? handle.Get()->GetColor() : Color::White(); },
-            [handle](Color value) {
-                if (auto* target = handle.Get()) target->SetColor(value);
-            },
-            to, staminaChangeDuration);
+        auto tween =
+            TweenManager::Current().To<Color>([handle] { return handle ? handle.Get()->GetColor() : Color::White(); },
+                                              [handle](Color value) {
+                                                  if (auto* target = handle.Get()) target->SetColor(value);
+                                              },
+                                              to, staminaChangeDuration);
         tween->SetEase(staminaChangeEase).SetLink(*this);
     };
     settle(_fillImage.Get(), Color::White());
     settle(_backgroundImage.Get(), _staminaConfig->DefaultColorBackground);
-    settle(staminaRefillButton ? staminaRefillButton.Get()->GetGameObject().GetComponent<Platform::Ui::Image>() : nullptr,
-           Color::White());
+    settle(
+        staminaRefillButton ? staminaRefillButton.Get()->GetGameObject().GetComponent<Platform::Ui::Image>() : nullptr,
+        Color::White());
     settle(lowStaminaArrowImage.Get(), lowStaminaArrowDefaultColor);
     if (auto* arrow = lowStaminaArrow.Get()) {
         Platform::Engine::ObjectHandle<Platform::Engine::GameObject> handle(arrow);
@@ -281,12 +283,11 @@ void HUDUserInfo::RepaintGrade() {
         if (_gradeTween) _gradeTween->Kill();
         const float progress = max > 0 ? static_cast<float>(earned) / static_cast<float>(max) : 0.0f;
         Platform::Engine::ObjectHandle<Platform::Ui::Slider> handle(slider);
-        auto tween = TweenManager::Current().To<float>(
-            [handle] { return handle ? handle.Get()->GetValue() : 0.0f; },
-            [handle](float value) {
-                if (auto* target = handle.Get()) target->SetValue(value);
-            },
-            progress, gradeProgressChangeDuration);
+        auto tween = TweenManager::Current().To<float>([handle] { return handle ? handle.Get()->GetValue() : 0.0f; },
+                                                       [handle](float value) {
+                                                           if (auto* target = handle.Get()) target->SetValue(value);
+                                                       },
+                                                       progress, gradeProgressChangeDuration);
         tween->SetEase(gradeProgressChangeEase).SetLink(*this);
         _gradeTween = tween;
     }

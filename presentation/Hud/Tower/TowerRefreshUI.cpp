@@ -34,7 +34,8 @@ void TowerRefreshUI::OnRefreshStateChanged(const TowerRefreshStateChangedEventAr
     switch (message.RefreshSource()) {
         case TowerRefreshSource::ApplicationReFocus:
             if (_urlService->WasUrlClickedBeforeRefocus()) {
-                _loadingOperationId = _loadingPopup->Show(_localization->RefreshingTowerLoadingPopupMessage.GetValue(), false);
+                _loadingOperationId =
+                    _loadingPopup->Show(_localization->RefreshingTowerLoadingPopupMessage.GetValue(), false);
             } else {
                 NotifyRefreshing();
             }

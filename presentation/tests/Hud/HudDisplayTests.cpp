@@ -30,7 +30,7 @@ public:
         co_return balances;
     }
     Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType,
-                                                                              std::int32_t) override {
+                                                                               std::int32_t) override {
         co_return Runtime::Backend::APIResponse<>::FromSuccess();
     }
     Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(GameCurrencyType, std::int64_t) override {
@@ -99,12 +99,8 @@ protected:
         program.Publish(PlayerCurrencyBalanceChangedEventArgs(currency, value));
     }
     void OwnTowerChanged() { program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false)); }
-    void Loading() {
-        program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
-    }
-    void Ready() {
-        program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
-    }
+    void Loading() { program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>()); }
+    void Ready() { program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student")); }
 
     Runtime::Presentation::Testing::PresentationProgram program;
     std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();

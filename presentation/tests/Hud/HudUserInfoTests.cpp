@@ -58,7 +58,8 @@ protected:
         mcqTrigger = &Platform::Ui::UIObjects::Create("McqTrigger", card).GetGameObject();
         arrow = &Platform::Ui::UIObjects::Create("Arrow", card).GetGameObject();
         arrowImage = arrow->AddComponent<Platform::Ui::Image>();
-        gradeSlider = Platform::Ui::UIObjects::Create("Grade", card).GetGameObject().AddComponent<Platform::Ui::Slider>();
+        gradeSlider =
+            Platform::Ui::UIObjects::Create("Grade", card).GetGameObject().AddComponent<Platform::Ui::Slider>();
 
         info = card.GetGameObject().AddComponent<HUDUserInfo>();
         info->staminaSlider = slider;
@@ -234,8 +235,9 @@ TEST_F(HudUserInfoTest, ARepaintHappensOnlyWhileTheGameIsReady) {
     program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
     EXPECT_EQ(EnergyText(), "");
     state->state = Runtime::GameLoad::GameState::GameReady;
-    program.Run(program.container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Settings::GameSettingChangedEventArgs>>()
-                    ->PublishAsync(Runtime::Settings::GameSettingChangedEventArgs(Runtime::Settings::GameSetting::SfxVolume)));
+    program.Run(
+        program.container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Settings::GameSettingChangedEventArgs>>()
+            ->PublishAsync(Runtime::Settings::GameSettingChangedEventArgs(Runtime::Settings::GameSetting::SfxVolume)));
     EXPECT_EQ(EnergyText(), "Energy 57%");
 }
 

@@ -169,7 +169,7 @@ TEST_F(HudWidgetsTest, LuckIsSetAtOnceWhenReadyRoundedHalfToEvenAndAnimatesAfter
 
     luck.value = 7.5f;
     program.Publish(Runtime::Events::AttributeChangeEventArgs(player->character, &luck, 5.0f,
-                                                             Runtime::Events::CharacterAttributeModifyFlags::None));
+                                                              Runtime::Events::CharacterAttributeModifyFlags::None));
     EXPECT_EQ(display->luckDisplay->Target(), 8);
     EXPECT_TRUE(display->luckDisplay->IsAnimating());
 }

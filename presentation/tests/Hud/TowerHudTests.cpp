@@ -49,13 +49,17 @@ protected:
     }
     void Down(int button) {
         Platform::Ui::PointerEventData data(program.eventSystem);
-        buttons[static_cast<std::size_t>(button)]->GetGameObject().GetComponent<Platform::Ui::EventTrigger>()->OnPointerDown(
-            data);
+        buttons[static_cast<std::size_t>(button)]
+            ->GetGameObject()
+            .GetComponent<Platform::Ui::EventTrigger>()
+            ->OnPointerDown(data);
     }
     void Up(int button) {
         Platform::Ui::PointerEventData data(program.eventSystem);
-        buttons[static_cast<std::size_t>(button)]->GetGameObject().GetComponent<Platform::Ui::EventTrigger>()->OnPointerUp(
-            data);
+        buttons[static_cast<std::size_t>(button)]
+            ->GetGameObject()
+            .GetComponent<Platform::Ui::EventTrigger>()
+            ->OnPointerUp(data);
     }
 
     Runtime::Presentation::Testing::PresentationProgram program;
