@@ -50,11 +50,16 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 const char* NameOf(CognitoState state) {
     switch (state) {
-        case CognitoState::SignedOut: return "SignedOut";
-        case CognitoState::SigningIn: return "SigningIn";
-        case CognitoState::Authorized: return "Authorized";
-        case CognitoState::Refreshing: return "Refreshing";
-        case CognitoState::Expired: return "Expired";
+        case CognitoState::SignedOut:
+            return "SignedOut";
+        case CognitoState::SigningIn:
+            return "SigningIn";
+        case CognitoState::Authorized:
+            return "Authorized";
+        case CognitoState::Refreshing:
+            return "Refreshing";
+        case CognitoState::Expired:
+            return "Expired";
     }
     return "Unknown";
 }
@@ -80,13 +85,15 @@ NativeSDKCognitoAuthService::NativeSDKCognitoAuthService(Platform::Di::IObjectRe
     _urlService = resolver.TryResolve<Runtime::Lifecycle::IApplicationUrlService>();
     _clock = SystemSessionClock::Resolve(resolver);
 
-    if (auto deepLinks = resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Runtime::Lifecycle::DeepLinkEventArgs>>()) {
+    if (auto deepLinks =
+            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Runtime::Lifecycle::DeepLinkEventArgs>>()) {
         _subscriptions.Add(deepLinks->Subscribe(
             [this](std::shared_ptr<const Runtime::Lifecycle::DeepLinkEventArgs> args, CancellationToken token) {
                 return HandleDeepLinkAsync(std::move(args), std::move(token));
             }));
     }
-    if (auto pauses = resolver.TryResolve<Platform::Bus::ISubscriber<Runtime::Lifecycle::ApplicationPausedEventArgs>>()) {
+    if (auto pauses =
+            resolver.TryResolve<Platform::Bus::ISubscriber<Runtime::Lifecycle::ApplicationPausedEventArgs>>()) {
         _subscriptions.Add(pauses->Subscribe(
             [this](const Runtime::Lifecycle::ApplicationPausedEventArgs& args) { OnApplicationPaused(args); }));
     }
@@ -170,7 +177,8 @@ std::string NativeSDKCognitoAuthService::GetClientId(FederatedProvider provider)
 std::shared_ptr<CognitoUser> NativeSDKCognitoAuthService::CreateUser(FederatedProvider provider,
                                                                      std::optional<std::string> email) const {
     std::optional<std::string> userName = provider == FederatedProvider::None ? std::move(email) : std::nullopt;
-    return std::make_shared<CognitoUser>(std::move(userName), GetClientId(provider), Config().Authentication->UserPoolId);
+    return std::make_shared<CognitoUser>(std::move(userName), GetClientId(provider),
+                                         Config().Authentication->UserPoolId);
 }
 
 Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::LoginUsingDependencyTokenAsync(
@@ -214,8 +222,8 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::LoginWi
     co_return Response::FromException(error);
 }
 
-Task<void> NativeSDKCognitoAuthService::CompleteSignInAsync(FederatedProvider provider, std::shared_ptr<CognitoUser> user,
-                                                            std::uint64_t generation,
+Task<void> NativeSDKCognitoAuthService::CompleteSignInAsync(FederatedProvider provider,
+                                                            std::shared_ptr<CognitoUser> user, std::uint64_t generation,
                                                             CancellationToken cancellationToken) {
     Task<GetUserResponse> reading = _api->GetUserAsync(user, cancellationToken);
     const GetUserResponse details = co_await reading;
@@ -303,8 +311,7 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::StartRe
         std::rethrow_exception(error);
     } catch (const OperationCanceledException&) {
         cancelled = true;
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!cancelled) {
         Debug::Log(CompositeFormat::Format("Failed to refresh access token {0} CognitoState before refreshing: {1}",
                                            MessageOf(error), NameOf(old)));
@@ -312,7 +319,8 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::StartRe
     if (_state == CognitoState::Refreshing) {
         if (!cancelled) Debug::LogWarning("Failed to refresh access token \n" + MessageOf(error));
         SetState(old);
-        if (old == CognitoState::Authorized && !cancelled) ScheduleRefresh(Config().Authentication->RefreshAttemptFrequency);
+        if (old == CognitoState::Authorized && !cancelled)
+            ScheduleRefresh(Config().Authentication->RefreshAttemptFrequency);
     }
     co_return cancelled ? Response::FromCancelled() : Response::FromException(error);
 }
@@ -462,8 +470,8 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::UpdateP
     }
     std::exception_ptr error;
     try {
-        Task<void> changing =
-            _api->ChangePasswordAsync(current->User(), AuthStore().Password().value_or(""), newPassword, cancellationToken);
+        Task<void> changing = _api->ChangePasswordAsync(current->User(), AuthStore().Password().value_or(""),
+                                                        newPassword, cancellationToken);
         co_await changing;
     } catch (const OperationCanceledException&) {
         co_return Response::FromCancelled();
@@ -479,8 +487,8 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::Request
     std::string email, CancellationToken cancellationToken) {
     std::exception_ptr error;
     try {
-        Task<void> requesting = _api->ForgotPasswordAsync(CreateUser(FederatedProvider::None, std::move(email)),
-                                                          cancellationToken);
+        Task<void> requesting =
+            _api->ForgotPasswordAsync(CreateUser(FederatedProvider::None, std::move(email)), cancellationToken);
         co_await requesting;
         co_return Response::FromSuccess();
     } catch (const OperationCanceledException&) {
@@ -509,9 +517,12 @@ namespace {
 
 const char* ProviderName(FederatedProvider provider) {
     switch (provider) {
-        case FederatedProvider::Apple: return "Apple";
-        case FederatedProvider::Google: return "Google";
-        case FederatedProvider::None: return "None";
+        case FederatedProvider::Apple:
+            return "Apple";
+        case FederatedProvider::Google:
+            return "Google";
+        case FederatedProvider::None:
+            return "None";
     }
     return "Unknown";
 }
@@ -552,7 +563,8 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     const auto decided = [pending, deadline] { return pending->IsCompleted() || RealtimeNow() >= deadline; };
     bool cancelled = false;
     try {
-        auto waiting = Platform::Async::WaitUntil(decided, Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+        auto waiting =
+            Platform::Async::WaitUntil(decided, Platform::Async::PlayerLoopTiming::Update, cancellationToken);
         co_await waiting;
     } catch (const OperationCanceledException&) {
         cancelled = true;
@@ -595,25 +607,32 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
 
 // Decides the pending request from a link of host "auth": its "/signin/" path brings the
 // result, another path of that host is none of its business (the sign-in keeps waiting),
-// any other link is no link back and fails it. The link itself is never logged.
+// any other link is no link back and fails it. The link itself is never logged. Kept out
+// of the coroutine: g++ 12 at -O2 takes the optionals built in a coroutine frame as maybe
+// uninitialised.
+void NativeSDKCognitoAuthService::DecideFederatedLink(FederatedAuthorizationRequestItem& pending,
+                                                      const std::string& linkText) {
+    const auto link = FederatedRedirectLink::Parse(linkText);
+    if (!link || link->Host != RedirectHost) {
+        pending.Complete(std::nullopt);
+        return;
+    }
+    if (link->Path != SignInPath) return;
+    const std::optional<std::string> state = link->Value(UriStateQueryKey);
+    if (IsBlank(state)) {
+        pending.Complete(std::nullopt);
+        return;
+    }
+    pending.Complete(FederatedAuthorizationResult{link->Value(UriCodeQueryKey), state, link->Value(UriErrorQueryKey),
+                                                  link->Value(UriErrorDescriptionQueryKey)});
+}
+
 Task<void> NativeSDKCognitoAuthService::HandleDeepLinkAsync(
     std::shared_ptr<const Runtime::Lifecycle::DeepLinkEventArgs> args, CancellationToken) {
     const std::shared_ptr<FederatedAuthorizationRequestItem> pending = _pendingFederated;
     if (!pending || pending->IsCompleted() || !args) co_return;
     try {
-        const auto link = FederatedRedirectLink::Parse(args->Link());
-        if (!link || link->Host != RedirectHost) {
-            pending->Complete(std::nullopt);
-            co_return;
-        }
-        if (link->Path != SignInPath) co_return;
-        const std::optional<std::string> state = link->Value(UriStateQueryKey);
-        if (IsBlank(state)) {
-            pending->Complete(std::nullopt);
-            co_return;
-        }
-        pending->Complete(FederatedAuthorizationResult{link->Value(UriCodeQueryKey), state, link->Value(UriErrorQueryKey),
-                                                       link->Value(UriErrorDescriptionQueryKey)});
+        DecideFederatedLink(*pending, args->Link());
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
@@ -630,10 +649,12 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::HandleF
     NotifyServiceAuthEvent(AuthServiceSigningInEventArgs(this, false));
     std::exception_ptr error;
     try {
-        Task<ProviderResponse> internal = HandleFederatedSignInInternalAsync(request, std::move(code), cancellationToken);
+        Task<ProviderResponse> internal =
+            HandleFederatedSignInInternalAsync(request, std::move(code), cancellationToken);
         const ProviderResponse signedIn = co_await internal;
         if (!signedIn.Success()) {
-            const Response failed = signedIn.Cancelled() ? Response::FromCancelled() : Response::FromException(signedIn.Exception());
+            const Response failed =
+                signedIn.Cancelled() ? Response::FromCancelled() : Response::FromException(signedIn.Exception());
             ReportFailedSignIn(failed);
             co_return failed;
         }
@@ -666,9 +687,8 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     const FederatedProviderConfig config = GetProviderConfig(request.Provider);
     BeginSignIn();
     const std::uint64_t generation = _generation;
-    Task<Runtime::Backend::APIResponse<SessionTokens>> exchanging =
-        _federated->GetSessionTokensAsync(Config().Authentication->AuthUrl, std::move(code), config, request,
-                                          cancellationToken);
+    Task<Runtime::Backend::APIResponse<SessionTokens>> exchanging = _federated->GetSessionTokensAsync(
+        Config().Authentication->AuthUrl, std::move(code), config, request, cancellationToken);
     const auto tokens = co_await exchanging;
     if (generation != _generation) co_return ProviderResponse::FromCancelled();
     if (tokens.Cancelled() || cancellationToken.IsCancellationRequested()) {

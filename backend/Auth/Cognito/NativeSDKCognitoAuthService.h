@@ -135,6 +135,7 @@ private:
     CognitoTokenTimers _timers;
     // The refresh under way; cancelled by a sign-out, an expiry and a new sign-in.
     std::optional<Platform::Async::CancellationTokenSource> _refreshInFlight;
+    static void DecideFederatedLink(FederatedAuthorizationRequestItem& pending, const std::string& linkText);
     std::shared_ptr<FederatedAuthorizationRequestItem> _pendingFederated;
     Platform::Bus::SubscriptionBag _subscriptions;
 };
