@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds under the sanitizers and runs every quick test, then the end-to-end
 # check of the program itself (the display tests among them, each under an Xvfb server of
-# its own); then builds the platform layers' tests under
-# ThreadSanitizer and runs them.
+# its own); then builds the run command's optimised program, and the platform layers'
+# tests under ThreadSanitizer, and runs those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,6 +10,9 @@ bash scripts/build.sh test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-test --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -LE long
+
+# The run command's optimised build: its warnings differ from the debug build's.
+bash scripts/build.sh release
 
 # The platform layers are where threads meet (HTTP workers, the thread pool, the queues
 # drained on the main thread): their tests run once more under ThreadSanitizer.
