@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace Platform::Testing {
@@ -9,44 +10,49 @@ namespace Platform::Testing {
 // Holds a server handler until the test opens it: the test learns that the request has
 // arrived (Entered) without guessing how long that takes, and can cancel or drop the
 // client while the exchange is in flight. Destroying it opens it and waits until every
-// held handler has left, so a failed test never leaves the server's thread blocked, nor
-// one waking on a gate that is gone.
+// held handler has left, so a failed test never leaves the server's thread blocked. The
+// lock and the condition live in shared state that each held handler keeps alive: the
+// handler still touches them while it leaves, after the gate itself may be gone.
 class HandlerGate {
 public:
     HandlerGate() = default;
     HandlerGate(const HandlerGate&) = delete;
     HandlerGate& operator=(const HandlerGate&) = delete;
     ~HandlerGate() {
-        std::unique_lock lock(_mutex);
-        _open = true;
-        _changed.notify_all();
-        _changed.wait(lock, [this] { return _inside == 0; });
+        std::unique_lock lock(_state->mutex);
+        _state->open = true;
+        _state->changed.notify_all();
+        _state->changed.wait(lock, [this] { return _state->inside == 0; });
     }
 
     // Called by the handler on the server's thread.
     void WaitInside() {
-        _entered = true;
-        std::unique_lock lock(_mutex);
-        ++_inside;
-        _changed.wait(lock, [this] { return _open; });
-        --_inside;
-        _changed.notify_all();
+        const std::shared_ptr<State> state = _state;
+        std::unique_lock lock(state->mutex);
+        ++state->inside;
+        state->entered = true;
+        state->changed.wait(lock, [&] { return state->open; });
+        --state->inside;
+        state->changed.notify_all();
     }
     void Open() {
         {
-            std::lock_guard lock(_mutex);
-            _open = true;
+            std::lock_guard lock(_state->mutex);
+            _state->open = true;
         }
-        _changed.notify_all();
+        _state->changed.notify_all();
     }
-    bool Entered() const { return _entered; }
+    bool Entered() const { return _state->entered; }
 
 private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _open = false;
-    int _inside = 0;
-    std::atomic<bool> _entered{false};
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;
+        int inside = 0;
+        std::atomic<bool> entered{false};
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace Platform::Testing
