@@ -1,0 +1,171 @@
+#include "presentation/UI/Dialogs/DialogContent.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/HorizontalLayoutGroup.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Label.h"
+#include "Platform/Ui/LayoutElement.h"
+#include "Platform/Ui/RawImage.h"
+#include "Platform/Ui/RectOffset.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Texture2D.h"
+#include "Platform/Ui/UIObjects.h"
+#include "Platform/Ui/VerticalLayoutGroup.h"
+#include "presentation/UI/Dialogs/UIDialog.h"
+#include "presentation/UI/Images/DownloadableRawImage.h"
+#include "presentation/UI/PopupContent.h"
+
+namespace Runtime::UI {
+
+namespace {
+
+using Platform::Ui::RectTransform;
+using Platform::Ui::UIObjects;
+
+// Sizes in canvas units of the 1920 x 1080 layout.
+constexpr Platform::Engine::Vector2 DialogSize{720.0f, 420.0f};
+constexpr float TitleBarHeight = 48.0f;
+constexpr float IconSize = 96.0f;
+constexpr float ButtonWidth = 200.0f;
+constexpr float ButtonHeight = 56.0f;
+constexpr float Spacing = 16.0f;
+
+// A small one-colour picture: the looks are plain colours until art ships.
+std::shared_ptr<Platform::Ui::Sprite> SolidSprite(const std::string& name, std::uint8_t r, std::uint8_t g,
+                                                  std::uint8_t b) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
+    auto sprite =
+        Platform::Ui::Sprite::Create(std::make_shared<Platform::Ui::Texture2D>(name, 2, 2, std::move(pixels)));
+    sprite->SetName(name);
+    return sprite;
+}
+
+void Size(RectTransform& rect, float width, float height) {
+    auto* element = rect.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
+    if (width > 0.0f) element->SetPreferredWidth(width);
+    if (height > 0.0f) element->SetPreferredHeight(height);
+}
+
+Platform::Ui::Label* AddLabel(RectTransform& parent, const char* name, float fontSize) {
+    RectTransform& rect = UIObjects::Create(name, parent);
+    auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
+    label->SetFontSize(fontSize);
+    rect.GetGameObject().AddComponent<Platform::Ui::LayoutElement>()->SetFlexibleWidth(1.0f);
+    return label;
+}
+
+Platform::Ui::Button* AddTitleButton(RectTransform& bar, const char* name) {
+    RectTransform& rect = UIObjects::Create(name, bar);
+    Size(rect, TitleBarHeight, TitleBarHeight);
+    auto* look = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    button->SetTargetGraphic(look);
+    return button;
+}
+
+template <class Layout>
+Layout* AddRow(RectTransform& rect) {
+    auto* layout = rect.GetGameObject().AddComponent<Layout>();
+    layout->SetSpacing(Spacing);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    return layout;
+}
+
+}  // namespace
+
+std::shared_ptr<Platform::Ui::Sprite> DialogContent::YesButtonLook() {
+    return SolidSprite("DialogYesLook", 46, 160, 87);
+}
+
+std::shared_ptr<Platform::Ui::Sprite> DialogContent::NoButtonLook() {
+    return SolidSprite("DialogNoLook", 96, 104, 120);
+}
+
+DialogButtonDescriptor DialogContent::BuildDialogButton(RectTransform& parent, const std::string& name,
+                                                        std::shared_ptr<Platform::Ui::Sprite> look) {
+    RectTransform& rect = UIObjects::Create(name, parent);
+    Size(rect, ButtonWidth, ButtonHeight);
+    DialogButtonDescriptor descriptor;
+    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    image->SetSprite(std::move(look));
+    descriptor.ButtonImage = image;
+    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    button->SetTargetGraphic(image);
+    descriptor.Button = button;
+    descriptor.Icon = UIObjects::Create("Icon", rect).GetGameObject().AddComponent<Platform::Ui::Image>();
+    RectTransform& text = UIObjects::Create("Text", rect);
+    UIObjects::Stretch(text);
+    descriptor.Text = text.GetGameObject().AddComponent<Platform::Ui::Label>();
+    descriptor.Text.Get()->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    return descriptor;
+}
+
+UIDialog& DialogContent::BuildDialog(RectTransform& parent, std::shared_ptr<const PopupAnimationConfig> animation,
+                                     std::shared_ptr<Platform::Ui::Sprite> yesLook,
+                                     std::shared_ptr<Platform::Ui::Sprite> noLook) {
+    UIPopup& popup = PopupContent::BuildPopup(parent, "Dialog", std::move(animation), DialogSize);
+    RectTransform& view = PopupContent::View(popup);
+    auto* column = view.GetGameObject().AddComponent<Platform::Ui::VerticalLayoutGroup>();
+    column->SetPadding(Platform::Ui::RectOffset{24, 24, 20, 24});
+    column->SetSpacing(Spacing);
+    column->SetChildForceExpandHeight(false);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+
+    auto* dialog = popup.GetGameObject().AddComponent<UIDialog>();
+    dialog->popup = &popup;
+    dialog->layoutRoot = &view;
+
+    RectTransform& titleBar = UIObjects::Create("TitleBar", view);
+    AddRow<Platform::Ui::HorizontalLayoutGroup>(titleBar);
+    dialog->txtTitle = AddLabel(titleBar, "Title", 30.0f);
+    dialog->btnMinimize = AddTitleButton(titleBar, "Minimize");
+    dialog->btnClose = AddTitleButton(titleBar, "Close");
+
+    RectTransform& body = UIObjects::Create("Body", view);
+    AddRow<Platform::Ui::HorizontalLayoutGroup>(body);
+    body.GetGameObject().AddComponent<Platform::Ui::LayoutElement>()->SetFlexibleHeight(1.0f);
+    RectTransform& icon = UIObjects::Create("Icon", body);
+    Size(icon, IconSize, IconSize);
+    dialog->imgIcon = icon.GetGameObject().AddComponent<Platform::Ui::Image>();
+    RectTransform& textureIcon = UIObjects::Create("TextureIcon", body);
+    Size(textureIcon, IconSize, IconSize);
+    dialog->textureIcon = textureIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    RectTransform& urlIcon = UIObjects::Create("UrlIcon", body);
+    Size(urlIcon, IconSize, IconSize);
+    auto* download = urlIcon.GetGameObject().AddComponent<DownloadableRawImage>();
+    download->image = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    dialog->downloadableImageComponent = download;
+    dialog->txtContent = AddLabel(body, "Content", 24.0f);
+
+    RectTransform& toolBar = UIObjects::Create("ToolBar", view);
+    AddRow<Platform::Ui::HorizontalLayoutGroup>(toolBar)->SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    dialog->btnYes = BuildDialogButton(toolBar, "Yes", yesLook);
+    dialog->btnNo = BuildDialogButton(toolBar, "No", noLook);
+    dialog->btnCancel = BuildDialogButton(toolBar, "Cancel", std::move(noLook));
+
+    popup.GetGameObject().SetActive(true);
+    return *dialog;
+}
+
+UIObjectTemplate DialogContent::DialogTemplate(std::shared_ptr<const PopupAnimationConfig> animation) {
+    return [animation](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+        auto* rect = parent.GetGameObject().GetComponent<RectTransform>();
+        if (!rect) throw std::invalid_argument("The dialog template needs a UI rectangle to be built under");
+        return BuildDialog(*rect, animation, YesButtonLook(), NoButtonLook()).GetGameObject();
+    };
+}
+
+}  // namespace Runtime::UI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace Platform::Ui {
+class RectTransform;
+}
+
+namespace Runtime::UI {
+
+struct PopupAnimationConfig;
+class UILoadingPopup;
+
+// The loading popup's share of the UI scene.
+class LoadingPopupContent {
+public:
+    // Under the canvas, hidden: a small window with the waiting text and, in its corner,
+    // the cancel button, whose own image is the sensor that lets the pointer reach it.
+    static UILoadingPopup& BuildLoadingPopup(Platform::Ui::RectTransform& canvas,
+                                             std::shared_ptr<const PopupAnimationConfig> animation);
+};
+
+}  // namespace Runtime::UI
