@@ -153,6 +153,17 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
     EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}), ::testing::IsEmpty());
 }
 
+// Every row of the root scope that the start-up and the first frames resolve finds what
+// it hands out: a scene component missing from every scene would be logged here.
+TEST_F(StartedProgram, ItsStartLogsNoServiceThatCannotBeResolved) {
+    Platform::Engine::Engine& engine = program->Engine();
+    for (int frame = 0; frame < 60; ++frame) engine.Step(FrameSeconds);
+    for (const auto& entry : console.Entries()) {
+        EXPECT_EQ(entry.Message.find("Cannot resolve"), std::string::npos) << entry.Message;
+        EXPECT_EQ(entry.Message.find("not found in the loaded scenes"), std::string::npos) << entry.Message;
+    }
+}
+
 // The rows of the root scope make working services that meet on the shared brokers.
 TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     auto& container = *scope->Container();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Engine.h"
@@ -19,6 +21,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
@@ -28,7 +31,17 @@
 #include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
+#include "presentation/UI/Dialogs/IDialogService.h"
+#include "presentation/UI/Dialogs/UIDialog.h"
+#include "presentation/UI/FloatingText/FloatingTextService.h"
+#include "presentation/UI/FloatingText/FloatingUIText.h"
+#include "presentation/UI/Loading/UILoadingPopup.h"
+#include "presentation/UI/PreGame/ForceUpdatePopup.h"
+#include "presentation/UI/PreGame/GameEventsDialog.h"
 #include "presentation/UI/PreGame/GameLoadingScreen.h"
+#include "presentation/UI/Services/BlocksLegends.h"
+#include "presentation/UI/Services/IUIReferencer.h"
+#include "presentation/UI/Tooltips/UITooltip.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -146,6 +159,95 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [group] { return group->GetAlpha() == 0.0f; }, 120);
     EXPECT_EQ(group->GetAlpha(), 0.0f) << "faded out";
+}
+
+// What the log says when a row of the root scope finds nothing to hand out.
+bool MentionsAnUnresolvedService(const Platform::Testing::RecordingLogHandler& console) {
+    for (const auto& entry : console.Entries()) {
+        if (entry.Message.find("Cannot resolve") != std::string::npos ||
+            entry.Message.find("not found in the loaded scenes") != std::string::npos) {
+            ADD_FAILURE() << entry.Message;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window kit on the UI scene: each window is there, injected, and is the one the
+// root scope hands out; the loading popup, the error dialog and the update popup sit on
+// the canvas itself, so that opening one puts it over the loading screen.
+TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOut) {
+    const auto& scenes = program->Engine().Scenes();
+    auto& container = *scope->Container();
+    auto* loading = scenes.FindObjectOfType<Runtime::UI::UILoadingPopup>(true);
+    auto* tooltip = scenes.FindObjectOfType<Runtime::UI::UITooltip>(true);
+    auto* loadError = scenes.FindObjectOfType<Runtime::UI::GameEventsDialog>(true);
+    auto* forceUpdate = scenes.FindObjectOfType<Runtime::UI::ForceUpdatePopup>(true);
+    auto* legends = scenes.FindObjectOfType<Runtime::UI::BlocksLegends>(true);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_NE(loadError, nullptr);
+    ASSERT_NE(forceUpdate, nullptr);
+    ASSERT_NE(legends, nullptr);
+
+    EXPECT_TRUE(loading->Initialized());
+    EXPECT_TRUE(loading->popup.Get()->Initialized()) << "its popup is injected with it";
+    EXPECT_TRUE(loadError->Initialized());
+    ASSERT_NE(loadError->dialog.Get(), nullptr);
+    EXPECT_TRUE(loadError->dialog.Get()->popup.Get()->Initialized());
+    EXPECT_TRUE(forceUpdate->Initialized());
+    EXPECT_TRUE(forceUpdate->popup.Get()->Initialized());
+    EXPECT_EQ(legends->GlowCount(), 1u) << "the legend was constructed with the tooltip";
+    for (const Platform::Engine::Component* window :
+         std::initializer_list<const Platform::Engine::Component*>{loading, loadError, forceUpdate}) {
+        EXPECT_EQ(window->GetGameObject().GetTransform().GetParent(),
+                  tooltip->GetGameObject().GetTransform().GetParent())
+            << window->GetGameObject().GetName() << " is on the canvas";
+    }
+
+    EXPECT_EQ(container.Resolve<Runtime::UI::ILoadingPopup>().get(), static_cast<Runtime::UI::ILoadingPopup*>(loading));
+    EXPECT_EQ(container.Resolve<Runtime::UI::ITooltip>().get(), static_cast<Runtime::UI::ITooltip*>(tooltip));
+
+    // A legend hovered shows the one tooltip.
+    Platform::Ui::PointerEventData pointer;
+    legends->legends.front().tooltipListener.Get()->OnPointerEnter(pointer);
+    EXPECT_TRUE(tooltip->isVisible);
+    EXPECT_EQ(tooltip->text.Get()->GetText(), legends->legends.front().tip);
+    EXPECT_FALSE(MentionsAnUnresolvedService(console));
+}
+
+// The templates of the shipped directory: the queue's message box opens in the dialogs
+// container, and a floating text rises in the world scene's container.
+TEST_F(SceneContent, TheQueuesMessageBoxAndTheFloatingTextsComeFromTheShippedTemplates) {
+    auto& container = *scope->Container();
+    Platform::Engine::Engine& engine = program->Engine();
+    Runtime::UI::UIDialogOptions options;
+    options.content = "Saved.";
+    options.yesButton = Runtime::UI::DialogButtonContent("OK");
+    Platform::Async::Task<Runtime::UI::UIDialogResult> answer =
+        container.Resolve<Runtime::UI::IDialogService>()->ShowDialogAsync(options);
+    Platform::Ui::RectTransform* dialogs = container.Resolve<Runtime::UI::IUIReferencer>()->DialogsContainer();
+    ASSERT_NE(dialogs, nullptr);
+    const auto boxes = dialogs->GetGameObject().GetComponentsInChildren<Runtime::UI::UIDialog>(false);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->popup.Get()->IsVisible());
+    EXPECT_EQ(boxes.front()->txtContent.Get()->GetText(), "Saved.");
+    boxes.front()->btnYes.Button.Get()->GetOnClick().Invoke();
+    engine.Step(FrameSeconds);
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_EQ(answer.GetResult(), Runtime::UI::UIDialogResult::Yes);
+
+    container.Resolve<Runtime::UI::IFloatingTextVFXService>()->FloatText({0.0f, 2.0f, 0.0f}, "-10",
+                                                                         Platform::Engine::Color::Red(), 32);
+    const auto texts = engine.Scenes().FindObjectsOfType<Runtime::UI::FloatingUIText>(false);
+    ASSERT_EQ(texts.size(), 1u);
+    Platform::Engine::GameObject& holder = texts.front()->GetTransform().GetParent()->GetGameObject();
+    EXPECT_EQ(holder.GetName(), Runtime::UI::FloatingTextService::ContainerObjectName);
+    EXPECT_EQ(holder.GetScene()->GetName(), "World") << "the scene active when the root scope was built";
+    for (int frame = 0; frame < 90; ++frame) engine.Step(FrameSeconds);
+    EXPECT_TRUE(engine.Scenes().FindObjectsOfType<Runtime::UI::FloatingUIText>(false).empty())
+        << "back in the pool after its clip";
+    EXPECT_FALSE(MentionsAnUnresolvedService(console));
 }
 
 }  // namespace

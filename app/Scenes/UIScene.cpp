@@ -10,9 +10,16 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "presentation/Hud/NotificationsContent.h"
+#include "presentation/UI/Loading/LoadingPopupContent.h"
+#include "presentation/UI/Loading/UILoadingPopup.h"
+#include "presentation/UI/PopupContent.h"
 #include "presentation/UI/PreGame/PreGameContent.h"
+#include "presentation/UI/Services/BlocksLegends.h"
+#include "presentation/UI/Services/BlocksLegendsContent.h"
 #include "presentation/UI/Services/UILifetimeScope.h"
 #include "presentation/UI/Services/UIReferencer.h"
+#include "presentation/UI/Tooltips/TooltipContent.h"
+#include "presentation/UI/Tooltips/UITooltip.h"
 
 namespace Runtime::App {
 
@@ -27,19 +34,32 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     scaler->SetReferenceResolution({1920.0f, 1080.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
+    // One window animation for every popup of the scene.
+    const auto windowAnimation = Runtime::UI::PopupContent::WindowAnimation();
 
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
     auto& references = scene.CreateGameObject("UIReferencer");
     references.AddComponent<Runtime::UI::UIReferencer>()->dialogsContainer = &dialogs;
 
     BuildHudScene(canvasRect);
+    Runtime::UI::BlocksLegends& legends = Runtime::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
-    // Last, so that it covers every window until the game is ready.
+    // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Runtime::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
+    // Windows that may open over the loading screen: each moves to the front as it opens.
+    Platform::Engine::GameObject& loadError =
+        Runtime::UI::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
+    Platform::Engine::GameObject& forceUpdate =
+        Runtime::UI::PreGameContent::BuildForceUpdatePopup(canvasRect, windowAnimation);
+    Runtime::UI::UILoadingPopup& loadingPopup =
+        Runtime::UI::LoadingPopupContent::BuildLoadingPopup(canvasRect, windowAnimation);
+    Runtime::UI::TooltipContent::BuildTooltip(canvasRect);
 
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Runtime::UI::UILifetimeScope>();
-    scope.autoInjectSceneObjects = {&loadingScreen};
+    // The tooltip takes no injection; the root scope finds it by type.
+    scope.autoInjectSceneObjects = {&loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
+                                    &legends.GetGameObject()};
 }
 
 }  // namespace Runtime::App

@@ -3,7 +3,7 @@
 #include "contracts/Character/StaminaNotificationConfig.h"
 #include "contracts/Economy/RewardsVisualDataDatabase.h"
 #include "contracts/Shop/InGameShopsConfig.h"
-#include "presentation/UI/Config/UIComponentDirectory.h"
+#include "presentation/UI/Config/UIComponentDirectoryContent.h"
 #include "profile/Shops/RewardStoreConfig.h"
 
 #include "app/GameContent.h"
@@ -37,8 +37,8 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->Audio.Directory);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
-    // Templates are code: the UI scene's content fills them in.
-    builder.RegisterInstance(std::make_shared<Runtime::UI::UIComponentDirectory>());
+    // Templates are code, built by the window kit's content.
+    builder.RegisterInstance(Runtime::UI::UIComponentDirectoryContent::Build());
     // The catalogue, the reward looks and the reward store's settings keep their code
     // defaults until their content assets ship.
     builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());

@@ -4,9 +4,12 @@
 #include "presentation/Hud/Framework/HudElementFactory.h"
 #include "presentation/Hud/Framework/HudElementGroupsService.h"
 #include "presentation/UI/Dialogs/DialogService.h"
+#include "presentation/UI/FloatingText/FloatingTextService.h"
+#include "presentation/UI/Loading/UILoadingPopup.h"
 #include "presentation/UI/PreGame/LoadingAestheticMessagesDisplayer.h"
 #include "presentation/UI/Selection/MultiContentDropdownRegistry.h"
 #include "presentation/UI/Services/UIReferencer.h"
+#include "presentation/UI/Tooltips/UITooltip.h"
 #include "profile/Shops/RewardStoreService.h"
 
 #include "Platform/Di/SceneRegistrations.h"
@@ -30,6 +33,11 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     builder.Register<Runtime::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
         .As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
     Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UIReferencer>(builder, true).As<Runtime::UI::IUIReferencer>();
+    // The one loading popup and the one tooltip live on the UI scene's canvas.
+    Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UILoadingPopup>(builder, true)
+        .As<Runtime::UI::ILoadingPopup>();
+    Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UITooltip>(builder, true).As<Runtime::UI::ITooltip>();
+    builder.RegisterEntryPoint<Runtime::UI::FloatingTextService>().As<Runtime::UI::IFloatingTextVFXService>();
     builder.Register<Runtime::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Runtime::UI::IMultiDropdownRegistry>();
     builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
     builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();

@@ -22,30 +22,12 @@ using Platform::Async::Task;
 // The window kit's shipped content on the popup program: the queue's message box from
 // the shipped directory, the loading popup and the tooltip, each built as the UI scene
 // builds it and injected.
-class ShippedWindows : public PopupTest {
+class ShippedWindows : public DialogTest {
 protected:
-    ShippedWindows() {
-        Platform::Ui::RectTransform& container = Platform::Ui::UIObjects::Create("Dialogs", *program.canvasRect);
-        referencer = container.GetGameObject().AddComponent<UIReferencer>();
-        referencer->dialogsContainer = &container;
-        scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(UIComponentDirectoryContent::Build());
-            builder.RegisterInstance(std::make_shared<UIConfig>());
-            builder.RegisterInstance(std::static_pointer_cast<IUIReferencer>(
-                std::shared_ptr<UIReferencer>(referencer, [](UIReferencer*) {})));
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(pictures));
-            builder.Register<DialogService>(Platform::Di::Lifetime::Singleton).As<IDialogService>().AsSelf();
-        });
-    }
-    ~ShippedWindows() override { scope->Dispose(); }
-
-    std::shared_ptr<FakeImageDownloadService> pictures = std::make_shared<FakeImageDownloadService>();
-    UIReferencer* referencer = nullptr;
-    std::shared_ptr<Platform::Di::Container> scope;
+    ShippedWindows() : DialogTest(UIComponentDirectoryContent::Build()) {}
 };
 
 TEST_F(ShippedWindows, TheQueuesMessageBoxOpensInTheDialogsContainerAndAnswers) {
-    auto service = scope->Resolve<DialogService>();
     UIDialogOptions options;
     options.title = "Leave the quest?";
     options.content = "Your progress is kept.";

@@ -37,20 +37,23 @@ inline UIDialog& BuildDialog(Platform::Ui::RectTransform& parent, std::shared_pt
 }
 
 // The popup program with what the dialog queue needs in a scope of its own: the
-// template, a dialogs container, the UI configuration and a picture service that
-// answers when told.
+// template (the test's own, which counts the boxes it makes and wears the test's looks,
+// unless a suite hands in a directory), a dialogs container, the UI configuration and a
+// picture service that answers when told.
 class DialogTest : public PopupTest {
 protected:
-    DialogTest() {
+    explicit DialogTest(std::shared_ptr<UIComponentDirectory> directory = nullptr) {
         Platform::Ui::RectTransform& container = Platform::Ui::UIObjects::Create("Dialogs", *program.canvasRect);
         referencer = container.GetGameObject().AddComponent<UIReferencer>();
         referencer->dialogsContainer = &container;
-        auto directory = std::make_shared<UIComponentDirectory>();
-        directory->DialogTemplate = [this](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
-            ++dialogsMade;
-            auto* rect = parent.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
-            return BuildDialog(*rect, animation, yesLook, noLook).GetGameObject();
-        };
+        if (!directory) {
+            directory = std::make_shared<UIComponentDirectory>();
+            directory->DialogTemplate = [this](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                ++dialogsMade;
+                auto* rect = parent.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+                return BuildDialog(*rect, animation, yesLook, noLook).GetGameObject();
+            };
+        }
         scope = program.container->CreateScope([this, directory](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(directory);
             builder.RegisterInstance(std::make_shared<UIConfig>());
