@@ -15,17 +15,30 @@ namespace Runtime::App {
 int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     // The program has parsed (and so checked) the same arguments already.
     const ClientLaunchOptions launch = ClientLaunchOptions::Parse(arguments);
-    if (program.HandedOff() || launch.Headless || Platform::Engine::Application::IsBatchMode()) return program.Run();
+    if (program.HandedOff()) return program.Run();
+    GameScreenshots screenshots(launch);
+    // A run asked for pictures ends once they are written; without a window it would run
+    // on for ever instead, so it ends at once, saying why.
+    if (launch.Headless || Platform::Engine::Application::IsBatchMode()) {
+        if (!screenshots.EndsTheRun()) return program.Run();
+        Platform::Log::Debug::LogError(
+            "--screenshot, --ready-screenshot and --frames need a window: this run has none (-batchmode, --headless or "
+            "no display)");
+        return 1;
+    }
     Platform::Render::WindowedLoopOptions options;
     const std::string fonts = program.Content().Directory.string() + "/fonts/";
     options.RegularFont = fonts + "DejaVuSans.ttf";
     options.BoldFont = fonts + "DejaVuSans-Bold.ttf";
     options.ContentDirectory = program.Content().Directory;
-    GameScreenshots screenshots(launch);
     // A run that ends by itself goes as fast as it can draw.
     if (screenshots.EndsTheRun()) options.Window.Vsync = false;
     auto opened = Platform::Render::WindowedLoop::Open(Platform::Input::InputSystem::TryCurrent(), options);
     if (!opened.loop) {
+        if (screenshots.EndsTheRun()) {
+            Platform::Log::Debug::LogError("No window (" + opened.error + "): no screenshot can be taken");
+            return 1;
+        }
         Platform::Log::Debug::LogWarning("No window (" + opened.error + "): running headless");
         return program.Run();
     }

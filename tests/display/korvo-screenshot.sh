@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program opens its window on a display and writes the frame it was asked for; a
-# screenshot it cannot write ends the run with exit code 1, its reason in the log.
+# screenshot it cannot write, or a screenshot run without a window, ends with exit code 1
+# and its reason in the log.
 # Usage: korvo-screenshot.sh KORVO_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
 korvo="$1"
@@ -21,3 +22,11 @@ status=0
 grep -q "the screenshot could not be written to $blocked" "$2/blocked.log" ||
   { echo "no reason logged for the unwritable screenshot:" >&2; cat "$2/blocked.log" >&2; exit 1; }
 echo "an unwritable screenshot fails the run"
+
+# Without a window no picture can come: the run ends at once instead of running on.
+status=0
+"$korvo" --headless --screenshot "$2/headless.png" --frames 2 >"$2/headless.log" 2>&1 || status=$?
+[[ $status == 1 ]] || { echo "a screenshot run without a window ended with $status, not 1" >&2; exit 1; }
+grep -q "need a window: this run has none" "$2/headless.log" ||
+  { echo "no reason logged for the screenshot run without a window:" >&2; cat "$2/headless.log" >&2; exit 1; }
+echo "a screenshot run without a window fails at once"
