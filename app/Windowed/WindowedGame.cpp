@@ -1,8 +1,5 @@
 #include "app/Windowed/WindowedGame.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Input/InputSystem.h"
@@ -11,50 +8,47 @@
 #include "Platform/Render/WindowedLoop.h"
 #include "app/ClientLaunchOptions.h"
 #include "app/GameProgram.h"
+#include "app/Windowed/GameScreenshots.h"
 
 namespace Runtime::App {
 
-namespace {
-
-// The value after a flag, empty when the flag is absent or last.
-std::string ValueOf(const std::vector<std::string>& arguments, const std::string& flag) {
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == flag) return arguments[i + 1];
-    }
-    return {};
-}
-
-}  // namespace
-
 int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
-    const bool headless =
-        std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end();
-    if (program.HandedOff() || headless || Platform::Engine::Application::IsBatchMode()) return program.Run();
+    // The program has parsed (and so checked) the same arguments already.
+    const ClientLaunchOptions launch = ClientLaunchOptions::Parse(arguments);
+    if (program.HandedOff()) return program.Run();
+    GameScreenshots screenshots(launch);
+    // A run asked for pictures ends once they are written; without a window it would run
+    // on for ever instead, so it ends at once, saying why.
+    if (launch.Headless || Platform::Engine::Application::IsBatchMode()) {
+        if (!screenshots.EndsTheRun()) return program.Run();
+        Platform::Log::Debug::LogError(
+            "--screenshot, --ready-screenshot and --frames need a window: this run has none (-batchmode, --headless or "
+            "no display)");
+        return 1;
+    }
     Platform::Render::WindowedLoopOptions options;
     const std::string fonts = program.Content().Directory.string() + "/fonts/";
     options.RegularFont = fonts + "DejaVuSans.ttf";
     options.BoldFont = fonts + "DejaVuSans-Bold.ttf";
     options.ContentDirectory = program.Content().Directory;
-    if (const std::string shot = ValueOf(arguments, "--screenshot"); !shot.empty()) options.Screenshot = shot;
-    if (const std::string frames = ValueOf(arguments, "--frames"); !frames.empty()) {
-        int count = 0;
-        const auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), count);
-        if (error != std::errc() || end != frames.data() + frames.size() || count <= 0) {
-            Platform::Log::Debug::LogError("--frames needs a positive whole number, not " + frames);
-            return 2;
-        }
-        options.Frames = count;
-    } else if (options.Screenshot) {
-        options.Frames = 1;
-    }
-    if (options.Frames > 0) options.Window.Vsync = false;
+    // A run that ends by itself goes as fast as it can draw.
+    if (screenshots.EndsTheRun()) options.Window.Vsync = false;
     auto opened = Platform::Render::WindowedLoop::Open(Platform::Input::InputSystem::TryCurrent(), options);
     if (!opened.loop) {
+        if (screenshots.EndsTheRun()) {
+            Platform::Log::Debug::LogError("No window (" + opened.error + "): no screenshot can be taken");
+            return 1;
+        }
         Platform::Log::Debug::LogWarning("No window (" + opened.error + "): running headless");
         return program.Run();
     }
     program.SetPlatformCursor(opened.loop->Cursor());
-    return opened.loop->Run(program.Engine());
+    Platform::Engine::Engine& engine = program.Engine();
+    while (opened.loop->Frame(engine)) {
+        if (!screenshots.AfterFrame(engine, *opened.loop))
+            Platform::Engine::Application::Quit(screenshots.Failed() ? 1 : 0);
+    }
+    return Platform::Engine::Application::ExitCode();
 }
 
 }  // namespace Runtime::App
