@@ -16,6 +16,11 @@ class HudContent {
 public:
     // Under the canvas; returns the HUD's root object, whose components take injection.
     static Platform::Engine::GameObject& BuildHud(Platform::Ui::RectTransform& canvas);
+    // The layer of on-screen controls, over the HUD: three action buttons on a circle at
+    // the lower right, hidden until the input manager shows the on-screen controls (on
+    // a desktop, only with the setting that enables them). Returns the layer's object,
+    // whose components take injection.
+    static Platform::Engine::GameObject& BuildMobileHud(Platform::Ui::RectTransform& canvas);
 };
 
 }  // namespace Runtime::Hud
