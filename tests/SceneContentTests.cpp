@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Engine.h"
@@ -26,9 +29,12 @@
 #include "core/World/MainEnvironmentTerrain.h"
 #include "core/World/WorldCamera.h"
 #include "core/World/WorldSceneContent.h"
+#include "presentation/Hud/Mobile/MobileHUD.h"
+#include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "presentation/UI/PreGame/GameLoadingScreen.h"
+#include "tests/HudChecks.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -57,6 +63,12 @@ protected:
                                            300);
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+    }
+
+    std::vector<std::string> LoggedLines() const {
+        std::vector<std::string> lines = console.Messages();
+        for (std::string& line : console.ExceptionMessages()) lines.push_back(std::move(line));
+        return lines;
     }
 
     Platform::Testing::ScopedRecordingLogHandler console;
@@ -146,6 +158,33 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [group] { return group->GetAlpha() == 0.0f; }, 120);
     EXPECT_EQ(group->GetAlpha(), 0.0f) << "faded out";
+}
+
+// The HUD on the UI canvas is injected with the root scope and listens, although the
+// character and the tower are not registered yet; the ability notice is one of the root
+// scope's entry points. Nothing of it is left unresolved, before or after GameReady, and
+// on a desktop the mobile layer stays hidden.
+TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
+    Platform::Engine::Engine& engine = program->Engine();
+    EXPECT_THAT(HudElementsNotLive(engine.Scenes()), ::testing::IsEmpty());
+    auto& container = *scope->Container();
+    auto notice = container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>();
+    EXPECT_EQ(container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>(), notice) << "one for the run";
+
+    auto states = container.Resolve<Runtime::GameLoad::IStateContainer>();
+    Platform::Async::Task<void> ready =
+        states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {});
+    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                       [&ready] { return ready.IsCompleted(); }, 60);
+    ASSERT_TRUE(ready.IsCompleted());
+    for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
+
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+    EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+    const auto* mobile = engine.Scenes().FindObjectOfType<Runtime::Hud::MobileHUD>(true);
+    ASSERT_NE(mobile, nullptr);
+    ASSERT_NE(mobile->canvasGroup.Get(), nullptr);
+    EXPECT_EQ(mobile->canvasGroup.Get()->GetAlpha(), 0.0f);
 }
 
 }  // namespace

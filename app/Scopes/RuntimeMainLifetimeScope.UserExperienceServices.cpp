@@ -3,6 +3,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "presentation/Hud/Framework/HudElementFactory.h"
 #include "presentation/Hud/Framework/HudElementGroupsService.h"
+#include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
 #include "presentation/UI/Dialogs/DialogService.h"
 #include "presentation/UI/PreGame/LoadingAestheticMessagesDisplayer.h"
 #include "presentation/UI/Selection/MultiContentDropdownRegistry.h"
@@ -33,6 +34,7 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     builder.Register<Runtime::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Runtime::UI::IMultiDropdownRegistry>();
     builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
     builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();
+    builder.RegisterEntryPoint<Runtime::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.Register<Runtime::Shops::RewardStoreService>(Lifetime::Singleton).As<Runtime::Shops::IRewardStoreService>();
 }
 
