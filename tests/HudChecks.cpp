@@ -1,6 +1,7 @@
 #include "tests/HudChecks.h"
 
 #include "Platform/Engine/SceneManager.h"
+#include "presentation/Hud/Currency/CoinGainEffect.h"
 #include "presentation/Hud/Display/AdminOrGuideHUD.h"
 #include "presentation/Hud/Display/FPSCounter.h"
 #include "presentation/Hud/Display/GameViewModeUI.h"
@@ -37,6 +38,7 @@ std::vector<std::string> HudElementsNotLive(const Platform::Engine::SceneManager
     Check<Runtime::Hud::AdminOrGuideHUD>(scenes, "AdminOrGuideHUD", notLive);
     Check<Runtime::Hud::FPSCounter>(scenes, "FPSCounter", notLive);
     Check<Runtime::Hud::TowerRefreshUI>(scenes, "TowerRefreshUI", notLive);
+    Check<Runtime::Hud::CoinGainEffect>(scenes, "CoinGainEffect", notLive);
     Check<Runtime::Hud::MobileHUD>(scenes, "MobileHUD", notLive);
     return notLive;
 }

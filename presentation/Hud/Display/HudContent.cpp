@@ -12,6 +12,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
+#include "presentation/Hud/Currency/CoinGainEffect.h"
 #include "presentation/Hud/Display/AdminOrGuideHUD.h"
 #include "presentation/Hud/Display/FPSCounter.h"
 #include "presentation/Hud/Display/GameViewModeUI.h"
@@ -75,6 +76,21 @@ void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
         items->push_back(Control<Runtime::UI::UITooltipListener>(counters, "Tooltip"));
     }
     display->schoolShopCategoryStudentObjects = {&UIObjects::Create("StudentShop", counters).GetGameObject()};
+
+    // Coins of a reward fly over the whole HUD to the coin counter.
+    RectTransform& flying = UIObjects::Create("FlyingCoins", rect);
+    UIObjects::Stretch(flying);
+    auto* effect = root.AddComponent<CoinGainEffect>();
+    if (Platform::Engine::Transform* coins = counters.GetGameObject().GetTransform().Find("Coins")) {
+        effect->destinationUIElement = coins->GetGameObject().GetComponent<RectTransform>();
+    }
+    effect->coinContainer = &flying;
+    effect->gainedCoinTemplate = [](RectTransform& container) {
+        RectTransform& coin = UIObjects::Create("GainedCoin", container);
+        coin.GetGameObject().AddComponent<Platform::Ui::Image>();
+        coin.SetSizeDelta({48.0f, 48.0f});
+        return &coin;
+    };
 }
 
 void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {

@@ -10,8 +10,9 @@ class RectTransform;
 namespace Runtime::Hud {
 
 // The standing HUD's share of the UI scene, as an editor would have laid it out: the
-// counters, the player card, the view switch, the search box, the frame counter, the
-// luck counter, the tower arrows and the refresh notice, each wired to its elements.
+// counters with the coin gain effect, the player card, the view switch, the search box,
+// the frame counter, the luck counter, the tower arrows and the refresh notice, each
+// wired to its elements.
 class HudContent {
 public:
     // Under the canvas; returns the HUD's root object, whose components take injection.

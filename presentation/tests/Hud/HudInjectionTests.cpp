@@ -15,8 +15,11 @@
 #include "core/Config/GameConfig.h"
 #include "core/Events/AbilityStartAttributeBlockedEventArgs.h"
 #include "core/Events/AttributeChangeEventArgs.h"
+#include "core/Events/CoinRewardEventArgs.h"
 #include "core/Events/RequestCharacterAttributeRefillEventArgs.h"
 #include "core/Events/TowerSearchEventArgs.h"
+#include "core/World/WorldCamera.h"
+#include "presentation/Hud/Currency/CoinGainEffect.h"
 #include "presentation/Hud/Display/AdminOrGuideHUD.h"
 #include "presentation/Hud/Display/FPSCounter.h"
 #include "presentation/Hud/Display/GameViewModeUI.h"
@@ -48,6 +51,7 @@ Runtime::Presentation::Testing::ProgramOptions HudOptions() {
         Platform::Bus::RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, bus);
     };
     return options;
 }
@@ -82,6 +86,8 @@ protected:
             builder.RegisterInstance(audio).As<Runtime::Audio::IAudioManager>();
             builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
             builder.RegisterInstance(urls).As<Runtime::Lifecycle::IApplicationUrlService>();
+            builder.Register<Runtime::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
+                .As<Runtime::Tower::IWorldCamera>();
             builder.RegisterEntryPoint<AbilityAttemptedUINotification>();
             if (withCharacterAndTower) {
                 builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
@@ -114,8 +120,8 @@ protected:
         return problems;
     }
     // A game that became ready, then what the later subsystems would announce: the own
-    // tower ready, an energy change and a refused ability of the character, a balance,
-    // and a refresh after a link was opened.
+    // tower ready, an energy change and a refused ability of the character, a balance
+    // with its coin reward, and a refresh after a link was opened.
     void PlayTheGame() {
         program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
         program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
@@ -124,8 +130,11 @@ protected:
         auto* ability =
             reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+        flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
         economy->balances[GameCurrencyType::Coin] = 250;
         program.Publish(Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
+        program.Publish<Runtime::Events::RewardEventArgs>(
+            Runtime::Events::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
         urls->clickedBeforeRefocus = true;
         program.Publish(Runtime::Tower::TowerRefreshStateChangedEventArgs(
             Runtime::Tower::TowerRefreshState::InProgress, Runtime::Tower::TowerRefreshSource::ApplicationReFocus));
@@ -134,6 +143,12 @@ protected:
         Platform::Ui::PointerEventData press(program.eventSystem);
         left->GetGameObject().GetComponent<Platform::Ui::EventTrigger>()->OnPointerDown(press);
         program.engine.Step(1.0);
+        coinsLanded = program.engine.StepUntil(
+            [this] {
+                const auto* effect = hud->GetComponent<CoinGainEffect>();
+                return effect->CoinsMade() > 0 && effect->CoinsInFlight() == 0;
+            },
+            600);
     }
 
     Runtime::Presentation::Testing::PresentationProgram program{HudOptions()};
@@ -148,6 +163,8 @@ protected:
     std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
     FakeAttribute* energy = nullptr;
+    bool coinsLanded = false;
+    int flashLoops = -1;
     Platform::Engine::GameObject* hud = nullptr;
     Platform::Engine::GameObject* mobileHud = nullptr;
     std::shared_ptr<Platform::Di::Container> scope;
@@ -164,6 +181,7 @@ TEST_F(InjectedHud, WithoutTheCharacterOrTheTowerEveryElementIsLiveAndShowsNothi
     EXPECT_TRUE(Injected<AdminOrGuideHUD>(*hud));
     EXPECT_TRUE(Injected<FPSCounter>(*hud));
     EXPECT_TRUE(Injected<TowerRefreshUI>(*hud));
+    EXPECT_TRUE(Injected<CoinGainEffect>(*hud));
     EXPECT_TRUE(Injected<MobileHUD>(*mobileHud));
 
     ASSERT_NO_FATAL_FAILURE(PlayTheGame());
@@ -173,12 +191,13 @@ TEST_F(InjectedHud, WithoutTheCharacterOrTheTowerEveryElementIsLiveAndShowsNothi
     EXPECT_EQ(Text("PlayerCard/GradeProgress"), "");
     EXPECT_EQ(Text("Counters/StandardsCompleted"), "");
     EXPECT_EQ(Text("Counters/Coins/Value"), "250") << "the counters need no tower";
+    EXPECT_TRUE(coinsLanded) << "a coin reward's coins fly to the counter and land";
     EXPECT_FALSE(hud->GetTransform().Find("TowerSearch")->GetGameObject().IsActiveSelf())
         << "no tower search is available without the tower subsystem";
     // Without a loading popup in the scene the refresh is told by the notice.
     EXPECT_EQ(notifications->messages.size(), 1u);
     EXPECT_TRUE(notifications->notices.empty()) << "no tower-ready notice, no ability notice";
-    EXPECT_EQ(hud->GetComponent<HUDUserInfo>()->WarningLoops(), 0);
+    EXPECT_EQ(flashLoops, 0) << "no character, no flash";
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
@@ -194,7 +213,7 @@ TEST_F(InjectedHud, WithTheCharacterAndTheTowerRegisteredTheSameContentShowsThem
     EXPECT_EQ(Text("PlayerCard/GradeLabel"), "Grade completed");
     EXPECT_EQ(Text("Counters/StandardsCompleted"), "12");
     EXPECT_EQ(Text("Counters/Coins/Value"), "250");
-    EXPECT_EQ(hud->GetComponent<HUDUserInfo>()->WarningLoops(), 4) << "the refused ability flashes the bar";
+    EXPECT_EQ(flashLoops, 4) << "the refused ability flashes the bar";
     EXPECT_EQ(notifications->notices,
               (std::vector<std::string>{"Success: Your tower is ready", "Error: Not enough Energy!"}))
         << "the tower-ready notice (testing mode), then the ability notice";
