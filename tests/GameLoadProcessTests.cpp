@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/ChildProcess.h"
+#include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
-#include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
 #include "tools/standin/src/TokenIssuer.h"
@@ -50,24 +50,7 @@ protected:
     }
     void TearDown() override { standin->Stop(); }
 
-    ChildProcess::EnvironmentChanges Environment() {
-        const std::string base = standin->BaseUrl();
-        return {{"KORVO_DATA_DIR", data.Path().string()},
-                {"KORVO_CONTENT_DIR", std::nullopt},
-                {"KORVO_SENTRY_DSN", std::nullopt},
-                {"KORVO_SERVER_PASSWORD", std::nullopt},
-                {"KORVO_AUTH_URL", base},
-                {"KORVO_USER_POOL_ENDPOINT", base + "/"},
-                {"KORVO_USER_POOL_ID", "us-east-1_KorvoLocal"},
-                {"KORVO_USER_POOL_CLIENT_ID", "korvo-local-client"},
-                {"KORVO_GRAPHQL_ENDPOINT", base + "/graphql"},
-                {"KORVO_GRAPHQL_API_KEY", "korvo-local-api-key"},
-                {"KORVO_GRAPHQL_REALTIME_ENDPOINT", standin->Realtime().Url()},
-                {"KORVO_GRAPHQL_REALTIME_HOST", "127.0.0.1:" + std::to_string(standin->Port())},
-                {"KORVO_CONFIGS_BUCKET_URL", base + "/s3/lumenspire-game-configs/korvo/configs"},
-                {"KORVO_PROFILE_PICTURES_BUCKET_URL", base + "/s3/lumenspire-profile-pictures"},
-                {"KORVO_GAME_SERVICES_FIXTURE", std::string(KORVO_STANDIN_FIXTURES) + "/gameservices.json"}};
-    }
+    ChildProcess::EnvironmentChanges Environment() { return StandinEnvironment(*standin, data.Path()); }
 
     // Runs the program until its load is ready (or the guard passes), then stops it as a
     // service manager does; whether it got there.
@@ -131,6 +114,10 @@ TEST_F(GameLoadProcess, ABatchModeServerSignsInOnceAndReachesGameReadyWithTheStu
     EXPECT_TRUE(PlatformServed("GetLumenspireStack"));
 
     ExpectNoSecretIn("the log", program.Output() + program.Errors());
+    // Every scene object and entry point found what it resolves, the HUD's among them.
+    for (const char* unresolved : {"Cannot resolve", "not found in the loaded scenes"}) {
+        EXPECT_EQ((program.Output() + program.Errors()).find(unresolved), std::string::npos) << program.Output();
+    }
     const auto server = data.Path() / "server";
     ASSERT_TRUE(std::filesystem::exists(server / "playerprefs.json"));
     ExpectNoSecretIn("the preferences", ReadText(server / "playerprefs.json"));

@@ -2,21 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "backend/Auth/Cognito/ICognitoApiService.h"
-#include "backend/Auth/Federated/IFederatedProviderAuthService.h"
-#include "contracts/Auth/IAuthenticationService.h"
-#include "core/Lifecycle/IAdminControlService.h"
-#include "core/Lifecycle/IApplicationUrlService.h"
-#include "core/Experimental/IExperimentalFeatureManager.h"
-#include "backend/Auth/IAuthenticationStore.h"
-#include "backend/Validation/SignUpGradeValidator.h"
-#include "contracts/Auth/IAuthenticationServiceCollection.h"
-#include "contracts/Auth/IGameAuthStateContainer.h"
-#include "core/Retry/IRetryService.h"
+#include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
@@ -26,21 +17,37 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
-#include "Platform/Bus/Interfaces.h"
+#include "Platform/Ui/Label.h"
 #include "app/GameProgram.h"
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "backend/Auth/Cognito/ICognitoApiService.h"
+#include "backend/Auth/Federated/IFederatedProviderAuthService.h"
+#include "backend/Auth/IAuthenticationStore.h"
+#include "backend/Validation/SignUpGradeValidator.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
+#include "contracts/Economy/IGameEconomyServiceCollection.h"
+#include "core/Experimental/IExperimentalFeatureManager.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameLoadingContextService.h"
 #include "core/GameLoad/IGameManager.h"
 #include "core/GameLoad/IGameServices.h"
 #include "core/GameLoad/IStateContainer.h"
-#include "core/GameLoad/IGameLoadingContextService.h"
-#include "core/GameLoad/GameLoadPrepareRequestInput.h"
-#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "core/Lifecycle/IAdminControlService.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 #include "core/Requests/IRegisterableAsyncAllRequestsHandler.h"
+#include "core/Retry/IRetryService.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/IGameSettings.h"
-#include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "core/Utils/StringUtils.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
+#include "tests/HudChecks.h"
+#include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
+#include "tools/standin/src/StandinServer.h"
 
 namespace Runtime::App::Testing {
 namespace {
@@ -222,6 +229,69 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     EXPECT_EQ(states, std::vector{Runtime::GameLoad::GameState::GameReady});
     EXPECT_EQ(state->GameState(), Runtime::GameLoad::GameState::GameReady);
     EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error}), ::testing::IsEmpty());
+}
+
+// The whole load against the stand-in on loopback, in this process: once the server is
+// ready with the fixture student, the HUD is live (its counters show the balances the
+// economy holds) and nothing the program resolves was missing on the way.
+TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
+    TempDirectory standinData;
+    TempDirectory data;
+    Tools::Standin::StandinServer standin(
+        Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
+    standin.Start();
+    EnvironmentChanges environment = StandinEnvironment(standin, data.Path());
+    environment["KORVO_SERVER_PASSWORD"] = "Tower-Blocks-42";
+    std::optional<ScopedEnvironment> pointed(std::in_place, environment);
+    Platform::Testing::ScopedRecordingLogHandler console;
+    Platform::Engine::SteppedClock clock;
+    GameProgramOptions options;
+    options.Arguments = {"korvo", "-batchmode", "-userName", "ada.student@example.org"};
+    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.PersistentDataDirectory = data.Path();
+    options.Clock = &clock;
+    std::optional<GameProgram> program(std::in_place, options);
+    Platform::Engine::Engine& engine = program->Engine();
+
+    // The stand-in answers on its own threads, so the frames go until it has, as a guard
+    // against a hung load only.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> state;
+    while (std::chrono::steady_clock::now() < deadline) {
+        engine.Step(FrameSeconds);
+        RuntimeMainLifetimeScope* scope = FindRootScope(engine);
+        if (!state && scope && scope->IsBuilt())
+            state = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+        if (state && state->GameState() == Runtime::GameLoad::GameState::GameReady) break;
+    }
+    ASSERT_TRUE(state && state->GameState() == Runtime::GameLoad::GameState::GameReady)
+        << ::testing::PrintToString(console.Messages());
+    for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
+
+    EXPECT_THAT(HudElementsNotLive(engine.Scenes()), ::testing::IsEmpty());
+    std::vector<std::string> lines = console.Messages();
+    for (std::string& line : console.ExceptionMessages()) lines.push_back(std::move(line));
+    EXPECT_THAT(UnresolvedDependencies(lines), ::testing::IsEmpty());
+
+    auto economy = FindRootScope(engine)->Container()->Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
+    std::int64_t diamonds = 0;
+    ASSERT_TRUE(economy->TryGetCachedBalance(Runtime::Economy::GameCurrencyType::Diamond, diamonds))
+        << "the student's platform balance is in";
+    Platform::Engine::Transform* counter = nullptr;
+    for (auto* label : engine.Scenes().FindObjectsOfType<Platform::Ui::Label>(true)) {
+        const Platform::Engine::Transform* parent = label->GetGameObject().GetTransform().GetParent();
+        if (label->GetGameObject().GetName() == "Value" && parent && parent->GetGameObject().GetName() == "Diamonds") {
+            counter = &label->GetGameObject().GetTransform();
+            EXPECT_EQ(label->GetText(), Runtime::Utils::StringUtils::FormatNumberForDisplay(diamonds));
+        }
+    }
+    EXPECT_NE(counter, nullptr) << "the HUD's diamond counter";
+
+    Application::Quit();
+    for (int frame = 0; frame < 60 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);
+    program.reset();
+    pointed.reset();
+    standin.Stop();
 }
 
 }  // namespace

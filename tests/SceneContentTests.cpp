@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Engine.h"
@@ -29,6 +31,8 @@
 #include "core/World/MainEnvironmentTerrain.h"
 #include "core/World/WorldCamera.h"
 #include "core/World/WorldSceneContent.h"
+#include "presentation/Hud/Mobile/MobileHUD.h"
+#include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "presentation/UI/Dialogs/IDialogService.h"
@@ -42,6 +46,7 @@
 #include "presentation/UI/Services/BlocksLegends.h"
 #include "presentation/UI/Services/IUIReferencer.h"
 #include "presentation/UI/Tooltips/UITooltip.h"
+#include "tests/HudChecks.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -70,6 +75,12 @@ protected:
                                            300);
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+    }
+
+    std::vector<std::string> LoggedLines() const {
+        std::vector<std::string> lines = console.Messages();
+        for (std::string& line : console.ExceptionMessages()) lines.push_back(std::move(line));
+        return lines;
     }
 
     Platform::Testing::ScopedRecordingLogHandler console;
@@ -161,18 +172,6 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
     EXPECT_EQ(group->GetAlpha(), 0.0f) << "faded out";
 }
 
-// What the log says when a row of the root scope finds nothing to hand out.
-bool MentionsAnUnresolvedService(const Platform::Testing::RecordingLogHandler& console) {
-    for (const auto& entry : console.Entries()) {
-        if (entry.Message.find("Cannot resolve") != std::string::npos ||
-            entry.Message.find("not found in the loaded scenes") != std::string::npos) {
-            ADD_FAILURE() << entry.Message;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The window kit on the UI scene: each window is there, injected, and is the one the
 // root scope hands out; the loading popup, the error dialog and the update popup sit on
 // the canvas itself, so that opening one puts it over the loading screen.
@@ -213,7 +212,7 @@ TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOu
     legends->legends.front().tooltipListener.Get()->OnPointerEnter(pointer);
     EXPECT_TRUE(tooltip->isVisible);
     EXPECT_EQ(tooltip->text.Get()->GetText(), legends->legends.front().tip);
-    EXPECT_FALSE(MentionsAnUnresolvedService(console));
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
 }
 
 // The templates of the shipped directory: the queue's message box opens in the dialogs
@@ -247,7 +246,34 @@ TEST_F(SceneContent, TheQueuesMessageBoxAndTheFloatingTextsComeFromTheShippedTem
     for (int frame = 0; frame < 90; ++frame) engine.Step(FrameSeconds);
     EXPECT_TRUE(engine.Scenes().FindObjectsOfType<Runtime::UI::FloatingUIText>(false).empty())
         << "back in the pool after its clip";
-    EXPECT_FALSE(MentionsAnUnresolvedService(console));
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+}
+
+// The HUD on the UI canvas is injected with the root scope and listens, although the
+// character and the tower are not registered yet; the ability notice is one of the root
+// scope's entry points. Nothing of it is left unresolved, before or after GameReady, and
+// on a desktop the mobile layer stays hidden.
+TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
+    Platform::Engine::Engine& engine = program->Engine();
+    EXPECT_THAT(HudElementsNotLive(engine.Scenes()), ::testing::IsEmpty());
+    auto& container = *scope->Container();
+    auto notice = container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>();
+    EXPECT_EQ(container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>(), notice) << "one for the run";
+
+    auto states = container.Resolve<Runtime::GameLoad::IStateContainer>();
+    Platform::Async::Task<void> ready =
+        states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {});
+    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                       [&ready] { return ready.IsCompleted(); }, 60);
+    ASSERT_TRUE(ready.IsCompleted());
+    for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
+
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+    EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+    const auto* mobile = engine.Scenes().FindObjectOfType<Runtime::Hud::MobileHUD>(true);
+    ASSERT_NE(mobile, nullptr);
+    ASSERT_NE(mobile->canvasGroup.Get(), nullptr);
+    EXPECT_EQ(mobile->canvasGroup.Get()->GetAlpha(), 0.0f);
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
 #include "app/Scenes/HudScene.h"
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UIObjects.h"
+#include "core/Startup/AutoDependencyInjector.h"
 #include "presentation/Hud/Display/HudContent.h"
 
 namespace Runtime::App {
 
-void BuildHudScene(Platform::Ui::RectTransform& canvas) { Runtime::Hud::HudContent::BuildHud(canvas); }
+void BuildHudScene(Platform::Ui::RectTransform& canvas) {
+    Platform::Engine::GameObject& hud = Runtime::Hud::HudContent::BuildHud(canvas);
+    Platform::Engine::GameObject& mobileHud = Runtime::Hud::HudContent::BuildMobileHud(canvas);
+    // The HUD's own injector, on an object of its own that nothing hides: the scene loader
+    // hands it the root container with the other scopes of the loaded scenes.
+    Platform::Engine::GameObject& scope = Platform::Ui::UIObjects::Create("HudLifetimeScope", canvas).GetGameObject();
+    scope.AddComponent<Runtime::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud};
+}
 
 }  // namespace Runtime::App

@@ -6,7 +6,8 @@ class RectTransform;
 
 namespace Runtime::App {
 
-// The standing HUD on the UI scene's canvas.
+// The standing HUD and the mobile HUD on the UI scene's canvas, injected by an injector
+// of their own once the root scope is built.
 void BuildHudScene(Platform::Ui::RectTransform& canvas);
 
 }  // namespace Runtime::App

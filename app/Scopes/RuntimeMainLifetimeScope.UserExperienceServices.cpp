@@ -3,6 +3,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "presentation/Hud/Framework/HudElementFactory.h"
 #include "presentation/Hud/Framework/HudElementGroupsService.h"
+#include "presentation/Hud/Tower/AbilityAttemptedUINotification.h"
 #include "presentation/UI/Dialogs/DialogService.h"
 #include "presentation/UI/FloatingText/FloatingTextService.h"
 #include "presentation/UI/Loading/UILoadingPopup.h"
@@ -41,6 +42,7 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     builder.Register<Runtime::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Runtime::UI::IMultiDropdownRegistry>();
     builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
     builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();
+    builder.RegisterEntryPoint<Runtime::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.Register<Runtime::Shops::RewardStoreService>(Lifetime::Singleton).As<Runtime::Shops::IRewardStoreService>();
 }
 

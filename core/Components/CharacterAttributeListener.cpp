@@ -4,6 +4,7 @@
 #include "contracts/Character/ICharacterAttributes.h"
 #include "core/Events/AttributeChangeEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/LocalPlayer/AbsentRoamingPlayer.h"
 
 namespace Runtime::Components {
 
@@ -11,7 +12,8 @@ using Runtime::Events::AttributeChangeEventArgs;
 using Runtime::GameLoad::GameLoadStateChangeEventArgs;
 
 void CharacterAttributeListener::OnConstruct() {
-    _roamingPlayer = Resolver().Resolve<Runtime::World::IRoamingPlayer>();
+    // The world registers the local character; until then no attribute is ever the local one.
+    _roamingPlayer = Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(Resolver());
 }
 
 std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeToEvents() {

@@ -24,8 +24,8 @@
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameProgram.h"
+#include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
-#include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/StandinServer.h"
 
 namespace {
@@ -74,26 +74,20 @@ private:
 
 // The stand-in for the whole run and the environment that points the program at it.
 struct Road {
-    Road() : Standin(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, StandinData.Path())) {
-        Standin.Start();
-        const std::string base = Standin.BaseUrl();
-        Set("KORVO_AUTH_URL", base);
-        Set("KORVO_USER_POOL_ENDPOINT", base + "/");
-        Set("KORVO_USER_POOL_ID", "us-east-1_KorvoLocal");
-        Set("KORVO_USER_POOL_CLIENT_ID", "korvo-local-client");
-        Set("KORVO_GRAPHQL_ENDPOINT", base + "/graphql");
-        Set("KORVO_GRAPHQL_API_KEY", "korvo-local-api-key");
-        Set("KORVO_GRAPHQL_REALTIME_ENDPOINT", Standin.Realtime().Url());
-        Set("KORVO_GRAPHQL_REALTIME_HOST", "127.0.0.1:" + std::to_string(Standin.Port()));
-        Set("KORVO_CONFIGS_BUCKET_URL", base + "/s3/lumenspire-game-configs/korvo/configs");
-        Set("KORVO_PROFILE_PICTURES_BUCKET_URL", base + "/s3/lumenspire-profile-pictures");
-        Set("KORVO_GAME_SERVICES_FIXTURE", std::string(KORVO_STANDIN_FIXTURES) + "/gameservices.json");
-        unsetenv("KORVO_SENTRY_DSN");
+    Road()
+        : Standin(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, StandinData.Path())),
+          Pointed(Started(Standin, StandinData.Path())) {}
+
+    // Its addresses are known once it serves.
+    static Runtime::App::Testing::EnvironmentChanges Started(Tools::Standin::StandinServer& standin,
+                                                             const std::filesystem::path& data) {
+        standin.Start();
+        return Runtime::App::Testing::StandinEnvironment(standin, data);
     }
-    static void Set(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 
     Runtime::App::Testing::TempDirectory StandinData;
     Tools::Standin::StandinServer Standin;
+    Runtime::App::Testing::ScopedEnvironment Pointed;
 };
 
 // One program from its start until the last marker it waits for; the step times.

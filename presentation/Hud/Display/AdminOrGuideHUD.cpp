@@ -20,7 +20,8 @@ using Runtime::Settings::GameSettingChangedEventArgs;
 
 void AdminOrGuideHUD::OnConstruct() {
     _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
-    _searchService = Resolver().Resolve<Runtime::Tower::ITowerSearchService>();
+    // The tower subsystem registers the search; without it searching is never available.
+    _searchService = Resolver().TryResolve<Runtime::Tower::ITowerSearchService>();
     _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
     // Hooked once the scene has handed over the field and the button.
     if (auto* field = stackSearchField.Get()) {
@@ -56,7 +57,7 @@ std::vector<Platform::Bus::Subscription> AdminOrGuideHUD::SubscribeToEvents() {
 }
 
 void AdminOrGuideHUD::RefreshControls() {
-    const bool available = _searchService->IsSearchAvailable();
+    const bool available = _searchService && _searchService->IsSearchAvailable();
     for (const auto& handle : controls) {
         if (auto* object = handle.Get()) object->SetActive(available);
     }

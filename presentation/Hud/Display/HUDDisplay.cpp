@@ -6,6 +6,7 @@
 #include "contracts/Tower/TowerStatusChangedEventArgs.h"
 #include "core/Config/SchoolShopCategoryConditions.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/LocalPlayer/AbsentPlayerTower.h"
 #include "presentation/UI/Tooltips/ITooltip.h"
 
 namespace Runtime::Hud {
@@ -17,7 +18,8 @@ using Runtime::Tower::TowerStatusChangedEventArgs;
 
 void HUDDisplay::OnConstruct() {
     _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
-    _playerTower = Resolver().Resolve<Runtime::Tower::IPlayerTower>();
+    // Until the tower subsystem registers the own tower, it reads as one never built.
+    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
     _economy = Resolver().Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
     _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
     _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();

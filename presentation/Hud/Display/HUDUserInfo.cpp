@@ -12,6 +12,8 @@
 #include "core/Events/AttributeChangeEventArgs.h"
 #include "core/Events/RequestCharacterAttributeRefillEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/LocalPlayer/AbsentPlayerTower.h"
+#include "core/LocalPlayer/AbsentRoamingPlayer.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Utils/CompositeFormat.h"
 
@@ -52,8 +54,10 @@ std::shared_ptr<Platform::Tween::Tween> TweenColor(Platform::Ui::Graphic* graphi
 void HUDUserInfo::OnConstruct() {
     _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
     _staminaConfig = Resolver().Resolve<Runtime::World::StaminaNotificationConfig>();
-    _roamingPlayer = Resolver().Resolve<Runtime::World::IRoamingPlayer>();
-    _playerTower = Resolver().Resolve<Runtime::Tower::IPlayerTower>();
+    // Later subsystems register the character and the own tower; until they do, the card
+    // shows nothing for either.
+    _roamingPlayer = Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(Resolver());
+    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
 
     for (auto* slider : {staminaSlider.Get(), gradeProgressSlider.Get()}) {
         if (!slider) continue;

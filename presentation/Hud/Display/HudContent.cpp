@@ -5,18 +5,22 @@
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
+#include "presentation/Hud/Currency/CoinGainEffect.h"
 #include "presentation/Hud/Display/AdminOrGuideHUD.h"
 #include "presentation/Hud/Display/FPSCounter.h"
 #include "presentation/Hud/Display/GameViewModeUI.h"
 #include "presentation/Hud/Display/HUDDisplay.h"
 #include "presentation/Hud/Display/HUDUserInfo.h"
 #include "presentation/Hud/Display/LuckDisplay.h"
+#include "presentation/Hud/Mobile/MobileActionButtonsPlacer.h"
+#include "presentation/Hud/Mobile/MobileHUD.h"
 #include "presentation/Hud/Tower/TowerInputUI.h"
 #include "presentation/Hud/Tower/TowerRefreshUI.h"
 
@@ -72,6 +76,21 @@ void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
         items->push_back(Control<Runtime::UI::UITooltipListener>(counters, "Tooltip"));
     }
     display->schoolShopCategoryStudentObjects = {&UIObjects::Create("StudentShop", counters).GetGameObject()};
+
+    // Coins of a reward fly over the whole HUD to the coin counter.
+    RectTransform& flying = UIObjects::Create("FlyingCoins", rect);
+    UIObjects::Stretch(flying);
+    auto* effect = root.AddComponent<CoinGainEffect>();
+    if (Platform::Engine::Transform* coins = counters.GetGameObject().GetTransform().Find("Coins")) {
+        effect->destinationUIElement = coins->GetGameObject().GetComponent<RectTransform>();
+    }
+    effect->coinContainer = &flying;
+    effect->gainedCoinTemplate = [](RectTransform& container) {
+        RectTransform& coin = UIObjects::Create("GainedCoin", container);
+        coin.GetGameObject().AddComponent<Platform::Ui::Image>();
+        coin.SetSizeDelta({48.0f, 48.0f});
+        return &coin;
+    };
 }
 
 void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {
@@ -138,6 +157,33 @@ Platform::Engine::GameObject& HudContent::BuildHud(RectTransform& canvas) {
     BuildPlayerCard(root, rect);
     BuildControls(root, rect);
     return root;
+}
+
+Platform::Engine::GameObject& HudContent::BuildMobileHud(RectTransform& canvas) {
+    RectTransform& rect = UIObjects::Create("MobileHUD", canvas);
+    UIObjects::Stretch(rect);
+    Platform::Engine::GameObject& layer = rect.GetGameObject();
+    auto* mobile = layer.AddComponent<MobileHUD>();
+    mobile->canvasGroup = layer.AddComponent<Platform::Ui::CanvasGroup>();
+
+    RectTransform& centre = UIObjects::Create("ActionButtons", rect);
+    centre.SetAnchorMin({1.0f, 0.0f});
+    centre.SetAnchorMax({1.0f, 0.0f});
+    centre.SetAnchoredPosition({-260.0f, 260.0f});
+    auto* placer = layer.AddComponent<MobileActionButtonsPlacer>();
+    placer->center = &centre;
+    placer->rotationAngleDegrees = 90.0f;
+    placer->radius = 160.0f;
+    // On the placer's circle around the centre, at the size it gives them.
+    for (const char* name : {"Jump", "Fire1", "Action"}) {
+        RectTransform& place = UIObjects::Create(name, centre);
+        place.GetGameObject().AddComponent<Platform::Ui::Image>();
+        place.GetGameObject().AddComponent<Platform::Ui::Button>();
+        place.SetAnchoredPosition(placer->OffsetOf(placer->uiElements.size()));
+        place.SetSizeDelta({placer->itemSize, placer->itemSize});
+        placer->uiElements.push_back(&place);
+    }
+    return layer;
 }
 
 }  // namespace Runtime::Hud

@@ -10,12 +10,18 @@ class RectTransform;
 namespace Runtime::Hud {
 
 // The standing HUD's share of the UI scene, as an editor would have laid it out: the
-// counters, the player card, the view switch, the search box, the frame counter, the
-// luck counter, the tower arrows and the refresh notice, each wired to its elements.
+// counters with the coin gain effect, the player card, the view switch, the search box,
+// the frame counter, the luck counter, the tower arrows and the refresh notice, each
+// wired to its elements.
 class HudContent {
 public:
     // Under the canvas; returns the HUD's root object, whose components take injection.
     static Platform::Engine::GameObject& BuildHud(Platform::Ui::RectTransform& canvas);
+    // The layer of on-screen controls, over the HUD: three action buttons on a circle at
+    // the lower right, hidden until the input manager shows the on-screen controls (on
+    // a desktop, only with the setting that enables them). Returns the layer's object,
+    // whose components take injection.
+    static Platform::Engine::GameObject& BuildMobileHud(Platform::Ui::RectTransform& canvas);
 };
 
 }  // namespace Runtime::Hud

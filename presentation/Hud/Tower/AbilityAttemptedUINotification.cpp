@@ -2,6 +2,7 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
+#include "core/LocalPlayer/AbsentRoamingPlayer.h"
 #include "core/Utils/CompositeFormat.h"
 
 namespace Runtime::Hud {
@@ -11,7 +12,7 @@ using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
 AbilityAttemptedUINotification::AbilityAttemptedUINotification(Platform::Di::IObjectResolver& resolver)
     : _notificationService(resolver.Resolve<Runtime::Presentation::INotificationService>()),
       _localizationDatabase(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _roamingPlayer(resolver.Resolve<Runtime::World::IRoamingPlayer>()) {
+      _roamingPlayer(Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(resolver)) {
     _subscription = resolver.Resolve<Platform::Bus::ISubscriber<AbilityStartAttributeBlockedEventArgs>>()->Subscribe(
         [this](const AbilityStartAttributeBlockedEventArgs& message) { OnAbilityBlocked(message); });
 }

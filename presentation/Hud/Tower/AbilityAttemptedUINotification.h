@@ -15,11 +15,16 @@ namespace Runtime::Hud {
 // An error toast when the local character cannot use an ability for lack of an
 // attribute. A blocked-ability message without an ability is a publisher's mistake: it
 // is logged and dropped, so the publisher's other subscribers still hear the message.
-class AbilityAttemptedUINotification : public Platform::Di::IDisposable {
+// An entry point of the root scope: it listens from its construction, so its start has
+// nothing left to do.
+class AbilityAttemptedUINotification : public Platform::Di::IAsyncStartable, public Platform::Di::IDisposable {
 public:
     static constexpr float ErrorDuration = 2.0f;
 
     explicit AbilityAttemptedUINotification(Platform::Di::IObjectResolver& resolver);
+    Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken) override {
+        return Platform::Async::CompletedTask();
+    }
     void Dispose() override;
 
     void OnAbilityBlocked(const Runtime::Events::AbilityStartAttributeBlockedEventArgs& message);

@@ -7,7 +7,8 @@
 namespace Runtime::Hud {
 
 void TowerInputUI::Construct(Platform::Di::IObjectResolver& resolver) {
-    Construct(resolver.Resolve<Runtime::Tower::ITowerInputController>());
+    // The tower subsystem registers the controller; until it does the arrows turn nothing.
+    Construct(resolver.TryResolve<Runtime::Tower::ITowerInputController>());
 }
 
 void TowerInputUI::Construct(std::shared_ptr<Runtime::Tower::ITowerInputController> controller) {

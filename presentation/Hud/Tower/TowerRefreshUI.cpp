@@ -11,7 +11,8 @@ using Runtime::Tower::TowerRefreshState;
 using Runtime::Tower::TowerRefreshStateChangedEventArgs;
 
 void TowerRefreshUI::OnConstruct() {
-    _loadingPopup = Resolver().Resolve<Runtime::UI::ILoadingPopup>();
+    // A scene without the loading popup still tells the user, by the notice.
+    _loadingPopup = Resolver().TryResolve<Runtime::UI::ILoadingPopup>();
     _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
     _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
     _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
@@ -33,7 +34,7 @@ void TowerRefreshUI::OnRefreshStateChanged(const TowerRefreshStateChangedEventAr
     }
     switch (message.RefreshSource()) {
         case TowerRefreshSource::ApplicationReFocus:
-            if (_urlService->WasUrlClickedBeforeRefocus()) {
+            if (_loadingPopup && _urlService->WasUrlClickedBeforeRefocus()) {
                 _loadingOperationId =
                     _loadingPopup->Show(_localization->RefreshingTowerLoadingPopupMessage.GetValue(), false);
             } else {

@@ -16,7 +16,7 @@ namespace Runtime::Hud {
 
 // Tells the user that the own tower is being refreshed: a loading popup when the refresh
 // follows a return from a link the user opened (the tower may change under them), a
-// notice in testing mode otherwise.
+// notice in testing mode otherwise, and also when the scene has no loading popup.
 //   inputs: refresh state changes;
 //   state:  the loading-popup operation it opened, if any (a later one replaces it);
 //   output: the popup shown and dismissed, the notice.

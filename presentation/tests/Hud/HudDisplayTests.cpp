@@ -20,30 +20,6 @@ namespace {
 using Runtime::Economy::GameCurrencyType;
 using Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs;
 
-// Cached balances as the test sets them; nothing else is asked of the economy here.
-class CachedBalances : public Runtime::Economy::IGameEconomyServiceCollection {
-public:
-    std::map<GameCurrencyType, std::int64_t> balances;
-
-    Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
-        Platform::Async::CancellationToken) override {
-        co_return balances;
-    }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType,
-                                                                               std::int32_t) override {
-        co_return Runtime::Backend::APIResponse<>::FromSuccess();
-    }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(GameCurrencyType, std::int64_t) override {
-        co_return Runtime::Backend::APIResponse<>::FromSuccess();
-    }
-    bool TryGetCachedBalance(GameCurrencyType currency, std::int64_t& balance) const override {
-        const auto found = balances.find(currency);
-        if (found == balances.end()) return false;
-        balance = found->second;
-        return true;
-    }
-};
-
 Runtime::Presentation::Testing::ProgramOptions DisplayOptions() {
     Runtime::Presentation::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {

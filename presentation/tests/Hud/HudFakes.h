@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "contracts/Economy/IGameEconomyServiceCollection.h"
+#include "contracts/Presentation/INotificationService.h"
 #include "contracts/Records/LumenspireStudent.h"
 #include "contracts/Records/StudentUser.h"
 #include "contracts/Records/User.h"
@@ -14,8 +16,8 @@
 #include "contracts/Tower/IPlayerTower.h"
 #include "contracts/Tower/IVisualStateManager.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "contracts/Presentation/INotificationService.h"
 #include "core/GameLoad/IStateContainer.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 #include "presentation/Audio/IAudioManager.h"
 
 namespace Runtime::Hud::Testing {
@@ -109,6 +111,40 @@ public:
 
 private:
     std::vector<Runtime::Records::StudentUser> _friends;
+};
+
+// Cached balances as the test sets them; nothing else is asked of the economy here.
+class CachedBalances : public Runtime::Economy::IGameEconomyServiceCollection {
+public:
+    std::map<Runtime::Economy::GameCurrencyType, std::int64_t> balances;
+
+    Platform::Async::Task<std::map<Runtime::Economy::GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
+        Platform::Async::CancellationToken) override {
+        co_return balances;
+    }
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(Runtime::Economy::GameCurrencyType,
+                                                                               std::int32_t) override {
+        co_return Runtime::Backend::APIResponse<>::FromSuccess();
+    }
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(Runtime::Economy::GameCurrencyType,
+                                                                            std::int64_t) override {
+        co_return Runtime::Backend::APIResponse<>::FromSuccess();
+    }
+    bool TryGetCachedBalance(Runtime::Economy::GameCurrencyType currency, std::int64_t& balance) const override {
+        const auto found = balances.find(currency);
+        if (found == balances.end()) return false;
+        balance = found->second;
+        return true;
+    }
+};
+
+// Whether a link was opened before the application regained focus, as the test says.
+class RefocusUrls : public Runtime::Lifecycle::IApplicationUrlService {
+public:
+    bool clickedBeforeRefocus = false;
+    bool WasUrlClickedBeforeRefocus() const override { return clickedBeforeRefocus; }
+    bool OpenURL(const std::string&, bool) override { return true; }
+    bool OpenAuthView(const std::string&) override { return false; }
 };
 
 // Counts the sound effects asked for; plays nothing.

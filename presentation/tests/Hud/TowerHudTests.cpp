@@ -108,14 +108,6 @@ public:
     void Abort() override {}
 };
 
-class RefocusUrls : public Runtime::Lifecycle::IApplicationUrlService {
-public:
-    bool clickedBeforeRefocus = false;
-    bool WasUrlClickedBeforeRefocus() const override { return clickedBeforeRefocus; }
-    bool OpenURL(const std::string&, bool) override { return true; }
-    bool OpenAuthView(const std::string&) override { return false; }
-};
-
 Runtime::Presentation::Testing::ProgramOptions RefreshOptions() {
     Runtime::Presentation::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {

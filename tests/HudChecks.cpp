@@ -1,0 +1,57 @@
+#include "tests/HudChecks.h"
+
+#include "Platform/Engine/SceneManager.h"
+#include "presentation/Hud/Currency/CoinGainEffect.h"
+#include "presentation/Hud/Display/AdminOrGuideHUD.h"
+#include "presentation/Hud/Display/FPSCounter.h"
+#include "presentation/Hud/Display/GameViewModeUI.h"
+#include "presentation/Hud/Display/HUDDisplay.h"
+#include "presentation/Hud/Display/HUDUserInfo.h"
+#include "presentation/Hud/Display/LuckDisplay.h"
+#include "presentation/Hud/Mobile/MobileHUD.h"
+#include "presentation/Hud/Tower/TowerRefreshUI.h"
+
+namespace Runtime::App::Testing {
+
+namespace {
+
+template <class T>
+void Check(const Platform::Engine::SceneManager& scenes, const char* name, std::vector<std::string>& notLive) {
+    const T* component = scenes.FindObjectOfType<T>(true);
+    if (!component) {
+        notLive.push_back(std::string(name) + " is missing");
+    } else if (!component->Initialized()) {
+        notLive.push_back(std::string(name) + " is not injected");
+    } else if (!component->Subscribed()) {
+        notLive.push_back(std::string(name) + " is not listening");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> HudElementsNotLive(const Platform::Engine::SceneManager& scenes) {
+    std::vector<std::string> notLive;
+    Check<Runtime::Hud::HUDDisplay>(scenes, "HUDDisplay", notLive);
+    Check<Runtime::Hud::HUDUserInfo>(scenes, "HUDUserInfo", notLive);
+    Check<Runtime::Hud::LuckDisplay>(scenes, "LuckDisplay", notLive);
+    Check<Runtime::Hud::GameViewModeUI>(scenes, "GameViewModeUI", notLive);
+    Check<Runtime::Hud::AdminOrGuideHUD>(scenes, "AdminOrGuideHUD", notLive);
+    Check<Runtime::Hud::FPSCounter>(scenes, "FPSCounter", notLive);
+    Check<Runtime::Hud::TowerRefreshUI>(scenes, "TowerRefreshUI", notLive);
+    Check<Runtime::Hud::CoinGainEffect>(scenes, "CoinGainEffect", notLive);
+    Check<Runtime::Hud::MobileHUD>(scenes, "MobileHUD", notLive);
+    return notLive;
+}
+
+std::vector<std::string> UnresolvedDependencies(const std::vector<std::string>& lines) {
+    std::vector<std::string> unresolved;
+    for (const std::string& line : lines) {
+        if (line.find("Cannot resolve") != std::string::npos ||
+            line.find("not found in the loaded scenes") != std::string::npos) {
+            unresolved.push_back(line);
+        }
+    }
+    return unresolved;
+}
+
+}  // namespace Runtime::App::Testing
