@@ -16,6 +16,7 @@
 #include "Platform/Ui/UIObjects.h"
 #include "presentation/UI/Config/UIComponentDirectory.h"
 #include "presentation/UI/Config/UIConfig.h"
+#include "presentation/UI/Dialogs/DialogContent.h"
 #include "presentation/UI/Dialogs/DialogService.h"
 #include "presentation/UI/Dialogs/UIDialog.h"
 #include "presentation/UI/Images/DownloadableRawImage.h"
@@ -32,59 +33,11 @@ inline std::shared_ptr<Platform::Ui::Sprite> TestSprite(const std::string& name)
     return sprite;
 }
 
-// A tool-bar button with its look, icon and label, as the dialog's content has it.
-inline DialogButtonDescriptor MakeDialogButton(Platform::Ui::RectTransform& parent, const std::string& name,
-                                               std::shared_ptr<Platform::Ui::Sprite> look) {
-    Platform::Ui::RectTransform& rect = Platform::Ui::UIObjects::Create(name, parent);
-    DialogButtonDescriptor descriptor;
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(std::move(look));
-    descriptor.ButtonImage = image;
-    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
-    button->SetTargetGraphic(image);
-    descriptor.Button = button;
-    descriptor.Icon = Platform::Ui::UIObjects::Create("Icon", rect).GetGameObject().AddComponent<Platform::Ui::Image>();
-    descriptor.Text = Platform::Ui::UIObjects::Create("Text", rect).GetGameObject().AddComponent<Platform::Ui::Label>();
-    return descriptor;
-}
-
-// The message box as the game's template builds it: a popup root whose view holds the
-// title bar, the icons, the text and the three tool-bar buttons.
+// The message box as the game's content builds it, with the looks the tests tell apart.
 inline UIDialog& BuildDialog(Platform::Ui::RectTransform& parent, std::shared_ptr<const PopupAnimationConfig> animation,
                              const std::shared_ptr<Platform::Ui::Sprite>& yesLook,
                              const std::shared_ptr<Platform::Ui::Sprite>& noLook) {
-    Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("Dialog", parent);
-    root.GetGameObject().SetActive(false);
-    Platform::Ui::RectTransform& view = Platform::Ui::UIObjects::Create("View", root);
-    auto* popup = root.GetGameObject().AddComponent<UIPopup>();
-    popup->animationConfig = std::move(animation);
-    popup->mainTransform = &root.GetTransform();
-    popup->viewTransform = &view.GetTransform();
-    auto* dialog = root.GetGameObject().AddComponent<UIDialog>();
-    dialog->popup = popup;
-    dialog->layoutRoot = &view;
-    auto label = [&view](const char* name) {
-        return Platform::Ui::UIObjects::Create(name, view).GetGameObject().AddComponent<Platform::Ui::Label>();
-    };
-    auto plainButton = [&view](const char* name) {
-        return Platform::Ui::UIObjects::Create(name, view).GetGameObject().AddComponent<Platform::Ui::Button>();
-    };
-    dialog->txtTitle = label("Title");
-    dialog->btnMinimize = plainButton("Minimize");
-    dialog->btnClose = plainButton("Close");
-    dialog->imgIcon = Platform::Ui::UIObjects::Create("Icon", view).GetGameObject().AddComponent<Platform::Ui::Image>();
-    dialog->textureIcon =
-        Platform::Ui::UIObjects::Create("TextureIcon", view).GetGameObject().AddComponent<Platform::Ui::RawImage>();
-    Platform::Ui::RectTransform& urlIcon = Platform::Ui::UIObjects::Create("UrlIcon", view);
-    auto* download = urlIcon.GetGameObject().AddComponent<DownloadableRawImage>();
-    download->image = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
-    dialog->downloadableImageComponent = download;
-    dialog->txtContent = label("Content");
-    dialog->btnYes = MakeDialogButton(view, "Yes", yesLook);
-    dialog->btnNo = MakeDialogButton(view, "No", noLook);
-    dialog->btnCancel = MakeDialogButton(view, "Cancel", noLook);
-    root.GetGameObject().SetActive(true);
-    return *dialog;
+    return DialogContent::BuildDialog(parent, std::move(animation), yesLook, noLook);
 }
 
 // The popup program with what the dialog queue needs in a scope of its own: the
