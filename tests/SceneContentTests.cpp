@@ -17,8 +17,10 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
@@ -28,7 +30,15 @@
 #include "core/World/WorldSceneContent.h"
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
+#include "presentation/UI/Dialogs/UIDialog.h"
 #include "presentation/UI/PreGame/GameLoadingScreen.h"
+#include "profile/Shops/ItemsStoreUI.h"
+#include "profile/Shops/LinkRobloxUsernamePanel.h"
+#include "profile/Shops/PrizesShop.h"
+#include "profile/Shops/RobuxShop.h"
+#include "profile/Shops/ShopConfirmBuyPopup.h"
+#include "profile/Shops/ShopGridListAdaptor.h"
+#include "profile/Shops/ShopUIManager.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -146,6 +156,55 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [group] { return group->GetAlpha() == 0.0f; }, 120);
     EXPECT_EQ(group->GetAlpha(), 0.0f) << "faded out";
+}
+
+// The UI scene holds the gift shop with its tabs and its own confirmation box, every part
+// injected; in GameReady its button opens it on the Robux tab, and leaving GameReady hides
+// it at once.
+TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
+    const auto& scenes = program->Engine().Scenes();
+    auto* manager = scenes.FindObjectOfType<Runtime::Shops::ShopUIManager>(true);
+    auto* store = scenes.FindObjectOfType<Runtime::Shops::ItemsStoreUI>(true);
+    auto* robux = scenes.FindObjectOfType<Runtime::Shops::RobuxShop>(true);
+    auto* prizes = scenes.FindObjectOfType<Runtime::Shops::PrizesShop>(true);
+    auto* link = scenes.FindObjectOfType<Runtime::Shops::LinkRobloxUsernamePanel>(true);
+    auto* confirm = scenes.FindObjectOfType<Runtime::Shops::ShopConfirmBuyPopup>(true);
+    ASSERT_TRUE(manager && store && robux && prizes && link && confirm);
+    for (const Runtime::Components::CompositeSubscriberComponent* part :
+         std::initializer_list<const Runtime::Components::CompositeSubscriberComponent*>{manager, store, robux, prizes,
+                                                                                         link, confirm}) {
+        EXPECT_TRUE(part->Initialized()) << part->GetGameObject().GetName() << " is not injected";
+    }
+    ASSERT_NE(prizes->listAdaptor, nullptr);
+    EXPECT_NE(prizes->listAdaptor->Parameters.CellTemplate, nullptr) << "the grid has its cell template";
+    Runtime::UI::UIDialog* box = confirm->dialog.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->popup.Get()->Initialized()) << "the confirmation box is injected too";
+    ASSERT_NE(store->Popup, nullptr);
+    EXPECT_FALSE(store->Popup->IsVisible()) << "hidden until asked for";
+
+    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    Platform::Engine::Engine& engine = program->Engine();
+    const auto enter = [&](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> state) {
+        Platform::Async::Task<void> entering = states->SetGameStateAsync(std::move(state), {});
+        Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                           [&entering] { return entering.IsCompleted(); }, 60);
+        ASSERT_TRUE(entering.IsCompleted());
+    };
+    enter(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    ASSERT_FALSE(manager->openShopButtons.empty());
+    manager->openShopButtons[0]->GetOnClick().Invoke();
+    engine.Step(FrameSeconds);
+    EXPECT_TRUE(store->Popup->IsVisible());
+    EXPECT_EQ(store->CurrentView(), robux);
+    EXPECT_TRUE(store->shopToggles[0].Toggle->GetIsOn());
+
+    enter(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("lost", 1));
+    EXPECT_FALSE(store->Popup->IsVisible());
+    for (const auto& entry : console.Entries()) {
+        EXPECT_EQ(entry.Message.find("Cannot resolve"), std::string::npos) << entry.Message;
+        EXPECT_EQ(entry.Message.find("not found in the loaded scenes"), std::string::npos) << entry.Message;
+    }
 }
 
 }  // namespace

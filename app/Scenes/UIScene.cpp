@@ -13,6 +13,7 @@
 #include "presentation/UI/PreGame/PreGameContent.h"
 #include "presentation/UI/Services/UILifetimeScope.h"
 #include "presentation/UI/Services/UIReferencer.h"
+#include "profile/Shops/ShopScreensContent.h"
 
 namespace Runtime::App {
 
@@ -40,6 +41,9 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Runtime::UI::UILifetimeScope>();
     scope.autoInjectSceneObjects = {&loadingScreen};
+
+    const auto giftShop = Runtime::Shops::ShopScreensContent::BuildGiftShopScene(canvasRect);
+    scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
 }
 
 }  // namespace Runtime::App
