@@ -198,6 +198,11 @@ TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
     EXPECT_TRUE(store->Popup->IsVisible());
     EXPECT_EQ(store->CurrentView(), robux);
     EXPECT_TRUE(store->shopToggles[0].Toggle->GetIsOn());
+    // The shipped prices: 1000 coins buy one bundle of 80 Robux.
+    ASSERT_FALSE(robux->robuxCurrencyPanels.empty());
+    robux->robuxCurrencyPanels[0].amountField->SetText("1000");
+    engine.Step(FrameSeconds);
+    EXPECT_EQ(robux->robuxAmountText->GetText(), "80 Robux");
 
     enter(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("lost", 1));
     EXPECT_FALSE(store->Popup->IsVisible());

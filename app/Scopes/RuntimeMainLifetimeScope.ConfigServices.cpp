@@ -4,7 +4,6 @@
 #include "contracts/Economy/RewardsVisualDataDatabase.h"
 #include "contracts/Shop/InGameShopsConfig.h"
 #include "presentation/UI/Config/UIComponentDirectory.h"
-#include "profile/Shops/RewardStoreConfig.h"
 
 #include "app/GameContent.h"
 
@@ -37,13 +36,13 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->Audio.Directory);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
+    builder.RegisterInstance(Content->RewardStoreConfig);
     // Templates are code: the UI scene's content fills them in.
     builder.RegisterInstance(std::make_shared<Runtime::UI::UIComponentDirectory>());
-    // The catalogue, the reward looks and the reward store's settings keep their code
-    // defaults until their content assets ship.
+    // The catalogue and the reward looks keep their code defaults until their content
+    // assets ship.
     builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());
     builder.RegisterInstance(std::make_shared<Runtime::Economy::RewardsVisualDataDatabase>());
-    builder.RegisterInstance(std::make_shared<Runtime::Shops::RewardStoreConfig>());
     builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
 }
 
