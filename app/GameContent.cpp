@@ -58,6 +58,7 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     // A default picture that cannot be read shows as an empty image; the run goes on.
     for (const std::string& reason : content->UIConfig->LoadPictures(directory)) Platform::Log::Debug::LogWarning(reason);
     content->UIIconsDirectory = LoadAsset<Runtime::UI::UIIconsDirectory>(config / "ui" / "UIIconsDirectory.json");
+    content->RewardStoreConfig = LoadAsset<Runtime::Shops::RewardStoreConfig>(config / "RewardStoreConfig.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

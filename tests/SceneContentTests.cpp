@@ -21,9 +21,11 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
@@ -46,6 +48,13 @@
 #include "presentation/UI/Services/BlocksLegends.h"
 #include "presentation/UI/Services/IUIReferencer.h"
 #include "presentation/UI/Tooltips/UITooltip.h"
+#include "profile/Shops/ItemsStoreUI.h"
+#include "profile/Shops/LinkRobloxUsernamePanel.h"
+#include "profile/Shops/PrizesShop.h"
+#include "profile/Shops/RobuxShop.h"
+#include "profile/Shops/ShopConfirmBuyPopup.h"
+#include "profile/Shops/ShopGridListAdaptor.h"
+#include "profile/Shops/ShopUIManager.h"
 #include "tests/HudChecks.h"
 #include "tests/TempDirectory.h"
 
@@ -75,6 +84,17 @@ protected:
                                            300);
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+        // The server's own sign-in (it has no credentials here) starts a few frames later and
+        // sets the game state as it goes. The tests set states themselves, so they begin once
+        // its first attempt has ended; its retry waits 2 s of game time.
+        ASSERT_TRUE(Platform::Testing::PumpFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                                       [this] {
+                                                           for (const std::string& line : console.Messages()) {
+                                                               if (line.starts_with("Server sign-in failed")) return true;
+                                                           }
+                                                           return false;
+                                                       }))
+            << "the server's sign-in never ended";
     }
 
     std::vector<std::string> LoggedLines() const {
@@ -269,11 +289,70 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
     for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
 
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
-    EXPECT_THAT(console.ExceptionMessages(), ::testing::IsEmpty());
+    // The errors of a server with no credentials, and of the services that GameReady sets
+    // going without a sign-in, are the only ones: the HUD adds none.
+    for (const std::string& message : console.ExceptionMessages()) {
+        const bool expected = message.find("not provided") != std::string::npos ||
+                              message.find("No saved credentials found") != std::string::npos ||
+                              message.find("Failed to get Robux store item") != std::string::npos ||
+                              message.find("No player is signed in") != std::string::npos;
+        EXPECT_TRUE(expected) << message;
+    }
     const auto* mobile = engine.Scenes().FindObjectOfType<Runtime::Hud::MobileHUD>(true);
     ASSERT_NE(mobile, nullptr);
     ASSERT_NE(mobile->canvasGroup.Get(), nullptr);
     EXPECT_EQ(mobile->canvasGroup.Get()->GetAlpha(), 0.0f);
+}
+
+// The UI scene holds the gift shop with its tabs and its own confirmation box, every part
+// injected; in GameReady its button opens it on the Robux tab, and leaving GameReady hides
+// it at once.
+TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
+    const auto& scenes = program->Engine().Scenes();
+    auto* manager = scenes.FindObjectOfType<Runtime::Shops::ShopUIManager>(true);
+    auto* store = scenes.FindObjectOfType<Runtime::Shops::ItemsStoreUI>(true);
+    auto* robux = scenes.FindObjectOfType<Runtime::Shops::RobuxShop>(true);
+    auto* prizes = scenes.FindObjectOfType<Runtime::Shops::PrizesShop>(true);
+    auto* link = scenes.FindObjectOfType<Runtime::Shops::LinkRobloxUsernamePanel>(true);
+    auto* confirm = scenes.FindObjectOfType<Runtime::Shops::ShopConfirmBuyPopup>(true);
+    ASSERT_TRUE(manager && store && robux && prizes && link && confirm);
+    for (const Runtime::Components::CompositeSubscriberComponent* part :
+         std::initializer_list<const Runtime::Components::CompositeSubscriberComponent*>{manager, store, robux, prizes,
+                                                                                         link, confirm}) {
+        EXPECT_TRUE(part->Initialized()) << part->GetGameObject().GetName() << " is not injected";
+    }
+    ASSERT_NE(prizes->listAdaptor, nullptr);
+    EXPECT_NE(prizes->listAdaptor->Parameters.CellTemplate, nullptr) << "the grid has its cell template";
+    Runtime::UI::UIDialog* box = confirm->dialog.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->popup.Get()->Initialized()) << "the confirmation box is injected too";
+    ASSERT_NE(store->Popup, nullptr);
+    EXPECT_FALSE(store->Popup->IsVisible()) << "hidden until asked for";
+
+    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    Platform::Engine::Engine& engine = program->Engine();
+    const auto enter = [&](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> state) {
+        Platform::Async::Task<void> entering = states->SetGameStateAsync(std::move(state), {});
+        Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                           [&entering] { return entering.IsCompleted(); }, 60);
+        ASSERT_TRUE(entering.IsCompleted());
+    };
+    enter(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    ASSERT_FALSE(manager->openShopButtons.empty());
+    manager->openShopButtons[0]->GetOnClick().Invoke();
+    engine.Step(FrameSeconds);
+    EXPECT_TRUE(store->Popup->IsVisible());
+    EXPECT_EQ(store->CurrentView(), robux);
+    EXPECT_TRUE(store->shopToggles[0].Toggle->GetIsOn());
+    // The shipped prices: 1000 coins buy one bundle of 80 Robux.
+    ASSERT_FALSE(robux->robuxCurrencyPanels.empty());
+    robux->robuxCurrencyPanels[0].amountField->SetText("1000");
+    engine.Step(FrameSeconds);
+    EXPECT_EQ(robux->robuxAmountText->GetText(), "80 Robux");
+
+    enter(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("lost", 1));
+    EXPECT_FALSE(store->Popup->IsVisible());
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
 }
 
 }  // namespace

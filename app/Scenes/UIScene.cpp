@@ -20,6 +20,7 @@
 #include "presentation/UI/Services/UIReferencer.h"
 #include "presentation/UI/Tooltips/TooltipContent.h"
 #include "presentation/UI/Tooltips/UITooltip.h"
+#include "profile/Shops/ShopScreensContent.h"
 
 namespace Runtime::App {
 
@@ -60,6 +61,9 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     // The tooltip takes no injection; the root scope finds it by type.
     scope.autoInjectSceneObjects = {&loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
                                     &legends.GetGameObject()};
+
+    const auto giftShop = Runtime::Shops::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
+    scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
 }
 
 }  // namespace Runtime::App

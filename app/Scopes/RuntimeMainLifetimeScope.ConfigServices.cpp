@@ -37,13 +37,13 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->Audio.Directory);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
+    builder.RegisterInstance(Content->RewardStoreConfig);
     // Templates are code, built by the window kit's content.
     builder.RegisterInstance(Runtime::UI::UIComponentDirectoryContent::Build());
-    // The catalogue, the reward looks and the reward store's settings keep their code
-    // defaults until their content assets ship.
+    // The catalogue and the reward looks keep their code defaults until their content
+    // assets ship.
     builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());
     builder.RegisterInstance(std::make_shared<Runtime::Economy::RewardsVisualDataDatabase>());
-    builder.RegisterInstance(std::make_shared<Runtime::Shops::RewardStoreConfig>());
     builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
 }
 

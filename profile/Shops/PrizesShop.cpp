@@ -1,10 +1,7 @@
 #include "profile/Shops/PrizesShop.h"
 
-#include <algorithm>
-
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "core/Config/SchoolShopCategoryConditions.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "presentation/UI/UIComponentExtension.h"
 
@@ -18,9 +15,9 @@ void PrizesShop::OnConstruct() {
     _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
     _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();
     _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    if (listAdaptor)
+        listAdaptor->OnBuyClicked.AddListener([this](Runtime::Store::StoreItem item) { TriggerBuyClick(item); });
     if (reloadButton) reloadButton->GetOnClick().AddListener([this] { RepaintAsync().Forget(); });
-    ShowRange();
 }
 
 std::vector<Platform::Bus::Subscription> PrizesShop::SubscribeToEvents() {
@@ -101,36 +98,9 @@ Task<void> PrizesShop::FetchAsync(PrizesShop* self, CancellationToken token) {
     self->SetView(ViewType::Content);
     // An answer without an item array lists no prizes, as an empty one does.
     const auto& data = response.Data();
-    self->SetData(data && data->StoreItems ? *data->StoreItems : std::vector<Runtime::Store::StoreItem>{});
-}
-
-void PrizesShop::SetData(std::vector<Runtime::Store::StoreItem> items) {
-    const auto student = _stateContainer->CurrentStudent();
-    Runtime::Config::RemoveSchoolHiddenCategories(_gameConfig->SchoolsShopCategoryConditions, student.get(), items);
-    _items = std::move(items);
-    _categoryList = ShopItemFilter::Categories(_items);
-    const auto selected = _filter.SelectedCategory();
-    const auto found =
-        selected ? std::find(_categoryList.begin(), _categoryList.end(), *selected) : _categoryList.end();
-    OnCategorySelected(found == _categoryList.end() ? 0 : static_cast<std::size_t>(found - _categoryList.begin()));
-}
-
-void PrizesShop::OnCategorySelected(std::size_t index) {
-    if (index < _categoryList.size()) _filter.SelectCategory(_categoryList[index]);
-}
-
-void PrizesShop::OnMinPriceChanged(std::string_view text) {
-    _filter.SetMinPrice(text);
-    ShowRange();
-}
-
-void PrizesShop::OnMaxPriceChanged(std::string_view text) {
-    _filter.SetMaxPrice(text);
-    ShowRange();
-}
-
-void PrizesShop::ShowRange() {
-    if (priceRangeLabel) priceRangeLabel->SetText(_filter.RangeLabel());
+    if (self->listAdaptor)
+        self->listAdaptor->SetData(data && data->StoreItems ? *data->StoreItems
+                                                            : std::vector<Runtime::Store::StoreItem>{});
 }
 
 }  // namespace Runtime::Shops

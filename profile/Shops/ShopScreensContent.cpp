@@ -5,13 +5,16 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Dropdown.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RawImage.h"
+#include "Platform/Ui/RectMask2D.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIObjects.h"
+#include "presentation/UI/Dialogs/DialogContent.h"
 #include "presentation/UI/Dialogs/UIDialog.h"
 #include "presentation/UI/Forms/ExtendedInputField.h"
 #include "presentation/UI/PopupAnimationConfig.h"
@@ -21,6 +24,7 @@
 #include "profile/Shops/PrizesShop.h"
 #include "profile/Shops/RobuxShop.h"
 #include "profile/Shops/ShopConfirmBuyPopup.h"
+#include "profile/Shops/ShopGridListAdaptor.h"
 #include "profile/Shops/ShopItemTemplate.h"
 #include "profile/Shops/ShopUIManager.h"
 #include "profile/Shops/StoreItemImage.h"
@@ -36,6 +40,10 @@ using Platform::Ui::UIObjects;
 constexpr float CellWidth = 220.0f;
 constexpr float CellHeight = 280.0f;
 constexpr float PictureSize = 160.0f;
+// Four cells a row, two rows in view.
+constexpr int GridColumns = 4;
+constexpr float CellSpacing = 20.0f;
+constexpr float GridViewportHeight = 2.0f * (CellHeight + CellSpacing);
 
 template <class T>
 T* Add(RectTransform& parent, const char* name) {
@@ -115,6 +123,38 @@ RobuxShop& BuildRobuxPage(RectTransform& page, ShopScreensContent::GiftShop& sho
     return *robux;
 }
 
+Platform::Ui::Dropdown* AddDropdown(RectTransform& parent, const char* name) {
+    RectTransform& rect = UIObjects::Create(name, parent);
+    auto* look = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    auto* dropdown = rect.GetGameObject().AddComponent<Platform::Ui::Dropdown>();
+    dropdown->SetTargetGraphic(look);
+    dropdown->SetCaptionText(Add<Platform::Ui::Label>(rect, "Caption"));
+    return dropdown;
+}
+
+ShopGridListAdaptor& BuildGrid(RectTransform& content) {
+    RectTransform& filters = UIObjects::Create("Filters", content);
+    auto* grid = content.GetGameObject().AddComponent<ShopGridListAdaptor>();
+    grid->categoryDropdown = AddDropdown(filters, "Category");
+    grid->minPriceInputField = AddInput(filters, "MinPrice");
+    grid->maxPriceInputField = AddInput(filters, "MaxPrice");
+    grid->priceRangeLabel = Add<Platform::Ui::Label>(filters, "PriceRange");
+    RectTransform& viewport = UIObjects::Create("Viewport", content);
+    viewport.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
+    RectTransform& cells = UIObjects::Create("Content", viewport);
+    grid->Parameters.Content = &cells;
+    grid->Parameters.CellsPerRow = GridColumns;
+    grid->Parameters.CellWidth = CellWidth + CellSpacing;
+    grid->Parameters.RowHeight = CellHeight + CellSpacing;
+    grid->Parameters.ViewportHeight = GridViewportHeight;
+    viewport.SetSizeDelta({grid->Parameters.CellWidth * static_cast<float>(GridColumns), GridViewportHeight});
+    grid->Parameters.CellTemplate = [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+        return ShopScreensContent::BuildShopItemCell(*parent.GetGameObject().GetComponent<RectTransform>())
+            .GetGameObject();
+    };
+    return *grid;
+}
+
 PrizesShop& BuildPrizesPage(RectTransform& page) {
     auto* prizes = page.GetGameObject().AddComponent<PrizesShop>();
     prizes->loadingViews = {&UIObjects::Create("Loading", page).GetGameObject()};
@@ -124,7 +164,7 @@ PrizesShop& BuildPrizesPage(RectTransform& page) {
     prizes->reloadButton = AddButton(error, "Reload");
     RectTransform& content = UIObjects::Create("Grid", page);
     prizes->contentViews = {&content.GetGameObject()};
-    prizes->priceRangeLabel = Add<Platform::Ui::Label>(content, "PriceRange");
+    prizes->listAdaptor = &BuildGrid(content);
     return *prizes;
 }
 
@@ -170,6 +210,22 @@ ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
     shop.Manager->shopConfirmBuyPopup = shop.Confirm;
     root.GetGameObject().SetActive(true);
     return shop;
+}
+
+std::vector<Platform::Engine::GameObject*> ShopScreensContent::BuildGiftShopScene(
+    RectTransform& canvas, std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation) {
+    // Its own box, not one of the dialog queue's: the purchase awaits this answer alone.
+    // Straight on the canvas, so that opening puts it in front of the shop.
+    Runtime::UI::UIDialog& dialog = Runtime::UI::DialogContent::BuildDialog(
+        canvas, animation, Runtime::UI::DialogContent::YesButtonLook(), Runtime::UI::DialogContent::NoButtonLook());
+    dialog.GetGameObject().SetName("ShopConfirmBuyDialog");
+    const GiftShop shop = BuildGiftShop(canvas, animation, dialog);
+    std::vector<Platform::Engine::GameObject*> roots{&dialog.GetGameObject(), &shop.Popup->GetGameObject(),
+                                                     &shop.Manager->GetGameObject()};
+    // Behind whatever the canvas holds already (the loading screen covers the start): the
+    // popups come to the front only when they open.
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) (*root)->GetTransform().SetAsFirstSibling();
+    return roots;
 }
 
 ShopItemTemplate& ShopScreensContent::BuildShopItemCell(RectTransform& parent) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+namespace Platform::Engine {
+class GameObject;
+}  // namespace Platform::Engine
 
 namespace Platform::Ui {
 class Button;
@@ -47,6 +52,11 @@ public:
     static GiftShop BuildGiftShop(Platform::Ui::RectTransform& canvas,
                                   std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation,
                                   Runtime::UI::UIDialog& dialog);
+    // The gift shop's whole share of the UI scene: the shop over the canvas with the game's
+    // plain popup animation, and a message box of its own for the confirmation. Returns the
+    // roots the scene's injector must inject, in order.
+    static std::vector<Platform::Engine::GameObject*> BuildGiftShopScene(Platform::Ui::RectTransform& canvas,
+                                                                     std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation);
     // One cell of the prize grid, as the grid's template: name, picture, price, buy button.
     static ShopItemTemplate& BuildShopItemCell(Platform::Ui::RectTransform& parent);
 };

@@ -114,8 +114,8 @@ TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
          [&] { return Erased(Database->GetStoreItemsAsync(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, none)); },
          "{}"},
         {"store, reward store", q.GetStoreItems,
-         [&] { return Erased(Database->GetStoreItemsAsync("VEZ", std::nullopt, std::nullopt, 500, std::nullopt, PlatformCurrency::LumenspireCoin, none)); },
-         R"({"learningAppName":"VEZ","maxPrice":500,"currency":"bm_coins"})"},
+         [&] { return Erased(Database->GetStoreItemsAsync("Lumenspire", std::nullopt, std::nullopt, 500, std::nullopt, PlatformCurrency::LumenspireCoin, none)); },
+         R"({"learningAppName":"Lumenspire","maxPrice":500,"currency":"bm_coins"})"},
         {"store, prize shop", q.GetStoreItems,
          [&] { return Erased(Database->GetStoreItemsAsync(std::nullopt, "3", std::nullopt, std::nullopt, std::nullopt, std::nullopt, none)); },
          R"({"referenceGrade":"3"})"},
@@ -143,20 +143,20 @@ TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
         {"messages", q.GetLearningAppMessages,
          [&] {
              return Erased(Database->GetLearningAppMessagesAsync(
-                 "student-ada", "VEZ", {LearningAppMessageType::ReferredByStudentReferralUsed, LearningAppMessageType::EnrolledStudentReferralUsed},
+                 "student-ada", "Lumenspire", {LearningAppMessageType::ReferredByStudentReferralUsed, LearningAppMessageType::EnrolledStudentReferralUsed},
                  false, none));
          },
-         R"({"input":{"platformStudentId":"student-ada","learningAppName":"VEZ","messageTypes":)"
+         R"({"input":{"platformStudentId":"student-ada","learningAppName":"Lumenspire","messageTypes":)"
          R"(["referred_by_student_referral_used","enrolled_student_referral_used"],"viewed":false}})"},
         {"mark viewed", q.MarkLearningAppMessagesAsViewed,
          [&] { return Erased(Database->MarkLearningAppMessagesAsViewedAsync("student-ada", {"msg-ada-referral-1"}, none)); },
          R"({"input":{"platformStudentId":"student-ada","learningAppMessageIds":["msg-ada-referral-1"]}})"},
         {"currency, no id", q.CreateStudentCurrencyTransaction,
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "VEZ", 25, PlatformCurrency::LumenspireCoin, std::nullopt, none)); },
-         R"({"input":{"platformStudentId":"student-ben","learningAppName":"VEZ","amount":25,"currencyKey":"bm_coins"}})"},
+         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 25, PlatformCurrency::LumenspireCoin, std::nullopt, none)); },
+         R"({"input":{"platformStudentId":"student-ben","learningAppName":"Lumenspire","amount":25,"currencyKey":"bm_coins"}})"},
         {"currency with an id", q.CreateStudentCurrencyTransaction,
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "VEZ", -5, PlatformCurrency::Point, "reward-7", none)); },
-         R"({"input":{"platformStudentId":"student-ben","learningAppName":"VEZ","amount":-5,"currencyKey":"points","transactionId":"reward-7"}})"},
+         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", -5, PlatformCurrency::Point, "reward-7", none)); },
+         R"({"input":{"platformStudentId":"student-ben","learningAppName":"Lumenspire","amount":-5,"currencyKey":"points","transactionId":"reward-7"}})"},
         {"sign-up", q.LumenspireSignUp, [&] { return Erased(Database->LumenspireSignUpAsync(signUp, none)); },
          R"({"input":{"email":"noa.student@example.org","grade":"1","password":"Tower-Blocks-99","preferredName":"Noa","subject":"Math"}})"},
         {"complete profile", q.LumenspireCompleteProfile, [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); },
@@ -229,7 +229,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
 
     // The purchase told the student: the currency message is there to be read.
     const auto messages = Await(Database->GetLearningAppMessagesAsync(
-        "student-ada", "VEZ", {LearningAppMessageType::StudentCurrencyTransaction}, false, none));
+        "student-ada", "Lumenspire", {LearningAppMessageType::StudentCurrencyTransaction}, false, none));
     ASSERT_TRUE(messages.Success()) << messages.Error().value_or("");
     ASSERT_EQ(messages.Data()->LearningAppMessages->size(), 1u);
     Runtime::Records::StudentCurrencyTransactionMessagePayload payload;
@@ -262,7 +262,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     const auto upserted = Await(Database->UpsertLumenspireStudentAttributesAsync("student-ada", {{"Favourite shape", "hexagon"}}, none));
     ASSERT_TRUE(upserted.Success());
     EXPECT_EQ(upserted.Data()->StudentAttributes->Attributes->size(), 2u);
-    const auto currency = Await(Database->CreateStudentCurrencyTransactionAsync("student-ben", "VEZ", 5, PlatformCurrency::Point, std::nullopt, none));
+    const auto currency = Await(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none));
     EXPECT_FALSE(currency.Data()->CreateStudentCurrencyTransaction->PlatformStudentCurrencyTransactionId.value_or("").empty());
     const auto deleted = Await(Database->SoftDeleteUserAsync(none));
     EXPECT_EQ(deleted.Data()->DeletedUserId, "user-ada");
@@ -271,7 +271,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
 
 TEST_F(DatabaseFacadeTest, AMessageOfAKindThisBuildDoesNotKnowFailsWithItsText) {
     // The platform adds kinds of message over time; one of them is answered to this build.
-    const auto note = Bed.Server().Platform().PostMessage("student-ada", "VEZ", "teacher_note", R"({"text":"Well done"})");
+    const auto note = Bed.Server().Platform().PostMessage("student-ada", "Lumenspire", "teacher_note", R"({"text":"Well done"})");
     const auto marked = Await(Database->MarkLearningAppMessagesAsViewedAsync(
         "student-ada", {"msg-ada-referral-1", note["id"].get<std::string>()}, CancellationToken()));
     EXPECT_FALSE(marked.Success());
@@ -313,7 +313,7 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
          [&] { return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point, {{"item-pencil-case", 1}}, nullptr, none)); },
          1},
         {"CreateStudentCurrencyTransaction",
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "VEZ", 5, PlatformCurrency::Point, std::nullopt, none)); },
+         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none)); },
          1},
         {"LumenspireSignUp", [&] { return Erased(Database->LumenspireSignUpAsync(signUp, none)); }, 1},
         {"LumenspireCompleteProfile", [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); }, 1},
@@ -321,7 +321,7 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
         // A transaction id makes a repeat harmless, and a read may always be repeated:
         // both are tried until the faults run out (QueryRetryTimes 3: four attempts).
         {"CreateStudentCurrencyTransaction",
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "VEZ", 5, PlatformCurrency::Point, "reward-9", none)); },
+         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, "reward-9", none)); },
          4},
         {"GetUserDetails", [&] { return Erased(Database->GetUserDetailsAsync("user-ada", none)); }, 4},
     };

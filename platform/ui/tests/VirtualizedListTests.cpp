@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Ui/FilterableItems.h"
+#include "Platform/Ui/VirtualizedGrid.h"
 #include "Platform/Ui/VirtualizedList.h"
 #include "UiFixture.h"
 
@@ -65,6 +66,53 @@ TEST_F(VirtualizedListTest, AFilterShowsTheKeptItemsAndShorterListsKeepTheirRows
 
     list.Clear();
     EXPECT_EQ(destroyed, 3) << "the adapter hears of every row before it goes";
+}
+
+// Rows of three cells, 10 high, in a 15-high view: two rows in view at most.
+class VirtualizedGridTest : public UiTest, public IVirtualizedListAdapter {
+protected:
+    VirtualizedGridTest()
+        : content(UIObjects::Create(*scene, "Content")), grid(*this, content, 3, 10.0f, 15.0f), items(grid) {}
+
+    std::unique_ptr<VirtualizedListRow> CreateRow(int, RectTransform& parent) override {
+        auto row = std::make_unique<VirtualizedListRow>();
+        row->Root = &UIObjects::Create("Row", parent).GetGameObject();
+        return row;
+    }
+    // The row's name lists its cells' items, "-" for a cell past the last.
+    void FillRow(VirtualizedListRow& row) override {
+        std::string cells;
+        for (int cell = 0; cell < grid.CellsPerRow(); ++cell) {
+            const int index = grid.ItemIndexOf(row, cell);
+            cells += index < 0 ? "-" : items[index];
+        }
+        row.Root.Get()->SetName(cells);
+    }
+    void OnBeforeRowDestroyed(VirtualizedListRow&) override {}
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> rows;
+        for (const auto& row : grid.Rows().VisibleRows()) rows.push_back(row->Root.Get()->GetName());
+        return rows;
+    }
+
+    RectTransform& content;
+    VirtualizedGrid grid;
+    FilterableItems<std::string, VirtualizedGrid> items;
+};
+
+TEST_F(VirtualizedGridTest, RowsHoldTheirCellsItemsAndTheLastRowShowsOnlyWhatIsLeft) {
+    items.ResetItems({"a", "b", "c", "d", "e", "f", "g"});
+    EXPECT_EQ(grid.Rows().ItemCount(), 3) << "seven items make three rows of three";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"abc", "def"}));
+    grid.ScrollTo(6);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"def", "g--"})) << "clamped to the last full view";
+
+    items.SetFilter([](const std::string& item) { return item != "b"; });
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"acd", "efg"}));
+    items.SetFilter([](const std::string&) { return false; });
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(grid.ItemCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "backend/tests/Database/PlatformTestBed.h"
+#include "core/Config/ConfigAssetLoader.h"
+#include "core/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "profile/tests/Shops/ShopScreensFixture.h"
 
 namespace Runtime::Shops::Testing {
@@ -18,16 +21,23 @@ namespace {
 
 using Runtime::Backend::Testing::PlatformTestBed;
 
-// The reward store over the real platform client, talking to the stand-in on loopback as
-// the fixture student Ada (1200 points); the platform's Robux item is sold in bundles of
-// 80 at 800 points.
+// The shipped game configuration: the learning-app name the store queries carry.
+std::shared_ptr<Runtime::Config::GameConfig> ShippedGameConfig() {
+    auto loaded = Runtime::Config::ConfigAssetLoader::Load<Runtime::Config::GameConfig>(
+        Platform::Testing::SourceRoot() / "content/config/GameConfig.json");
+    if (!loaded) throw std::runtime_error(loaded.Error());
+    return std::make_shared<Runtime::Config::GameConfig>(std::move(loaded).Value());
+}
+
+// The reward store over the real platform client and the shipped game configuration,
+// talking to the stand-in on loopback as the fixture student Ada (1200 points); the
+// platform's Robux item is sold in bundles of 80 at 800 points.
 class RewardStorePlatformTest : public ::testing::Test {
 protected:
     RewardStorePlatformTest() {
         parts.Config->MinRobuxPurchaseAmount = 80;
         parts.Config->DefaultRobuxBundleSize = 80;
-        // The stand-in's store sells under this learning app's name.
-        parts.Game->LearningAppName = "VEZ";
+        parts.Game = ShippedGameConfig();
         parts.Config->RobuxBundlePrices = {{800, GameCurrencyType::Diamond}};
         parts.Economy->Balances = {{GameCurrencyType::Diamond, 1200}};
         Platform::Di::ContainerBuilder builder;
@@ -44,7 +54,7 @@ protected:
         builder.RegisterInstance(parts.Economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
         builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).As<IRewardStoreService>();
         container = builder.Build();
-        auto state = container->Resolve<Runtime::Economy::Testing::FakeStateContainer>();
+        state = container->Resolve<Runtime::Economy::Testing::FakeStateContainer>();
         state->Student = std::make_shared<Runtime::Records::LumenspireStudent>();
         state->Student->StudentId = "student-ada";
         store = container->Resolve<IRewardStoreService>();
@@ -70,7 +80,30 @@ protected:
     ShopScreensParts parts;
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<IRewardStoreService> store;
+    std::shared_ptr<Runtime::Economy::Testing::FakeStateContainer> state;
 };
+
+// The Robux shop's conversions read the bundle size of the platform's Robux item, which
+// the service looks up at GameReady under the game's own learning-app name: with a name
+// the stand-in's store does not sell under, the lookup finds nothing and the default stays.
+TEST_F(RewardStorePlatformTest, AtGameReadyTheRobuxItemIsFoundUnderTheShippedLearningAppName) {
+    parts.Config->DefaultRobuxBundleSize = 10;
+    EXPECT_EQ(store->GetRobuxAmount(1600, GameCurrencyType::Diamond), 20) << "the default bundle before the lookup";
+    auto ready = state->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"), {});
+    PlatformTestBed::Await(engine, ready);
+    // The lookup goes on after GameReady, so that a slow store never holds the load.
+    // Game time stands still while the real answer is on its way, so the lookup's own time
+    // limit never runs out however slowly the machine answers.
+    EXPECT_TRUE(engine.PumpUntil([this] { return store->GetRobuxAmount(1600, GameCurrencyType::Diamond) == 160; }, 0.0))
+        << "two bundles of the platform's 80";
+    EXPECT_EQ(bed.CallsOf("GetStoreItems"), 1);
+    EXPECT_EQ(store->GetRobuxAmount(799, GameCurrencyType::Diamond), 0);
+
+    auto buying = store->PurchaseRobuxAsync(80, GameCurrencyType::Diamond, "robin", {});
+    const RobuxPurchaseResult result = PlatformTestBed::Await(engine, buying);
+    EXPECT_TRUE(result.Success) << result.Error.value_or("");
+    EXPECT_EQ(LastPurchaseInput()["cartItems"], nlohmann::json::parse(R"([{"id":"item-robux-80","amount":1}])"));
+}
 
 TEST_F(RewardStorePlatformTest, ARobuxOrderCarriesTheTypedNameAsJsonTextTheStandInAccepts) {
     const std::string name = R"(ro"bin\ {"x":1})";

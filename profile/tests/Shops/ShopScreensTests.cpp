@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/Config/SchoolShopCategoryConditionGroup.h"
 #include "presentation/UI/RichTextEscaping.h"
 #include "profile/Shops/InGameItemsShopPopup.h"
+#include "profile/Shops/ShopGridListAdaptor.h"
+#include "profile/Shops/ShopItemCellViewsHolder.h"
 #include "profile/Shops/ShopItemTemplate.h"
 #include "profile/tests/Shops/ShopScreensFixture.h"
 
@@ -247,6 +251,122 @@ TEST_F(ShopScreensTest, ARedemptionOrdersForTheLinkedAccountAndReportsTheRobux) 
     ASSERT_EQ(Database->Orders.size(), 1u);
     ASSERT_NE(Database->Orders[0].Metadata, nullptr);
     EXPECT_EQ(Database->Orders[0].Metadata->ToJson().dump(), R"({"robloxUsername":"ro\"bin"})");
+}
+
+// ---- the prize grid ----
+
+// The prize tab shown on a list of prizes, four cells a row, two rows in view.
+class PrizeGridTest : public ShopScreensTest {
+protected:
+    void ShowPrizes(std::vector<Runtime::Store::StoreItem> items) {
+        Database->Items = std::move(items);
+        Open();
+        shop.PrizesToggle->SetIsOn(true);
+        Settle();
+    }
+    ShopGridListAdaptor& Grid() const { return *shop.Prizes->listAdaptor; }
+    // The names the shown cells paint, row by row; "-" for a hidden cell.
+    Strings Cells() const {
+        Strings shown;
+        for (const auto& row : Grid().Grid()->Rows().VisibleRows()) {
+            for (const ShopItemViewHolder& cell : static_cast<const ShopItemCellViewsHolder&>(*row).Cells) {
+                const ShopItemTemplate* item = cell.ShopItemCell.Get();
+                shown.push_back(item && item->GetGameObject().IsActiveSelf() ? Text(item->nameText) : "-");
+            }
+        }
+        return shown;
+    }
+    ShopItemTemplate& CellOf(std::size_t row, std::size_t column) const {
+        const auto& group = static_cast<const ShopItemCellViewsHolder&>(*Grid().Grid()->Rows().VisibleRows()[row]);
+        return *group.Cells[column].ShopItemCell.Get();
+    }
+    static std::vector<Runtime::Store::StoreItem> Prizes(int count) {
+        std::vector<Runtime::Store::StoreItem> items;
+        for (int i = 0; i < count; ++i) {
+            auto item = Prize("p" + std::to_string(i), 10 * (i + 1), "prize-" + std::to_string(i));
+            item.Category = i % 2 == 0 ? "Toys" : "Books";
+            items.push_back(std::move(item));
+        }
+        return items;
+    }
+};
+
+TEST_F(PrizeGridTest, TheGridPaintsCellsForTheRowsInViewAndACellBuysItsOwnPrize) {
+    ShowPrizes(Prizes(6));
+    ASSERT_EQ(shop.Prizes->CurrentViewType(), PrizesShop::ViewType::Content);
+    EXPECT_EQ(Cells(), (Strings{"p0", "p1", "p2", "p3", "p4", "p5", "-", "-"}))
+        << "the last row's cells past the last prize are hidden";
+    EXPECT_EQ(Text(CellOf(1, 1).costText), "60");
+    EXPECT_EQ(Grid().CategoryList(), (Strings{"All", "Toys", "Books"}));
+    EXPECT_EQ(Grid().categoryDropdown.Get()->GetOptions().size(), 3u);
+    EXPECT_FLOAT_EQ(Grid().categoryDropdown.Get()->GetListHeight(), 3 * 48.0f);
+
+    CellOf(1, 0).buyButtons[0]->GetOnClick().Invoke();
+    Settle();
+    ASSERT_TRUE(dialog->IsShowing()) << "the cell's buy reaches the purchase";
+    EXPECT_EQ(Text(dialog->txtContent.Get()), "p4");
+    EXPECT_EQ(Text(dialog->btnYes.Text.Get()), "50");
+    Press(dialog->btnCancel.Button.Get());
+}
+
+TEST_F(PrizeGridTest, ScrolledOutRowsAreReusedAndEachCellStillSellsOnce) {
+    ShowPrizes(Prizes(20));
+    const std::size_t made = Grid().Grid()->Rows().VisibleRows().size();
+    Grid().Grid()->Rows().ScrollTo(3);
+    EXPECT_EQ(Cells(), (Strings{"p12", "p13", "p14", "p15", "p16", "p17", "p18", "p19"}));
+    EXPECT_EQ(
+        Grid().Grid()->Rows().VisibleRows().size() + static_cast<std::size_t>(Grid().Grid()->Rows().RecycledRowCount()),
+        made)
+        << "rows that scrolled out were reused, not made again";
+
+    std::vector<std::string> bought;
+    shop.Prizes->OnBuyClicked.AddListener([&bought](Runtime::Store::StoreItem item) { bought.push_back(*item.Name); });
+    CellOf(0, 2).buyButtons[0]->GetOnClick().Invoke();
+    EXPECT_EQ(bought, Strings{"p14"}) << "a reused cell sells what it shows now, once";
+}
+
+TEST_F(PrizeGridTest, FiltersNarrowTheGridAndSurviveARefetch) {
+    ShowPrizes(Prizes(6));
+    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "50");
+    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "20");
+    EXPECT_EQ(Text(Grid().priceRangeLabel.Get()), "Invalid range");
+    EXPECT_TRUE(Cells().empty());
+    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "");
+    EXPECT_EQ(Text(Grid().priceRangeLabel.Get()), "");
+    EXPECT_EQ(Cells(), (Strings{"p4", "p5", "-", "-"}));
+    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "fifty");
+    EXPECT_EQ(Cells().size(), 8u) << "letters are no minimum";
+
+    Grid().categoryDropdown.Get()->SetValue(2);
+    EXPECT_EQ(Cells(), (Strings{"p1", "p3", "p5", "-"}));
+    shop.Prizes->Repaint();
+    Settle();
+    EXPECT_EQ(Grid().categoryDropdown.Get()->GetValue(), 2) << "still there after the refetch, still chosen";
+    EXPECT_EQ(Cells(), (Strings{"p1", "p3", "p5", "-"}));
+
+    auto toysOnly = Prizes(6);
+    toysOnly.erase(std::remove_if(toysOnly.begin(), toysOnly.end(),
+                                  [](const Runtime::Store::StoreItem& item) { return item.Category == "Books"; }),
+                   toysOnly.end());
+    Database->Items = toysOnly;
+    shop.Prizes->Repaint();
+    Settle();
+    EXPECT_EQ(Grid().categoryDropdown.Get()->GetValue(), 0);
+    EXPECT_EQ(Text(Grid().categoryDropdown.Get()->GetCaptionText()), "All");
+    EXPECT_EQ(Cells(), (Strings{"p0", "p2", "p4", "-"})) << "a category gone from the list filters no more";
+}
+
+TEST_F(PrizeGridTest, CategoriesTheSchoolRulesKeepFromTheStudentNeverShow) {
+    Runtime::Config::SchoolShopCategoryConditionGroup group;
+    group.Category = "Books";
+    group.ConditionsGroupType = Runtime::Config::ConditionsGroupType::Or;
+    group.Conditions.resize(1);
+    group.Conditions[0].UseCondition = true;
+    group.Conditions[0].ConditionValue = "school-far-away";
+    Game->SchoolsShopCategoryConditions = {group};
+    ShowPrizes(Prizes(4));
+    EXPECT_EQ(Grid().CategoryList(), (Strings{"All", "Toys"}));
+    EXPECT_EQ(Cells(), (Strings{"p0", "p2", "-", "-"}));
 }
 
 // ---- linking a Roblox account ----

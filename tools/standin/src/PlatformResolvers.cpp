@@ -49,7 +49,7 @@ FieldFailure NotFound(const std::string& what) { return FieldFailure(what + " no
 PlatformResolvers::PlatformResolvers(PlatformStore& store, const json& fixture)
     : _store(store),
       _apiKey(fixture.value("ApiKey", std::string())),
-      _learningAppName(fixture.value("LearningAppName", std::string("VEZ"))) {
+      _learningAppName(fixture.value("LearningAppName", std::string("Lumenspire"))) {
     for (const json& word : fixture.value("InappropriateWords", json::array())) _inappropriateWords.push_back(Lower(word.get<std::string>()));
 }
 

@@ -136,15 +136,15 @@ TEST_F(StandinPlatform, RequestsThatDoNotFitTheSchemaAreRefusedWithTheReason) {
          "Invalid syntax: Unexpected end of document, expected a name"},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", "5"}, {"currencyKey", "points"}}}},
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", "5"}, {"currencyKey", "points"}}}},
          "Variable 'input' has an invalid value: Field 'amount': Expected type 'Int' but was 'String'."},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", 5}, {"currencyKey", "Points"}}}},
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", 5}, {"currencyKey", "Points"}}}},
          "Variable 'input' has an invalid value: Field 'currencyKey': Invalid input for enum 'PlatformCurrency'. No value found for name 'Points'"},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "VEZ"}, {"amount", 3000000000LL}, {"currencyKey", "points"}}}},
+         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", 3000000000LL}, {"currencyKey", "points"}}}},
          "Variable 'input' has an invalid value: Field 'amount': Expected a 32-bit integer for type 'Int' but was '3000000000'."},
         {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }",
          json{{"input", {{"platformStudentId", "s"}, {"studentId", "s"}}}},
@@ -242,7 +242,7 @@ TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRun
 }
 
 TEST_F(StandinPlatform, ACurrencyTransactionIdCountsOnce) {
-    const json change = {{"input", {{"platformStudentId", "student-ben"}, {"learningAppName", "VEZ"}, {"amount", 25},
+    const json change = {{"input", {{"platformStudentId", "student-ben"}, {"learningAppName", "Lumenspire"}, {"amount", 25},
                                     {"currencyKey", "points"}, {"transactionId", "server-reward-1"}}}};
     const json first = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
     const json again = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
@@ -283,7 +283,7 @@ TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
     ASSERT_EQ(posted->status, 200) << posted->body;
     ASSERT_EQ(Posted().size(), 1u);
     const json messages = Call("GetLearningAppMessages", {{"input", {{"platformStudentId", "student-ada"},
-                                                                     {"learningAppName", "VEZ"},
+                                                                     {"learningAppName", "Lumenspire"},
                                                                      {"messageTypes", {"teacher_note"}},
                                                                      {"viewed", false}}}})["data"]["getLearningAppMessages"];
     ASSERT_EQ(messages.size(), 1u);

@@ -9,14 +9,14 @@
 
 namespace Platform::Ui {
 
-// The items of a virtualised list with a filter over them: the list shows the items the
-// filter keeps, in their order, and is told whenever that selection changes.
-template <class T>
+// The items of a virtualised list (or grid) with a filter over them: the list shows the
+// items the filter keeps, in their order, and is told whenever that selection changes.
+template <class T, class List = VirtualizedList>
 class FilterableItems {
 public:
     using Filter = std::function<bool(const T&)>;
 
-    explicit FilterableItems(VirtualizedList& list) : _list(list) {}
+    explicit FilterableItems(List& list) : _list(list) {}
 
     // Replaces every item; the current filter applies to the new ones.
     void ResetItems(std::vector<T> items) {
@@ -44,7 +44,7 @@ private:
         _list.SetItemCount(Count());
     }
 
-    VirtualizedList& _list;
+    List& _list;
     std::vector<T> _items;
     std::vector<std::size_t> _kept;
     Filter _filter;
