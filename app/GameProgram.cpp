@@ -17,6 +17,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ClientLaunchOptions.h"
+#include "backend/Auth/Cognito/ServerCredentials.h"
 #include "app/ContentPaths.h"
 #include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
@@ -82,8 +83,13 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
 
     BootSceneServices services;
     services.Content = _content;
-    services.WireScope = [this, headless = launch.Headless && !batchMode](RuntimeMainLifetimeScope& scope) {
-        scope.HeadlessClient = headless;
+    // A player has no sign-in form yet: a headless one always signs in from its command line,
+    // a windowed one when it is given an account there (the run command gives Ada's).
+    const bool givenAccount = std::find(options.Arguments.begin(), options.Arguments.end(),
+                                        Runtime::Auth::ServerCredentials::UserNameCLA) != options.Arguments.end();
+    const bool commandLineSignIn = !batchMode && (launch.Headless || givenAccount);
+    services.WireScope = [this, commandLineSignIn](RuntimeMainLifetimeScope& scope) {
+        scope.CommandLineSignIn = commandLineSignIn;
         scope.HttpClient = _http;
         scope.Loggers = _loggers.get();
         scope.SentryRuntimeConfiguration = _sentryConfiguration;

@@ -3,7 +3,7 @@
 #include "profile/Economy/PlayerInventory.h"
 
 #include "Platform/Ipc/DesktopUrlOpener.h"
-#include "app/HeadlessSignInForm.h"
+#include "app/CommandLineSignInForm.h"
 #include "backend/Push/ServerSubscriptionMessageService.h"
 #include "core/Experimental/ExperimentalFeaturesManager.h"
 #include "core/GameLoad/GameManager.h"
@@ -25,7 +25,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton)
         .As<Runtime::GameLoad::IStateContainer>();
     Runtime::GameLoad::GameManager::RegisterWhenComplete(builder);
-    if (HeadlessClient) builder.RegisterEntryPoint<HeadlessSignInForm>();
+    if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
         auto config = resolver.Resolve<Runtime::Lifecycle::DesktopIntegrationConfig>();
         return std::make_shared<Platform::Ipc::DesktopUrlOpener>(

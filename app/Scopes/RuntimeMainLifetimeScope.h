@@ -38,8 +38,9 @@ public:
     std::shared_ptr<Platform::Http::IHttpClient> HttpClient;
     Runtime::Logging::LoggerFactory* Loggers = nullptr;
     std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
-    // A player started with "--headless": it signs in from its command line, having no form.
-    bool HeadlessClient = false;
+    // A player that signs in from its command line ("--headless", or given "-userName"): no
+    // sign-in form exists yet.
+    bool CommandLineSignIn = false;
     // The platform's cursor: the window's when there is one, a headless one otherwise.
     std::function<std::shared_ptr<Platform::Engine::ICursor>()> PlatformCursor;
 

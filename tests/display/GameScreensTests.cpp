@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,7 +19,6 @@ namespace {
 // A guard against a hung run only: each takes a few seconds, most of them the sanitizers'.
 constexpr std::chrono::seconds Guard{60};
 
-constexpr const char* Profile = "screens";
 constexpr const char* ReadyLine = "Settings game state to ready. student-ada";
 // The interface scene (and the loading screen with it) is up some ten frames into the
 // run; the game is ready only after the session's refresh and the downloads from the
@@ -57,23 +55,12 @@ std::size_t Where(const std::string& log, const std::string& line) {
     return at;
 }
 
-// The window has no sign-in form yet: a player without a window signs the profile in, and
-// the windowed start restores that session as any later start of a profile does.
-void SignInTheProfile(const TempDirectory& data) {
-    ChildProcess signIn = RunCommand({"--headless", "--profile", Profile}, data);
-    const bool ready = signIn.ReadUntil([&signIn] { return signIn.Output().find(ReadyLine) != std::string::npos; },
-                                        ChildProcess::Clock::now() + Guard);
-    signIn.SendSignal(SIGTERM);
-    const ExitStatus status = signIn.WaitForExit(ChildProcess::Clock::now() + Guard);
-    ASSERT_TRUE(ready) << Logs(signIn);
-    ASSERT_TRUE(status.Exited && status.Code == 0) << Logs(signIn);
-}
-
 TEST(GameScreensTest, TheLoadingScreenCoversTheWindowUntilTheGameIsReadyThenTheHudShows) {
     const auto& display = Platform::Render::Testing::VirtualDisplay::Require();
     ASSERT_TRUE(display.Ok()) << display.Error();
+    // A fresh data folder: the window, with no form yet, signs in from the account the run
+    // command gives it.
     TempDirectory data;
-    ASSERT_NO_FATAL_FAILURE(SignInTheProfile(data));
 
     // Kept in the build folder, to be looked at when a row of the table fails.
     const std::filesystem::path pictures = KORVO_GAME_SCREENS_DIR;
@@ -81,7 +68,7 @@ TEST(GameScreensTest, TheLoadingScreenCoversTheWindowUntilTheGameIsReadyThenTheH
     std::filesystem::create_directories(pictures);
     const std::map<std::string, std::filesystem::path> files{{"loading", pictures / "loading-screen.png"},
                                                              {"hud", pictures / "hud.png"}};
-    ChildProcess game = RunCommand({"--profile", Profile, "--screenshot", files.at("loading").string(), "--frames",
+    ChildProcess game = RunCommand({"--screenshot", files.at("loading").string(), "--frames",
                                     LoadingFrame, "--ready-screenshot", files.at("hud").string()},
                                    data);
     const ExitStatus status = game.WaitForExit(ChildProcess::Clock::now() + Guard);

@@ -1,4 +1,4 @@
-#include "app/HeadlessSignInForm.h"
+#include "app/CommandLineSignInForm.h"
 
 #include <optional>
 #include <string>
@@ -15,21 +15,21 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
 
-HeadlessSignInForm::HeadlessSignInForm(Platform::Di::IObjectResolver& resolver)
+CommandLineSignInForm::CommandLineSignInForm(Platform::Di::IObjectResolver& resolver)
     : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
     _subscriptions.Add(
         resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
             [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
 }
 
-HeadlessSignInForm::~HeadlessSignInForm() { Dispose(); }
+CommandLineSignInForm::~CommandLineSignInForm() { Dispose(); }
 
-void HeadlessSignInForm::Dispose() {
+void CommandLineSignInForm::Dispose() {
     _lifetime.Cancel();
     _subscriptions.Dispose();
 }
 
-void HeadlessSignInForm::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+void CommandLineSignInForm::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
     if (args.State == Runtime::Auth::GameAuthState::SignedIn) {
         _attempted = false;
         return;
@@ -41,7 +41,7 @@ void HeadlessSignInForm::OnAuthStateChanged(const Runtime::Auth::GameAuthStateCh
 
 // Inputs: the command line's account. State: one attempt per sign-out. Output: the main
 // service's sign-in, whose outcome reaches the overall state through the collection.
-Task<void> HeadlessSignInForm::SignInAsync(CancellationToken cancellation) {
+Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     _signingIn = true;
     // Not inside the state's publication: the sign-in publishes states of its own.
     auto nextFrame = Platform::Async::NextFrame(Platform::Async::PlayerLoopTiming::Update, cancellation);
@@ -51,7 +51,7 @@ Task<void> HeadlessSignInForm::SignInAsync(CancellationToken cancellation) {
                                                                         userName);
     if (!userName || userName->empty()) {
         _signingIn = false;
-        Debug::Log("The headless client is signed out and has no -userName to sign in with");
+        Debug::Log("The client is signed out and has no -userName to sign in with");
         co_return;
     }
     const std::optional<std::string> password = Runtime::Auth::ServerCredentials::Password();

@@ -12,16 +12,16 @@
 
 namespace Runtime::App {
 
-// The sign-in screen of a client without a window: when the client finds itself signed
-// out, it signs in once with "-userName" and the password ("-password", "-passwordFile" or
-// KORVO_SERVER_PASSWORD, as the server takes it) through the main service, as a player
-// would on the form, so the profile remembers the account. A failed sign-in is not tried
-// again (a repeated wrong password would lock the account); a later sign-out after a
-// success signs in again.
-class HeadlessSignInForm final : public Platform::Di::IDisposable {
+// The sign-in screen of a player that has no form (headless, or windowed until the account
+// screens come): when it finds itself signed out, it signs in once with "-userName" and the
+// password ("-password", "-passwordFile" or KORVO_SERVER_PASSWORD, as the server takes it)
+// through the main service, as a player would on the form, so the profile remembers the
+// account. A failed sign-in is not tried again (a repeated wrong password would lock the
+// account); a later sign-out after a success signs in again.
+class CommandLineSignInForm final : public Platform::Di::IDisposable {
 public:
-    explicit HeadlessSignInForm(Platform::Di::IObjectResolver& resolver);
-    ~HeadlessSignInForm() override;
+    explicit CommandLineSignInForm(Platform::Di::IObjectResolver& resolver);
+    ~CommandLineSignInForm() override;
 
     void Dispose() override;
 
