@@ -2,6 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -58,6 +59,11 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     // A default picture that cannot be read shows as an empty image; the run goes on.
     for (const std::string& reason : content->UIConfig->LoadPictures(directory)) Platform::Log::Debug::LogWarning(reason);
     content->UIIconsDirectory = LoadAsset<Runtime::UI::UIIconsDirectory>(config / "ui" / "UIIconsDirectory.json");
+    content->ProgramStopConfig = LoadAsset<Runtime::App::ProgramStopConfig>(config / "ProgramStopConfig.json");
+    if (!(content->ProgramStopConfig->StopGraceSeconds >= 0) ||
+        !std::isfinite(content->ProgramStopConfig->StopGraceSeconds))
+        throw std::runtime_error((config / "ProgramStopConfig.json").string() +
+                                 ": StopGraceSeconds must be a number of seconds, 0 or more");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Platform/Input/InputActionAsset.h"
+#include "app/ProgramStopConfig.h"
 #include "backend/Storage/StorageConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
@@ -22,10 +23,10 @@
 #include "core/Settings/GameSettingsInitialConfig.h"
 #include "core/Startup/GameScenesConfig.h"
 #include "presentation/Audio/AudioContent.h"
-#include "presentation/UI/Config/UIConfig.h"
-#include "presentation/UI/Config/UIIconsDirectory.h"
 #include "presentation/Hud/UINotificationsConfig.h"
 #include "presentation/Input/InputConfig.h"
+#include "presentation/UI/Config/UIConfig.h"
+#include "presentation/UI/Config/UIIconsDirectory.h"
 #include "presentation/Vfx/VFXConfig.h"
 
 namespace Runtime::App {
@@ -61,6 +62,7 @@ struct GameContent {
     Runtime::Audio::AudioContent Audio;
     std::shared_ptr<Runtime::UI::UIConfig> UIConfig;
     std::shared_ptr<Runtime::UI::UIIconsDirectory> UIIconsDirectory;
+    std::shared_ptr<Runtime::App::ProgramStopConfig> ProgramStopConfig;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

@@ -6,17 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/Auth/Cognito/ICognitoApiService.h"
-#include "backend/Auth/Federated/IFederatedProviderAuthService.h"
-#include "contracts/Auth/IAuthenticationService.h"
-#include "core/Lifecycle/IAdminControlService.h"
-#include "core/Lifecycle/IApplicationUrlService.h"
-#include "core/Experimental/IExperimentalFeatureManager.h"
-#include "backend/Auth/IAuthenticationStore.h"
-#include "backend/Validation/SignUpGradeValidator.h"
-#include "contracts/Auth/IAuthenticationServiceCollection.h"
-#include "contracts/Auth/IGameAuthStateContainer.h"
-#include "core/Retry/IRetryService.h"
+#include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
@@ -26,20 +16,31 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
-#include "Platform/Bus/Interfaces.h"
 #include "app/GameProgram.h"
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "backend/Auth/Cognito/ICognitoApiService.h"
+#include "backend/Auth/Federated/IFederatedProviderAuthService.h"
+#include "backend/Auth/IAuthenticationStore.h"
+#include "backend/Validation/SignUpGradeValidator.h"
+#include "contracts/Auth/IAuthenticationService.h"
+#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "contracts/Auth/IGameAuthStateContainer.h"
+#include "core/Experimental/IExperimentalFeatureManager.h"
+#include "core/GameLoad/GameLoadPrepareRequestInput.h"
+#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
 #include "core/GameLoad/IAppUpdateService.h"
+#include "core/GameLoad/IGameLoadingContextService.h"
 #include "core/GameLoad/IGameManager.h"
 #include "core/GameLoad/IGameServices.h"
 #include "core/GameLoad/IStateContainer.h"
-#include "core/GameLoad/IGameLoadingContextService.h"
-#include "core/GameLoad/GameLoadPrepareRequestInput.h"
-#include "core/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "core/Lifecycle/IAdminControlService.h"
+#include "core/Lifecycle/IApplicationUrlService.h"
 #include "core/Requests/IRegisterableAsyncAllRequestsHandler.h"
+#include "core/Retry/IRetryService.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "core/Settings/IGameSettings.h"
-#include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
+#include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -82,12 +83,7 @@ RuntimeMainLifetimeScope* FindRootScope(Platform::Engine::Engine& engine) {
 class StartedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameProgramOptions options;
-        options.Arguments = {"korvo", "-batchmode"};
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-        options.PersistentDataDirectory = data.Path();
-        options.Clock = &clock;
-        program.emplace(options);
+        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil(
             [&engine] { engine.Step(FrameSeconds); },

@@ -29,6 +29,7 @@
 #include "presentation/Input/InputManager.h"
 #include "presentation/Input/InputSceneContent.h"
 #include "presentation/UI/PreGame/GameLoadingScreen.h"
+#include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -40,12 +41,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 class SceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameProgramOptions options;
-        options.Arguments = {"korvo", "-batchmode"};
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-        options.PersistentDataDirectory = data.Path();
-        options.Clock = &clock;
-        program.emplace(options);
+        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                            [this, &engine] {
