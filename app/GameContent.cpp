@@ -64,6 +64,8 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
         !std::isfinite(content->ProgramStopConfig->StopGraceSeconds))
         throw std::runtime_error((config / "ProgramStopConfig.json").string() +
                                  ": StopGraceSeconds must be a number of seconds, 0 or more");
+    content->DefaultUserProfileData =
+        LoadAsset<Runtime::Profile::DefaultUserProfileData>(config / "DefaultUserProfileData.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -9,6 +9,7 @@
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
+#include "contracts/Profile/DefaultUserProfileData.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
@@ -63,6 +64,8 @@ struct GameContent {
     std::shared_ptr<Runtime::UI::UIConfig> UIConfig;
     std::shared_ptr<Runtime::UI::UIIconsDirectory> UIIconsDirectory;
     std::shared_ptr<Runtime::App::ProgramStopConfig> ProgramStopConfig;
+    // The profile a new student starts with.
+    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> DefaultUserProfileData;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

@@ -37,6 +37,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->Audio.Directory);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
+    builder.RegisterInstance(Content->DefaultUserProfileData);
     // Templates are code: the UI scene's content fills them in.
     builder.RegisterInstance(std::make_shared<Runtime::UI::UIComponentDirectory>());
     // The catalogue, the reward looks and the reward store's settings keep their code
