@@ -3,8 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,62 +11,19 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/ChildProcess.h"
-#include "tests/TempDirectory.h"
-#include "tools/standin/src/RealtimeService.h"
+#include "tests/StandinProcessTest.h"
 #include "tools/standin/src/RequestJournal.h"
-#include "tools/standin/src/StandinServer.h"
 #include "tools/standin/src/TokenIssuer.h"
 
 namespace Runtime::App::Testing {
 namespace {
 
-// A guard against a hung child only: a whole load on loopback takes a second or two, most
-// of it the sanitizers'.
-constexpr std::chrono::seconds Guard{60};
+constexpr std::chrono::seconds Guard = ChildGuard;
 
-// The fixture student's account (tools/standin/fixtures/signin.json).
-constexpr const char* StudentEmail = "ada.student@example.org";
-constexpr const char* StudentPassword = "Tower-Blocks-42";
-constexpr const char* StudentId = "student-ada";
+std::filesystem::path ProgramPath() { return BuiltProgramPath("korvo"); }
 
-std::filesystem::path ProgramPath() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "korvo"; }
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ReadyLine() { return std::string("Settings game state to ready. ") + StudentId; }
-
-// The stand-in on loopback, with a fresh data folder for it and one for the program, and
-// the environment that points the program at it (what the run command exports).
-class GameLoadProcess : public ::testing::Test {
+class GameLoadProcess : public StandinProcessTest {
 protected:
-    void SetUp() override {
-        standin.emplace(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
-        standin->Start();
-    }
-    void TearDown() override { standin->Stop(); }
-
-    ChildProcess::EnvironmentChanges Environment() {
-        const std::string base = standin->BaseUrl();
-        return {{"KORVO_DATA_DIR", data.Path().string()},
-                {"KORVO_CONTENT_DIR", std::nullopt},
-                {"KORVO_SENTRY_DSN", std::nullopt},
-                {"KORVO_SERVER_PASSWORD", std::nullopt},
-                {"KORVO_AUTH_URL", base},
-                {"KORVO_USER_POOL_ENDPOINT", base + "/"},
-                {"KORVO_USER_POOL_ID", "us-east-1_KorvoLocal"},
-                {"KORVO_USER_POOL_CLIENT_ID", "korvo-local-client"},
-                {"KORVO_GRAPHQL_ENDPOINT", base + "/graphql"},
-                {"KORVO_GRAPHQL_API_KEY", "korvo-local-api-key"},
-                {"KORVO_GRAPHQL_REALTIME_ENDPOINT", standin->Realtime().Url()},
-                {"KORVO_GRAPHQL_REALTIME_HOST", "127.0.0.1:" + std::to_string(standin->Port())},
-                {"KORVO_CONFIGS_BUCKET_URL", base + "/s3/lumenspire-game-configs/korvo/configs"},
-                {"KORVO_PROFILE_PICTURES_BUCKET_URL", base + "/s3/lumenspire-profile-pictures"},
-                {"KORVO_GAME_SERVICES_FIXTURE", std::string(KORVO_STANDIN_FIXTURES) + "/gameservices.json"}};
-    }
-
     // Runs the program until its load is ready (or the guard passes), then stops it as a
     // service manager does; whether it got there.
     bool RunUntilReady(ChildProcess& program) {
@@ -111,10 +66,6 @@ protected:
             EXPECT_EQ(text.find(refreshToken), std::string::npos) << where << " holds a refresh token";
         }
     }
-
-    TempDirectory standinData;
-    TempDirectory data;
-    std::optional<Tools::Standin::StandinServer> standin;
 };
 
 // The server signs in with its command line once, follows the overall sign-in state and
