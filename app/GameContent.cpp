@@ -2,6 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -59,6 +60,13 @@ std::shared_ptr<GameContent> GameContent::Load(const std::filesystem::path& dire
     for (const std::string& reason : content->UIConfig->LoadPictures(directory)) Platform::Log::Debug::LogWarning(reason);
     content->UIIconsDirectory = LoadAsset<Runtime::UI::UIIconsDirectory>(config / "ui" / "UIIconsDirectory.json");
     content->RewardStoreConfig = LoadAsset<Runtime::Shops::RewardStoreConfig>(config / "RewardStoreConfig.json");
+    content->ProgramStopConfig = LoadAsset<Runtime::App::ProgramStopConfig>(config / "ProgramStopConfig.json");
+    if (!(content->ProgramStopConfig->StopGraceSeconds >= 0) ||
+        !std::isfinite(content->ProgramStopConfig->StopGraceSeconds))
+        throw std::runtime_error((config / "ProgramStopConfig.json").string() +
+                                 ": StopGraceSeconds must be a number of seconds, 0 or more");
+    content->DefaultUserProfileData =
+        LoadAsset<Runtime::Profile::DefaultUserProfileData>(config / "DefaultUserProfileData.json");
     // The address carries the service's key: a deployment sets it outside the shipped content.
     if (const char* dsn = std::getenv("KORVO_SENTRY_DSN"); dsn && *dsn) content->SentryOptions->Dsn = dsn;
     return content;

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "Platform/Input/InputActionAsset.h"
+#include "app/ProgramStopConfig.h"
 #include "backend/Storage/StorageConfig.h"
 #include "contracts/Auth/SignUpConfig.h"
 #include "contracts/Auth/UsernameConfig.h"
 #include "contracts/Cloud/CloudConfig.h"
+#include "contracts/Profile/DefaultUserProfileData.h"
 #include "core/Config/AppUpdateConfig.h"
 #include "core/Config/CursorConfig.h"
 #include "core/Config/GameConfig.h"
@@ -63,6 +65,9 @@ struct GameContent {
     std::shared_ptr<Runtime::UI::UIConfig> UIConfig;
     std::shared_ptr<Runtime::UI::UIIconsDirectory> UIIconsDirectory;
     std::shared_ptr<Runtime::Shops::RewardStoreConfig> RewardStoreConfig;
+    std::shared_ptr<Runtime::App::ProgramStopConfig> ProgramStopConfig;
+    // The profile a new student starts with.
+    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> DefaultUserProfileData;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };

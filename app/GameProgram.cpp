@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/HeadlessCursor.h"
@@ -19,6 +20,7 @@
 #include "app/ClientLaunchOptions.h"
 #include "backend/Auth/Cognito/ServerCredentials.h"
 #include "app/ContentPaths.h"
+#include "app/GracefulStop.h"
 #include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
@@ -64,7 +66,11 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     engineOptions.StreamingAssetsPath = contentDirectory / "StreamingAssets";
     engineOptions.PersistentDataPath = dataDirectory;
     engineOptions.Clock = options.Clock;
+    _stop = std::make_unique<GracefulStop>(_content->ProgramStopConfig->StopGraceSeconds);
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);
+    // At the last point of the frame, so that a stop asked for is answered at this frame's end.
+    _engine->Loop().AddAction(Platform::Async::PlayerLoopTiming::LastPostLateUpdate,
+                              [stop = _stop.get(), engine = _engine.get()] { return stop->Poll(*engine); });
     _physics = std::make_unique<Platform::Physics::PhysicsWorld>();
     _navigation = std::make_unique<Platform::Navigation::NavigationWorld>();
     _tweens = std::make_unique<Platform::Tween::TweenManager>();
@@ -134,7 +140,7 @@ void GameProgram::SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> c
 int GameProgram::Run() { return _engine ? _engine->Run() : 0; }
 
 void GameProgram::RequestStop() {
-    if (_engine) _engine->RequestStop();
+    if (_stop) _stop->Request();
 }
 
 }  // namespace Runtime::App

@@ -42,6 +42,7 @@ class IErrorReportClient;
 
 namespace Runtime::App {
 
+class GracefulStop;
 class LinkHandOff;
 
 struct GameProgramOptions {
@@ -69,7 +70,10 @@ public:
 
     // Runs frames until the application quits; the exit code. 0 at once after a hand-off.
     int Run();
-    // Signal-safe.
+    // Signal-safe. The operating system asks the program to end: it quits as if asked in
+    // game, so that the game may first write what it holds in memory, but ends within
+    // ProgramStopConfig.StopGraceSeconds of real time whatever the game does; a second
+    // request ends it at the end of that frame.
     void RequestStop();
 
     // Not after a hand-off: there is no engine then.
@@ -92,6 +96,8 @@ private:
 
     std::shared_ptr<GameContent> _content;
     std::shared_ptr<Platform::Engine::ICursor> _cursor;
+    // Polled by the engine's frame loop: made before the engine so that it outlives it.
+    std::unique_ptr<GracefulStop> _stop;
     std::unique_ptr<Platform::Engine::Engine> _engine;
     // The world's colliders and walkable surface: made after the engine, whose objects
     // they follow, and gone before it.

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,45 +11,19 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/ChildProcess.h"
-#include "tests/StandinEnvironment.h"
-#include "tests/TempDirectory.h"
+#include "tests/StandinProcessTest.h"
 #include "tools/standin/src/RequestJournal.h"
-#include "tools/standin/src/StandinServer.h"
 #include "tools/standin/src/TokenIssuer.h"
 
 namespace Runtime::App::Testing {
 namespace {
 
-// A guard against a hung child only: a whole load on loopback takes a second or two, most
-// of it the sanitizers'.
-constexpr std::chrono::seconds Guard{60};
+constexpr std::chrono::seconds Guard = ChildGuard;
 
-// The fixture student's account (tools/standin/fixtures/signin.json).
-constexpr const char* StudentEmail = "ada.student@example.org";
-constexpr const char* StudentPassword = "Tower-Blocks-42";
-constexpr const char* StudentId = "student-ada";
+std::filesystem::path ProgramPath() { return BuiltProgramPath("korvo"); }
 
-std::filesystem::path ProgramPath() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "korvo"; }
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ReadyLine() { return std::string("Settings game state to ready. ") + StudentId; }
-
-// The stand-in on loopback, with a fresh data folder for it and one for the program, and
-// the environment that points the program at it (what the run command exports).
-class GameLoadProcess : public ::testing::Test {
+class GameLoadProcess : public StandinProcessTest {
 protected:
-    void SetUp() override {
-        standin.emplace(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
-        standin->Start();
-    }
-    void TearDown() override { standin->Stop(); }
-
-    ChildProcess::EnvironmentChanges Environment() { return StandinEnvironment(*standin, data.Path()); }
-
     // Runs the program until its load is ready (or the guard passes), then stops it as a
     // service manager does; whether it got there.
     bool RunUntilReady(ChildProcess& program) {
@@ -94,10 +66,6 @@ protected:
             EXPECT_EQ(text.find(refreshToken), std::string::npos) << where << " holds a refresh token";
         }
     }
-
-    TempDirectory standinData;
-    TempDirectory data;
-    std::optional<Tools::Standin::StandinServer> standin;
 };
 
 // The server signs in with its command line once, follows the overall sign-in state and

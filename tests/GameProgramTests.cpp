@@ -46,6 +46,7 @@
 #include "presentation/Loading/ScenesLoadingScreen.h"
 #include "tests/HudChecks.h"
 #include "tests/StandinEnvironment.h"
+#include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
 
@@ -89,12 +90,7 @@ RuntimeMainLifetimeScope* FindRootScope(Platform::Engine::Engine& engine) {
 class StartedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameProgramOptions options;
-        options.Arguments = {"korvo", "-batchmode"};
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-        options.PersistentDataDirectory = data.Path();
-        options.Clock = &clock;
-        program.emplace(options);
+        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil(
             [&engine] { engine.Step(FrameSeconds); },

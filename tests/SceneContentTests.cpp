@@ -56,6 +56,7 @@
 #include "profile/Shops/ShopGridListAdaptor.h"
 #include "profile/Shops/ShopUIManager.h"
 #include "tests/HudChecks.h"
+#include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App::Testing {
@@ -67,12 +68,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 class SceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameProgramOptions options;
-        options.Arguments = {"korvo", "-batchmode"};
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-        options.PersistentDataDirectory = data.Path();
-        options.Clock = &clock;
-        program.emplace(options);
+        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                            [this, &engine] {
@@ -295,7 +291,9 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
         const bool expected = message.find("not provided") != std::string::npos ||
                               message.find("No saved credentials found") != std::string::npos ||
                               message.find("Failed to get Robux store item") != std::string::npos ||
-                              message.find("No player is signed in") != std::string::npos;
+                              message.find("No player is signed in") != std::string::npos ||
+                              message.find("without a student id") != std::string::npos ||
+                              message.find("No base profile of student was found") != std::string::npos;
         EXPECT_TRUE(expected) << message;
     }
     const auto* mobile = engine.Scenes().FindObjectOfType<Runtime::Hud::MobileHUD>(true);

@@ -38,6 +38,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
     builder.RegisterInstance(Content->RewardStoreConfig);
+    builder.RegisterInstance(Content->DefaultUserProfileData);
     // Templates are code, built by the window kit's content.
     builder.RegisterInstance(Runtime::UI::UIComponentDirectoryContent::Build());
     // The catalogue and the reward looks keep their code defaults until their content

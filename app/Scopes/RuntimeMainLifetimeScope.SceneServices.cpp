@@ -53,7 +53,8 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
     builder.RegisterEntryPoint<Runtime::Economy::CoinRewardsService>().As<Runtime::Economy::ICoinRewardService>();
-    builder.Register<Runtime::Economy::OfflineInGameItemPurchaseService>(Lifetime::Singleton)
+    // Made at build, as the inventory is: it takes up a student's pending refunds at GameReady.
+    builder.RegisterEntryPoint<Runtime::Economy::OfflineInGameItemPurchaseService>()
         .As<Runtime::Shop::IInGameShopItemPurchaseService>();
     Platform::Di::RegisterComponentInHierarchy<Runtime::Audio::AudioMixerService>(builder, true)
         .As<Runtime::Audio::IAudioMixerService>();

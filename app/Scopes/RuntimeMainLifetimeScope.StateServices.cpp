@@ -37,7 +37,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
         .As<Runtime::Lifecycle::IAuthViewService>();
     builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
         .As<Runtime::Push::IServerSubscriptionMessageService>();
-    builder.Register<Runtime::Economy::PlayerInventory>(Lifetime::Singleton).As<Runtime::Shop::IPlayerInventory>();
+    // Made at build: it loads the owned items at GameReady, so it must be there for the first.
+    builder.RegisterEntryPoint<Runtime::Economy::PlayerInventory>().As<Runtime::Shop::IPlayerInventory>();
 }
 
 }  // namespace Runtime::App

@@ -25,6 +25,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameProgram.h"
 #include "tests/StandinEnvironment.h"
+#include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
 
@@ -98,12 +99,7 @@ std::vector<double> RunOnce(StepClock& steps, std::size_t until, const std::vect
     const Clock::time_point start = Clock::now();
     std::vector<double> milliseconds;
     {
-        Runtime::App::GameProgramOptions options;
-        options.Arguments = arguments;
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-        options.PersistentDataDirectory = data.Path();
-        options.Clock = &clock;
-        Runtime::App::GameProgram program(options);
+        Runtime::App::GameProgram program(Runtime::App::Testing::SteppedProgramOptions(arguments, data.Path(), clock));
         const Clock::time_point deadline = start + MaxLoad;
         while (!steps.Seen(until) && Clock::now() < deadline) program.Engine().Step(1.0 / 60);
         if (!steps.Seen(until)) throw std::runtime_error("The load did not reach its end");
