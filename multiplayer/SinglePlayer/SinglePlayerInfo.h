@@ -1,29 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include "Platform/Engine/Component.h"
-#include "core/Events/IPlayerInfo.h"
+#include "core/Components/PlayerIdentity.h"
 
 namespace Modules::SinglePlayer {
 
-// The identity of the local character in a single-player world: who it stands for.
-class SinglePlayerInfo final : public Platform::Engine::Component, public Runtime::Events::IPlayerInfo {
-public:
-    std::string PlayerId() const override { return _playerId; }
-    void SetPlayerId(std::string playerId) override { _playerId = std::move(playerId); }
-    std::string Username() const override { return _username; }
-    void SetUsername(std::string username) override { _username = std::move(username); }
-    std::string UserId() const override { return _userId; }
-    void SetUserId(std::string userId) override { _userId = std::move(userId); }
-    std::string StudentId() const override { return _studentId; }
-    void SetStudentId(std::string studentId) override { _studentId = std::move(studentId); }
-
-private:
-    std::string _playerId;
-    std::string _username;
-    std::string _userId;
-    std::string _studentId;
-};
+// The identity of the local character in a single-player world: who it stands for. A
+// type of its own, so the single-player character is found apart from any other.
+class SinglePlayerInfo final : public Runtime::Components::PlayerIdentity {};
 
 }  // namespace Modules::SinglePlayer

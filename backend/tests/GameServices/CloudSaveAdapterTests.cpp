@@ -151,16 +151,21 @@ TEST(CloudSaveAdapterTest, AFailedWriteIsReportedAsAFailure) {
     setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.BusyTimeoutMilliseconds = 50; };
     GameServicesProgram program(setup);
     ASSERT_TRUE(program.SignIn().Success());
+    // The sign-in names the player in the background: that write has to be over before
+    // the other process takes the lock, or it would meet the lock (and fail) instead.
+    ASSERT_TRUE(program.Engine().PumpUntil(
+        [&] { return program.Log.Contains(LogType::Log, "Game services player name updated to "); }, 0.0));
     auto cloud = program.Resolve<IDataPersistence>();
     program.Await(cloud->SaveDataAsync("profile", "before", {}));
-    sqlite3* other = nullptr;
+    sqlite3* opened = nullptr;
     const auto path = program.Resolve<Platform::Services::EmbeddedGameServices>()->DatabasePath("local");
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int openResult = sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(opened, sqlite3_close);
+    ASSERT_EQ(openResult, SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(ReasonOf(program, cloud->SaveDataAsync("profile", "lost", {})), ServicesErrorReason::ServiceUnavailable);
     EXPECT_EQ(ReasonOf(program, cloud->DeleteDataAsync("profile", {})), ServicesErrorReason::ServiceUnavailable);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     EXPECT_EQ(program.Log.Exceptions().size(), 2u);
     EXPECT_EQ(program.Await(cloud->LoadDataAsync("profile", "default", {})), "before");
 }

@@ -1,80 +1,25 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "Platform/Services/Testing/StandinIdTokens.h"
+#include "Platform/Services/Testing/TempFolder.h"
 #include "backend/Auth/BaseAuthenticationService.h"
 #include "contracts/Auth/AuthServiceSignedInEventArgs.h"
 #include "contracts/Auth/AuthServiceSignedOutEventArgs.h"
-#include "tools/standin/src/StandinServer.h"
-#include "tools/standin/src/SigningKey.h"
 
 namespace Runtime::GameServices::Testing {
 
-inline constexpr const char* ClientId = "korvo-local-client";
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvo-gameservices-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-}
-
-// The stand-in on 127.0.0.1 for the whole binary; its key signs the Cognito tokens.
-inline Tools::Standin::StandinServer& Standin() {
-    static Tools::Standin::StandinServer* server = [] {
-        auto* made = new Tools::Standin::StandinServer({KORVO_STANDIN_FIXTURES, 0});
-        made->Start();
-        return made;
-    }();
-    return *server;
-}
-
-inline std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-// A Cognito ID token of the subject, any claim replaced (null removes it).
-inline std::string MintIdToken(const std::string& subject, const nlohmann::json& changes = nlohmann::json::object()) {
-    nlohmann::json claims = {{"sub", subject},    {"aud", ClientId},     {"iss", Standin().Issuer()},
-                             {"token_use", "id"}, {"iat", NowSeconds()}, {"exp", NowSeconds() + 3600}};
-    for (const auto& [name, value] : changes.items()) {
-        if (value.is_null()) claims.erase(name);
-        else claims[name] = value;
-    }
-    return Standin().Key().Sign(claims);
-}
+using Platform::Services::Testing::ClientId;
+using Platform::Services::Testing::MintIdToken;
+using Platform::Services::Testing::NowSeconds;
+using Platform::Services::Testing::Standin;
+using Platform::Services::Testing::TempFolder;
+using Platform::Services::Testing::WriteFile;
 
 class FakeCognitoUser final : public Runtime::Auth::IAuthUser {
 public:

@@ -246,6 +246,11 @@ TEST_F(ServerSubscriptionSignOutTest, ASignOutSendsStopAndDropsWhatIsQueued) {
     EXPECT_EQ(Currency.Handled.size(), 1u);
     ASSERT_TRUE(Program.SettleJournal("stop", 1));
     EXPECT_EQ(Program.Journal("stop")[0]["id"], Program.Journal("start")[0]["id"]);
+    // The server completes the stopped subscription and the client, left with none,
+    // closes. Signing in before that close has landed would start the new subscription
+    // on a closing connection, and it would only go out on the reconnect a second of
+    // game time later: the close is waited for, so the next start is a fresh connect.
+    ASSERT_TRUE(Program.Settle([&] { return Program.Sockets->Count("close") >= 1; }));
 
     // Signed in again: a fresh subscription.
     Ready("student-ada");

@@ -10,6 +10,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Log/LogType.h"
+#include "core/Components/PlayerIdentity.h"
 #include "core/Events/PlayerInfoUpdateEventArgs.h"
 #include "core/Events/PlayerSpawnEventArgs.h"
 #include "core/Events/TowerBaseSpawnEventArgs.h"
@@ -21,11 +22,11 @@ namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Log::LogType;
+using Runtime::Components::PlayerIdentity;
 using Runtime::Events::EntitySpawnEventArgs;
 using Runtime::Events::EntitySpawnEventType;
 using Runtime::Events::PlayerInfoUpdateEventArgs;
 using Runtime::Events::PlayerSpawnEventArgs;
-using Testing::PlayerInfoComponent;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -56,7 +57,7 @@ protected:
 
     GameObject& Character(const std::string& name, const std::string& playerId) {
         GameObject& character = World.Create(name);
-        character.AddComponent<PlayerInfoComponent>()->SetPlayerId(playerId);
+        character.AddComponent<PlayerIdentity>()->SetPlayerId(playerId);
         return character;
     }
     void PublishSpawn(const EntitySpawnEventArgs& args) { _spawns->Publish(args); }
@@ -68,7 +69,7 @@ protected:
         PublishSpawn(PlayerSpawnEventArgs(&character, false, EntitySpawnEventType::DeSpawned));
     }
     void Update(GameObject& character) {
-        Publish(PlayerInfoUpdateEventArgs(character.GetComponent<PlayerInfoComponent>(), 1));
+        Publish(PlayerInfoUpdateEventArgs(character.GetComponent<PlayerIdentity>(), 1));
     }
     GameObject* Find(const std::string& playerId) {
         GameObject* found = reinterpret_cast<GameObject*>(1);  // must be overwritten
@@ -114,7 +115,7 @@ TEST_F(PlayerMapping, ACharacterWithoutIdentityAtItsSpawnIsMappedByItsFirstUpdat
     Spawn(character);
     EXPECT_THAT(Lines(), IsEmpty());
 
-    character.GetComponent<PlayerInfoComponent>()->SetPlayerId("p1");
+    character.GetComponent<PlayerIdentity>()->SetPlayerId("p1");
     Update(character);
     EXPECT_EQ(Find("p1"), &character);
     EXPECT_THAT(Lines(), ElementsAre(kSet + "p1 set to Alice"));
@@ -178,7 +179,7 @@ TEST_F(PlayerMapping, UpdatesWithoutAPlayerIdOnlyWarn) {
     Spawn(character);
     for (bool withInfo : {true, false}) {
         SCOPED_TRACE(withInfo);
-        Publish(PlayerInfoUpdateEventArgs(withInfo ? character.GetComponent<PlayerInfoComponent>() : nullptr, 1));
+        Publish(PlayerInfoUpdateEventArgs(withInfo ? character.GetComponent<PlayerIdentity>() : nullptr, 1));
         EXPECT_EQ(World.Log.Count(LogType::Warning,
                                   "PlayerIdObjectMappingService: PlayerId is null or empty in OnPlayerInfoUpdated."),
                   1u);

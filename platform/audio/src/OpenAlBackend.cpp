@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "VoiceSlots.h"
 
 namespace Platform::Audio {
 
@@ -31,7 +34,7 @@ struct OpenAlBackend::Native {
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     bool directChannels = false;
     bool sourceDistanceModel = false;
-    std::vector<Voice> voices;
+    VoiceSlots<Voice> voices;
     std::map<const AudioClip*, Buffer> buffers;
 
     ~Native() {
@@ -45,12 +48,6 @@ struct OpenAlBackend::Native {
             alcDestroyContext(context);
         }
         if (device) alcCloseDevice(device);
-    }
-
-    Voice* Find(int voice) {
-        if (voice < 0 || voice >= static_cast<int>(voices.size())) return nullptr;
-        Voice& found = voices[static_cast<std::size_t>(voice)];
-        return found.used ? &found : nullptr;
     }
 
     bool MakeContext(const ALCint* attributes, std::string& error) {
@@ -121,24 +118,18 @@ int OpenAlBackend::CreateVoice() {
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return -1;
     alSourcef(source, AL_MAX_GAIN, 64.0f);
-    auto& voices = _native->voices;
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        if (!voices[i].used) {
-            voices[i] = Voice{source, true, nullptr, false};
-            return static_cast<int>(i);
-        }
-    }
-    voices.push_back(Voice{source, true, nullptr, false});
-    return static_cast<int>(voices.size() - 1);
+    Voice made;
+    made.source = source;
+    return _native->voices.Add(std::move(made));
 }
 
 void OpenAlBackend::DestroyVoice(int voice) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return;
     alcMakeContextCurrent(_native->context);
     alSourceStop(found->source);
     alDeleteSources(1, &found->source);
-    *found = Voice{};
+    _native->voices.Remove(voice);
 }
 
 unsigned OpenAlBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -169,7 +160,7 @@ void OpenAlBackend::DropUnusedBuffers() {
 }
 
 void OpenAlBackend::SetClip(int voice, std::shared_ptr<const AudioClip> clip) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return;
     alcMakeContextCurrent(_native->context);
     alSourceStop(found->source);
@@ -186,7 +177,7 @@ void OpenAlBackend::SetClip(int voice, std::shared_ptr<const AudioClip> clip) {
 }
 
 void OpenAlBackend::Apply(int voice, const VoiceParameters& parameters) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return;
     alcMakeContextCurrent(_native->context);
     const ALuint source = found->source;
@@ -220,7 +211,7 @@ void OpenAlBackend::Apply(int voice, const VoiceParameters& parameters) {
 }
 
 void OpenAlBackend::Play(int voice) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found || !found->clip || found->clip->Samples() == 0) return;
     alcMakeContextCurrent(_native->context);
     // Play starts the clip over; OpenAL would resume a paused source instead.
@@ -230,7 +221,7 @@ void OpenAlBackend::Play(int voice) {
 }
 
 void OpenAlBackend::Stop(int voice) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return;
     alcMakeContextCurrent(_native->context);
     alSourceStop(found->source);
@@ -239,7 +230,7 @@ void OpenAlBackend::Stop(int voice) {
 }
 
 void OpenAlBackend::Pause(int voice) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found || State(voice) != VoiceState::Playing) return;
     alcMakeContextCurrent(_native->context);
     alSourcePause(found->source);
@@ -247,7 +238,7 @@ void OpenAlBackend::Pause(int voice) {
 }
 
 void OpenAlBackend::Resume(int voice) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found || State(voice) != VoiceState::Paused) return;
     alcMakeContextCurrent(_native->context);
     alSourcePlay(found->source);
@@ -255,7 +246,7 @@ void OpenAlBackend::Resume(int voice) {
 }
 
 VoiceState OpenAlBackend::State(int voice) const {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return VoiceState::Stopped;
     alcMakeContextCurrent(_native->context);
     ALint state = AL_STOPPED;
@@ -266,7 +257,7 @@ VoiceState OpenAlBackend::State(int voice) const {
 }
 
 double OpenAlBackend::Offset(int voice) const {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found) return 0.0;
     alcMakeContextCurrent(_native->context);
     ALfloat seconds = 0.0f;
@@ -275,7 +266,7 @@ double OpenAlBackend::Offset(int voice) const {
 }
 
 void OpenAlBackend::SetOffset(int voice, double seconds) {
-    Voice* found = _native->Find(voice);
+    Voice* found = _native->voices.Find(voice);
     if (!found || !found->clip) return;
     alcMakeContextCurrent(_native->context);
     const double clamped = std::clamp(seconds, 0.0, static_cast<double>(found->clip->Length()));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "IAudioBackend.h"
+#include "VoiceSlots.h"
 
 namespace Platform::Audio {
 
@@ -33,10 +35,8 @@ private:
         float pitch = 1.0f;
         bool loop = false;
     };
-    Voice* Find(int voice);
-    const Voice* Find(int voice) const;
 
-    std::vector<Voice> _voices;
+    VoiceSlots<Voice> _voices;
 };
 
 }  // namespace Platform::Audio

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "AudioLevels.h"
 #include "Platform/Audio/AudioClip.h"
@@ -12,10 +14,12 @@ namespace {
 
 class AudioClipFiles : public ::testing::Test {
 protected:
+    // Named for this process and test: the random seed is the same for binaries started
+    // in the same millisecond, and the suites of other checkouts run at the same time.
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("korvo-audio-clips-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("korvo-audio-clips-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }

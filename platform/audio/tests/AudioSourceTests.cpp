@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "AudioLevels.h"
 #include "Platform/Audio/AudioSource.h"
@@ -192,7 +194,10 @@ TEST_F(LoopbackAudio, BeyondItsVoicesTheOutputGivesWayToTheMoreImportantSound) {
 }
 
 TEST_F(LoopbackAudio, TheWaveFileOutputHoldsTheMix) {
-    const auto path = std::filesystem::temp_directory_path() / "korvo-audio-run.wav";
+    // Named for this process: the suites of other checkouts run at the same time and
+    // write their own.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("korvo-audio-run-" + std::to_string(::getpid()) + ".wav");
     std::filesystem::remove(path);
     AudioOutputOptions options;
     options.WaveFile = path;

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,11 +8,6 @@
 
 namespace Platform::Services::Testing {
 namespace {
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-}
 
 std::string Fixture(const std::string& greeting, bool serverTime = true) {
     nlohmann::json fixture = {{"RemoteConfig", {{"greeting", greeting}, {"limits", {{"max", 3}}}}},

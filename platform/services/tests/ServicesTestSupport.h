@@ -1,8 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -10,67 +7,18 @@
 #include <utility>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "Platform/Async/Task.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Services/Testing/StandinIdTokens.h"
+#include "Platform/Services/Testing/TempFolder.h"
 #include "Platform/Testing/SteppedLoop.h"
-#include "tools/standin/src/SigningKey.h"
-#include "tools/standin/src/StandinServer.h"
 
 namespace Platform::Services::Testing {
 
 inline constexpr const char* ProviderName = "oidc-brightmantle";
-inline constexpr const char* ClientId = "korvo-local-client";
-
-// A fresh folder under the system's temporary directory, removed with its content.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvo-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-// The stand-in on 127.0.0.1 for the whole test binary: it serves the key set the tokens
-// are checked against. Started once (making its RSA key is the slow part).
-inline Tools::Standin::StandinServer& Standin() {
-    static Tools::Standin::StandinServer* server = [] {
-        auto* made = new Tools::Standin::StandinServer({KORVO_STANDIN_FIXTURES, 0});
-        made->Start();
-        return made;
-    }();
-    return *server;
-}
-
-inline std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-// An ID token as the user pool issues it for the subject, with any claim replaced.
-inline std::string MintIdToken(const std::string& subject, const nlohmann::json& changes = nlohmann::json::object()) {
-    nlohmann::json claims = {{"sub", subject},        {"aud", ClientId},     {"iss", Standin().Issuer()},
-                             {"token_use", "id"},     {"iat", NowSeconds()}, {"exp", NowSeconds() + 3600}};
-    for (const auto& [name, value] : changes.items()) {
-        if (value.is_null()) claims.erase(name);
-        else claims[name] = value;
-    }
-    return Standin().Key().Sign(claims);
-}
 
 inline std::filesystem::path FixturePath() { return std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json"; }
 

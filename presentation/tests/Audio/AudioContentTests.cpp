@@ -5,6 +5,7 @@
 
 #include "Platform/Testing/SourceTree.h"
 #include "presentation/Audio/AudioContent.h"
+#include "tools/standin/testing/ScratchDirectory.h"
 
 namespace Runtime::Audio {
 namespace {
@@ -29,8 +30,9 @@ TEST(AudioContentAsset, TheShippedAssetNamesItsMixersAndDecodesEveryClipOnce) {
 }
 
 TEST(AudioContentAsset, BadAssetsAreErrorsThatSayWhatIsWrong) {
-    const auto folder = std::filesystem::temp_directory_path() / "korvo-audio-content";
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: test binaries of other checkouts run at the same time.
+    const Tools::Standin::Testing::ScratchDirectory scratch;
+    const std::filesystem::path& folder = scratch.Path();
     struct Case {
         const char* json;
         const char* error;
@@ -53,7 +55,6 @@ TEST(AudioContentAsset, BadAssetsAreErrorsThatSayWhatIsWrong) {
         EXPECT_FALSE(loaded) << c.json;
         EXPECT_NE(loaded.Error().find(c.error), std::string::npos) << loaded.Error();
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
