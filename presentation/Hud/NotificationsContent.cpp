@@ -5,6 +5,7 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/LayoutElement.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
@@ -40,6 +41,11 @@ UINotificationItemTemplate* NotificationsContent::BuildNotificationItem(Platform
     Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("NotificationItem", parent);
     root.GetGameObject().SetActive(false);
     root.SetSizeDelta({ItemWidth, ItemHeight});
+    // The column lays its toasts out: without a height of its own a toast would get none
+    // and only its text and button would show, not its plate.
+    auto* size = root.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
+    size->SetMinHeight(ItemHeight);
+    size->SetPreferredHeight(ItemHeight);
     auto* group = root.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>();
     group->SetAlpha(0.0f);
     auto* plate = root.GetGameObject().AddComponent<Platform::Ui::Image>();
@@ -50,6 +56,7 @@ UINotificationItemTemplate* NotificationsContent::BuildNotificationItem(Platform
     textRect.SetOffsetMax({-48.0f, -8.0f});
     auto* label = textRect.GetGameObject().AddComponent<Platform::Ui::Label>();
     label->SetFontSize(22.0f);
+    label->SetAlignment(Platform::Ui::TextAnchor::MiddleLeft);
 
     Platform::Ui::RectTransform& closeRect = Platform::Ui::UIObjects::Create("DismissButton", root);
     closeRect.SetAnchorMin({1.0f, 0.5f});
@@ -57,8 +64,16 @@ UINotificationItemTemplate* NotificationsContent::BuildNotificationItem(Platform
     closeRect.SetPivot({1.0f, 0.5f});
     closeRect.SetSizeDelta({32.0f, 32.0f});
     closeRect.SetAnchoredPosition({-8.0f, 0.0f});
-    closeRect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    // A faint square with a cross, over whichever colour the toast's type gives its plate.
+    closeRect.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.2f});
     auto* close = closeRect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    Platform::Ui::RectTransform& cross = Platform::Ui::UIObjects::Create("Cross", closeRect);
+    Platform::Ui::UIObjects::Stretch(cross);
+    auto* crossLabel = cross.GetGameObject().AddComponent<Platform::Ui::Label>();
+    crossLabel->SetFontSize(20.0f);
+    crossLabel->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    crossLabel->SetRaycastTarget(false);
+    crossLabel->SetText("✕");
 
     auto* item = root.GetGameObject().AddComponent<UINotificationItemTemplate>();
     item->background = plate;

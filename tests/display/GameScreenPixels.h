@@ -31,13 +31,21 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"loading", 300, 600, 13, 18, 31, "the loading screen's backdrop over the world"},
     {"loading", 640, 150, 13, 18, 31, "the loading screen's backdrop over the HUD's top"},
     // Once the game is ready the loading screen has gone: the world camera's background
-    // shows round the HUD's objects, which stand at their unplaced default rectangles.
+    // shows round the HUD, which stands at the window's edges (the 1920 x 1080 layout at
+    // two thirds). No row looks at the top centre: a loading text the load raised may
+    // still stand there for the rest of its two seconds.
     {"hud", 5, 5, 49, 77, 121, "the world's background, top left: no loading screen left"},
     {"hud", 1274, 714, 49, 77, 121, "the world's background, bottom right"},
-    {"hud", 600, 310, 255, 255, 255, "the HUD's white images left of the centre, upper"},
-    {"hud", 600, 420, 255, 255, 255, "the HUD's white images left of the centre, lower"},
-    {"hud", 640, 360, 245, 245, 245, "the HUD's light grey image at the centre"},
-    {"hud", 764, 16, 255, 255, 255, "the notification's square at the top"},
+    {"hud", 640, 360, 49, 77, 121, "the world's background at the centre: nothing of the HUD left there"},
+    {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
+    {"hud", 267, 96, 51, 51, 51, "the energy bar's track (no character yet: no fill)"},
+    {"hud", 299, 89, 255, 184, 51, "the energy refill button's amber"},
+    {"hud", 36, 188, 77, 184, 102, "the view switch in its roaming colour, under the card"},
+    {"hud", 909, 35, 255, 199, 41, "the coin counter's gold icon, top right"},
+    {"hud", 1037, 35, 89, 217, 255, "the diamond counter's icon"},
+    {"hud", 1165, 35, 237, 128, 51, "the pet food counter's icon"},
+    {"hud", 991, 35, 21, 31, 55, "the coin counter's panel right of its value"},
+    {"hud", 620, 607, 21, 31, 55, "the tower's up arrow key, bottom centre"},
 };
 
 }  // namespace Runtime::App::Testing

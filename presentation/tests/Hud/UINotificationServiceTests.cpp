@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "Platform/Log/LogType.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "presentation/UI/PreGame/LoadingAestheticMessagesDisplayer.h"
 #include "presentation/tests/Hud/NotificationFixture.h"
 
 namespace Runtime::Hud::Testing {
@@ -173,6 +175,36 @@ TEST_F(NotificationTest, ToastsGoToThePreGameContainerUntilGameReadyAndStayWhere
     EXPECT_EQ(items[1]->GetTransform().GetParent(), &InGame());
     // The newest on top: the first child of its container.
     EXPECT_EQ(items[1]->GetTransform().GetSiblingIndex(), 0);
+}
+
+// The student-data load shows its first loading text and ends before the text's two
+// seconds are up: the toast stands over the ready game for the rest of its lifetime (it
+// stays in the container it was put in) and then closes; the loader's later texts never
+// come.
+TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheReadyGameAfterItsLifetime) {
+    Runtime::UI::LoadingAestheticMessagesDisplayer displayer(
+        std::shared_ptr<Runtime::Presentation::INotificationService>(std::shared_ptr<void>(), service));
+    Platform::Async::Task<void> messages = displayer.StartAsync({"Loading learning standards...", "Loading more"}, {});
+    ASSERT_EQ(Visible(), Texts{"Loading learning standards..."});
+    UINotificationItemTemplate& item = *service->VisibleItems()[0];
+    EXPECT_EQ(item.GetTransform().GetParent(), &PreGame());
+    // Laid out in its column at its own height, so its plate shows behind the text.
+    EXPECT_FLOAT_EQ(item.GetComponent<Platform::Ui::RectTransform>()->GetSize().y, 72.0f);
+
+    Seconds(0.8);
+    displayer.Stop();
+    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    Seconds(1.0);
+    EXPECT_EQ(Visible(), Texts{"Loading learning standards..."}) << "its two seconds are not up";
+    Seconds(0.6);
+    EXPECT_TRUE(messages.IsCompleted()) << "the stopped loader ends after its current wait";
+    Seconds(0.4);
+    EXPECT_EQ(Visible(), Texts{}) << "fade in, two seconds, fade out: gone at 2.6 s";
+    EXPECT_FALSE(item.GetGameObject().IsActiveSelf());
+    Seconds(5.0);
+    EXPECT_EQ(Visible(), Texts{});
+    EXPECT_EQ(service->QueuedCount(), 0u);
+    EXPECT_TRUE(displayer.IsDone());
 }
 
 TEST_F(NotificationTest, PaintsTheTitleInBoldAboveTheTextAndTheLookOfItsType) {
