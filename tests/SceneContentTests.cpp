@@ -56,55 +56,12 @@
 #include "profile/Shops/ShopGridListAdaptor.h"
 #include "profile/Shops/ShopUIManager.h"
 #include "tests/HudChecks.h"
-#include "tests/SteppedProgramOptions.h"
-#include "tests/TempDirectory.h"
+#include "tests/ProgramFixture.h"
 
 namespace Runtime::App::Testing {
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
-
-// The shipped program in batch mode on a stepped clock, run until its root scope is built.
-class SceneContent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
-        Platform::Engine::Engine& engine = program->Engine();
-        Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
-                                           [this, &engine] {
-                                               const auto scopes =
-                                                   engine.Scenes().FindObjectsOfType<RuntimeMainLifetimeScope>();
-                                               scope = scopes.empty() ? nullptr : scopes.front();
-                                               return scope && scope->IsBuilt();
-                                           },
-                                           300);
-        ASSERT_NE(scope, nullptr);
-        ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
-        // The server's own sign-in (it has no credentials here) starts a few frames later and
-        // sets the game state as it goes. The tests set states themselves, so they begin once
-        // its first attempt has ended; its retry waits 2 s of game time.
-        ASSERT_TRUE(Platform::Testing::PumpFramesUntil([&engine] { engine.Step(FrameSeconds); },
-                                                       [this] {
-                                                           for (const std::string& line : console.Messages()) {
-                                                               if (line.starts_with("Server sign-in failed")) return true;
-                                                           }
-                                                           return false;
-                                                       }))
-            << "the server's sign-in never ended";
-    }
-
-    std::vector<std::string> LoggedLines() const {
-        std::vector<std::string> lines = console.Messages();
-        for (std::string& line : console.ExceptionMessages()) lines.push_back(std::move(line));
-        return lines;
-    }
-
-    Platform::Testing::ScopedRecordingLogHandler console;
-    TempDirectory data;
-    Platform::Engine::SteppedClock clock;
-    std::optional<GameProgram> program;
-    RuntimeMainLifetimeScope* scope = nullptr;
-};
+using SceneContent = ProgramFixture;
 
 TEST_F(SceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap) {
     const auto& scenes = program->Engine().Scenes();

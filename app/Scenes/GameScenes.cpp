@@ -8,13 +8,16 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "backend/GameServices/GameServicesLifetimeScope.h"
 #include "core/Lifecycle/ApplicationLifecycleService.h"
+#include "core/Startup/AutoDependencyInjector.h"
 #include "core/Startup/GameScenesLoader.h"
 #include "core/World/WorldSceneContent.h"
-#include "presentation/Audio/AudioSceneContent.h"
-#include "presentation/Input/InputSceneContent.h"
 #include "multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+#include "presentation/Audio/AudioSceneContent.h"
+#include "presentation/Input/InputSceneContent.h"
 #include "presentation/Loading/ScenesLoadingScreen.h"
+#include "presentation/Vfx/StreakEffectsContent.h"
+#include "profile/Economy/ShopItemPreviewContent.h"
 
 namespace Runtime::App {
 
@@ -53,8 +56,13 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // with the subsystems that own it. The game services serve every social mode, so their
 // module lives in the world scene, which every mode loads.
 void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
-    Runtime::World::WorldSceneContent::Build(scene);
-    scene.CreateGameObject("TowerBases");
+    std::vector<Platform::Engine::GameObject*> injected = Runtime::World::WorldSceneContent::Build(scene);
+    injected.push_back(&Runtime::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
+    injected.push_back(&Runtime::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
+    // The world's own injector: the scene loader hands it the root container.
+    scene.CreateGameObject("WorldLifetimeScope")
+        .AddComponent<Runtime::Startup::AutoDependencyInjector>()
+        ->autoInjectSceneObjects = std::move(injected);
     auto& gameServices = *scene.CreateGameObject("GameServicesLifetimeScope")
                               .AddComponent<Runtime::GameServices::GameServicesLifetimeScope>();
     gameServices.ReaderConfig = *services.Content->FileReaderConfig;

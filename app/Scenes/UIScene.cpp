@@ -16,6 +16,7 @@
 #include "presentation/UI/PreGame/PreGameContent.h"
 #include "presentation/UI/Services/BlocksLegends.h"
 #include "presentation/UI/Services/BlocksLegendsContent.h"
+#include "presentation/UI/Services/UICanvasSettingListener.h"
 #include "presentation/UI/Services/UILifetimeScope.h"
 #include "presentation/UI/Services/UIReferencer.h"
 #include "presentation/UI/Tooltips/TooltipContent.h"
@@ -35,6 +36,12 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     scaler->SetReferenceResolution({1920.0f, 1080.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
+    // The administrator panel can hide the main UI; the HUD, drawn on the same canvas,
+    // goes with it. Beside the canvas, not on it: injecting it must not inject the canvas's
+    // tree, whose parts have injectors of their own.
+    auto& canvasSettings = scene.CreateGameObject("UICanvasSettingListener");
+    canvasSettings.AddComponent<Runtime::UI::UICanvasSettingListener>()->canvases = {
+        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Runtime::Settings::UserInterfaceFlags::DisableMainUI}};
     // One window animation for every popup of the scene.
     const auto windowAnimation = Runtime::UI::PopupContent::WindowAnimation();
 
@@ -44,9 +51,10 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
 
     BuildHudScene(canvasRect);
     Runtime::UI::BlocksLegends& legends = Runtime::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
-    Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Runtime::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
+    // Over the loading screen: the loading texts are notices shown while it is up.
+    Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Windows that may open over the loading screen: each moves to the front as it opens.
     Platform::Engine::GameObject& loadError =
         Runtime::UI::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
@@ -59,8 +67,9 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Runtime::UI::UILifetimeScope>();
     // The tooltip takes no injection; the root scope finds it by type.
-    scope.autoInjectSceneObjects = {&loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-                                    &legends.GetGameObject()};
+    scope.autoInjectSceneObjects = {
+        &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
+        &legends.GetGameObject()};
 
     const auto giftShop = Runtime::Shops::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());

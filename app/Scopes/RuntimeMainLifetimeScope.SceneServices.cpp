@@ -2,6 +2,7 @@
 
 #include "presentation/Audio/AudioMixerService.h"
 #include "profile/Economy/CoinRewardsService.h"
+#include "profile/Economy/InGameShopItemPreviewer.h"
 #include "profile/Economy/OfflineInGameItemPurchaseService.h"
 
 #include "core/Graphics/EdgeFogService.h"
@@ -53,6 +54,9 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
     builder.RegisterEntryPoint<Runtime::Economy::CoinRewardsService>().As<Runtime::Economy::ICoinRewardService>();
+    // The preview stage of the world scene.
+    Platform::Di::RegisterComponentInHierarchy<Runtime::Economy::InGameShopItemPreviewer>(builder, true)
+        .As<Runtime::Shop::IInGameShopItemPreviewService>();
     // Made at build, as the inventory is: it takes up a student's pending refunds at GameReady.
     builder.RegisterEntryPoint<Runtime::Economy::OfflineInGameItemPurchaseService>()
         .As<Runtime::Shop::IInGameShopItemPurchaseService>();

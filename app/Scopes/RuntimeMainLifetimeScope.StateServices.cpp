@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "presentation/Vfx/PlayerTowerStreakVFX.h"
 #include "profile/Economy/PlayerInventory.h"
 
 #include "Platform/Ipc/DesktopUrlOpener.h"
@@ -37,6 +38,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
         .As<Runtime::Lifecycle::IAuthViewService>();
     builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
         .As<Runtime::Push::IServerSubscriptionMessageService>();
+    // One per tower that shows streak effects.
+    builder.Register<Runtime::Vfx::PlayerTowerStreakVFX>(Lifetime::Transient);
     // Made at build: it loads the owned items at GameReady, so it must be there for the first.
     builder.RegisterEntryPoint<Runtime::Economy::PlayerInventory>().As<Runtime::Shop::IPlayerInventory>();
 }

@@ -1,22 +1,30 @@
 #pragma once
 
+#include <vector>
+
 namespace Platform::Engine {
+class GameObject;
 class Scene;
-}
+}  // namespace Platform::Engine
 
 namespace Runtime::World {
 
-// The world scene's ground and eye: the main terrain, with the collider of its ground and
-// the component that names it the main one, and the main camera above it.
+// The world scene's ground and eye: the main terrain, with the collider of its ground,
+// its walls and its trees' obstacles and the component that names it the main one; the
+// main camera above it; the parent of the tower bases; and the listeners that put the
+// graphics settings on them.
 class WorldSceneContent final {
 public:
     static constexpr const char* EnvironmentObjectName = "Environment";
     static constexpr const char* CameraObjectName = "Main Camera";
+    static constexpr const char* TowerBasesObjectName = "TowerBases";
+    static constexpr const char* GraphicsSettingsObjectName = "GraphicsSettings";
     // Samples per side of the terrain's height grid (a flat ground until the world's own
     // heights are shipped as content).
     static constexpr int HeightSamples = 33;
 
-    static void Build(Platform::Engine::Scene& scene);
+    // The objects that take injection from the root container, for the scene's injector.
+    static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene);
 };
 
 }  // namespace Runtime::World

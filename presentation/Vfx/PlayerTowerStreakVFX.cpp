@@ -12,6 +12,7 @@
 #include "contracts/Records/LumenspireStudent.h"
 #include "contracts/Tower/IKorvoTower.h"
 #include "contracts/Tower/ILumenspireStackProgress.h"
+#include "core/LocalPlayer/AbsentVisualStateManager.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 #include "presentation/Vfx/BaseEffect.h"
 
@@ -23,7 +24,7 @@ using Runtime::Settings::StreakVFXTypes;
 using Runtime::Tower::TowerState;
 
 PlayerTowerStreakVFX::PlayerTowerStreakVFX(Platform::Di::IObjectResolver& resolver)
-    : _visualStateManager(resolver.Resolve<Runtime::Tower::IVisualStateManager>()),
+    : _visualStateManager(Runtime::LocalPlayer::AbsentVisualStateManager::ResolveFrom(resolver)),
       _config(resolver.Resolve<VFXConfig>()),
       _gameSettings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
       _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()) {

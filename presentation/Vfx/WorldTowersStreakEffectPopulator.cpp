@@ -6,6 +6,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "core/Events/StandaloneTowerEventArgs.h"
 #include "core/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "core/LocalPlayer/AbsentPlayerTower.h"
+#include "core/LocalPlayer/AbsentVisualStateManager.h"
 #include "core/Settings/GameSettingChangedEventArgs.h"
 
 namespace Runtime::Vfx {
@@ -16,8 +18,9 @@ using Runtime::GameLoad::GameLoadStateChangeEventArgs;
 using Runtime::Settings::GameSettingChangedEventArgs;
 
 void WorldTowersStreakEffectPopulator::OnConstruct() {
-    _visualStateManager = Resolver().Resolve<Runtime::Tower::IVisualStateManager>();
-    _playerTower = Resolver().Resolve<Runtime::Tower::IPlayerTower>();
+    // Until the tower subsystem registers them, no tower is Ready and none is the player's.
+    _visualStateManager = Runtime::LocalPlayer::AbsentVisualStateManager::ResolveFrom(Resolver());
+    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
     _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
     if (dragonTemplate) _dragonPool = MakePool(dragonTemplate);
     if (lightningTemplate) _lightningPool = MakePool(lightningTemplate);

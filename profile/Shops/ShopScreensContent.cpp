@@ -14,6 +14,7 @@
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIObjects.h"
+#include "presentation/Hud/Display/HudLooks.h"
 #include "presentation/UI/Dialogs/DialogContent.h"
 #include "presentation/UI/Dialogs/UIDialog.h"
 #include "presentation/UI/Forms/ExtendedInputField.h"
@@ -56,6 +57,28 @@ Platform::Ui::Button* AddButton(RectTransform& parent, const char* name) {
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
     return button;
+}
+
+// The way into the shop stands on the HUD's right edge, under its counters, in the HUD's
+// looks: the counters take the first two rows of that corner.
+void PlaceOpenButton(Platform::Ui::Button& button) {
+    constexpr Platform::Engine::Vector2 Size{200.0f, 56.0f};
+    RectTransform& rect = *button.GetGameObject().GetComponent<RectTransform>();
+    rect.SetAnchorMin({1.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetSizeDelta(Size);
+    rect.SetAnchoredPosition({-24.0f, -162.0f});
+    auto* look = button.GetGameObject().GetComponent<Platform::Ui::Image>();
+    look->SetSprite(Runtime::Hud::HudLooks::RoundedPanel(Size, 28.0f, Runtime::Hud::HudLooks::Refill));
+    RectTransform& caption = UIObjects::Create("Caption", rect);
+    UIObjects::Stretch(caption);
+    auto* label = caption.GetGameObject().AddComponent<Platform::Ui::Label>();
+    label->SetText("Shop");
+    label->SetFontSize(Runtime::Hud::HudLooks::LabelSize);
+    label->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    label->SetColor(Runtime::Hud::HudLooks::DarkText);
+    label->SetRaycastTarget(false);
 }
 
 Runtime::UI::ExtendedInputField* AddInput(RectTransform& parent, const char* name) {
@@ -201,9 +224,12 @@ ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
         {shop.PrizesToggle, Runtime::Shop::InGameShopType::Prizes, &prizesPage.GetGameObject(), shop.Prizes}};
 
     RectTransform& managerRect = UIObjects::Create("ShopUIManager", canvas);
+    // Over the whole canvas, so that its open button finds the canvas's corner.
+    UIObjects::Stretch(managerRect);
     shop.Confirm = managerRect.GetGameObject().AddComponent<ShopConfirmBuyPopup>();
     shop.Confirm->dialog = &dialog;
     shop.OpenButton = AddButton(managerRect, "OpenGiftShop");
+    PlaceOpenButton(*shop.OpenButton);
     shop.Manager = managerRect.GetGameObject().AddComponent<ShopUIManager>();
     shop.Manager->openShopButtons = {shop.OpenButton};
     shop.Manager->giftShopPopup = shop.Store;

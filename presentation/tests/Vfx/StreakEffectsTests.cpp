@@ -66,13 +66,16 @@ Runtime::Presentation::Testing::ProgramOptions StreakOptions(bool testingMode = 
 // worth of spawn points, and the effects configuration; frames of 0.1 s.
 class StreakEffectsTest : public ::testing::Test {
 protected:
-    explicit StreakEffectsTest(bool testingMode = false) : program(StreakOptions(testingMode)) {
+    // Without the tower, neither the player's tower nor the visual state is registered.
+    explicit StreakEffectsTest(bool testingMode = false, bool withTower = true) : program(StreakOptions(testingMode)) {
         state->student = student;
-        scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
+        scope = program.container->CreateScope([this, withTower](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(config);
             builder.RegisterInstance(gameConfig);
-            builder.RegisterInstance(visualState).As<Runtime::Tower::IVisualStateManager>();
-            builder.RegisterInstance(ownTower).As<Runtime::Tower::IPlayerTower>();
+            if (withTower) {
+                builder.RegisterInstance(visualState).As<Runtime::Tower::IVisualStateManager>();
+                builder.RegisterInstance(ownTower).As<Runtime::Tower::IPlayerTower>();
+            }
             builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
         });
         Platform::Engine::GameObject& host = program.scene->CreateGameObject("Streaks");
@@ -257,6 +260,28 @@ TEST_F(TestingModeStreakEffectsTest, ATowerWithoutAStreakShowsTheSimulatedOne) {
     tower.stack.streak = 0;
     Place(tower, student);
     EXPECT_EQ(populator->LentDragons(), gameConfig->SimulatedStreakCountIfNoStreak);
+}
+
+class StreakEffectsWithoutTheTowerTest : public StreakEffectsTest {
+protected:
+    StreakEffectsWithoutTheTowerTest() : StreakEffectsTest(false, false) {}
+};
+
+// Before the tower subsystem registers the player's tower and the visual state, the
+// populator is injected all the same: roaming adds nothing for a tower that is not
+// there, and a student's tower placed in the world still gets its effects.
+TEST_F(StreakEffectsWithoutTheTowerTest, RoamingAddsNothingAndAPlacedTowerStillPaints) {
+    ASSERT_TRUE(populator->Initialized());
+    SetTypes(StreakVFXTypes::Dragons);
+    auto roaming = program.Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Roaming);
+    program.engine.StepUntil([&roaming] { return roaming.IsCompleted(); }, 10);
+    EXPECT_TRUE(populator->Entries().empty());
+
+    Place(tower, student);
+    EXPECT_EQ(populator->LentDragons(), 3);
+    tower.SetState(TowerState::Repainting);
+    tower.SetState(TowerState::Ready);
+    EXPECT_EQ(populator->LentDragons(), 3) << "another student's tower repaints when Ready";
 }
 
 }  // namespace

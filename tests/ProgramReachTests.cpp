@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/RenderSettings.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Terrain.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Ui/Canvas.h"
+#include "contracts/Shop/IInGameShopItemPreviewService.h"
+#include "core/GameLoad/IStateContainer.h"
+#include "core/Graphics/EntitySettingsChangeEventListener.h"
+#include "core/Graphics/EnvironmentSettingsChangeEventListener.h"
+#include "core/Graphics/GraphicSettingsChangeEventListener.h"
+#include "core/Settings/IGameSettings.h"
+#include "core/World/WorldSceneContent.h"
+#include "presentation/Audio/Korvo3DSoundPlayer.h"
+#include "presentation/UI/Services/UICanvasSettingListener.h"
+#include "presentation/Vfx/PlayerTowerStreakVFX.h"
+#include "presentation/Vfx/WorldTowersStreakEffectPopulator.h"
+#include "profile/Economy/InGameShopItemPreviewer.h"
+#include "tests/HudChecks.h"
+#include "tests/ProgramFixture.h"
+
+namespace Runtime::App::Testing {
+namespace {
+
+using Runtime::Components::CompositeSubscriberComponent;
+using Runtime::Settings::EntityFlags;
+using Runtime::Settings::EnvironmentFlags;
+using Runtime::Settings::UserInterfaceFlags;
+
+class ProgramReach : public ProgramFixture {
+protected:
+    Runtime::Settings::IGameSettings& Settings() {
+        return *scope->Container()->Resolve<Runtime::Settings::IGameSettings>();
+    }
+    Platform::Engine::GameObject* WorldObject(const std::string& name) {
+        Platform::Engine::Scene* world = program->Engine().Scenes().GetSceneByName("World");
+        if (!world) return nullptr;
+        for (Platform::Engine::GameObject* root : world->GetRootGameObjects()) {
+            if (root->GetName() == name) return root;
+        }
+        return nullptr;
+    }
+};
+
+// Every scene component placed for the program is in the loaded scenes, injected and
+// listening, though the tower and the character are not registered; the root scope hands
+// out the world's preview stage and a fresh streak painter per tower.
+TEST_F(ProgramReach, TheScenesHoldThePlacedComponentsInjectedAndListening) {
+    const auto& scenes = program->Engine().Scenes();
+    const std::vector<std::pair<const char*, const CompositeSubscriberComponent*>> placed = {
+        {"GraphicSettingsChangeEventListener",
+         scenes.FindObjectOfType<Runtime::Graphics::GraphicSettingsChangeEventListener>(true)},
+        {"EnvironmentSettingsChangeEventListener",
+         scenes.FindObjectOfType<Runtime::Graphics::EnvironmentSettingsChangeEventListener>(true)},
+        {"EntitySettingsChangeEventListener",
+         scenes.FindObjectOfType<Runtime::Graphics::EntitySettingsChangeEventListener>(true)},
+        {"WorldTowersStreakEffectPopulator",
+         scenes.FindObjectOfType<Runtime::Vfx::WorldTowersStreakEffectPopulator>(true)},
+        {"InGameShopItemPreviewer", scenes.FindObjectOfType<Runtime::Economy::InGameShopItemPreviewer>(true)},
+        {"UICanvasSettingListener", scenes.FindObjectOfType<Runtime::UI::UICanvasSettingListener>(true)},
+        {"Korvo3DSoundPlayer", scenes.FindObjectOfType<Runtime::Audio::Korvo3DSoundPlayer>(true)},
+    };
+    for (const auto& [name, component] : placed) {
+        ASSERT_NE(component, nullptr) << name << " is missing";
+        EXPECT_TRUE(component->Initialized()) << name << " is not injected";
+        EXPECT_TRUE(component->Subscribed()) << name << " is not listening";
+    }
+
+    auto& container = *scope->Container();
+    auto* previewer = scenes.FindObjectOfType<Runtime::Economy::InGameShopItemPreviewer>(true);
+    EXPECT_EQ(container.Resolve<Runtime::Shop::IInGameShopItemPreviewService>().get(),
+              static_cast<Runtime::Shop::IInGameShopItemPreviewService*>(previewer));
+    EXPECT_NE(previewer->previewOrigin.Get(), nullptr);
+    auto first = container.Resolve<Runtime::Vfx::PlayerTowerStreakVFX>();
+    auto second = container.Resolve<Runtime::Vfx::PlayerTowerStreakVFX>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second) << "one per tower";
+
+    // The terrain's four walls stand once the world scene has started.
+    int barriers = 0;
+    for (const auto* collider : scenes.FindObjectsOfType<Platform::Physics::BoxCollider>(true)) {
+        if (collider->GetGameObject().GetName() == "Barrier") ++barriers;
+    }
+    EXPECT_EQ(barriers, 4);
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+}
+
+// The settings the administrator panel changes reach the engine and the scenes: the fog,
+// the main UI canvas, the terrain's ground and the tower bases.
+TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) {
+    Runtime::Settings::IGameSettings& settings = Settings();
+    // Toggled from the hub's value: the hub announces only a change.
+    const bool fog = !settings.EnableFog();
+    Finish(settings.SetEnableFogAsync(fog));
+    EXPECT_EQ(Platform::Engine::RenderSettings::GetFog(), fog);
+    Finish(settings.SetEnableFogAsync(!fog));
+    EXPECT_EQ(Platform::Engine::RenderSettings::GetFog(), !fog);
+
+    auto* canvas = program->Engine().Scenes().FindObjectOfType<Platform::Ui::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    Finish(settings.SetUserInterfaceFlagsAsync(UserInterfaceFlags::DisableMainUI));
+    EXPECT_FALSE(canvas->IsEnabled());
+    Finish(settings.SetUserInterfaceFlagsAsync(UserInterfaceFlags::DisableTowerUI));
+    EXPECT_TRUE(canvas->IsEnabled()) << "a bit of another layer leaves the main canvas on";
+
+    Platform::Engine::GameObject* environment = WorldObject(Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    ASSERT_NE(environment, nullptr);
+    auto* terrain = environment->GetComponent<Platform::Engine::Terrain>();
+    Finish(settings.SetEnvironmentFlagsAsync(EnvironmentFlags::DisableTerrain));
+    EXPECT_FALSE(terrain->GetDrawHeightmap());
+    EXPECT_TRUE(terrain->GetDrawTreesAndFoliage());
+    EXPECT_TRUE(environment->IsActiveSelf()) << "what stands on the ground stays";
+    Finish(settings.SetEnvironmentFlagsAsync(EnvironmentFlags::None));
+    EXPECT_TRUE(terrain->GetDrawHeightmap());
+
+    Platform::Engine::GameObject* towerBases = WorldObject(Runtime::World::WorldSceneContent::TowerBasesObjectName);
+    ASSERT_NE(towerBases, nullptr);
+    Finish(settings.SetEntityFlagsAsync(EntityFlags::DisableTowers));
+    EXPECT_FALSE(towerBases->IsActiveSelf());
+    Finish(settings.SetEntityFlagsAsync(EntityFlags::DisableEnemies));
+    EXPECT_TRUE(towerBases->IsActiveSelf());
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+}
+
+// The edge fog moves the engine's fog through the world's graphics listener: looking out
+// over the near edge of the ground pulls the fog's end in to that edge.
+TEST_F(ProgramReach, LookingAtTheEdgeOfTheWorldPullsTheEnginesFogIn) {
+    Platform::Engine::GameObject* cameraObject = WorldObject(Runtime::World::WorldSceneContent::CameraObjectName);
+    Platform::Engine::GameObject* environment = WorldObject(Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    ASSERT_TRUE(cameraObject && environment);
+    const Platform::Engine::Vector3 corner = environment->GetTransform().GetPosition();
+    const Platform::Engine::Vector3 size =
+        environment->GetComponent<Platform::Engine::Terrain>()->GetTerrainData()->GetSize();
+    // 5 units inside the edge of least z, looking straight at it.
+    cameraObject->GetTransform().SetPosition({corner.x + size.x / 2, 10.0f, corner.z + 5.0f});
+    cameraObject->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    for (int frame = 0; frame < 5; ++frame) program->Engine().Step(FrameSeconds);
+    EXPECT_NEAR(Platform::Engine::RenderSettings::GetFogEndDistance(), 5.0f, 1e-3f);
+    EXPECT_NEAR(Settings().FogEndDistance(), 5.0f, 1e-3f);
+}
+
+// Without the tower subsystem the streak effects stay idle: a switch to roaming finds no
+// Ready tower of the player's, and nothing is lent out or logged as missing.
+TEST_F(ProgramReach, TheStreakEffectsStayIdleWithoutTheTower) {
+    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    Finish(states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {}));
+    Finish(Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Roaming));
+    Finish(Settings().SetStreakVFXTypes(Runtime::Settings::StreakVFXTypes::Dragons));
+    const auto* populator =
+        program->Engine().Scenes().FindObjectOfType<Runtime::Vfx::WorldTowersStreakEffectPopulator>(true);
+    ASSERT_NE(populator, nullptr);
+    EXPECT_TRUE(populator->Entries().empty());
+    EXPECT_EQ(populator->LentDragons() + populator->LentLightnings(), 0);
+    EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Runtime::App::Testing
