@@ -51,10 +51,7 @@ TEST(CloudSaveTeardownTest, WritesInFlightWhenTheProgramEndsFailAndAreReported) 
         options.BusyTimeoutMilliseconds = 100;
     };
     GameServicesProgram program(setup);
-    ASSERT_TRUE(program.SignIn().Success());
-    // The sign-in's own name write must be over before the other process takes the lock.
-    ASSERT_TRUE(program.Engine().PumpUntil(
-        [&] { return program.Log.Contains(LogType::Log, "Game services player name updated to "); }, 0.0));
+    ASSERT_TRUE(program.SignInAndSettle());
     auto cloud = program.Resolve<IDataPersistence>();
     program.Await(cloud->SaveDataAsync("profile", "before", {}));
     const auto path = program.Resolve<Platform::Services::EmbeddedGameServices>()->DatabasePath("local");
