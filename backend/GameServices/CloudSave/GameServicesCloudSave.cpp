@@ -43,6 +43,15 @@ std::exception_ptr InnerOf(const std::exception_ptr& exception) {
     }
 }
 
+// A write that ends cancelled without its caller's asking never reached the store: the
+// backend's worker or this adapter dropped it as the program ended. Such a loss is an
+// error of its own, never silent like a cancellation the caller asked for.
+void ReportIfAbandoned(const std::exception_ptr& failure, const CancellationToken& cancellationToken,
+                       const std::string& write) {
+    if (!Platform::Async::IsCancellation(failure) || cancellationToken.IsCancellationRequested()) return;
+    Debug::LogError("CloudSave: the " + write + " was abandoned before it reached the store");
+}
+
 }  // namespace
 
 GameServicesCloudSave::GameServicesCloudSave(Platform::Di::IObjectResolver& resolver)
@@ -107,14 +116,19 @@ Task<void> GameServicesCloudSave::SaveDataAsync(std::string key, std::string dat
         std::map<std::string, std::string> values{{key, data}};
         return _cloudSave->SaveAsync(std::move(values), cancellationToken);
     };
+    std::exception_ptr failure;
     try {
         Task<void> saving = _writes.RunAsync(key, std::move(save), cancellationToken);
         co_await saving;
+        co_return;
     } catch (...) {
-        // Not-found is no safe answer to a save: it is reported like any other failure.
-        ProcessCloudSaveException(std::current_exception(), false);
-        throw;
+        failure = std::current_exception();
     }
+    // Only the parameters are touched from here on: the write may end after this adapter.
+    // Not-found is no safe answer to a save: it is reported like any other failure.
+    ProcessCloudSaveException(failure, false);
+    ReportIfAbandoned(failure, cancellationToken, "save of key '" + key + "'");
+    std::rethrow_exception(failure);
 }
 
 Task<std::string> GameServicesCloudSave::LoadDataAsync(std::string key, std::string defaultValue,
@@ -150,6 +164,7 @@ Task<void> GameServicesCloudSave::DeleteDataAsync(std::string key, CancellationT
     }
     ProcessCloudSaveException(failure, true);
     if (IsNotFound(failure)) co_return;  // nothing to delete: done
+    ReportIfAbandoned(failure, cancellationToken, "delete of key '" + key + "'");
     std::rethrow_exception(failure);
 }
 
@@ -170,14 +185,18 @@ Task<bool> GameServicesCloudSave::HasKeyAsync(std::string key, CancellationToken
 
 Task<void> GameServicesCloudSave::DeleteAllAsync(CancellationToken cancellationToken) {
     RequireAccess("CloudSave: Not authorized trying to delete all data");
-    Task<void> deleting;
+    std::exception_ptr failure;
     try {
-        deleting = _cloudSave->DeleteAllAsync(cancellationToken);
+        Task<void> deleting = _cloudSave->DeleteAllAsync(cancellationToken);
+        co_await deleting;
+        co_return;
     } catch (...) {
-        ProcessCloudSaveException(std::current_exception(), true);
-        throw;
+        failure = std::current_exception();
     }
-    co_await deleting;
+    // The request's own failure is reported too, not only one raised as it is made.
+    ProcessCloudSaveException(failure, true);
+    ReportIfAbandoned(failure, cancellationToken, "delete of all data");
+    std::rethrow_exception(failure);
 }
 
 }  // namespace Runtime::GameServices

@@ -19,21 +19,35 @@ namespace Runtime::GameServices {
 //   output: each operation's own outcome. A token cancelled while its operation waits
 //           for its turn ends that wait (OperationCanceledException) without running
 //           it; the operations behind it still wait for the ones before it.
+// The turns outlive the queue: an operation still running when the queue goes (its
+// backend answers later, through the frame loop) ends its turn in them, never in the
+// queue. Destruction ends every wait for a turn the same way a cancelled token does, so
+// no operation starts once its owner is gone.
 class KeyedOperationQueue {
 public:
+    KeyedOperationQueue();
+    ~KeyedOperationQueue();
+    KeyedOperationQueue(const KeyedOperationQueue&) = delete;
+    KeyedOperationQueue& operator=(const KeyedOperationQueue&) = delete;
+
     Platform::Async::Task<void> RunAsync(std::string key, std::function<Platform::Async::Task<void>()> operation,
                                          Platform::Async::CancellationToken cancellation);
     // Keys with an operation running or waiting.
-    std::size_t PendingKeys() const { return _turns.size(); }
+    std::size_t PendingKeys() const;
 
 private:
+    struct Turns;
     using Turn = Platform::Async::TaskCompletionSource<void>;
 
+    static Platform::Async::Task<void> RunInTurnAsync(std::shared_ptr<Turns> turns, std::string key,
+                                                      std::function<Platform::Async::Task<void>()> operation,
+                                                      Platform::Async::CancellationToken cancellation);
     // Ends this operation's turn once the previous one has ended too.
-    Platform::Async::Task<void> PassTurnAsync(std::string key, std::shared_ptr<Turn> previous, std::shared_ptr<Turn> own);
-    void EndTurn(const std::string& key, const std::shared_ptr<Turn>& own);
+    static Platform::Async::Task<void> PassTurnAsync(std::shared_ptr<Turns> turns, std::string key,
+                                                     std::shared_ptr<Turn> previous, std::shared_ptr<Turn> own);
+    static void EndTurn(Turns& turns, const std::string& key, const std::shared_ptr<Turn>& own);
 
-    std::map<std::string, std::shared_ptr<Turn>> _turns;
+    std::shared_ptr<Turns> _turns;
 };
 
 }  // namespace Runtime::GameServices

@@ -150,11 +150,7 @@ TEST(CloudSaveAdapterTest, AFailedWriteIsReportedAsAFailure) {
     ProgramSetup setup;
     setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.BusyTimeoutMilliseconds = 50; };
     GameServicesProgram program(setup);
-    ASSERT_TRUE(program.SignIn().Success());
-    // The sign-in names the player in the background: that write has to be over before
-    // the other process takes the lock, or it would meet the lock (and fail) instead.
-    ASSERT_TRUE(program.Engine().PumpUntil(
-        [&] { return program.Log.Contains(LogType::Log, "Game services player name updated to "); }, 0.0));
+    ASSERT_TRUE(program.SignInAndSettle());
     auto cloud = program.Resolve<IDataPersistence>();
     program.Await(cloud->SaveDataAsync("profile", "before", {}));
     sqlite3* opened = nullptr;

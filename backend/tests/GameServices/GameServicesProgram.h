@@ -147,6 +147,14 @@ public:
     // The Cognito password sign-in, which signs the game-services player in after it.
     Runtime::Backend::APIResponse<> SignIn() { return Await(Cognito->LoginWithEmailPasswordAsync("ada@example.org", "pw", {})); }
 
+    // The sign-in and the player-name write it starts in the background: before another
+    // process takes the database's lock, or that write would meet the lock instead.
+    bool SignInAndSettle() {
+        if (!SignIn().Success()) return false;
+        return _engine->PumpUntil(
+            [this] { return Log.Contains(Platform::Log::LogType::Log, "Game services player name updated to "); }, 0.0);
+    }
+
     template <typename T>
     std::shared_ptr<T> Resolve() {
         return Container->Resolve<T>();

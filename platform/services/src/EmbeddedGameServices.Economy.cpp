@@ -100,6 +100,8 @@ Task<PlayerBalance> EmbeddedGameServices::Implementation::ChangeBalanceAsync(std
 
 Task<void> EmbeddedGameServices::SyncConfigurationAsync(CancellationToken cancellation) {
     Implementation& impl = *_impl;
+    // The worker's answer may come after this object has gone: checked before impl is touched.
+    const CancellationToken gone = impl.Lifetime.Token();
     impl.RequireSession();
     std::function<Configuration(DatabaseWorker::DatabaseSlot&)> read = [](DatabaseWorker::DatabaseSlot& slot) {
         Detail::SqliteDatabase& database = Implementation::Database(slot);
@@ -107,6 +109,7 @@ Task<void> EmbeddedGameServices::SyncConfigurationAsync(CancellationToken cancel
     };
     Task<Configuration> reading = impl.Worker.RunAsync(std::move(read), cancellation);
     Configuration configuration = co_await reading;
+    gone.ThrowIfCancellationRequested();
     impl.Currencies = std::move(configuration.Currencies);
     if (!impl.Polling) {
         // Changes from before the first sync are history, not news.

@@ -88,6 +88,7 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
 
 Task<void> EmbeddedGameServices::Implementation::RunStartAsync(InitializationOptions options) {
     const std::shared_ptr<Async::TaskCompletionSource<void>> starting = Starting;
+    const CancellationToken gone = Lifetime.Token();
     std::exception_ptr failure;
     try {
         Task<void> start = StartAsync(options);
@@ -95,9 +96,9 @@ Task<void> EmbeddedGameServices::Implementation::RunStartAsync(InitializationOpt
     } catch (...) {
         failure = std::current_exception();
     }
-    // Destroyed meanwhile (the cancellation came from the destructor, which is still
-    // running): the waiters end with the dropped source.
-    if (Lifetime.IsCancellationRequested()) co_return;
+    // Destroyed meanwhile: the waiters end with the dropped source, and this object's
+    // state is gone or going.
+    if (gone.IsCancellationRequested()) co_return;
     Starting.reset();
     if (failure) {
         State = ServicesState::Uninitialized;
@@ -206,12 +207,15 @@ std::optional<PlayerInfo> EmbeddedGameServices::Player() const {
 Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string providerName, std::string idToken,
                                                               SignInOptions options, CancellationToken cancellation) {
     Implementation& impl = *_impl;
+    // The worker's answer may come after this object has gone: checked before impl is touched.
+    const CancellationToken gone = impl.Lifetime.Token();
     std::exception_ptr failure;
     try {
         impl.RequireInitialized();
         Task<Detail::VerifiedIdentity> checking =
             impl.Validator.ValidateAsync(std::move(providerName), std::move(idToken), cancellation);
         const Detail::VerifiedIdentity identity = co_await checking;
+        gone.ThrowIfCancellationRequested();
         const bool create = options.CreateAccount;
         std::function<Detail::PlayerRecord(DatabaseWorker::DatabaseSlot&)> find =
             [identity, create](DatabaseWorker::DatabaseSlot& slot) {
@@ -220,6 +224,7 @@ Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string provid
             };
         Task<Detail::PlayerRecord> finding = impl.Worker.RunAsync(std::move(find), cancellation);
         const Detail::PlayerRecord player = co_await finding;
+        gone.ThrowIfCancellationRequested();
         cancellation.ThrowIfCancellationRequested();
         impl.EndSession();
         auto lifetime = std::make_shared<Async::CancellationTokenSource>(
@@ -233,8 +238,8 @@ Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string provid
     } catch (...) {
         failure = std::current_exception();
     }
-    // A cancellation may come from this object's destruction: touch nothing then.
-    if (!Async::IsCancellation(failure)) impl.SignInFailedEvent.Raise(failure);
+    // Destroyed meanwhile (a failure can still arrive then): touch nothing.
+    if (!gone.IsCancellationRequested() && !Async::IsCancellation(failure)) impl.SignInFailedEvent.Raise(failure);
     std::rethrow_exception(failure);
 }
 
