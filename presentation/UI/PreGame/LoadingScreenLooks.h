@@ -14,6 +14,7 @@ namespace Runtime::UI {
 // The loading screen's colours and sizes, in one place until art ships. Sizes are in units
 // of the 1920 x 1080 canvas. The backdrop is opaque, so every colour drawn on it is the
 // colour seen: the panel and the button need no see-through tint to read over the world.
+// The texts take the HUD's text colours (HudLooks).
 struct LoadingScreenLooks {
     // The backdrop darkens towards the bottom, where the help panel and the button stand.
     static constexpr Platform::Engine::Color BackdropTop{0.1f, 0.15f, 0.27f, 1.0f};
@@ -25,8 +26,6 @@ struct LoadingScreenLooks {
     static constexpr Platform::Engine::Color Panel{0.11f, 0.15f, 0.26f, 1.0f};
     static constexpr Platform::Engine::Color Spinner{0.36f, 0.8f, 1.0f, 1.0f};
     static constexpr Platform::Engine::Color LogOut{0.8f, 0.28f, 0.32f, 1.0f};
-    static constexpr Platform::Engine::Color Text{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr Platform::Engine::Color QuietText{0.78f, 0.82f, 0.9f, 1.0f};
 
     // The ring of dots a little above the centre, its caption under it; both below the
     // toasts' column, which reaches some 310 units down from the top.
@@ -36,7 +35,7 @@ struct LoadingScreenLooks {
     static constexpr float DotSize = 26.0f;
 
     // The help panel along the bottom centre, clear of the toasts at the top centre.
-    static constexpr Platform::Engine::Vector2 HelpPanelSize{1040.0f, 176.0f};
+    static constexpr Platform::Engine::Vector2 HelpPanelSize{1040.0f, 152.0f};
     static constexpr float HelpPanelBottom = 64.0f;
 
     // The log-out button in the bottom-right corner, away from the panel.

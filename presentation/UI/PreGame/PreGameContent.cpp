@@ -96,7 +96,8 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
     }
     RectTransform& caption = Anchored(visual, "Caption", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
                                       {Looks::SpinnerSize.x * 3.0f, Looks::CaptionSize * 1.5f});
-    Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter, Looks::Text);
+    Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter,
+         Runtime::Hud::HudLooks::Text);
     return visual.GetGameObject();
 }
 
@@ -115,7 +116,7 @@ Platform::Engine::GameObject& BuildHelpPanel(RectTransform& root) {
     title.SetPivot({0.5f, 1.0f});
     title.SetOffsetMin({Margin, -Margin - Looks::TitleSize * 1.25f});
     title.SetOffsetMax({-Margin, -Margin / 2.0f});
-    Text(title, "Need a hand?", Looks::TitleSize, Platform::Ui::TextAnchor::MiddleLeft, Looks::Text);
+    Text(title, "Need a hand?", Looks::TitleSize, Platform::Ui::TextAnchor::MiddleLeft, Runtime::Hud::HudLooks::Text);
     RectTransform& body = Platform::Ui::UIObjects::Create("Message", panel);
     body.SetAnchorMin({0.0f, 0.0f});
     body.SetAnchorMax({1.0f, 1.0f});
@@ -124,7 +125,7 @@ Platform::Engine::GameObject& BuildHelpPanel(RectTransform& root) {
     Text(body,
          "Loading can take a minute on a slow connection. If it seems stuck, check that you are online, "
          "or log out and sign in again. Your teacher can help too.",
-         Looks::BodySize, Platform::Ui::TextAnchor::UpperLeft, Looks::QuietText)
+         Looks::BodySize, Platform::Ui::TextAnchor::UpperLeft, Runtime::Hud::HudLooks::QuietText)
         ->SetEnableWordWrapping(true);
     return panel.GetGameObject();
 }
@@ -140,7 +141,7 @@ Platform::Ui::Button& BuildLogOutButton(RectTransform& root) {
     button->SetTargetGraphic(look);
     RectTransform& text = Platform::Ui::UIObjects::Create("Text", rect);
     Platform::Ui::UIObjects::Stretch(text);
-    Text(text, "Log Out", Looks::ButtonSize, Platform::Ui::TextAnchor::MiddleCenter, Looks::Text);
+    Text(text, "Log Out", Looks::ButtonSize, Platform::Ui::TextAnchor::MiddleCenter, Runtime::Hud::HudLooks::Text);
     return *button;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "presentation/UI/PreGame/GameLoadingScreen.h"
 #include "presentation/UI/PreGame/LoadingSpinner.h"
 #include "presentation/UI/PreGame/PreGameContent.h"
+#include "presentation/tests/LayoutBoxes.h"
 #include "presentation/tests/PresentationProgram.h"
 
 namespace Runtime::UI::Testing {
@@ -22,21 +22,10 @@ namespace {
 
 using Platform::Ui::RectTransform;
 
-struct Box {
-    std::string name;
-    float x0, y0, x1, y1;
-};
-
-Box BoxOf(const std::string& name, const RectTransform& rect) {
-    std::array<Platform::Engine::Vector3, 4> corners;
-    rect.GetWorldCorners(corners);
-    return {name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
-bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-bool Inside(const Box& inner, const Box& outer) {
-    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
+using Runtime::Presentation::Testing::Box;
+using Runtime::Presentation::Testing::BoxOf;
+using Runtime::Presentation::Testing::Inside;
+using Runtime::Presentation::Testing::Overlap;
 
 // The shipped loading screen on the full-HD canvas, with the toasts' column the loading
 // texts show in over it. Not injected: nothing here follows a game state.
