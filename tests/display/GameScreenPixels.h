@@ -25,11 +25,17 @@ inline constexpr int ScreenHeight = 720;
 inline constexpr int ColourTolerance = 6;
 
 inline constexpr ScreenPixel GameScreenPixels[] = {
-    // The loading screen covers the whole window with its backdrop.
-    {"loading", 5, 5, 13, 18, 31, "the loading screen's backdrop, top left"},
-    {"loading", 1274, 714, 13, 18, 31, "the loading screen's backdrop, bottom right"},
-    {"loading", 300, 600, 13, 18, 31, "the loading screen's backdrop over the world"},
-    {"loading", 640, 150, 13, 18, 31, "the loading screen's backdrop over the HUD's top"},
+    // The loading screen covers the whole window with its backdrop, lighter at the top and
+    // darker at the bottom. At this frame the student is still signing in, so the screen
+    // shows only the soft disc where the ring of dots stands while a load runs (the ring,
+    // the help panel and the log-out button come with the later states).
+    {"loading", 5, 5, 25, 38, 69, "the loading screen's backdrop, top left, at its lightest"},
+    {"loading", 1274, 714, 10, 13, 23, "the loading screen's backdrop, bottom right, at its darkest"},
+    {"loading", 300, 600, 13, 17, 31, "the loading screen's backdrop over the world"},
+    {"loading", 640, 150, 22, 33, 59, "the loading screen's backdrop over the HUD's top"},
+    {"loading", 640, 347, 36, 51, 87, "the disc behind the ring, at the centre"},
+    {"loading", 560, 347, 36, 51, 87, "the disc behind the ring, left of the centre"},
+    {"loading", 480, 347, 18, 26, 47, "the backdrop just left of the disc"},
     // Once the game is ready the loading screen has gone: the world camera's background
     // shows round the HUD, which stands at the window's edges (the 1920 x 1080 layout at
     // two thirds). No row looks at the top centre: a loading text the load raised may

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "Platform/Ui/UIRuntime.h"
 #include "presentation/Hud/Display/HudContent.h"
 #include "presentation/Hud/NotificationsContent.h"
+#include "presentation/tests/LayoutBoxes.h"
 #include "presentation/tests/PresentationProgram.h"
 
 namespace Runtime::Hud::Testing {
@@ -19,18 +19,9 @@ namespace {
 
 using Platform::Ui::RectTransform;
 
-struct Box {
-    std::string name;
-    float x0, y0, x1, y1;
-};
-
-Box BoxOf(const std::string& name, const RectTransform& rect) {
-    std::array<Platform::Engine::Vector3, 4> corners;
-    rect.GetWorldCorners(corners);
-    return {name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
-bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+using Runtime::Presentation::Testing::Box;
+using Runtime::Presentation::Testing::BoxOf;
+using Runtime::Presentation::Testing::Overlap;
 
 // The shipped HUD, the on-screen controls and the toasts' column on the full-HD canvas.
 class HudLayout : public ::testing::Test {
