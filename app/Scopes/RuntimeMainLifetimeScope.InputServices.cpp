@@ -16,7 +16,9 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
-    builder.Register<Runtime::Input::InputManager>(Lifetime::Singleton).As<Runtime::Input::IInputManager>().AsSelf();
+    // Made at build: it sets the first view mode and switches the maps at GameReady, and
+    // otherwise only a tab bar or the admin panel would make it, after the first one.
+    builder.RegisterEntryPoint<Runtime::Input::InputManager>().As<Runtime::Input::IInputManager>().AsSelf();
     builder.Register<Runtime::Lifecycle::AdminControlService>(Lifetime::Singleton)
         .As<Runtime::Lifecycle::IAdminControlService>();
     // The boot scene's player input, which the manager switches the current map on.

@@ -50,7 +50,9 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .Register<BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
             Lifetime::Singleton)
         .As<IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>();
-    builder.Register<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>(Lifetime::Singleton)
+    // Made at build: the local character spawns during the load, before the join asks for
+    // it, and a spawn it did not hear would leave that call waiting for good.
+    builder.RegisterEntryPoint<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>()
         .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
     builder.RegisterEntryPoint<Runtime::Economy::CoinRewardsService>().As<Runtime::Economy::ICoinRewardService>();
