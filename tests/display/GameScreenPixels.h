@@ -46,7 +46,7 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
     {"hud", 267, 96, 51, 51, 51, "the energy bar's track (no character yet: no fill)"},
     {"hud", 299, 89, 255, 184, 51, "the energy refill button's amber"},
-    {"hud", 36, 188, 77, 184, 102, "the view switch in its roaming colour, under the card"},
+    {"hud", 72, 188, 71, 122, 230, "the view switch in the tower colour, the view a first GameReady sets outside testing mode"},
     {"hud", 909, 35, 255, 199, 41, "the coin counter's gold icon, top right"},
     {"hud", 1037, 35, 89, 217, 255, "the diamond counter's icon"},
     {"hud", 1165, 35, 237, 128, 51, "the pet food counter's icon"},
