@@ -1,0 +1,151 @@
+// One frame of the game as a player sees it most: the standing HUD and an open message box
+// on the full-HD canvas, over a city of 30,000 instanced boxes. Drawn through the window on
+// Mesa's software renderer, beside the same frame headless (the engine's step alone, as the
+// server runs it). Nothing is injected: the frame is about drawing, not about the game's
+// services.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/WindowedLoop.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/CanvasScaler.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/GraphicRaycaster.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UIInputModule.h"
+#include "Platform/Ui/UIObjects.h"
+#include "app/Scenes/UIScene.h"
+#include "platform/render/demo/DemoScenes.h"
+#include "platform/render/tests/RenderFixture.h"
+#include "presentation/Hud/Display/HudContent.h"
+#include "presentation/UI/Dialogs/DialogContent.h"
+#include "presentation/UI/Dialogs/UIDialog.h"
+#include "presentation/UI/PopupContent.h"
+
+namespace {
+
+using Platform::Render::Demo::DemoProgram;
+
+constexpr int Columns = 150;
+constexpr int Rows = 200;
+// Long enough for the window animation to end, so every timed frame is the same still frame.
+constexpr int SettleFrames = 120;
+constexpr double FrameSeconds = 0.02;
+
+// What the scene's builder leaves for the benchmark to open once the engine runs.
+struct GameFrame {
+    Runtime::UI::UIDialog* dialog = nullptr;
+    std::optional<Platform::Async::Task<Runtime::UI::UIDialogResult>> showing;
+};
+
+// The UI canvas as the game's UI scene makes it: laid out for 1920 x 1080, scaled to the
+// window, with the event system that drives its buttons.
+Platform::Ui::RectTransform& BuildGameCanvas(Platform::Engine::Scene& scene) {
+    Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
+    Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
+    canvasObject.SetLayer(Runtime::App::UILayer);
+    canvasObject.AddComponent<Platform::Ui::Canvas>();
+    auto* scaler = canvasObject.AddComponent<Platform::Ui::CanvasScaler>();
+    scaler->SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.0f, 1080.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
+    Platform::Engine::GameObject& events = scene.CreateGameObject("EventSystem");
+    events.AddComponent<Platform::Ui::EventSystem>();
+    events.AddComponent<Platform::Ui::UIInputModule>();
+    return canvasRect;
+}
+
+void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
+    Platform::Render::Demo::BuildCity(scene, Columns, Rows);
+    Platform::Ui::RectTransform& canvas = BuildGameCanvas(scene);
+    Runtime::Hud::HudContent::BuildHud(canvas);
+    Runtime::Hud::HudContent::BuildMobileHud(canvas);
+    Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvas);
+    frame.dialog = &Runtime::UI::DialogContent::BuildDialog(dialogs, Runtime::UI::PopupContent::WindowAnimation(),
+                                                            Runtime::UI::DialogContent::YesButtonLook(),
+                                                            Runtime::UI::DialogContent::NoButtonLook());
+}
+
+// The program with the frame built, its message box opened and its animation over; the
+// reason when the box did not open.
+class GameFrameProgram {
+public:
+    GameFrameProgram() : _program([this](Platform::Engine::Scene& scene) { BuildGameFrame(scene, _frame); }) {
+        if (!_frame.dialog) {
+            _error = "the message box was not built";
+            return;
+        }
+        Runtime::UI::UIDialogOptions options;
+        options.title = "Leave the game?";
+        options.content = "Your tower is saved. You can come back at any time and carry on.";
+        options.closeButton = true;
+        options.yesButton = Runtime::UI::DialogButtonContent("Yes");
+        options.noButton = Runtime::UI::DialogButtonContent("No");
+        _frame.showing.emplace(_frame.dialog->ShowAsync(std::move(options)));
+        for (int i = 0; i < SettleFrames; ++i) _program.Get().Step(FrameSeconds);
+        const auto* popup = _frame.dialog->popup.Get();
+        if (!popup || !popup->IsVisible() || popup->IsAnimating()) _error = "the message box is not on screen";
+    }
+    ~GameFrameProgram() {
+        // Answers the pending showing before the scene goes.
+        if (_frame.dialog && _frame.dialog->IsShowing()) _frame.dialog->Abort(true);
+    }
+
+    DemoProgram& Program() { return _program; }
+    const std::string& Error() const { return _error; }
+
+private:
+    GameFrame _frame;
+    std::string _error;
+    DemoProgram _program;
+};
+
+// The whole windowed frame: SDL's events, the engine's frame, the world and the UI drawn,
+// the swap.
+void BM_GameWindowedFrame(benchmark::State& state) {
+    const auto& display = Platform::Render::Testing::VirtualDisplay::Require();
+    if (!display.Ok()) {
+        state.SkipWithError(("no display to draw on: " + display.Error()).c_str());
+        return;
+    }
+    GameFrameProgram game;
+    if (!game.Error().empty()) {
+        state.SkipWithError(game.Error().c_str());
+        return;
+    }
+    auto opened = Platform::Render::WindowedLoop::Open(&game.Program().Input(), Platform::Render::Demo::LoopOptions());
+    if (!opened.loop) {
+        state.SkipWithError(opened.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!opened.loop->Frame(game.Program().Get())) {
+            state.SkipWithError("the application quit");
+            break;
+        }
+    }
+    const auto& drawn = opened.loop->GetRenderer().LastFrame();
+    state.counters["world draw calls"] = drawn.worldDrawCalls;
+    state.counters["ui draw calls"] = drawn.uiDrawCalls;
+}
+BENCHMARK(BM_GameWindowedFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame headless: the engine's step with no renderer.
+void BM_GameHeadlessFrame(benchmark::State& state) {
+    GameFrameProgram game;
+    if (!game.Error().empty()) {
+        state.SkipWithError(game.Error().c_str());
+        return;
+    }
+    for (auto _ : state) game.Program().Get().Step(FrameSeconds);
+}
+BENCHMARK(BM_GameHeadlessFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
