@@ -5,6 +5,7 @@
 // services.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WindowedLoop.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/EventSystem.h"
@@ -40,6 +42,9 @@ constexpr double FrameSeconds = 0.02;
 
 // What the scene's builder leaves for the benchmark to open once the engine runs.
 struct GameFrame {
+    // The popups' window animation tweens; made on the engine's frame loop as the game
+    // program makes it, and gone after the engine, as there.
+    std::unique_ptr<Platform::Tween::TweenManager> tweens;
     Runtime::UI::UIDialog* dialog = nullptr;
     std::optional<Platform::Async::Task<Runtime::UI::UIDialogResult>> showing;
 };
@@ -63,6 +68,7 @@ Platform::Ui::RectTransform& BuildGameCanvas(Platform::Engine::Scene& scene) {
 }
 
 void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
+    if (!Platform::Tween::TweenManager::TryCurrent()) frame.tweens = std::make_unique<Platform::Tween::TweenManager>();
     Platform::Render::Demo::BuildCity(scene, Columns, Rows);
     Platform::Ui::RectTransform& canvas = BuildGameCanvas(scene);
     Runtime::Hud::HudContent::BuildHud(canvas);
