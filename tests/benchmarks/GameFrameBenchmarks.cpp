@@ -143,7 +143,8 @@ void BM_GameWindowedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameWindowedFrame)->Unit(benchmark::kMillisecond);
 
-// The same frame headless: the engine's step with no renderer.
+// The same frame headless: the engine's step with no renderer. In microseconds: the boxes
+// have no behaviour to update and nothing in the still frame needs laying out again.
 void BM_GameHeadlessFrame(benchmark::State& state) {
     GameFrameProgram game;
     if (!game.Error().empty()) {
@@ -152,6 +153,6 @@ void BM_GameHeadlessFrame(benchmark::State& state) {
     }
     for (auto _ : state) game.Program().Get().Step(FrameSeconds);
 }
-BENCHMARK(BM_GameHeadlessFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
