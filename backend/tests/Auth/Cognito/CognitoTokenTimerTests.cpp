@@ -185,12 +185,14 @@ TEST_F(CognitoTimerTest, RefreshesThatKeepFailingEndInSignedOut) {
     Fail("InitiateAuth", 400, "NotAuthorizedException", 1000);
 
     StepTo(Before(end, 299));
-    ASSERT_TRUE(Engine.PumpUntil([&] { return Flows("REFRESH_TOKEN") == 1; }, PumpFrameSeconds));
+    // The clocks stand still while each answer travels, so the count of attempts is the
+    // timer's alone, however slowly a loaded machine answers.
+    ASSERT_TRUE(Engine.PumpUntil([&] { return Flows("REFRESH_TOKEN") == 1; }, 0.0));
     // Every 30 s again while the session lasts (at 300, 270, ... 30 s before its end),
     // until its expiry 15 s before the end.
     while (Clock->UtcNow() < end && Cognito->State() != CognitoAuthServiceState::Expired) {
         Advance(1);
-        Engine.PumpUntil([&] { return Cognito->State() != CognitoAuthServiceState::Refreshing; }, PumpFrameSeconds);
+        Engine.PumpUntil([&] { return Cognito->State() != CognitoAuthServiceState::Refreshing; }, 0.0);
     }
 
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::Expired);
