@@ -2,21 +2,36 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Runtime::App {
 
-// A player's start options of its own: "--headless" runs a client without a window (a
-// client in every respect, the server's tests and sign-in aside), and "--profile <name>"
-// gives the process a sign-in profile of its own, its preferences and protected
-// credentials in a folder of their own, so two clients on one machine never share them.
-// A windowed player also takes screenshots from its command line: "--screenshot FILE
-// --frames N" writes frame N, "--ready-screenshot FILE" the first frame that shows the
-// game ready (its loading screen faded out); the run ends once each one asked for is
-// written. "--frames N" alone runs N frames and quits.
+// One option of the program's command line, as "--help" shows it.
+struct CommandLineOption {
+    const char* Name;
+    const char* Value;  // the placeholder of the value it takes; empty for a switch
+    const char* Description;
+};
+
+// The program's command line. A player's start options of its own: "--headless" runs a
+// client without a window (a client in every respect, the server's tests and sign-in
+// aside), and "--profile <name>" gives the process a sign-in profile of its own, its
+// preferences and protected credentials in a folder of their own, so two clients on one
+// machine never share them. A windowed player also takes screenshots from its command
+// line: "--screenshot FILE --frames N" writes frame N, "--ready-screenshot FILE" the first
+// frame that shows the game ready (its loading screen faded out); the run ends once each
+// one asked for is written. "--frames N" alone runs N frames and quits.
+//
+// Every option the program reads is in Options(), the engine-style ones of a single dash
+// (-batchmode, the account's) among them; the others read theirs where they use them, this
+// only checks that each is known and has its value. An argument that is no option (the
+// desktop's link of the game's scheme) is left to whoever reads it.
 struct ClientLaunchOptions {
+    static constexpr const char* HelpFlag = "--help";
     static constexpr const char* HeadlessFlag = "--headless";
+    static constexpr const char* BatchModeFlag = "-batchmode";
     static constexpr const char* ProfileOption = "--profile";
     static constexpr const char* ScreenshotOption = "--screenshot";
     static constexpr const char* FramesOption = "--frames";
@@ -24,6 +39,8 @@ struct ClientLaunchOptions {
     // Longer than any name a person types, short enough for any file system.
     static constexpr std::size_t MaxProfileNameLength = 64;
 
+    // "--help": the run only shows HelpText().
+    bool Help = false;
     bool Headless = false;
     std::optional<std::string> Profile;
     std::optional<std::filesystem::path> Screenshot;
@@ -31,12 +48,21 @@ struct ClientLaunchOptions {
     int Frames = 0;
     std::optional<std::filesystem::path> ReadyScreenshot;
 
-    // Throws std::invalid_argument for "--profile" without a name or with a name of other
-    // characters than letters, digits, "-" and "_" (it becomes a folder name), for
-    // "--headless" together with "-batchmode" (the one is a player, the other the server),
-    // for a screenshot option without its file, and for "--frames" without a positive
-    // whole number.
+    // Reads the arguments in order; "--help" ends the reading there, with Help set.
+    // Throws std::invalid_argument, with a one-line reason that names the option, for an
+    // argument that begins with "-" and is no option of the program; for an option without
+    // its value; for "--profile" with a name of other characters than letters, digits, "-"
+    // and "_" (it becomes a folder name); for "--headless" together with "-batchmode" (the
+    // one is a player, the other the server); for "--frames" without a positive whole
+    // number; and for a screenshot file that cannot be written: its folder is missing or is
+    // no folder, or the system refuses to create (or open) the file. The check makes no
+    // folder and leaves no file behind.
     static ClientLaunchOptions Parse(const std::vector<std::string>& arguments);
+
+    // Every option the program reads, in the order "--help" lists them.
+    static std::span<const CommandLineOption> Options();
+    // The usage line and one line for each option.
+    static std::string HelpText(const std::string& program);
 
     // The profile's folder under the data folder ("profiles/<name>"); the data folder
     // itself without a profile.

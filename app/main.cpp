@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ClientLaunchOptions.h"
 #include "app/GameProgram.h"
 #include "app/StopSignals.h"
 #include "app/Windowed/WindowedGame.h"
@@ -10,6 +12,14 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     try {
+        // Before anything starts: a bad command line ends here with its reason, and
+        // "--help" only shows the options.
+        if (Runtime::App::ClientLaunchOptions::Parse(arguments).Help) {
+            const std::string program =
+                arguments.empty() ? std::string("korvo") : std::filesystem::path(arguments.front()).filename().string();
+            std::fputs(Runtime::App::ClientLaunchOptions::HelpText(program).c_str(), stdout);
+            return 0;
+        }
         Runtime::App::GameProgramOptions options;
         options.Arguments = arguments;
         Runtime::App::GameProgram program(std::move(options));

@@ -2,13 +2,22 @@
 # Sets up, builds and runs the game against the local stand-in of the outside services
 # (tools/standin), on this machine alone. Extra arguments go to the program: -batchmode
 # runs it as the headless server, --headless as a player without a window, --profile NAME
-# gives a player a sign-in profile of its own. Without -userName the run signs in as the
-# fixture student Ada (tools/standin/fixtures/signin.json).
+# gives a player a sign-in profile of its own (korvo --help lists every option). Without
+# -userName the run signs in as the fixture student Ada (tools/standin/fixtures/signin.json).
 #
 # The stand-in listens on free ports of 127.0.0.1 and keeps its data under the run's data
-# folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/; it stops when the
-# program ends. The shipped configuration keeps the real services' addresses: only this
-# run's environment points the program at the stand-in.
+# folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/. The shipped
+# configuration keeps the real services' addresses: only this run's environment points
+# the program at the stand-in.
+#
+# Stopping: the stand-in runs in a session of its own, so a terminal's Ctrl-C (SIGINT to
+# the foreground process group) reaches the program alone, which ends as asked; a SIGTERM
+# to this script is passed on to the program. The stand-in is stopped once the program has
+# ended, and the run's exit code is the program's.
+#
+# Settings for a program that is already built (the tests run the test build this way):
+#   KORVO_SKIP_BUILD=1  neither installs the packages nor builds the release tree
+#   KORVO_BIN_DIR=DIR   the folder of korvo and korvo-standin (default build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ "${KORVO_SKIP_BUILD:-}" != 1 ]]; then
@@ -22,7 +31,9 @@ standin_data="$data/standin"
 mkdir -p "$standin_data"
 standin_out="$standin_data/standin.out"
 : >"$standin_out"
-"$bin/korvo-standin" --data-dir "$standin_data/platform" >"$standin_out" 2>"$standin_data/standin.err" &
+# setsid execs in place (this background child leads no group), so $! is the stand-in.
+setsid "$bin/korvo-standin" --data-dir "$standin_data/platform" >"$standin_out" 2>"$standin_data/standin.err" \
+  </dev/null &
 standin=$!
 stop_standin() {
   kill "$standin" 2>/dev/null || true
@@ -69,16 +80,21 @@ if [[ $has_user == 0 ]]; then
   args+=(-userName "ada.student@example.org")
   export KORVO_SERVER_PASSWORD="${KORVO_SERVER_PASSWORD:-Tower-Blocks-42}"
 fi
-# The program ends first on a stop (its exit code is the run's), then the stand-in.
+# The program ends first on a stop (its exit code is the run's), then the stand-in. It
+# shares this script's process group, so a terminal's SIGINT reaches it directly: passing
+# it on as well would be a second stop request, which ends the program without waiting
+# for its data to be saved.
+program=
+trap 'trapped=1' INT
+trap 'trapped=1; [[ -z $program ]] || kill -TERM "$program" 2>/dev/null || true' TERM
 "$bin/korvo" "${args[@]}" &
 program=$!
-stopping=0
-trap 'stopping=1; kill -TERM "$program" 2>/dev/null || true' INT TERM
+# A trapped signal ends a wait early; waiting again gives the program's own exit code
+# (bash keeps it for every later wait on that process).
 status=0
-wait "$program" || status=$?
-# A trapped signal ends the first wait early; the second gives the program's own exit code.
-if [[ $stopping == 1 ]]; then
-  status=0
-  wait "$program" || status=$?
-fi
+while :; do
+  trapped=0
+  wait "$program" && status=0 || status=$?
+  [[ $trapped == 1 ]] || break
+done
 exit "$status"

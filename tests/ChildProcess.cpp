@@ -143,6 +143,10 @@ void ChildProcess::SendSignal(int signal) {
     if (_pid > 0 && ::kill(_pid, signal) != 0) throw SystemError("kill");
 }
 
+void ChildProcess::SendSignalToGroup(int signal) {
+    if (_pid > 0 && ::kill(-_pid, signal) != 0) throw SystemError("kill");
+}
+
 ExitStatus ChildProcess::Reap(bool timedOut) {
     ExitStatus status;
     status.TimedOut = timedOut;

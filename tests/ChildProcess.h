@@ -45,6 +45,9 @@ public:
     // Reads until both pipes close, then reaps the child; past the deadline it is killed.
     ExitStatus WaitForExit(Clock::time_point deadline);
     void SendSignal(int signal);
+    // To every process of the child's group, as a terminal's Ctrl-C does to its foreground
+    // group; for a child that leads a group of its own (started through setsid).
+    void SendSignalToGroup(int signal);
 
     const std::string& Output() const { return _output; }
     const std::string& Errors() const { return _errors; }

@@ -1,5 +1,7 @@
 #include "app/Windowed/WindowedGame.h"
 
+#include <filesystem>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Input/InputSystem.h"
@@ -31,6 +33,9 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     options.RegularFont = fonts + "DejaVuSans.ttf";
     options.BoldFont = fonts + "DejaVuSans-Bold.ttf";
     options.ContentDirectory = program.Content().Directory;
+    // F12's pictures stay with the player's data, not in whatever folder the run began in.
+    options.ScreenshotFolder =
+        std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "screenshots";
     // A run that ends by itself goes as fast as it can draw.
     if (screenshots.EndsTheRun()) options.Window.Vsync = false;
     auto opened = Platform::Render::WindowedLoop::Open(Platform::Input::InputSystem::TryCurrent(), options);

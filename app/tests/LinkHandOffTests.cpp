@@ -176,5 +176,29 @@ TEST(GameProgramLinkHandOffTest, APlayersLaterStartHandsOverItsLinkAndTheServerN
     EXPECT_FALSE(std::filesystem::exists(serverData.Path() / "korvo-links.lock"));
 }
 
+// A new profile's first start: its folder does not exist yet, and the start listens in it
+// without a word about the lock.
+TEST(GameProgramLinkHandOffTest, ANewProfilesFirstStartListensInItsFreshFolderWithoutAWarning) {
+    Platform::Testing::ScopedRecordingLogHandler console;
+    TempDirectory data;
+    const auto profile = data.Path() / "profiles" / "fresh";
+    ASSERT_FALSE(std::filesystem::exists(profile));
+    Platform::Engine::SteppedClock clock;
+    GameProgramOptions options;
+    options.Arguments = {"korvo", "--profile", "fresh"};
+    options.BatchMode = false;
+    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.PersistentDataDirectory = data.Path();
+    options.Clock = &clock;
+    GameProgram program(options);
+
+    const Runtime::Lifecycle::DesktopIntegrationConfig config;
+    EXPECT_TRUE(std::filesystem::exists(profile / config.LinkLockFileName));
+    EXPECT_TRUE(std::filesystem::exists(profile / config.LinkSocketFileName)) << "it listens";
+    for (const auto& entry : console.Entries()) {
+        EXPECT_THAT(entry.Message, ::testing::Not(HasSubstr("LinkHandOff"))) << "type " << static_cast<int>(entry.Type);
+    }
+}
+
 }  // namespace
 }  // namespace Runtime::App

@@ -31,6 +31,13 @@ bool IsMobilePlatform() {
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
 }
 
+// A window feeds the input system its keyboard and mouse; a run without one (the server,
+// a headless player) has no device at all, so the pointer is missing by design there.
+bool HasInputDevices() {
+    const Platform::Input::InputSystem* system = Platform::Input::InputSystem::TryCurrent();
+    return system && !system->Devices().empty();
+}
+
 const char* ViewModeName(GameViewMode mode) { return mode == GameViewMode::Roaming ? "Roaming" : "Tower"; }
 
 }  // namespace
@@ -61,7 +68,7 @@ InputManager::InputManager(Platform::Di::IObjectResolver& resolver)
         _hadPointerDevice = true;
         _pointerDeviceId = _pointerDevice->DeviceId();
         _pointerDeviceSystem = _pointerDevice->System();
-    } else if (!Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
+    } else if (!Runtime::Utils::RuntimeBuildUtils::IsServerBuild() && HasInputDevices()) {
         const char* platform = Platform::Engine::Application::IsPlaying()
                                    ? Platform::Engine::ToString(Platform::Engine::Application::GetPlatform())
                                    : "none";

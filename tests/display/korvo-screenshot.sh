@@ -14,12 +14,12 @@ test -s "$out" || { echo "no screenshot at $out" >&2; exit 1; }
 head -c 8 "$out" | od -An -tx1 | grep -q "89 50 4e 47" || { echo "$out is not a PNG" >&2; exit 1; }
 echo "screenshot written: $out"
 
-# A file stands where the screenshot's folder would be.
+# A file stands where the screenshot's folder would be: refused before a window opens.
 blocked="$out/blocked.png"
 status=0
 "$korvo" --screenshot "$blocked" --frames 2 >"$2/blocked.log" 2>&1 || status=$?
 [[ $status == 1 ]] || { echo "an unwritable screenshot ended the run with $status, not 1" >&2; exit 1; }
-grep -q "the screenshot could not be written to $blocked" "$2/blocked.log" ||
+grep -qF -- "--screenshot: cannot write $blocked: $out is not a folder" "$2/blocked.log" ||
   { echo "no reason logged for the unwritable screenshot:" >&2; cat "$2/blocked.log" >&2; exit 1; }
 echo "an unwritable screenshot fails the run"
 

@@ -86,6 +86,8 @@ std::string ErrorReportClient::Capture(SentryEvent event, const SentryTags& tags
     event.Timestamp = _clock();
     event.Environment = _options.Environment;
     event.Release = _options.Release;
+    // Known before the hook, whose console line tells where the report goes.
+    if (_transport) event.KeptIn = _transport->LocalFile();
     {
         std::lock_guard lock(_mutex);
         event.Tags = _tags;

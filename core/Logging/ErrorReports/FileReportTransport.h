@@ -15,6 +15,7 @@ public:
 
     void SendEvent(const SentryEvent& event) override;
     void SendUserFeedback(const UserFeedback& feedback) override;
+    std::string LocalFile() const override { return _path; }
 
     const std::string& Path() const { return _path; }
 

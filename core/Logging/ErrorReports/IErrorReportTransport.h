@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Logging/ErrorReports/SentryEvent.h"
 #include "core/Logging/ErrorReports/UserFeedback.h"
 
@@ -12,6 +14,9 @@ public:
     virtual ~IErrorReportTransport() = default;
     virtual void SendEvent(const SentryEvent& event) = 0;
     virtual void SendUserFeedback(const UserFeedback& feedback) = 0;
+    // The file on this machine that keeps the reports, for a transport that sends none
+    // anywhere; empty for one that sends them to the service.
+    virtual std::string LocalFile() const { return {}; }
 };
 
 }  // namespace Runtime::Logging

@@ -3,7 +3,9 @@
 namespace Runtime::Logging {
 
 std::string SentryEvent::ToString() const {
-    std::string text = "Sentry event " + EventId + " (" + ToWireName(Level) + "): ";
+    std::string text = KeptIn.empty()
+                           ? "Sentry event " + EventId + " (" + ToWireName(Level) + "): "
+                           : "Error report " + EventId + " (" + ToWireName(Level) + ") kept in " + KeptIn + ": ";
     if (Exception) return text + Exception->Type + ": " + Exception->Value;
     return text + Message;
 }

@@ -32,8 +32,13 @@ struct SentryEvent {
     std::vector<Breadcrumb> Breadcrumbs;  // oldest first
     std::string Environment;
     std::string Release;
+    // The file on this machine the report is kept in when there is no service to send it
+    // to; empty when it goes to the service. Never sent.
+    std::string KeptIn;
 
-    // One line for the console: "Sentry event <id> (<level>): <message or Type: value>".
+    // One line for the console: "Sentry event <id> (<level>): <message or Type: value>"
+    // for a report that goes to the service, "Error report <id> (<level>) kept in <file>:
+    // <message or Type: value>" for one that stays on this machine.
     std::string ToString() const;
 };
 

@@ -5,11 +5,16 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "LoggingTestSupport.h"
 #include "Platform/Http/CurlHttpClient.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Testing/LoopbackHttpServer.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
@@ -17,7 +22,8 @@
 #include "core/Logging/ErrorReports/ErrorReportTransportFactory.h"
 #include "core/Logging/ErrorReports/FileReportTransport.h"
 #include "core/Logging/ErrorReports/HttpReportTransport.h"
-#include "LoggingTestSupport.h"
+#include "core/Logging/LoggerFactory.h"
+#include "core/Logging/SentryRuntimeConfiguration.h"
 
 namespace Runtime::Logging {
 namespace {
@@ -255,6 +261,48 @@ TEST(ErrorReportTransportFactoryTest, PicksTheServiceOnlyForAUsableAddress) {
         EXPECT_EQ(console.Lines(LogType::Warning).size() - warningsBefore, c.Warnings) << c.Dsn;
     }
     for (const auto& entry : console.Entries()) EXPECT_EQ(entry.Message.find("secretkey"), std::string::npos);
+}
+
+// The console line of each report says where it went: one kept in the local file (no
+// service address) names the file and the file holds it; one sent keeps the service's line.
+TEST(ErrorReportConsoleLineTest, AReportKeptInTheLocalFileIsLoggedAsKeptThereNotAsSent) {
+    RecordingLogHandler console;
+    Platform::Log::ScopedLogHandler installed(console);
+    TemporaryFolder folder;
+    auto transport = ErrorReportTransportFactory::Create(SentryOptions{}, folder.Path().string(), nullptr);
+    const std::string file = transport->LocalFile();
+    EXPECT_EQ(file, (folder.Path() / "ErrorReports.jsonl").string());
+    auto client = std::make_shared<ErrorReportClient>(SentryOptions{}, std::move(transport));
+    LoggerFactory loggers(LoggerFactoryOptions{}, client);
+    SentryRuntimeConfiguration configuration;
+    configuration.Configure(client, loggers);
+
+    Platform::Log::Debug::LogError("the tower fell");
+
+    const auto lines = console.Lines(LogType::Log);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::regex kept("^Error report ([0-9a-f]{32}) \\(error\\) kept in (.+?): (.+)$");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[0].Message, match, kept)) << lines[0].Message;
+    EXPECT_EQ(match[2].str(), file);
+    EXPECT_NE(match[3].str().find("the tower fell"), std::string::npos) << lines[0].Message;
+    const auto written = ReadJsonLines(file);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0]["event_id"], match[1].str());
+    EXPECT_FALSE(written[0].contains("kept_in")) << "where it is kept is no part of the report";
+    for (const auto& entry : console.Entries()) EXPECT_EQ(entry.Message.find("Sentry event"), std::string::npos);
+}
+
+TEST_F(HttpReportTransportTest, AReportForTheServiceKeepsTheSentLine) {
+    auto client = std::make_shared<ErrorReportClient>(SentryOptions{}, MakeTransport());
+    std::string line;
+    client->SetBeforeSend([&line](SentryEvent event) -> std::optional<SentryEvent> {
+        line = event.ToString();
+        return event;
+    });
+    const std::string id = client->CaptureMessage("over the wire", SentryLevel::Warning);
+    ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
+    EXPECT_EQ(line, "Sentry event " + id + " (warning): over the wire");
 }
 
 }  // namespace

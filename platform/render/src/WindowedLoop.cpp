@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <system_error>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Screen.h"
@@ -58,6 +60,22 @@ void WindowedLoop::TakeScreenshot(const std::filesystem::path& file) {
     else Log::Debug::LogError(error);
 }
 
+void WindowedLoop::TakeNumberedScreenshot() {
+    const std::filesystem::path& folder = _options.ScreenshotFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Debug::LogError("No screenshot: the folder " + folder.string() + " cannot be made: " + error.message());
+        return;
+    }
+    // Earlier runs' pictures are kept: numbering goes on after the last one there.
+    std::filesystem::path file;
+    do {
+        file = folder / ("korvo-" + std::to_string(++_screenshotNumber) + ".png");
+    } while (std::filesystem::exists(file, error));
+    TakeScreenshot(file);
+}
+
 bool WindowedLoop::Frame(Engine::Engine& engine) {
     if (engine.HasQuit()) return false;
     SDL_Event event;
@@ -78,7 +96,7 @@ bool WindowedLoop::Frame(Engine::Engine& engine) {
     ++_frame;
     if (_screenshotRequested) {
         _screenshotRequested = false;
-        TakeScreenshot(_options.ScreenshotFolder / ("korvo-" + std::to_string(++_screenshotNumber) + ".png"));
+        TakeNumberedScreenshot();
     }
     if (_options.Frames > 0 && _frame == _options.Frames) {
         if (_options.Screenshot) TakeScreenshot(*_options.Screenshot);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ protected:
     static constexpr int Width = 320;
     static constexpr int Height = 240;
 
-    RenderScene() {
+    // F12's pictures go to the folder given.
+    explicit RenderScene(std::filesystem::path screenshotFolder = ".") {
         const auto& display = VirtualDisplay::Require();
         if (!display.Ok()) {
             error = display.Error();
@@ -52,6 +54,7 @@ protected:
         options.Window.Height = Height;
         options.Window.Vsync = false;
         options.Window.Resizable = false;
+        options.ScreenshotFolder = std::move(screenshotFolder);
         options.RegularFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans.ttf";
         options.BoldFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans-Bold.ttf";
         auto opened = WindowedLoop::Open(&input, options);

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/SdlInput.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/InputField.h"
@@ -25,7 +26,8 @@ class WindowInteraction : public RenderScene {
 protected:
     static constexpr int MaxFrames = 300;
 
-    WindowInteraction() {
+    explicit WindowInteraction(std::filesystem::path screenshotFolder = ".")
+        : RenderScene(std::move(screenshotFolder)) {
         auto& ui = Ui::UIRuntime::Current();
         if (!ui.GetDefaultFont()) {
             const auto font = Ui::Font::LoadFromFile(std::string(KORVO_FONT_DIR) + "/DejaVuSans.ttf");
@@ -151,6 +153,48 @@ TEST_F(WindowInteraction, TheCursorShowsContentPicturesAndRefusesTheRest) {
     EXPECT_EQ(held->Current(), "");
     held->SetVisible(false);
     std::filesystem::remove_all(content);
+}
+
+// F12 through the X server: the picture goes to the folder given (made with the first
+// one), numbered after those already there, and the log says where.
+class ScreenshotKey : public WindowInteraction {
+protected:
+    static std::filesystem::path Root() {
+        return std::filesystem::temp_directory_path() / ("korvo-f12-" + std::to_string(getpid()));
+    }
+    static std::filesystem::path Folder() { return Root() / "data" / "screenshots"; }
+
+    ScreenshotKey() : WindowInteraction(Folder()) {}
+    ~ScreenshotKey() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(Root(), ignored);
+    }
+
+    bool PressF12AndWaitFor(const std::filesystem::path& file) {
+        if (VirtualDisplay::Require().XdoTool("search --sync --name '^korvo$' windowfocus --sync %1 key F12") != 0)
+            return false;
+        return FramesUntil([&file] { return std::filesystem::exists(file); });
+    }
+
+    Platform::Testing::ScopedRecordingLogHandler log;
+};
+
+TEST_F(ScreenshotKey, F12WritesNumberedPicturesIntoItsFolderAndKeepsThoseThere) {
+    KORVO_REQUIRE_WINDOW();
+    ASSERT_FALSE(std::filesystem::exists(Folder()));
+    const bool inWorkingFolder = std::filesystem::exists("korvo-1.png");
+
+    ASSERT_TRUE(PressF12AndWaitFor(Folder() / "korvo-1.png"));
+    EXPECT_TRUE(log.Contains(Log::LogType::Log, "Screenshot written to " + (Folder() / "korvo-1.png").string()));
+    EXPECT_EQ(std::filesystem::exists("korvo-1.png"), inWorkingFolder) << "nothing goes to the working folder";
+
+    std::ofstream(Folder() / "korvo-2.png") << "an earlier run's picture";
+    ASSERT_TRUE(PressF12AndWaitFor(Folder() / "korvo-3.png"));
+    std::ifstream earlier(Folder() / "korvo-2.png");
+    std::string text;
+    std::getline(earlier, text);
+    EXPECT_EQ(text, "an earlier run's picture");
+    EXPECT_TRUE(log.Contains(Log::LogType::Log, "Screenshot written to " + (Folder() / "korvo-3.png").string()));
 }
 
 }  // namespace

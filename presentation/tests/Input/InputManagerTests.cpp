@@ -408,32 +408,41 @@ TEST_F(InputManagerTest, WithoutAnEventSystemNothingIsHoveredFocusedOrHit) {
     EXPECT_FALSE(manager->HasUIElementAt({150.0f, 150.0f}));
 }
 
-// Without a pointer device: the error at start-up (not on the server) and no position.
+// Without a pointer device: the error at start-up, where a window feeds the devices (a
+// keyboard but no pointer), and no position. The server and a headless player (no device
+// at all) have none by design and say nothing of it.
 struct NoPointerCase {
+    const char* name;
     bool batchMode;
+    bool anyDevice;
     std::size_t errors;
 };
-void PrintTo(const NoPointerCase& c, std::ostream* out) { *out << (c.batchMode ? "server" : "client"); }
+void PrintTo(const NoPointerCase& c, std::ostream* out) { *out << c.name; }
 
 class InputManagerWithoutPointer : public ::testing::TestWithParam<NoPointerCase> {};
 
-TEST_P(InputManagerWithoutPointer, LogsOnceAndAnswersNoPosition) {
+TEST_P(InputManagerWithoutPointer, LogsOnlyWhereAPointerWasToBeHadAndAnswersNoPosition) {
     Platform::Testing::ScopedRecordingLogHandler log;
     ProgramOptions options;
     options.WithMouse = false;
     options.BatchMode = GetParam().batchMode;
     options.Platform = GetParam().batchMode ? RuntimePlatform::LinuxServer : RuntimePlatform::LinuxPlayer;
     PresentationProgram program(options);
+    if (!GetParam().anyDevice) program.input.RemoveDevice(*program.keyboard);
     InputManager& manager = program.Manager();
     Vector2 position{3.0f, 3.0f};
     EXPECT_FALSE(manager.TryGetPointerPosition(position));
     EXPECT_EQ(position, Vector2());
     EXPECT_EQ(log.Count(Platform::Log::LogType::Error, "Pointer device not found for platform: LinuxPlayer"),
               GetParam().errors);
+    EXPECT_EQ(log.Contains(Platform::Log::LogType::Error, "Pointer device not found"), GetParam().errors > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientAndServer, InputManagerWithoutPointer,
-                         ::testing::Values(NoPointerCase{false, 1}, NoPointerCase{true, 0}));
+INSTANTIATE_TEST_SUITE_P(WindowedHeadlessAndServer, InputManagerWithoutPointer,
+                         ::testing::Values(NoPointerCase{"windowed player", false, true, 1},
+                                           NoPointerCase{"headless player", false, false, 0},
+                                           NoPointerCase{"server", true, true, 0},
+                                           NoPointerCase{"server without devices", true, false, 0}));
 
 TEST_F(InputManagerTest, TheActionContractAttachesToThePerformedPhase) {
     IInputManager& contract = *manager;

@@ -20,7 +20,8 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    // Never waits. Failed, with the reason in error, when the file cannot be opened or
+    // Never waits. The file's folder is made when missing (mode 0700). Failed, with the
+    // reason in error, when the folder cannot be made or the file cannot be opened or
     // locked for another reason than another holder.
     static Outcome TryAcquire(const std::filesystem::path& file, InstanceLock& lock, std::string& error);
 

@@ -31,7 +31,8 @@ struct WindowedLoopOptions {
     // program quits; 0 runs until it quits.
     int Frames = 0;
     std::optional<std::filesystem::path> Screenshot;
-    // Where F12 writes its numbered screenshots.
+    // Where F12 writes its numbered screenshots (korvo-<n>.png, the first number not
+    // taken there yet); made when the first one is written.
     std::filesystem::path ScreenshotFolder = ".";
 };
 
@@ -65,6 +66,8 @@ private:
     WindowedLoop() = default;
     void Resized();
     void TakeScreenshot(const std::filesystem::path& file);
+    // F12's: the next free number in the screenshot folder, which is made when missing.
+    void TakeNumberedScreenshot();
 
     WindowedLoopOptions _options;
     std::unique_ptr<Window> _window;
