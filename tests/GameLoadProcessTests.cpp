@@ -24,28 +24,6 @@ std::filesystem::path ProgramPath() { return BuiltProgramPath("korvo"); }
 
 class GameLoadProcess : public StandinProcessTest {
 protected:
-    // Runs the program until its load is ready (or the guard passes), then stops it as a
-    // service manager does; whether it got there.
-    bool RunUntilReady(ChildProcess& program) {
-        const bool ready =
-            program.ReadUntil([&program] { return program.Output().find(ReadyLine()) != std::string::npos; },
-                              ChildProcess::Clock::now() + Guard);
-        program.SendSignal(SIGTERM);
-        const ExitStatus status = program.WaitForExit(ChildProcess::Clock::now() + Guard);
-        EXPECT_TRUE(status.Exited && status.Code == 0) << "stderr:\n" << program.Errors();
-        return ready;
-    }
-
-    // The user-pool calls of one kind of sign-in.
-    int InitiateAuthCalls(const std::string& flow) {
-        int count = 0;
-        for (const auto& entry : standin->Journal().Entries()) {
-            if (entry.value("operation", "") == "InitiateAuth" && entry["details"].value("AuthFlow", "") == flow)
-                ++count;
-        }
-        return count;
-    }
-
     // Whether the learning platform answered the operation for a signed-in caller.
     bool PlatformServed(const std::string& operation) {
         for (const auto& entry : standin->Journal().Entries()) {
@@ -93,7 +71,8 @@ TEST_F(GameLoadProcess, ABatchModeServerSignsInOnceAndReachesGameReadyWithTheStu
 }
 
 // A player without a window signs in from its command line into a profile of its own; the
-// next start of that profile needs no password, and another profile shares nothing of it.
+// next start of that profile, after the stand-in too has restarted, needs no password, and
+// another profile shares nothing of it.
 TEST_F(GameLoadProcess, AHeadlessPlayerSignsInIntoItsOwnProfile) {
     auto environment = Environment();
     environment["KORVO_SERVER_PASSWORD"] = StudentPassword;
@@ -108,12 +87,13 @@ TEST_F(GameLoadProcess, AHeadlessPlayerSignsInIntoItsOwnProfile) {
     ASSERT_TRUE(std::filesystem::exists(profile / "playerprefs.json"));
     ExpectNoSecretIn("the player's preferences", ReadText(profile / "playerprefs.json"));
 
-    environment["KORVO_SERVER_PASSWORD"] = std::nullopt;
+    RestartStandin();
+    environment = Environment();
     {
         ChildProcess again(ProgramPath(), {"korvo", "--headless", "--profile", "ada"}, environment);
         ASSERT_TRUE(RunUntilReady(again)) << "stdout:\n" << again.Output() << "\nstderr:\n" << again.Errors();
     }
-    EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 1) << "the profile's session is restored, not signed in again";
+    EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 0) << "the profile's session is restored, not signed in again";
 
     ChildProcess other(ProgramPath(), {"korvo", "--headless", "--profile", "ben"}, environment);
     const bool refused = other.ReadUntil(

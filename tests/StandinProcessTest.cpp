@@ -1,9 +1,11 @@
 #include "tests/StandinProcessTest.h"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
 #include "tests/StandinEnvironment.h"
+#include "tools/standin/src/RequestJournal.h"
 
 namespace Runtime::App::Testing {
 
@@ -24,6 +26,30 @@ void StandinProcessTest::SetUp() {
 }
 
 void StandinProcessTest::TearDown() { standin->Stop(); }
+
+bool StandinProcessTest::RunUntilReady(ChildProcess& program) {
+    const bool ready = program.ReadUntil([&program] { return program.Output().find(ReadyLine()) != std::string::npos; },
+                                         ChildProcess::Clock::now() + ChildGuard);
+    program.SendSignal(SIGTERM);
+    const ExitStatus status = program.WaitForExit(ChildProcess::Clock::now() + ChildGuard);
+    EXPECT_TRUE(status.Exited && status.Code == 0) << "stderr:\n" << program.Errors();
+    return ready;
+}
+
+int StandinProcessTest::InitiateAuthCalls(const std::string& flow) {
+    int count = 0;
+    for (const auto& entry : standin->Journal().Entries()) {
+        if (entry.value("operation", "") == "InitiateAuth" && entry["details"].value("AuthFlow", "") == flow) ++count;
+    }
+    return count;
+}
+
+void StandinProcessTest::RestartStandin() {
+    standin->Stop();
+    standin.reset();
+    standin.emplace(Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
+    standin->Start();
+}
 
 ChildProcess::EnvironmentChanges StandinProcessTest::Environment() {
     return StandinEnvironment(*standin, data.Path());

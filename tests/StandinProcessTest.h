@@ -36,6 +36,14 @@ protected:
     void TearDown() override;
 
     ChildProcess::EnvironmentChanges Environment();
+    // Runs the program until its load is ready (or the guard passes), then stops it as a
+    // service manager does; whether it got there.
+    bool RunUntilReady(ChildProcess& program);
+    // The user-pool calls of one kind of sign-in the stand-in has seen since it started.
+    int InitiateAuthCalls(const std::string& flow);
+    // Stops the stand-in and starts a new one over the same data folder, as a service
+    // restarts between two runs of the program: it comes back at the same address.
+    void RestartStandin();
 
     TempDirectory standinData;
     TempDirectory data;

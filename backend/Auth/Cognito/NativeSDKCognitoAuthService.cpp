@@ -9,6 +9,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
 #include "backend/Auth/Cognito/AuthenticationConstants.h"
+#include "backend/Auth/Cognito/CognitoApiException.h"
 #include "backend/Auth/Cognito/CognitoEndpoint.h"
 #include "backend/Auth/Cognito/ServerCredentials.h"
 #include "backend/Auth/Cognito/SystemSessionClock.h"
@@ -65,6 +66,20 @@ const char* NameOf(CognitoState state) {
 }
 
 bool IsBlank(const std::optional<std::string>& text) { return !text || StringUtils::IsNullOrWhiteSpace(*text); }
+
+// The pool's verdict on a remembered session: it takes its tokens no more (they ended, were
+// revoked, or come from data the pool no longer has) or knows the account no more. That
+// is how a remembered session ends, and the stored credentials sign in next; any other
+// failure is a fault worth a report.
+bool IsRefusedByThePool(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CognitoApiException& refused) {
+        return refused.ErrorType() == "NotAuthorizedException" || refused.ErrorType() == "UserNotFoundException";
+    } catch (...) {
+        return false;
+    }
+}
 
 CognitoAuthUser::Attributes ToAttributes(const std::vector<AttributeType>& list) {
     CognitoAuthUser::Attributes attributes;
@@ -416,7 +431,12 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
         } catch (...) {
             error = std::current_exception();
         }
-        Debug::LogError("Cognito sign in async from session tokens failed " + MessageOf(error));
+        const std::string line = "Cognito sign in async from session tokens failed " + MessageOf(error);
+        if (IsRefusedByThePool(error)) {
+            Debug::LogWarning(line);
+        } else {
+            Debug::LogError(line);
+        }
         co_return Response::FromException(error);
     }
 

@@ -125,11 +125,9 @@ void OAuthService::Register(httplib::Server& server) {
             return;
         }
         if (grant == "refresh_token") {
-            const auto owner = _issuer.RedeemRefreshToken(request.get_param_value("refresh_token"));
-            if (!owner || owner->second != client->ClientId) return TokenError(response, "invalid_grant");
-            const auto user = _directory.FindBySub(owner->first);
-            if (!user) return TokenError(response, "invalid_grant");
-            const auto tokens = _issuer.Issue(*user, client->ClientId, false);
+            const auto verdict = _issuer.CheckRefreshToken(request.get_param_value("refresh_token"), client->ClientId);
+            if (!verdict.Valid()) return TokenError(response, "invalid_grant");
+            const auto tokens = _issuer.Issue(*verdict.User, client->ClientId, false);
             response.set_content(nlohmann::json{{"id_token", tokens.IdToken},
                                                 {"access_token", tokens.AccessToken},
                                                 {"expires_in", tokens.ExpiresIn},

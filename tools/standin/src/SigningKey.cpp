@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Tools::Standin {
@@ -59,23 +60,50 @@ std::string Pem(EVP_PKEY* key, bool privatePart) {
     return std::string(data, static_cast<std::size_t>(size));
 }
 
+// The key's two PEM forms and its published set.
+struct KeyForms {
+    std::string PrivatePem;
+    std::string PublicPem;
+    nlohmann::json KeySet;
+};
+
+KeyForms FormsOf(EVP_PKEY* key, const std::string& keyId) {
+    return {Pem(key, true),
+            Pem(key, false),
+            {{"keys", nlohmann::json::array({{{"kty", "RSA"},
+                                              {"alg", "RS256"},
+                                              {"use", "sig"},
+                                              {"kid", keyId},
+                                              {"n", BigNumberParam(key, OSSL_PKEY_PARAM_RSA_N)},
+                                              {"e", BigNumberParam(key, OSSL_PKEY_PARAM_RSA_E)}}})}}};
+}
+
 }  // namespace
 
 SigningKey::SigningKey() {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
     if (!key) throw std::runtime_error("Could not make an RSA signing key");
-    _privatePem = Pem(key.get(), true);
-    _publicPem = Pem(key.get(), false);
     unsigned char id[12];
     RAND_bytes(id, sizeof id);
     _keyId = Base64Url(id, sizeof id);
-    _keySet = {{"keys",
-                nlohmann::json::array({{{"kty", "RSA"},
-                                        {"alg", "RS256"},
-                                        {"use", "sig"},
-                                        {"kid", _keyId},
-                                        {"n", BigNumberParam(key.get(), OSSL_PKEY_PARAM_RSA_N)},
-                                        {"e", BigNumberParam(key.get(), OSSL_PKEY_PARAM_RSA_E)}}})}};
+    auto forms = FormsOf(key.get(), _keyId);
+    _privatePem = std::move(forms.PrivatePem);
+    _publicPem = std::move(forms.PublicPem);
+    _keySet = std::move(forms.KeySet);
+}
+
+SigningKey::SigningKey(const std::string& privatePem, std::string keyId) : _keyId(std::move(keyId)) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(privatePem.data(), static_cast<int>(privatePem.size())), BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA)
+        throw std::runtime_error("The kept signing key is not an RSA private key");
+    if (_keyId.empty()) throw std::runtime_error("The kept signing key has no key id");
+    auto forms = FormsOf(key.get(), _keyId);
+    _privatePem = std::move(forms.PrivatePem);
+    _publicPem = std::move(forms.PublicPem);
+    _keySet = std::move(forms.KeySet);
 }
 
 std::string SigningKey::Sign(const nlohmann::json& claims) const {

@@ -6,7 +6,7 @@
 
 namespace Tools::Standin {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, SqliteDurability durability) {
     const std::string path = file.empty() ? std::string(":memory:") : file.string();
     if (sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -15,9 +15,14 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
         throw std::runtime_error("Cannot open the database " + path + ": " + error);
     }
     Execute("PRAGMA foreign_keys = ON");
-    // The data lasts for one run only: nothing is worth waiting on the disk for.
-    Execute("PRAGMA synchronous = OFF");
-    Execute("PRAGMA journal_mode = MEMORY");
+    if (durability == SqliteDurability::OneRun) {
+        Execute("PRAGMA synchronous = OFF");
+        Execute("PRAGMA journal_mode = MEMORY");
+    } else {
+        // A rollback journal on disk, so a write cut short is undone at the next open.
+        Execute("PRAGMA synchronous = NORMAL");
+        Execute("PRAGMA journal_mode = DELETE");
+    }
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(_database); }

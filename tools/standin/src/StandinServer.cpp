@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "tools/standin/src/StorageService.h"
 #include "tools/standin/src/TokenIssuer.h"
 #include "tools/standin/src/UserPoolService.h"
+#include "tools/standin/src/UserPoolStore.h"
 
 namespace Tools::Standin {
 
@@ -29,6 +32,30 @@ struct StandinServer::Services {
     StorageService Storage;
 };
 
+namespace {
+
+constexpr const char* SigningKeySetting = "SigningKey";
+constexpr const char* SigningKeyIdSetting = "SigningKeyId";
+constexpr const char* PortSetting = "Port";
+
+std::filesystem::path UserPoolFile(const std::filesystem::path& dataDir) {
+    return dataDir.empty() ? std::filesystem::path() : dataDir / "userpool.sqlite3";
+}
+
+// The key of the last start over the same data, so that the tokens it signed still
+// verify; a new one for fresh data, kept for the next start.
+std::unique_ptr<SigningKey> KeptSigningKey(UserPoolStore& store) {
+    const auto pem = store.Setting(SigningKeySetting);
+    const auto keyId = store.Setting(SigningKeyIdSetting);
+    if (pem && keyId) return std::make_unique<SigningKey>(*pem, *keyId);
+    auto key = std::make_unique<SigningKey>();
+    store.SetSetting(SigningKeySetting, key->PrivatePem());
+    store.SetSetting(SigningKeyIdSetting, key->KeyId());
+    return key;
+}
+
+}  // namespace
+
 struct StandinServer::Runner {
     std::thread Thread;
     std::atomic<bool> Ended{false};
@@ -38,9 +65,10 @@ StandinServer::StandinServer(StandinOptions options)
     : _options(std::move(options)),
       _http(std::make_unique<httplib::Server>()),
       _journal(std::make_unique<RequestJournal>()),
-      _key(std::make_unique<SigningKey>()),
-      _directory(std::make_unique<SignInDirectory>(SignInDirectory::Load(_options.FixturesDir / "signin.json"))),
-      _tokens(std::make_unique<TokenIssuer>(*_directory, *_key)) {
+      _userPoolData(std::make_unique<UserPoolStore>(UserPoolFile(_options.DataDir))),
+      _key(KeptSigningKey(*_userPoolData)),
+      _directory(std::make_unique<SignInDirectory>(_options.FixturesDir / "signin.json", *_userPoolData)),
+      _tokens(std::make_unique<TokenIssuer>(*_directory, *_key, *_userPoolData, _options.Clock)) {
     _services = std::make_unique<Services>(*_directory, *_tokens, *_journal, _options.FixturesDir);
     _services->Storage.Register(*_http);
     _services->UserPool.Register(*_http);
@@ -58,9 +86,7 @@ StandinServer::~StandinServer() { Stop(); }
 
 void StandinServer::Start() {
     if (_runner) return;
-    _port = _options.Port == 0 ? _http->bind_to_any_port("127.0.0.1")
-                               : (_http->bind_to_port("127.0.0.1", _options.Port) ? _options.Port : -1);
-    if (_port < 0) throw std::runtime_error("The stand-in cannot listen on 127.0.0.1:" + std::to_string(_options.Port));
+    _port = Bind();
     _tokens->SetIssuer(Issuer());
     _realtime->Start(_options.RealtimePort, "127.0.0.1:" + std::to_string(_port));
     _runner = std::make_unique<Runner>();
@@ -68,6 +94,29 @@ void StandinServer::Start() {
         _http->listen_after_bind();
         _runner->Ended = true;
     });
+}
+
+// The address is part of every token's issuer: coming back at the port of the last start
+// keeps the tokens issued then good, as a service keeps its address across restarts.
+int StandinServer::Bind() {
+    int port = -1;
+    if (_options.Port != 0) {
+        if (!_http->bind_to_port("127.0.0.1", _options.Port))
+            throw std::runtime_error("The stand-in cannot listen on 127.0.0.1:" + std::to_string(_options.Port));
+        port = _options.Port;
+    } else if (const auto kept = _userPoolData->Setting(PortSetting)) {
+        const int last = std::atoi(kept->c_str());
+        if (last > 0 && _http->bind_to_port("127.0.0.1", last)) {
+            port = last;
+        } else {
+            std::cerr << "korvo-standin: the port of the last start (" << *kept
+                      << ") is taken; the tokens issued then name another issuer\n";
+        }
+    }
+    if (port < 0) port = _http->bind_to_any_port("127.0.0.1");
+    if (port < 0) throw std::runtime_error("The stand-in cannot listen on 127.0.0.1");
+    _userPoolData->SetSetting(PortSetting, std::to_string(port));
+    return port;
 }
 
 void StandinServer::Stop() {

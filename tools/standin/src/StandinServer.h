@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@ class StorageService;
 class TokenIssuer;
 class SignInDirectory;
 class PlatformGraphQlService;
+class UserPoolStore;
 
 struct StandinOptions {
     StandinOptions() = default;
@@ -27,9 +30,16 @@ struct StandinOptions {
         : FixturesDir(std::move(fixturesDir)), Port(port), DataDir(std::move(dataDir)) {}
 
     std::filesystem::path FixturesDir;  // signin.json and the other services' fixtures
-    int Port = 0;                       // 0: an ephemeral port, read back with Port()
-    std::filesystem::path DataDir;      // the learning platform's database; empty: in memory
-    int RealtimePort = 0;               // the real-time WebSocket endpoint's, likewise
+    // 0: the port of the last start over the same data when it is free, else an
+    // ephemeral one; read back with Port().
+    int Port = 0;
+    // The user pool's data (accounts, issued tokens, signing key), which lasts from one
+    // start to the next, and the learning platform's, made afresh at each start; empty:
+    // both in memory.
+    std::filesystem::path DataDir;
+    int RealtimePort = 0;  // the real-time WebSocket endpoint's; 0: an ephemeral one
+    // The user pool's clock, for the ends of its tokens; empty: the system's.
+    std::function<std::chrono::system_clock::time_point()> Clock;
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
@@ -63,10 +73,12 @@ public:
 private:
     void RegisterControl();
     void RegisterKeySet();
+    int Bind();
 
     StandinOptions _options;
     std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<RequestJournal> _journal;
+    std::unique_ptr<UserPoolStore> _userPoolData;
     std::unique_ptr<SigningKey> _key;
     std::unique_ptr<SignInDirectory> _directory;
     std::unique_ptr<TokenIssuer> _tokens;

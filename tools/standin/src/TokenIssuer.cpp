@@ -2,13 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+
 namespace Tools::Standin {
 namespace {
-
-std::int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string RandomToken() {
     unsigned char bytes[32];
@@ -23,6 +20,16 @@ std::string RandomToken() {
 }
 
 }  // namespace
+
+TokenIssuer::TokenIssuer(const SignInDirectory& directory, const SigningKey& key, UserPoolStore& store, Clock clock)
+    : _directory(directory), _key(key), _store(store), _clock(std::move(clock)) {
+    if (!_clock) _clock = [] { return std::chrono::system_clock::now(); };
+    _store.ForgetTokensEndedBefore(NowSeconds() - std::chrono::seconds(KeepEndedTokensFor).count());
+}
+
+std::int64_t TokenIssuer::NowSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(_clock().time_since_epoch()).count();
+}
 
 IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken) {
     const auto now = NowSeconds();
@@ -51,40 +58,51 @@ IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientI
                                    {"exp", now + lifetime},
                                    {"jti", RandomToken()}};
     IssuedTokens tokens{_key.Sign(id), _key.Sign(access), {}, lifetime};
+    _store.KeepToken(tokens.IdToken, {"id", user.Sub, clientId, now + lifetime});
+    _store.KeepToken(tokens.AccessToken, {"access", user.Sub, clientId, now + lifetime});
     if (withRefreshToken) {
         tokens.RefreshToken = RandomToken();
+        _store.KeepToken(tokens.RefreshToken,
+                         {"refresh", user.Sub, clientId, now + _directory.RefreshTokenLifetimeSeconds()});
         std::lock_guard lock(_mutex);
-        _refreshTokens[tokens.RefreshToken] = {user.Sub, clientId};
+        _refreshTokensOfThisRun.push_back(tokens.RefreshToken);
     }
     return tokens;
 }
 
-std::optional<std::pair<std::string, std::string>> TokenIssuer::RedeemRefreshToken(const std::string& token) const {
-    std::lock_guard lock(_mutex);
-    const auto found = _refreshTokens.find(token);
-    if (found == _refreshTokens.end()) return std::nullopt;
-    return found->second;
+TokenVerdict TokenIssuer::CheckRefreshToken(const std::string& refreshToken, const std::string& clientId) const {
+    const auto kept = _store.FindToken(refreshToken);
+    if (!kept || kept->Kind != "refresh" || kept->ClientId != clientId) return {};
+    if (kept->ExpiresAt <= NowSeconds()) return {TokenVerdict::Outcome::Expired, std::nullopt};
+    auto user = _directory.FindBySub(kept->Sub);
+    if (!user) return {};
+    return {TokenVerdict::Outcome::Valid, std::move(user)};
 }
 
-std::optional<PoolUser> TokenIssuer::UserOfAccessToken(const std::string& accessToken) const {
+TokenVerdict TokenIssuer::CheckAccessToken(const std::string& accessToken) const {
     const auto claims = _key.Verify(accessToken);
-    if (!claims || claims->value("token_use", "") != "access" || claims->value("iss", "") != _issuer) return std::nullopt;
-    if (claims->value("exp", std::int64_t{0}) <= NowSeconds()) return std::nullopt;
-    return _directory.FindBySub(claims->value("sub", ""));
+    if (!claims || claims->value("token_use", "") != "access" || claims->value("iss", "") != _issuer) return {};
+    const auto kept = _store.FindToken(accessToken);
+    if (!kept || kept->Kind != "access") return {};
+    if (claims->value("exp", std::int64_t{0}) <= NowSeconds()) return {TokenVerdict::Outcome::Expired, std::nullopt};
+    auto user = _directory.FindBySub(kept->Sub);
+    if (!user) return {};
+    return {TokenVerdict::Outcome::Valid, std::move(user)};
 }
 
-void TokenIssuer::RevokeRefreshTokensOf(const std::string& sub) {
-    std::lock_guard lock(_mutex);
-    for (auto it = _refreshTokens.begin(); it != _refreshTokens.end();) {
-        if (it->second.first == sub) it = _refreshTokens.erase(it);
-        else ++it;
-    }
-}
+void TokenIssuer::RevokeRefreshTokensOf(const std::string& sub) { _store.ForgetTokens(sub, "refresh"); }
 
 std::vector<std::string> TokenIssuer::RefreshTokens() const {
-    std::lock_guard lock(_mutex);
     std::vector<std::string> tokens;
-    for (const auto& [token, owner] : _refreshTokens) tokens.push_back(token);
+    {
+        std::lock_guard lock(_mutex);
+        tokens = _refreshTokensOfThisRun;
+    }
+    const auto now = NowSeconds();
+    std::erase_if(tokens, [&](const std::string& token) {
+        const auto kept = _store.FindToken(token);
+        return !kept || kept->ExpiresAt <= now;
+    });
     return tokens;
 }
 

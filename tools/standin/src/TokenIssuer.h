@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/UserPoolStore.h"
 
 namespace Tools::Standin {
 
@@ -21,11 +23,24 @@ struct IssuedTokens {
     int ExpiresIn = 0;
 };
 
+// What a presented token is worth: the account it serves, or why it serves none.
+struct TokenVerdict {
+    enum class Outcome { Valid, Unknown, Expired };
+    Outcome Result = Outcome::Unknown;
+    std::optional<PoolUser> User;  // when Valid
+    bool Valid() const { return Result == Outcome::Valid; }
+};
+
 // Issues the user pool's tokens: ID and access tokens as RS256 JWTs with the claims a
-// user pool puts in them, refresh tokens as opaque random strings it remembers.
+// user pool puts in them, refresh tokens as opaque random strings. Every token issued is
+// kept in the store with its owner and end, so a restarted stand-in over the same data
+// still knows them.
 class TokenIssuer {
 public:
-    TokenIssuer(const SignInDirectory& directory, const SigningKey& key) : _directory(directory), _key(key) {}
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // `clock` empty: the system's. Drops the kept tokens that ended long ago.
+    TokenIssuer(const SignInDirectory& directory, const SigningKey& key, UserPoolStore& store, Clock clock = {});
 
     // The issuer is the stand-in's own address and the pool id, as a pool's "iss" is
     // "https://cognito-idp.<region>.amazonaws.com/<pool id>"; set once the port is known.
@@ -33,20 +48,28 @@ public:
     const std::string& Issuer() const { return _issuer; }
 
     IssuedTokens Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken);
-    // The user and client a refresh token was issued to.
-    std::optional<std::pair<std::string, std::string>> RedeemRefreshToken(const std::string& refreshToken) const;
-    // The user of a valid, unexpired access token.
-    std::optional<PoolUser> UserOfAccessToken(const std::string& accessToken) const;
+    // A refresh token this pool issued to the client, not yet ended.
+    TokenVerdict CheckRefreshToken(const std::string& refreshToken, const std::string& clientId) const;
+    // An access token this pool signed and issued, not yet ended.
+    TokenVerdict CheckAccessToken(const std::string& accessToken) const;
     void RevokeRefreshTokensOf(const std::string& sub);
-    // Every refresh token still valid, so a test can look for them where none may be.
+    // The refresh tokens issued since this start and still valid, so a test can look for
+    // them where none may be (the store keeps no token it could hand back).
     std::vector<std::string> RefreshTokens() const;
 
+    // How long an ended token is still known as ended rather than as unknown.
+    static constexpr std::chrono::hours KeepEndedTokensFor{24 * 7};
+
 private:
+    std::int64_t NowSeconds() const;
+
     const SignInDirectory& _directory;
     const SigningKey& _key;
+    UserPoolStore& _store;
+    Clock _clock;
     std::string _issuer;
     mutable std::mutex _mutex;
-    std::map<std::string, std::pair<std::string, std::string>> _refreshTokens;  // token -> (sub, client)
+    std::vector<std::string> _refreshTokensOfThisRun;
 };
 
 }  // namespace Tools::Standin

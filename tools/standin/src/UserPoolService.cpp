@@ -90,44 +90,49 @@ void UserPoolService::Register(httplib::Server& server) {
                 const std::string password = StringMember(parameters, "PASSWORD");
                 if (username.empty()) return Fail(response, Invalid("Missing required parameter USERNAME"));
                 if (password.empty()) return Fail(response, Invalid("Missing required parameter PASSWORD"));
+                std::lock_guard lock(_mutex);
                 const auto user = _directory.FindUser(username);
                 if (!user) return Fail(response, {400, "UserNotFoundException", "User does not exist."});
-                std::lock_guard lock(_mutex);
-                int& failures = _failedAttempts[user->Sub];
-                if (failures >= MaxFailedAttempts) return Fail(response, NotAuthorized("Password attempts exceeded"));
-                if (user->Password.empty() || user->Password != password) {
-                    ++failures;
+                if (user->FailedAttempts >= MaxFailedAttempts)
+                    return Fail(response, NotAuthorized("Password attempts exceeded"));
+                if (!_directory.CheckPassword(*user, password)) {
+                    _directory.SetFailedAttempts(*user, user->FailedAttempts + 1);
                     return Fail(response, NotAuthorized("Incorrect username or password."));
                 }
-                failures = 0;
+                if (user->FailedAttempts != 0) _directory.SetFailedAttempts(*user, 0);
                 return Answer(response, AuthenticationResult(_issuer.Issue(*user, client->ClientId, true)));
             }
             if (flow == "REFRESH_TOKEN_AUTH" || flow == "REFRESH_TOKEN") {
                 const std::string refreshToken = StringMember(parameters, "REFRESH_TOKEN");
                 if (refreshToken.empty()) return Fail(response, Invalid("Missing required parameter REFRESH_TOKEN"));
-                const auto owner = _issuer.RedeemRefreshToken(refreshToken);
-                if (!owner || owner->second != client->ClientId) return Fail(response, NotAuthorized("Invalid Refresh Token"));
-                const auto user = _directory.FindBySub(owner->first);
-                if (!user) return Fail(response, NotAuthorized("Invalid Refresh Token"));
-                return Answer(response, AuthenticationResult(_issuer.Issue(*user, client->ClientId, false)));
+                const auto verdict = _issuer.CheckRefreshToken(refreshToken, client->ClientId);
+                if (verdict.Result == TokenVerdict::Outcome::Expired)
+                    return Fail(response, NotAuthorized("Refresh Token has expired"));
+                if (!verdict.Valid()) return Fail(response, NotAuthorized("Invalid Refresh Token"));
+                return Answer(response, AuthenticationResult(_issuer.Issue(*verdict.User, client->ClientId, false)));
             }
             return Fail(response, Invalid("Initiate Auth method not supported."));
         }
 
         if (operation == "GetUser" || operation == "ChangePassword") {
-            const auto user = _issuer.UserOfAccessToken(StringMember(body, "AccessToken"));
-            if (!user) return Fail(response, NotAuthorized("Invalid Access Token"));
+            const auto verdict = _issuer.CheckAccessToken(StringMember(body, "AccessToken"));
+            if (verdict.Result == TokenVerdict::Outcome::Expired)
+                return Fail(response, NotAuthorized("Access Token has expired"));
+            if (!verdict.Valid()) return Fail(response, NotAuthorized("Invalid Access Token"));
+            const PoolUser& user = *verdict.User;
             if (operation == "GetUser") {
-                nlohmann::json attributes = nlohmann::json::array({{{"Name", "sub"}, {"Value", user->Sub}}});
-                for (const auto& [name, value] : user->Attributes) attributes.push_back({{"Name", name}, {"Value", value}});
-                return Answer(response, {{"Username", user->Username}, {"UserAttributes", attributes}});
+                nlohmann::json attributes = nlohmann::json::array({{{"Name", "sub"}, {"Value", user.Sub}}});
+                for (const auto& [name, value] : user.Attributes)
+                    attributes.push_back({{"Name", name}, {"Value", value}});
+                return Answer(response, {{"Username", user.Username}, {"UserAttributes", attributes}});
             }
             const std::string previous = StringMember(body, "PreviousPassword");
             const std::string proposed = StringMember(body, "ProposedPassword");
-            if (previous.empty() || previous != user->Password) return Fail(response, NotAuthorized("Incorrect username or password."));
+            if (previous.empty() || !_directory.CheckPassword(user, previous))
+                return Fail(response, NotAuthorized("Incorrect username or password."));
             if (proposed.size() < 8)
                 return Fail(response, {400, "InvalidPasswordException", "Password does not conform to policy: Password not long enough"});
-            _directory.SetPassword(user->Username, proposed);
+            _directory.SetPassword(user, proposed);
             return Answer(response, nlohmann::json::object());
         }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -31,8 +30,8 @@ private:
     SignInDirectory& _directory;
     TokenIssuer& _issuer;
     RequestJournal& _journal;
+    // Holds a password check and the count it changes together.
     std::mutex _mutex;
-    std::map<std::string, int> _failedAttempts;
 };
 
 }  // namespace Tools::Standin

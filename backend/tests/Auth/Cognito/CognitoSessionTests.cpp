@@ -126,6 +126,43 @@ TEST_F(CognitoSessionTest, DependencyTokensAreNotOffered) {
     }
 }
 
+// A remembered session the pool refuses ends the way sessions end: a warning, then the
+// stored password signs in. A failure that is no verdict on the session is an error line,
+// which the error reports take up.
+TEST(CognitoSessionRestore, ARefusalOfThePoolIsAWarningAndAnyOtherFailureAnError) {
+    struct Case {
+        const char* Name;
+        const char* Type;
+        bool Error;
+    };
+    const std::vector<Case> cases = {
+        {"tokens the pool takes no more", "NotAuthorizedException", false},
+        {"an account the pool knows no more", "UserNotFoundException", false},
+        {"a request the pool finds malformed", "InvalidParameterException", true},
+        {"an app client the pool does not have", "ResourceNotFoundException", true},
+    };
+    for (const Case& c : cases) {
+        Testing::CognitoSession session;
+        session.Build();
+        session.Remember(Ada, session.PoolSession(Ada, AdaPassword, 10, 3590));
+        session.Store->SetPassword(std::string(AdaPassword));
+        session.Fail("GetUser", 400, c.Type);
+
+        session.Finish(session.Collection->StartAsync({}));
+
+        EXPECT_EQ(session.Overall(), GameAuthState::SignedIn) << c.Name;
+        EXPECT_EQ(session.Flows("USER_PASSWORD_AUTH"), 1) << c.Name << ": the stored password signs in";
+        const std::string line =
+            std::string("Cognito sign in async from session tokens failed ") + c.Type + " from the test";
+        EXPECT_EQ(session.Log.Count(Platform::Log::LogType::Error, line), c.Error ? 1u : 0u) << c.Name;
+        EXPECT_EQ(session.Log.Count(Platform::Log::LogType::Warning, line), c.Error ? 0u : 1u) << c.Name;
+        if (!c.Error) {
+            EXPECT_EQ(session.Log.Count(Platform::Log::LogType::Error), 0u) << c.Name;
+            EXPECT_EQ(session.Log.Count(Platform::Log::LogType::Exception), 0u) << c.Name;
+        }
+    }
+}
+
 TEST(CognitoSessionConstruction, AnUnknownRegionStopsTheService) {
     Testing::CognitoSession session;
     session.Config->Authentication->RegionName = "moon-1";
