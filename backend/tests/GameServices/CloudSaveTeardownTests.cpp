@@ -101,6 +101,7 @@ private:
 };
 
 bool FailedOnTheLock(const Platform::Async::Task<void>& write) {
+    if (!write.Exception()) return false;
     try {
         std::rethrow_exception(write.Exception());
     } catch (const Platform::Services::ServicesException& error) {
