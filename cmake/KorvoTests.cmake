@@ -5,7 +5,10 @@ set(KORVO_TEST_TIMEOUT 300 CACHE STRING "Seconds a test binary may run before ct
 set(KORVO_BENCHMARK_TIMEOUT 1200 CACHE STRING "Seconds a benchmark binary may run before ctest stops it")
 
 # korvo_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT <seconds>]): one test
-# binary per folder. The platform layers' binaries (platform_*) are labelled "platform"
+# binary per folder. Its tests run in a new order each time, so that a test that leans on
+# what an earlier one left behind fails here rather than on someone's machine; the seed is
+# printed at the top of the output, and `--gtest_shuffle --gtest_random_seed=<seed>`
+# repeats that order. The platform layers' binaries (platform_*) are labelled "platform"
 # and gathered under the target platform_tests, so the ThreadSanitizer build can build
 # and run those alone.
 function(korvo_add_tests name)
@@ -15,7 +18,7 @@ function(korvo_add_tests name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${KORVO_TEST_TIMEOUT})
   endif()

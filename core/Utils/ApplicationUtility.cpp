@@ -11,13 +11,15 @@ namespace Runtime::Utils {
 
 namespace {
 
-// The cached command line: filled once, read afterwards (tests may replace it).
+// Arguments a test or a host gave in place of the engine's. Nothing of the engine's is
+// kept here: a process may run one program after another (each with an engine of its
+// own), and each must read its own command line, never the first one's.
 struct CommandLine {
     std::mutex Mutex;
-    std::optional<std::vector<std::string>> Arguments;
+    std::optional<std::vector<std::string>> Given;
 };
 
-CommandLine& Cached() {
+CommandLine& Replacement() {
     static CommandLine commandLine;
     return commandLine;
 }
@@ -25,22 +27,25 @@ CommandLine& Cached() {
 }  // namespace
 
 std::vector<std::string> ApplicationUtility::CommandLineArguments() {
-    CommandLine& cached = Cached();
-    const std::lock_guard lock(cached.Mutex);
-    if (!cached.Arguments) cached.Arguments = Platform::Engine::Application::CommandLineArgs();
-    return *cached.Arguments;
+    CommandLine& replacement = Replacement();
+    {
+        const std::lock_guard lock(replacement.Mutex);
+        if (replacement.Given) return *replacement.Given;
+    }
+    if (!Platform::Engine::Application::IsPlaying()) return {};
+    return Platform::Engine::Application::CommandLineArgs();
 }
 
 void ApplicationUtility::SetCommandLineArguments(std::vector<std::string> arguments) {
-    CommandLine& cached = Cached();
-    const std::lock_guard lock(cached.Mutex);
-    cached.Arguments = std::move(arguments);
+    CommandLine& replacement = Replacement();
+    const std::lock_guard lock(replacement.Mutex);
+    replacement.Given = std::move(arguments);
 }
 
 void ApplicationUtility::ResetCommandLineArguments() {
-    CommandLine& cached = Cached();
-    const std::lock_guard lock(cached.Mutex);
-    cached.Arguments.reset();
+    CommandLine& replacement = Replacement();
+    const std::lock_guard lock(replacement.Mutex);
+    replacement.Given.reset();
 }
 
 bool ApplicationUtility::HasCommandLineArgument(std::string_view name) {

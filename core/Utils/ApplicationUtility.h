@@ -11,12 +11,13 @@ namespace Runtime::Utils {
 // (ordinal, case-sensitive); its value is the argument right after it, whatever it is.
 class ApplicationUtility {
 public:
-    // The process arguments, the program first. Taken once from the engine on first use,
-    // unless SetCommandLineArguments gave them before.
+    // The process arguments, the program first: those SetCommandLineArguments gave, else
+    // the running engine's (read on every call, so a later program in the same process
+    // sees its own); none while no engine runs.
     static std::vector<std::string> CommandLineArguments();
     // Replaces the arguments (tests, a host that builds them itself).
     static void SetCommandLineArguments(std::vector<std::string> arguments);
-    // Forgets the arguments so that the next use takes the engine's again.
+    // Forgets the given arguments so that the engine's are read again.
     static void ResetCommandLineArguments();
 
     static bool HasCommandLineArgument(std::string_view name);

@@ -1,9 +1,12 @@
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/EngineOptions.h"
+#include "Platform/Testing/SteppedEngine.h"
 #include "core/Utils/ApplicationUtility.h"
 
 namespace Runtime::Utils {
@@ -24,6 +27,32 @@ TEST_F(ApplicationUtilityTest, OptionNamesMatchExactly) {
     EXPECT_FALSE(ApplicationUtility::HasCommandLineArgument("-Multiplay"));
     EXPECT_FALSE(ApplicationUtility::HasCommandLineArgument("multiplay"));
     EXPECT_TRUE(ApplicationUtility::HasCommandLineArgument("korvo"));
+}
+
+// A process that runs one program after another (the whole-program tests do): each reads
+// its own engine's command line, not one kept from the program before.
+TEST_F(ApplicationUtilityTest, EachEngineIsReadForItsOwnArguments) {
+    auto started = [](std::vector<std::string> arguments) {
+        Platform::Engine::EngineOptions options;
+        options.CommandLine = std::move(arguments);
+        return std::make_unique<Platform::Testing::SteppedEngine>(std::move(options));
+    };
+    std::optional<std::string> userName;
+    {
+        const auto first = started({"korvo", "-batchmode"});
+        EXPECT_FALSE(ApplicationUtility::TryGetCommandLineStringArgument("-userName", userName));
+    }
+    EXPECT_FALSE(ApplicationUtility::HasCommandLineArgument("-batchmode")) << "no engine runs";
+    {
+        const auto second = started({"korvo", "-batchmode", "-userName", "ada"});
+        EXPECT_TRUE(ApplicationUtility::TryGetCommandLineStringArgument("-userName", userName));
+        EXPECT_EQ(userName, "ada");
+        // Given arguments stand in for the engine's until they are forgotten.
+        Given({"-region", "eu"});
+        EXPECT_FALSE(ApplicationUtility::HasCommandLineArgument("-userName"));
+        ApplicationUtility::ResetCommandLineArguments();
+        EXPECT_TRUE(ApplicationUtility::HasCommandLineArgument("-userName"));
+    }
 }
 
 struct StringCase {
