@@ -19,6 +19,8 @@ void PinTopLeft(Platform::Ui::RectTransform& rect) {
 void ShopItemCellViewsHolder::Init(Platform::Ui::RectTransform& content, const ShopGridParams& parameters) {
     Platform::Ui::RectTransform& group = Platform::Ui::UIObjects::Create("CellGroup", content);
     PinTopLeft(group);
+    // Flush with the content's left edge; the list sets the row's height in it.
+    group.SetAnchoredPosition({0.0f, 0.0f});
     group.SetSizeDelta({parameters.CellWidth * static_cast<float>(parameters.CellsPerRow), parameters.RowHeight});
     Root = &group.GetGameObject();
     for (int column = 0; column < parameters.CellsPerRow; ++column) {

@@ -17,6 +17,7 @@ namespace Runtime::UI {
 struct PopupAnimationConfig;
 class UIDialog;
 class UIPopup;
+class UIPopupCloser;
 }  // namespace Runtime::UI
 
 namespace Runtime::Shops {
@@ -38,6 +39,10 @@ public:
         Platform::Ui::Button* OpenButton = nullptr;
         ItemsStoreUI* Store = nullptr;
         Runtime::UI::UIPopup* Popup = nullptr;
+        Platform::Ui::Button* CloseButton = nullptr;
+        // On the popup's dimmer: the close button, the close key and a click around the
+        // window hide the shop.
+        Runtime::UI::UIPopupCloser* Closer = nullptr;
         Platform::Ui::Toggle* RobuxToggle = nullptr;
         Platform::Ui::Toggle* PrizesToggle = nullptr;
         RobuxShop* Robux = nullptr;
@@ -46,9 +51,11 @@ public:
         ShopConfirmBuyPopup* Confirm = nullptr;
     };
 
-    // Under the canvas: the button that opens the shop, the popup with the Robux tab
-    // (coin and diamond panels, the link panel) and the prize tab, the manager, and the
-    // confirmation over `dialog` (the message box the dialogs' content builds).
+    // Under the canvas: the button that opens the shop, the popup (a window centred over a
+    // dimmer, laid out for the 1920 x 1080 canvas) with its title, close button, the Robux
+    // tab (coin and diamond panels, the link panel, the instructions) and the prize tab
+    // (filters and grid), the manager, and the confirmation over `dialog` (the message box
+    // the dialogs' content builds).
     static GiftShop BuildGiftShop(Platform::Ui::RectTransform& canvas,
                                   std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation,
                                   Runtime::UI::UIDialog& dialog);

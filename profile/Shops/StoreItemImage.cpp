@@ -21,7 +21,11 @@ std::shared_ptr<const Platform::Ui::Texture2D> StoreItemImage::GetDefaultImage()
 
 void StoreItemImage::SetImage(std::shared_ptr<const Platform::Ui::Texture2D> texture) {
     if (texture && Config() && Config()->ShopItemIconsPreserveAspectRatio) FitIntoContainer(*texture);
-    if (imageComponent) imageComponent->SetTexture(std::move(texture));
+    if (!imageComponent) return;
+    // Without a picture (none downloaded and no placeholder configured) the frame stays
+    // empty: an image with no texture would draw as a plain white square.
+    if (!texture) imageComponent->SetEnabled(false);
+    imageComponent->SetTexture(std::move(texture));
 }
 
 void StoreItemImage::FitIntoContainer(const Platform::Ui::Texture2D& texture) {

@@ -9,7 +9,8 @@
 namespace Runtime::Shops {
 
 // A prize's picture in the grid: hidden while it downloads, the shop's placeholder when it
-// fails, and, where the configuration asks, fitted into its frame with its shape kept.
+// fails (hidden when there is none), and, where the configuration asks, fitted into its
+// frame with its shape kept.
 class StoreItemImage : public Runtime::UI::DownloadableImage {
 public:
     Platform::Ui::RectTransform* containerRect = nullptr;

@@ -4,12 +4,12 @@
 
 namespace Runtime::App::Testing {
 
-// What the game's two screens draw today, at known pixels of its 1280 x 720 window (x and
+// What the game's screens draw today, at known pixels of its 1280 x 720 window (x and
 // y from the top left, as an image viewer shows them). When a screen's looks change on
 // purpose, its rows here change with it: open the picture the test keeps in the build
 // folder (display-test/game-screens) and read the new colours off it.
 struct ScreenPixel {
-    const char* Screen;  // "loading" or "hud"
+    const char* Screen;  // "loading", "hud" or "shop"
     int X;
     int Y;
     std::uint8_t Red;
@@ -46,12 +46,41 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
     {"hud", 267, 96, 51, 51, 51, "the energy bar's track (no character yet: no fill)"},
     {"hud", 299, 89, 255, 184, 51, "the energy refill button's amber"},
-    {"hud", 72, 188, 71, 122, 230, "the view switch in the tower colour, the view a first GameReady sets outside testing mode"},
+    {"hud", 72, 188, 71, 122, 230,
+     "the view switch in the tower colour, the view a first GameReady sets outside testing mode"},
     {"hud", 909, 35, 255, 199, 41, "the coin counter's gold icon, top right"},
     {"hud", 1037, 35, 89, 217, 255, "the diamond counter's icon"},
     {"hud", 1165, 35, 237, 128, 51, "the pet food counter's icon"},
     {"hud", 991, 35, 21, 31, 55, "the coin counter's panel right of its value"},
     {"hud", 620, 607, 21, 31, 55, "the tower's up arrow key, bottom centre"},
+    // The gift shop open over the HUD, on its Robux tab: its window in the middle of the
+    // screen (1240 x 900 canvas units, 827 x 600 pixels here) over a dimmer that darkens
+    // all round it, the Shop button included. Once it is closed the "hud" rows hold again.
+    {"shop", 5, 5, 20, 31, 48, "the dimmer over the world, top left"},
+    {"shop", 1274, 714, 20, 31, 48, "the dimmer over the world, bottom right"},
+    {"shop", 113, 360, 20, 31, 48, "the dimmer left of the window, where a click closes the shop"},
+    {"shop", 1250, 127, 98, 71, 20, "the Shop button's amber under the dimmer"},
+    {"shop", 233, 360, 31, 38, 56, "the window's plate just inside its left edge"},
+    {"shop", 626, 300, 31, 38, 56, "the window's plate between the payment and the instructions"},
+    {"shop", 1020, 110, 242, 245, 250, "the close button, top right of the window"},
+    {"shop", 270, 140, 71, 122, 230, "the Robux tab, chosen"},
+    {"shop", 540, 140, 51, 64, 92, "the prize tab, not chosen"},
+    {"shop", 410, 245, 255, 184, 51, "the coin selector, chosen"},
+    {"shop", 600, 245, 140, 153, 179, "the diamond selector, not chosen"},
+    {"shop", 580, 290, 242, 245, 250, "the field for the amount of coins"},
+    {"shop", 420, 380, 51, 194, 143, "the redeem button"},
+    {"shop", 400, 600, 20, 26, 41, "the box of the Roblox account"},
+    {"shop", 1000, 600, 20, 26, 41, "the box of the instructions"},
 };
+
+// Where the player clicks, in the same window pixels.
+struct ScreenPoint {
+    int X;
+    int Y;
+};
+inline constexpr ScreenPoint ShopButton{1197, 127};
+inline constexpr ScreenPoint ShopCloseButton{1008, 99};
+// Left of the shop's window, on its dimmer.
+inline constexpr ScreenPoint ShopBackdrop{113, 360};
 
 }  // namespace Runtime::App::Testing

@@ -26,7 +26,7 @@ VirtualDisplay::VirtualDisplay() {
     }
     const pid_t child = fork();
     if (child == 0) {
-        execlp("Xvfb", "Xvfb", _name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+        execlp("Xvfb", "Xvfb", _name.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -6,8 +6,9 @@
 
 namespace Platform::Render::Testing {
 
-// An X server of this process's own (Xvfb on a free display number) with Mesa's
-// software OpenGL, started on first use and stopped at exit; DISPLAY points at it.
+// An X server of this process's own (Xvfb on a free display number, a full-HD screen on
+// which a 1280 x 720 window stands whole, so every point of it can be clicked) with
+// Mesa's software OpenGL, started on first use and stopped at exit; DISPLAY points at it.
 // Empty when it could not start (the reason is in Error()).
 class VirtualDisplay {
 public:
