@@ -190,7 +190,10 @@ UIDialog& DialogContent::BuildDialog(RectTransform& parent, std::shared_ptr<cons
     RectTransform& urlIcon = UIObjects::Create("UrlIcon", body);
     Size(urlIcon, IconSize, IconSize);
     auto* download = urlIcon.GetGameObject().AddComponent<DownloadableRawImage>();
-    download->image = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    auto* downloaded = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    // Drawn once a picture has arrived: the widget switches it on with one.
+    downloaded->SetEnabled(false);
+    download->image = downloaded;
     dialog->downloadableImageComponent = download;
     dialog->txtContent = AddLabel(body, "Content", 24.0f);
 
