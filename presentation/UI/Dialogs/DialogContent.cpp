@@ -19,6 +19,7 @@
 #include "Platform/Ui/Texture2D.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
+#include "presentation/Hud/Display/HudLooks.h"
 #include "presentation/UI/Dialogs/UIDialog.h"
 #include "presentation/UI/Images/DownloadableRawImage.h"
 #include "presentation/UI/PopupContent.h"
@@ -27,6 +28,7 @@ namespace Runtime::UI {
 
 namespace {
 
+using Looks = Runtime::Hud::HudLooks;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
 
@@ -37,6 +39,10 @@ constexpr float IconSize = 96.0f;
 constexpr float ButtonWidth = 200.0f;
 constexpr float ButtonHeight = 56.0f;
 constexpr float Spacing = 16.0f;
+constexpr float PlateRadius = 24.0f;
+constexpr float TitleButtonRadius = 10.0f;
+constexpr float CrossSize = 24.0f;
+constexpr Platform::Engine::Vector2 BarSize{22.0f, 4.0f};
 
 // A small one-colour picture: the looks are plain colours until art ships.
 std::shared_ptr<Platform::Ui::Sprite> SolidSprite(const std::string& name, std::uint8_t r, std::uint8_t g,
@@ -63,13 +69,44 @@ Platform::Ui::Label* AddLabel(RectTransform& parent, const char* name, float fon
     return label;
 }
 
+// A title-bar button: a light rounded plate with a dark mark over it, as the game's
+// other windows draw their close buttons. Every part has a picture: an image without one
+// would draw as a plain white square.
 Platform::Ui::Button* AddTitleButton(RectTransform& bar, const char* name) {
     RectTransform& rect = UIObjects::Create(name, bar);
     Size(rect, TitleBarHeight, TitleBarHeight);
     auto* look = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    look->SetSprite(Looks::RoundedPanel({TitleBarHeight, TitleBarHeight}, TitleButtonRadius, Looks::Field));
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
     return button;
+}
+
+// The close button's mark: a cross.
+void AddCross(Platform::Ui::Button& button) {
+    auto* parent = button.GetGameObject().GetComponent<RectTransform>();
+    RectTransform& rect = UIObjects::Create("Cross", *parent);
+    UIObjects::Stretch(rect);
+    auto* cross = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
+    cross->SetText("✕");
+    cross->SetFontSize(CrossSize);
+    cross->SetColor(Looks::DarkText);
+    cross->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    cross->SetRaycastTarget(false);
+}
+
+// The minimize button's mark: a short bar across its middle.
+void AddBar(Platform::Ui::Button& button) {
+    auto* parent = button.GetGameObject().GetComponent<RectTransform>();
+    RectTransform& rect = UIObjects::Create("Bar", *parent);
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(BarSize);
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    auto* bar = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
+    bar->SetSprite(Looks::RoundedPanel(BarSize, BarSize.y / 2.0f, Looks::DarkText));
+    bar->SetRaycastTarget(false);
 }
 
 template <class Layout>
@@ -117,6 +154,9 @@ UIDialog& DialogContent::BuildDialog(RectTransform& parent, std::shared_ptr<cons
                                      std::shared_ptr<Platform::Ui::Sprite> noLook) {
     UIPopup& popup = PopupContent::BuildPopup(parent, "Dialog", std::move(animation), DialogSize);
     RectTransform& view = PopupContent::View(popup);
+    // The plate keeps the kit's window colour, with round corners.
+    view.GetGameObject().GetComponent<Platform::Ui::Image>()->SetSprite(
+        Looks::RoundedPanel(DialogSize, PlateRadius, Platform::Engine::Color::White()));
     auto* column = view.GetGameObject().AddComponent<Platform::Ui::VerticalLayoutGroup>();
     column->SetPadding(Platform::Ui::RectOffset{24, 24, 20, 24});
     column->SetSpacing(Spacing);
@@ -131,8 +171,12 @@ UIDialog& DialogContent::BuildDialog(RectTransform& parent, std::shared_ptr<cons
     RectTransform& titleBar = UIObjects::Create("TitleBar", view);
     AddRow<Platform::Ui::HorizontalLayoutGroup>(titleBar);
     dialog->txtTitle = AddLabel(titleBar, "Title", 30.0f);
-    dialog->btnMinimize = AddTitleButton(titleBar, "Minimize");
-    dialog->btnClose = AddTitleButton(titleBar, "Close");
+    Platform::Ui::Button* minimize = AddTitleButton(titleBar, "Minimize");
+    AddBar(*minimize);
+    dialog->btnMinimize = minimize;
+    Platform::Ui::Button* close = AddTitleButton(titleBar, "Close");
+    AddCross(*close);
+    dialog->btnClose = close;
 
     RectTransform& body = UIObjects::Create("Body", view);
     AddRow<Platform::Ui::HorizontalLayoutGroup>(body);
@@ -146,7 +190,10 @@ UIDialog& DialogContent::BuildDialog(RectTransform& parent, std::shared_ptr<cons
     RectTransform& urlIcon = UIObjects::Create("UrlIcon", body);
     Size(urlIcon, IconSize, IconSize);
     auto* download = urlIcon.GetGameObject().AddComponent<DownloadableRawImage>();
-    download->image = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    auto* downloaded = urlIcon.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    // Drawn once a picture has arrived: the widget switches it on with one.
+    downloaded->SetEnabled(false);
+    download->image = downloaded;
     dialog->downloadableImageComponent = download;
     dialog->txtContent = AddLabel(body, "Content", 24.0f);
 

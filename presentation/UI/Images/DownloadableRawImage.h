@@ -7,13 +7,18 @@
 namespace Runtime::UI {
 
 // The plain variant: the picture goes into a raw image as it is, and the default picture
-// is none (an empty image) until it arrives. The dialog icon uses it.
+// is none. The raw image draws only while it has a picture: one without a texture would
+// draw as a plain white square, so it stays hidden while the picture loads and after a
+// failed download. The dialog icon uses it.
 class DownloadableRawImage : public DownloadableImage {
 public:
     Platform::Engine::ObjectHandle<Platform::Ui::RawImage> image;
 
     void SetImage(std::shared_ptr<const Platform::Ui::Texture2D> texture) override {
-        if (Platform::Ui::RawImage* target = image.Get()) target->SetTexture(std::move(texture));
+        Platform::Ui::RawImage* target = image.Get();
+        if (!target) return;
+        target->SetEnabled(texture != nullptr);
+        target->SetTexture(std::move(texture));
     }
     std::shared_ptr<const Platform::Ui::Texture2D> GetDefaultImage() override { return nullptr; }
 };

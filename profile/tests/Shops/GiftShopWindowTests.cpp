@@ -7,16 +7,14 @@
 
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Font.h"
-#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectMask2D.h"
-#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "Platform/Ui/Utf8.h"
 #include "presentation/UI/UIPopupCloser.h"
 #include "presentation/tests/LayoutBoxes.h"
+#include "presentation/tests/UI/DrawnPictures.h"
 #include "profile/tests/Shops/ShopScreensFixture.h"
 
 namespace Runtime::Shops::Testing {
@@ -142,18 +140,12 @@ protected:
             ExpectInView(*label, name);
         }
         EXPECT_GT(labels, 3) << "the shop shows its texts";
-        for (const Platform::Ui::Graphic* graphic : root.GetComponentsInChildren<Platform::Ui::Graphic>(false)) {
-            if (!graphic->IsActiveAndEnabled() || graphic == shop.Popup->background.Get() ||
-                graphic->GetDrawColor().a <= 0.0f)
-                continue;
-            const std::string name = graphic->GetGameObject().GetName();
-            if (const auto* image = dynamic_cast<const Platform::Ui::Image*>(graphic)) {
-                const auto& sprite = image->GetActiveSprite();
-                EXPECT_TRUE(sprite && sprite->GetTexture()) << name << " draws an image without a picture";
-            } else if (const auto* raw = dynamic_cast<const Platform::Ui::RawImage*>(graphic)) {
-                EXPECT_TRUE(raw->GetTexture()) << name << " draws a raw image without a texture";
+        for (const Platform::Ui::Graphic* graphic : Runtime::UI::Testing::DrawnGraphics(root)) {
+            if (graphic == shop.Popup->background.Get()) continue;
+            Runtime::UI::Testing::ExpectPainted(*graphic);
+            if (!dynamic_cast<const Platform::Ui::Label*>(graphic)) {
+                ExpectInView(*graphic, graphic->GetGameObject().GetName());
             }
-            if (!dynamic_cast<const Platform::Ui::Label*>(graphic)) ExpectInView(*graphic, name);
         }
     }
 };
