@@ -10,8 +10,18 @@
 namespace Tools::Standin {
 
 using nlohmann::json;
+using Platform::Sqlite::SqliteStatement;
 
 namespace {
+
+// Made afresh at each start: nothing is worth waiting on the disk for.
+Platform::Sqlite::SqliteConnectionOptions OneRunData() {
+    Platform::Sqlite::SqliteConnectionOptions options;
+    options.ForeignKeys = true;
+    options.Synchronous = Platform::Sqlite::SqliteSynchronous::Off;
+    options.JournalMode = Platform::Sqlite::SqliteJournalMode::Memory;
+    return options;
+}
 
 constexpr const char* Schema = R"(
 CREATE TABLE students (
@@ -83,7 +93,7 @@ json Transaction(const SqliteStatement& row) {
     // id, student_id, amount, external_key, details, created_on
     return {{"id", row.Text(0)},
             {"studentId", row.Text(1)},
-            {"amount", row.Integer(2)},
+            {"amount", row.Int64(2)},
             {"externalKey", OptionalText(row, 3)},
             {"transactionDetails", OptionalText(row, 4)},
             {"createdOn", row.Text(5)},
@@ -92,14 +102,17 @@ json Transaction(const SqliteStatement& row) {
 
 }  // namespace
 
-PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture) : _database([&file] {
-    if (!file.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        std::filesystem::remove(file.string() + "-journal", ignored);
-    }
-    return file;
-}()) {
+PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture)
+    : _database(
+          [&file] {
+              if (!file.empty()) {
+                  std::error_code ignored;
+                  std::filesystem::remove(file, ignored);
+                  std::filesystem::remove(file.string() + "-journal", ignored);
+              }
+              return file;
+          }(),
+          OneRunData()) {
     CreateSchema();
     InTransaction([&] { Seed(fixture); });
 }
@@ -312,7 +325,7 @@ void PlatformStore::DeleteStudent(const std::string& studentId) {
 bool PlatformStore::ProfileComplete(const std::string& studentId) {
     auto row = _database.Prepare("SELECT profile_complete FROM students WHERE student_id = ?1");
     row.Bind(1, studentId);
-    return row.Step() && row.Integer(0) != 0;
+    return row.Step() && row.Int64(0) != 0;
 }
 
 void PlatformStore::CompleteProfile(const std::string& studentId, const std::string& grade, const std::string& preferredName,
@@ -381,7 +394,7 @@ json PlatformStore::Stack(const std::string& studentId, const std::string& subje
 double PlatformStore::Balance(const std::string& studentId, const std::string& currency) {
     auto row = _database.Prepare("SELECT amount FROM balances WHERE student_id = ?1 AND currency = ?2");
     row.Bind(1, studentId).Bind(2, currency);
-    return row.Step() ? row.Real(0) : 0.0;
+    return row.Step() ? row.Double(0) : 0.0;
 }
 
 void PlatformStore::SetBalance(const std::string& studentId, const std::string& currency, double amount) {
@@ -396,11 +409,11 @@ json PlatformStore::StoreItems() {
         items.push_back({{"id", row.Text(0)},
                          {"name", OptionalText(row, 1)},
                          {"category", OptionalText(row, 2)},
-                         {"price", row.Integer(3)},
+                         {"price", row.Int64(3)},
                          {"minGrade", OptionalText(row, 4)},
                          {"maxGrade", OptionalText(row, 5)},
                          {"imageUrl", OptionalText(row, 6)},
-                         {"bundleSize", row.Integer(7)},
+                         {"bundleSize", row.Int64(7)},
                          {"learningAppName", OptionalText(row, 8)},
                          {"currency", OptionalText(row, 9)}});
     }
