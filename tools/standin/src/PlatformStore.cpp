@@ -1,11 +1,11 @@
 #include "tools/standin/src/PlatformStore.h"
 
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+
+#include "Platform/Ids/Guid.h"
 
 namespace Tools::Standin {
 
@@ -131,20 +131,7 @@ std::string PlatformStore::Now() {
     return text;
 }
 
-std::string PlatformStore::NewId() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("No random bytes for an identifier");
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) id += '-';
-        id += hex[bytes[i] >> 4];
-        id += hex[bytes[i] & 15];
-    }
-    return id;
-}
+std::string PlatformStore::NewId() { return Platform::Ids::Guid::NewGuid().ToString(); }
 
 void PlatformStore::Seed(const json& fixture) {
     if (!fixture.is_object()) throw std::runtime_error("The platform fixture must be a JSON object");
