@@ -72,16 +72,7 @@ void SetMeta(Sqlite::SqliteConnection& database, std::string_view name, std::str
 }  // namespace
 
 void ServicesSchema::Apply(Sqlite::SqliteConnection& database) {
-    // sqlite3_prepare runs one statement at a time: split the script at its semicolons
-    // (none of the statements holds one inside).
-    const std::string script = Tables;
-    std::size_t start = 0;
-    while (start < script.size()) {
-        const std::size_t end = script.find(';', start);
-        if (end == std::string::npos) break;
-        database.Execute(std::string_view(script).substr(start, end - start + 1));
-        start = end + 1;
-    }
+    database.Execute(Tables);
     const std::string version = Meta(database, "schema_version");
     if (version.empty()) {
         SetMeta(database, "schema_version", std::to_string(Version));
