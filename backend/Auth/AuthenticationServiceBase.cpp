@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Platform/Async/AggregateException.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "contracts/Auth/AuthServiceSignInFailedEventArgs.h"
@@ -13,29 +14,9 @@ namespace Runtime::Auth {
 namespace {
 
 using Platform::Async::CancellationToken;
-using Platform::Async::OperationCanceledException;
+using Platform::Async::IsCancellation;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -82,7 +63,7 @@ Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAs
         Debug::LogException(error);
         co_return Response::FromCancelled();
     }
-    Debug::Log("Sign in failed " + MessageOf(error));
+    Debug::Log("Sign in failed " + Platform::Async::MessageOf(error, "unknown error"));
     OnSignInFailed(error, true);
     co_return Response::FromException(error);
 }

@@ -12,11 +12,11 @@
 #include "backend/Realtime/ConnectionAckPayload.h"
 #include "backend/Realtime/GraphQlWebSocketAddress.h"
 #include "backend/Realtime/GraphQlWebSocketConfig.h"
-#include "backend/Realtime/GuidText.h"
 #include "backend/Realtime/StartPayload.h"
 #include "contracts/Auth/IAuthenticationService.h"
 #include "contracts/Auth/IAuthenticationServiceCollection.h"
 #include "contracts/Cloud/CloudConfig.h"
+#include "contracts/Ids/Guid.h"
 
 namespace Runtime::Backend {
 
@@ -71,7 +71,7 @@ Task<std::shared_ptr<SubscriptionDetails>> GraphQlWebSocketClient::SubscribeRequ
     GraphQlSubscriptionRequest request, CancellationToken cancellationToken) {
     if (_disposed) throw std::logic_error("The GraphQl WebSocket client is disposed");
     auto details = std::make_shared<SubscriptionDetails>();
-    details->Id = GuidText::New();
+    details->Id = Runtime::Ids::Guid::NewGuid().ToString();
     details->Data = std::move(request.Data);
     details->Subscription = std::move(request.Subscription);
     details->Callback = std::move(request.Callback);

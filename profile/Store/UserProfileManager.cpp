@@ -27,15 +27,7 @@ std::string FullKeyOf(const std::string& studentId, const std::string& key) { re
 
 double Now() { return Platform::Engine::Time::RealtimeSinceStartupAsDouble(); }
 
-bool IsCancellation(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+using Platform::Async::IsCancellation;
 
 }  // namespace
 

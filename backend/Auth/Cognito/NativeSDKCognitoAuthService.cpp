@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Platform/Async/AggregateException.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/PlayerLoop.h"
@@ -39,15 +40,7 @@ using CognitoState = CognitoAuthServiceState;
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+std::string MessageOf(const std::exception_ptr& error) { return Platform::Async::MessageOf(error, "unknown error"); }
 
 const char* NameOf(CognitoState state) {
     switch (state) {

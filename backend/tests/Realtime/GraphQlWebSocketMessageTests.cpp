@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +8,6 @@
 #include "backend/Realtime/GraphQlWebSocketAddress.h"
 #include "backend/Realtime/GraphQlWebSocketConfig.h"
 #include "backend/Realtime/GraphQlWebSocketMessage.h"
-#include "backend/Realtime/GuidText.h"
 #include "contracts/Cloud/DatabaseConfig.h"
 
 namespace Runtime::Backend {
@@ -113,17 +110,6 @@ TEST_F(GraphQlWebSocketAddressTest, TakesTheEndpointAndTheHostFromTheSettings) {
     const std::string url = address.Url(std::string("t"));
     EXPECT_EQ(url.rfind("ws://127.0.0.1:4000/graphql?header=", 0), 0u) << url;
     EXPECT_EQ(GraphQlWebSocketAddress::FormUrlEncode("aZ09-_.!*() +/=~\xc3\xbc"), "aZ09-_.!*()+%2b%2f%3d%7e%c3%bc");
-}
-
-TEST(GuidTextTest, IsARandomLowerCaseVersionFourGuid) {
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    std::set<std::string> seen;
-    for (int i = 0; i < 100; ++i) {
-        const std::string guid = GuidText::New();
-        EXPECT_TRUE(std::regex_match(guid, form)) << guid;
-        seen.insert(guid);
-    }
-    EXPECT_EQ(seen.size(), 100u);
 }
 
 }  // namespace

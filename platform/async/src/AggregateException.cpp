@@ -5,17 +5,18 @@
 
 namespace Platform::Async {
 
-namespace {
-
-std::string MessageOf(const std::exception_ptr& exception) {
+std::string MessageOf(const std::exception_ptr& exception, std::string_view unknown) {
+    if (!exception) return std::string(unknown);
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "unknown exception";
+        return std::string(unknown);
     }
 }
+
+namespace {
 
 std::string Describe(const std::vector<std::exception_ptr>& exceptions) {
     std::string message = "One or more errors occurred.";

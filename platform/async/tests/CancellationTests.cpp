@@ -145,6 +145,16 @@ TEST(CancellationToken, DestroyedLinkedSourceDetachesFromItsParent) {
 TEST(TaskCanceledException, IsACancellation) {
     EXPECT_TRUE(IsCancellation(std::make_exception_ptr(TaskCanceledException())));
     EXPECT_FALSE(IsCancellation(std::make_exception_ptr(std::runtime_error("x"))));
+    EXPECT_FALSE(IsCancellation(nullptr));
+}
+
+// The text a log line gives a failure: its what(), or the caller's word for one that is
+// no std::exception or is missing.
+TEST(MessageOf, NamesAFailureOrFallsBackToTheCallersWord) {
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(std::runtime_error("disk full"))), "disk full");
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(42)), "unknown exception");
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(42), "unknown error"), "unknown error");
+    EXPECT_EQ(MessageOf(nullptr, "unknown error"), "unknown error");
 }
 
 // A chain of coroutines waiting on the stepped clock, cancelled in the middle of a

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Sqlite/SqliteTransaction.h"
 
 namespace Platform::Services::Detail {
 
@@ -25,14 +26,14 @@ void RequireKey(const std::string& key, std::size_t maxLength) {
     }
 }
 
-std::int64_t KeyCount(SqliteDatabase& database, const std::string& playerId) {
+std::int64_t KeyCount(Sqlite::SqliteConnection& database, const std::string& playerId) {
     auto statement = database.Prepare("SELECT COUNT(*) FROM cloud_save WHERE player_id = ?1");
     statement.Bind(1, playerId);
     statement.Step();
     return statement.Int64(0);
 }
 
-bool Exists(SqliteDatabase& database, const std::string& playerId, const std::string& key) {
+bool Exists(Sqlite::SqliteConnection& database, const std::string& playerId, const std::string& key) {
     auto statement = database.Prepare("SELECT 1 FROM cloud_save WHERE player_id = ?1 AND key = ?2");
     statement.Bind(1, playerId).Bind(2, key);
     return statement.Step();
@@ -48,8 +49,8 @@ bool CloudSaveStore::IsValidKey(const std::string& key, std::size_t maxLength) {
     return true;
 }
 
-void CloudSaveStore::Save(SqliteDatabase& database, const EmbeddedServicesOptions& limits, const std::string& playerId,
-                          const std::map<std::string, std::string>& values) {
+void CloudSaveStore::Save(Sqlite::SqliteConnection& database, const EmbeddedServicesOptions& limits,
+                          const std::string& playerId, const std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : values) {
         RequireKey(key, limits.MaxKeyLength);
         if (value.size() > limits.MaxValueBytes) {
@@ -57,7 +58,7 @@ void CloudSaveStore::Save(SqliteDatabase& database, const EmbeddedServicesOption
                                                                        std::to_string(limits.MaxValueBytes) + " bytes");
         }
     }
-    WriteTransaction transaction(database);
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     std::int64_t added = 0;
     for (const auto& [key, value] : values) {
         if (!Exists(database, playerId, key)) ++added;
@@ -77,7 +78,7 @@ void CloudSaveStore::Save(SqliteDatabase& database, const EmbeddedServicesOption
     transaction.Commit();
 }
 
-std::map<std::string, std::string> CloudSaveStore::Load(SqliteDatabase& database, const std::string& playerId,
+std::map<std::string, std::string> CloudSaveStore::Load(Sqlite::SqliteConnection& database, const std::string& playerId,
                                                         const std::set<std::string>& keys) {
     std::map<std::string, std::string> values;
     auto select = database.Prepare("SELECT value FROM cloud_save WHERE player_id = ?1 AND key = ?2");
@@ -89,7 +90,7 @@ std::map<std::string, std::string> CloudSaveStore::Load(SqliteDatabase& database
     return values;
 }
 
-void CloudSaveStore::Delete(SqliteDatabase& database, const std::string& playerId, const std::string& key) {
+void CloudSaveStore::Delete(Sqlite::SqliteConnection& database, const std::string& playerId, const std::string& key) {
     auto statement = database.Prepare("DELETE FROM cloud_save WHERE player_id = ?1 AND key = ?2");
     statement.Bind(1, playerId).Bind(2, key).Run();
     if (database.Changes() == 0) {
@@ -97,7 +98,7 @@ void CloudSaveStore::Delete(SqliteDatabase& database, const std::string& playerI
     }
 }
 
-std::vector<std::string> CloudSaveStore::ListKeys(SqliteDatabase& database, const std::string& playerId) {
+std::vector<std::string> CloudSaveStore::ListKeys(Sqlite::SqliteConnection& database, const std::string& playerId) {
     std::vector<std::string> keys;
     // BINARY collation: ordinal order, as keys are compared.
     auto statement = database.Prepare("SELECT key FROM cloud_save WHERE player_id = ?1 ORDER BY key");
@@ -106,7 +107,7 @@ std::vector<std::string> CloudSaveStore::ListKeys(SqliteDatabase& database, cons
     return keys;
 }
 
-void CloudSaveStore::DeleteAll(SqliteDatabase& database, const std::string& playerId) {
+void CloudSaveStore::DeleteAll(Sqlite::SqliteConnection& database, const std::string& playerId) {
     auto statement = database.Prepare("DELETE FROM cloud_save WHERE player_id = ?1");
     statement.Bind(1, playerId).Run();
 }

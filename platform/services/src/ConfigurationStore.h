@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
 
@@ -11,8 +11,8 @@ namespace Platform::Services::Detail {
 class ConfigurationStore {
 public:
     // Every remote-configuration value by key, as JSON text.
-    static std::map<std::string, std::string> RemoteConfig(SqliteDatabase& database);
-    static bool HasFunction(SqliteDatabase& database, const std::string& name);
+    static std::map<std::string, std::string> RemoteConfig(Sqlite::SqliteConnection& database);
+    static bool HasFunction(Sqlite::SqliteConnection& database, const std::string& name);
 };
 
 }  // namespace Platform::Services::Detail

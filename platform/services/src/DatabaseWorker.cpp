@@ -1,6 +1,25 @@
 #include "DatabaseWorker.h"
 
+#include <string>
+
+#include "Platform/Services/ServicesException.h"
+
 namespace Platform::Services::Detail {
+
+std::exception_ptr ServicesFailureOf(const Sqlite::SqliteException& failure) {
+    if (failure.Operation() == Sqlite::SqliteOperation::Open) {
+        return std::make_exception_ptr(ServicesException(ServicesErrorReason::Unknown,
+                                                         "Game-services data cannot be opened: " + failure.Detail()));
+    }
+    const char* what = "step";
+    if (failure.Operation() == Sqlite::SqliteOperation::Prepare) what = "prepare";
+    if (failure.Operation() == Sqlite::SqliteOperation::Bind) what = "bind";
+    const std::string message = std::string("Game-services data ") + what + " failed: " + failure.Detail();
+    ServicesErrorReason reason = ServicesErrorReason::Unknown;
+    if (failure.IsBusy()) reason = ServicesErrorReason::ServiceUnavailable;
+    if (failure.IsFull()) reason = ServicesErrorReason::TooLarge;
+    return std::make_exception_ptr(ServicesException(reason, message));
+}
 
 DatabaseWorker::DatabaseWorker() : _thread([this] { Loop(); }) {}
 

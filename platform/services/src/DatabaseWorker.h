@@ -15,9 +15,15 @@
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
+#include "Platform/Sqlite/SqliteException.h"
 
 namespace Platform::Services::Detail {
+
+// The ServicesException a failed SQLite call stands for: a database locked beyond the
+// busy wait is ServiceUnavailable, a full disk or an oversized value TooLarge, anything
+// else (and a file that cannot be opened) Unknown, each with SQLite's message.
+std::exception_ptr ServicesFailureOf(const Sqlite::SqliteException& failure);
 
 // The one thread that touches the database of a backend object, so that a wait for
 // another process's lock never holds the frame loop.
@@ -25,14 +31,15 @@ namespace Platform::Services::Detail {
 //   state:  a first-in, first-out queue and the open database (none before the first
 //           job opens it); jobs run one at a time in the order they were given, so two
 //           writes of one key land in the order they were made;
-//   output: each job's result or failure, handed to the main thread through the frame
+//   output: each job's result or failure (a failed SQLite call as its ServicesException), handed to the main thread
+//   through the frame
 //           loop; a job whose token was cancelled before its turn is not run, one already
 //           running finishes and its outcome is dropped.
 // Destruction finishes the running job, abandons the queued ones (their waits end
 // cancelled on the main thread) and joins the thread.
 class DatabaseWorker {
 public:
-    using DatabaseSlot = std::unique_ptr<SqliteDatabase>;
+    using DatabaseSlot = std::unique_ptr<Sqlite::SqliteConnection>;
 
     DatabaseWorker();
     ~DatabaseWorker();
@@ -81,6 +88,8 @@ Async::Task<T> DatabaseWorker::RunAsync(std::function<T(DatabaseSlot&)> job, Asy
             } else {
                 outcome->emplace(job(database));
             }
+        } catch (const Sqlite::SqliteException& error) {
+            failure = ServicesFailureOf(error);
         } catch (...) {
             failure = std::current_exception();
         }

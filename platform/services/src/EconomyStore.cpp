@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Sqlite/SqliteTransaction.h"
 
 namespace Platform::Services::Detail {
 
 namespace {
 
-CurrencyDefinition Definition(SqliteDatabase& database, const std::string& currencyId) {
+CurrencyDefinition Definition(Sqlite::SqliteConnection& database, const std::string& currencyId) {
     auto statement = database.Prepare("SELECT name, initial, maximum FROM currencies WHERE currency_id = ?1");
     statement.Bind(1, currencyId);
     if (!statement.Step()) {
@@ -18,7 +19,8 @@ CurrencyDefinition Definition(SqliteDatabase& database, const std::string& curre
                               static_cast<std::int32_t>(statement.Int64(2))};
 }
 
-std::int64_t Current(SqliteDatabase& database, const std::string& playerId, const CurrencyDefinition& currency) {
+std::int64_t Current(Sqlite::SqliteConnection& database, const std::string& playerId,
+                     const CurrencyDefinition& currency) {
     auto statement = database.Prepare("SELECT balance FROM balances WHERE player_id = ?1 AND currency_id = ?2");
     statement.Bind(1, playerId).Bind(2, currency.Id);
     return statement.Step() ? statement.Int64(0) : currency.Initial;
@@ -36,7 +38,7 @@ void RequireInRange(const CurrencyDefinition& currency, std::int64_t balance) {
     }
 }
 
-PlayerBalance Write(SqliteDatabase& database, const std::string& playerId, const CurrencyDefinition& currency,
+PlayerBalance Write(Sqlite::SqliteConnection& database, const std::string& playerId, const CurrencyDefinition& currency,
                     std::int64_t balance, const std::string& source, int logLimit) {
     auto upsert = database.Prepare(
         "INSERT INTO balances (player_id, currency_id, balance) VALUES (?1, ?2, ?3) "
@@ -51,7 +53,7 @@ PlayerBalance Write(SqliteDatabase& database, const std::string& playerId, const
 
 }  // namespace
 
-std::vector<CurrencyDefinition> EconomyStore::Currencies(SqliteDatabase& database) {
+std::vector<CurrencyDefinition> EconomyStore::Currencies(Sqlite::SqliteConnection& database) {
     std::vector<CurrencyDefinition> currencies;
     auto statement = database.Prepare("SELECT currency_id, name, initial, maximum FROM currencies ORDER BY position");
     while (statement.Step()) {
@@ -61,7 +63,7 @@ std::vector<CurrencyDefinition> EconomyStore::Currencies(SqliteDatabase& databas
     return currencies;
 }
 
-std::vector<PlayerBalance> EconomyStore::Balances(SqliteDatabase& database, const std::string& playerId) {
+std::vector<PlayerBalance> EconomyStore::Balances(Sqlite::SqliteConnection& database, const std::string& playerId) {
     std::vector<PlayerBalance> balances;
     auto statement = database.Prepare(
         "SELECT c.currency_id, COALESCE(b.balance, c.initial) FROM currencies c "
@@ -71,16 +73,16 @@ std::vector<PlayerBalance> EconomyStore::Balances(SqliteDatabase& database, cons
     return balances;
 }
 
-PlayerBalance EconomyStore::Balance(SqliteDatabase& database, const std::string& playerId,
+PlayerBalance EconomyStore::Balance(Sqlite::SqliteConnection& database, const std::string& playerId,
                                     const std::string& currencyId) {
     const CurrencyDefinition currency = Definition(database, currencyId);
     return PlayerBalance{currencyId, Current(database, playerId, currency)};
 }
 
-PlayerBalance EconomyStore::Change(SqliteDatabase& database, const std::string& playerId,
+PlayerBalance EconomyStore::Change(Sqlite::SqliteConnection& database, const std::string& playerId,
                                    const std::string& currencyId, std::int64_t delta, const std::string& source,
                                    int logLimit) {
-    WriteTransaction transaction(database);
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     const CurrencyDefinition currency = Definition(database, currencyId);
     const std::int64_t current = Current(database, playerId, currency);
     if ((delta > 0 && current > std::numeric_limits<std::int64_t>::max() - delta) ||
@@ -94,9 +96,10 @@ PlayerBalance EconomyStore::Change(SqliteDatabase& database, const std::string& 
     return written;
 }
 
-PlayerBalance EconomyStore::Set(SqliteDatabase& database, const std::string& playerId, const std::string& currencyId,
-                                std::int64_t balance, const std::string& source, int logLimit) {
-    WriteTransaction transaction(database);
+PlayerBalance EconomyStore::Set(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                const std::string& currencyId, std::int64_t balance, const std::string& source,
+                                int logLimit) {
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     const CurrencyDefinition currency = Definition(database, currencyId);
     RequireInRange(currency, balance);
     PlayerBalance written = Write(database, playerId, currency, balance, source, logLimit);
@@ -104,13 +107,13 @@ PlayerBalance EconomyStore::Set(SqliteDatabase& database, const std::string& pla
     return written;
 }
 
-std::int64_t EconomyStore::LatestChange(SqliteDatabase& database) {
+std::int64_t EconomyStore::LatestChange(Sqlite::SqliteConnection& database) {
     auto statement = database.Prepare("SELECT COALESCE(MAX(sequence), 0) FROM balance_changes");
     statement.Step();
     return statement.Int64(0);
 }
 
-std::vector<BalanceChange> EconomyStore::ChangesBetween(SqliteDatabase& database, const std::string& playerId,
+std::vector<BalanceChange> EconomyStore::ChangesBetween(Sqlite::SqliteConnection& database, const std::string& playerId,
                                                         std::int64_t after, std::int64_t upTo,
                                                         const std::string& exceptSource) {
     std::vector<BalanceChange> changes;

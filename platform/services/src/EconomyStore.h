@@ -7,7 +7,7 @@
 
 #include "Platform/Services/CurrencyDefinition.h"
 #include "Platform/Services/PlayerBalance.h"
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
 
@@ -21,24 +21,27 @@ struct BalanceChange {
 // transaction, so a process that sees the record sees the balance. Worker thread.
 class EconomyStore {
 public:
-    static std::vector<CurrencyDefinition> Currencies(SqliteDatabase& database);
+    static std::vector<CurrencyDefinition> Currencies(Sqlite::SqliteConnection& database);
     // Every currency's balance, in configuration order; a currency the player never held
     // has its initial balance.
-    static std::vector<PlayerBalance> Balances(SqliteDatabase& database, const std::string& playerId);
+    static std::vector<PlayerBalance> Balances(Sqlite::SqliteConnection& database, const std::string& playerId);
     // NotFound for a currency that is not configured.
-    static PlayerBalance Balance(SqliteDatabase& database, const std::string& playerId, const std::string& currencyId);
+    static PlayerBalance Balance(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                 const std::string& currencyId);
     // Adds delta (negative to take); BalanceOutOfRange when the result would be below 0
     // or above the maximum.
-    static PlayerBalance Change(SqliteDatabase& database, const std::string& playerId, const std::string& currencyId,
-                                std::int64_t delta, const std::string& source, int logLimit);
-    static PlayerBalance Set(SqliteDatabase& database, const std::string& playerId, const std::string& currencyId,
-                             std::int64_t balance, const std::string& source, int logLimit);
+    static PlayerBalance Change(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                const std::string& currencyId, std::int64_t delta, const std::string& source,
+                                int logLimit);
+    static PlayerBalance Set(Sqlite::SqliteConnection& database, const std::string& playerId,
+                             const std::string& currencyId, std::int64_t balance, const std::string& source,
+                             int logLimit);
 
     // The newest change record's sequence, 0 when there is none.
-    static std::int64_t LatestChange(SqliteDatabase& database);
+    static std::int64_t LatestChange(Sqlite::SqliteConnection& database);
     // The player's change records after `after` up to `upTo`, of every source but the
     // given one, oldest first.
-    static std::vector<BalanceChange> ChangesBetween(SqliteDatabase& database, const std::string& playerId,
+    static std::vector<BalanceChange> ChangesBetween(Sqlite::SqliteConnection& database, const std::string& playerId,
                                                      std::int64_t after, std::int64_t upTo,
                                                      const std::string& exceptSource);
 };

@@ -52,14 +52,14 @@ Task<void> EmbeddedGameServices::Implementation::PollBalancesAsync(CancellationT
         if (!CurrentSession) continue;
         const std::string playerId = CurrentSession->PlayerId;
         const std::int64_t after = LastSeenChange;
-        std::function<Poll(DatabaseWorker::DatabaseSlot&)> read = [playerId, after,
-                                                                  source = SourceId](DatabaseWorker::DatabaseSlot& slot) {
-            Detail::SqliteDatabase& database = Database(slot);
-            Poll poll;
-            poll.LatestChange = EconomyStore::LatestChange(database);
-            poll.Changes = EconomyStore::ChangesBetween(database, playerId, after, poll.LatestChange, source);
-            return poll;
-        };
+        std::function<Poll(DatabaseWorker::DatabaseSlot&)> read =
+            [playerId, after, source = SourceId](DatabaseWorker::DatabaseSlot& slot) {
+                Sqlite::SqliteConnection& database = Database(slot);
+                Poll poll;
+                poll.LatestChange = EconomyStore::LatestChange(database);
+                poll.Changes = EconomyStore::ChangesBetween(database, playerId, after, poll.LatestChange, source);
+                return poll;
+            };
         std::exception_ptr failure;
         Poll poll;
         try {
@@ -104,7 +104,7 @@ Task<void> EmbeddedGameServices::SyncConfigurationAsync(CancellationToken cancel
     const CancellationToken gone = impl.Lifetime.Token();
     impl.RequireSession();
     std::function<Configuration(DatabaseWorker::DatabaseSlot&)> read = [](DatabaseWorker::DatabaseSlot& slot) {
-        Detail::SqliteDatabase& database = Implementation::Database(slot);
+        Sqlite::SqliteConnection& database = Implementation::Database(slot);
         return Configuration{EconomyStore::Currencies(database), EconomyStore::LatestChange(database)};
     };
     Task<Configuration> reading = impl.Worker.RunAsync(std::move(read), cancellation);

@@ -2,11 +2,12 @@
 
 #include <system_error>
 
+#include "EmbeddedServicesImplementation.h"
+#include "Platform/Async/CancellableWait.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
-#include "Platform/Async/CancellableWait.h"
 #include "Platform/Services/ServicesException.h"
-#include "EmbeddedServicesImplementation.h"
+#include "Platform/Sqlite/SqliteTransaction.h"
 #include "PlayerDirectory.h"
 #include "RandomText.h"
 #include "ServicesFixture.h"
@@ -49,7 +50,7 @@ const EmbeddedGameServices::Implementation::Session& EmbeddedGameServices::Imple
     return *CurrentSession;
 }
 
-Detail::SqliteDatabase& EmbeddedGameServices::Implementation::Database(DatabaseWorker::DatabaseSlot& slot) {
+Sqlite::SqliteConnection& EmbeddedGameServices::Implementation::Database(DatabaseWorker::DatabaseSlot& slot) {
     if (!slot) throw ServicesException(ServicesErrorReason::NotInitialized, "The game-services data is not open");
     return *slot;
 }
@@ -62,7 +63,14 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
     const std::filesystem::path path = folder / (options.EnvironmentName + ".sqlite3");
     const std::filesystem::path fixture = Options.FixturePath;
     const std::size_t maxFixtureBytes = Options.MaxFixtureBytes;
-    const int busyTimeout = Options.BusyTimeoutMilliseconds;
+    Sqlite::SqliteConnectionOptions connection;
+    connection.BusyTimeoutMilliseconds = Options.BusyTimeoutMilliseconds;
+    // The journal mode sticks to the file; NORMAL synchronisation is durable in WAL mode
+    // against a crash of the program (not of the machine), which is what a local stand-in
+    // of a hosted backend needs. Readers of other processes never wait for a writer.
+    connection.JournalMode = Sqlite::SqliteJournalMode::Wal;
+    connection.Synchronous = Sqlite::SqliteSynchronous::Normal;
+    connection.ForeignKeys = true;
     std::function<void(DatabaseWorker::DatabaseSlot&)> open = [=](DatabaseWorker::DatabaseSlot& slot) {
         slot.reset();
         std::error_code error;
@@ -71,8 +79,8 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
             throw ServicesException(ServicesErrorReason::Unknown,
                                     "The game-services folder " + folder.string() + " cannot be made: " + error.message());
         }
-        auto database = std::make_unique<Detail::SqliteDatabase>(path, busyTimeout);
-        Detail::WriteTransaction transaction(*database);
+        auto database = std::make_unique<Sqlite::SqliteConnection>(path, connection);
+        Sqlite::SqliteTransaction transaction(*database, Sqlite::SqliteTransactionKind::Immediate);
         Detail::ServicesSchema::Apply(*database);
         // Checked inside the write lock: of two processes opening a fresh file, one seeds.
         if (!Detail::ServicesSchema::IsSeeded(*database)) {

@@ -30,7 +30,7 @@ struct EmbeddedGameServices::Implementation {
     void RequireInitialized() const;
     const Session& RequireSession() const;
     // The open database of a job; NotInitialized before InitializeAsync opened it.
-    static Detail::SqliteDatabase& Database(Detail::DatabaseWorker::DatabaseSlot& slot);
+    static Sqlite::SqliteConnection& Database(Detail::DatabaseWorker::DatabaseSlot& slot);
 
     Async::Task<void> StartAsync(InitializationOptions options);
     // Runs the shared start and settles State and Starting with its outcome.

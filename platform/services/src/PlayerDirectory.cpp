@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Sqlite/SqliteTransaction.h"
 #include "RandomText.h"
 
 namespace Platform::Services::Detail {
@@ -17,7 +18,8 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<PlayerRecord> Find(SqliteDatabase& database, const std::string& issuer, const std::string& subject) {
+std::optional<PlayerRecord> Find(Sqlite::SqliteConnection& database, const std::string& issuer,
+                                 const std::string& subject) {
     auto statement =
         database.Prepare("SELECT player_id, name, name_digits FROM players WHERE issuer = ?1 AND subject = ?2");
     statement.Bind(1, issuer).Bind(2, subject);
@@ -29,7 +31,7 @@ std::optional<PlayerRecord> Find(SqliteDatabase& database, const std::string& is
     return record;
 }
 
-std::string DigitsOf(SqliteDatabase& database, const std::string& playerId) {
+std::string DigitsOf(Sqlite::SqliteConnection& database, const std::string& playerId) {
     auto statement = database.Prepare("SELECT name_digits FROM players WHERE player_id = ?1");
     statement.Bind(1, playerId);
     if (!statement.Step()) throw ServicesException(ServicesErrorReason::NotFound, "The player does not exist");
@@ -38,11 +40,11 @@ std::string DigitsOf(SqliteDatabase& database, const std::string& playerId) {
 
 }  // namespace
 
-PlayerRecord PlayerDirectory::FindOrCreate(SqliteDatabase& database, const std::string& issuer,
+PlayerRecord PlayerDirectory::FindOrCreate(Sqlite::SqliteConnection& database, const std::string& issuer,
                                            const std::string& subject, bool create) {
     if (auto found = Find(database, issuer, subject)) return *found;
     if (!create) throw ServicesException(ServicesErrorReason::NotFound, "No player exists for this sign-in");
-    WriteTransaction transaction(database);
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     // Another process may have made the player between the look-up and the lock.
     if (auto found = Find(database, issuer, subject)) return *found;
     PlayerRecord record;
@@ -55,7 +57,7 @@ PlayerRecord PlayerDirectory::FindOrCreate(SqliteDatabase& database, const std::
     return record;
 }
 
-std::optional<std::string> PlayerDirectory::Name(SqliteDatabase& database, const std::string& playerId,
+std::optional<std::string> PlayerDirectory::Name(Sqlite::SqliteConnection& database, const std::string& playerId,
                                                  bool generate) {
     {
         auto statement = database.Prepare("SELECT name FROM players WHERE player_id = ?1");
@@ -64,7 +66,7 @@ std::optional<std::string> PlayerDirectory::Name(SqliteDatabase& database, const
         if (!statement.IsNull(0)) return statement.Text(0);
     }
     if (!generate) return std::nullopt;
-    WriteTransaction transaction(database);
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     auto update = database.Prepare("UPDATE players SET name = 'Player#' || name_digits WHERE player_id = ?1 AND name IS NULL");
     update.Bind(1, playerId).Run();
     std::string name;
@@ -77,8 +79,9 @@ std::optional<std::string> PlayerDirectory::Name(SqliteDatabase& database, const
     return name;
 }
 
-std::string PlayerDirectory::SetName(SqliteDatabase& database, const std::string& playerId, const std::string& name) {
-    WriteTransaction transaction(database);
+std::string PlayerDirectory::SetName(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                     const std::string& name) {
+    Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     const std::string stored = name + "#" + DigitsOf(database, playerId);
     auto update = database.Prepare("UPDATE players SET name = ?1 WHERE player_id = ?2");
     update.Bind(1, stored).Bind(2, playerId).Run();

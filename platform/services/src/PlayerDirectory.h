@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
 
@@ -18,12 +18,14 @@ class PlayerDirectory {
 public:
     // The identity's player; created (with a new random id) when there is none and
     // create is set, else NotFound.
-    static PlayerRecord FindOrCreate(SqliteDatabase& database, const std::string& issuer, const std::string& subject,
-                                     bool create);
+    static PlayerRecord FindOrCreate(Sqlite::SqliteConnection& database, const std::string& issuer,
+                                     const std::string& subject, bool create);
     // The name, generated and stored first when there is none and generate is set.
-    static std::optional<std::string> Name(SqliteDatabase& database, const std::string& playerId, bool generate);
+    static std::optional<std::string> Name(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                           bool generate);
     // Stores name + "#" + the player's digits and returns it.
-    static std::string SetName(SqliteDatabase& database, const std::string& playerId, const std::string& name);
+    static std::string SetName(Sqlite::SqliteConnection& database, const std::string& playerId,
+                               const std::string& name);
 };
 
 }  // namespace Platform::Services::Detail

@@ -73,7 +73,7 @@ ServicesFixture ServicesFixture::Load(const std::filesystem::path& path, std::si
     return fixture;
 }
 
-void ServicesFixture::Seed(SqliteDatabase& database) const {
+void ServicesFixture::Seed(Sqlite::SqliteConnection& database) const {
     auto config = database.Prepare("INSERT OR REPLACE INTO remote_config (key, value) VALUES (?1, ?2)");
     for (const auto& [key, value] : _remoteConfig) {
         config.Bind(1, key).Bind(2, value).Run();

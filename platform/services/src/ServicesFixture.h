@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Services/CurrencyDefinition.h"
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
 
@@ -21,7 +21,7 @@ public:
     static ServicesFixture Load(const std::filesystem::path& path, std::size_t maxBytes);
 
     // Inside the caller's write transaction.
-    void Seed(SqliteDatabase& database) const;
+    void Seed(Sqlite::SqliteConnection& database) const;
 
     const std::vector<std::pair<std::string, std::string>>& RemoteConfig() const { return _remoteConfig; }
     const std::vector<std::string>& Functions() const { return _functions; }

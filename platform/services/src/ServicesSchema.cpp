@@ -57,13 +57,13 @@ CREATE TABLE IF NOT EXISTS balance_changes (
 );
 )sql";
 
-std::string Meta(SqliteDatabase& database, std::string_view name) {
+std::string Meta(Sqlite::SqliteConnection& database, std::string_view name) {
     auto statement = database.Prepare("SELECT value FROM meta WHERE name = ?1");
     statement.Bind(1, name);
     return statement.Step() ? statement.Text(0) : std::string();
 }
 
-void SetMeta(SqliteDatabase& database, std::string_view name, std::string_view value) {
+void SetMeta(Sqlite::SqliteConnection& database, std::string_view name, std::string_view value) {
     auto statement = database.Prepare("INSERT INTO meta (name, value) VALUES (?1, ?2) "
                                       "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
     statement.Bind(1, name).Bind(2, value).Run();
@@ -71,17 +71,8 @@ void SetMeta(SqliteDatabase& database, std::string_view name, std::string_view v
 
 }  // namespace
 
-void ServicesSchema::Apply(SqliteDatabase& database) {
-    // sqlite3_prepare runs one statement at a time: split the script at its semicolons
-    // (none of the statements holds one inside).
-    const std::string script = Tables;
-    std::size_t start = 0;
-    while (start < script.size()) {
-        const std::size_t end = script.find(';', start);
-        if (end == std::string::npos) break;
-        database.Execute(std::string_view(script).substr(start, end - start + 1));
-        start = end + 1;
-    }
+void ServicesSchema::Apply(Sqlite::SqliteConnection& database) {
+    database.Execute(Tables);
     const std::string version = Meta(database, "schema_version");
     if (version.empty()) {
         SetMeta(database, "schema_version", std::to_string(Version));
@@ -91,8 +82,8 @@ void ServicesSchema::Apply(SqliteDatabase& database) {
     }
 }
 
-bool ServicesSchema::IsSeeded(SqliteDatabase& database) { return Meta(database, "seeded") == "1"; }
+bool ServicesSchema::IsSeeded(Sqlite::SqliteConnection& database) { return Meta(database, "seeded") == "1"; }
 
-void ServicesSchema::MarkSeeded(SqliteDatabase& database) { SetMeta(database, "seeded", "1"); }
+void ServicesSchema::MarkSeeded(Sqlite::SqliteConnection& database) { SetMeta(database, "seeded", "1"); }
 
 }  // namespace Platform::Services::Detail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqliteDatabase.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
 
@@ -12,10 +12,10 @@ public:
 
     // Inside the caller's write transaction. Raises ServicesException Conflict for a file
     // made by a later schema version.
-    static void Apply(SqliteDatabase& database);
+    static void Apply(Sqlite::SqliteConnection& database);
     // Whether the seed data has been loaded into this database.
-    static bool IsSeeded(SqliteDatabase& database);
-    static void MarkSeeded(SqliteDatabase& database);
+    static bool IsSeeded(Sqlite::SqliteConnection& database);
+    static void MarkSeeded(Sqlite::SqliteConnection& database);
 };
 
 }  // namespace Platform::Services::Detail

@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
-#include "backend/Realtime/GuidText.h"
+#include "contracts/Ids/Guid.h"
 
 namespace Runtime::UI {
 
@@ -19,7 +19,7 @@ void UILoadingPopup::OnConstruct() {
 
 std::string UILoadingPopup::Show(const std::string& content, bool cancellable) {
     if (_currentOperation) Dismiss(_currentOperation->OperationId);
-    LoadingPopupOperation operation{Runtime::Backend::GuidText::New(), {}};
+    LoadingPopupOperation operation{Runtime::Ids::Guid::NewGuid().ToString(), {}};
     const std::string id = operation.OperationId;
     Platform::Async::Task<void> completion = operation.CompletionSource.GetTask();
     _currentOperation.emplace(std::move(operation));

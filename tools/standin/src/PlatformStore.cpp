@@ -1,17 +1,27 @@
 #include "tools/standin/src/PlatformStore.h"
 
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
+#include "Platform/Ids/Guid.h"
+
 namespace Tools::Standin {
 
 using nlohmann::json;
+using Platform::Sqlite::SqliteStatement;
 
 namespace {
+
+// Made afresh at each start: nothing is worth waiting on the disk for.
+Platform::Sqlite::SqliteConnectionOptions OneRunData() {
+    Platform::Sqlite::SqliteConnectionOptions options;
+    options.ForeignKeys = true;
+    options.Synchronous = Platform::Sqlite::SqliteSynchronous::Off;
+    options.JournalMode = Platform::Sqlite::SqliteJournalMode::Memory;
+    return options;
+}
 
 constexpr const char* Schema = R"(
 CREATE TABLE students (
@@ -83,7 +93,7 @@ json Transaction(const SqliteStatement& row) {
     // id, student_id, amount, external_key, details, created_on
     return {{"id", row.Text(0)},
             {"studentId", row.Text(1)},
-            {"amount", row.Integer(2)},
+            {"amount", row.Int64(2)},
             {"externalKey", OptionalText(row, 3)},
             {"transactionDetails", OptionalText(row, 4)},
             {"createdOn", row.Text(5)},
@@ -92,14 +102,17 @@ json Transaction(const SqliteStatement& row) {
 
 }  // namespace
 
-PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture) : _database([&file] {
-    if (!file.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        std::filesystem::remove(file.string() + "-journal", ignored);
-    }
-    return file;
-}()) {
+PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture)
+    : _database(
+          [&file] {
+              if (!file.empty()) {
+                  std::error_code ignored;
+                  std::filesystem::remove(file, ignored);
+                  std::filesystem::remove(file.string() + "-journal", ignored);
+              }
+              return file;
+          }(),
+          OneRunData()) {
     CreateSchema();
     InTransaction([&] { Seed(fixture); });
 }
@@ -118,20 +131,7 @@ std::string PlatformStore::Now() {
     return text;
 }
 
-std::string PlatformStore::NewId() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("No random bytes for an identifier");
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) id += '-';
-        id += hex[bytes[i] >> 4];
-        id += hex[bytes[i] & 15];
-    }
-    return id;
-}
+std::string PlatformStore::NewId() { return Platform::Ids::Guid::NewGuid().ToString(); }
 
 void PlatformStore::Seed(const json& fixture) {
     if (!fixture.is_object()) throw std::runtime_error("The platform fixture must be a JSON object");
@@ -312,7 +312,7 @@ void PlatformStore::DeleteStudent(const std::string& studentId) {
 bool PlatformStore::ProfileComplete(const std::string& studentId) {
     auto row = _database.Prepare("SELECT profile_complete FROM students WHERE student_id = ?1");
     row.Bind(1, studentId);
-    return row.Step() && row.Integer(0) != 0;
+    return row.Step() && row.Int64(0) != 0;
 }
 
 void PlatformStore::CompleteProfile(const std::string& studentId, const std::string& grade, const std::string& preferredName,
@@ -381,7 +381,7 @@ json PlatformStore::Stack(const std::string& studentId, const std::string& subje
 double PlatformStore::Balance(const std::string& studentId, const std::string& currency) {
     auto row = _database.Prepare("SELECT amount FROM balances WHERE student_id = ?1 AND currency = ?2");
     row.Bind(1, studentId).Bind(2, currency);
-    return row.Step() ? row.Real(0) : 0.0;
+    return row.Step() ? row.Double(0) : 0.0;
 }
 
 void PlatformStore::SetBalance(const std::string& studentId, const std::string& currency, double amount) {
@@ -396,11 +396,11 @@ json PlatformStore::StoreItems() {
         items.push_back({{"id", row.Text(0)},
                          {"name", OptionalText(row, 1)},
                          {"category", OptionalText(row, 2)},
-                         {"price", row.Integer(3)},
+                         {"price", row.Int64(3)},
                          {"minGrade", OptionalText(row, 4)},
                          {"maxGrade", OptionalText(row, 5)},
                          {"imageUrl", OptionalText(row, 6)},
-                         {"bundleSize", row.Integer(7)},
+                         {"bundleSize", row.Int64(7)},
                          {"learningAppName", OptionalText(row, 8)},
                          {"currency", OptionalText(row, 9)}});
     }

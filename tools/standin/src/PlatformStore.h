@@ -8,7 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/standin/src/SqliteConnection.h"
+#include "Platform/Sqlite/SqliteConnection.h"
+#include "Platform/Sqlite/SqliteTransaction.h"
 
 namespace Tools::Standin {
 
@@ -26,19 +27,14 @@ public:
     // "BEGIN" ... "COMMIT", or "ROLLBACK" when the body throws.
     template <typename Body>
     auto InTransaction(Body body) {
-        _database.Execute("BEGIN");
-        try {
-            if constexpr (std::is_void_v<decltype(body())>) {
-                body();
-                _database.Execute("COMMIT");
-            } else {
-                auto result = body();
-                _database.Execute("COMMIT");
-                return result;
-            }
-        } catch (...) {
-            _database.Execute("ROLLBACK");
-            throw;
+        Platform::Sqlite::SqliteTransaction transaction(_database);
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            transaction.Commit();
+        } else {
+            auto result = body();
+            transaction.Commit();
+            return result;
         }
     }
 
@@ -95,7 +91,7 @@ private:
     void StoreStack(const std::string& studentId, const std::string& subject, const nlohmann::json& stack);
     nlohmann::json Message(const std::string& id);
 
-    SqliteConnection _database;
+    Platform::Sqlite::SqliteConnection _database;
     nlohmann::json _newStudentStack;
 };
 

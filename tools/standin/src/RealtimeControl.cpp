@@ -5,29 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <random>
 
+#include "Platform/Ids/Guid.h"
 #include "tools/standin/src/RealtimeService.h"
 
 namespace Tools::Standin {
 
 namespace {
-
-std::string NewUuid() {
-    std::random_device random;
-    unsigned char bytes[16];
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random() & 0xff);
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += hex[bytes[i] >> 4];
-        text += hex[bytes[i] & 15];
-    }
-    return text;
-}
 
 std::string NowIso8601() {
     const auto now = std::chrono::system_clock::now();
@@ -52,7 +36,7 @@ void BadRequest(httplib::Response& response, const std::string& message) {
 
 nlohmann::json RealtimeControl::LearningAppMessageData(const std::string& messageType, const nlohmann::json& payload) {
     return {{"onPostLearningAppMessage",
-             {{"id", NewUuid()},
+             {{"id", Platform::Ids::Guid::NewGuid().ToString()},
               {"messageType", messageType},
               {"payload", payload.is_string() ? payload.get<std::string>() : payload.dump()},
               {"createdOn", NowIso8601()}}}};

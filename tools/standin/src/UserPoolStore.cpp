@@ -14,6 +14,18 @@
 namespace Tools::Standin {
 namespace {
 
+using Platform::Sqlite::SqliteStatement;
+
+// Read again by the next start: a rollback journal on disk, so a stop or a crash
+// mid-write is undone at the next open.
+Platform::Sqlite::SqliteConnectionOptions LastingData() {
+    Platform::Sqlite::SqliteConnectionOptions options;
+    options.ForeignKeys = true;
+    options.Synchronous = Platform::Sqlite::SqliteSynchronous::Normal;
+    options.JournalMode = Platform::Sqlite::SqliteJournalMode::Delete;
+    return options;
+}
+
 // Rounds of the password hash. The hash keeps the passwords of a local stand-in off its
 // disk in the clear; it guards no pool worth an attack at scale, and every test starts a
 // stand-in that hashes its fixture accounts, so the count is kept low.
@@ -125,14 +137,14 @@ PoolUser UserOf(const SqliteStatement& row) {
         for (const auto& [name, value] : attributes.items())
             if (value.is_string()) user.Attributes[name] = value.get<std::string>();
     }
-    user.HasPassword = row.Integer(4) != 0;
-    user.FailedAttempts = static_cast<int>(row.Integer(5));
+    user.HasPassword = row.Int64(4) != 0;
+    user.FailedAttempts = static_cast<int>(row.Int64(5));
     return user;
 }
 
 }  // namespace
 
-UserPoolStore::UserPoolStore(const std::filesystem::path& file) : _database(Prepared(file), SqliteDurability::Lasting) {
+UserPoolStore::UserPoolStore(const std::filesystem::path& file) : _database(Prepared(file), LastingData()) {
     CreateSchema();
 }
 
@@ -246,7 +258,7 @@ std::optional<IssuedToken> UserPoolStore::FindToken(const std::string& token) co
     auto query = _database.Prepare("SELECT kind, sub, client_id, expires_at FROM tokens WHERE digest = ?1");
     query.Bind(1, digest);
     if (!query.Step()) return std::nullopt;
-    return IssuedToken{query.Text(0), query.Text(1), query.Text(2), query.Integer(3)};
+    return IssuedToken{query.Text(0), query.Text(1), query.Text(2), query.Int64(3)};
 }
 
 void UserPoolStore::ForgetTokens(const std::string& sub, const std::string& kind) {

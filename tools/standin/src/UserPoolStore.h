@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/standin/src/SqliteConnection.h"
+#include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Tools::Standin {
 
@@ -70,7 +70,7 @@ private:
     std::optional<PoolUser> FindWhere(const std::string& condition, const std::string& value) const;
 
     mutable std::mutex _mutex;
-    mutable SqliteConnection _database;
+    mutable Platform::Sqlite::SqliteConnection _database;
 };
 
 }  // namespace Tools::Standin

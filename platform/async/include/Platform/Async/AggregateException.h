@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Async {
@@ -17,5 +19,9 @@ public:
 private:
     std::vector<std::exception_ptr> _innerExceptions;
 };
+
+// The what() of a failure, for a log line or a report; `unknown` for a failure that is no
+// std::exception (or none at all).
+std::string MessageOf(const std::exception_ptr& exception, std::string_view unknown = "unknown exception");
 
 }  // namespace Platform::Async

@@ -1,9 +1,9 @@
-#include "contracts/Ids/Guid.h"
+#include "Platform/Ids/Guid.h"
 
 #include <algorithm>
 #include <random>
 
-namespace Runtime::Ids {
+namespace Platform::Ids {
 
 Guid Guid::NewGuid() {
     std::random_device random;
@@ -33,4 +33,4 @@ std::string Guid::ToString() const {
     return text;
 }
 
-}  // namespace Runtime::Ids
+}  // namespace Platform::Ids

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform::Ids {
+
+class Guid;
+
+}  // namespace Platform::Ids
