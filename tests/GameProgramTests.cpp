@@ -90,6 +90,7 @@ class StartedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         program.emplace(SteppedProgramOptions(UnansweredServerArguments(), data.Path(), clock));
+        WithoutUserPoolPauses(*program);
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil(
             [&engine] { engine.Step(FrameSeconds); },

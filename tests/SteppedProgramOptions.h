@@ -36,5 +36,10 @@ inline std::vector<std::string> UnansweredServerArguments() {
 inline std::map<std::string, std::optional<std::string>> UnansweredUserPool() {
     return {{"KORVO_USER_POOL_ENDPOINT", "http://127.0.0.1:1/"}};
 }
+// Without the user-pool client's own pauses between its attempts, so that the server's
+// first sign-in ends within a few frames; before the first frame, which reads them.
+inline void WithoutUserPoolPauses(GameProgram& program) {
+    program.Content().CloudConfig->Authentication->UserPoolRetryInitialDelay = 0;
+}
 
 }  // namespace Runtime::App::Testing
