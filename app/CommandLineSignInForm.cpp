@@ -1,12 +1,18 @@
 #include "app/CommandLineSignInForm.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
+#include "app/ClientLaunchOptions.h"
 #include "backend/Auth/Cognito/ServerCredentials.h"
+#include "backend/Auth/SignInFailure.h"
+#include "backend/Auth/SignInRetry.h"
+#include "contracts/Cloud/CloudConfig.h"
 #include "core/Utils/ApplicationUtility.h"
 
 namespace Runtime::App {
@@ -14,9 +20,15 @@ namespace Runtime::App {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
+using Response = Runtime::Backend::APIResponse<>;
 
 CommandLineSignInForm::CommandLineSignInForm(Platform::Di::IObjectResolver& resolver)
     : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
+    if (const auto cloud = resolver.Resolve<Runtime::Backend::CloudConfig>(); cloud && cloud->Authentication) {
+        _settings = *cloud->Authentication;
+    }
+    const auto& arguments = Platform::Engine::Application::CommandLineArgs();
+    _headless = std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end();
     _subscriptions.Add(
         resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
             [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
@@ -39,8 +51,17 @@ void CommandLineSignInForm::OnAuthStateChanged(const Runtime::Auth::GameAuthStat
     SignInAsync(_lifetime.Token()).Forget();
 }
 
-// Inputs: the command line's account. State: one attempt per sign-out. Output: the main
-// service's sign-in, whose outcome reaches the overall state through the collection.
+void CommandLineSignInForm::GiveUp(const std::string& line) const {
+    if (_headless) {
+        Runtime::Auth::EndProgramAtStartUp(line);
+    } else {
+        Debug::LogError(line);
+    }
+}
+
+// Inputs: the command line's account. State: one sign-in per sign-out, its attempts
+// repeated only while no answer comes. Output: the main service's sign-in, whose outcome
+// reaches the overall state through the collection; or, headless, the program's end.
 Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     _signingIn = true;
     // Not inside the state's publication: the sign-in publishes states of its own.
@@ -51,24 +72,29 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
                                                                         userName);
     if (!userName || userName->empty()) {
         _signingIn = false;
-        Debug::Log("The client is signed out and has no -userName to sign in with");
+        GiveUp("The client is signed out and has no -userName to sign in with");
         co_return;
     }
+    // Says itself which source is missing or refused ("Password not provided").
     const std::optional<std::string> password = Runtime::Auth::ServerCredentials::Password();
     if (!password) {
         _signingIn = false;
+        GiveUp("The client is signed out and has no password for its -userName to sign in with");
         co_return;
     }
     const auto main = _authServices->GetMainAuthService();
     // Neither the account nor the password is logged.
     Debug::Log("The headless client signs in with the account of its command line");
-    Task<Runtime::Backend::APIResponse<>> signingIn =
-        main->LoginWithEmailPasswordAsync(*userName, *password, cancellation);
-    const Runtime::Backend::APIResponse<> result = co_await signingIn;
+    Runtime::Auth::SignInRetry::Attempt attempt = [main, account = *userName,
+                                                   secret = *password](CancellationToken token) {
+        return main->LoginWithEmailPasswordAsync(account, secret, std::move(token));
+    };
+    Task<Response> signingIn =
+        Runtime::Auth::SignInRetry::RunAsync(std::move(attempt), _settings, "The client's sign-in", cancellation);
+    const Response result = co_await signingIn;
     _signingIn = false;
-    if (!result.Success() && !result.Cancelled()) {
-        Debug::LogError("The headless client's sign-in failed: " + result.Error().value_or(""));
-    }
+    if (result.Success() || result.Cancelled()) co_return;
+    GiveUp(Runtime::Auth::SignInFailure::Of(result).Describe("The client"));
 }
 
 }  // namespace Runtime::App

@@ -18,18 +18,33 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ClientLaunchOptions.h"
-#include "backend/Auth/Cognito/ServerCredentials.h"
 #include "app/ContentPaths.h"
+#include "app/DataFolder.h"
 #include "app/GracefulStop.h"
 #include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "backend/Auth/Cognito/ServerCredentials.h"
 #include "core/Logging/ErrorReports/ErrorReportClient.h"
 #include "core/Logging/ErrorReports/ErrorReportTransportFactory.h"
 #include "core/Logging/LoggerFactory.h"
 #include "core/Logging/SentryRuntimeConfiguration.h"
 
 namespace Runtime::App {
+
+namespace {
+
+std::filesystem::path FindDataDirectory(bool batchMode) {
+    try {
+        return FindPersistentDataDirectory(batchMode);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The folder that could not be made, said as every data-folder problem is.
+        DataFolder::Require(error.path1());
+        throw;
+    }
+}
+
+}  // namespace
 
 bool GameProgram::IsBatchMode(const std::vector<std::string>& arguments) {
     if (std::find(arguments.begin(), arguments.end(), "-batchmode") != arguments.end()) return true;
@@ -48,8 +63,10 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     const auto contentDirectory = options.ContentDirectory ? *options.ContentDirectory : FindContentDirectory(program);
     _content = GameContent::Load(contentDirectory);
     _content->CloudConfig->ApplyEnvironment();
-    const auto dataDirectory = launch.DataDirectory(
-        options.PersistentDataDirectory ? *options.PersistentDataDirectory : FindPersistentDataDirectory(batchMode));
+    const auto dataDirectory = launch.DataDirectory(options.PersistentDataDirectory ? *options.PersistentDataDirectory
+                                                                                    : FindDataDirectory(batchMode));
+    // Before anything writes there (the link lock, the preferences, the error reports).
+    DataFolder::Require(dataDirectory);
 
     // The server never takes links from the desktop.
     if (!batchMode) {

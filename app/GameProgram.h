@@ -59,6 +59,8 @@ struct GameProgramOptions {
 // console, registers the scenes and loads the first one, whose loader runs the start-up.
 // A player's start first settles the desktop's links (LinkHandOff): a start that only
 // brings a link to the program already running hands it over and does nothing else.
+// A data folder that cannot be made or written fails the construction with
+// std::runtime_error, whose message names the folder (DataFolder).
 class GameProgram {
 public:
     static constexpr const char* BootScenePath = "Scenes/Boot.scene";

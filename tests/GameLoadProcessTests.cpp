@@ -96,12 +96,10 @@ TEST_F(GameLoadProcess, AHeadlessPlayerSignsInIntoItsOwnProfile) {
     EXPECT_EQ(InitiateAuthCalls("USER_PASSWORD_AUTH"), 0) << "the profile's session is restored, not signed in again";
 
     ChildProcess other(ProgramPath(), {"korvo", "--headless", "--profile", "ben"}, environment);
-    const bool refused = other.ReadUntil(
-        [&other] { return other.Output().find("has no -userName to sign in with") != std::string::npos; },
-        ChildProcess::Clock::now() + Guard);
-    other.SendSignal(SIGTERM);
-    other.WaitForExit(ChildProcess::Clock::now() + Guard);
-    EXPECT_TRUE(refused) << "stdout:\n" << other.Output();
+    // It has no way in, and ends saying so (StartupExitProcessTests).
+    const ExitStatus ended = other.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(ended.Exited && ended.Code == 1) << "stderr:\n" << other.Errors();
+    EXPECT_NE(other.Errors().find("has no -userName to sign in with"), std::string::npos) << other.Errors();
     EXPECT_EQ(other.Output().find(ReadyLine()), std::string::npos) << "another profile must not find Ada's session";
 }
 

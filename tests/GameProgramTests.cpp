@@ -61,12 +61,11 @@ using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
     Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
 
 // What the run logged as an error or an exception, less the server's own lines for the
-// account it was not given: this server starts without "-userName" and "-password", and
-// its game load reaches the sign-in once the game services have started.
+// user pool that never answers it (UnansweredUserPool): its game load reaches the sign-in
+// once the game services have started.
 std::vector<std::string> UnexpectedErrors(const Platform::Testing::RecordingLogHandler& console,
                                           std::vector<Platform::Log::LogType> types) {
-    const std::vector<std::string> expected = {"Username not provided", "Password not provided",
-                                               "No saved credentials found"};
+    const std::vector<std::string> expected = {"Couldn't connect to server"};
     std::vector<std::string> unexpected;
     for (const auto& entry : console.Entries()) {
         if (std::find(types.begin(), types.end(), entry.Type) == types.end()) continue;
@@ -90,7 +89,8 @@ RuntimeMainLifetimeScope* FindRootScope(Platform::Engine::Engine& engine) {
 class StartedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
+        program.emplace(SteppedProgramOptions(UnansweredServerArguments(), data.Path(), clock));
+        WithoutUserPoolPauses(*program);
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil(
             [&engine] { engine.Step(FrameSeconds); },
@@ -105,6 +105,7 @@ protected:
 
     // The console behind the game's log handler.
     Platform::Testing::ScopedRecordingLogHandler console;
+    ScopedEnvironment unansweredPool{UnansweredUserPool()};
     TempDirectory data;
     Platform::Engine::SteppedClock clock;
     std::optional<GameProgram> program;

@@ -15,6 +15,7 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "tests/StandinEnvironment.h"
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
@@ -27,7 +28,8 @@ inline constexpr double FrameSeconds = 1.0 / 60;
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        program.emplace(SteppedProgramOptions({"korvo", "-batchmode"}, data.Path(), clock));
+        program.emplace(SteppedProgramOptions(UnansweredServerArguments(), data.Path(), clock));
+        WithoutUserPoolPauses(*program);
         Platform::Engine::Engine& engine = program->Engine();
         Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                            [this, &engine] {
@@ -39,7 +41,7 @@ protected:
                                            300);
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
-        // The server's own sign-in (it has no credentials here) starts a few frames later and
+        // The server's own sign-in (its user pool never answers) starts a few frames later and
         // sets the game state as it goes. The tests set states themselves, so they begin once
         // its first attempt has ended; its retry waits 2 s of game time.
         ASSERT_TRUE(Platform::Testing::PumpFramesUntil([&engine] { engine.Step(FrameSeconds); },
@@ -69,6 +71,8 @@ protected:
     }
 
     Platform::Testing::ScopedRecordingLogHandler console;
+    // Set before the program reads its settings, put back after it has gone.
+    ScopedEnvironment unansweredPool{UnansweredUserPool()};
     TempDirectory data;
     Platform::Engine::SteppedClock clock;
     std::optional<GameProgram> program;

@@ -242,11 +242,10 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
     for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
 
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
-    // The errors of a server with no credentials, and of the services that GameReady sets
-    // going without a sign-in, are the only ones: the HUD adds none.
+    // The errors of a server whose user pool never answers, and of the services that
+    // GameReady sets going without a sign-in, are the only ones: the HUD adds none.
     for (const std::string& message : console.ExceptionMessages()) {
-        const bool expected = message.find("not provided") != std::string::npos ||
-                              message.find("No saved credentials found") != std::string::npos ||
+        const bool expected = message.find("Couldn't connect to server") != std::string::npos ||
                               message.find("Failed to get Robux store item") != std::string::npos ||
                               message.find("No player is signed in") != std::string::npos ||
                               message.find("without a student id") != std::string::npos ||

@@ -1,13 +1,16 @@
 #include "backend/Auth/AuthenticationServiceCollection.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include "Platform/Async/FrameWaits.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "backend/Auth/Cognito/ServerCredentials.h"
+#include "backend/Auth/SignInFailure.h"
+#include "backend/Auth/SignInRetry.h"
 #include "contracts/Auth/AuthServiceExpiredEventArgs.h"
 #include "contracts/Auth/AuthServiceSignInFailedEventArgs.h"
 #include "contracts/Auth/AuthServiceSignedInEventArgs.h"
@@ -74,50 +77,64 @@ std::vector<std::shared_ptr<IAuthenticationService>> AuthenticationServiceCollec
     return dependants;
 }
 
-// Inputs: the token, the store's history and remember-me, whether this is a server, the
-// retry settings. State: the pause before the next server retry and the retries so far.
-// Output: the overall state SignedIn, or SignedOut after a failed pass on a player's
-// device (the sign-in screens let the user try) or once a server's retries ran out.
+// Inputs: the token, the store's history, remembered account and remember-me, whether this
+// is a server, the command line's account, the retry settings. Output: the overall state
+// SignedIn; or SignedOut after a failed pass on a player's device (the sign-in screens let
+// the user try); or, on a server, which has no screens, the program's end (exit code 1)
+// once its sign-in fails in a way another attempt cannot mend or the retries ran out.
 Task<void> AuthenticationServiceCollection::StartAsync(CancellationToken cancellationToken) {
     const bool server = Runtime::Utils::RuntimeBuildUtils::IsServerBuild();
+    SignOutAnotherRememberedAccount(server);
     if (!server && !(_store->SignInHistory() == SignInHistoryMode::LoggedIn && _store->RememberMe())) {
         SetGameAuthState(Runtime::Auth::GameAuthState::SignedOut);
         co_return;
     }
-    CancellationTokenSource stop = CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, _lifetime.Token()});
-    double pause = std::max(0.0, _config.ServerSignInRetryInitialDelay);
-    for (int retries = 0;; ++retries) {
-        SetGameAuthState(Runtime::Auth::GameAuthState::LoadingSession);
-        Task<bool> pass = AutoLoginAllAsync(cancellationToken);
-        const bool signedIn = co_await pass;
-        if (signedIn || !server || stop.IsCancellationRequested()) co_return;
-        if (_config.ServerSignInMaxRetries > 0 && retries >= _config.ServerSignInMaxRetries) {
-            Debug::LogError(fmt::format("Server sign-in failed {} times; no further retries", retries + 1));
-            co_return;
-        }
-        Debug::LogWarning(fmt::format("Server sign-in failed; retrying in {:g} s", pause));
-        try {
-            auto wait = Platform::Async::Delay(pause, Platform::Async::DelayType::Realtime,
-                                               Platform::Async::PlayerLoopTiming::Update, stop.Token());
-            co_await wait;
-        } catch (const Platform::Async::OperationCanceledException&) {
-            co_return;
-        }
-        // Something else may have signed the server in meanwhile.
-        if (_gameAuthState == Runtime::Auth::GameAuthState::SignedIn) co_return;
-        pause = std::min(pause * std::max(1.0, _config.ServerSignInRetryDelayFactor),
-                         std::max(pause, _config.ServerSignInRetryMaxDelay));
+    if (!server) {
+        Task<Response> pass = StartPassAsync(cancellationToken);
+        co_await pass;
+        co_return;
     }
+    CancellationTokenSource stop =
+        CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, _lifetime.Token()});
+    SignInRetry::Attempt attempt = [this](CancellationToken token) { return StartPassAsync(std::move(token)); };
+    Task<Response> signingIn = SignInRetry::RunAsync(std::move(attempt), _config, "Server sign-in", stop.Token());
+    const Response result = co_await signingIn;
+    if (result.Success() || result.Cancelled() || stop.IsCancellationRequested()) co_return;
+    EndProgramAtStartUp(SignInFailure::Of(result).Describe("The server"));
 }
 
-Task<bool> AuthenticationServiceCollection::AutoLoginAllAsync(CancellationToken cancellationToken) {
+Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection::StartPassAsync(
+    CancellationToken cancellationToken) {
+    // Something else may have signed the server in between two tries.
+    if (_gameAuthState == Runtime::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
+    SetGameAuthState(Runtime::Auth::GameAuthState::LoadingSession);
+    Task<Response> pass = AutoLoginAllAsync(cancellationToken);
+    Response response = co_await pass;
+    co_return response;
+}
+
+// The account this run is given is not the one the device remembers: that one is signed
+// out first (history SignedOut) and its session forgotten, so that neither its session nor
+// its stored password signs this run in; a player's sign-in then starts from SignedOut.
+void AuthenticationServiceCollection::SignOutAnotherRememberedAccount(bool server) {
+    if (!ServerCredentials::RemembersAnotherAccount(_store->Email(), server)) return;
+    // The e-mails are personal data: the line names neither.
+    Debug::Log("The remembered account is not the one this run is given: it is signed out first");
+    const auto services = _services;
+    for (const auto& service : services) service->SignOut(false);
+    _store->SetSessionTokens(std::nullopt);
+}
+
+Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection::AutoLoginAllAsync(
+    CancellationToken cancellationToken) {
     // A copy: a service's event handler may not change the list, but the loop must not
     // depend on that.
     const auto services = _services;
+    std::optional<Response> failure;
     for (const auto& service : services) {
         Debug::Log("starting auto authentication service " + service->ServiceId());
-        Task<Runtime::Backend::APIResponse<>> login = service->AutoLoginAsync(cancellationToken);
-        const Runtime::Backend::APIResponse<> response = co_await login;
+        Task<Response> login = service->AutoLoginAsync(cancellationToken);
+        Response response = co_await login;
         const bool cancelled = cancellationToken.IsCancellationRequested();
         if (response.Success() && !cancelled) continue;
         Debug::Log(fmt::format("Auto login to {} failed , cancellation requested {}", service->ServiceId(),
@@ -127,11 +144,14 @@ Task<bool> AuthenticationServiceCollection::AutoLoginAllAsync(CancellationToken 
         } else if (response.Error() && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*response.Error())) {
             Debug::LogWarning(*response.Error());
         }
+        failure = cancelled ? Response::FromCancelled() : std::move(response);
         break;
     }
     Debug::Log("Check if all services signed in and notify");
     CheckIfAllSignedInAndNotify(true);
-    co_return _gameAuthState == Runtime::Auth::GameAuthState::SignedIn;
+    if (_gameAuthState == Runtime::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
+    if (failure) co_return *failure;
+    co_return Response::FromError("Not every sign-in service is signed in");
 }
 
 void AuthenticationServiceCollection::SignOut(bool isAutoSignOut) {

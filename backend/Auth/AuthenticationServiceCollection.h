@@ -37,8 +37,10 @@ public:
     std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view serviceId) const override;
     // The start-up sign-in: from the remembered session when the user asked to be
     // remembered and last signed in, always on a server; otherwise SignedOut and the
-    // sign-in screens take over. A server has no screens, so it tries again after a
-    // growing pause until it is signed in (ServerSignInRetry... settings).
+    // sign-in screens take over. A remembered account that is not the one the command line
+    // names is signed out first. A server has no screens: it tries again after a growing
+    // pause while no answer comes (SignInRetry), and ends the program with exit code 1
+    // when its sign-in is refused or cannot succeed (SignInFailure).
     Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellationToken) override;
     void SignOut(bool isAutoSignOut) override;
     std::shared_ptr<IAuthenticationService> GetMainAuthService() const override;
@@ -51,9 +53,16 @@ private:
     void SetGameAuthState(Runtime::Auth::GameAuthState state);
     void OnServiceEvent(const AuthServiceEventArgs& args);
     void CheckIfAllSignedInAndNotify(bool notifySignedOut);
-    // One pass of automatic sign-ins in collection order, then the final check. True
-    // when it ended signed in.
-    Platform::Async::Task<bool> AutoLoginAllAsync(Platform::Async::CancellationToken cancellationToken);
+    using Response = Runtime::Backend::APIResponse<>;
+
+    void SignOutAnotherRememberedAccount(bool server);
+    // LoadingSession, then one pass of automatic sign-ins.
+    Platform::Async::Task<Response> StartPassAsync(Platform::Async::CancellationToken cancellationToken);
+    // One pass of automatic sign-ins in collection order, then the final check. Success
+    // when it ended signed in; else the response of the service that failed (cancelled
+    // when the token was), or a failure when every service answered but not all are
+    // authorised.
+    Platform::Async::Task<Response> AutoLoginAllAsync(Platform::Async::CancellationToken cancellationToken);
     bool Contains(const IAuthenticationService* service) const;
 
     std::vector<std::shared_ptr<IAuthenticationService>> _services;

@@ -23,7 +23,6 @@
 #include "contracts/Auth/AuthServiceSignedOutEventArgs.h"
 #include "contracts/Auth/AuthServiceSigningInEventArgs.h"
 #include "core/Localization/LocalizationDatabase.h"
-#include "core/Utils/ApplicationUtility.h"
 #include "core/Utils/CompositeFormat.h"
 #include "core/Utils/RuntimeBuildUtils.h"
 #include "core/Utils/StringUtils.h"
@@ -398,17 +397,6 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
         Debug::Log(text);
         co_return Response::FromError(text);
     }
-    // A server given another account must not go on as the one it remembers.
-    if (Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
-        std::optional<std::string> userName;
-        Runtime::Utils::ApplicationUtility::TryGetCommandLineStringArgument(ServerCredentials::UserNameCLA, userName);
-        if (userName != email) {
-            const std::string text = "The remembered session is not the account of -userName";
-            Debug::Log(text);
-            co_return Response::FromError(text);
-        }
-    }
-
     const FederatedProvider provider = tokens->Provider;
     auto user = CreateUser(provider, email);
     user->SetSessionTokens(*tokens);

@@ -55,6 +55,15 @@ std::optional<std::string> ServerCredentials::UserName() {
     return userName;
 }
 
+bool ServerCredentials::RemembersAnotherAccount(const std::optional<std::string>& rememberedEmail, bool server) {
+    if (!rememberedEmail || StringUtils::IsNullOrWhiteSpace(*rememberedEmail)) return false;
+    std::optional<std::string> userName;
+    ApplicationUtility::TryGetCommandLineStringArgument(UserNameCLA, userName);
+    userName = Given(std::move(userName));
+    if (!userName) return server;
+    return *userName != *rememberedEmail;
+}
+
 std::optional<std::string> ServerCredentials::Password(const VariableLookup& lookup, Limits limits) {
     std::optional<std::string> password;
     ApplicationUtility::TryGetCommandLineStringArgument(PasswordCLA, password);

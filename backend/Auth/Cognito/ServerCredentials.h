@@ -36,6 +36,13 @@ public:
     // "Password not provided") when none has. Without a lookup the process environment is read.
     static std::optional<std::string> Password(const VariableLookup& lookup = {}, Limits limits = {});
 
+    // Whether the account the device remembers (its e-mail; none when nothing is
+    // remembered) is not the one this run is to sign in as, so that it is signed out
+    // before the start-up sign-in: a "-userName" that names another account (compared
+    // exactly), or on a server no "-userName" at all, since a server runs only as the
+    // account it is given. Logs nothing.
+    static bool RemembersAnotherAccount(const std::optional<std::string>& rememberedEmail, bool server);
+
     // The file's content without one trailing line break, when it is a regular file of this
     // user that no one else may read or write, and not larger than the limit; none (with an
     // error line saying why, without the path) otherwise.

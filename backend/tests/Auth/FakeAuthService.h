@@ -11,6 +11,7 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "backend/Auth/BaseAuthenticationService.h"
+#include "backend/Auth/Cognito/CognitoApiException.h"
 #include "contracts/Auth/AuthServiceExpiredEventArgs.h"
 #include "contracts/Auth/AuthServiceSignInFailedEventArgs.h"
 #include "contracts/Auth/AuthServiceSignedInEventArgs.h"
@@ -49,6 +50,8 @@ enum class Outcome {
     Cancel,        // the cancelled response
     WaitForToken,  // waits on the frame loop until the token is cancelled, then raises
     FailWithEvent, // a failed response after its own sign-in-failed event (the game-services way)
+    Unreachable,   // raises the user pool's transport failure (no answer came)
+    Refuse,        // raises the user pool's refusal of the password (NotAuthorizedException)
 };
 
 // A sign-in service on the real base with scripted outcomes: "Cognito" (used by the forms
@@ -146,6 +149,10 @@ private:
                 throw std::runtime_error("backend down");
             case Outcome::Cancel:
                 co_return Response::FromCancelled();
+            case Outcome::Unreachable:
+                throw CognitoApiException("Couldn't connect to server", "", 0);
+            case Outcome::Refuse:
+                throw CognitoApiException("Incorrect username or password.", "NotAuthorizedException", 400);
             case Outcome::WaitForToken: {
                 auto wait = Platform::Async::WaitUntil([] { return false; }, Platform::Async::PlayerLoopTiming::Update,
                                                        cancellationToken);

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CognitoSession.h"
+#include "Platform/Engine/Application.h"
 #include "backend/Auth/Cognito/ServerCredentials.h"
 #include "core/Utils/ApplicationUtility.h"
 
@@ -117,6 +119,37 @@ TEST_F(ServerCredentialsTest, OnlyAFileOfItsOwnerAloneIsRead) {
         EXPECT_EQ(entry.Message.find("secret"), std::string::npos) << entry.Message;
         EXPECT_EQ(entry.Message.find(Folder().string()), std::string::npos) << entry.Message;
     }
+}
+
+// The account the device remembers is another one when the command line names another, or
+// when a server is given none: a server runs only as the account it is given, a player
+// without "-userName" as its profile's own.
+TEST_F(ServerCredentialsTest, TheRememberedAccountIsAnotherWhenTheCommandLineNamesAnotherOne) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        std::optional<std::string> Remembered;
+        bool Server;
+        bool Another;
+    } cases[] = {
+        {"player, the same account", {"-userName", "ada@example.org"}, "ada@example.org", false, false},
+        {"player, another account", {"-userName", "ben@example.org"}, "ada@example.org", false, true},
+        {"player, another letter case", {"-userName", "Ada@example.org"}, "ada@example.org", false, true},
+        {"player, no -userName", {}, "ada@example.org", false, false},
+        {"player, a blank -userName", {"-userName", " "}, "ada@example.org", false, false},
+        {"server, the same account", {"-userName", "server@example.org"}, "server@example.org", true, false},
+        {"server, another account", {"-userName", "server@example.org"}, "ada@example.org", true, true},
+        {"server, no -userName", {}, "ada@example.org", true, true},
+        {"nothing remembered", {"-userName", "ada@example.org"}, std::nullopt, true, false},
+        {"a blank remembered e-mail", {"-userName", "ada@example.org"}, " ", false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"korvo"};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        ApplicationUtility::SetCommandLineArguments(std::move(arguments));
+        EXPECT_EQ(ServerCredentials::RemembersAnotherAccount(c.Remembered, c.Server), c.Another) << c.Name;
+    }
+    EXPECT_TRUE(Log.Entries().empty()) << "the question logs nothing";
 }
 
 // ---- The server's sign-in against the stand-in ---------------------------------------------------
@@ -230,6 +263,52 @@ TEST_F(CognitoServerSignInTest, TheRememberedSessionOfTheSameAccountIsUsed) {
     EXPECT_EQ(Overall(), GameAuthState::SignedIn);
     EXPECT_EQ(Calls("InitiateAuth"), 0);
     EXPECT_EQ(SignedInEmail(), ServerUser);
+}
+
+// A refused password is sent once: the server says why in one line and quits with exit
+// code 1 (a repeated wrong password would lock the account, and it can never get in).
+TEST_F(CognitoServerSignInTest, ARefusedPasswordIsSentOnceAndEndsTheServer) {
+    Arguments({"-userName", ServerUser, "-password", "not-the-password"});
+    Build();
+
+    Finish(Collection->StartAsync({}));
+    for (int frame = 0; frame < 100; ++frame) Advance(1.0);
+
+    EXPECT_EQ(Flows("USER_PASSWORD_AUTH"), 1);
+    EXPECT_EQ(Overall(), GameAuthState::SignedOut);
+    EXPECT_TRUE(Platform::Engine::Application::IsQuitRequested());
+    EXPECT_EQ(Platform::Engine::Application::ExitCode(), 1);
+    EXPECT_EQ(Log.Count(Platform::Log::LogType::Error,
+                        "The server's sign-in was refused (NotAuthorizedException: Incorrect username or password.); "
+                        "the program ends"),
+              1u);
+    ExpectNoSecretLogged({"not-the-password"});
+}
+
+// A player given another account than the one its profile remembers signs the remembered
+// one out first: neither its session nor its stored password is used, and the sign-in
+// screens (or the command line's form) take over from SignedOut.
+class CognitoPlayerSignInTest : public testing::Test, protected ServerEnvironment, protected Testing::CognitoSession {
+protected:
+    CognitoPlayerSignInTest() : CognitoSession(Options{false, false, nullptr}) {}
+};
+
+TEST_F(CognitoPlayerSignInTest, APlayerGivenAnotherAccountSignsTheRememberedOneOutFirst) {
+    ApplicationUtility::SetCommandLineArguments({"korvo", "--headless", "-userName", ServerUser});
+    Build();
+    Remember(Ada, PoolSession(Ada, AdaPassword, 10, 3590));
+    Store->SetPassword(std::string(AdaPassword));
+
+    Finish(Collection->StartAsync({}));
+
+    EXPECT_EQ(Overall(), GameAuthState::SignedOut);
+    EXPECT_EQ(Calls("InitiateAuth"), 0);
+    EXPECT_EQ(Calls("GetUser"), 0) << "the remembered session is not restored";
+    EXPECT_EQ(Store->SignInHistory(), SignInHistoryMode::SignedOut);
+    EXPECT_EQ(Store->SessionTokens(), std::nullopt);
+    EXPECT_EQ(Log.Count(Platform::Log::LogType::Log,
+                        "The remembered account is not the one this run is given: it is signed out first"),
+              1u);
 }
 
 }  // namespace
