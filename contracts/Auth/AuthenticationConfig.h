@@ -49,14 +49,15 @@ public:
     int RefreshAttemptFrequency = 30;
     // Seconds between two expiration checks.
     int ExpirationCheckInterval = 60;
-    // Seconds before a dedicated server tries its failed start-up sign-in again. A server
-    // has no sign-in screens, so without this one failed answer would leave it signed out
-    // for good; the pause grows by the factor per failure, up to the maximum, so a
-    // backend that is down is not hammered.
+    // Seconds before a start-up sign-in without sign-in screens (a dedicated server, a
+    // headless player) that got no answer is tried again; a refusal is never tried again.
+    // Without this, one lost answer would leave the program signed out for good; the pause
+    // grows by the factor per failure, up to the maximum, so a backend that is down is not
+    // hammered.
     double ServerSignInRetryInitialDelay = 2.0;
     double ServerSignInRetryDelayFactor = 2.0;
     double ServerSignInRetryMaxDelay = 120.0;
-    // Further start-up sign-ins a server tries after the first; 0 keeps trying.
+    // Further start-up sign-ins tried after the first unanswered one; 0 keeps trying.
     int ServerSignInMaxRetries = 0;
     std::vector<FederatedProviderConfig> FederatedProviders;
 };
