@@ -85,15 +85,8 @@ constexpr Color Unchosen{0.55f, 0.6f, 0.7f, 1.0f};
 constexpr Color Placeholder{0.45f, 0.47f, 0.52f, 1.0f};
 constexpr Color Warning{1.0f, 0.55f, 0.5f, 1.0f};
 
-// Placed by its top-left corner, `at` right of and below the parent's top-left corner.
 RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
-    RectTransform& rect = UIObjects::Create(name, parent);
-    rect.SetAnchorMin({0.0f, 1.0f});
-    rect.SetAnchorMax({0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({at.x, -at.y});
-    return rect;
+    return UIObjects::CreateFromTopLeft(name, parent, at, size);
 }
 
 // Over the whole parent, `inset` inside each edge.

@@ -23,4 +23,18 @@ void UIObjects::Stretch(RectTransform& rect) {
     rect.SetAnchoredPosition(Engine::Vector2::Zero());
 }
 
+RectTransform& UIObjects::PlaceFromTopLeft(RectTransform& rect, Engine::Vector2 at, Engine::Vector2 size) {
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({at.x, -at.y});
+    return rect;
+}
+
+RectTransform& UIObjects::CreateFromTopLeft(std::string name, RectTransform& parent, Engine::Vector2 at,
+                                            Engine::Vector2 size) {
+    return PlaceFromTopLeft(Create(std::move(name), parent), at, size);
+}
+
 }  // namespace Platform::Ui

@@ -51,19 +51,8 @@ constexpr float IconSize = 42.0f;
 constexpr float ArrowButtonSize = 72.0f;
 constexpr float ArrowButtonGap = 8.0f;
 
-// Placed by its top-left corner, `at` right of and below the parent's top-left corner.
-// With the parent's pivot there too, the local position is `at` itself.
-RectTransform& Place(RectTransform& rect, Vector2 at, Vector2 size) {
-    rect.SetAnchorMin({0.0f, 1.0f});
-    rect.SetAnchorMax({0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({at.x, -at.y});
-    return rect;
-}
-
 RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
-    return Place(UIObjects::Create(name, parent), at, size);
+    return UIObjects::CreateFromTopLeft(name, parent, at, size);
 }
 
 // Placed on a corner of the parent, `inset` inside both of its edges.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Platform/Engine/Vector2.h"
+
 namespace Platform::Engine {
 class GameObject;
 class Scene;
@@ -20,6 +22,13 @@ public:
     static RectTransform& Create(std::string name, RectTransform& parent);
     // Anchors on the parent's corners with no inset: the rectangle fills its parent.
     static void Stretch(RectTransform& rect);
+    // Anchors and pivot on the parent's top-left corner, so that `at` is how far right of
+    // and below that corner the rectangle's own top-left corner stands, in canvas units
+    // (the way a page is laid out, y growing downwards).
+    static RectTransform& PlaceFromTopLeft(RectTransform& rect, Engine::Vector2 at, Engine::Vector2 size);
+    // A new child of `parent`, placed so.
+    static RectTransform& CreateFromTopLeft(std::string name, RectTransform& parent, Engine::Vector2 at,
+                                            Engine::Vector2 size);
 };
 
 }  // namespace Platform::Ui
