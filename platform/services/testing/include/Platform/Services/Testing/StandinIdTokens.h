@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "tools/standin/src/SigningKey.h"
@@ -15,12 +16,23 @@ namespace Platform::Services::Testing {
 inline constexpr const char* ClientId = "korvo-local-client";
 
 // The stand-in on 127.0.0.1 for the whole test binary: it serves the key set the tokens
-// are checked against. Started once (making its RSA key is the slow part) and left
-// running until the process ends.
+// are checked against. Started once (making its RSA key is the slow part) and stopped when
+// the test run ends, before the process exits: the HTTP library's own statics, made as it
+// first served, are freed at exit, and a worker of the server still waiting on a kept-alive
+// connection then would read what the exit frees.
 inline Tools::Standin::StandinServer& Standin() {
+    class StopAtTheEnd : public ::testing::Environment {
+    public:
+        explicit StopAtTheEnd(Tools::Standin::StandinServer& server) : _server(server) {}
+        void TearDown() override { _server.Stop(); }
+
+    private:
+        Tools::Standin::StandinServer& _server;
+    };
     static Tools::Standin::StandinServer* server = [] {
         auto* made = new Tools::Standin::StandinServer({KORVO_STANDIN_FIXTURES, 0});
         made->Start();
+        ::testing::AddGlobalTestEnvironment(new StopAtTheEnd(*made));
         return made;
     }();
     return *server;
