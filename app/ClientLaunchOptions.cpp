@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "backend/Auth/Cognito/ServerCredentials.h"
+#include "game/auth/api/Cognito/ServerCredentials.h"
 
 namespace Runtime::App {
 

@@ -9,11 +9,11 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
 #include "app/ClientLaunchOptions.h"
-#include "backend/Auth/Cognito/ServerCredentials.h"
-#include "backend/Auth/SignInFailure.h"
-#include "backend/Auth/SignInRetry.h"
-#include "contracts/Cloud/CloudConfig.h"
-#include "core/Utils/ApplicationUtility.h"
+#include "game/auth/api/Cognito/ServerCredentials.h"
+#include "game/auth/api/SignInFailure.h"
+#include "game/auth/api/SignInRetry.h"
+#include "game/platformdata/api/CloudConfig.h"
+#include "base/utils/ApplicationUtility.h"
 
 namespace Runtime::App {
 

@@ -7,9 +7,9 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "contracts/Auth/AuthenticationConfig.h"
-#include "contracts/Auth/GameAuthStateChangeEventArgs.h"
-#include "contracts/Auth/IAuthenticationServiceCollection.h"
+#include "game/auth/api/AuthenticationConfig.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
 
 namespace Runtime::App {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/Config/ConfigAssetLoader.h"
-#include "presentation/Input/KorvoInput.h"
+#include "base/serialization/ConfigAssetLoader.h"
+#include "game/input/api/KorvoInput.h"
 
 namespace Runtime::App {
 

@@ -24,11 +24,11 @@
 #include "app/LinkHandOff.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
-#include "backend/Auth/Cognito/ServerCredentials.h"
-#include "core/Logging/ErrorReports/ErrorReportClient.h"
-#include "core/Logging/ErrorReports/ErrorReportTransportFactory.h"
-#include "core/Logging/LoggerFactory.h"
-#include "core/Logging/SentryRuntimeConfiguration.h"
+#include "game/auth/api/Cognito/ServerCredentials.h"
+#include "game/logs/ErrorReports/ErrorReportClient.h"
+#include "game/logs/ErrorReports/ErrorReportTransportFactory.h"
+#include "game/logs/LoggerFactory.h"
+#include "game/logs/SentryRuntimeConfiguration.h"
 
 namespace Runtime::App {
 

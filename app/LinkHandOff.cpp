@@ -12,7 +12,7 @@
 #include "Platform/Ipc/LocalLinkListener.h"
 #include "Platform/Ipc/LocalLinkSender.h"
 #include "Platform/Log/Debug.h"
-#include "core/Lifecycle/DesktopIntegrationConfig.h"
+#include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
 
 namespace Runtime::App {
 

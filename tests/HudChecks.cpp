@@ -1,15 +1,15 @@
 #include "tests/HudChecks.h"
 
 #include "Platform/Engine/SceneManager.h"
-#include "presentation/Hud/Currency/CoinGainEffect.h"
-#include "presentation/Hud/Display/AdminOrGuideHUD.h"
-#include "presentation/Hud/Display/FPSCounter.h"
-#include "presentation/Hud/Display/GameViewModeUI.h"
-#include "presentation/Hud/Display/HUDDisplay.h"
-#include "presentation/Hud/Display/HUDUserInfo.h"
-#include "presentation/Hud/Display/LuckDisplay.h"
-#include "presentation/Hud/Mobile/MobileHUD.h"
-#include "presentation/Hud/Tower/TowerRefreshUI.h"
+#include "game/hud/Currency/CoinGainEffect.h"
+#include "game/hud/Display/AdminOrGuideHUD.h"
+#include "game/hud/Display/FPSCounter.h"
+#include "game/hud/Display/GameViewModeUI.h"
+#include "game/hud/Display/HUDDisplay.h"
+#include "game/hud/Display/HUDUserInfo.h"
+#include "game/hud/Display/LuckDisplay.h"
+#include "game/hud/Mobile/MobileHUD.h"
+#include "game/hud/Tower/TowerRefreshUI.h"
 
 namespace Runtime::App::Testing {
 

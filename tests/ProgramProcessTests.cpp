@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Testing/SourceTree.h"
-#include "core/Startup/GameScenesLoader.h"
+#include "game/startup/api/Startup/GameScenesLoader.h"
 #include "tests/ChildProcess.h"
 #include "tests/TempDirectory.h"
 

@@ -3,8 +3,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
-#include "core/Startup/AutoDependencyInjector.h"
-#include "presentation/Hud/Display/HudContent.h"
+#include "game/startup/api/Startup/AutoDependencyInjector.h"
+#include "game/hud/Display/HudContent.h"
 
 namespace Runtime::App {
 

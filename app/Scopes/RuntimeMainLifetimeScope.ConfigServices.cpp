@@ -1,10 +1,10 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "contracts/Character/StaminaNotificationConfig.h"
-#include "contracts/Economy/RewardsVisualDataDatabase.h"
-#include "contracts/Shop/InGameShopsConfig.h"
-#include "presentation/UI/Config/UIComponentDirectoryContent.h"
-#include "profile/Shops/RewardStoreConfig.h"
+#include "game/character/api/StaminaNotificationConfig.h"
+#include "game/economy/api/RewardsVisualDataDatabase.h"
+#include "game/shop/api/InGameShopsConfig.h"
+#include "game/ui/Config/UIComponentDirectoryContent.h"
+#include "game/shop/RewardStoreConfig.h"
 
 #include "app/GameContent.h"
 

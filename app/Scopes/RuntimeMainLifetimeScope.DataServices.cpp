@@ -1,16 +1,16 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "profile/Economy/ClientSidedRewardService.h"
-#include "profile/Economy/GameEconomyServiceCollection.h"
-#include "profile/Economy/InGameShopItemResolver.h"
-#include "profile/Economy/PlatformEconomyService.h"
-#include "profile/FirstClick/ClickedUIElementsService.h"
-#include "profile/Store/JsonSettingsProvider.h"
-#include "profile/Store/UserProfileCommitTriggers.h"
-#include "profile/Store/UserProfileManager.h"
+#include "game/economy/ClientSidedRewardService.h"
+#include "game/economy/api/GameEconomyServiceCollection.h"
+#include "game/economy/InGameShopItemResolver.h"
+#include "game/economy/api/PlatformEconomyService.h"
+#include "game/profile/FirstClick/ClickedUIElementsService.h"
+#include "game/profile/Store/JsonSettingsProvider.h"
+#include "game/profile/Store/UserProfileCommitTriggers.h"
+#include "game/profile/Store/UserProfileManager.h"
 
-#include "backend/Auth/SignUpNotifier.h"
-#include "backend/Validation/SignUpGradeValidator.h"
+#include "game/auth/api/SignUpNotifier.h"
+#include "game/auth/Validation/SignUpGradeValidator.h"
 
 namespace Runtime::App {
 

@@ -1,14 +1,14 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "backend/StudentData/KorvoStudentDataLoader.h"
-#include "core/Files/BasicImageDownloadService.h"
-#include "core/GameLoad/GameLoadingContextService.h"
-#include "core/Lifecycle/DeepLinkHandlerService.h"
-#include "core/Retry/RetryService.h"
-#include "core/World/WorldEntityRegistry.h"
-#include "core/World/WorldGridService.h"
-#include "profile/Economy/ProfileCompletionService.h"
-#include "profile/Economy/StudentAttributesService.h"
+#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+#include "base/files/BasicImageDownloadService.h"
+#include "game/startup/api/GameLoad/GameLoadingContextService.h"
+#include "game/startup/Lifecycle/DeepLinkHandlerService.h"
+#include "base/retry/RetryService.h"
+#include "game/world/World/WorldEntityRegistry.h"
+#include "game/world/World/WorldGridService.h"
+#include "game/economy/ProfileCompletionService.h"
+#include "game/economy/StudentAttributesService.h"
 
 namespace Runtime::App {
 

@@ -1,14 +1,14 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "profile/Economy/ShopItemPreviewInputHandler.h"
-#include "presentation/Input/Cursors/GameCursorManager.h"
+#include "game/economy/ShopItemPreviewInputHandler.h"
+#include "game/input/Cursors/GameCursorManager.h"
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/HeadlessCursor.h"
 #include "Platform/Input/PlayerInput.h"
-#include "core/Lifecycle/AdminControlService.h"
-#include "core/World/WorldCamera.h"
-#include "presentation/Input/InputManager.h"
+#include "game/startup/Lifecycle/AdminControlService.h"
+#include "game/world/api/World/WorldCamera.h"
+#include "game/input/api/InputManager.h"
 
 namespace Runtime::App {
 

@@ -1,7 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "app/GameContent.h"
-#include "core/Logging/SentryRuntimeConfiguration.h"
+#include "game/logs/SentryRuntimeConfiguration.h"
 
 namespace Runtime::App {
 

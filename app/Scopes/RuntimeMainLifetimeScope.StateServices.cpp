@@ -1,18 +1,18 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "presentation/Vfx/PlayerTowerStreakVFX.h"
-#include "profile/Economy/PlayerInventory.h"
+#include "game/vfx/PlayerTowerStreakVFX.h"
+#include "game/economy/PlayerInventory.h"
 
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
-#include "backend/Push/ServerSubscriptionMessageService.h"
-#include "core/Experimental/ExperimentalFeaturesManager.h"
-#include "core/GameLoad/GameManager.h"
-#include "core/GameLoad/GameStateContainer.h"
-#include "core/Lifecycle/ApplicationUrlService.h"
-#include "core/Lifecycle/AuthViewService.h"
-#include "core/Lifecycle/DesktopIntegrationConfig.h"
-#include "core/Settings/GameSettings.h"
+#include "game/platformdata/Push/ServerSubscriptionMessageService.h"
+#include "game/startup/Experimental/ExperimentalFeaturesManager.h"
+#include "game/startup/api/GameLoad/GameManager.h"
+#include "game/startup/api/GameLoad/GameStateContainer.h"
+#include "game/startup/Lifecycle/ApplicationUrlService.h"
+#include "game/startup/Lifecycle/AuthViewService.h"
+#include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
+#include "game/startup/api/Settings/GameSettings.h"
 
 namespace Runtime::App {
 

@@ -1,7 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "core/Lifecycle/IApplicationLifecycleService.h"
-#include "core/Logging/LoggerFactory.h"
+#include "game/startup/Lifecycle/IApplicationLifecycleService.h"
+#include "game/logs/LoggerFactory.h"
 
 namespace Runtime::App {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/Startup/BaseLifetimeScope.h"
+#include "game/startup/api/Startup/BaseLifetimeScope.h"
 
 namespace Platform::Http {
 class IHttpClient;

@@ -11,8 +11,8 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "app/ClientLaunchOptions.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
-#include "core/GameLoad/IStateContainer.h"
-#include "presentation/UI/PreGame/GameLoadingScreen.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/loading/GameLoadingScreen.h"
 
 namespace Runtime::App {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Platform/Testing/SourceTree.h"
-#include "core/Config/ConfigAssetLoader.h"
-#include "core/Config/GameConfig.h"
+#include "base/serialization/ConfigAssetLoader.h"
+#include "game/startup/api/Config/GameConfig.h"
 
 namespace Runtime::App {
 namespace {

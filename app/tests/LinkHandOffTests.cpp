@@ -18,7 +18,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "app/GameProgram.h"
 #include "app/LinkHandOff.h"
-#include "core/Lifecycle/DesktopIntegrationConfig.h"
+#include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
 #include "tests/TempDirectory.h"
 
 namespace Runtime::App {

@@ -25,10 +25,10 @@
 #include "app/Scenes/UIScene.h"
 #include "platform/render/demo/DemoScenes.h"
 #include "platform/render/tests/RenderFixture.h"
-#include "presentation/Hud/Display/HudContent.h"
-#include "presentation/UI/Dialogs/DialogContent.h"
-#include "presentation/UI/Dialogs/UIDialog.h"
-#include "presentation/UI/PopupContent.h"
+#include "game/hud/Display/HudContent.h"
+#include "game/ui/api/Dialogs/DialogContent.h"
+#include "game/ui/api/Dialogs/UIDialog.h"
+#include "game/ui/api/PopupContent.h"
 
 namespace {
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/collections/ArgumentException.h"
+
+namespace Runtime::Collections {
+
+// An argument outside the range the operation accepts (a count, a wait, an index).
+// Its arguments come in the managed runtime's order: the parameter's name first.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
+        : ArgumentException(message, paramName) {}
+};
+
+}  // namespace Runtime::Collections

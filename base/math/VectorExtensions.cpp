@@ -1,0 +1,22 @@
+#include "base/math/VectorExtensions.h"
+
+#include <cmath>
+
+#include "Platform/Engine/Mathf.h"
+
+namespace Runtime::Math {
+
+using Platform::Engine::Mathf;
+using Platform::Engine::Vector3;
+
+bool VectorExtensions::IsVector3EqualApproximately(Vector3 first, Vector3 otherVector) {
+    return Mathf::Approximately(first.x, otherVector.x) && Mathf::Approximately(first.y, otherVector.y) &&
+           Mathf::Approximately(first.z, otherVector.z);
+}
+
+bool VectorExtensions::IsLooselyEqual(Vector3 first, Vector3 otherVector, float maxTolerance) {
+    return std::fabs(first.x - otherVector.x) <= maxTolerance && std::fabs(first.y - otherVector.y) <= maxTolerance &&
+           std::fabs(first.z - otherVector.z) <= maxTolerance;
+}
+
+}  // namespace Runtime::Math

@@ -1,0 +1,13 @@
+#include "base/utils/AttributeExtensions.h"
+
+#include "Platform/Engine/Mathf.h"
+
+namespace Runtime::Utils {
+
+float AttributeExtensions::Normalize(float value, float minimum, float maximum) {
+    const float range = maximum - minimum;
+    if (Platform::Engine::Mathf::Approximately(range, 0.0f)) return 0.0f;
+    return (value - minimum) / range;
+}
+
+}  // namespace Runtime::Utils

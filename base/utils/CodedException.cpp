@@ -1,0 +1,16 @@
+#include "base/utils/CodedException.h"
+
+namespace Runtime::Core {
+
+int ExceptionCode(const std::exception_ptr& exception) {
+    if (!exception) return 0;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const CodedException& coded) {
+        return coded.Code();
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace Runtime::Core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/utils/NumberStyles.h"
+
+namespace Runtime::Utils {
+
+// Number parsing in the invariant culture ("." decimal point, "," group separator, "¤"
+// currency sign, "Infinity", "-Infinity" and "NaN"), whatever the process locale is.
+// White space is the space and the characters 0x09 to 0x0D. Every Try... returns false
+// and leaves 0 in `result` for a text that does not fit the style or does not fit the type.
+class InvariantNumber {
+public:
+    // The integer style: optional white space around an optional sign and decimal digits.
+    static bool TryParseInt32(std::string_view text, std::int32_t& result);
+    static bool TryParseInt64(std::string_view text, std::int64_t& result);
+
+    // The default style of the runtime's double and float parsing is Float | AllowThousands.
+    static bool TryParseDouble(std::string_view text, double& result,
+                               NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
+    static bool TryParseSingle(std::string_view text, float& result,
+                               NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
+};
+
+}  // namespace Runtime::Utils

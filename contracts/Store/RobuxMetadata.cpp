@@ -1,7 +1,0 @@
-#include "contracts/Store/RobuxMetadata.h"
-
-namespace Runtime::Store {
-
-Platform::Json::Document RobuxMetadata::ToJson() const { return *this; }
-
-}  // namespace Runtime::Store

@@ -1,8 +1,0 @@
-#pragma once
-
-// The record contract of the profile store; records of the core implement it.
-#include "contracts/Profile/IUserProfileData.h"
-
-namespace Runtime::Events {
-using Runtime::Profile::IUserProfileData;
-}  // namespace Runtime::Events

@@ -1,9 +1,0 @@
-#include "core/Events/PlayerMetadata.h"
-
-namespace Runtime::Events {
-
-std::string PlayerMetadata::ToString() const {
-    return "Id :" + _playerId + ", Name :" + _username + ", UserId :" + _userId + " ,AvatarUrl :" + _playerAvatarUrl;
-}
-
-}  // namespace Runtime::Events

@@ -1,9 +1,0 @@
-#include "core/Startup/GameSceneDescriptor.h"
-
-#include <filesystem>
-
-namespace Runtime::Startup {
-
-std::string GameSceneDescriptor::GetSceneName() const { return std::filesystem::path(ScenePath).stem().string(); }
-
-}  // namespace Runtime::Startup

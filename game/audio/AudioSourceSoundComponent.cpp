@@ -1,0 +1,32 @@
+#include "game/audio/AudioSourceSoundComponent.h"
+
+#include "Platform/Engine/GameObject.h"
+
+namespace Runtime::Audio {
+
+using Runtime::Settings::AudioType;
+using Runtime::Settings::GameSetting;
+
+void AudioSourceSoundComponent::OnConstruct() {
+    SubscriberComponentWithSettings::OnConstruct();
+    _audioSource = GetComponent<Platform::Audio::AudioSource>();
+    UpdateVolume();
+}
+
+Platform::Async::Task<void> AudioSourceSoundComponent::OnGameSettingChanged(
+    std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
+    const GameSetting changed = args->ChangedSetting();
+    if ((changed == GameSetting::SfxVolume && audioType == AudioType::SoundEffect) ||
+        (changed == GameSetting::MusicVolume && audioType == AudioType::BackgroundMusic)) {
+        UpdateVolume();
+    }
+    return Platform::Async::CompletedTask();
+}
+
+void AudioSourceSoundComponent::UpdateVolume() {
+    auto* source = _audioSource.Get();
+    if (!source || !GameSettings()) return;
+    source->Settings().Volume = GameSettings()->GetVolume(audioType) / 100.0f * startingVolume;
+}
+
+}  // namespace Runtime::Audio

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
+
+namespace Runtime::Audio {
+
+// Scales the object's own audio source by the volume setting of its kind: music by
+// the music volume, every other kind by the effects volume.
+class AudioSourceSoundComponent : public Runtime::Settings::SubscriberComponentWithSettings {
+public:
+    Runtime::Settings::AudioType audioType = Runtime::Settings::AudioType::SoundEffect;
+    float startingVolume = 1.0f;
+
+    Platform::Audio::AudioSource* AudioSource() const { return _audioSource.Get(); }
+
+protected:
+    void OnConstruct() override;
+    Platform::Async::Task<void> OnGameSettingChanged(
+        std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+        Platform::Async::CancellationToken cancellationToken) override;
+    virtual void UpdateVolume();
+
+private:
+    Platform::Engine::ObjectHandle<Platform::Audio::AudioSource> _audioSource;
+};
+
+}  // namespace Runtime::Audio

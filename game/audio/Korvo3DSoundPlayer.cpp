@@ -1,0 +1,64 @@
+#include "game/audio/Korvo3DSoundPlayer.h"
+
+#include "Platform/Bus/Interfaces.h"
+#include "game/input/api/BlockInputEventArgs.h"
+#include "game/tower/api/BlockGroupSelectionEventArgs.h"
+#include "game/tower/api/BlockSelectionEventArgs.h"
+#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+
+namespace Runtime::Audio {
+
+using Runtime::Input::BlockInputEventArgs;
+using Runtime::Input::BlockInteractionEventType;
+using Runtime::Tower::BlockGroupSelectionEventArgs;
+using Runtime::Tower::BlockSelectionEventArgs;
+using Runtime::Tower::TowerStatusChangedEventArgs;
+
+void Korvo3DSoundPlayer::OnConstruct() {
+    _directory = Resolver().Resolve<KorvoAudioDirectory>();
+    _audioManager = Resolver().Resolve<IAudioManager>();
+    // Until the student's own tower exists no grade selection is the player's own.
+    _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
+}
+
+void Korvo3DSoundPlayer::Play(const std::shared_ptr<const AudioClipConfig>& clip) {
+    if (_audioManager) _audioManager->PlaySE(clip, 0.0f);
+}
+
+std::vector<Platform::Bus::Subscription> Korvo3DSoundPlayer::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(
+        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Events::EntitySpawnEventArgs>>()->Subscribe(
+            [this](const Runtime::Events::EntitySpawnEventArgs& args) {
+                if (Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args) && args.IsLocalPlayer()) {
+                    _playerAvialable = true;
+                }
+            }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockInputEventArgs>>()->Subscribe(
+        [this](const BlockInputEventArgs& args) {
+            if (args.Type() == BlockInteractionEventType::Hovered) Play(_directory->BlockHoveredAudioClip);
+            if (args.Type() == BlockInteractionEventType::UnHovered) Play(_directory->BlockUnhoveredAudioClip);
+        }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockSelectionEventArgs>>()->Subscribe(
+        [this](const BlockSelectionEventArgs& args) {
+            if (!_playerAvialable || !args.UserInput) return;
+            Play(args.HasSelection ? _directory->BlockSelectedAudioClip : _directory->BlockDeselectedAudioClip);
+        }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockGroupSelectionEventArgs>>()->Subscribe(
+        [this](const BlockGroupSelectionEventArgs& args) {
+            const Runtime::Tower::IKorvoTower* own = _playerTower.get();
+            if (!args.Tower || args.Tower != own) return;
+            Play(args.HasSelection ? _directory->GradeSelectedAudioClip : _directory->GradeDeselectedAudioClip);
+        }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
+        [this](const TowerStatusChangedEventArgs& args) {
+            if (args.IsMyTower() && args.ChangeTrigger() == Runtime::Tower::TowerStateChangeTrigger::Resize) {
+                Play(_directory->GradeRangeChangeAudioClip);
+            }
+        }));
+    return subscriptions;
+}
+
+}  // namespace Runtime::Audio

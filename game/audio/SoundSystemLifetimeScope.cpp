@@ -1,0 +1,23 @@
+#include "game/audio/SoundSystemLifetimeScope.h"
+
+#include "game/audio/UISoundEffect.h"
+#include "game/audio/UISoundEffectCreated.h"
+
+namespace Runtime::Audio {
+
+void SoundSystemLifetimeScope::OnEnable() {
+    UISoundEffectCreated* created = UISoundEffectCreated::Current();
+    if (!created || _listener != 0) return;
+    _listener = created->Add([this](UISoundEffect& effect) {
+        if (const auto& container = Container()) effect.Construct(*container);
+    });
+}
+
+void SoundSystemLifetimeScope::OnDisable() {
+    if (UISoundEffectCreated* created = UISoundEffectCreated::Current(); created && _listener != 0) {
+        created->Remove(_listener);
+    }
+    _listener = 0;
+}
+
+}  // namespace Runtime::Audio

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/IPointerDownHandler.h"
+#include "Platform/Ui/IPointerEnterHandler.h"
+#include "Platform/Ui/IPointerExitHandler.h"
+#include "Platform/Ui/IPointerUpHandler.h"
+#include "game/audio/api/IAudioManager.h"
+
+namespace Runtime::Audio {
+
+// The pointer sound a button or another control carries: one kind of pointer event
+// plays its clip as an effect, while the control is enabled and interactable. It is
+// silent until the audio scope has injected it.
+class UISoundEffect final : public Platform::Engine::Component,
+                            public Platform::Di::IInjectable,
+                            public Platform::Ui::IPointerClickHandler,
+                            public Platform::Ui::IPointerEnterHandler,
+                            public Platform::Ui::IPointerExitHandler,
+                            public Platform::Ui::IPointerDownHandler,
+                            public Platform::Ui::IPointerUpHandler {
+public:
+    enum class PlayEvent { Click = 0, MouseEnter = 1, MouseExit = 2, MouseDown = 3, MouseUp = 4 };
+
+    PlayEvent playEvent = PlayEvent::Click;
+    ClipPtr clip;
+
+    void Construct(Platform::Di::IObjectResolver& resolver) override;
+
+    void OnPointerClick(Platform::Ui::PointerEventData&) override { Handle(PlayEvent::Click); }
+    void OnPointerEnter(Platform::Ui::PointerEventData&) override { Handle(PlayEvent::MouseEnter); }
+    void OnPointerExit(Platform::Ui::PointerEventData&) override { Handle(PlayEvent::MouseExit); }
+    void OnPointerDown(Platform::Ui::PointerEventData&) override { Handle(PlayEvent::MouseDown); }
+    void OnPointerUp(Platform::Ui::PointerEventData&) override { Handle(PlayEvent::MouseUp); }
+
+protected:
+    void Start() override;
+
+private:
+    void Handle(PlayEvent kind);
+
+    std::shared_ptr<IAudioManager> _audioManager;
+};
+
+}  // namespace Runtime::Audio

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/PlayerLoop.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Di/SceneRegistrations.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Testing/AudioLevels.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "game/input/api/BlockInputEventArgs.h"
+#include "game/tower/api/BlockGroupSelectionEventArgs.h"
+#include "game/tower/api/BlockSelectionEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
+#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/startup/api/Settings/GameSettings.h"
+#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioMixerChangedEventArgs.h"
+#include "game/audio/AudioMixerService.h"
+#include "game/audio/KorvoAudioDirectory.h"
+
+namespace Runtime::Audio::Testing {
+
+// A sine tone of peak `amplitude`, stereo at 48 kHz.
+inline ClipPtr Tone(float amplitude, float seconds, std::string name = "Tone") {
+    return Platform::Audio::AudioClip::Create(std::move(name), Platform::Testing::Tone(amplitude, seconds), 2, 48000);
+}
+
+// The music channel as the tests configure it: -10 dB, attenuated by a further 5 dB.
+inline AudioMixerProfile MusicProfile(std::shared_ptr<Platform::Audio::AudioMixerGroup> mixer) {
+    AudioMixerProfile music;
+    music.Name = "Music";
+    music.Mixer = std::move(mixer);
+    music.AudioType = Runtime::Settings::AudioType::BackgroundMusic;
+    music.DefaultDB = -10.0f;
+    music.InternalAttenuationInDB = -5.0f;
+    return music;
+}
+
+inline ClipConfigPtr Config(ClipPtr clip, float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f) {
+    auto config = std::make_shared<AudioClipConfig>();
+    config->Clip = std::move(clip);
+    config->VolumeMultiplier = volumeMultiplier;
+    config->PitchMultiplier = pitchMultiplier;
+    return config;
+}
+
+// A tower that is the local player's own or not, in a state the test sets.
+class FakeTower final : public Runtime::Tower::IPlayerTower {
+public:
+    explicit FakeTower(bool isMine) : mine(isMine) {}
+    bool IsMyTower() const override { return mine; }
+    Runtime::Tower::TowerState TowerState() const override { return state; }
+    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
+    bool mine;
+    Runtime::Tower::TowerState state = Runtime::Tower::TowerState::Ready;
+};
+
+// One run as far as sound needs it: an engine on the stepped clock (20 ms frames), a
+// scene, the audio mixing into memory (or silent), and a root container with the
+// brokers, the settings hub, the audio configuration and the manager, ticked at the
+// Update point of every frame as the container's entry points are.
+class AudioProgram {
+public:
+    explicit AudioProgram(Platform::Audio::AudioOutputKind output = Platform::Audio::AudioOutputKind::None) {
+        engine.Get().Scenes().RegisterScene("Main", [](Platform::Engine::Scene&) {});
+        engine.Get().Scenes().RegisterScene("Level", [](Platform::Engine::Scene&) {});
+        scene = &engine.Get().Scenes().LoadScene("Main");
+        Platform::Audio::AudioOutputOptions options;
+        options.Output = output;
+        Platform::Audio::AudioSystem::Current().Configure(options);
+
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<AudioMixerChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Input::BlockInputEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockSelectionEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockGroupSelectionEventArgs>(builder, bus);
+        builder.RegisterInstance(directory);
+        builder.RegisterInstance(playerTower).As<Runtime::Tower::IPlayerTower>();
+        builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>());
+        config->BackgroundMusicMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Music");
+        config->SoundEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Effects");
+        config->AnnouncerEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Announcer");
+        builder.RegisterInstance(config);
+        builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::Settings::IGameSettings>();
+        builder.Register<AudioManager>(Platform::Di::Lifetime::Singleton).As<IAudioManager>().AsSelf();
+        // Found in the scene when first resolved, as the root scope finds it.
+        Platform::Di::RegisterComponentInHierarchy<AudioMixerService>(builder, true).As<IAudioMixerService>();
+        container = builder.Build();
+        manager = container->Resolve<AudioManager>().get();
+        std::weak_ptr<bool> alive = _alive;
+        engine.Get().Loop().AddAction(Platform::Async::PlayerLoopTiming::Update, [this, alive] {
+            if (alive.expired()) return false;
+            manager->Tick();
+            return true;
+        });
+    }
+    ~AudioProgram() {
+        _alive.reset();
+        container->Dispose();
+    }
+    AudioProgram(const AudioProgram&) = delete;
+    AudioProgram& operator=(const AudioProgram&) = delete;
+
+    template <class T>
+    void Publish(const T& message) {
+        container->Resolve<Platform::Bus::IPublisher<T>>()->Publish(message);
+    }
+    Runtime::Settings::IGameSettings& Settings() { return *container->Resolve<Runtime::Settings::IGameSettings>(); }
+    void Run(Platform::Async::Task<void> task) {
+        engine.StepUntil([&task] { return task.IsCompleted(); }, 10);
+        task.GetResult();
+    }
+    std::vector<float> Rendered() { return Platform::Audio::AudioSystem::Current().TakeRendered(); }
+
+    Platform::Testing::ScopedRecordingLogHandler log;
+    Platform::Testing::SteppedEngine engine;
+    Platform::Engine::Scene* scene = nullptr;
+    std::shared_ptr<AudioConfig> config = std::make_shared<AudioConfig>();
+    std::shared_ptr<KorvoAudioDirectory> directory = std::make_shared<KorvoAudioDirectory>();
+    std::shared_ptr<FakeTower> playerTower = std::make_shared<FakeTower>(true);
+    std::shared_ptr<Platform::Di::Container> container;
+    AudioManager* manager = nullptr;
+
+private:
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Runtime::Audio::Testing

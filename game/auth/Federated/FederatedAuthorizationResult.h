@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/utils/StringUtils.h"
+
+namespace Runtime::Auth {
+
+// What the link back from the hosted sign-in page brought: each member none when absent.
+struct FederatedAuthorizationResult {
+    std::optional<std::string> Code;
+    std::optional<std::string> State;
+    std::optional<std::string> Error;
+    std::optional<std::string> ErrorDescription;
+
+    bool IsSuccess() const {
+        using Runtime::Utils::StringUtils;
+        return StringUtils::IsNullOrWhiteSpace(Error.value_or("")) &&
+               StringUtils::IsNullOrWhiteSpace(ErrorDescription.value_or(""));
+    }
+};
+
+}  // namespace Runtime::Auth

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Platform/Json/Members.h"
+#include "game/auth/api/UserSessionTokens.h"
+#include "base/results/UtcDateTime.h"
+
+namespace Runtime::Auth {
+
+// The token endpoint's answer (OAuth 2.0 token response members). IssuedTime is not in the
+// JSON: it is the session clock's time right after the answer was read.
+struct SessionTokens {
+    std::string IdToken;
+    std::string AccessToken;
+    std::string RefreshToken;
+    std::optional<std::string> TokenType;
+    int ExpiresIn = 0;
+    Runtime::Backend::UtcDateTime IssuedTime = Runtime::Backend::ZeroDateTime;
+
+    // The three tokens, issued at IssuedTime, expiring ExpiresIn seconds later.
+    UserSessionTokens ToCognitoUserSession() const;
+};
+
+KORVO_JSON_MEMBERS(SessionTokens, Platform::Json::Member("id_token", &SessionTokens::IdToken),
+                   Platform::Json::Member("access_token", &SessionTokens::AccessToken),
+                   Platform::Json::Member("refresh_token", &SessionTokens::RefreshToken),
+                   Platform::Json::Member("token_type", &SessionTokens::TokenType),
+                   Platform::Json::Member("expires_in", &SessionTokens::ExpiresIn))
+
+}  // namespace Runtime::Auth

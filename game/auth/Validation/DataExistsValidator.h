@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/auth/api/IDataValidator.h"
+
+namespace Runtime::Validation {
+
+// A text field must hold something: not absent, not empty, not only white space.
+class DataExistsValidator : public IDataValidator<std::optional<std::string>> {
+public:
+    static constexpr std::string_view RequiredError = "* This field is required";
+
+    DataValidationResult Validate(const std::optional<std::string>& input) const override;
+};
+
+}  // namespace Runtime::Validation

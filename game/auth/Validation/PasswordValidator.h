@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/auth/Validation/DataExistsValidator.h"
+
+namespace Runtime::Validation {
+
+// A password must be given; its length and content are the user pool's to judge.
+class PasswordValidator final : public DataExistsValidator {};
+
+}  // namespace Runtime::Validation

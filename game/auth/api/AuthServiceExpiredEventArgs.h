@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/auth/api/AuthServiceEventArgs.h"
+
+namespace Runtime::Auth {
+
+// The service's session expired.
+class AuthServiceExpiredEventArgs final : public AuthServiceEventArgs {
+public:
+    explicit AuthServiceExpiredEventArgs(IAuthenticationService* service) : AuthServiceEventArgs(service) {}
+};
+
+}  // namespace Runtime::Auth

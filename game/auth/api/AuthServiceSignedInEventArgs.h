@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/auth/api/AuthServiceEventArgs.h"
+
+namespace Runtime::Auth {
+
+// The service became signed in.
+class AuthServiceSignedInEventArgs final : public AuthServiceEventArgs {
+public:
+    explicit AuthServiceSignedInEventArgs(IAuthenticationService* service) : AuthServiceEventArgs(service) {}
+};
+
+}  // namespace Runtime::Auth

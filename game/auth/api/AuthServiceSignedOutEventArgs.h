@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/auth/api/AuthServiceEventArgs.h"
+
+namespace Runtime::Auth {
+
+// The service became signed out.
+class AuthServiceSignedOutEventArgs final : public AuthServiceEventArgs {
+public:
+    explicit AuthServiceSignedOutEventArgs(IAuthenticationService* service) : AuthServiceEventArgs(service) {}
+};
+
+}  // namespace Runtime::Auth

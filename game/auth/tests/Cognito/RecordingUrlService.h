@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+
+namespace Runtime::Auth::Testing {
+
+// Notes the pages the sign-in asks to open; the test plays the browser.
+class RecordingUrlService final : public Runtime::Lifecycle::IApplicationUrlService {
+public:
+    bool WasUrlClickedBeforeRefocus() const override { return false; }
+    bool OpenURL(const std::string& url, bool) override {
+        Opened.push_back(url);
+        return true;
+    }
+    bool OpenAuthView(const std::string& url) override {
+        Opened.push_back(url);
+        return true;
+    }
+
+    std::vector<std::string> Opened;
+};
+
+}  // namespace Runtime::Auth::Testing

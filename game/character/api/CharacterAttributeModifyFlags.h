@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/utils/EnumFlags.h"
+
+namespace Runtime::Events {
+
+enum class CharacterAttributeModifyFlags { None = 0, ForceChange = 1, IsClientAuthored = 2, IsValueChange = 4 };
+
+KORVO_ENUM_FLAGS(CharacterAttributeModifyFlags)
+
+}  // namespace Runtime::Events

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "base/results/APIResponse.h"
+
+namespace Runtime::Profile {
+
+// Completes the signed-in student's profile on the learning platform, and holds the game
+// load while a profile still needs completing.
+class IProfileCompletionService {
+public:
+    virtual ~IProfileCompletionService() = default;
+    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> TryCompleteProfileAsync(
+        std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
+        Platform::Async::CancellationToken cancellationToken) = 0;
+};
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Di/IObjectResolver.h"
+#include "game/shop/api/IInGameShopItemResolver.h"
+#include "game/shop/api/InGameShopsConfig.h"
+
+namespace Runtime::Economy {
+
+// Finds catalogue items by id in InGameShopsConfig.
+class InGameShopItemResolver final : public Runtime::Shop::IInGameShopItemResolver {
+public:
+    explicit InGameShopItemResolver(Platform::Di::IObjectResolver& resolver);
+    explicit InGameShopItemResolver(std::shared_ptr<const Runtime::Shop::InGameShopsConfig> config);
+
+    std::shared_ptr<Runtime::Shop::BaseInGameShopItem> ResolveItem(std::string_view itemId) const override;
+
+private:
+    std::shared_ptr<const Runtime::Shop::InGameShopsConfig> _config;
+};
+
+}  // namespace Runtime::Economy

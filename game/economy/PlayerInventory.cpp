@@ -1,0 +1,305 @@
+#include "game/economy/PlayerInventory.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
+#include "game/gameservices/api/Economy/CurrencyUtils.h"
+#include "base/results/UtcDateTime.h"
+#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+
+namespace Runtime::Economy {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
+using Platform::Async::TaskCompletionSource;
+using Runtime::Backend::APIResponse;
+using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+using Runtime::GameLoad::GameState;
+using Runtime::Profile::BaseProfileData;
+using Runtime::Shop::BaseInGameShopItem;
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+APIResponse<> Failure(const std::string& text) { return APIResponse<>::FromError(text); }
+
+}  // namespace
+
+PlayerInventory::PlayerInventory(Platform::Di::IObjectResolver& resolver)
+    : _items(resolver.Resolve<Runtime::Shop::IInGameShopItemResolver>()),
+      _changed(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Shop::PlayerItemsChangedEventArgs>>()),
+      _profiles(resolver.Resolve<Runtime::Profile::IUserProfileManager>()),
+      _defaults(resolver.Resolve<Runtime::Profile::DefaultUserProfileData>()),
+      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
+      _loadCompletion(std::make_shared<TaskCompletionSource<bool>>()) {
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
+        [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
+            return OnGameLoadStateChanged(std::move(args));
+        }));
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Events::EntitySpawnEventArgs>>()->Subscribe(
+        [this](const Runtime::Events::EntitySpawnEventArgs& args) { OnEntitySpawn(args); }));
+}
+
+PlayerInventory::~PlayerInventory() { Dispose(); }
+
+void PlayerInventory::Dispose() {
+    _subscriptions.Dispose();
+    if (_load) _load->Cancel();
+    _lifetime.Cancel();
+}
+
+Platform::Engine::GameObject* PlayerInventory::Player() const { return _player.Get(); }
+
+std::optional<std::string> PlayerInventory::LoadedStudentId() const { return _loaded ? _studentId : std::nullopt; }
+
+bool PlayerInventory::HasItem(std::string_view itemId) const {
+    if (IsBlank(itemId)) return false;
+    return std::any_of(_owned.begin(), _owned.end(), [itemId](const auto& owned) { return owned.first == itemId; });
+}
+
+bool PlayerInventory::HasItem(const BaseInGameShopItem* item) const { return item && HasItem(item->Id); }
+
+std::vector<std::string> PlayerInventory::SavedIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, item] : _owned) ids.push_back(id);
+    ids.insert(ids.end(), _unknownIds.begin(), _unknownIds.end());
+    return ids;
+}
+
+Task<bool> PlayerInventory::WaitForLoadAsync() const { return _loadCompletion->GetTask(); }
+
+std::optional<std::string> PlayerInventory::GetCanAddItemError(const BaseInGameShopItem* item) const {
+    if (!item || IsBlank(item->Id)) return "Item is null or has no id.";
+    // Until the student's items are in place an add could not be saved with them.
+    if (!_loaded) return "The inventory has not loaded yet.";
+    if (dynamic_cast<const Runtime::Shop::CurrencyShopItem*>(item)) return std::nullopt;
+    if (HasItem(item)) return "Item already exists in inventory.";
+    return std::nullopt;
+}
+
+Task<APIResponse<>> PlayerInventory::TryAddItemAsync(std::shared_ptr<BaseInGameShopItem> item) {
+    return AddAsync(std::move(item), std::nullopt);
+}
+
+Task<APIResponse<>> PlayerInventory::TryAddItemAsync(std::shared_ptr<BaseInGameShopItem> item, std::string studentId) {
+    return AddAsync(std::move(item), std::move(studentId));
+}
+
+Task<APIResponse<>> PlayerInventory::AddAsync(std::shared_ptr<BaseInGameShopItem> item,
+                                              std::optional<std::string> studentId) {
+    if (const auto error = GetCanAddItemError(item.get()); error && !IsBlank(*error)) co_return Failure(*error);
+    if (studentId && studentId != _studentId) co_return Failure("The inventory holds another student's items.");
+    if (const auto currency = std::dynamic_pointer_cast<Runtime::Shop::CurrencyShopItem>(item)) {
+        Task<APIResponse<>> changing = _economy->ChangeCurrencyAsync(currency->CurrencyType, currency->Amount);
+        co_return co_await changing;
+    }
+    if (HasItem(item.get())) {
+        co_return APIResponse<>::FromException(std::make_exception_ptr(
+            std::logic_error("Item already exists in inventory, even though initia; check passed.")));
+    }
+    _owned.emplace_back(item->Id, item);
+    if (const auto equipment = std::dynamic_pointer_cast<Runtime::Shop::EquipmentShopItem>(item))
+        GrantEquipment(equipment);
+    NotifyItemsChanged(true);
+    co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
+}
+
+void PlayerInventory::GrantEquipment(const std::shared_ptr<Runtime::Shop::EquipmentShopItem>& equipment) {
+    _pendingEquipment.push_back(equipment);
+    GrantPendingEquipment();
+}
+
+void PlayerInventory::GrantPendingEquipment() {
+    Platform::Engine::GameObject* player = _player.Get();
+    auto* inventory = player ? player->GetComponent<Runtime::World::ICharacterItemInventory>() : nullptr;
+    if (!inventory) return;
+    const auto pending = std::move(_pendingEquipment);
+    _pendingEquipment.clear();
+    for (const auto& equipment : pending) {
+        if (!equipment->Pickup) {
+            Platform::Log::Debug::LogError("Equipment " + equipment->Id + " has no pickup to give the character");
+            continue;
+        }
+        Platform::Engine::GameObject& pickup = equipment->Pickup(player->GetTransform());
+        pickup.GetTransform().SetPositionAndRotation({DefaultItemPosition, DefaultItemPosition, DefaultItemPosition},
+                                                     Platform::Engine::Quaternion::Identity());
+        inventory->PickUp(pickup, -1, equipment->Id);
+    }
+}
+
+void PlayerInventory::OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args) {
+    if (!Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args) || !args.IsLocalPlayer()) return;
+    if (args.SpawnEventType() != Runtime::Events::EntitySpawnEventType::Spawned) return;
+    _player = args.SceneObject();
+    GrantPendingEquipment();
+}
+
+void PlayerInventory::NotifyItemsChanged(bool save) {
+    _changed->Publish(Runtime::Shop::PlayerItemsChangedEventArgs(this));
+    if (save && _studentId) TrySaveChangedInventoryItemsAsync(*_studentId, _loadCompletion).Forget();
+}
+
+// Inputs: the student the change was made for and that load's completion. Output: the
+// ids written into that student's BaseProfileData; nothing when the load failed (raised,
+// so the log shows it) or the student is no longer the loaded one.
+Task<void> PlayerInventory::TrySaveChangedInventoryItemsAsync(std::string studentId,
+                                                              std::shared_ptr<TaskCompletionSource<bool>> completion) {
+    Task<bool> loading = completion->GetTask();
+    co_await loading;
+    if (!_loaded || _studentId != studentId || completion != _loadCompletion) co_return;
+    const std::vector<std::string> ids = SavedIds();
+    std::function<std::pair<std::shared_ptr<BaseProfileData>, bool>(std::shared_ptr<BaseProfileData>)> update =
+        [ids](std::shared_ptr<BaseProfileData> data) {
+            const bool found = data != nullptr;
+            if (found) data->Inventory = ids;
+            return std::pair{std::move(data), found};
+        };
+    Task<bool> saving = _profiles->GetAndSetAsync<BaseProfileData>(std::move(update), CancellationToken::None());
+    const bool saved = co_await saving;
+    if (!saved) throw std::runtime_error("The inventory of " + studentId + " could not be saved");
+}
+
+void PlayerInventory::Clear() {
+    _owned.clear();
+    _unknownIds.clear();
+    _loaded = false;
+}
+
+Task<void> PlayerInventory::OnGameLoadStateChanged(std::shared_ptr<const GameLoadStateChangeEventArgs> args) {
+    if (_load) _load->Cancel();
+    if (args->GameState() != GameState::GameReady) {
+        // What was loaded belongs to that GameReady's student.
+        Clear();
+        _studentId.reset();
+        co_return;
+    }
+    const auto* ready = dynamic_cast<const Runtime::GameLoad::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
+    _loadCompletion->TrySetCanceled();
+    _loadCompletion = std::make_shared<TaskCompletionSource<bool>>();
+    _load = std::make_unique<CancellationTokenSource>(
+        CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()}));
+    Clear();
+    _studentId = ready ? ready->StudentId() : std::string();
+    LoadInventoryAsync(*_studentId, _loadCompletion, _load->Token()).Forget();
+}
+
+// Inputs: the GameReady's student, its completion and token. State: the owned items.
+// Output: the items in place and the completion true; or the completion failed (logged)
+// or cancelled, with nothing loaded.
+Task<void> PlayerInventory::LoadInventoryAsync(std::string studentId,
+                                               std::shared_ptr<TaskCompletionSource<bool>> completion,
+                                               CancellationToken cancellationToken) {
+    std::exception_ptr failure;
+    try {
+        Task<Runtime::Requests::GameInitializationResult> starting = _gameServices->InitializeAsync();
+        const Runtime::Requests::GameInitializationResult started = co_await starting;
+        if (!started.Success()) {
+            if (started.Exception()) std::rethrow_exception(started.Exception());
+            throw std::runtime_error("The game services did not start");
+        }
+        cancellationToken.ThrowIfCancellationRequested();
+        auto defaults = std::make_shared<BaseProfileData>(_defaults->BaseProfileData);
+        Task<Runtime::Profile::UserProfileDataResult<BaseProfileData>> reading =
+            _profiles->TryGetOrFromDefaultAsync<BaseProfileData>(
+                std::move(defaults), Runtime::Profile::DataGetFlags::Clone | Runtime::Profile::DataGetFlags::Save,
+                cancellationToken);
+        const Runtime::Profile::UserProfileDataResult<BaseProfileData> read = co_await reading;
+        cancellationToken.ThrowIfCancellationRequested();
+        if (!read.Found || !read.Data) {
+            throw std::runtime_error("No base profile of " + studentId + " was found or made: its items cannot load");
+        }
+        Task<void> migrating = TryMigrateCurrenciesAsync(read.Data, studentId, cancellationToken);
+        co_await migrating;
+        cancellationToken.ThrowIfCancellationRequested();
+        SetInventory(read.Data->Inventory);
+        _loaded = true;
+        NotifyItemsChanged(false);
+        completion->TrySetResult(true);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (Platform::Async::Detail::IsCancellationException(failure)) {
+        completion->TrySetCanceled();
+    } else {
+        Platform::Log::Debug::LogException(failure);
+        completion->TrySetException(failure);
+    }
+}
+
+void PlayerInventory::SetInventory(const std::vector<std::string>& ids) {
+    _owned.clear();
+    _unknownIds.clear();
+    for (const std::string& id : ids) {
+        if (HasItem(id) || std::find(_unknownIds.begin(), _unknownIds.end(), id) != _unknownIds.end()) continue;
+        if (auto item = _items->ResolveItem(id)) {
+            _owned.emplace_back(id, std::move(item));
+        } else {
+            Platform::Log::Debug::Log("Item with id " + id + " not found in in-game shops config.");
+            _unknownIds.push_back(id);
+        }
+    }
+}
+
+// Inputs: the student's profile with its legacy Currencies. State: the balances set this
+// session. Output: each entry set in the economy and removed from the list (Diamond
+// entries removed unset: the platform owns that balance); entries whose set failed, or
+// whose balance moved while the move ran, stay for the next load; the list written once
+// when it changed.
+Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfileData> data, std::string studentId,
+                                                      CancellationToken cancellationToken) {
+    if (data->Currencies.empty()) co_return;
+    std::map<GameCurrencyType, std::optional<std::int64_t>> atStart;
+    for (const auto& entry : data->Currencies) {
+        std::int64_t balance = 0;
+        atStart[entry.CurrencyType] =
+            _economy->TryGetCachedBalance(entry.CurrencyType, balance) ? std::optional(balance) : std::nullopt;
+    }
+    std::vector<Runtime::Profile::UserCurrencyData> kept;
+    bool changed = false;
+    for (const Runtime::Profile::UserCurrencyData entry : data->Currencies) {
+        const std::string name = Runtime::GameServices::CurrencyUtils::MemberName(entry.CurrencyType);
+        if (entry.CurrencyType == GameCurrencyType::Diamond || _migrated.contains({studentId, entry.CurrencyType})) {
+            changed = true;
+            continue;
+        }
+        std::int64_t now = 0;
+        const bool cached = _economy->TryGetCachedBalance(entry.CurrencyType, now);
+        if (atStart[entry.CurrencyType] && (!cached || now != *atStart[entry.CurrencyType])) {
+            Platform::Log::Debug::LogWarning("The saved " + name +
+                                             " balance is not moved: the balance changed meanwhile");
+            kept.push_back(entry);
+            continue;
+        }
+        Task<APIResponse<>> setting = _economy->SetCurrencyAsync(entry.CurrencyType, entry.Amount);
+        const APIResponse<> set = co_await setting;
+        if (set.Success()) {
+            _migrated.insert({studentId, entry.CurrencyType});
+            atStart[entry.CurrencyType] = entry.Amount;
+            changed = true;
+        } else {
+            Platform::Log::Debug::LogWarning("The saved " + name +
+                                             " balance could not be moved: " + set.Error().value_or(""));
+            kept.push_back(entry);
+        }
+        cancellationToken.ThrowIfCancellationRequested();
+    }
+    if (!changed) co_return;
+    data->Currencies = std::move(kept);
+    Task<bool> saving = _profiles->TrySetDataAsync(data, true, CancellationToken::None());
+    const bool saved = co_await saving;
+    if (!saved) Platform::Log::Debug::LogError("The moved balances of " + studentId + " could not be saved yet");
+}
+
+}  // namespace Runtime::Economy

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Bus/Subscription.h"
+#include "Platform/Di/EntryPoints.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/character/api/ICharacterItemInventory.h"
+#include "game/economy/api/IGameEconomyServiceCollection.h"
+#include "game/profile/api/BaseProfileData.h"
+#include "game/profile/api/DefaultUserProfileData.h"
+#include "game/profile/api/IUserProfileManager.h"
+#include "game/shop/api/IInGameShopItemResolver.h"
+#include "game/shop/api/IPlayerInventory.h"
+#include "game/shop/api/PlayerItemsChangedEventArgs.h"
+#include "game/shop/api/ShopItems.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/GameLoad/IGameServices.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+
+namespace Runtime::Economy {
+
+// The local student's owned shop items. Each GameReady loads them from the student's
+// BaseProfileData (moving legacy balances into the economy first); every add saves them
+// back. The items belong to the student of that load: leaving GameReady empties them,
+// and a save or an add meant for another student is refused, so a switch of student
+// never shows or writes another student's items. Saved ids that the catalogue does not
+// know (an item taken out of the shops, an older build) are kept in the saved list.
+class PlayerInventory final : public Runtime::Shop::IPlayerInventory, public Platform::Di::IDisposable {
+public:
+    static constexpr float DefaultItemPosition = 9999.0f;
+
+    // Resolves IInGameShopItemResolver, the PlayerItemsChangedEventArgs publisher,
+    // IUserProfileManager, DefaultUserProfileData, IGameServices, the economy collection,
+    // and the subscribers of the game-state and entity-spawn events.
+    explicit PlayerInventory(Platform::Di::IObjectResolver& resolver);
+    ~PlayerInventory() override;
+
+    Platform::Engine::GameObject* Player() const override;
+    bool HasItem(std::string_view itemId) const override;
+    bool HasItem(const Runtime::Shop::BaseInGameShopItem* item) const override;
+    bool IsLoaded() const override { return _loaded; }
+    std::optional<std::string> LoadedStudentId() const override;
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item) override;
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::string studentId) override;
+    std::optional<std::string> GetCanAddItemError(const Runtime::Shop::BaseInGameShopItem* item) const override;
+    void Dispose() override;
+
+    // Completes when the current load has: true, or its failure (also the failure of a
+    // missing profile), or a cancellation when the state moved on first.
+    Platform::Async::Task<bool> WaitForLoadAsync() const;
+    // The ids the next save writes: owned items in the order they were added, then the
+    // kept ids the catalogue does not know.
+    std::vector<std::string> SavedIds() const;
+
+private:
+    Platform::Async::Task<void> OnGameLoadStateChanged(
+        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args);
+    void OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args);
+    Platform::Async::Task<void> LoadInventoryAsync(
+        std::string studentId, std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> completion,
+        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<void> TryMigrateCurrenciesAsync(std::shared_ptr<Runtime::Profile::BaseProfileData> data,
+                                                          std::string studentId,
+                                                          Platform::Async::CancellationToken cancellationToken);
+    void SetInventory(const std::vector<std::string>& ids);
+    void Clear();
+    void NotifyItemsChanged(bool save);
+    Platform::Async::Task<void> TrySaveChangedInventoryItemsAsync(
+        std::string studentId, std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> completion);
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> AddAsync(
+        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::optional<std::string> studentId);
+    void GrantEquipment(const std::shared_ptr<Runtime::Shop::EquipmentShopItem>& equipment);
+    void GrantPendingEquipment();
+
+    std::shared_ptr<Runtime::Shop::IInGameShopItemResolver> _items;
+    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Shop::PlayerItemsChangedEventArgs>> _changed;
+    std::shared_ptr<Runtime::Profile::IUserProfileManager> _profiles;
+    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> _defaults;
+    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
+    std::shared_ptr<IGameEconomyServiceCollection> _economy;
+    Platform::Bus::SubscriptionBag _subscriptions;
+
+    // Owned items in the order they were added.
+    std::vector<std::pair<std::string, std::shared_ptr<Runtime::Shop::BaseInGameShopItem>>> _owned;
+    std::vector<std::string> _unknownIds;
+    bool _loaded = false;
+    // The student of the current GameReady; none outside GameReady.
+    std::optional<std::string> _studentId;
+    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> _loadCompletion;
+    std::unique_ptr<Platform::Async::CancellationTokenSource> _load;
+    // Legacy balances already set this session, per student: a second run never sets
+    // them again.
+    std::set<std::pair<std::string, GameCurrencyType>> _migrated;
+
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _player;
+    // Equipment added before the local character spawned, handed over when it does.
+    std::vector<std::shared_ptr<Runtime::Shop::EquipmentShopItem>> _pendingEquipment;
+    Platform::Async::CancellationTokenSource _lifetime;
+};
+
+}  // namespace Runtime::Economy

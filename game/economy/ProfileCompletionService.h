@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/ISignUpService.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
+#include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
+#include "game/economy/IProfileCompletionService.h"
+
+namespace Runtime::Profile {
+
+// Joins the game load's preparation: a student whose platform record has no preferred
+// name is asked to complete the profile (CompleteProfileRequestedEventArgs, answered by the
+// complete-profile dialog), and the load waits until that succeeds or the load is
+// cancelled. A profile the platform already holds as complete releases the load too.
+class ProfileCompletionService final
+    : public IProfileCompletionService,
+      public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::GameLoadPrepareRequestInput,
+                                                 Runtime::Requests::GameLoadPrepareRequestOutput> {
+public:
+    using PrepareHandlers =
+        Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Runtime::Requests::GameLoadPrepareRequestInput,
+                                                                Runtime::Requests::GameLoadPrepareRequestOutput>;
+
+    explicit ProfileCompletionService(Platform::Di::IObjectResolver& resolver);
+    ~ProfileCompletionService() override;
+    ProfileCompletionService(const ProfileCompletionService&) = delete;
+    ProfileCompletionService& operator=(const ProfileCompletionService&) = delete;
+
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryCompleteProfileAsync(
+        std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
+        Platform::Async::CancellationToken cancellationToken) override;
+
+    Platform::Async::Task<Runtime::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
+        Runtime::Requests::GameLoadPrepareRequestInput request,
+        Platform::Async::CancellationToken cancellation) override;
+
+    // Whether the signed-in student may play without completing the profile first.
+    Platform::Async::Task<bool> IsProfileCompleteAsync(Platform::Async::CancellationToken cancellation);
+
+private:
+    std::optional<std::string> SignedInStudentId() const;
+    void Report(const std::optional<std::string>& referrerUsername, std::exception_ptr error);
+
+    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
+    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
+    std::shared_ptr<Platform::Bus::IPublisher<Runtime::GameLoad::CompleteProfileRequestedEventArgs>> _requests;
+    std::shared_ptr<Runtime::Auth::ISignUpService> _signUp;
+    std::shared_ptr<PrepareHandlers> _prepareHandlers;
+    // Made when a load starts waiting; a completion afterwards still completes it.
+    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> _waiter;
+};
+
+}  // namespace Runtime::Profile

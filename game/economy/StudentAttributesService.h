@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/economy/api/IStudentAttributesService.h"
+#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+
+namespace Runtime::Profile {
+
+// Stores the Roblox username as a student attribute, merges the platform's answer into the
+// current student and announces the link.
+class StudentAttributesService final : public IStudentAttributesService {
+public:
+    explicit StudentAttributesService(Platform::Di::IObjectResolver& resolver);
+
+    Platform::Async::Task<Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>>
+    UpdateRobloxUsernameAsync(std::string robloxUsername,
+                              Platform::Async::CancellationToken cancellationToken) override;
+
+private:
+    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> _state;
+    std::shared_ptr<Platform::Bus::IPublisher<BaseLinkRobloxUsernameEventArgs>> _links;
+};
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/economy/api/RewardEventArgs.h"
+
+namespace Runtime::Events {
+
+class CoinRewardEventArgs : public RewardEventArgs {
+public:
+    CoinRewardEventArgs(std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string rewardSource)
+        : RewardEventArgs(GameCurrencyType::Coin, amount, worldOrigin, std::move(rewardSource)) {}
+};
+
+}  // namespace Runtime::Events

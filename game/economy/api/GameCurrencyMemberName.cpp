@@ -1,0 +1,17 @@
+#include "game/economy/api/GameCurrencyMemberName.h"
+
+namespace Runtime::Economy {
+
+std::string GetMemberName(GameCurrencyType currency) {
+    switch (currency) {
+        case GameCurrencyType::Coin:
+            return "Coin";
+        case GameCurrencyType::PetFood:
+            return "PetFood";
+        case GameCurrencyType::Diamond:
+            return "Diamond";
+    }
+    return std::to_string(static_cast<int>(currency));
+}
+
+}  // namespace Runtime::Economy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
+#include "base/results/APIResponse.h"
+
+namespace Runtime::Profile {
+
+// The student's own attributes on the learning platform.
+class IStudentAttributesService {
+public:
+    // The platform's attribute key of the student's Roblox username.
+    static constexpr const char* RobloxUsernameKey = "Roblox Username";
+
+    virtual ~IStudentAttributesService() = default;
+    // The student's attributes as the platform returns them.
+    virtual Platform::Async::Task<
+        Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>>
+    UpdateRobloxUsernameAsync(std::string robloxUsername, Platform::Async::CancellationToken cancellationToken) = 0;
+};
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/economy/api/GameCurrencyType.h"
+
+namespace Runtime::Economy {
+
+// A balance was stored in an economy service's cache (also when it did not change).
+class PlayerCurrencyBalanceChangedEventArgs {
+public:
+    PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType currencyType, std::int64_t newBalance)
+        : _currencyType(currencyType), _newBalance(newBalance) {}
+
+    GameCurrencyType CurrencyType() const { return _currencyType; }
+    std::int64_t NewBalance() const { return _newBalance; }
+
+private:
+    GameCurrencyType _currencyType;
+    std::int64_t _newBalance;
+};
+
+}  // namespace Runtime::Economy

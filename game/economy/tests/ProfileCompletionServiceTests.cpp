@@ -1,0 +1,218 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "game/auth/api/SignUpNotifier.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/startup/api/GameLoad/GameStateContainer.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/startup/api/Startup/GameScenesConfig.h"
+#include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/economy/ProfileCompletionService.h"
+#include "game/economy/StudentAttributesService.h"
+
+namespace Runtime::Profile {
+namespace {
+
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
+using Runtime::Backend::Testing::PlatformTestBed;
+using Runtime::Requests::GameLoadPrepareRequestInput;
+using Runtime::Requests::GameLoadPrepareRequestOutput;
+using PrepareHandlers =
+    Runtime::Requests::IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>;
+
+// The services over the stand-in's learning platform, signed in as one fixture student;
+// "student-dev" is the fixture student without a preferred name.
+class ProfileCompletionTest : public ::testing::Test {
+protected:
+    explicit ProfileCompletionTest(std::string studentId = "student-dev") : bed(studentId) {
+        bed.Auth->User = std::make_shared<Runtime::Backend::Testing::FakeStudentUser>(studentId);
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<BaseLinkRobloxUsernameEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        bed.Register(builder);
+        builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
+        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
+        builder.RegisterInstance(Runtime::GameLoad::Testing::ShippedTexts());
+        builder.Register<Runtime::Auth::SignUpNotifier>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::Auth::ISignUpService>();
+        builder
+            .Register<Runtime::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput,
+                                                                     GameLoadPrepareRequestOutput>>(
+                Platform::Di::Lifetime::Singleton)
+            .As<PrepareHandlers>();
+        builder.Register<Runtime::GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IStateContainer>();
+        builder.Register<ProfileCompletionService>(Platform::Di::Lifetime::Singleton)
+            .As<IProfileCompletionService>()
+            .AsSelf();
+        builder.Register<StudentAttributesService>(Platform::Di::Lifetime::Singleton).As<IStudentAttributesService>();
+        container = builder.Build();
+        service = container->Resolve<ProfileCompletionService>();
+        subscriptions.push_back(
+            container->Resolve<Platform::Bus::ISubscriber<Runtime::Auth::SignUpEventArgs>>()->Subscribe(
+                [this](const Runtime::Auth::SignUpEventArgs& args) { signUps.push_back(args); }));
+        subscriptions.push_back(
+            container->Resolve<Platform::Bus::ISubscriber<Runtime::GameLoad::CompleteProfileRequestedEventArgs>>()
+                ->Subscribe([this](const auto&) { ++completionRequests; }));
+    }
+    ~ProfileCompletionTest() override {
+        subscriptions.clear();
+        service.reset();
+        container->Dispose();
+    }
+
+    // One load's preparation step, as the game load asks it.
+    Task<std::vector<GameLoadPrepareRequestOutput>> Prepare(Platform::Async::CancellationToken token = {}) {
+        return container->Resolve<PrepareHandlers>()->InvokeAllAsync(GameLoadPrepareRequestInput(), token);
+    }
+    template <typename T>
+    T Await(Task<T>& task) {
+        return PlatformTestBed::Await(engine, task);
+    }
+    Runtime::Backend::APIResponse<> Complete(std::string name, std::optional<std::string> referrer = std::nullopt) {
+        auto task = service->TryCompleteProfileAsync(std::move(name), "3", std::move(referrer), {});
+        return Await(task);
+    }
+
+    Platform::Testing::SteppedEngine engine;
+    PlatformTestBed bed;
+    std::shared_ptr<Platform::Di::Container> container;
+    std::shared_ptr<ProfileCompletionService> service;
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    std::vector<Runtime::Auth::SignUpEventArgs> signUps;
+    int completionRequests = 0;
+};
+
+TEST_F(ProfileCompletionTest, TheLoadWaitsUntilTheProfileIsCompleted) {
+    auto preparing = Prepare();
+    engine.PumpUntil([&] { return completionRequests > 0; });
+    ASSERT_EQ(completionRequests, 1);
+    engine.Steps(5);
+    EXPECT_FALSE(preparing.IsCompleted()) << "held behind the complete-profile dialog";
+
+    const auto completed = Complete("Dev", "ada");
+    EXPECT_TRUE(completed.Success()) << completed.Error().value_or("");
+    const auto answers = Await(preparing);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Success());
+    EXPECT_EQ(bed.Auth->UserRefreshes, 1) << "the user's attributes are read again";
+    ASSERT_EQ(signUps.size(), 1u);
+    EXPECT_EQ(signUps[0].EventType, Runtime::Auth::SignUpEventType::ProfileCompletion);
+    EXPECT_TRUE(signUps[0].Success());
+    EXPECT_EQ(signUps[0].ReferrerUsername, std::optional<std::string>("ada"));
+    EXPECT_EQ(signUps[0].Email, "");
+    EXPECT_EQ(signUps[0].Password, "");
+
+    auto again = Prepare();
+    EXPECT_TRUE(Await(again)[0].Success());
+    EXPECT_EQ(completionRequests, 1) << "the platform now holds a preferred name: nothing to ask";
+}
+
+TEST_F(ProfileCompletionTest, AProfileThePlatformAlreadyHoldsAsCompleteReleasesTheLoad) {
+    auto preparing = Prepare();
+    engine.PumpUntil([&] { return completionRequests > 0; });
+    // Completed meanwhile elsewhere (another device), so this dialog's answer is "already complete".
+    Runtime::Records::LumenspireCompleteProfileInput elsewhere;
+    elsewhere.StudentId = "student-dev";
+    elsewhere.Grade = "3";
+    elsewhere.PreferredName = "Dev";
+    elsewhere.Subject = "Math";
+    auto direct =
+        container->Resolve<Runtime::Backend::IDatabaseService>()->LumenspireCompleteProfileAsync(elsewhere, {});
+    ASSERT_TRUE(Await(direct).Success());
+
+    EXPECT_TRUE(Complete("Devin").Success());
+    EXPECT_TRUE(Await(preparing)[0].Success()) << "no dialog that can only fail";
+}
+
+TEST_F(ProfileCompletionTest, ARefusedNameKeepsTheLoadWaitingAndSaysWhy) {
+    auto preparing = Prepare();
+    engine.PumpUntil([&] { return completionRequests > 0; });
+    const auto refused = Complete("rudeword");
+    EXPECT_FALSE(refused.Success());
+    EXPECT_EQ(refused.Error(),
+              Runtime::GameLoad::Testing::ShippedTexts()->InappropriatePreferredNameErrorMsg.GetValue());
+    ASSERT_EQ(signUps.size(), 1u);
+    EXPECT_FALSE(signUps[0].Success());
+    engine.Steps(5);
+    EXPECT_FALSE(preparing.IsCompleted());
+    EXPECT_TRUE(Complete("Dev").Success());
+    EXPECT_TRUE(Await(preparing)[0].Success());
+}
+
+TEST_F(ProfileCompletionTest, ANewLoadAbortsTheWaitOfTheOldOne) {
+    CancellationTokenSource first;
+    auto old = Prepare(first.Token());
+    engine.PumpUntil([&] { return completionRequests > 0; });
+    first.Cancel();
+    const auto aborted = Await(old);
+    ASSERT_EQ(aborted.size(), 1u);
+    EXPECT_FALSE(aborted[0].Success());
+    EXPECT_TRUE(aborted[0].AbortLoadIfFailed());
+
+    auto next = Prepare();
+    engine.PumpUntil([&] { return completionRequests > 1; });
+    EXPECT_EQ(completionRequests, 2) << "each load asks again, with a waiter of its own";
+    EXPECT_TRUE(Complete("Dev").Success());
+    EXPECT_TRUE(Await(next)[0].Success());
+}
+
+TEST_F(ProfileCompletionTest, WithoutAStudentIdNothingIsSent) {
+    bed.Auth->User.reset();
+    const int sent = bed.CallsOf("LumenspireCompleteProfile");
+    const auto response = Complete("Dev");
+    EXPECT_FALSE(response.Success());
+    EXPECT_EQ(response.Error(), Runtime::GameLoad::Testing::ShippedTexts()->StudentIdNotFoundErrorMessage.GetValue());
+    EXPECT_EQ(bed.CallsOf("LumenspireCompleteProfile"), sent);
+    EXPECT_TRUE(signUps.empty());
+}
+
+class StudentAttributesTest : public ProfileCompletionTest {
+protected:
+    StudentAttributesTest() : ProfileCompletionTest("student-ada") {
+        auto student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        student->StudentId = "student-ada";
+        container->Resolve<Runtime::GameLoad::IStateContainer>()->SetCurrentStudent(student);
+        subscriptions.push_back(
+            container->Resolve<Platform::Bus::ISubscriber<BaseLinkRobloxUsernameEventArgs>>()->Subscribe(
+                [this](const BaseLinkRobloxUsernameEventArgs& args) {
+                    if (const auto* linked = dynamic_cast<const LinkRobloxUsernameSucceededEventArgs*>(&args)) {
+                        links.push_back(linked->LinkedUsername);
+                    }
+                }));
+    }
+    std::vector<std::string> links;
+};
+
+TEST_F(StudentAttributesTest, TheUsernameIsStoredMergedAndAnnouncedUnlessCancelled) {
+    auto attributes = container->Resolve<IStudentAttributesService>();
+    auto stored = attributes->UpdateRobloxUsernameAsync("", {});
+    const auto response = Await(stored);
+    ASSERT_TRUE(response.Success()) << response.Error().value_or("");
+    EXPECT_EQ(links, std::vector<std::string>{""}) << "an empty username is stored and announced too";
+    EXPECT_EQ(
+        container->Resolve<Runtime::GameLoad::IStateContainer>()->CurrentStudent()->GetAttribute("Roblox Username"),
+        std::optional<std::string>(""));
+
+    CancellationTokenSource cancelled;
+    auto late = attributes->UpdateRobloxUsernameAsync("blocky", cancelled.Token());
+    cancelled.Cancel();
+    (void)Await(late);
+    EXPECT_EQ(links, std::vector<std::string>{""}) << "no announcement after the token fired";
+}
+
+}  // namespace
+}  // namespace Runtime::Profile

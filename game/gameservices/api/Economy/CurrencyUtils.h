@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/economy/api/GameCurrencyType.h"
+
+namespace Runtime::GameServices {
+
+// The text ids of the currencies as the hosted economy names them.
+class CurrencyUtils {
+public:
+    // Lower-cased: "coins" or "coin" -> Coin, "petfood" or "pet_food" -> PetFood,
+    // "diamond" -> Diamond. Any other id raises std::logic_error "Currency type " + the id
+    // as given + " is not implemented.".
+    static Runtime::Economy::GameCurrencyType CurrencyStringIdToEnum(std::string_view id);
+    // The same without raising.
+    static std::optional<Runtime::Economy::GameCurrencyType> TryCurrencyStringIdToEnum(std::string_view id);
+    // The member's name: "Coin", "PetFood", "Diamond".
+    static std::string MemberName(Runtime::Economy::GameCurrencyType currency);
+};
+
+}  // namespace Runtime::GameServices

@@ -1,0 +1,95 @@
+#include "game/gameservices/api/GameServicesLifetimeScope.h"
+
+#include <filesystem>
+
+#include "Platform/Di/Lifetime.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Http/IHttpClient.h"
+#include "Platform/Services/EmbeddedGameServices.h"
+#include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
+#include "game/gameservices/api/Economy/GameServicesEconomyService.h"
+#include "game/gameservices/api/GameServicesAuthenticationService.h"
+#include "game/gameservices/api/GameServicesInitializer.h"
+#include "game/gameservices/api/GameServicesPlayerNameService.h"
+#include "game/gameservices/api/RemoteConfig/GameServicesRemoteConfigService.h"
+#include "game/gameservices/api/ServerTime/GameServicesServerTimeService.h"
+#include "base/files/StandardFileReaderService.h"
+#include "base/files/StreamingAssetsEnvironment.h"
+#include "game/logs/api/ErrorReporting.h"
+
+namespace Runtime::GameServices {
+
+namespace {
+
+using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
+using Platform::Services::EmbeddedGameServices;
+
+
+void RegisterEmbeddedBackend(ContainerBuilder& builder,
+                             std::shared_ptr<Platform::Services::EmbeddedServicesOptions> wired) {
+    builder
+        .RegisterFactory<EmbeddedGameServices>([wired](Platform::Di::IObjectResolver& resolver) {
+            auto options = wired ? wired : resolver.TryResolve<Platform::Services::EmbeddedServicesOptions>();
+            if (!options) {
+                throw std::runtime_error("The game services have no settings (EmbeddedServicesOptions) to start with");
+            }
+            return std::make_shared<EmbeddedGameServices>(*options, resolver.TryResolve<Platform::Http::IHttpClient>());
+        })
+        .As<Platform::Services::IServicesCore>()
+        .As<Platform::Services::IPlayerAuthentication>()
+        .As<Platform::Services::ICloudSave>()
+        .As<Platform::Services::IRemoteConfig>()
+        .As<Platform::Services::ICloudCode>()
+        .As<Platform::Services::IEconomy>();
+}
+
+}  // namespace
+
+Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServicesOptions(
+    const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+    const std::filesystem::path& fixturePath) {
+    Platform::Services::EmbeddedServicesOptions options;
+    options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
+    options.FixturePath = fixturePath;
+    auto add = [&options, &authentication, &userPoolIssuer](const std::string& name) {
+        if (name.empty()) return;
+        for (const auto& known : options.Providers) {
+            if (known.Name == name) return;
+        }
+        options.Providers.push_back({name, userPoolIssuer, {authentication.ClientId}});
+    };
+    add(authentication.GameServicesOpenIdProviderName);
+    for (const auto& federated : authentication.FederatedProviders) add(federated.GameServicesOpenIdProviderName);
+    return options;
+}
+
+std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::LoadMultiplayerUntrackedConfigAsset(
+    const Runtime::Files::FileReaderConfig& readerConfig) {
+    Runtime::Files::StandardFileReaderService reader(readerConfig);
+    auto configuration = std::make_shared<MultiplayerUntrackedConfiguration>();
+    configuration->Environment = Runtime::Files::StreamingAssetsEnvironment::ReadEnvironmentName(
+        reader, Platform::Engine::Application::StreamingAssetsPath());
+    if (const auto client = Runtime::Logging::ErrorReporting::CurrentClient()) {
+        Runtime::Logging::Breadcrumb breadcrumb;
+        breadcrumb.Message = "Environment loaded: " + configuration->Environment;
+        breadcrumb.Level = Runtime::Logging::BreadcrumbLevel::Info;
+        breadcrumb.Category = "info";
+        client->AddBreadcrumb(std::move(breadcrumb));
+    }
+    return configuration;
+}
+
+void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
+    builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(ReaderConfig));
+    if (!builder.IsRegistered(typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
+    builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
+    builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();
+    builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Runtime::GameLoad::IGameServices>();
+    builder.Register<GameServicesRemoteConfigService>(Lifetime::Singleton).As<IRemoteConfigService>();
+    builder.Register<GameServicesServerTimeService>(Lifetime::Singleton).As<IServerTimeService>();
+    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf().As<Runtime::Economy::IGameEconomyService>();
+    builder.RegisterEntryPoint<GameServicesPlayerNameService>().AsSelf();
+}
+
+}  // namespace Runtime::GameServices

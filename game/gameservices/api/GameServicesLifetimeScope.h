@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Platform/Services/EmbeddedServicesOptions.h"
+#include "game/gameservices/api/MultiplayerUntrackedConfiguration.h"
+#include "game/auth/api/AuthenticationConfig.h"
+#include "base/files/FileReaderConfig.h"
+#include "game/startup/api/Startup/ModuleLifetimeScope.h"
+
+namespace Runtime::GameServices {
+
+// The game-services module: reads the environment file and registers the backend and
+// every game-services adapter. Registered, in this order:
+//   the MultiplayerUntrackedConfiguration (instance);
+//   the embedded backend (one object as IServicesCore, IPlayerAuthentication, ICloudSave,
+//     IRemoteConfig, ICloudCode and IEconomy), unless a backend is registered already;
+//   GameServicesAuthenticationService as IAuthenticationService; GameServicesCloudSave
+//   as IDataPersistence; GameServicesInitializer as IGameServices;
+//   GameServicesRemoteConfigService as IRemoteConfigService;
+//   GameServicesServerTimeService as IServerTimeService; GameServicesEconomyService as
+//   itself (singletons);
+//   GameServicesPlayerNameService (entry point that starts).
+class GameServicesLifetimeScope : public Runtime::Startup::ModuleLifetimeScope {
+public:
+    // The embedded backend's settings, wired by the scene; null: the
+    // EmbeddedServicesOptions registered in the container.
+    std::shared_ptr<Platform::Services::EmbeddedServicesOptions> ServicesOptions;
+    // The limits of the environment file's read (its wait and its size).
+    Runtime::Files::FileReaderConfig ReaderConfig;
+
+    // Raises std::runtime_error when the environment file cannot give an environment: the
+    // start-up ends there.
+    void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) override;
+
+    // The embedded backend's settings for the user pool of the authentication settings:
+    // its data under the engine's persistent data folder ("GameServices"), the fixture,
+    // and every provider name the game signs in with (the e-mail users' and each federated
+    // provider's) mapped to the user pool's issuer with its app client id, since each of
+    // them signs in with the user pool's ID token.
+    static Platform::Services::EmbeddedServicesOptions MakeServicesOptions(
+        const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+        const std::filesystem::path& fixturePath);
+
+    // The environment file under the streaming-assets folder, read with the shipped-file
+    // reader's bounded wait (StreamingAssetsEnvironment); adds the breadcrumb
+    // "Environment loaded: " + the environment.
+    static std::shared_ptr<MultiplayerUntrackedConfiguration> LoadMultiplayerUntrackedConfigAsset(
+        const Runtime::Files::FileReaderConfig& readerConfig);
+};
+
+}  // namespace Runtime::GameServices

@@ -1,0 +1,242 @@
+#include <sqlite3.h>
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Services/EmbeddedGameServices.h"
+#include "Platform/Services/ServicesException.h"
+#include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
+#include "game/gameservices/api/testing/GameServicesProgram.h"
+
+namespace Runtime::GameServices::Testing {
+namespace {
+
+using Platform::Log::LogType;
+using Platform::Services::ServicesErrorReason;
+using Platform::Services::ServicesException;
+
+// A cloud save whose calls wait until the test ends them, so the order in which the
+// adapter issues them shows.
+class HeldCloudSave final : public Platform::Services::ICloudSave {
+public:
+    struct Call {
+        std::string What;
+        std::shared_ptr<Platform::Async::TaskCompletionSource<void>> Done;
+    };
+
+    Platform::Async::Task<void> SaveAsync(std::map<std::string, std::string> values, Platform::Async::CancellationToken) override {
+        return Hold("save " + values.begin()->first + "=" + values.begin()->second);
+    }
+    Platform::Async::Task<std::map<std::string, std::string>> LoadAsync(std::set<std::string>,
+                                                                        Platform::Async::CancellationToken) override {
+        if (LoadFailure) return Platform::Async::FromException<std::map<std::string, std::string>>(LoadFailure);
+        return Platform::Async::FromResult(std::map<std::string, std::string>{});
+    }
+    Platform::Async::Task<void> DeleteAsync(std::string key, Platform::Async::CancellationToken) override {
+        return Hold("delete " + key);
+    }
+    Platform::Async::Task<std::vector<std::string>> ListAllKeysAsync(Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(std::vector<std::string>{});
+    }
+    Platform::Async::Task<void> DeleteAllAsync(Platform::Async::CancellationToken) override { return Hold("delete all"); }
+
+    std::vector<std::string> Issued() const {
+        std::vector<std::string> issued;
+        for (const Call& call : Calls) issued.push_back(call.What);
+        return issued;
+    }
+
+    std::vector<Call> Calls;
+    std::exception_ptr LoadFailure;
+
+private:
+    Platform::Async::Task<void> Hold(std::string what) {
+        auto done = std::make_shared<Platform::Async::TaskCompletionSource<void>>();
+        Calls.push_back({std::move(what), done});
+        return done->GetTask();
+    }
+};
+
+// The adapter over a held cloud save, with the program's sign-in collection.
+struct HeldAdapter {
+    explicit HeldAdapter(GameServicesProgram& program) {
+        Platform::Di::ContainerBuilder builder;
+        builder.RegisterInstance(program.Collection);
+        builder.RegisterInstance(std::shared_ptr<Platform::Services::ICloudSave>(Backend));
+        builder.Register<GameServicesCloudSave>(Platform::Di::Lifetime::Singleton).As<IDataPersistence>();
+        Container = builder.Build();
+        Adapter = Container->Resolve<IDataPersistence>();
+    }
+    std::shared_ptr<HeldCloudSave> Backend = std::make_shared<HeldCloudSave>();
+    std::shared_ptr<Platform::Di::Container> Container;
+    std::shared_ptr<IDataPersistence> Adapter;
+};
+
+template <typename T>
+ServicesErrorReason ReasonOf(GameServicesProgram& program, Platform::Async::Task<T> task) {
+    try {
+        program.Await(std::move(task));
+    } catch (const ServicesException& error) {
+        return error.Reason();
+    }
+    ADD_FAILURE() << "no ServicesException";
+    return ServicesErrorReason::Unknown;
+}
+
+// Without the game-services sign-in each operation reports its own text and fails:
+// nothing is taken for done, no load for an absent record.
+TEST(CloudSaveAdapterTest, WithoutTheSignInEveryCallReportsAndFails) {
+    GameServicesProgram program;
+    auto cloud = program.Resolve<IDataPersistence>();
+    EXPECT_EQ(ReasonOf(program, cloud->SaveDataAsync("k", "v", {})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(ReasonOf(program, cloud->LoadDataAsync("k", "default", {})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(ReasonOf(program, cloud->DeleteDataAsync("k", {})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(ReasonOf(program, cloud->HasKeyAsync("k", {})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(ReasonOf(program, cloud->DeleteAllAsync({})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(program.Log.ExceptionMessages(),
+              (std::vector<std::string>{"CloudSave: Not authorized trying to save data for key: 'k'",
+                                        "CloudSave: Not authorized trying to load data for key: 'k'",
+                                        "CloudSave: Not authorized trying to delete data for key: 'k'",
+                                        "CloudSave: Not authorized trying to check if key exists: 'k'",
+                                        "CloudSave: Not authorized trying to delete all data"}));
+}
+
+TEST(CloudSaveAdapterTest, RecordsRoundTripAndAMissingKeyGivesTheDefault) {
+    GameServicesProgram program;
+    ASSERT_TRUE(program.SignIn().Success());
+    auto cloud = program.Resolve<IDataPersistence>();
+    EXPECT_EQ(program.Await(cloud->LoadDataAsync("student-ada_Profile", "default", {})), "default");
+    EXPECT_FALSE(program.Await(cloud->HasKeyAsync("student-ada_Profile", {})));
+    program.Await(cloud->SaveDataAsync("student-ada_Profile", "H4sIAAAA", {}));
+    EXPECT_EQ(program.Await(cloud->LoadDataAsync("student-ada_Profile", "default", {})), "H4sIAAAA");
+    EXPECT_TRUE(program.Await(cloud->HasKeyAsync("student-ada_Profile", {})));
+    program.Await(cloud->DeleteDataAsync("student-ada_Profile", {}));
+    program.Await(cloud->DeleteDataAsync("student-ada_Profile", {}));  // nothing left: done all the same
+    program.Await(cloud->SaveDataAsync("a", "1", {}));
+    program.Await(cloud->DeleteAllAsync({}));
+    EXPECT_FALSE(program.Await(cloud->HasKeyAsync("a", {})));
+    EXPECT_TRUE(program.Log.Exceptions().empty());
+    EXPECT_TRUE(program.Log.Lines(LogType::Warning).empty());
+}
+
+// A load that fails for any reason but not-found raises: the profile store must never
+// write defaults over a record it could not read. Not-found is the absent key.
+TEST(CloudSaveAdapterTest, AFailedLoadRaisesWhileNotFoundGivesTheDefault) {
+    GameServicesProgram program;
+    ASSERT_TRUE(program.SignIn().Success());
+    HeldAdapter held(program);
+    held.Backend->LoadFailure = std::make_exception_ptr(ServicesException(ServicesErrorReason::ServiceUnavailable, "locked"));
+    EXPECT_EQ(ReasonOf(program, held.Adapter->LoadDataAsync("profile", "default", {})), ServicesErrorReason::ServiceUnavailable);
+    EXPECT_EQ(program.Log.ExceptionMessages(), std::vector<std::string>{"locked"});
+
+    held.Backend->LoadFailure = std::make_exception_ptr(ServicesException(ServicesErrorReason::NotFound, "no such key"));
+    EXPECT_EQ(program.Await(held.Adapter->LoadDataAsync("profile", "default", {})), "default");
+    held.Backend->LoadFailure = std::make_exception_ptr(Platform::Async::OperationCanceledException());
+    EXPECT_THROW(program.Await(held.Adapter->LoadDataAsync("profile", "default", {})), Platform::Async::OperationCanceledException);
+    EXPECT_EQ(program.Log.Exceptions().size(), 1u);
+}
+
+// A save that the store refuses (another process holds its lock past the busy wait)
+// fails the call and is reported, instead of passing for saved.
+TEST(CloudSaveAdapterTest, AFailedWriteIsReportedAsAFailure) {
+    ProgramSetup setup;
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.BusyTimeoutMilliseconds = 50; };
+    GameServicesProgram program(setup);
+    ASSERT_TRUE(program.SignInAndSettle());
+    auto cloud = program.Resolve<IDataPersistence>();
+    program.Await(cloud->SaveDataAsync("profile", "before", {}));
+    sqlite3* opened = nullptr;
+    const auto path = program.Resolve<Platform::Services::EmbeddedGameServices>()->DatabasePath("local");
+    const int openResult = sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(opened, sqlite3_close);
+    ASSERT_EQ(openResult, SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ReasonOf(program, cloud->SaveDataAsync("profile", "lost", {})), ServicesErrorReason::ServiceUnavailable);
+    EXPECT_EQ(ReasonOf(program, cloud->DeleteDataAsync("profile", {})), ServicesErrorReason::ServiceUnavailable);
+    sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_EQ(program.Log.Exceptions().size(), 2u);
+    EXPECT_EQ(program.Await(cloud->LoadDataAsync("profile", "default", {})), "before");
+}
+
+// Writes of one key go out one at a time in call order; other keys do not wait. A write
+// cancelled while it waits is never sent, and the one behind it still waits for the
+// one before it.
+TEST(CloudSaveAdapterTest, WritesOfOneKeyGoOutOneAtATimeInOrder) {
+    GameServicesProgram program;
+    ASSERT_TRUE(program.SignIn().Success());
+    HeldAdapter held(program);
+    auto& backend = *held.Backend;
+    Platform::Async::CancellationTokenSource cancel;
+    auto first = held.Adapter->SaveDataAsync("profile", "1", {});
+    auto second = held.Adapter->SaveDataAsync("profile", "2", {});
+    auto other = held.Adapter->SaveDataAsync("quests", "q", {});
+    auto cancelled = held.Adapter->DeleteDataAsync("profile", cancel.Token());
+    auto last = held.Adapter->SaveDataAsync("profile", "3", {});
+    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save quests=q"}));
+    cancel.Cancel();
+    EXPECT_TRUE(cancelled.IsCanceled());
+
+    backend.Calls[0].Done->TrySetResult();
+    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save quests=q", "save profile=2"}));
+    backend.Calls[2].Done->TrySetResult();
+    EXPECT_EQ(backend.Issued().back(), "save profile=3");
+    backend.Calls[3].Done->TrySetResult();
+    backend.Calls[1].Done->TrySetResult();
+    for (auto* task : {&first, &second, &other, &last}) EXPECT_TRUE(task->IsCompletedSuccessfully());
+    EXPECT_EQ(backend.Calls.size(), 4u);
+}
+
+// How each failure is logged, walking through nested failures.
+TEST(CloudSaveAdapterTest, FailuresAreSortedForTheLog) {
+    using Platform::Services::ServicesHttpException;
+    struct Case {
+        const char* Name;
+        std::exception_ptr Failure;
+        bool NotFoundIsSafe;
+        std::size_t Exceptions;
+        std::size_t Warnings;
+    };
+    auto nested = [](std::exception_ptr inner) {
+        try {
+            std::rethrow_exception(inner);
+        } catch (...) {
+            try {
+                std::throw_with_nested(std::runtime_error("request failed"));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
+    auto services = [](ServicesErrorReason reason) { return std::make_exception_ptr(ServicesException(reason, "x")); };
+    const Case cases[] = {
+        {"cancellation", std::make_exception_ptr(Platform::Async::OperationCanceledException()), false, 0, 0},
+        {"HTTP 503", std::make_exception_ptr(ServicesHttpException(503, "unavailable")), false, 1, 0},
+        {"HTTP 501", std::make_exception_ptr(ServicesHttpException(501, "not implemented")), false, 0, 1},
+        {"HTTP 429", std::make_exception_ptr(ServicesHttpException(429, "throttled")), false, 0, 1},
+        {"no connection", services(ServicesErrorReason::NoInternetConnection), false, 0, 0},
+        {"not found, safe", services(ServicesErrorReason::NotFound), true, 0, 0},
+        {"not found on save", services(ServicesErrorReason::NotFound), false, 1, 0},
+        {"too many keys", services(ServicesErrorReason::KeyLimitExceeded), true, 1, 0},
+        {"nested no connection", nested(services(ServicesErrorReason::NoInternetConnection)), false, 0, 0},
+        {"nested HTTP 404", nested(std::make_exception_ptr(ServicesHttpException(404, "gone"))), false, 0, 1},
+        {"anything else", std::make_exception_ptr(std::logic_error("bug")), false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Platform::Testing::ScopedRecordingLogHandler log;
+        GameServicesCloudSave::ProcessCloudSaveException(c.Failure, c.NotFoundIsSafe);
+        EXPECT_EQ(log.Exceptions().size(), c.Exceptions);
+        EXPECT_EQ(log.Lines(LogType::Warning).size(), c.Warnings);
+    }
+}
+
+}  // namespace
+}  // namespace Runtime::GameServices::Testing

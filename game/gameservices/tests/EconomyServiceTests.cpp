@@ -1,0 +1,234 @@
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Services/EmbeddedGameServices.h"
+#include "Platform/Services/ServicesException.h"
+#include "Platform/Testing/SteppedLoop.h"
+#include "game/gameservices/api/Economy/GameServicesEconomyService.h"
+#include "game/gameservices/api/testing/GameServicesProgram.h"
+
+namespace Runtime::GameServices::Testing {
+namespace {
+
+using Runtime::Economy::GameCurrencyType;
+using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+
+constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t Cached(GameServicesEconomyService& economy, GameCurrencyType currency) {
+    std::int64_t balance = -1;
+    return economy.TryGetCachedBalance(currency, balance) ? balance : -1;
+}
+
+Platform::Async::Task<void> Publish(GameServicesProgram& program, std::shared_ptr<const GameLoadStateChangeEventArgs> state) {
+    return program.Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(std::move(state), {});
+}
+
+// Over the embedded backend and the fixture's currencies (COINS without a maximum,
+// PET_FOOD up to 100).
+TEST(GameServicesEconomyServiceTest, LimitsChangesAndSets) {
+    GameServicesProgram program;
+    ASSERT_TRUE(program.SignIn().Success());
+    auto economy = program.Resolve<GameServicesEconomyService>();
+    EXPECT_TRUE(program.Await(economy->InitializeAsync({})));
+    EXPECT_EQ(economy->GetBalanceLimits(GameCurrencyType::Coin), (std::pair<std::int64_t, std::int64_t>{0, Largest}));
+    EXPECT_EQ(economy->GetBalanceLimits(GameCurrencyType::PetFood), (std::pair<std::int64_t, std::int64_t>{0, 100}));
+    try {
+        economy->GetBalanceLimits(GameCurrencyType::Diamond);
+        ADD_FAILURE() << "Diamond has limits";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Currency definition not found for Diamond");
+    }
+    EXPECT_TRUE(economy->IsCurrencySupported(GameCurrencyType::Coin));
+    EXPECT_TRUE(economy->IsCurrencySupported(GameCurrencyType::PetFood));
+    EXPECT_FALSE(economy->IsCurrencySupported(GameCurrencyType::Diamond));
+
+    EXPECT_EQ(program.Await(economy->ChangeCurrencyInternalAsync(GameCurrencyType::Coin, 5)), 5);
+    EXPECT_EQ(program.Await(economy->ChangeCurrencyInternalAsync(GameCurrencyType::Coin, -5)), 0);
+    EXPECT_EQ(program.Await(economy->SetCurrencyInternalAsync(GameCurrencyType::PetFood, 7)), 7);
+    EXPECT_THROW(program.Await(economy->ChangeCurrencyInternalAsync(GameCurrencyType::PetFood, 200)),
+                 Platform::Services::ServicesException);
+    EXPECT_THROW(program.Await(economy->ChangeCurrencyInternalAsync(GameCurrencyType::Coin, -1)),
+                 Platform::Services::ServicesException);
+    EXPECT_EQ(program.Await(economy->GetBalanceAsync(GameCurrencyType::PetFood, {})), 7);
+}
+
+// GameReady loads every balance into the cache; a later state up to PreparingLoad clears
+// it; a balance changed by another backend object on the same data (another process)
+// reaches the cache through the balance-updated notice, during a session only.
+TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesElsewhere) {
+    ProgramSetup setup;
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.BalancePollIntervalSeconds = 1.0; };
+    GameServicesProgram program(setup);
+    ASSERT_TRUE(program.SignIn().Success());
+    auto economy = program.Resolve<GameServicesEconomyService>();
+    auto elsewhere = std::make_unique<Platform::Services::EmbeddedGameServices>(*program.Options, program.Resolve<Platform::Http::IHttpClient>());
+    program.Await(elsewhere->InitializeAsync({"local", "Server"}, {}));
+    program.Await(elsewhere->SignInWithOpenIdConnectAsync("oidc-brightmantle", MintIdToken("ada"), {true}, {}));
+    program.Await(elsewhere->SetBalanceAsync("COINS", 30, {}));
+
+    program.Await(Publish(program, std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada")));
+    ASSERT_TRUE(program.Engine().PumpUntil([&] { return Cached(*economy, GameCurrencyType::Coin) == 30; }, 0.0));
+    EXPECT_EQ(Cached(*economy, GameCurrencyType::PetFood), 0);
+
+    program.Await(elsewhere->IncrementBalanceAsync("COINS", 12, {}));
+    program.Engine().Step(1.0);
+    ASSERT_TRUE(program.Engine().PumpUntil([&] { return Cached(*economy, GameCurrencyType::Coin) == 42; }, 0.0));
+
+    program.Await(Publish(program, std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>()));
+    EXPECT_EQ(Cached(*economy, GameCurrencyType::Coin), -1) << "cleared";
+    program.Await(elsewhere->IncrementBalanceAsync("COINS", 1, {}));
+    program.Engine().Step(1.0);
+    program.Engine().Steps(30, 0.0);
+    EXPECT_EQ(Cached(*economy, GameCurrencyType::Coin), -1) << "no session, nothing stored";
+    elsewhere.reset();
+}
+
+// Fakes of the start and of the economy, each held until the test lets it go.
+class HeldGameServices final : public Runtime::GameLoad::IGameServices {
+public:
+    std::string InitializedEnvironmentName() const override { return "local"; }
+    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+        ++Starts;
+        return Start.GetTask();
+    }
+    int Starts = 0;
+    Platform::Async::TaskCompletionSource<Runtime::Requests::GameInitializationResult> Start;
+};
+
+class HeldEconomy final : public Platform::Services::IEconomy {
+public:
+    using Balances = std::vector<Platform::Services::PlayerBalance>;
+
+    Platform::Async::Task<void> SyncConfigurationAsync(Platform::Async::CancellationToken) override {
+        if (++Syncs <= FailingSyncs) {
+            return Platform::Async::FromException(std::make_exception_ptr(std::runtime_error("sync failed")));
+        }
+        return Platform::Async::CompletedTask();
+    }
+    std::vector<Platform::Services::CurrencyDefinition> GetCurrencies() const override {
+        return {{"COINS", "Coins", 0, 0}, {"PET_FOOD", "Pet Food", 0, 100}};
+    }
+    Platform::Async::Task<Balances> GetBalancesAsync(Platform::Async::CancellationToken) override {
+        auto held = std::make_shared<Platform::Async::TaskCompletionSource<Balances>>();
+        Loads.push_back(held);
+        return held->GetTask();
+    }
+    Platform::Async::Task<Platform::Services::PlayerBalance> GetBalanceAsync(std::string, Platform::Async::CancellationToken) override {
+        return Refused<Platform::Services::PlayerBalance>();
+    }
+    Platform::Async::Task<Platform::Services::PlayerBalance> IncrementBalanceAsync(std::string, std::int32_t,
+                                                                                  Platform::Async::CancellationToken) override {
+        return Refused<Platform::Services::PlayerBalance>();
+    }
+    Platform::Async::Task<Platform::Services::PlayerBalance> DecrementBalanceAsync(std::string, std::int32_t,
+                                                                                  Platform::Async::CancellationToken) override {
+        return Refused<Platform::Services::PlayerBalance>();
+    }
+    Platform::Async::Task<Platform::Services::PlayerBalance> SetBalanceAsync(std::string, std::int64_t,
+                                                                            Platform::Async::CancellationToken) override {
+        return Refused<Platform::Services::PlayerBalance>();
+    }
+    Platform::Services::ServicesEvent<std::string>& BalanceUpdated() override { return Updated; }
+
+    int Syncs = 0;
+    int FailingSyncs = 0;
+    std::vector<std::shared_ptr<Platform::Async::TaskCompletionSource<Balances>>> Loads;
+    Platform::Services::ServicesEvent<std::string> Updated;
+
+private:
+    template <typename T>
+    static Platform::Async::Task<T> Refused() {
+        return Platform::Async::FromException<T>(std::make_exception_ptr(std::logic_error("not scripted")));
+    }
+};
+
+struct HeldEconomyProgram {
+    HeldEconomyProgram() {
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
+        builder.RegisterInstance(std::shared_ptr<Runtime::GameLoad::IGameServices>(Start));
+        builder.RegisterInstance(std::shared_ptr<Platform::Services::IEconomy>(Economy));
+        builder.Register<GameServicesEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf();
+        Container = builder.Build();
+        Service = Container->Resolve<GameServicesEconomyService>();
+    }
+    ~HeldEconomyProgram() { Container->Dispose(); }
+
+    void Publish(std::shared_ptr<const GameLoadStateChangeEventArgs> state) {
+        auto publishing = Container->Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(
+            std::move(state), {});
+        ASSERT_TRUE(publishing.IsCompletedSuccessfully());
+    }
+
+    Platform::Testing::SteppedLoop Loop;
+    Platform::Testing::ScopedRecordingLogHandler Log;
+    std::shared_ptr<HeldGameServices> Start = std::make_shared<HeldGameServices>();
+    std::shared_ptr<HeldEconomy> Economy = std::make_shared<HeldEconomy>();
+    std::shared_ptr<Platform::Di::Container> Container;
+    std::shared_ptr<GameServicesEconomyService> Service;
+};
+
+// A caller that gives up its wait leaves the shared start running: it is the start the
+// next caller gets, with no second one.
+TEST(GameServicesEconomyServiceTest, ACancelledStartIsFollowedByAWorkingOne) {
+    HeldEconomyProgram program;
+    Platform::Async::CancellationTokenSource cancel;
+    auto cancelled = program.Service->InitializeAsync(cancel.Token());
+    cancel.Cancel();
+    ASSERT_TRUE(cancelled.IsCompleted());
+    EXPECT_THROW(cancelled.GetResult(), Platform::Async::OperationCanceledException);
+
+    auto working = program.Service->InitializeAsync({});
+    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
+    ASSERT_TRUE(working.IsCompleted());
+    EXPECT_TRUE(working.GetResult());
+    EXPECT_EQ(program.Start->Starts, 1);
+    EXPECT_EQ(program.Economy->Syncs, 1);
+    EXPECT_EQ(program.Economy->Updated.Count(), 1u) << "the balance-updated notice followed once";
+}
+
+TEST(GameServicesEconomyServiceTest, AFailedStartIsTriedAgain) {
+    HeldEconomyProgram program;
+    program.Economy->FailingSyncs = 1;
+    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
+    auto failed = program.Service->InitializeAsync({});
+    ASSERT_TRUE(failed.IsCompleted());
+    EXPECT_THROW(failed.GetResult(), std::runtime_error);
+    auto again = program.Service->InitializeAsync({});
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(again.GetResult());
+    EXPECT_EQ(program.Economy->Syncs, 2);
+    EXPECT_EQ(program.Economy->Updated.Count(), 1u);
+}
+
+// Two GameReady states with a sign-in state between them: the first session's balance
+// load, answered late, writes nothing; the second's does.
+TEST(GameServicesEconomyServiceTest, AnEarlierSessionsLoadNeverWritesIntoTheNext) {
+    HeldEconomyProgram program;
+    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
+    program.Publish(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.Publish(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.Publish(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ben"));
+    ASSERT_EQ(program.Economy->Loads.size(), 2u);
+    program.Economy->Loads[0]->TrySetResult({{"COINS", 11}});
+    EXPECT_EQ(Cached(*program.Service, GameCurrencyType::Coin), -1);
+    program.Economy->Loads[1]->TrySetResult({{"COINS", 22}, {"PET_FOOD", 3}});
+    EXPECT_EQ(Cached(*program.Service, GameCurrencyType::Coin), 22);
+    EXPECT_EQ(Cached(*program.Service, GameCurrencyType::PetFood), 3);
+    EXPECT_TRUE(program.Log.Exceptions().empty());
+}
+
+}  // namespace
+}  // namespace Runtime::GameServices::Testing

@@ -1,0 +1,120 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Services/IServicesCore.h"
+#include "game/gameservices/api/GameServicesInitializer.h"
+#include "game/gameservices/api/testing/GameServicesProgram.h"
+
+namespace Runtime::GameServices::Testing {
+namespace {
+
+using Platform::Log::LogType;
+using Runtime::Events::GameEnvironmentInitializedEventArgs;
+using Runtime::GameLoad::IGameServices;
+using Runtime::Requests::GameInitializationResult;
+
+TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
+    ProgramSetup setup;
+    setup.EnvironmentFile = std::nullopt;
+    EXPECT_THROW(GameServicesProgram{setup}, std::runtime_error);
+}
+
+// Two callers before the start completes: one start, one result, one announcement, and
+// the environment name known by the time the result is.
+TEST(GameServicesInitializerTest, CallersShareOneStartAndItsAnnouncement) {
+    ProgramSetup setup;
+    setup.EnvironmentFile = R"({"Environment": "production"})";
+    GameServicesProgram program(setup);
+    auto services = program.Resolve<IGameServices>();
+    std::vector<std::string> announced;
+    auto subscription = program.Resolve<Platform::Bus::IAsyncSubscriber<GameEnvironmentInitializedEventArgs>>()->Subscribe(
+        [&announced](std::shared_ptr<const GameEnvironmentInitializedEventArgs> args,
+                     Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+            announced.push_back(args->GameInitializationResult().EnvironmentName());
+            co_return;
+        });
+    EXPECT_EQ(services->InitializedEnvironmentName(), "");
+    auto first = services->InitializeAsync();
+    auto second = services->InitializeAsync();
+    const GameInitializationResult one = program.Await(std::move(first));
+    const GameInitializationResult two = program.Await(std::move(second));
+    EXPECT_TRUE(one.Success());
+    EXPECT_EQ(one.EnvironmentName(), "production");
+    EXPECT_EQ(two.EnvironmentName(), "production");
+    EXPECT_EQ(services->InitializedEnvironmentName(), "production");
+    EXPECT_TRUE(program.Await(services->InitializeAsync()).Success()) << "a success is kept";
+    EXPECT_EQ(announced, std::vector<std::string>{"production"});
+    EXPECT_EQ(program.Resolve<Platform::Services::IServicesCore>()->Options().EnvironmentName, "production");
+}
+
+// A failed start is not the result for good: once the cause is gone, the next call
+// starts again (a total restart of the game load recovers).
+TEST(GameServicesInitializerTest, AFailedStartIsTriedAgain) {
+    ProgramSetup setup;
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) {
+        options.FixturePath = options.DataFolder.parent_path() / "fixture.json";
+    };
+    GameServicesProgram program(setup);
+    auto services = program.Resolve<IGameServices>();
+    const GameInitializationResult failed = program.Await(services->InitializeAsync());
+    EXPECT_FALSE(failed.Success());
+    EXPECT_EQ(services->InitializedEnvironmentName(), "");
+    EXPECT_TRUE(program.Log.Contains(LogType::Error, "environment 'local' with profile 'MainPlayer'"));
+    EXPECT_EQ(program.Log.Exceptions().size(), 1u);
+
+    WriteFile(program.Root() / "fixture.json", R"({"Economy": {"Currencies": [{"Id": "COINS"}]}})");
+    const GameInitializationResult again = program.Await(services->InitializeAsync());
+    EXPECT_TRUE(again.Success());
+    EXPECT_EQ(services->InitializedEnvironmentName(), "local");
+}
+
+TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPool) {
+    GameServicesProgram program;
+    Runtime::Auth::AuthenticationConfig authentication;
+    authentication.ClientId = "app-client";
+    for (const char* name : {"oidc-brightmantle-apple", "oidc-brightmantle-google", "oidc-brightmantle"}) {
+        Runtime::Auth::FederatedProviderConfig federated;
+        federated.GameServicesOpenIdProviderName = name;
+        authentication.FederatedProviders.push_back(federated);
+    }
+    const auto options = GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
+    ASSERT_EQ(options.Providers.size(), 3u);
+    EXPECT_EQ(options.Providers[0].Name, "oidc-brightmantle");
+    EXPECT_EQ(options.Providers[1].Name, "oidc-brightmantle-apple");
+    for (const auto& provider : options.Providers) {
+        EXPECT_EQ(provider.Issuer, "https://pool.example/p1");
+        EXPECT_EQ(provider.ClientIds, std::vector<std::string>{"app-client"});
+    }
+    EXPECT_EQ(options.DataFolder, program.Root() / "data" / "GameServices");
+    EXPECT_EQ(options.FixturePath, "/f.json");
+}
+
+TEST(GameServicesInitializerTest, TheProfileTellsServerCloneAndPlayerApart) {
+    struct Case {
+        const char* Name;
+        bool Server;
+        const char* DataFolder;
+        const char* Profile;
+    };
+    const Case cases[] = {
+        {"server", true, "data", "Server"},
+        {"clone", false, "korvo_clone_0", "ClonePlayer"},
+        {"player", false, "data", "MainPlayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ProgramSetup setup;
+        setup.Server = c.Server;
+        setup.DataFolderName = c.DataFolder;
+        GameServicesProgram program(setup);
+        EXPECT_EQ(GameServicesInitializer::GetProfileName(), c.Profile);
+        ASSERT_TRUE(program.Await(program.Resolve<IGameServices>()->InitializeAsync()).Success());
+        EXPECT_EQ(program.Resolve<Platform::Services::IServicesCore>()->Options().ProfileName, c.Profile);
+    }
+}
+
+}  // namespace
+}  // namespace Runtime::GameServices::Testing

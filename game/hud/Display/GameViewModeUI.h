@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/startup/api/Settings/GameViewMode.h"
+#include "game/startup/api/Settings/IGameSettings.h"
+#include "game/ui/api/Forms/SwitchToggle.h"
+#include "game/ui/api/Tooltips/UITooltipListener.h"
+
+namespace Runtime::Hud {
+
+// The switch between the tower view and the roaming view, with a tooltip naming the
+// other view. The switch follows the setting; turning it asks the settings for the mode.
+class GameViewModeUI : public Runtime::Components::CompositeSubscriberComponent {
+public:
+    Platform::Engine::ObjectHandle<Runtime::UI::SwitchToggle> viewSwitchToggle;
+    Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener> gameViewModeTooltipItem;
+    Runtime::Settings::GameViewMode viewToggleOnValue = Runtime::Settings::GameViewMode::Roaming;
+    Runtime::Settings::GameViewMode viewToggleOffValue = Runtime::Settings::GameViewMode::Tower;
+
+protected:
+    void OnConstruct() override;
+    std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
+    void OnDestroy() override;
+
+private:
+    std::string TooltipText(Runtime::Settings::GameViewMode mode) const;
+    void SyncSwitch();
+    void OnSwitchChanged(bool isOn);
+
+    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
+    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Runtime::UI::ITooltip> _tooltip;
+    Platform::Ui::UIEvent<bool>::ListenerId _switchListener = 0;
+};
+
+}  // namespace Runtime::Hud

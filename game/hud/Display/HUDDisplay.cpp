@@ -1,0 +1,140 @@
+#include "game/hud/Display/HUDDisplay.h"
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Ui/LayoutRebuilder.h"
+#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/startup/api/Config/SchoolShopCategoryConditions.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
+#include "game/ui/api/Tooltips/ITooltip.h"
+
+namespace Runtime::Hud {
+
+using Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs;
+using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+using Runtime::GameLoad::GameState;
+using Runtime::Tower::TowerStatusChangedEventArgs;
+
+void HUDDisplay::OnConstruct() {
+    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    // Until the tower subsystem registers the own tower, it reads as one never built.
+    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
+    _economy = Resolver().Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();
+    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
+    _audio = Resolver().TryResolve<Runtime::Audio::IAudioManager>();
+    ComputeQuestsMeter();
+    BindTooltips();
+    if (auto* root = layoutRoot.Get()) Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+}
+
+std::vector<Platform::Bus::Subscription> HUDDisplay::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
+        [this](const TowerStatusChangedEventArgs& message) {
+            if (message.Tower() != _playerTower.get()) return;
+            if (message.State() == Runtime::Tower::TowerState::Ready) OnOwnTowerReady();
+            ComputeQuestsMeter();
+        }));
+    subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
+            if (!message) return Platform::Async::CompletedTask();
+            if (message->GameState() == GameState::GameReady) {
+                OnGameReady();
+            } else {
+                _instantCurrencySet = true;
+                _questsMeterValue = 0;
+                ComputeQuestsMeter();
+            }
+            return Platform::Async::CompletedTask();
+        }));
+    subscriptions.push_back(
+        Resolver().Resolve<Platform::Bus::ISubscriber<PlayerCurrencyBalanceChangedEventArgs>>()->Subscribe(
+            [this](const PlayerCurrencyBalanceChangedEventArgs&) { RepaintCurrencies(); }));
+    return subscriptions;
+}
+
+void HUDDisplay::BindTooltips() {
+    auto tooltip = Resolver().TryResolve<Runtime::UI::ITooltip>();
+    auto bind = [&](const std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>>& items,
+                    Runtime::UI::UITooltipListener::ContentResolver content) {
+        for (const auto& item : items) {
+            if (auto* listener = item.Get()) listener->Repaint(tooltip, content, false);
+        }
+    };
+    bind(standardsCompletedTooltipItems, [this] { return TooltipText(_localization->PowerLevelTooltip); });
+    bind(coinTooltipItems, [this] { return TooltipText(_localization->CoinsTooltip); });
+    bind(xpTooltipItems, [this] { return TooltipText(_localization->XpTooltip); });
+    bind(diamondsTooltipItems, [this] { return DiamondsTooltipText(); });
+}
+
+std::string HUDDisplay::TooltipText(const Runtime::Localization::LocalizedText& text) const {
+    if (!_playerTower->DataContext()) return {};
+    return text.GetValue();
+}
+
+std::string HUDDisplay::DiamondsTooltipText() const {
+    return TooltipText(AnySchoolRuleHolds() ? _localization->MoneyDiamondsTooltip
+                                            : _localization->PremiumDiamondsTooltip);
+}
+
+bool HUDDisplay::AnySchoolRuleHolds() const {
+    const auto student = _stateContainer->CurrentStudent();
+    return Runtime::Config::AnySchoolShopCategoryGroupMet(_gameConfig->SchoolsShopCategoryConditions, student.get());
+}
+
+void HUDDisplay::ComputeQuestsMeter() {
+    int value = 0;
+    int target = 0;
+    if (const auto* stack = _playerTower->DataContext()) {
+        const auto progress = stack->CalculateDailyStreakProgress(stack->CompletedDailyBlock());
+        value = progress.Done;
+        target = progress.Target;
+    }
+    // The meter fills at the daily target the stack reports (one block a day), so the
+    // lightning marks the moment that target is reached.
+    if (target > 0 && _questsMeterValue != target && value == target) {
+        if (auto* animator = lightningStrikeAnimator.Get()) animator->SetTrigger(ThunderTrigger);
+        if (_audio && lightingAudioClip) _audio->PlaySE(lightingAudioClip, 0.0f);
+    }
+    _questsMeterValue = value;
+}
+
+void HUDDisplay::OnOwnTowerReady() {
+    const auto* stack = _playerTower->DataContext();
+    if (!stack) return;
+    const std::string standards = std::to_string(stack->CompletedStandardsCount());
+    const std::string xp = std::to_string(stack->GetXpDetails().Earned);
+    for (const auto& text : standardsCompletedTexts) {
+        if (auto* label = text.Get()) label->SetText(standards);
+    }
+    for (const auto& text : xpCompletedTexts) {
+        if (auto* label = text.Get()) label->SetText(xp);
+    }
+}
+
+void HUDDisplay::OnGameReady() {
+    if (_playerTower->TowerState() == Runtime::Tower::TowerState::Ready &&
+        _notifications->ShouldNotifyTowerStateChanges()) {
+        _notifications->Success(_localization->LocalTowerIsReadyMsg.GetValue(),
+                                Runtime::Presentation::NotificationFlags::All, std::nullopt);
+    }
+    const bool ruleHolds = AnySchoolRuleHolds();
+    for (const auto& handle : schoolShopCategoryStudentObjects) {
+        if (auto* object = handle.Get()) object->SetActive(!ruleHolds);
+    }
+    if (auto* root = layoutRoot.Get()) Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediateRecursive(*root);
+}
+
+void HUDDisplay::RepaintCurrencies() {
+    for (const auto& [currency, display] : currencyDisplays) {
+        std::int64_t balance = 0;
+        if (display && _economy->TryGetCachedBalance(currency, balance)) display->Set(balance, _instantCurrencySet);
+    }
+    _instantCurrencySet = false;
+}
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,18 @@
+#include "game/hud/Display/LuckDisplay.h"
+
+#include <cmath>
+
+namespace Runtime::Hud {
+
+void LuckDisplay::PostInitialization() {
+    if (const auto* attribute = TryGetAttribute()) Show(*attribute, true);
+}
+
+void LuckDisplay::OnAttributeUpdated(const Runtime::World::CharacterAttribute& attribute) { Show(attribute, false); }
+
+void LuckDisplay::Show(const Runtime::World::CharacterAttribute& attribute, bool instant) {
+    if (!luckDisplay) return;
+    luckDisplay->Set(static_cast<std::int64_t>(std::nearbyint(attribute.Value())), instant);
+}
+
+}  // namespace Runtime::Hud

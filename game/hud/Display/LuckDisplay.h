@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/world/api/Components/CharacterAttributeListener.h"
+#include "game/hud/Currency/CurrencyDisplay.h"
+
+namespace Runtime::Hud {
+
+// The local character's luck as a counter: set at once when the game is ready, animated
+// on every later change.
+class LuckDisplay : public Runtime::Components::CharacterAttributeListener {
+public:
+    static constexpr const char* LuckAttributeName = "Luck";
+
+    std::shared_ptr<CurrencyDisplay> luckDisplay;
+
+protected:
+    std::string AttributeName() const override { return LuckAttributeName; }
+    void PostInitialization() override;
+    void OnAttributeUpdated(const Runtime::World::CharacterAttribute& attribute) override;
+
+private:
+    void Show(const Runtime::World::CharacterAttribute& attribute, bool instant);
+};
+
+}  // namespace Runtime::Hud

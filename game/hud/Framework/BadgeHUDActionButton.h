@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/Ui/IPointerClickHandler.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "game/hud/Framework/BadgeElements.h"
+
+namespace Runtime::Hud {
+
+// A HUD button with a badge, hidden when the button is constructed; a feature's button
+// shows it when it has news.
+class BadgeHUDActionButton : public Runtime::Components::CompositeSubscriberComponent,
+                             public Platform::Ui::IPointerClickHandler {
+public:
+    // Content.
+    BadgeElements badgeElements;
+
+protected:
+    void OnConstruct() override { badgeElements.SetVisible(false); }
+};
+
+}  // namespace Runtime::Hud

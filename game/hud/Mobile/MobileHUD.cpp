@@ -1,0 +1,37 @@
+#include "game/hud/Mobile/MobileHUD.h"
+
+#include "Platform/Bus/Interfaces.h"
+#include "game/input/api/MobileInputStateChangedEventArgs.h"
+#include "game/ui/api/Positioners/CanvasGroupExtensions.h"
+
+namespace Runtime::Hud {
+
+using Runtime::Input::MobileInputState;
+using Runtime::Input::MobileInputStateChangedEventArgs;
+
+void MobileHUD::Awake() {
+    SubscriberComponentWithSettings::Awake();
+    SetVisible(false);
+}
+
+void MobileHUD::OnConstruct() {
+    SubscriberComponentWithSettings::OnConstruct();
+    SetVisible(false);
+}
+
+std::vector<Platform::Bus::Subscription> MobileHUD::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions = SubscriberComponentWithSettings::SubscribeToEvents();
+    subscriptions.push_back(
+        Resolver().Resolve<Platform::Bus::ISubscriber<MobileInputStateChangedEventArgs>>()->Subscribe(
+            [this](const MobileInputStateChangedEventArgs& message) {
+                SetVisible(Runtime::Input::HasFlag(message.State(), MobileInputState::Visible));
+            }));
+    return subscriptions;
+}
+
+void MobileHUD::SetVisible(bool visible) {
+    if (Platform::Ui::CanvasGroup* group = canvasGroup.Get())
+        Runtime::UI::CanvasGroupExtensions::SetVisible(*group, visible);
+}
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/api/INotificationService.h"
+#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
+#include "game/ui/api/ILoadingPopup.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+
+namespace Runtime::Hud {
+
+// Tells the user that the own tower is being refreshed: a loading popup when the refresh
+// follows a return from a link the user opened (the tower may change under them), a
+// notice in testing mode otherwise, and also when the scene has no loading popup.
+//   inputs: refresh state changes;
+//   state:  the loading-popup operation it opened, if any (a later one replaces it);
+//   output: the popup shown and dismissed, the notice.
+class TowerRefreshUI : public Runtime::Components::CompositeSubscriberComponent {
+public:
+    static constexpr float NotificationLifetime = 5.0f;
+
+    const std::string& LoadingOperationId() const { return _loadingOperationId; }
+
+protected:
+    void OnConstruct() override;
+    std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
+
+private:
+    void OnRefreshStateChanged(const Runtime::Tower::TowerRefreshStateChangedEventArgs& message);
+    void NotifyRefreshing();
+
+    std::shared_ptr<Runtime::UI::ILoadingPopup> _loadingPopup;
+    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
+    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _urlService;
+    std::string _loadingOperationId;
+};
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,12 @@
+#include "game/hud/api/NotificationTypeDescriptor.h"
+
+namespace Runtime::Hud {
+
+NotificationTypeDescriptor NotificationTypeDescriptor::Neutral() {
+    NotificationTypeDescriptor look;
+    look.BackgroundColor = {0.2f, 0.2f, 0.2f, 0.9f};
+    look.TextColor = Platform::Engine::Color::White();
+    return look;
+}
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,11 @@
+#include "game/hud/api/WorldFollow/TransformCopier.h"
+
+namespace Runtime::Hud {
+
+void TransformCopier::Copy() {
+    const Platform::Engine::Transform* from = source.Get();
+    if (!from) return;
+    GetTransform().SetPositionAndRotation(from->GetPosition(), from->GetRotation());
+}
+
+}  // namespace Runtime::Hud

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "game/hud/Tower/AbilityAttemptedUINotification.h"
+#include "game/hud/api/testing/HudFakes.h"
+#include "game/ui/api/testing/PresentationProgram.h"
+
+namespace Runtime::Hud::Testing {
+namespace {
+
+using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
+
+class LocalCharacter : public Runtime::World::IRoamingPlayer {
+public:
+    Platform::Engine::GameObject* character = nullptr;
+    Platform::Engine::GameObject* PlayerObject() const override { return character; }
+    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*&) const override { return false; }
+    bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
+        return object != nullptr && object == character;
+    }
+    bool IsRoamingInputAllowed() const override { return true; }
+};
+
+TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilityIsLoggedAndDropped) {
+    Runtime::Presentation::Testing::ProgramOptions options;
+    options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
+        Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
+    };
+    Runtime::Presentation::Testing::PresentationProgram program(options);
+    auto notifications = std::make_shared<RecordingNotifications>();
+    auto player = std::make_shared<LocalCharacter>();
+    auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
+    player->character = &program.scene->CreateGameObject("Me");
+    Platform::Engine::GameObject& stranger = program.scene->CreateGameObject("Other");
+    auto scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
+        builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
+        builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
+        builder.RegisterInstance(texts);
+        builder.Register<AbilityAttemptedUINotification>(Platform::Di::Lifetime::Singleton);
+    });
+    auto notice = scope->Resolve<AbilityAttemptedUINotification>();
+    auto* ability = reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
+    auto& publisher = *scope->Resolve<Platform::Bus::IPublisher<AbilityStartAttributeBlockedEventArgs>>();
+
+    Platform::Testing::ScopedRecordingLogHandler log;
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, nullptr, "Energy"));
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(&stranger, ability, "Energy"));
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+
+    EXPECT_EQ(notifications->notices, (std::vector<std::string>{"Error: Not enough Energy!"}));
+    EXPECT_EQ(notifications->lifetimes.front(), 2.0f);
+    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error, "Ability is null"));
+
+    notice->Dispose();
+    publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+    EXPECT_EQ(notifications->notices.size(), 1u);
+    scope->Dispose();
+}
+
+}  // namespace
+}  // namespace Runtime::Hud::Testing

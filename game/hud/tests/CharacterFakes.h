@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/GameObject.h"
+#include "game/character/api/CharacterAttribute.h"
+#include "game/character/api/ICharacterAttributes.h"
+#include "game/character/api/IRoamingPlayer.h"
+
+namespace Runtime::Hud::Testing {
+
+class FakeAttribute : public Runtime::World::CharacterAttribute {
+public:
+    FakeAttribute(std::string attributeName, float minValue, float maxValue, float currentValue)
+        : name(std::move(attributeName)), min(minValue), max(maxValue), value(currentValue) {}
+    const std::string& Name() const override { return name; }
+    float MinValue() const override { return min; }
+    float MaxValue() const override { return max; }
+    float Value() const override { return value; }
+
+    std::string name;
+    float min, max, value;
+};
+
+class FakeAttributes : public Runtime::World::ICharacterAttributes {
+public:
+    std::map<std::string, FakeAttribute, std::less<>> attributes;
+    float fatigueThreshold = 25.0f;
+
+    FakeAttribute& Add(std::string name, float min, float max, float value) {
+        return attributes.insert_or_assign(name, FakeAttribute(name, min, max, value)).first->second;
+    }
+    bool TryGetAttribute(std::string_view name, const Runtime::World::CharacterAttribute*& attribute) const override {
+        const auto found = attributes.find(name);
+        attribute = found != attributes.end() ? &found->second : nullptr;
+        return attribute != nullptr;
+    }
+    bool TryGetEnergyAttribute(const Runtime::World::CharacterAttribute*& attribute) const override {
+        return TryGetAttribute("Energy", attribute);
+    }
+    float EnergyFatigueThreshold() const override { return fatigueThreshold; }
+};
+
+// The local character: an object and, unless the test removes them, its attributes.
+class FakeRoamingPlayer : public Runtime::World::IRoamingPlayer {
+public:
+    Platform::Engine::GameObject* character = nullptr;
+    FakeAttributes attributes;
+    bool hasAttributes = true;
+
+    Platform::Engine::GameObject* PlayerObject() const override { return character; }
+    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*& result) const override {
+        result = hasAttributes ? &attributes : nullptr;
+        return hasAttributes;
+    }
+    bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
+        return object != nullptr && object == character;
+    }
+    bool IsRoamingInputAllowed() const override { return true; }
+};
+
+}  // namespace Runtime::Hud::Testing

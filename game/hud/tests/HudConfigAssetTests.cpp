@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Platform/Testing/SourceTree.h"
+#include "base/serialization/ConfigAssetLoader.h"
+#include "game/hud/api/UINotificationsConfig.h"
+#include "game/vfx/api/VFXConfig.h"
+
+namespace Runtime::Hud::Testing {
+namespace {
+
+using Runtime::Config::ConfigAssetLoader;
+using Runtime::Presentation::NotificationType;
+
+std::filesystem::path ConfigFolder() { return Platform::Testing::SourceRoot() / "content" / "config"; }
+
+TEST(HudConfigAssets, TheShippedNotificationLooksLoadOnePerMessageType) {
+    const auto loaded = ConfigAssetLoader::Load<UINotificationsConfig>(ConfigFolder() / "UINotificationsConfig.json");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    const UINotificationsConfig& config = loaded.Value();
+    EXPECT_FLOAT_EQ(config.AnimationDuration, 0.3f);
+    EXPECT_EQ(config.AnimationEase, Platform::Tween::Ease::InOutSine);
+    for (NotificationType type :
+         {NotificationType::Success, NotificationType::Error, NotificationType::Warning, NotificationType::Info}) {
+        const NotificationTypeDescriptor* look = config.TryGetNotificationTypeDescriptor(type);
+        ASSERT_NE(look, nullptr) << Runtime::Presentation::ToString(type);
+        EXPECT_FLOAT_EQ(look->DefaultLifetime, 2.0f);
+    }
+    ASSERT_EQ(config.BackgroundPaths.size(), 4u);
+    EXPECT_EQ(config.BackgroundPaths[0], "ui/notification-plate.png");
+}
+
+TEST(HudConfigAssets, ABadNotificationsFileIsAnErrorThatNamesIt) {
+    const auto missing = ConfigAssetLoader::Load<UINotificationsConfig>(ConfigFolder() / "NoSuchNotifications.json");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("NoSuchNotifications.json"), std::string::npos) << missing.Error();
+
+    const auto unknownEase =
+        ConfigAssetLoader::Parse<UINotificationsConfig>(R"({"AnimationEase": "Wobbly"})", "UINotificationsConfig.json");
+    ASSERT_FALSE(unknownEase);
+    EXPECT_NE(unknownEase.Error().find("UINotificationsConfig.json"), std::string::npos) << unknownEase.Error();
+
+    const auto defaults = ConfigAssetLoader::Parse<UINotificationsConfig>("{}", "UINotificationsConfig.json");
+    ASSERT_TRUE(defaults) << defaults.Error();
+    EXPECT_FLOAT_EQ(defaults.Value().AnimationDuration, 0.3f);
+    EXPECT_TRUE(defaults.Value().looksDescriptors.empty());
+}
+
+TEST(HudConfigAssets, TheShippedEffectsConfigurationCapsTheDragons) {
+    const auto loaded = ConfigAssetLoader::Load<Runtime::Vfx::VFXConfig>(ConfigFolder() / "VFXConfig.json");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_FLOAT_EQ(loaded.Value().SecondsDelayBetweenStreakEffects, 2.5f);
+    EXPECT_EQ(loaded.Value().MaxDragonCount, 7);
+    EXPECT_FALSE(ConfigAssetLoader::Parse<Runtime::Vfx::VFXConfig>(R"({"MaxDragonCount": "many"})", "VFXConfig.json"));
+}
+
+}  // namespace
+}  // namespace Runtime::Hud::Testing

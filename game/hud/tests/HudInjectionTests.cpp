@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/EventTrigger.h"
+#include "Platform/Ui/Label.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
+#include "game/character/api/AttributeChangeEventArgs.h"
+#include "game/economy/api/CoinRewardEventArgs.h"
+#include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
+#include "game/tower/api/TowerSearchEventArgs.h"
+#include "game/world/api/World/WorldCamera.h"
+#include "game/hud/Currency/CoinGainEffect.h"
+#include "game/hud/Display/AdminOrGuideHUD.h"
+#include "game/hud/Display/FPSCounter.h"
+#include "game/hud/Display/GameViewModeUI.h"
+#include "game/hud/Display/HUDDisplay.h"
+#include "game/hud/Display/HUDUserInfo.h"
+#include "game/hud/Display/HudContent.h"
+#include "game/hud/Display/LuckDisplay.h"
+#include "game/hud/Mobile/MobileHUD.h"
+#include "game/hud/Tower/AbilityAttemptedUINotification.h"
+#include "game/hud/Tower/TowerRefreshUI.h"
+#include "game/hud/tests/CharacterFakes.h"
+#include "game/hud/api/testing/HudFakes.h"
+#include "game/ui/api/testing/PresentationProgram.h"
+
+namespace Runtime::Hud::Testing {
+namespace {
+
+using Runtime::Economy::GameCurrencyType;
+using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
+using Runtime::Events::AttributeChangeEventArgs;
+
+Runtime::Presentation::Testing::ProgramOptions HudOptions() {
+    Runtime::Presentation::Testing::ProgramOptions options;
+    options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
+        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::RequestCharacterAttributeRefillEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, bus);
+    };
+    return options;
+}
+
+// The shipped HUD content injected from a scope with the rows the program's root scope
+// has today; `withCharacterAndTower` adds the local character and the own tower, which
+// later subsystems register. The ability notice is an entry point of the same scope.
+class InjectedHud : public ::testing::Test {
+protected:
+    void Build(bool withCharacterAndTower) {
+        texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
+        texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
+        texts->LocalTowerIsReadyMsg.defaultValue = "Your tower is ready";
+        notifications->notifyTowerStateChanges = true;
+        state->student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        state->student->PreferredName = "Ada";
+        player->character = &program.scene->CreateGameObject("Me");
+        energy = &player->attributes.Add("Energy", 0.0f, 100.0f, 57.0f);
+        player->attributes.Add("Luck", 0.0f, 10.0f, 3.0f);
+        tower->mine = true;
+        tower->stack.completedStandards = 12;
+        tower->stack.grade = Runtime::Tower::LumenspireGradeProgress{0, "G3", {30, 45}, "", "Grade 3"};
+
+        hud = &HudContent::BuildHud(*program.canvasRect);
+        mobileHud = &HudContent::BuildMobileHud(*program.canvasRect);
+        scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
+            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
+            builder.RegisterInstance(economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
+            builder.RegisterInstance(texts);
+            builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
+            builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
+            builder.RegisterInstance(audio).As<Runtime::Audio::IAudioManager>();
+            builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
+            builder.RegisterInstance(urls).As<Runtime::Lifecycle::IApplicationUrlService>();
+            builder.Register<Runtime::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
+                .As<Runtime::Tower::IWorldCamera>();
+            builder.RegisterEntryPoint<AbilityAttemptedUINotification>();
+            if (withCharacterAndTower) {
+                builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
+                builder.RegisterInstance(tower).As<Runtime::Tower::IPlayerTower>();
+            }
+        });
+        scope->InjectGameObject(*hud);
+        scope->InjectGameObject(*mobileHud);
+    }
+    ~InjectedHud() override {
+        if (scope) scope->Dispose();
+    }
+
+    std::string Text(const char* path) const {
+        Platform::Engine::Transform* found = hud->GetTransform().Find(path);
+        auto* label = found ? found->GetGameObject().GetComponent<Platform::Ui::Label>() : nullptr;
+        return label ? label->GetText() : "<missing " + std::string(path) + ">";
+    }
+    // The first component of the HUD root's kind, and whether the container reached it.
+    template <class T>
+    bool Injected(Platform::Engine::GameObject& root) const {
+        const T* component = root.GetComponent<T>();
+        return component && component->Initialized() && component->Subscribed();
+    }
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (const auto& entry : log.Entries()) {
+            if (entry.Type != Platform::Log::LogType::Log) problems.push_back(entry.Message);
+        }
+        return problems;
+    }
+    // A game that became ready, then what the later subsystems would announce: the own
+    // tower ready, an energy change and a refused ability of the character, a balance
+    // with its coin reward, and a refresh after a link was opened.
+    void PlayTheGame() {
+        program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+        program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
+        program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
+                                                 Runtime::Events::CharacterAttributeModifyFlags::None));
+        auto* ability =
+            reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
+        program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
+        flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
+        economy->balances[GameCurrencyType::Coin] = 250;
+        program.Publish(Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
+        program.Publish<Runtime::Events::RewardEventArgs>(
+            Runtime::Events::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
+        urls->clickedBeforeRefocus = true;
+        program.Publish(Runtime::Tower::TowerRefreshStateChangedEventArgs(
+            Runtime::Tower::TowerRefreshState::InProgress, Runtime::Tower::TowerRefreshSource::ApplicationReFocus));
+        Platform::Engine::Transform* left = hud->GetTransform().Find("TowerArrows/Left");
+        ASSERT_NE(left, nullptr);
+        Platform::Ui::PointerEventData press(program.eventSystem);
+        left->GetGameObject().GetComponent<Platform::Ui::EventTrigger>()->OnPointerDown(press);
+        program.engine.Step(1.0);
+        coinsLanded = program.engine.StepUntil(
+            [this] {
+                const auto* effect = hud->GetComponent<CoinGainEffect>();
+                return effect->CoinsMade() > 0 && effect->CoinsInFlight() == 0;
+            },
+            600);
+    }
+
+    Runtime::Presentation::Testing::PresentationProgram program{HudOptions()};
+    Platform::Testing::ScopedRecordingLogHandler log;
+    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
+    std::shared_ptr<CachedBalances> economy = std::make_shared<CachedBalances>();
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
+        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
+    std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
+    std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
+    std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
+    FakeAttribute* energy = nullptr;
+    bool coinsLanded = false;
+    int flashLoops = -1;
+    Platform::Engine::GameObject* hud = nullptr;
+    Platform::Engine::GameObject* mobileHud = nullptr;
+    std::shared_ptr<Platform::Di::Container> scope;
+};
+
+// Before the world and the tower exist, every element is injected and live, shows
+// nothing for the character or the tower, logs nothing and still does its own work.
+TEST_F(InjectedHud, WithoutTheCharacterOrTheTowerEveryElementIsLiveAndShowsNothingForThem) {
+    Build(false);
+    EXPECT_TRUE(Injected<HUDDisplay>(*hud));
+    EXPECT_TRUE(Injected<HUDUserInfo>(*hud));
+    EXPECT_TRUE(Injected<LuckDisplay>(*hud));
+    EXPECT_TRUE(Injected<GameViewModeUI>(*hud));
+    EXPECT_TRUE(Injected<AdminOrGuideHUD>(*hud));
+    EXPECT_TRUE(Injected<FPSCounter>(*hud));
+    EXPECT_TRUE(Injected<TowerRefreshUI>(*hud));
+    EXPECT_TRUE(Injected<CoinGainEffect>(*hud));
+    EXPECT_TRUE(Injected<MobileHUD>(*mobileHud));
+
+    ASSERT_NO_FATAL_FAILURE(PlayTheGame());
+
+    EXPECT_EQ(Text("PlayerCard/EnergyText"), "");
+    EXPECT_EQ(Text("PlayerCard/Luck/Value"), "");
+    EXPECT_EQ(Text("PlayerCard/GradeProgress"), "");
+    EXPECT_EQ(Text("Counters/StandardsCompleted"), "");
+    EXPECT_EQ(Text("Counters/Coins/Value"), "250") << "the counters need no tower";
+    EXPECT_TRUE(coinsLanded) << "a coin reward's coins fly to the counter and land";
+    EXPECT_FALSE(hud->GetTransform().Find("TowerSearch")->GetGameObject().IsActiveSelf())
+        << "no tower search is available without the tower subsystem";
+    // Without a loading popup in the scene the refresh is told by the notice.
+    EXPECT_EQ(notifications->messages.size(), 1u);
+    EXPECT_TRUE(notifications->notices.empty()) << "no tower-ready notice, no ability notice";
+    EXPECT_EQ(flashLoops, 0) << "no character, no flash";
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+}
+
+// The same content once the character and the tower are registered: each element shows
+// them, with no change to the scene.
+TEST_F(InjectedHud, WithTheCharacterAndTheTowerRegisteredTheSameContentShowsThem) {
+    Build(true);
+    ASSERT_NO_FATAL_FAILURE(PlayTheGame());
+
+    EXPECT_EQ(Text("PlayerCard/EnergyText"), "Energy 57%");
+    EXPECT_EQ(Text("PlayerCard/Luck/Value"), "3");
+    EXPECT_EQ(Text("PlayerCard/GradeProgress"), "30 / 45 XP");
+    EXPECT_EQ(Text("PlayerCard/GradeLabel"), "Grade completed");
+    EXPECT_EQ(Text("Counters/StandardsCompleted"), "12");
+    EXPECT_EQ(Text("Counters/Coins/Value"), "250");
+    EXPECT_EQ(flashLoops, 4) << "the refused ability flashes the bar";
+    EXPECT_EQ(notifications->notices,
+              (std::vector<std::string>{"Success: Your tower is ready", "Error: Not enough Energy!"}))
+        << "the tower-ready notice (testing mode), then the ability notice";
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+}
+
+}  // namespace
+}  // namespace Runtime::Hud::Testing

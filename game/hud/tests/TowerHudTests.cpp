@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/EventTrigger.h"
+#include "Platform/Ui/UIObjects.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/tower/api/ITowerInputController.h"
+#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
+#include "game/hud/Tower/TowerInputUI.h"
+#include "game/hud/Tower/TowerRefreshUI.h"
+#include "game/hud/api/testing/HudFakes.h"
+#include "game/ui/api/testing/PresentationProgram.h"
+
+namespace Runtime::Hud::Testing {
+namespace {
+
+using Runtime::Tower::TowerRefreshSource;
+using Runtime::Tower::TowerRefreshState;
+using Runtime::Tower::TowerRefreshStateChangedEventArgs;
+
+class RecordingTowerInput : public Runtime::Tower::ITowerInputController {
+public:
+    std::vector<std::string> inputs;
+    void SetHorizontalInput(int value) override { inputs.push_back("H" + std::to_string(value)); }
+    void SetVerticalInput(int value) override { inputs.push_back("V" + std::to_string(value)); }
+};
+
+class TowerInputUITest : public ::testing::Test {
+protected:
+    TowerInputUITest() {
+        auto& panel = Platform::Ui::UIObjects::Create("Arrows", *program.canvasRect);
+        for (const char* name : {"Right", "Left", "Up", "Down"}) {
+            buttons.push_back(
+                Platform::Ui::UIObjects::Create(name, panel).GetGameObject().AddComponent<Platform::Ui::Button>());
+        }
+        arrows = panel.GetGameObject().AddComponent<TowerInputUI>();
+        arrows->positiveHorizontalButton = buttons[0];
+        arrows->negativeHorizontalButton = buttons[1];
+        arrows->positiveVerticalButton = buttons[2];
+        arrows->negativeVerticalButton = buttons[3];
+        arrows->Construct(controller);
+    }
+    void Down(int button) {
+        Platform::Ui::PointerEventData data(program.eventSystem);
+        buttons[static_cast<std::size_t>(button)]
+            ->GetGameObject()
+            .GetComponent<Platform::Ui::EventTrigger>()
+            ->OnPointerDown(data);
+    }
+    void Up(int button) {
+        Platform::Ui::PointerEventData data(program.eventSystem);
+        buttons[static_cast<std::size_t>(button)]
+            ->GetGameObject()
+            .GetComponent<Platform::Ui::EventTrigger>()
+            ->OnPointerUp(data);
+    }
+
+    Runtime::Presentation::Testing::PresentationProgram program;
+    std::shared_ptr<RecordingTowerInput> controller = std::make_shared<RecordingTowerInput>();
+    std::vector<Platform::Ui::Button*> buttons;
+    TowerInputUI* arrows = nullptr;
+};
+
+TEST_F(TowerInputUITest, EachArrowSetsItsAxisWhileHeldAndZeroWhenReleased) {
+    for (int button = 0; button < 4; ++button) {
+        Down(button);
+        Up(button);
+    }
+    EXPECT_EQ(controller->inputs, (std::vector<std::string>{"H1", "H0", "H-1", "H0", "V1", "V0", "V-1", "V0"}));
+}
+
+// The pointer-up never comes when the arrows are hidden or the window loses focus
+// mid-press; the tower must not keep turning.
+TEST_F(TowerInputUITest, AHeldArrowIsReleasedOnFocusLossAndOnDisable) {
+    Down(1);
+    Platform::Engine::Application::RaiseFocusChanged(false);
+    EXPECT_EQ(controller->inputs, (std::vector<std::string>{"H-1", "H0", "V0"}));
+
+    controller->inputs.clear();
+    Down(2);
+    arrows->GetGameObject().SetActive(false);
+    EXPECT_EQ(controller->inputs, (std::vector<std::string>{"V1", "H0", "V0"}));
+
+    // Disabled arrows no longer listen for focus.
+    controller->inputs.clear();
+    Platform::Engine::Application::RaiseFocusChanged(false);
+    EXPECT_TRUE(controller->inputs.empty());
+}
+
+class RecordingLoadingPopup : public Runtime::UI::ILoadingPopup {
+public:
+    std::vector<std::string> shown;
+    std::vector<bool> cancellable;
+    std::vector<std::string> dismissed;
+    std::string Show(const std::string& content, bool isCancellable) override {
+        shown.push_back(content);
+        cancellable.push_back(isCancellable);
+        return "operation-" + std::to_string(shown.size());
+    }
+    void Dismiss(const std::string& operationId) override { dismissed.push_back(operationId); }
+    void Abort() override {}
+};
+
+Runtime::Presentation::Testing::ProgramOptions RefreshOptions() {
+    Runtime::Presentation::Testing::ProgramOptions options;
+    options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
+        Platform::Bus::RegisterMessageBroker<TowerRefreshStateChangedEventArgs>(builder, bus);
+    };
+    return options;
+}
+
+class TowerRefreshUITest : public ::testing::Test {
+protected:
+    TowerRefreshUITest() : program(RefreshOptions()) {
+        texts->RefreshingTowerLoadingPopupMessage.defaultValue = "Refreshing your tower...";
+        texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
+        state->student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        state->student->PreferredName = "Ada";
+        auto& host = program.scene->CreateGameObject("Refresh");
+        refresh = host.AddComponent<TowerRefreshUI>();
+        scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
+            builder.RegisterInstance(popup).As<Runtime::UI::ILoadingPopup>();
+            builder.RegisterInstance(texts);
+            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
+            builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
+            builder.RegisterInstance(urls).As<Runtime::Lifecycle::IApplicationUrlService>();
+        });
+        scope->InjectGameObject(host);
+    }
+    ~TowerRefreshUITest() override { scope->Dispose(); }
+    void Refresh(TowerRefreshState refreshState, TowerRefreshSource source) {
+        program.Publish(TowerRefreshStateChangedEventArgs(refreshState, source));
+    }
+
+    Runtime::Presentation::Testing::PresentationProgram program;
+    std::shared_ptr<RecordingLoadingPopup> popup = std::make_shared<RecordingLoadingPopup>();
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
+        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
+    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
+    TowerRefreshUI* refresh = nullptr;
+    std::shared_ptr<Platform::Di::Container> scope;
+};
+
+TEST_F(TowerRefreshUITest, ARefreshAfterALinkShowsTheLoadingPopupUntilItLeavesInProgress) {
+    notifications->notifyTowerStateChanges = true;
+    urls->clickedBeforeRefocus = true;
+    Refresh(TowerRefreshState::InProgress, TowerRefreshSource::ApplicationReFocus);
+    EXPECT_EQ(popup->shown, (std::vector<std::string>{"Refreshing your tower..."}));
+    EXPECT_EQ(popup->cancellable, (std::vector<bool>{false}));
+    EXPECT_TRUE(notifications->messages.empty());
+
+    Refresh(TowerRefreshState::Done, TowerRefreshSource::ApplicationReFocus);
+    EXPECT_EQ(popup->dismissed, (std::vector<std::string>{"operation-1"}));
+    EXPECT_TRUE(refresh->LoadingOperationId().empty());
+
+    // A second end dismisses nothing more.
+    Refresh(TowerRefreshState::None, TowerRefreshSource::None);
+    EXPECT_EQ(popup->dismissed.size(), 1u);
+}
+
+// Without a link opened before, every source in progress gives the notice, in testing
+// mode only; other states and sources give nothing.
+TEST_F(TowerRefreshUITest, TheNoticeFollowsTheSourceAndTestingMode) {
+    struct Case {
+        TowerRefreshState state;
+        TowerRefreshSource source;
+        bool testing;
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {TowerRefreshState::InProgress, TowerRefreshSource::ApplicationReFocus, true, true},
+        {TowerRefreshState::InProgress, TowerRefreshSource::ManuallyRequested, true, true},
+        {TowerRefreshState::InProgress, TowerRefreshSource::AutoPeriodic, true, true},
+        {TowerRefreshState::InProgress, TowerRefreshSource::AutoPeriodic, false, false},
+        {TowerRefreshState::InProgress, TowerRefreshSource::None, true, false},
+        {TowerRefreshState::Done, TowerRefreshSource::ManuallyRequested, true, false},
+    };
+    for (const Case& c : cases) {
+        notifications->messages.clear();
+        notifications->notifyTowerStateChanges = c.testing;
+        Refresh(c.state, c.source);
+        ASSERT_EQ(notifications->messages.size(), c.notice ? 1u : 0u) << static_cast<int>(c.source);
+        if (c.notice) {
+            const auto& message = notifications->messages.front();
+            EXPECT_EQ(message.Text, "Refreshing Ada's tower");
+            EXPECT_EQ(message.Type, Runtime::Presentation::NotificationType::Info);
+            EXPECT_EQ(message.Flags, Runtime::Presentation::NotificationFlags::All);
+            EXPECT_EQ(message.Lifetime, 5.0f);
+        }
+    }
+    EXPECT_TRUE(popup->shown.empty());
+}
+
+}  // namespace
+}  // namespace Runtime::Hud::Testing

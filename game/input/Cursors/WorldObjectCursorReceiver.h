@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Ui/IPointerEnterHandler.h"
+#include "Platform/Ui/IPointerExitHandler.h"
+#include "game/input/api/Cursors/BaseCursorReceiver.h"
+
+namespace Runtime::Input {
+
+// Objects of the 3-D world under the pointer.
+class WorldObjectCursorReceiver : public BaseCursorReceiver,
+                                  public Platform::Ui::IPointerEnterHandler,
+                                  public Platform::Ui::IPointerExitHandler {
+public:
+    void OnPointerEnter(Platform::Ui::PointerEventData&) override { SetMouseInside(true); }
+    void OnPointerExit(Platform::Ui::PointerEventData&) override { SetMouseInside(false); }
+
+protected:
+    std::shared_ptr<const Runtime::Config::CursorConfigMetadata> GetHoveredCursorData() const override {
+        return Config() ? Config()->WorldObjectHoverCursor : nullptr;
+    }
+};
+
+}  // namespace Runtime::Input

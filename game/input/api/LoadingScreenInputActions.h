@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/input/api/ILoadingScreenInputActions.h"
+#include "game/input/api/KorvoInputMapView.h"
+
+namespace Runtime::Input {
+
+// The "LoadingScreenInput" map of KorvoInput.
+class LoadingScreenInputActions final : public KorvoInputMapView<ILoadingScreenInputActions> {
+public:
+    explicit LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset);
+};
+
+}  // namespace Runtime::Input

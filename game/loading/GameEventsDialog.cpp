@@ -1,0 +1,83 @@
+#include "game/loading/GameEventsDialog.h"
+
+#include <utility>
+
+#include "Platform/Bus/Interfaces.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
+#include "base/utils/CompositeFormat.h"
+#include "game/ui/api/RichTextEscaping.h"
+
+namespace Runtime::UI {
+
+using Runtime::GameLoad::GameLoadErrorCodes;
+
+bool GameEventsDialog::NeedsTotalRestart(int errorCode, bool sessionExpired) {
+    return sessionExpired || errorCode == GameLoadErrorCodes::UpdateCheckFailed ||
+           errorCode == GameLoadErrorCodes::MissingStudentId || errorCode == GameLoadErrorCodes::GameServicesFailed;
+}
+
+void GameEventsDialog::OnConstruct() {
+    _gameStates =
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _gameManager = Resolver().Resolve<Runtime::GameLoad::IGameManager>();
+    _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>();
+    _mainAuthService = Resolver().Resolve<Runtime::Auth::IAuthenticationServiceCollection>()->GetMainAuthService();
+}
+
+std::vector<Platform::Bus::Subscription> GameEventsDialog::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+        *_gameStates,
+        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+               Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+            if (args) OnGameState(*args);
+            return Platform::Async::CompletedTask();
+        }));
+    subscriptions.push_back(_authStates->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+        if (args.State == Runtime::Auth::GameAuthState::SignedIn) return;
+        if (UIDialog* box = dialog.Get()) box->Abort(true);
+    }));
+    return subscriptions;
+}
+
+// The wait for the answer runs on its own, so the game-state announcement (and the load
+// that awaits it) is not held until the player answers.
+void GameEventsDialog::OnGameState(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args) {
+    UIDialog* box = dialog.Get();
+    const auto* error = dynamic_cast<const Runtime::GameLoad::GameLoadErrorEventArgs*>(&args);
+    if (!error) {
+        if (box) box->Abort(true);
+        return;
+    }
+    const int code = error->ErrorCode();
+    const bool expired = _mainAuthService && _mainAuthService->IsExpired();
+    const bool blocked = code == GameLoadErrorCodes::BlockedStudent;
+    UIDialogOptions options;
+    options.title = blocked ? _localization->AppUserBlockedPopupTitle.GetValue()
+                            : _localization->FailedToLoadGameDialogTitle.GetValue();
+    options.content = Runtime::Utils::CompositeFormat::Format("{0}\n\nError Code: <color=red>{1}</color>",
+                                                              RichTextEscaping::Escape(error->ErrorMessage()), code);
+    if (!blocked) options.yesButton = DialogButtonContent(_localization->ReloadGameButtonContent.GetValue());
+    ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog>(this), std::move(options),
+                   NeedsTotalRestart(code, expired))
+        .Forget();
+}
+
+Platform::Async::Task<void> GameEventsDialog::ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog> self,
+                                                             UIDialogOptions options, bool totalRestart) {
+    GameEventsDialog* owner = self.Get();
+    UIDialog* box = owner ? owner->dialog.Get() : nullptr;
+    if (!box) co_return;
+    Platform::Async::Task<UIDialogResult> showing = box->ShowAsync(std::move(options));
+    const UIDialogResult result = co_await showing;
+    owner = self.Get();
+    if (result != UIDialogResult::Yes || !owner) co_return;
+    std::shared_ptr<Runtime::GameLoad::IGameManager> manager = owner->_gameManager;
+    Platform::Async::Task<void> retry = manager->RetryFailedGameLoadAsync(totalRestart);
+    co_await retry;
+}
+
+}  // namespace Runtime::UI

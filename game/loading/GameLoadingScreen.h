@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Engine/RenderTexture.h"
+#include "Platform/Tween/Tween.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/CanvasGroup.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/IGameAuthStateContainer.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+
+namespace Runtime::UI {
+
+// The full-screen blocking screen over everything until the game is ready. It follows
+// the game state and the sign-in state: it covers the screen at once in every state
+// but GameReady, when it fades out, and covers it again at once when a reload leaves
+// GameReady. The loading animation's texture is released while the game runs and made
+// again when the screen comes back.
+class GameLoadingScreen : public Runtime::Components::CompositeSubscriberComponent {
+public:
+    Platform::Engine::ObjectHandle<Platform::Ui::CanvasGroup> blockingUI;
+    float fadeDuration = 1.0f;
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> loadingVisual;
+    Platform::Engine::ObjectHandle<Platform::Ui::Button> logOutButton;
+    std::shared_ptr<Platform::Engine::RenderTexture> renderTexture;
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> helpPanel;
+
+    // What each part shows for a game state and a sign-in state.
+    struct View {
+        bool Blocking = true;
+        bool LoadingVisual = true;
+        bool HelpPanel = false;
+        bool LogOutButton = false;
+    };
+    static View ViewFor(Runtime::GameLoad::GameState state, Runtime::Auth::GameAuthState authState, bool mobile);
+
+    // Makes the screen follow the current states; run on every message of either.
+    void Refresh();
+
+protected:
+    void Awake() override;
+    void OnConstruct() override;
+    std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
+    void OnDestroy() override;
+
+private:
+    void Fade(bool visible, bool instant);
+    void OnLogOut();
+
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>> _gameStates;
+    std::shared_ptr<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>> _authStates;
+    std::shared_ptr<Runtime::Auth::IGameAuthStateContainer> _authStateContainer;
+    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Platform::Tween::Tween> _currentTween;
+    bool _buttonBound = false;
+};
+
+}  // namespace Runtime::UI

@@ -1,0 +1,27 @@
+#include "game/logs/SentryCaptureUtil.h"
+
+#include "Platform/Log/Debug.h"
+
+namespace Runtime::Logging {
+
+SentryCaptureUtil::SentryCaptureUtil(std::shared_ptr<IErrorReportClient> client, bool isEditor)
+    : _client(std::move(client)), _isEditor(isEditor) {}
+
+void SentryCaptureUtil::CaptureUserFeedback(const std::string& message, const std::string& comments,
+                                            const std::string& userId) const {
+    if (_isEditor) {
+        Platform::Log::Debug::Log("Feedback: " + comments + "\nUser: " + userId);
+        return;
+    }
+    if (!_client) {
+        Platform::Log::Debug::LogWarning("User feedback not sent: no error-reporting client");
+        return;
+    }
+    UserFeedback feedback;
+    feedback.EventId = _client->CaptureMessage(message, SentryLevel::Info);
+    feedback.Email = userId;
+    feedback.Comments = comments;
+    _client->CaptureUserFeedback(std::move(feedback));
+}
+
+}  // namespace Runtime::Logging

@@ -1,0 +1,12 @@
+#include "game/logs/api/ClientLogHandler.h"
+
+namespace Runtime::Logging {
+
+ClientLogHandler::ClientLogHandler(std::shared_ptr<IErrorReportClient> client, UtcTimeSource clock)
+    : BaseLogHandler(std::move(client), std::move(clock)) {
+    Install();
+}
+
+ClientLogHandler::~ClientLogHandler() { Uninstall(); }
+
+}  // namespace Runtime::Logging

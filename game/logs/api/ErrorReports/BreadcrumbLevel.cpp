@@ -1,0 +1,16 @@
+#include "game/logs/api/ErrorReports/BreadcrumbLevel.h"
+
+namespace Runtime::Logging {
+
+const char* ToWireName(BreadcrumbLevel level) {
+    switch (level) {
+        case BreadcrumbLevel::Debug: return "debug";
+        case BreadcrumbLevel::Info: return "info";
+        case BreadcrumbLevel::Warning: return "warning";
+        case BreadcrumbLevel::Error: return "error";
+        case BreadcrumbLevel::Critical: return "fatal";
+    }
+    return "debug";
+}
+
+}  // namespace Runtime::Logging

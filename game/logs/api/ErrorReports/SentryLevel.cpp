@@ -1,0 +1,16 @@
+#include "game/logs/api/ErrorReports/SentryLevel.h"
+
+namespace Runtime::Logging {
+
+const char* ToWireName(SentryLevel level) {
+    switch (level) {
+        case SentryLevel::Debug: return "debug";
+        case SentryLevel::Info: return "info";
+        case SentryLevel::Warning: return "warning";
+        case SentryLevel::Error: return "error";
+        case SentryLevel::Fatal: return "fatal";
+    }
+    return "error";
+}
+
+}  // namespace Runtime::Logging

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "base/results/UtcDateTime.h"
+
+namespace Runtime::Logging {
+
+// The two written forms of a UTC instant, both cut (not rounded) to milliseconds.
+class UtcTimeFormat {
+public:
+    // "yyyy-MM-dd HH:mm:ss.fff", 24-hour clock: the stamp of reported log lines.
+    static std::string LogStamp(Backend::UtcDateTime time);
+    // "yyyy-MM-ddTHH:mm:ss.fffZ": the time stamps of the report wire format.
+    static std::string Iso8601(Backend::UtcDateTime time);
+};
+
+}  // namespace Runtime::Logging

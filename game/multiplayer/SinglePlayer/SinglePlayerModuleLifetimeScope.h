@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/startup/api/Startup/ModuleLifetimeScope.h"
+
+namespace Modules::SinglePlayer {
+
+// The single-player module, in the single-player scene: registers the scene's
+// SinglePlayerSpawnerService as the one handler of the join-world request.
+class SinglePlayerModuleLifetimeScope final : public Runtime::Startup::ModuleLifetimeScope {
+public:
+    void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) override;
+};
+
+}  // namespace Modules::SinglePlayer

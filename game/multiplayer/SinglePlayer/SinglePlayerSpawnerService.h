@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/Component.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
+#include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
+#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
+#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
+#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+
+namespace Modules::SinglePlayer {
+
+// Joins the single-player world for the game load: places the local character (a fresh one
+// per load, so a reload for another student never keeps the previous one's identity),
+// names it after the signed-in student and asks every local-player preparation handler to
+// prepare it. The join succeeds once every handler that may abort the load has succeeded.
+class SinglePlayerSpawnerService final
+    : public Platform::Engine::Component,
+      public Platform::Di::IInjectable,
+      public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
+                                                 Runtime::Requests::JoinGameWorldRequestOutput> {
+public:
+    static constexpr const char* LocalPlayerObjectName = "LocalPlayer";
+
+    void Construct(Platform::Di::IObjectResolver& resolver) override;
+
+    Platform::Async::Task<Runtime::Requests::JoinGameWorldRequestOutput> InvokeAsync(
+        Runtime::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
+
+    // The character of the last join; null before the first.
+    Platform::Engine::GameObject* LocalCharacter() const { return _character; }
+
+protected:
+    void OnDestroy() override { _character = nullptr; }
+
+private:
+    using PrepareHandler =
+        Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Runtime::Requests::PrepareLocalPlayerRequestInput,
+                                                                Runtime::Requests::PrepareLocalPlayerRequestOutput>;
+
+    Platform::Engine::GameObject& SpawnLocalCharacter(const Runtime::Events::GameLoadingContext& context);
+
+    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
+    Platform::Engine::GameObject* _character = nullptr;
+};
+
+}  // namespace Modules::SinglePlayer

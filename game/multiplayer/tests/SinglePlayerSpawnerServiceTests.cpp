@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Platform/Bus/MessageBusOptions.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
+#include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+
+namespace Modules::SinglePlayer {
+namespace {
+
+using Runtime::Requests::JoinGameWorldRequestInput;
+using Runtime::Requests::JoinGameWorldRequestOutput;
+using Runtime::Requests::PrepareLocalPlayerRequestInput;
+using Runtime::Requests::PrepareLocalPlayerRequestOutput;
+using PrepareAll =
+    Runtime::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
+
+// A preparation step that sees the character and answers as told.
+class RecordingPreparer final
+    : public Platform::Bus::IAsyncRequestHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput> {
+public:
+    bool Fail = false;
+    bool Abort = true;
+    std::vector<std::string> SeenStudents;
+
+    Platform::Async::Task<PrepareLocalPlayerRequestOutput> InvokeAsync(PrepareLocalPlayerRequestInput request,
+                                                                       Platform::Async::CancellationToken) override {
+        auto* info = request.Character() ? request.Character()->GetComponent<SinglePlayerInfo>() : nullptr;
+        SeenStudents.push_back(info ? info->StudentId() : std::string("<none>"));
+        if (Fail) {
+            co_return PrepareLocalPlayerRequestOutput(Abort, std::make_exception_ptr(std::runtime_error("no avatar")));
+        }
+        co_return PrepareLocalPlayerRequestOutput();
+    }
+};
+
+// A resolver of exactly what the spawner asks for.
+class SpawnerResolver final : public Platform::Di::IObjectResolver {
+public:
+    std::shared_ptr<Runtime::GameLoad::Testing::FakeAuthCollection> Collection;
+    std::shared_ptr<PrepareAll> Prepare;
+
+    std::shared_ptr<void> ResolveErased(std::type_index type) override {
+        if (type == typeid(Runtime::Auth::IAuthenticationServiceCollection)) {
+            return std::static_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(Collection);
+        }
+        if (type == typeid(Runtime::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
+                                                                                   PrepareLocalPlayerRequestOutput>)) {
+            return std::static_pointer_cast<Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
+                PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(Prepare);
+        }
+        throw std::runtime_error("not resolvable here");
+    }
+    std::shared_ptr<void> TryResolveErased(std::type_index) override { return nullptr; }
+    std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index) override { return {}; }
+    void InjectGameObject(Platform::Engine::GameObject&) override {}
+};
+
+class SinglePlayerSpawnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Get().Scenes().RegisterScene("Scenes/SinglePlayer.scene", [this](Platform::Engine::Scene& built) {
+            spawner = built.CreateGameObject("SinglePlayer").AddComponent<SinglePlayerSpawnerService>();
+        });
+        scene = &engine.Get().Scenes().LoadScene("Scenes/SinglePlayer.scene");
+        engine.Step();
+        resolver.Collection = std::make_shared<Runtime::GameLoad::Testing::FakeAuthCollection>(
+            std::make_shared<Runtime::GameLoad::Testing::FakeAuthService>());
+        resolver.Prepare = std::make_shared<PrepareAll>(Platform::Bus::MessageBusOptions{});
+        resolver.Prepare->RegisterHandler(preparer);
+        spawner->Construct(resolver);
+    }
+
+    JoinGameWorldRequestOutput Join(const std::string& studentId) {
+        auto joining = spawner->InvokeAsync(
+            JoinGameWorldRequestInput(Runtime::Events::GameLoadingContext(studentId, "", false)), {});
+        engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
+        EXPECT_TRUE(joining.IsCompleted());
+        return joining.GetResult();
+    }
+
+    std::size_t LocalPlayers() {
+        std::size_t count = 0;
+        for (auto* info : engine.Get().Scenes().FindObjectsOfType<SinglePlayerInfo>()) {
+            if (!info->GetGameObject().IsPendingDestroy()) ++count;
+        }
+        return count;
+    }
+
+    Platform::Testing::SteppedEngine engine;
+    Platform::Engine::Scene* scene = nullptr;
+    SinglePlayerSpawnerService* spawner = nullptr;
+    SpawnerResolver resolver;
+    std::shared_ptr<RecordingPreparer> preparer = std::make_shared<RecordingPreparer>();
+};
+
+// Each join places one fresh character for the load's student and prepares it; a reload
+// for another student leaves no character of the first.
+TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent) {
+    EXPECT_TRUE(Join("student-ada").Success());
+    ASSERT_NE(spawner->LocalCharacter(), nullptr);
+    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<SinglePlayerInfo>()->UserId(), "user-1");
+    EXPECT_TRUE(Join("student-ben").Success());
+    engine.Step();
+    EXPECT_EQ(LocalPlayers(), 1u);
+    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<SinglePlayerInfo>()->StudentId(), "student-ben");
+    EXPECT_EQ(preparer->SeenStudents, (std::vector<std::string>{"student-ada", "student-ben"}));
+}
+
+// Only a preparation that may abort the load fails the join, with its own error.
+TEST_F(SinglePlayerSpawnerTest, AnAbortingPreparationFailsTheJoinWithItsError) {
+    preparer->Fail = true;
+    preparer->Abort = false;
+    EXPECT_TRUE(Join("student-ada").Success());
+    preparer->Abort = true;
+    const JoinGameWorldRequestOutput failed = Join("student-ada");
+    ASSERT_FALSE(failed.Success());
+    EXPECT_TRUE(failed.AbortLoadIfFailed());
+    try {
+        std::rethrow_exception(failed.Exception());
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no avatar");
+    }
+}
+
+}  // namespace
+}  // namespace Modules::SinglePlayer

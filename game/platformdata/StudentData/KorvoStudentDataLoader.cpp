@@ -1,0 +1,170 @@
+#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Log/ExceptionInfo.h"
+#include "game/platformdata/StudentData/DatabaseStackDownloader.h"
+
+namespace Runtime::StudentData {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+using Platform::Log::Debug;
+using Runtime::Backend::APIResponse;
+using Runtime::Backend::DatabaseResponse;
+using Runtime::Presentation::NotificationFlags;
+
+namespace {
+
+// An exception as the log lines show it: "<type>: <message>".
+std::string Describe(const std::exception_ptr& exception) {
+    const auto info = Platform::Log::ExceptionInfo::From(exception);
+    return info.TypeName + ": " + info.Message;
+}
+
+// A typed answer's outcome, without its data.
+template <typename T>
+APIResponse<> Outcome(const APIResponse<T>& response) {
+    return APIResponse<>(response.Time(), response.Exception());
+}
+
+}  // namespace
+
+KorvoStudentDataLoader::KorvoStudentDataLoader(Platform::Di::IObjectResolver& resolver)
+    : _texts(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
+      _database(resolver.Resolve<Runtime::Backend::IDatabaseService>()),
+      _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()),
+      _stateContainer(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
+      _loadedPublisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<GameStudentDataLoadedEventArgs>>()),
+      _stackProcessor(resolver.TryResolve<Runtime::Tower::ILumenspireStackDataProcessor>()),
+      _towerDownloader(resolver.TryResolve<Runtime::Tower::ITowerDownloaderService>()),
+      _notifications(resolver.TryResolve<Runtime::Presentation::INotificationService>()),
+      _loadingMessages(resolver.TryResolve<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>()) {
+    if (!_towerDownloader) {
+        _towerDownloader = std::make_shared<DatabaseStackDownloader>(_database, _gameConfig->Subject, _stackProcessor);
+    }
+}
+
+void KorvoStudentDataLoader::ShowError(const std::string& message) const {
+    if (_notifications) _notifications->Error(message, NotificationFlags::All, std::nullopt);
+}
+
+// The one place a failed load is reported: the inner steps only describe what they saw,
+// so each failure becomes exactly one error report (its exception), with the lines
+// before it as its trail.
+Task<APIResponse<>> KorvoStudentDataLoader::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
+    Task<APIResponse<>> load = DownloadUserDataWithMessagesAsync(std::move(studentId), std::move(cancellation));
+    const APIResponse<> result = co_await load;
+    if (result.Success()) co_return result;
+    if (result.Cancelled()) {
+        Debug::Log("DownloadStudentDataAsync cancelled");
+        co_return result;
+    }
+    ShowError(result.Error().value_or(""));
+    Debug::LogWarning("DownloadStudentDataAsync failed with exception: " + Describe(result.Exception()));
+    Debug::LogException(result.Exception());
+    co_return result;
+}
+
+Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataWithMessagesAsync(std::string studentId,
+                                                                              CancellationToken cancellation) {
+    std::vector<std::string> messages = {_texts->LoadingCommonCoreMessage.GetValue(),
+                                         _texts->LoadingAppMasteryDataMessage.GetValue(),
+                                         _texts->LoadingAppTestDataMessage.GetValue(),
+                                         _texts->OptimizingAcceleratedLearningMessage.GetValue()};
+    if (_loadingMessages) Platform::Async::Forget(_loadingMessages->StartAsync(std::move(messages), cancellation));
+
+    std::optional<APIResponse<>> result;
+    try {
+        Task<APIResponse<>> load = DownloadUserDataAsync(std::move(studentId), cancellation);
+        result = co_await load;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (Platform::Async::IsCancellation(failure)) {
+            Debug::Log("DownloadUserDataAsync cancelled");
+            result = APIResponse<>::FromCancelled();
+        } else {
+            Debug::LogWarning("DownloadUserDataAsync failed with exception: " + Describe(failure));
+            result = APIResponse<>::FromException(failure);
+        }
+    }
+    if (_loadingMessages) _loadingMessages->Stop();
+    co_return *result;
+}
+
+// The load. Any failure returns at once and stores nothing. The token is checked when the
+// first answer arrives and again before storing and before announcing, so a load that a
+// newer one replaced while its answers were on their way leaves the newer one's data alone.
+Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string studentId, CancellationToken cancellation) {
+    // Every failed attempt of the game-data query the client reports.
+    Runtime::Backend::GraphQlRetryCallback<Runtime::Records::InitialStateQueryData> onRetry =
+        [this](const DatabaseResponse<Runtime::Records::InitialStateQueryData>& failed) {
+            const std::string text = "Error loading data: " + failed.Error().value_or("") + ", retrying...";
+            Debug::LogWarning(text);
+            ShowError(text);
+        };
+    Task<DatabaseResponse<Runtime::Records::InitialStateQueryData>> gameDataQuery =
+        _database->DownloadKorvoGameDataAsync(studentId, _gameConfig->FriendsLimit, cancellation, {}, std::move(onRetry));
+    const DatabaseResponse<Runtime::Records::InitialStateQueryData> gameData = co_await gameDataQuery;
+    cancellation.ThrowIfCancellationRequested();
+    if (!gameData.Success()) {
+        Debug::Log("DownloadUserDataAsync failed with error: " + gameData.Error().value_or(""));
+        co_return Outcome(gameData);
+    }
+    if (!gameData.Data()) {
+        Debug::Log("DownloadUserDataAsync failed with error: Data is null");
+        co_return APIResponse<>::FromError(_texts->InitialUserDataIsEmptyErrorMsg.GetValue());
+    }
+    const std::shared_ptr<Runtime::Records::LumenspireStudent> student = gameData.Data()->LumenspireStudent;
+    if (!student) {
+        Debug::Log("DownloadUserDataAsync failed with error: Student user is null");
+        co_return APIResponse<>::FromError(_texts->InitialUserDataStudentMissingErrorMsg.GetValue());
+    }
+
+    // The whole stack: the first download of a load sends no checksum.
+    Task<Runtime::Tower::LumenspireStackDownload> stackDownload =
+        _towerDownloader->GetLumenspireStackAsync(student, std::nullopt, cancellation, {});
+    const Runtime::Tower::LumenspireStackDownload download = co_await stackDownload;
+    if (download.Response && !download.Response->Success()) {
+        Debug::Log("DownloadUserDataAsync GetLumenspireStackAsync failed with error: " +
+                   download.Response->Error().value_or(""));
+        co_return Outcome(*download.Response);
+    }
+    if (!download.Response || !download.Response->Data() || !download.Response->Data()->Stack) {
+        Debug::Log("DownloadUserDataAsync GetLumenspireStackAsync failed with error: Stack is null");
+        co_return APIResponse<>::FromError(_texts->InitialUserDataStackMissingErrorMsg.GetValue());
+    }
+    const std::shared_ptr<Runtime::Records::LumenspireStack> stack = download.Response->Data()->Stack;
+
+    Task<DatabaseResponse<Runtime::Records::GetUserDetailsQueryData>> detailsQuery =
+        _database->GetUserDetailsAsync(student->UserId.value_or(""), cancellation);
+    const DatabaseResponse<Runtime::Records::GetUserDetailsQueryData> details = co_await detailsQuery;
+    if (!details.Success()) {
+        Debug::Log("DownloadUserDataAsync GetUserDetailsAsync failed with error: " + details.Error().value_or(""));
+        co_return Outcome(details);
+    }
+    if (!details.Data()) {
+        Debug::Log("DownloadUserDataAsync GetUserDetailsAsync failed with error: Data is null");
+        co_return APIResponse<>::FromError(_texts->InitialUserDetailsIsEmptyErrorMsg.GetValue());
+    }
+
+    cancellation.ThrowIfCancellationRequested();
+    const std::optional<std::vector<Runtime::Records::StudentUser>>& friends = gameData.Data()->StudentFriendList;
+    _stateContainer->SetCurrentStudent(student);
+    _stateContainer->SetCurrentUser(details.Data()->User);
+    _stateContainer->SetFriends(friends.value_or(std::vector<Runtime::Records::StudentUser>{}));
+
+    auto loaded = std::make_shared<const GameStudentDataLoadedEventArgs>(student, friends, stack);
+    if (_stackProcessor) _stackProcessor->PostProcessStack(*stack);
+    cancellation.ThrowIfCancellationRequested();
+    Task<void> publishing = _loadedPublisher->PublishAsync(std::move(loaded), cancellation);
+    co_await publishing;
+    co_return APIResponse<>::FromSuccess();
+}
+
+}  // namespace Runtime::StudentData

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
+#include "game/ui/api/INotificationService.h"
+#include "game/tower/api/ILumenspireStackDataProcessor.h"
+#include "game/tower/api/ITowerDownloaderService.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/startup/api/GameLoad/IStudentDataLoader.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+
+namespace Runtime::StudentData {
+
+// Loads the signed-in student's platform data for the game load: the student and friends
+// (one query), the learning stack (the tower's downloader, the whole stack), the user
+// details; stores them in the state container and announces them, and completes when every
+// subscriber of the announcement has. A new load cancels the one before: a cancelled load
+// stores and announces nothing. A failed load shows its error, and is reported once.
+//
+// Resolves at construction: LocalizationDatabase, IDatabaseService, GameConfig,
+// IStateContainer and the asynchronous publisher of GameStudentDataLoadedEventArgs; and
+// where they are registered ITowerDownloaderService (else the stack comes straight from the
+// façade), ILumenspireStackDataProcessor, INotificationService and
+// ILoadingAestheticMessagesDisplayer. No other state: one instance serves every load.
+class KorvoStudentDataLoader final : public Runtime::GameLoad::IStudentDataLoader {
+public:
+    explicit KorvoStudentDataLoader(Platform::Di::IObjectResolver& resolver);
+
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
+        std::string studentId, Platform::Async::CancellationToken cancellation) override;
+
+private:
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadUserDataWithMessagesAsync(
+        std::string studentId, Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadUserDataAsync(
+        std::string studentId, Platform::Async::CancellationToken cancellation);
+    void ShowError(const std::string& message) const;
+
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
+    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
+    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Platform::Bus::IAsyncPublisher<GameStudentDataLoadedEventArgs>> _loadedPublisher;
+    std::shared_ptr<Runtime::Tower::ILumenspireStackDataProcessor> _stackProcessor;
+    std::shared_ptr<Runtime::Tower::ITowerDownloaderService> _towerDownloader;
+    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
+    std::shared_ptr<Runtime::Presentation::ILoadingAestheticMessagesDisplayer> _loadingMessages;
+};
+
+}  // namespace Runtime::StudentData

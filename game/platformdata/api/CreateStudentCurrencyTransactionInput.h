@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// A change of the student's platform currency by Amount; a transaction id makes
+// the change idempotent on the platform.
+class CreateStudentCurrencyTransactionInput {
+public:
+    std::optional<std::string> PlatformStudentId;
+    std::optional<std::string> LearningAppName;
+    std::int32_t Amount = 0;
+    Runtime::Records::PlatformCurrency CurrencyKey = Runtime::Records::PlatformCurrency::Point;
+    std::optional<std::string> TransactionId;
+};
+
+KORVO_RECORD_JSON(CreateStudentCurrencyTransactionInput,
+    Platform::Json::Member("platformStudentId", &CreateStudentCurrencyTransactionInput::PlatformStudentId),
+    Platform::Json::Member("learningAppName", &CreateStudentCurrencyTransactionInput::LearningAppName),
+    Platform::Json::Member("amount", &CreateStudentCurrencyTransactionInput::Amount),
+    Platform::Json::Member("currencyKey", &CreateStudentCurrencyTransactionInput::CurrencyKey),
+    Platform::Json::Member("transactionId", &CreateStudentCurrencyTransactionInput::TransactionId, {.NullValues = Platform::Json::Nulls::Omit}))
+
+}  // namespace Runtime::Records

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/GraphQlQueryData.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// Response data of the soft delete.
+class DeleteUserMutationData : public Runtime::Backend::GraphQlQueryData {
+public:
+    std::optional<std::string> DeletedUserId;
+};
+
+KORVO_RECORD_JSON(DeleteUserMutationData,
+    Platform::Json::Member("userId", &DeleteUserMutationData::DeletedUserId))
+
+}  // namespace Runtime::Records

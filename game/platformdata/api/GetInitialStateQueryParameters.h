@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/GetLumenspireStudentInput.h"
+#include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/StudentIdQueryParameter.h"
+
+namespace Runtime::Records {
+
+// Variables of the game-data query: the student id goes both to the friend list
+// ("studentId") and to the student record ("getLumenspireStudentInput").
+class GetInitialStateQueryParameters : public StudentIdQueryParameter {
+public:
+    GetInitialStateQueryParameters() = default;
+    GetInitialStateQueryParameters(const std::string& studentId, std::int32_t friendListLimit)
+        : StudentIdQueryParameter(studentId), FriendListLimit(friendListLimit) {
+        GetLumenspireStudentInput.emplace();
+        GetLumenspireStudentInput->PlatformStudentId = studentId;
+    }
+
+    std::int32_t FriendListLimit = 0;
+    std::optional<Runtime::Records::GetLumenspireStudentInput> GetLumenspireStudentInput;
+};
+
+KORVO_RECORD_JSON(GetInitialStateQueryParameters,
+    Platform::Json::Member("studentId", &GetInitialStateQueryParameters::StudentId),
+    Platform::Json::Member("limit", &GetInitialStateQueryParameters::FriendListLimit),
+    Platform::Json::Member("getLumenspireStudentInput", &GetInitialStateQueryParameters::GetLumenspireStudentInput))
+
+}  // namespace Runtime::Records

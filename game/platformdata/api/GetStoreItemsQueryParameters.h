@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Store {
+
+// The store query's filters: each one left without a value is left out, so no
+// filter at all sends {}.
+class GetStoreItemsQueryParameters : public Runtime::Backend::GraphQlParameters {
+public:
+    std::optional<std::string> LearningAppName;
+    std::optional<std::string> ReferenceGrade;
+    std::optional<std::int32_t> MinPrice;
+    std::optional<std::int32_t> MaxPrice;
+    std::optional<std::string> Category;
+    std::optional<Runtime::Records::PlatformCurrency> Currency;
+};
+
+KORVO_RECORD_JSON(GetStoreItemsQueryParameters,
+    Platform::Json::Member("learningAppName", &GetStoreItemsQueryParameters::LearningAppName, {.NullValues = Platform::Json::Nulls::Omit}),
+    Platform::Json::Member("referenceGrade", &GetStoreItemsQueryParameters::ReferenceGrade, {.NullValues = Platform::Json::Nulls::Omit}),
+    Platform::Json::Member("minPrice", &GetStoreItemsQueryParameters::MinPrice, {.NullValues = Platform::Json::Nulls::Omit}),
+    Platform::Json::Member("maxPrice", &GetStoreItemsQueryParameters::MaxPrice, {.NullValues = Platform::Json::Nulls::Omit}),
+    Platform::Json::Member("category", &GetStoreItemsQueryParameters::Category, {.NullValues = Platform::Json::Nulls::Omit}),
+    Platform::Json::Member("currency", &GetStoreItemsQueryParameters::Currency, {.NullValues = Platform::Json::Nulls::Omit}))
+
+}  // namespace Runtime::Store

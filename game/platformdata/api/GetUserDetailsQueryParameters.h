@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// Variables of the user-details query.
+class GetUserDetailsQueryParameters : public Runtime::Backend::GraphQlParameters {
+public:
+    std::optional<std::string> UserId;
+};
+
+KORVO_RECORD_JSON(GetUserDetailsQueryParameters,
+    Platform::Json::Member("userId", &GetUserDetailsQueryParameters::UserId))
+
+}  // namespace Runtime::Records

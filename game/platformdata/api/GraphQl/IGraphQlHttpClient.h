@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/platformdata/api/GraphQl/IGraphQlQuerySender.h"
+
+namespace Runtime::Backend {
+
+// GraphQL queries and mutations over HTTPS POST to the configured endpoint.
+class IGraphQlHttpClient : public IGraphQlQuerySender {};
+
+}  // namespace Runtime::Backend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Json/Members.h"
+#include "game/platformdata/api/GraphQlAuthType.h"
+
+namespace Runtime::Backend {
+
+// One configured GraphQL operation: its document (sent as "query") and its auth type.
+struct GraphQlRequestInfo {
+    GraphQlAuthType AuthType = GraphQlAuthType::AuthorizationBearer;
+    std::string Query;
+    // False for operations that spend or create something on the server: a failed
+    // answer does not prove nothing happened there, so the call is sent once.
+    bool IsRetryable = true;
+};
+
+KORVO_JSON_MEMBERS(GraphQlRequestInfo, Platform::Json::Member("AuthType", &GraphQlRequestInfo::AuthType),
+                   Platform::Json::Member("Query", &GraphQlRequestInfo::Query),
+                   Platform::Json::Member("IsRetryable", &GraphQlRequestInfo::IsRetryable))
+
+}  // namespace Runtime::Backend

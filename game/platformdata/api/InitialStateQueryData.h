@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/platformdata/api/GraphQlQueryData.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/StudentUser.h"
+
+namespace Runtime::Records {
+
+// Response data of the game-data query: the student and the friend list.
+class InitialStateQueryData : public Runtime::Backend::GraphQlQueryData {
+public:
+    std::shared_ptr<Runtime::Records::LumenspireStudent> LumenspireStudent;
+    std::optional<std::vector<Runtime::Records::StudentUser>> StudentFriendList;
+};
+
+KORVO_RECORD_JSON(InitialStateQueryData,
+    Platform::Json::Member("getLumenspireStudent", &InitialStateQueryData::LumenspireStudent),
+    Platform::Json::Member("getStudentFriendList", &InitialStateQueryData::StudentFriendList))
+
+}  // namespace Runtime::Records

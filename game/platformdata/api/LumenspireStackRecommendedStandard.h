@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// One standard the platform recommends next.
+class LumenspireStackRecommendedStandard {
+public:
+    std::optional<std::string> PlatformStandardId;
+};
+
+KORVO_RECORD_JSON(LumenspireStackRecommendedStandard,
+    Platform::Json::Member("platformStandardId", &LumenspireStackRecommendedStandard::PlatformStandardId))
+
+}  // namespace Runtime::Records

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
+
+namespace Runtime::Records {
+
+// The student's attributes after an upsert.
+class LumenspireStudentAttributes {
+public:
+    std::optional<std::vector<Runtime::Records::StudentExtendedAttribute>> Attributes;
+};
+
+KORVO_RECORD_JSON(LumenspireStudentAttributes,
+    Platform::Json::Member("attributes", &LumenspireStudentAttributes::Attributes))
+
+}  // namespace Runtime::Records

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/StudentAssetTransaction.h"
+#include "game/platformdata/api/StudentCurrencyTransaction.h"
+
+namespace Runtime::Store {
+
+// What one purchase did: the payment and one transaction per asset received.
+class PurchaseResult {
+public:
+    std::shared_ptr<Runtime::Store::StudentCurrencyTransaction> CurrencyTransaction;
+    std::optional<std::vector<Runtime::Store::StudentAssetTransaction>> AssetTransaction;
+};
+
+KORVO_RECORD_JSON(PurchaseResult,
+    Platform::Json::Member("currencyTransaction", &PurchaseResult::CurrencyTransaction),
+    Platform::Json::Member("assetTransactions", &PurchaseResult::AssetTransaction))
+
+}  // namespace Runtime::Store

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "game/platformdata/api/EnrolledStudent.h"
+#include "game/platformdata/api/ProcessLumenspireReferralRewards.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// The payload of a ReferredByStudentReferralUsed message: who used the referral
+// and what each side gets.
+class ReferredByStudentReferralUsedMessagePayload {
+public:
+    std::optional<Runtime::Records::EnrolledStudent> EnrolledStudent;
+    std::optional<Runtime::Records::ProcessLumenspireReferralRewards> ReferredByStudentRewards;
+    std::optional<Runtime::Records::ProcessLumenspireReferralRewards> EnrolledStudentRewards;
+};
+
+KORVO_RECORD_JSON(ReferredByStudentReferralUsedMessagePayload,
+    Platform::Json::Member("enrolledStudent", &ReferredByStudentReferralUsedMessagePayload::EnrolledStudent),
+    Platform::Json::Member("referredByStudentRewards", &ReferredByStudentReferralUsedMessagePayload::ReferredByStudentRewards),
+    Platform::Json::Member("enrolledStudentRewards", &ReferredByStudentReferralUsedMessagePayload::EnrolledStudentRewards))
+
+}  // namespace Runtime::Records

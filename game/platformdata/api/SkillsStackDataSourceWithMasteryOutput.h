@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/SkillsStackDataSourceOutput.h"
+
+namespace Runtime::Records {
+
+// The learning app's own evidence: the verdict, when the standard was completed, and
+// the mastery reached (0 to 100).
+class SkillsStackDataSourceWithMasteryOutput : public SkillsStackDataSourceOutput {
+public:
+    std::optional<float> MasteryPercentage;
+};
+
+KORVO_RECORD_JSON(SkillsStackDataSourceWithMasteryOutput,
+    Platform::Json::Member("signal", &SkillsStackDataSourceWithMasteryOutput::Signal),
+    Platform::Json::Member("timestamp", &SkillsStackDataSourceWithMasteryOutput::Timestamp),
+    Platform::Json::Member("masteryPercentage", &SkillsStackDataSourceWithMasteryOutput::MasteryPercentage))
+
+}  // namespace Runtime::Records

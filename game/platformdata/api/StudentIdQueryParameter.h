@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/RecordJson.h"
+
+namespace Runtime::Records {
+
+// Variables naming one student: the message subscription's, and the base of the
+// game-data and stack inputs.
+class StudentIdQueryParameter : public Runtime::Backend::GraphQlParameters {
+public:
+    StudentIdQueryParameter() = default;
+    explicit StudentIdQueryParameter(std::string studentId) : StudentId(std::move(studentId)) {}
+
+    std::optional<std::string> StudentId;
+};
+
+KORVO_RECORD_JSON(StudentIdQueryParameter,
+    Platform::Json::Member("studentId", &StudentIdQueryParameter::StudentId))
+
+}  // namespace Runtime::Records

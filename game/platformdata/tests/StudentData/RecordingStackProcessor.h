@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/tower/api/ILumenspireStackDataProcessor.h"
+
+namespace Runtime::StudentData::Testing {
+
+// Marks the stacks it processed (their default points become -1) and notes each call; a
+// test may give it something to do meanwhile.
+class RecordingStackProcessor final : public Runtime::Tower::ILumenspireStackDataProcessor {
+public:
+    explicit RecordingStackProcessor(std::function<void(std::string)> note) : _note(std::move(note)) {}
+
+    void PostProcessStack(Runtime::Records::LumenspireStack& stack) override {
+        stack.DefaultPointsPerBlock = -1;
+        _note("stack processed");
+        if (Meanwhile) Meanwhile();
+    }
+
+    std::function<void()> Meanwhile;
+
+private:
+    std::function<void(std::string)> _note;
+};
+
+}  // namespace Runtime::StudentData::Testing

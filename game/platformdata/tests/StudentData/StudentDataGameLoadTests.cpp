@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Log/LogType.h"
+#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
+#include "game/platformdata/api/testing/RecordingNotifications.h"
+#include "game/platformdata/tests/StudentData/TokenAuthCollection.h"
+#include "game/platformdata/tests/StudentData/TokenAuthService.h"
+#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
+#include "game/startup/api/testing/GameLoadProgram.h"
+
+namespace Runtime::StudentData {
+namespace {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+using Platform::Log::LogType;
+using Runtime::Backend::Testing::PlatformTestBed;
+using Runtime::GameLoad::GameState;
+using Runtime::GameLoad::Testing::Published;
+
+// The game load from its start to GameReady with the real state container, loading
+// context, preparation fan-out, game manager and student-data loader over the façade and
+// the stand-in; only the game services' start, the update check and the world join are
+// stand-ins. The signed-in user's token was signed by the stand-in.
+class StudentDataGameLoadTest : public testing::Test {
+protected:
+    void Start(const std::string& studentId) {
+        Service->User->StudentId = studentId;
+        Service->Token = Tools::Standin::Testing::StandinIdTokens::For(Bed.Server(), studentId);
+
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<GameStudentDataLoadedEventArgs>(builder, bus);
+        builder.Register<Runtime::GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IStateContainer>();
+        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
+        builder.RegisterInstance(std::make_shared<Runtime::GameLoad::StudentsConfig>());
+        builder.RegisterInstance(Texts);
+        builder.RegisterInstance(std::make_shared<Runtime::GameLoad::GameLoadConfig>());
+        builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
+        builder.Register<Runtime::GameLoad::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IGameLoadingContextService>();
+        builder.Register<Runtime::GameLoad::Testing::GameLoadProgram::PrepareFanOut>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::Testing::GameLoadProgram::IPrepareFanOut>();
+        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
+        builder.RegisterInstance(UpdateService).As<Runtime::GameLoad::IAppUpdateService>();
+        builder.RegisterInstance(JoinWorld)
+            .As<Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
+                                                    Runtime::Requests::JoinGameWorldRequestOutput>>();
+        builder.RegisterInstance(Auth)
+            .As<Runtime::Auth::IAuthenticationServiceCollection>()
+            .As<Runtime::Auth::IGameAuthStateContainer>();
+        builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
+        builder.RegisterInstance(LoadingMessages).As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
+        Bed.Register(builder, {.SignIn = false});
+        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Runtime::GameLoad::IStudentDataLoader>();
+        builder.RegisterEntryPoint<Runtime::GameLoad::GameManager>().As<Runtime::GameLoad::IGameManager>();
+        builder.RegisterEntryPointExceptionHandler([this](std::exception_ptr failure) { EntryPointFailures.push_back(failure); });
+        Container = builder.Build();
+
+        Auth->Publisher = Container->Resolve<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>>();
+        State = Container->Resolve<Runtime::GameLoad::IStateContainer>();
+        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+                Published published{args->GameState(), 0, "", ""};
+                if (const auto* error = dynamic_cast<const Runtime::GameLoad::GameLoadErrorEventArgs*>(args.get())) {
+                    published.Code = error->ErrorCode();
+                    published.Message = error->ErrorMessage();
+                }
+                States.push_back(published);
+                return Platform::Async::CompletedTask();
+            }));
+        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<GameStudentDataLoadedEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const GameStudentDataLoadedEventArgs> args, CancellationToken) {
+                Announced.push_back(std::move(args));
+                return Platform::Async::CompletedTask();
+            }));
+        // The container starts the game manager at the first frame; the load ends in
+        // GameReady or in an error.
+        ASSERT_TRUE(Engine.PumpUntil([this] { return Ended(); }, 0.25)) << "the load never ended";
+    }
+
+    ~StudentDataGameLoadTest() override {
+        for (auto& subscription : Subscriptions) subscription.Dispose();
+        State.reset();
+        if (Container) Container->Dispose();
+        Container.reset();
+    }
+
+    bool Ended() const {
+        for (const Published& published : States) {
+            if (published.State == GameState::GameReady || published.State == GameState::Error) return true;
+        }
+        return false;
+    }
+    std::vector<GameState> StateSequence() const {
+        std::vector<GameState> sequence;
+        for (const Published& published : States) sequence.push_back(published.State);
+        return sequence;
+    }
+    std::size_t Reports() const {
+        return Log.Count(LogType::Error) + Log.Count(LogType::Assert) + Log.Count(LogType::Exception);
+    }
+
+    Platform::Testing::ScopedRecordingLogHandler Log;
+    Platform::Testing::SteppedEngine Engine;
+    PlatformTestBed Bed;
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = Runtime::GameLoad::Testing::ShippedTexts();
+    std::shared_ptr<Runtime::GameLoad::Testing::FakeGameServices> GameServices =
+        std::make_shared<Runtime::GameLoad::Testing::FakeGameServices>();
+    std::shared_ptr<Runtime::GameLoad::Testing::FakeAppUpdateService> UpdateService =
+        std::make_shared<Runtime::GameLoad::Testing::FakeAppUpdateService>();
+    std::shared_ptr<Runtime::GameLoad::Testing::FakeJoinGameWorldHandler> JoinWorld =
+        std::make_shared<Runtime::GameLoad::Testing::FakeJoinGameWorldHandler>();
+    std::shared_ptr<Testing::TokenAuthService> Service = std::make_shared<Testing::TokenAuthService>();
+    std::shared_ptr<Testing::TokenAuthCollection> Auth = std::make_shared<Testing::TokenAuthCollection>(Service);
+    std::shared_ptr<Testing::RecordingNotifications> Notifications = std::make_shared<Testing::RecordingNotifications>();
+    std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
+        std::make_shared<Testing::RecordingLoadingMessages>([](std::string) {});
+    std::shared_ptr<Platform::Di::Container> Container;
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> State;
+    std::vector<Platform::Bus::Subscription> Subscriptions;
+    std::vector<Published> States;
+    std::vector<std::shared_ptr<const GameStudentDataLoadedEventArgs>> Announced;
+    std::vector<std::exception_ptr> EntryPointFailures;
+};
+
+TEST_F(StudentDataGameLoadTest, AFixtureStudentIsInTheStateContainerAndAnnouncedBeforeGameReady) {
+    Start("student-ada");
+    EXPECT_EQ(StateSequence(), (std::vector<GameState>{GameState::UpdateCheck, GameState::Authentication,
+                                                       GameState::PreparingLoad, GameState::LoadingPlatformData,
+                                                       GameState::GameReady}));
+    ASSERT_NE(State->CurrentStudent(), nullptr);
+    EXPECT_EQ(State->CurrentStudent()->StudentId, "student-ada");
+    EXPECT_EQ(State->CurrentStudent()->GetFullName(), "Ada");
+    ASSERT_NE(State->CurrentUser(), nullptr);
+    EXPECT_EQ(State->CurrentUser()->GetUsername("school-north"), "ada_s");
+    ASSERT_EQ(State->Friends().size(), 3u);
+    EXPECT_EQ(State->Friends()[0].FirstName, "Ben");
+
+    ASSERT_EQ(Announced.size(), 1u);
+    EXPECT_EQ(Announced[0]->LumenspireStudent()->StudentId, "student-ada");
+    ASSERT_NE(Announced[0]->LumenspireStack(), nullptr);
+    EXPECT_EQ(Announced[0]->LumenspireStack()->Grades->size(), 3u);
+    EXPECT_EQ(Announced[0]->LumenspireStack()->StudentBalance->Amount(), 1200);
+    EXPECT_EQ(JoinWorld->Contexts.size(), 1u);
+    EXPECT_TRUE(Notifications->Toasts.empty());
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_TRUE(EntryPointFailures.empty());
+}
+
+TEST_F(StudentDataGameLoadTest, AMissingStackOrStudentFailsTheLoadWithItsMessageReportedOnce) {
+    const struct {
+        const char* StudentId;
+        std::string Text;
+    } cases[] = {
+        {"student-dev", Texts->InitialUserDataStackMissingErrorMsg.GetValue()},
+        {"student-zed", Texts->InitialUserDataStudentMissingErrorMsg.GetValue()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StudentId);
+        Log.Clear();
+        Start(c.StudentId);
+        ASSERT_EQ(States.back().State, GameState::Error);
+        EXPECT_EQ(States.back().Code, Runtime::GameLoad::GameLoadErrorCodes::StudentDataFailed);
+        EXPECT_EQ(States.back().Message, Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue());
+        // The player sees the reason in a toast; the failure is one error report.
+        EXPECT_EQ(Notifications->Messages(), std::vector<std::string>{c.Text});
+        EXPECT_EQ(Reports(), 1u);
+        EXPECT_EQ(Log.ExceptionMessages(), std::vector<std::string>{c.Text});
+        EXPECT_EQ(State->CurrentStudent(), nullptr);
+        EXPECT_TRUE(Announced.empty());
+
+        // The next case starts a new program on the same stand-in.
+        for (auto& subscription : Subscriptions) subscription.Dispose();
+        Subscriptions.clear();
+        State.reset();
+        Container->Dispose();
+        Container.reset();
+        States.clear();
+        Notifications->Toasts.clear();
+        *GameServices = Runtime::GameLoad::Testing::FakeGameServices();
+        *Auth = Testing::TokenAuthCollection(Service);
+    }
+}
+
+}  // namespace
+}  // namespace Runtime::StudentData

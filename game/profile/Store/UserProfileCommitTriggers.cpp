@@ -1,0 +1,62 @@
+#include "game/profile/Store/UserProfileCommitTriggers.h"
+
+#include <utility>
+
+#include "Platform/Engine/Application.h"
+
+namespace Runtime::Profile {
+
+UserProfileCommitTriggers::UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver)
+    : _store(resolver.Resolve<IUserProfileManager>()) {}
+
+UserProfileCommitTriggers::~UserProfileCommitTriggers() { Dispose(); }
+
+void UserProfileCommitTriggers::Initialize() {
+    using Platform::Engine::Application;
+    _connections.push_back(Application::OnPauseChanged([this](bool paused) {
+        if (paused) Commit();
+    }));
+    _connections.push_back(Application::OnFocusChanged([this](bool focused) {
+        if (!focused) Commit();
+    }));
+    _connections.push_back(Application::OnWantsToQuit([this] { return OnWantsToQuit(); }));
+}
+
+void UserProfileCommitTriggers::Dispose() { _connections.clear(); }
+
+void UserProfileCommitTriggers::Commit() {
+    if (_committing) return;  // one pass at a time: the running one writes every record
+    CommitAsync().Forget();
+}
+
+Platform::Async::Task<void> UserProfileCommitTriggers::CommitAsync() {
+    _committing = true;
+    auto commit = _store->CommitAllDataAsync({});
+    co_await commit;
+    _committing = false;
+}
+
+bool UserProfileCommitTriggers::OnWantsToQuit() {
+    if (_quitCommitted) return true;
+    if (!_quitHeld) {
+        _quitHeld = true;
+        auto commit = _store->CommitAllDataAsync({});
+        // Nothing to write (no student signed in): the quit goes on now, since a quit asked
+        // again from inside this call would not be heard.
+        if (commit.IsCompleted()) {
+            _quitCommitted = true;
+            return true;
+        }
+        QuitAfterCommitAsync(std::move(commit), Platform::Engine::Application::ExitCode()).Forget();
+    }
+    return false;
+}
+
+Platform::Async::Task<void> UserProfileCommitTriggers::QuitAfterCommitAsync(Platform::Async::Task<void> commit,
+                                                                            int exitCode) {
+    co_await commit;
+    _quitCommitted = true;
+    Platform::Engine::Application::Quit(exitCode);
+}
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Di/EntryPoints.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/EventConnection.h"
+#include "game/profile/api/IUserProfileManager.h"
+
+namespace Runtime::Profile {
+
+// Writes every record of the signed-in student when the program may stop without
+// another autosave: when it is paused, when it loses focus (a phone's home button) and
+// when it is asked to quit. A quit is held until that write has ended (each storage call
+// has a time limit, so the hold is bounded) and then asked for again.
+class UserProfileCommitTriggers final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+public:
+    explicit UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver);
+    ~UserProfileCommitTriggers() override;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // Whether a write started by one of the triggers is still running.
+    bool IsCommitting() const { return _committing; }
+
+private:
+    void Commit();
+    bool OnWantsToQuit();
+    Platform::Async::Task<void> QuitAfterCommitAsync(Platform::Async::Task<void> commit, int exitCode);
+    Platform::Async::Task<void> CommitAsync();
+
+    std::shared_ptr<IUserProfileManager> _store;
+    std::vector<Platform::Engine::EventConnection> _connections;
+    bool _committing = false;
+    // Set once the records were written for the quit: the next ask goes through.
+    bool _quitCommitted = false;
+    bool _quitHeld = false;
+};
+
+}  // namespace Runtime::Profile

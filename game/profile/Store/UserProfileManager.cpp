@@ -1,0 +1,473 @@
+#include "game/profile/Store/UserProfileManager.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "Platform/Async/FrameWaits.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/WhenAll.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Log/Debug.h"
+#include "game/profile/api/UserProfileDataException.h"
+#include "game/profile/Store/ProfileRecordCodec.h"
+#include "game/profile/Store/StorageTimeLimit.h"
+#include "game/profile/Store/UserProfileDataTypes.h"
+
+namespace Runtime::Profile {
+
+namespace {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::OperationCanceledException;
+using Platform::Async::Task;
+using Platform::Log::Debug;
+
+std::string FullKeyOf(const std::string& studentId, const std::string& key) { return studentId + "_" + key; }
+
+double Now() { return Platform::Engine::Time::RealtimeSinceStartupAsDouble(); }
+
+using Platform::Async::IsCancellation;
+
+}  // namespace
+
+UserProfileManager::UserProfileManager(Platform::Di::IObjectResolver& resolver)
+    : _persistence(resolver.Resolve<Runtime::GameServices::IDataPersistence>()),
+      _settings(resolver.Resolve<IJsonSettingsProvider>()),
+      _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
+    if (auto config = resolver.TryResolve<UserProfileStoreConfig>()) _config = *config;
+    auto subscriber =
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+    _subscriptions.Add(
+        subscriber->Subscribe([this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message,
+                                     CancellationToken) { return OnGameLoadStateChangedAsync(std::move(message)); }));
+}
+
+UserProfileManager::~UserProfileManager() { Dispose(); }
+
+void UserProfileManager::Dispose() {
+    _subscriptions.Dispose();
+    StopAutoSave();
+}
+
+std::optional<std::string> UserProfileManager::CurrentStudentId() const {
+    if (!_authServices) return std::nullopt;
+    const auto service = _authServices->GetMainAuthService();
+    const auto user = service ? service->CurrentUser() : nullptr;
+    std::optional<std::string> studentId;
+    if (!user || !user->TryGetStudentId(studentId) || !studentId || studentId->empty()) return std::nullopt;
+    return studentId;
+}
+
+void UserProfileManager::RequireRecordType(const UserProfileDataType& type) {
+    if (!UserProfileDataTypes::Contains(type)) {
+        throw std::invalid_argument("Type " + type.Name() + " is not assignable from IUserProfileData");
+    }
+}
+
+// ---- Set
+
+Task<bool> UserProfileManager::TrySetDataGenericAsync(std::string key, Record value, bool forceSave,
+                                                      CancellationToken cancellationToken) {
+    if (!value) {
+        Debug::LogError("[UserProfileManager.TrySetData] Trying to set user data key: " + key + " without a record!");
+        co_return false;
+    }
+    const auto type = UserProfileDataTypes::Of(*value);
+    if (!type) {
+        Debug::LogError("[UserProfileManager.TrySetData] The record of key " + key +
+                        " is of a type the store does not know");
+        co_return false;
+    }
+    const auto studentId = CurrentStudentId();
+    if (!studentId) {
+        Debug::LogError("[UserProfileManager.TrySetData] Trying to set user data key: " + key +
+                        ", type: " + type->Name() + " without a student id!");
+        co_return false;
+    }
+    const std::string fullKey = FullKeyOf(*studentId, key);
+    _sessionData.insert_or_assign(fullKey, CachedRecord{*studentId, *type, std::move(value)});
+    auto write = TryCommitToStorageAsync(fullKey, forceSave, std::move(cancellationToken));
+    const bool written = co_await write;
+    co_return written;
+}
+
+Task<bool> UserProfileManager::TrySetDataAsync(Record value, bool forceSave, CancellationToken cancellationToken) {
+    if (!value) {
+        Debug::LogError("[UserProfileManager.TrySetData] Trying to set user data without a record!");
+        return Platform::Async::FromResult(false);
+    }
+    std::string key = value->SaveKey();
+    return TrySetDataGenericAsync(std::move(key), std::move(value), forceSave, std::move(cancellationToken));
+}
+
+// ---- Write of one record
+//
+// Steps, for the record cached under the key:
+//   1. not forced and the last write began less than the interval ago: true, nothing written;
+//   2. a write of the key in flight: wait for it to end, then go on from 3 as a write that
+//      is skipped when its text equals what was last written (so a change made meanwhile
+//      goes out after it, and an unchanged one is not written twice);
+//   3. encode; a failure is false and changes no mark;
+//   4. not forced and the text equals the last written one: true, nothing written;
+//   5. mark the time, the text and the flight, and write within the time limit;
+//   6. true when the write completed; a cancellation is false silently, any other failure
+//      (a time-out included) false and logged, and the time and text marks are removed so
+//      the next write goes out.
+Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool forceSave,
+                                                       CancellationToken cancellationToken) {
+    bool afterFlight = false;
+    while (true) {
+        const auto cached = _sessionData.find(fullKey);
+        if (cached == _sessionData.end()) co_return true;  // deleted or cleared meanwhile: nothing to write
+        if (!forceSave && !afterFlight) {
+            const auto last = _lastDataSaveTime.find(fullKey);
+            if (last != _lastDataSaveTime.end() && last->second + _config.SaveIntervalInSeconds > Now()) co_return true;
+        }
+        if (const auto flying = _flights.find(fullKey); flying != _flights.end()) {
+            afterFlight = true;
+            auto landed = flying->second->GetTask();
+            co_await landed;
+            continue;
+        }
+        std::string error;
+        const auto text =
+            ProfileRecordCodec::Encode(cached->second.Type, *cached->second.Data, _settings->Settings(), error);
+        if (!text) co_return false;
+        if (!forceSave || afterFlight) {
+            const auto last = _lastSavedData.find(fullKey);
+            if (last != _lastSavedData.end() && last->second == *text) co_return true;
+        }
+        _lastDataSaveTime[fullKey] = Now();
+        _lastSavedData[fullKey] = *text;
+        auto flight = std::make_shared<Flight>();
+        _flights[fullKey] = flight;
+
+        bool written = false;
+        try {
+            auto save = WithTimeLimit(_persistence->SaveDataAsync(fullKey, *text, cancellationToken),
+                                      _config.StorageCallTimeLimitSeconds, fullKey, "write");
+            co_await save;
+            written = true;
+        } catch (...) {
+            if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
+        }
+        // Clear and delete drop the marks of a key; a write of theirs that ends later
+        // leaves them dropped.
+        const auto own = _flights.find(fullKey);
+        if (own != _flights.end() && own->second == flight) {
+            _flights.erase(own);
+            if (!written) {
+                _lastSavedData.erase(fullKey);
+                _lastDataSaveTime.erase(fullKey);
+            }
+        }
+        flight->TrySetResult();
+        co_return written;
+    }
+}
+
+// ---- Read
+
+Task<UserProfileDataResult<>> UserProfileManager::TryGetDataAsync(std::string key, UserProfileDataType type,
+                                                                  CancellationToken cancellationToken) {
+    RequireRecordType(type);
+    const auto studentId = CurrentStudentId();
+    if (!studentId) {
+        Debug::LogError("[UserProfileManager.TryGetData] Trying to load user data of key " + key +
+                        " without a student id!");
+        return Platform::Async::FromResult(UserProfileDataResult<>{});
+    }
+    return ReadAsync(FullKeyOf(*studentId, key), *studentId, type, std::move(cancellationToken));
+}
+
+Task<UserProfileDataResult<>> UserProfileManager::TryGetDataAsync(UserProfileDataType type,
+                                                                  CancellationToken cancellationToken) {
+    RequireRecordType(type);
+    return TryGetDataAsync(type.SaveKey(), type, std::move(cancellationToken));
+}
+
+// Readers of one key share one storage read; whoever finds the key cached (before or
+// after waiting) gets the cached instance, so every reader holds the same object.
+Task<UserProfileDataResult<>> UserProfileManager::ReadAsync(std::string fullKey, std::string studentId,
+                                                            UserProfileDataType type,
+                                                            CancellationToken cancellationToken) {
+    if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
+        co_return UserProfileDataResult<>{true, cached->second.Data};
+    }
+    if (const auto reading = _reads.find(fullKey); reading != _reads.end()) {
+        auto shared = reading->second->GetTask();
+        UserProfileDataResult<> result = co_await shared;
+        if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
+            co_return UserProfileDataResult<>{true, cached->second.Data};
+        }
+        co_return result;
+    }
+    auto shared = std::make_shared<SharedRead>();
+    _reads[fullKey] = shared;
+    std::exception_ptr failure;
+    UserProfileDataResult<> result;
+    try {
+        auto load = LoadAndDecodeAsync(fullKey, studentId, type, std::move(cancellationToken));
+        result = co_await load;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const auto own = _reads.find(fullKey); own != _reads.end() && own->second == shared) _reads.erase(own);
+    if (failure) {
+        shared->TrySetException(failure);
+        std::rethrow_exception(failure);
+    }
+    shared->TrySetResult(result);
+    co_return result;
+}
+
+Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string fullKey, std::string studentId,
+                                                                     UserProfileDataType type,
+                                                                     CancellationToken cancellationToken) {
+    auto load = WithTimeLimit(_persistence->LoadDataAsync(fullKey, std::string(), cancellationToken),
+                              _config.StorageCallTimeLimitSeconds, fullKey, "read");
+    const std::string text = co_await load;
+    auto decoding = ProfileRecordCodec::Decode(type, text);
+    switch (decoding.Result) {
+        case ProfileRecordCodec::Outcome::Blank:
+            co_return UserProfileDataResult<>{};
+        case ProfileRecordCodec::Outcome::Null:
+            Debug::LogWarning("[UserProfileManager.TryGetData] Failed to cast data of type " + fullKey +
+                              " to IUserProfileData");
+            co_return UserProfileDataResult<>{};
+        case ProfileRecordCodec::Outcome::Undecodable: {
+            // Never handed out as missing: a default written over it would lose the
+            // student's record for good. The text is kept for a later repair.
+            const std::string backupKey = fullKey + _config.UnreadableBackupSuffix;
+            auto keep = WithTimeLimit(_persistence->SaveDataAsync(backupKey, text, cancellationToken),
+                                      _config.StorageCallTimeLimitSeconds, backupKey, "write");
+            bool kept = false;
+            try {
+                co_await keep;
+                kept = true;
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+            const std::string message =
+                "[UserProfileManager.TryGetData] The stored data of key " + fullKey + " could not be read (" +
+                decoding.Error + ")" +
+                (kept ? "; its text is kept under " + backupKey : "; its text could not be kept");
+            Debug::LogError(message);
+            throw UserProfileDataException(UserProfileDataException::Reason::Undecodable, fullKey,
+                                           kept ? backupKey : std::string(), message);
+        }
+        case ProfileRecordCodec::Outcome::Decoded:
+            break;
+    }
+    // A set that came in while the read was out wins: its instance is the one in use.
+    if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
+        co_return UserProfileDataResult<>{true, cached->second.Data};
+    }
+    _sessionData.insert_or_assign(fullKey, CachedRecord{studentId, type, decoding.Record});
+    co_return UserProfileDataResult<>{true, decoding.Record};
+}
+
+// ---- Get or default
+
+Task<UserProfileDataResult<>> UserProfileManager::TryGetOrFromDefaultAsync(std::string key, UserProfileDataType type,
+                                                                           Record defaultValue, DataGetFlags flags,
+                                                                           CancellationToken cancellationToken) {
+    RequireRecordType(type);
+    return GetOrDefaultAsync(std::move(key), type, std::move(defaultValue), flags, std::move(cancellationToken));
+}
+
+Task<UserProfileDataResult<>> UserProfileManager::TryGetOrFromDefaultAsync(UserProfileDataType type,
+                                                                           Record defaultValue, DataGetFlags flags,
+                                                                           CancellationToken cancellationToken) {
+    RequireRecordType(type);
+    return GetOrDefaultAsync(type.SaveKey(), type, std::move(defaultValue), flags, std::move(cancellationToken));
+}
+
+Task<UserProfileDataResult<>> UserProfileManager::GetOrDefaultAsync(std::string key, UserProfileDataType type,
+                                                                    Record defaultValue, DataGetFlags flags,
+                                                                    CancellationToken cancellationToken) {
+    auto read = TryGetDataAsync(key, type, cancellationToken);
+    UserProfileDataResult<> stored = co_await read;
+    if (stored.Found) co_return stored;
+    Record value = std::move(defaultValue);
+    if (value && HasFlag(flags, DataGetFlags::Clone)) {
+        Record clone;
+        if (!TryCloneData(value, clone)) co_return UserProfileDataResult<>{};
+        value = std::move(clone);
+    }
+    if (HasFlag(flags, DataGetFlags::Save)) {
+        if (!value) {
+            Debug::LogError("[UserProfileManager.TryGetOrFromDefault] Asked to save a default of key " + key +
+                            " without one");
+            co_return UserProfileDataResult<>{};
+        }
+        auto save = TrySetDataGenericAsync(key, value, true, std::move(cancellationToken));
+        const bool saved = co_await save;
+        if (!saved) co_return UserProfileDataResult<>{};
+    }
+    co_return UserProfileDataResult<>{true, std::move(value)};
+}
+
+// ---- Get and set
+
+Task<bool> UserProfileManager::GetAndSetAsync(UserProfileDataType type, SavePredicate savePredicate,
+                                              CancellationToken cancellationToken) {
+    auto read = TryGetDataAsync(type, cancellationToken);
+    UserProfileDataResult<> stored = co_await read;
+    if (!stored.Found || !stored.Data) co_return false;
+    auto [newData, save] = savePredicate(stored.Data);
+    if (!save) co_return true;
+    auto write = TrySetDataAsync(std::move(newData), true, std::move(cancellationToken));
+    const bool written = co_await write;
+    co_return written;
+}
+
+// ---- Clone
+
+bool UserProfileManager::TryCloneData(const Record& value, Record& clonedValue) {
+    clonedValue.reset();
+    try {
+        if (!value) throw std::invalid_argument("[UserProfileManager.TryCloneData] No record to clone");
+        const auto type = UserProfileDataTypes::Of(*value);
+        if (!type)
+            throw std::invalid_argument("[UserProfileManager.TryCloneData] The record's type is not one of ours");
+        clonedValue = type->Read(type->Write(*value));
+        return true;
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+        clonedValue.reset();
+        return false;
+    }
+}
+
+// ---- Write all, sign-out
+
+Task<bool> UserProfileManager::CommitStudentAsync(std::string studentId, CancellationToken cancellationToken) {
+    // Every key is written at once, so one hung write holds back no other key; each
+    // write ends within the time limit.
+    std::vector<std::string> keys;
+    std::vector<Task<bool>> writes;
+    for (const auto& [fullKey, cached] : _sessionData) {
+        if (cached.StudentId == studentId) keys.push_back(fullKey);
+    }
+    for (const auto& fullKey : keys) writes.push_back(TryCommitToStorageAsync(fullKey, true, cancellationToken));
+    auto all = Platform::Async::WhenAll(std::move(writes));
+    const std::vector<bool> written = co_await all;
+    cancellationToken.ThrowIfCancellationRequested();
+    bool allWritten = true;
+    for (const bool one : written) allWritten = allWritten && one;
+    co_return allWritten;
+}
+
+Task<void> UserProfileManager::CommitAllDataAsync(CancellationToken cancellationToken) {
+    try {
+        const auto studentId = CurrentStudentId();
+        if (!studentId) co_return;
+        // Only the signed-in student's records: the cloud save is the signed-in player's,
+        // so another student's record written now would land in the wrong account.
+        auto commit = CommitStudentAsync(*studentId, std::move(cancellationToken));
+        co_await commit;
+    } catch (const OperationCanceledException&) {
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+Task<bool> UserProfileManager::CommitAndReleaseStudentAsync(CancellationToken cancellationToken) {
+    const auto studentId = CurrentStudentId();
+    if (!studentId) co_return true;
+    auto commit = CommitStudentAsync(*studentId, std::move(cancellationToken));
+    co_await commit;
+    // Dropped only once stored: a record whose write failed stays cached under its own
+    // key (never handed to another student) and goes out when its student is back.
+    bool allReleased = true;
+    std::vector<std::string> stored;
+    for (const auto& [fullKey, cached] : _sessionData) {
+        if (cached.StudentId != *studentId) continue;
+        if (_lastSavedData.contains(fullKey) && !_flights.contains(fullKey)) stored.push_back(fullKey);
+        else allReleased = false;
+    }
+    for (const auto& fullKey : stored) ForgetKey(fullKey);
+    co_return allReleased;
+}
+
+// ---- Delete, clear
+
+void UserProfileManager::ForgetKey(const std::string& fullKey) {
+    _sessionData.erase(fullKey);
+    _lastDataSaveTime.erase(fullKey);
+    _lastSavedData.erase(fullKey);
+    _flights.erase(fullKey);
+}
+
+Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, CancellationToken cancellationToken) {
+    RequireRecordType(type);
+    const auto studentId = CurrentStudentId();
+    if (!studentId) {
+        Debug::LogError("[UserProfileManager.TryDeleteData] Trying to delete user data without a student id!");
+        co_return false;
+    }
+    // The record's own save key: for most types the type's name, but not for all.
+    const std::string fullKey = FullKeyOf(*studentId, type.SaveKey());
+    std::optional<CachedRecord> removed;
+    if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) removed = cached->second;
+    ForgetKey(fullKey);
+    try {
+        auto remove = WithTimeLimit(_persistence->DeleteDataAsync(fullKey, std::move(cancellationToken)),
+                                    _config.StorageCallTimeLimitSeconds, fullKey, "delete");
+        co_await remove;
+        co_return true;
+    } catch (...) {
+        if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
+    }
+    // Still stored: the record stays in use, and its next write goes out in full.
+    if (removed && !_sessionData.contains(fullKey)) _sessionData.insert_or_assign(fullKey, std::move(*removed));
+    co_return false;
+}
+
+Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, CancellationToken cancellationToken) {
+    if (clearStorageToo) {
+        auto removeAll = WithTimeLimit(_persistence->DeleteAllAsync(std::move(cancellationToken)),
+                                       _config.StorageCallTimeLimitSeconds, "*", "delete of all data");
+        co_await removeAll;
+    }
+    _sessionData.clear();
+    _lastDataSaveTime.clear();
+    _lastSavedData.clear();
+    _flights.clear();
+}
+
+// ---- Autosave
+
+Task<void> UserProfileManager::OnGameLoadStateChangedAsync(
+    std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message) {
+    StopAutoSave();
+    if (message && message->GameState() == Runtime::GameLoad::GameState::GameReady) {
+        _autoSave = std::make_unique<Platform::Async::CancellationTokenSource>();
+        AutoSaveLoopAsync(_autoSave->Token()).Forget();
+    }
+    return Platform::Async::CompletedTask();
+}
+
+void UserProfileManager::StopAutoSave() {
+    if (!_autoSave) return;
+    _autoSave->Cancel();
+    _autoSave.reset();
+}
+
+// Inputs: the loop's token. Every interval of game time (standing still at time scale
+// 0) it writes every cached record of the signed-in student, forced; it ends only when
+// cancelled, since the write-all logs and swallows every other failure.
+Task<void> UserProfileManager::AutoSaveLoopAsync(CancellationToken cancellationToken) {
+    try {
+        while (!cancellationToken.IsCancellationRequested()) {
+            co_await Platform::Async::Delay(_config.SaveIntervalInSeconds, Platform::Async::DelayType::DeltaTime,
+                                            Platform::Async::PlayerLoopTiming::Update, cancellationToken);
+            auto commit = CommitAllDataAsync(cancellationToken);
+            co_await commit;
+        }
+    } catch (const OperationCanceledException&) {}
+}
+
+}  // namespace Runtime::Profile

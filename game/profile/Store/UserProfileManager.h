@@ -1,0 +1,123 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Bus/Subscription.h"
+#include "Platform/Di/IObjectResolver.h"
+#include "game/gameservices/api/CloudSave/IDataPersistence.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/profile/api/IJsonSettingsProvider.h"
+#include "game/profile/api/IUserProfileManager.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/profile/Store/UserProfileStoreConfig.h"
+
+namespace Runtime::Profile {
+
+// The profile data store over the cloud save (see IUserProfileManager).
+//
+// Bookkeeping, all by full key ("<studentId>_<saveKey>"):
+//   _sessionData       the cached instance, its type and the student it belongs to;
+//   _lastDataSaveTime  real time at which the last write began (0 after a failed one);
+//   _lastSavedData     the text of the last write begun (none after a failed one);
+//   _flights           the write in flight, completed when it ends whatever its outcome;
+//   _reads             the storage read in flight, shared by every reader of the key.
+// Everything runs on the main thread; interleaving happens only at awaits.
+class UserProfileManager final : public IUserProfileManager {
+public:
+    explicit UserProfileManager(Platform::Di::IObjectResolver& resolver);
+    ~UserProfileManager() override;
+
+    Platform::Async::Task<bool> TrySetDataGenericAsync(std::string key, Record value, bool forceSave,
+                                                       Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> TrySetDataAsync(Record value, bool forceSave,
+                                                Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        std::string key, UserProfileDataType type, Record defaultValue, DataGetFlags flags,
+        Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        UserProfileDataType type, Record defaultValue, DataGetFlags flags,
+        Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<UserProfileDataResult<>> TryGetDataAsync(
+        std::string key, UserProfileDataType type, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<UserProfileDataResult<>> TryGetDataAsync(
+        UserProfileDataType type, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<void> ClearDataAsync(bool clearStorageToo,
+                                               Platform::Async::CancellationToken cancellationToken) override;
+    bool TryCloneData(const Record& value, Record& clonedValue) override;
+    Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> GetAndSetAsync(UserProfileDataType type, SavePredicate savePredicate,
+                                               Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> TryDeleteDataAsync(UserProfileDataType type,
+                                                   Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
+        Platform::Async::CancellationToken cancellationToken) override;
+
+    void Dispose() override;
+
+    using IUserProfileManager::GetAndSetAsync;
+    using IUserProfileManager::TryCloneData;
+    using IUserProfileManager::TryGetDataAsync;
+    using IUserProfileManager::TryGetOrFromDefaultAsync;
+
+    // Whether an autosave loop runs (for the game-state tests).
+    bool IsAutoSaving() const { return _autoSave != nullptr; }
+
+private:
+    struct CachedRecord {
+        std::string StudentId;
+        UserProfileDataType Type;
+        Record Data;
+    };
+    using Flight = Platform::Async::TaskCompletionSource<void>;
+    using SharedRead = Platform::Async::TaskCompletionSource<UserProfileDataResult<>>;
+
+    std::optional<std::string> CurrentStudentId() const;
+    static void RequireRecordType(const UserProfileDataType& type);
+
+    Platform::Async::Task<UserProfileDataResult<>> ReadAsync(std::string fullKey, std::string studentId,
+                                                             UserProfileDataType type,
+                                                             Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<UserProfileDataResult<>> LoadAndDecodeAsync(
+        std::string fullKey, std::string studentId, UserProfileDataType type,
+        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<void> KeepUnreadableAsync(std::string fullKey, std::string text);
+    Platform::Async::Task<UserProfileDataResult<>> GetOrDefaultAsync(
+        std::string key, UserProfileDataType type, Record defaultValue, DataGetFlags flags,
+        Platform::Async::CancellationToken cancellationToken);
+    // One write of the cached record of the key (see the .cpp for its steps).
+    Platform::Async::Task<bool> TryCommitToStorageAsync(std::string fullKey, bool forceSave,
+                                                        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<bool> CommitStudentAsync(std::string studentId,
+                                                   Platform::Async::CancellationToken cancellationToken);
+    void ForgetKey(const std::string& fullKey);
+
+    Platform::Async::Task<void> OnGameLoadStateChangedAsync(
+        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message);
+    Platform::Async::Task<void> AutoSaveLoopAsync(Platform::Async::CancellationToken cancellationToken);
+    void StopAutoSave();
+
+    std::shared_ptr<Runtime::GameServices::IDataPersistence> _persistence;
+    std::shared_ptr<IJsonSettingsProvider> _settings;
+    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    UserProfileStoreConfig _config;
+
+    std::map<std::string, CachedRecord> _sessionData;
+    std::map<std::string, double> _lastDataSaveTime;
+    std::map<std::string, std::optional<std::string>> _lastSavedData;
+    std::map<std::string, std::shared_ptr<Flight>> _flights;
+    std::map<std::string, std::shared_ptr<SharedRead>> _reads;
+
+    std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
+    Platform::Bus::SubscriptionBag _subscriptions;
+};
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/profile/api/BaseQuestSaveData.h"
+
+namespace Runtime::Profile {
+
+// The base of the quest records that follow objects of the world (givers, indicators,
+// the journal).
+class QuestWorldObjectsSaveData : public BaseQuestSaveData {};
+
+}  // namespace Runtime::Profile

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/profile/api/BaseProfileData.h"
+#include "game/profile/api/ClickedUIElementsSaveData.h"
+#include "game/profile/api/IUserProfileManager.h"
+#include "game/profile/api/PendingRefundsSaveData.h"
+
+namespace Runtime::Economy::Testing {
+
+// The profile store as far as the economy uses it: one cache of records per student,
+// kept as JSON "in storage" so a test sees exactly what was written. Reads of the
+// current student only, like the real store.
+class FakeUserProfileManager final : public Runtime::Profile::IUserProfileManager {
+public:
+    using Record = Runtime::Profile::IUserProfileManager::Record;
+
+    std::string CurrentStudent = "student-ada";
+    // Stored JSON per "<student>_<saveKey>".
+    std::map<std::string, Platform::Json::Document> Storage;
+    int WritesLeftToFail = 0;
+    bool ReadsFail = false;
+    bool NeverFound = false;
+    std::vector<std::string> Writes;
+
+    std::string FullKey(const std::string& saveKey) const { return CurrentStudent + "_" + saveKey; }
+
+    template <typename T>
+    std::shared_ptr<T> Stored() const {
+        const auto found = Storage.find(FullKey(T::Key));
+        if (found == Storage.end()) return nullptr;
+        auto value = std::make_shared<T>();
+        found->second.get_to(*value);
+        return value;
+    }
+    template <typename T>
+    void Store(const T& value) {
+        Storage[FullKey(T::Key)] = Platform::Json::Document(value);
+    }
+
+    Platform::Async::Task<bool> TrySetDataGenericAsync(std::string key, Record value, bool,
+                                                       Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(Write(key, value));
+    }
+    Platform::Async::Task<bool> TrySetDataAsync(Record value, bool, Platform::Async::CancellationToken) override {
+        const std::string key = value->SaveKey();
+        return Platform::Async::FromResult(Write(key, value));
+    }
+    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        std::string key, Runtime::Profile::UserProfileDataType type, Record defaultValue,
+        Runtime::Profile::DataGetFlags flags, Platform::Async::CancellationToken) override {
+        if (ReadsFail) return Failed();
+        if (NeverFound) return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{});
+        if (auto cached = Read(key, type))
+            return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{true, cached});
+        Record value = defaultValue;
+        if (Runtime::Profile::HasFlag(flags, Runtime::Profile::DataGetFlags::Clone))
+            value = type.Read(type.Write(*defaultValue));
+        _cache[FullKey(key)] = value;
+        if (Runtime::Profile::HasFlag(flags, Runtime::Profile::DataGetFlags::Save)) Write(key, value);
+        return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{true, value});
+    }
+    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        Runtime::Profile::UserProfileDataType type, Record defaultValue, Runtime::Profile::DataGetFlags flags,
+        Platform::Async::CancellationToken token) override {
+        return TryGetOrFromDefaultAsync(type.SaveKey(), type, std::move(defaultValue), flags, std::move(token));
+    }
+    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetDataAsync(
+        std::string key, Runtime::Profile::UserProfileDataType type, Platform::Async::CancellationToken) override {
+        if (ReadsFail) return Failed();
+        auto cached = Read(key, type);
+        return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{cached != nullptr, cached});
+    }
+    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetDataAsync(
+        Runtime::Profile::UserProfileDataType type, Platform::Async::CancellationToken token) override {
+        return TryGetDataAsync(type.SaveKey(), type, std::move(token));
+    }
+    Platform::Async::Task<void> ClearDataAsync(bool, Platform::Async::CancellationToken) override {
+        _cache.clear();
+        return Platform::Async::CompletedTask();
+    }
+    bool TryCloneData(const Record&, Record&) override { return false; }
+    Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken) override {
+        return Platform::Async::CompletedTask();
+    }
+    Platform::Async::Task<bool> GetAndSetAsync(Runtime::Profile::UserProfileDataType type, SavePredicate savePredicate,
+                                               Platform::Async::CancellationToken) override {
+        auto cached = Read(type.SaveKey(), type);
+        if (!cached) return Platform::Async::FromResult(false);
+        auto [data, save] = savePredicate(cached);
+        if (!save) return Platform::Async::FromResult(true);
+        _cache[FullKey(type.SaveKey())] = data;
+        return Platform::Async::FromResult(Write(type.SaveKey(), data));
+    }
+    Platform::Async::Task<bool> TryDeleteDataAsync(Runtime::Profile::UserProfileDataType,
+                                                   Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(false);
+    }
+    Platform::Async::Task<bool> CommitAndReleaseStudentAsync(Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(true);
+    }
+    void Dispose() override {}
+
+    // Drops the cached instances, as a restart does.
+    void Restart() { _cache.clear(); }
+
+private:
+    static Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> Failed() {
+        return Platform::Async::FromException<Runtime::Profile::UserProfileDataResult<>>(
+            std::make_exception_ptr(std::runtime_error("cloud save unreachable")));
+    }
+    Record Read(const std::string& key, Runtime::Profile::UserProfileDataType type) {
+        if (const auto cached = _cache.find(FullKey(key)); cached != _cache.end()) return cached->second;
+        const auto stored = Storage.find(FullKey(key));
+        if (stored == Storage.end()) return nullptr;
+        return _cache[FullKey(key)] = type.Read(stored->second);
+    }
+    bool Write(const std::string& key, const Record& value) {
+        Writes.push_back(FullKey(key));
+        if (WritesLeftToFail > 0) {
+            --WritesLeftToFail;
+            return false;
+        }
+        _cache[FullKey(key)] = value;
+        Storage[FullKey(key)] = TypeOf(*value).Write(*value);
+        return true;
+    }
+    static Runtime::Profile::UserProfileDataType TypeOf(const Runtime::Profile::IUserProfileData& value) {
+        if (dynamic_cast<const Runtime::Profile::BaseProfileData*>(&value)) {
+            return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::BaseProfileData>();
+        }
+        if (dynamic_cast<const Runtime::Profile::ClickedUIElementsSaveData*>(&value)) {
+            return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::ClickedUIElementsSaveData>();
+        }
+        return Runtime::Profile::UserProfileDataType::Of<PendingRefundsSaveData>();
+    }
+
+    std::map<std::string, Record> _cache;
+};
+
+}  // namespace Runtime::Economy::Testing

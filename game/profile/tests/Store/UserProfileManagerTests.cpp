@@ -1,0 +1,278 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Log/LogType.h"
+#include "game/profile/api/AnalyticsSaveData.h"
+#include "game/profile/api/BaseProfileData.h"
+#include "game/profile/api/ChatUserProfileData.h"
+#include "game/profile/api/UserProfileDataException.h"
+#include "game/profile/Store/ProfileRecordCodec.h"
+#include "game/profile/tests/Store/StoreProgram.h"
+
+namespace Runtime::Profile::Testing {
+namespace {
+
+using Platform::Services::ServicesErrorReason;
+
+std::shared_ptr<BaseProfileData> Profile(std::vector<std::string> inventory) {
+    auto profile = std::make_shared<BaseProfileData>();
+    profile->Inventory = std::move(inventory);
+    return profile;
+}
+
+std::vector<std::string> StoredInventory(StoreProgram& program, const std::string& fullKey) {
+    const auto text = program.Stored(fullKey);
+    if (!text) return {"<absent>"};
+    const auto decoded = ProfileRecordCodec::Decode(UserProfileDataType::Of<BaseProfileData>(), *text);
+    if (decoded.Result != ProfileRecordCodec::Outcome::Decoded) return {"<undecodable>"};
+    return static_cast<const BaseProfileData&>(*decoded.Record).Inventory;
+}
+
+constexpr const char* AdaProfile = "student-ada_BaseProfileData";
+
+// A record written by one run is read back by the next over the same data.
+TEST(UserProfileManager, ARecordSurvivesARestart) {
+    Runtime::GameServices::Testing::TempFolder folder;
+    {
+        StoreProgram first(&folder);
+        EXPECT_TRUE(first.Await(first.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
+    }
+    StoreProgram second(&folder);
+    const auto read = second.Await(second.Store->TryGetDataAsync<BaseProfileData>({}));
+    ASSERT_TRUE(read.Found);
+    EXPECT_EQ(read.Data->Inventory, std::vector<std::string>{"hat"});
+}
+
+// A write the cloud save refuses is a failure, and the next write goes out at once
+// (neither throttled nor taken for unchanged).
+TEST(UserProfileManager, AFailedWriteIsReportedAndTheNextGoesOut) {
+    for (const auto reason : {ServicesErrorReason::ServiceUnavailable, ServicesErrorReason::NoInternetConnection,
+                              ServicesErrorReason::NotFound}) {
+        SCOPED_TRACE(Platform::Services::ToString(reason));
+        StoreProgram program;
+        program.Cloud->SaveFailure = Failure(reason);
+        EXPECT_FALSE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), false, {})));
+        program.Cloud->SaveFailure = nullptr;
+        EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), false, {})));
+        EXPECT_EQ(program.Cloud->Saves.size(), 2u);
+        EXPECT_EQ(StoredInventory(program, AdaProfile), std::vector<std::string>{"hat"});
+    }
+}
+
+// Non-forced writes of one key are spaced by the interval on real time and skipped when
+// unchanged.
+TEST(UserProfileManager, NonForcedWritesAreThrottledAndSkippedWhenUnchanged) {
+    StoreProgram program;
+    auto profile = Profile({"hat"});
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    profile->Inventory.push_back("boots");
+    program.Program.Engine().Step(5);
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    EXPECT_EQ(program.Cloud->Saves.size(), 1u);
+    program.Program.Engine().Step(20);
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    EXPECT_EQ(program.Cloud->Saves.size(), 2u);
+    program.Program.Engine().Step(25);
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    EXPECT_EQ(program.Cloud->Saves.size(), 2u);
+}
+
+// A read that fails hands out no default and writes nothing over the stored record.
+TEST(UserProfileManager, AFailedReadRaisesAndWritesNoDefault) {
+    for (const auto reason : {ServicesErrorReason::ServiceUnavailable, ServicesErrorReason::NoInternetConnection,
+                              ServicesErrorReason::NotSignedIn}) {
+        SCOPED_TRACE(Platform::Services::ToString(reason));
+        StoreProgram program;
+        ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
+        program.Await(program.Store->ClearDataAsync(false, {}));
+        program.Cloud->LoadFailure = Failure(reason);
+        EXPECT_THROW(program.Await(program.Store->TryGetOrFromDefaultAsync<BaseProfileData>(
+                         Profile({}), DataGetFlags::Clone | DataGetFlags::Save, {})),
+                     Platform::Services::ServicesException);
+        EXPECT_EQ(program.Cloud->Saves.size(), 1u);
+        program.Cloud->LoadFailure = nullptr;
+        const auto read = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+        ASSERT_TRUE(read.Found);
+        EXPECT_EQ(read.Data->Inventory, std::vector<std::string>{"hat"});
+    }
+}
+
+// Only an absent record gives the default; with Clone and Save a clone is written at once
+// and cached.
+TEST(UserProfileManager, AnAbsentRecordGivesTheDefault) {
+    StoreProgram program;
+    auto fallback = Profile({"starter"});
+    const auto plain =
+        program.Await(program.Store->TryGetOrFromDefaultAsync<BaseProfileData>(fallback, DataGetFlags::None, {}));
+    EXPECT_TRUE(plain.Found);
+    EXPECT_EQ(plain.Data, fallback);
+    EXPECT_TRUE(program.Cloud->Saves.empty());
+    const auto saved = program.Await(program.Store->TryGetOrFromDefaultAsync<BaseProfileData>(
+        fallback, DataGetFlags::Clone | DataGetFlags::Save, {}));
+    ASSERT_TRUE(saved.Found);
+    EXPECT_NE(saved.Data, fallback);
+    EXPECT_EQ(StoredInventory(program, AdaProfile), std::vector<std::string>{"starter"});
+    const auto again = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    EXPECT_EQ(again.Data, saved.Data);
+}
+
+// Text that cannot be decoded is kept under its backup key, logged, and fails the load;
+// the stored record is not overwritten by the default.
+TEST(UserProfileManager, AnUndecodableRecordIsKeptUnderItsBackupKey) {
+    StoreProgram program;
+    program.Store_(AdaProfile, "not a record");
+    try {
+        program.Await(program.Store->TryGetOrFromDefaultAsync<BaseProfileData>(
+            Profile({}), DataGetFlags::Clone | DataGetFlags::Save, {}));
+        ADD_FAILURE() << "the load did not fail";
+    } catch (const UserProfileDataException& error) {
+        EXPECT_EQ(error.Why(), UserProfileDataException::Reason::Undecodable);
+        EXPECT_EQ(error.BackupKey(), "student-ada_BaseProfileData_unreadable");
+    }
+    EXPECT_EQ(program.Stored(AdaProfile), "not a record");
+    EXPECT_EQ(program.Stored("student-ada_BaseProfileData_unreadable"), "not a record");
+    EXPECT_FALSE(program.Program.Log.Lines(Platform::Log::LogType::Error).empty());
+}
+
+// Two reads at GameReady share one storage read and get the same instance; a set made
+// while a read is out is not replaced by the read.
+TEST(UserProfileManager, ConcurrentReadsShareOneReadAndOneInstance) {
+    StoreProgram program;
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
+    program.Await(program.Store->ClearDataAsync(false, {}));
+    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.Cloud->Loads.clear();
+    auto first = program.Store->TryGetDataAsync<BaseProfileData>({});
+    auto second = program.Store->TryGetDataAsync<BaseProfileData>({});
+    const auto a = program.Await(std::move(first));
+    const auto b = program.Await(std::move(second));
+    EXPECT_EQ(program.Cloud->Loads.size(), 1u);
+    ASSERT_TRUE(a.Found && b.Found);
+    EXPECT_EQ(a.Data, b.Data);
+
+    program.Await(program.Store->ClearDataAsync(false, {}));
+    auto reading = program.Store->TryGetDataAsync<BaseProfileData>({});
+    auto replacement = Profile({"newer"});
+    auto set = program.Store->TrySetDataAsync(replacement, true, {});
+    EXPECT_EQ(program.Await(std::move(reading)).Data, replacement);
+    EXPECT_TRUE(program.Await(std::move(set)));
+}
+
+// A write meeting one in flight for its key waits for it and then writes the change; a
+// hung write times out as a failure and holds back no other key.
+TEST(UserProfileManager, AWriteInFlightIsFollowedByTheChangeAndAHungOneTimesOut) {
+    StoreProgram program;
+    program.Cloud->HoldSaves = true;
+    auto profile = Profile({"hat"});
+    auto first = program.Store->TrySetDataAsync(profile, true, {});
+    profile->Inventory.push_back("boots");
+    auto second = program.Store->TrySetDataAsync(profile, true, {});
+    auto chat = program.Store->TrySetDataAsync(std::make_shared<ChatUserProfileData>(), true, {});
+    EXPECT_EQ(program.Cloud->Saves.size(), 2u);  // the profile's first write and the chat record
+    program.Cloud->ReleaseHeld();
+    program.Await(std::move(first));
+    EXPECT_TRUE(program.Await(std::move(chat)));
+    EXPECT_EQ(program.Cloud->Saves.size(), 3u);
+    program.Cloud->ReleaseHeld();
+    EXPECT_TRUE(program.Await(std::move(second)));
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "boots"}));
+
+    // Hung: false after the time limit, while the chat record still goes out.
+    profile->Inventory.push_back("cape");
+    auto hung = program.Store->TrySetDataAsync(profile, true, {});
+    program.Cloud->HoldSaves = false;
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(std::make_shared<ChatUserProfileData>(), true, {})));
+    EXPECT_FALSE(program.StepUntilDone(std::move(hung), 20, 1.0));
+    program.Cloud->ReleaseHeld();  // the late write lands; the next one still goes out
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "boots", "cape"}));
+}
+
+// Autosave: every 20 s of game time in GameReady, forced; stops on any other state.
+TEST(UserProfileManager, AutosaveRunsOnlyInGameReady) {
+    StoreProgram program;
+    auto profile = Profile({"hat"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    profile->Inventory.push_back("boots");  // changed in place, never set
+    // Frames of a quarter second: game time advances by each frame's (clamped) delta.
+    program.Program.Engine().Steps(76, 0.25);
+    EXPECT_EQ(program.Cloud->Saves.size(), 1u);
+    program.Program.Engine().Steps(8, 0.25);
+    program.Program.Engine().PumpUntil([&] { return program.Cloud->Saves.size() == 2u; }, 0.0);
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "boots"}));
+    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("x", 1001));
+    EXPECT_FALSE(program.Store->IsAutoSaving());
+    program.Program.Engine().Steps(180, 0.25);
+    EXPECT_EQ(program.Cloud->Saves.size(), 2u);
+}
+
+// Another student's records are never handed out nor written under the signed-in one;
+// a signing-out student's records are written and then dropped.
+TEST(UserProfileManager, ASwitchOfStudentKeepsTheirRecordsApart) {
+    StoreProgram program;
+    auto ada = Profile({"ada-hat"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(ada, true, {})));
+    ada->Inventory.push_back("ada-boots");
+    EXPECT_TRUE(program.Await(program.Store->CommitAndReleaseStudentAsync({})));
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"ada-hat", "ada-boots"}));
+
+    auto leftover = Profile({"ada-unsaved"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(leftover, false, {})));
+    program.SetStudent("student-bob");
+    const auto bob = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    EXPECT_FALSE(bob.Found);
+    program.Cloud->Saves.clear();
+    program.Await(program.Store->CommitAllDataAsync({}));
+    EXPECT_TRUE(program.Cloud->Saves.empty());
+    program.SetStudent(std::nullopt);
+    EXPECT_FALSE(program.Await(program.Store->TrySetDataAsync(Profile({}), true, {})));
+    EXPECT_FALSE(program.Await(program.Store->TryGetDataAsync<BaseProfileData>({})).Found);
+}
+
+// Delete uses the record's save key; a failed delete is a failure and keeps the record.
+TEST(UserProfileManager, DeleteUsesTheSaveKey) {
+    StoreProgram program;
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(std::make_shared<AnalyticsSaveData>(), true, {})));
+    ASSERT_TRUE(program.Stored("student-ada_analytics_save_data").has_value());
+    program.Cloud->DeleteFailure = Failure(ServicesErrorReason::ServiceUnavailable);
+    EXPECT_FALSE(program.Await(program.Store->TryDeleteData<AnalyticsSaveData>({})));
+    EXPECT_TRUE(program.Await(program.Store->TryGetDataAsync<AnalyticsSaveData>({})).Found);
+    program.Cloud->DeleteFailure = nullptr;
+    EXPECT_TRUE(program.Await(program.Store->TryDeleteData<AnalyticsSaveData>({})));
+    EXPECT_EQ(program.Cloud->Deletes.back(), "student-ada_analytics_save_data");
+    EXPECT_FALSE(program.Stored("student-ada_analytics_save_data").has_value());
+    EXPECT_FALSE(program.Await(program.Store->TryGetDataAsync<AnalyticsSaveData>({})).Found);
+}
+
+// Get and set: not found calls nothing; save false writes nothing.
+TEST(UserProfileManager, GetAndSetWritesOnlyWhenAsked) {
+    StoreProgram program;
+    using Pair = std::pair<std::shared_ptr<BaseProfileData>, bool>;
+    using Predicate = std::function<Pair(std::shared_ptr<BaseProfileData>)>;
+    bool called = false;
+    const Predicate notCalled = [&called](std::shared_ptr<BaseProfileData> p) {
+        called = true;
+        return Pair(p, true);
+    };
+    const Predicate changeOnly = [](std::shared_ptr<BaseProfileData> p) {
+        p->Inventory.push_back("x");
+        return Pair(p, false);
+    };
+    const Predicate save = [](std::shared_ptr<BaseProfileData> p) { return Pair(p, true); };
+    EXPECT_FALSE(program.Await(program.Store->GetAndSetAsync<BaseProfileData>(notCalled, {})));
+    EXPECT_FALSE(called);
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
+    EXPECT_TRUE(program.Await(program.Store->GetAndSetAsync<BaseProfileData>(changeOnly, {})));
+    EXPECT_EQ(program.Cloud->Saves.size(), 1u);
+    EXPECT_TRUE(program.Await(program.Store->GetAndSetAsync<BaseProfileData>(save, {})));
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "x"}));
+}
+
+}  // namespace
+}  // namespace Runtime::Profile::Testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/economy/api/GameCurrencyType.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/CartItem.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
+#include "game/platformdata/api/StoreItemMetadata.h"
+
+namespace Runtime::Shops {
+
+// The answer of a Robux redemption: the message is what the student is shown on failure.
+struct RobuxPurchaseResult {
+    bool Success = false;
+    std::optional<std::string> Error;
+};
+
+// Buys on the learning platform's store for the current student and converts between game
+// currencies and Robux. Every purchase attempt is announced as one StudentTransactionEventArgs.
+class IRewardStoreService {
+public:
+    virtual ~IRewardStoreService() = default;
+
+    // Once the order has gone out its answer is awaited and announced whatever the token
+    // says: the platform may have charged it. Cancelled before that, nothing is sent.
+    virtual Platform::Async::Task<
+        Runtime::Backend::DatabaseResponse<Runtime::Store::PurchaseLumenspireStoreItemsQueryData>>
+    PurchaseLumenspireStoreItemsAsync(std::vector<Runtime::Store::CartItem> cartItems,
+                                      Runtime::Records::PlatformCurrency currency,
+                                      std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata,
+                                      Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<RobuxPurchaseResult> PurchaseRobuxAsync(
+        std::int32_t amount, Runtime::Economy::GameCurrencyType currency, std::string robloxUsername,
+        Platform::Async::CancellationToken cancellationToken) = 0;
+    // How many Robux a sum of the currency buys, in whole bundles. Throws std::out_of_range
+    // when the currency has no bundle price.
+    virtual std::int32_t GetRobuxAmount(std::int32_t price, Runtime::Economy::GameCurrencyType currency) const = 0;
+    // The Roblox pass price that yields that many Robux.
+    virtual std::int32_t GetRobuxPassPrice(std::int32_t robuxAmount) const = 0;
+};
+
+}  // namespace Runtime::Shops

@@ -1,0 +1,100 @@
+#include "game/shop/ShopUIManager.h"
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Log/Debug.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "base/utils/CompositeFormat.h"
+
+namespace Runtime::Shops {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+using Runtime::Economy::GameCurrencyType;
+using Runtime::Presentation::NotificationFlags;
+
+void ShopUIManager::OnConstruct() {
+    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
+    _rewardStore = Resolver().Resolve<IRewardStoreService>();
+    _economy = Resolver().Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    if (giftShopPopup) {
+        giftShopPopup->SetOnPrizeBuyClicked(
+            [this](Runtime::Store::StoreItem item) { PurchasePrizeAsync(std::move(item)).Forget(); });
+    }
+    for (Platform::Ui::Button* button : openShopButtons) {
+        if (button) button->GetOnClick().AddListener([this] { OpenShop(); });
+    }
+}
+
+std::vector<Platform::Bus::Subscription> ShopUIManager::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+            if (args && args->GameState() != Runtime::GameLoad::GameState::GameReady) OnLeftGameReady();
+            return Platform::Async::CompletedTask();
+        }));
+    return subscriptions;
+}
+
+void ShopUIManager::OpenShop() {
+    if (giftShopPopup && giftShopPopup->Popup) giftShopPopup->Popup->Toggle(true);
+}
+
+void ShopUIManager::OnLeftGameReady() {
+    for (const auto& source : _purchaseRequestsCts) source->Cancel();
+    _purchaseRequestsCts.clear();
+    if (giftShopPopup && giftShopPopup->Popup) {
+        giftShopPopup->Popup->Toggle(false, Runtime::UI::UIElementVisibilityFlags::ForceChangeDontAnimate);
+    }
+}
+
+Task<void> ShopUIManager::PurchasePrizeAsync(Runtime::Store::StoreItem item) {
+    Task<void> purchasing = RunPurchase(this, std::move(item), GetDestroyCancellationToken());
+    co_await purchasing;
+}
+
+Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Runtime::Store::StoreItem item, CancellationToken life) {
+    // Held here, so that an order answered after this component went still shows its outcome.
+    const auto notifications = self->_notifications;
+    const auto localization = self->_localization;
+    const std::string name = item.Name.value_or("");
+    try {
+        std::int64_t balance = 0;
+        if (!self->_economy->TryGetCachedBalance(GameCurrencyType::Diamond, balance)) {
+            notifications->Error(localization->CurrencyNotFoundMessage.GetValue(), NotificationFlags::All,
+                                 std::nullopt);
+            co_return;
+        }
+        if (balance < static_cast<std::int64_t>(item.Price) * self->_purchaseAmount) {
+            notifications->Error(
+                Runtime::Utils::CompositeFormat::Format(localization->NotEnoughBalanceToBuyItemMessage.GetValue(),
+                                                        std::string(GetDisplayName(GameCurrencyType::Diamond))),
+                NotificationFlags::All, std::nullopt);
+            co_return;
+        }
+        if (!self->shopConfirmBuyPopup) co_return;
+        Task<Runtime::UI::UIDialogResult> confirming = self->shopConfirmBuyPopup->ShowForItemAsync(item);
+        const Runtime::UI::UIDialogResult answer = co_await confirming;
+        if (answer != Runtime::UI::UIDialogResult::Yes || life.IsCancellationRequested()) co_return;
+
+        auto source = std::make_shared<Platform::Async::CancellationTokenSource>();
+        self->_purchaseRequestsCts.push_back(source);
+        std::vector<Runtime::Store::CartItem> cart{{item.Id.value_or(""), self->_purchaseAmount}};
+        auto buying = self->_rewardStore->PurchaseLumenspireStoreItemsAsync(
+            std::move(cart), Runtime::Records::PlatformCurrency::Point, nullptr, source->Token());
+        const auto response = co_await buying;
+        if (response.Success()) {
+            notifications->Success(localization->OrderPlacedSuccessfullyMessage.GetValue(), NotificationFlags::All,
+                                   std::nullopt);
+        } else if (!response.Cancelled()) {
+            notifications->Error("Failed to purchase: " + name + ", error: " + response.Error().value_or(""),
+                                 NotificationFlags::All, std::nullopt);
+        }
+    } catch (const Platform::Async::OperationCanceledException&) {
+    } catch (...) {
+        Platform::Log::Debug::LogException(std::current_exception());
+    }
+}
+
+}  // namespace Runtime::Shops

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "game/shop/api/BaseInGameShopItem.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+
+namespace Runtime::Shop {
+
+// The shop preview now shows another item.
+class PreviewedItemChangeEventArgs {
+public:
+    PreviewedItemChangeEventArgs(std::shared_ptr<BaseInGameShopItem> item, Platform::Engine::GameObject* instance,
+                                 std::int32_t index)
+        : _item(std::move(item)), _instance(instance), _index(index) {}
+
+    const std::shared_ptr<BaseInGameShopItem>& CurrentPreviewedItem() const { return _item; }
+    Platform::Engine::GameObject* PreviewInstance() const { return _instance; }
+    std::int32_t Index() const { return _index; }
+
+private:
+    std::shared_ptr<BaseInGameShopItem> _item;
+    Platform::Engine::GameObject* _instance;
+    std::int32_t _index;
+};
+
+}  // namespace Runtime::Shop

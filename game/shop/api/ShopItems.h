@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/shop/api/AvatarCustomizationCategory.h"
+#include "game/shop/api/BaseInGameShopItem.h"
+#include "game/shop/api/IIconProvider.h"
+
+namespace Runtime::Shop {
+
+// A whole character avatar.
+class PlayerCharacterAvatar final : public BaseInGameShopItem {
+public:
+    InGameShopType ShopType() const override { return InGameShopType::Avatars; }
+};
+
+// A tower decoration, previewed with a template of its own.
+class TowerDeco final : public BaseInGameShopItem {
+public:
+    InGameShopType ShopType() const override { return InGameShopType::TowerEffects; }
+    const SceneObjectTemplate& GetPreview() const override { return Preview; }
+
+    SceneObjectTemplate Preview;
+};
+
+// Equipment, handed to the local character when it is added to the inventory.
+class EquipmentShopItem final : public BaseInGameShopItem {
+public:
+    InGameShopType ShopType() const override { return InGameShopType::Equipment; }
+
+    std::string Category;
+    // The character controller's item pickup.
+    SceneObjectTemplate Pickup;
+};
+
+class AvatarCustomizationShopItem final : public BaseInGameShopItem {
+public:
+    InGameShopType ShopType() const override { return InGameShopType::AvatarCustomization; }
+
+    AvatarCustomizationCategory Category = AvatarCustomizationCategory::None;
+};
+
+// Sells Amount units of a currency; never owned. Its subclass names its shop.
+class CurrencyShopItem : public BaseInGameShopItem, public IIconProvider {
+public:
+    std::shared_ptr<Platform::Ui::Sprite> Icon() const override { return IconSprite; }
+
+    Runtime::Economy::GameCurrencyType CurrencyType = Runtime::Economy::GameCurrencyType::Coin;
+    std::shared_ptr<Platform::Ui::Sprite> IconSprite;
+    std::int32_t Amount = 0;
+    ShopOfferType OfferType = ShopOfferType::None;
+};
+
+}  // namespace Runtime::Shop

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
+#include "game/platformdata/api/StudentTransactionEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/ui/api/testing/DialogFixture.h"
+#include "game/economy/api/IStudentAttributesService.h"
+#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/shop/ItemsStoreUI.h"
+#include "game/shop/LinkRobloxUsernamePanel.h"
+#include "game/shop/PrizesShop.h"
+#include "game/shop/RobuxShop.h"
+#include "game/shop/ShopConfirmBuyPopup.h"
+#include "game/shop/ShopScreensContent.h"
+#include "game/shop/ShopUIManager.h"
+#include "game/economy/api/testing/RewardTestFakes.h"
+#include "game/shop/tests/RewardStoreProgram.h"
+
+namespace Runtime::Shops::Testing {
+
+using Runtime::Economy::GameCurrencyType;
+
+// The balances as the economy's front shows them; spending and setting change them here.
+class FakeEconomyCollection final : public Runtime::Economy::IGameEconomyServiceCollection {
+public:
+    Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(Balances);
+    }
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currency,
+                                                                               std::int32_t change) override {
+        Changes.emplace_back(currency, change);
+        Balances[currency] += change;
+        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromSuccess());
+    }
+    Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(GameCurrencyType currency,
+                                                                            std::int64_t amount) override {
+        Balances[currency] = amount;
+        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromSuccess());
+    }
+    bool TryGetCachedBalance(GameCurrencyType currency, std::int64_t& balance) const override {
+        const auto found = Balances.find(currency);
+        balance = found == Balances.end() ? 0 : found->second;
+        return found != Balances.end();
+    }
+
+    std::map<GameCurrencyType, std::int64_t> Balances;
+    std::vector<std::pair<GameCurrencyType, std::int32_t>> Changes;
+};
+
+// The platform's record of the student's attributes: each name stored is recorded and
+// answered when the test says (at once unless held); a stored name goes onto the current
+// student and is announced, as the real service does.
+class FakeStudentAttributes final : public Runtime::Profile::IStudentAttributesService {
+public:
+    using Response = Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>;
+
+    explicit FakeStudentAttributes(Platform::Di::IObjectResolver& resolver)
+        : _state(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
+          _links(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>>()) {}
+
+    Platform::Async::Task<Response> UpdateRobloxUsernameAsync(std::string name,
+                                                              Platform::Async::CancellationToken) override {
+        Names.push_back(name);
+        if (!Hold) return Platform::Async::FromResult(Answer(name));
+        Held.emplace_back();
+        return Held.back().GetTask();
+    }
+    // Answers the oldest held request.
+    void Release(const std::string& name) {
+        auto pending = std::move(Held.front());
+        Held.pop_front();
+        pending.TrySetResult(Answer(name));
+    }
+
+    bool Hold = false;
+    std::optional<std::string> Error;
+    std::vector<std::string> Names;
+    std::deque<Platform::Async::TaskCompletionSource<Response>> Held;
+
+private:
+    Response Answer(const std::string& name) {
+        if (Error) return Response::FromError(*Error);
+        std::vector<Runtime::Records::StudentExtendedAttribute> attributes(1);
+        attributes[0].AttributeKey = RobloxUsernameKey;
+        attributes[0].AttributeValue = name;
+        if (auto student = _state->CurrentStudent()) student->UpdateAttributes(attributes);
+        _links->Publish(Runtime::Profile::LinkRobloxUsernameSucceededEventArgs(name));
+        return Response::FromResult(std::move(attributes));
+    }
+
+    std::shared_ptr<Runtime::GameLoad::IStateContainer> _state;
+    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>> _links;
+};
+
+// What the screens' container is given; made before the program that registers it.
+struct ShopScreensParts : RewardStoreParts {
+    std::shared_ptr<Runtime::UI::UIConfig> Ui = std::make_shared<Runtime::UI::UIConfig>();
+    std::shared_ptr<Runtime::Economy::Testing::RecordingNotifications> Notifications =
+        std::make_shared<Runtime::Economy::Testing::RecordingNotifications>();
+    std::shared_ptr<FakeEconomyCollection> Economy = std::make_shared<FakeEconomyCollection>();
+    std::shared_ptr<Runtime::UI::Testing::FakeImageDownloadService> Pictures =
+        std::make_shared<Runtime::UI::Testing::FakeImageDownloadService>();
+
+    Runtime::Presentation::Testing::ProgramOptions Options() {
+        Runtime::Presentation::Testing::ProgramOptions options;
+        options.Register = [this](Platform::Di::ContainerBuilder& builder,
+                                  const Platform::Bus::MessageBusOptions& bus) {
+            Platform::Bus::RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
+            builder.Register<Runtime::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+                .AsSelf()
+                .As<Runtime::GameLoad::IStateContainer>();
+            builder.RegisterInstance(Database).As<Runtime::Backend::IDatabaseService>();
+            builder.RegisterInstance(Texts);
+            builder.RegisterInstance(Config);
+            builder.RegisterInstance(Game);
+            builder.RegisterInstance(Ui);
+            builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
+            builder.RegisterInstance(Economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
+            builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(Pictures));
+            builder.Register<FakeStudentAttributes>(Platform::Di::Lifetime::Singleton)
+                .AsSelf()
+                .As<Runtime::Profile::IStudentAttributesService>();
+            builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).AsSelf().As<IRewardStoreService>();
+        };
+        return options;
+    }
+};
+
+// The gift shop as the UI scene holds it, with the message box it confirms with, on the
+// presentation program: the real reward store over the fake platform store, a student in
+// GameReady with 50 Diamonds and 1000 coins, and every toast and transaction recorded.
+class ShopScreensTest : public ShopScreensParts, public Runtime::UI::Testing::PopupTest {
+protected:
+    ShopScreensTest() : PopupTest(Options()) {
+        auto& container = *program.container;
+        State = container.Resolve<Runtime::Economy::Testing::FakeStateContainer>();
+        State->Student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        State->Student->StudentId = "student-ada";
+        Attributes = container.Resolve<FakeStudentAttributes>();
+        Store = container.Resolve<RewardStoreService>();
+        Economy->Balances = {{GameCurrencyType::Coin, 1000}, {GameCurrencyType::Diamond, 50}};
+        Texts->LinkRobloxUsernameSuccess.defaultValue = "Roblox account linked";
+        dialog = &Runtime::UI::Testing::BuildDialog(*program.canvasRect, animation, yesLook, noLook);
+        container.InjectGameObject(dialog->GetGameObject());
+        shop = ShopScreensContent::BuildGiftShop(*program.canvasRect, animation, *dialog);
+        container.InjectGameObject(shop.Popup->GetGameObject());
+        container.InjectGameObject(shop.Manager->GetGameObject());
+        recorders.push_back(
+            container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Store::StudentTransactionEventArgs>>()
+                ->Subscribe([this](std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args,
+                                   Platform::Async::CancellationToken) {
+                    Transactions.push_back(std::move(args));
+                    return Platform::Async::CompletedTask();
+                }));
+        EnterState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    }
+    ~ShopScreensTest() override { recorders.clear(); }
+
+    void EnterState(std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args) {
+        auto entering = State->SetGameStateAsync(std::move(args), {});
+        program.engine.StepUntil([&entering] { return entering.IsCompleted(); }, 100);
+        entering.GetResult();
+    }
+    void Open() {
+        shop.OpenButton->GetOnClick().Invoke();
+        Settle();
+    }
+    static Runtime::Store::StoreItem Prize(std::string name, std::int32_t price, std::string id = "prize-1") {
+        Runtime::Store::StoreItem item;
+        item.Id = std::move(id);
+        item.Name = std::move(name);
+        item.Category = "Toys";
+        item.Price = price;
+        item.ImageUrl = "https://images.test/prize.png";
+        return item;
+    }
+    // The student picks the prize in the grid.
+    void Pick(const Runtime::Store::StoreItem& item) {
+        shop.Prizes->TriggerBuyClick(item);
+        Settle();
+    }
+    void Press(Platform::Ui::Button* button) {
+        button->GetOnClick().Invoke();
+        Settle();
+    }
+    void Type(Runtime::UI::ExtendedInputField* field, const std::string& text) {
+        field->SetText(text);
+        Settle();
+    }
+    std::vector<std::string> Errors() const { return ToastTexts(Runtime::Presentation::NotificationType::Error); }
+    std::vector<std::string> Successes() const { return ToastTexts(Runtime::Presentation::NotificationType::Success); }
+    std::vector<std::string> ToastTexts(Runtime::Presentation::NotificationType type) const {
+        std::vector<std::string> texts;
+        for (const auto& toast : Notifications->OfType(type)) texts.push_back(toast.Message);
+        return texts;
+    }
+    static std::string Text(Platform::Ui::Label* label) { return label ? label->GetText() : "<none>"; }
+
+    std::shared_ptr<Platform::Ui::Sprite> yesLook = Runtime::UI::Testing::TestSprite("yes look");
+    std::shared_ptr<Platform::Ui::Sprite> noLook = Runtime::UI::Testing::TestSprite("no look");
+    std::shared_ptr<Runtime::Economy::Testing::FakeStateContainer> State;
+    std::shared_ptr<FakeStudentAttributes> Attributes;
+    std::shared_ptr<RewardStoreService> Store;
+    Runtime::UI::UIDialog* dialog = nullptr;
+    ShopScreensContent::GiftShop shop;
+    std::vector<std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs>> Transactions;
+};
+
+}  // namespace Runtime::Shops::Testing

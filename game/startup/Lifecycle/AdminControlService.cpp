@@ -1,0 +1,33 @@
+#include "game/startup/Lifecycle/AdminControlService.h"
+
+#include <string>
+
+#include "Platform/Log/Debug.h"
+#include "game/input/api/IInputManager.h"
+
+namespace Runtime::Lifecycle {
+
+AdminControlService::AdminControlService(Platform::Di::IObjectResolver& resolver)
+    : _publisher(resolver.Resolve<Platform::Bus::IPublisher<TriggerAdminEventArgs>>()),
+      _inputManager(resolver.TryResolve<Runtime::Input::IInputManager>()) {
+    if (!_inputManager) {
+        Platform::Log::Debug::Log(
+            "AdminControlService: no input manager; the administrator panel opens from its own control only");
+        return;
+    }
+    _toggleAction = _inputManager->FindAction(ActionMapName, ActionName);
+    if (!_toggleAction) {
+        Platform::Log::Debug::LogWarning(std::string("AdminControlService: the input action ") + ActionMapName + "/" +
+                                         ActionName + " is not there; the administrator panel has no key");
+        return;
+    }
+    _handlerId = _toggleAction->AddPerformedHandler([this] { EnterAdminControl(); });
+}
+
+AdminControlService::~AdminControlService() {
+    if (_toggleAction) _toggleAction->RemovePerformedHandler(_handlerId);
+}
+
+void AdminControlService::EnterAdminControl() { _publisher->Publish(TriggerAdminEventArgs()); }
+
+}  // namespace Runtime::Lifecycle

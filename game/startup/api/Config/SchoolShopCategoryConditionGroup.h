@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Json/Members.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/startup/api/Config/SoleShopCategoryStudentCondition.h"
+
+namespace Runtime::Config {
+
+enum class ConditionsGroupType : int { And = 0, Or = 1 };
+
+// A per-school rule that hides a shop category or makes it the sole one, and chooses
+// the diamond tooltip. The shops and the heads-up display evaluate it.
+struct SchoolShopCategoryConditionGroup {
+    std::vector<SoleShopCategoryStudentCondition> Conditions;
+    std::string Category;
+    Runtime::Config::ConditionsGroupType ConditionsGroupType = Runtime::Config::ConditionsGroupType::And;
+    bool IsSoleCategoryIfConditionsMet = false;
+
+    // Conditions present, whether or not any of them is in use.
+    bool HasConditions() const { return !Conditions.empty(); }
+    // Only the conditions in use count: And with none in use is met, Or with none is not.
+    // std::out_of_range for a group type this build does not know; a condition's own errors
+    // pass through.
+    bool MeetsCondition(const Runtime::Records::LumenspireStudent* student) const;
+};
+
+KORVO_JSON_MEMBERS(SchoolShopCategoryConditionGroup,
+                   Platform::Json::Member("Conditions", &SchoolShopCategoryConditionGroup::Conditions),
+                   Platform::Json::Member("Category", &SchoolShopCategoryConditionGroup::Category),
+                   Platform::Json::Member("ConditionsGroupType",
+                                          &SchoolShopCategoryConditionGroup::ConditionsGroupType),
+                   Platform::Json::Member("IsSoleCategoryIfConditionsMet",
+                                          &SchoolShopCategoryConditionGroup::IsSoleCategoryIfConditionsMet))
+
+}  // namespace Runtime::Config

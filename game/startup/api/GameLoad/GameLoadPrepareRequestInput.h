@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerInput.h"
+
+namespace Runtime::Requests {
+
+// Asked of every registered handler before the platform data loads: may the load go on?
+class GameLoadPrepareRequestInput final : public BaseGameLoadProcessRequestHandlerInput {
+public:
+    GameLoadPrepareRequestInput() = default;
+};
+
+}  // namespace Runtime::Requests

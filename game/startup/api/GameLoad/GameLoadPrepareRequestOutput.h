@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerOutput.h"
+
+namespace Runtime::Requests {
+
+class GameLoadPrepareRequestOutput final : public BaseGameLoadProcessRequestHandlerOutput {
+public:
+    GameLoadPrepareRequestOutput() = default;
+    GameLoadPrepareRequestOutput(bool abort, std::exception_ptr exception)
+        : BaseGameLoadProcessRequestHandlerOutput(abort, std::move(exception)) {}
+};
+
+}  // namespace Runtime::Requests

@@ -1,0 +1,449 @@
+#include "game/startup/api/GameLoad/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "Platform/Async/FrameWaits.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/WhenAll.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Log/ExceptionInfo.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
+#include "base/utils/CodedException.h"
+#include "game/startup/api/Settings/GameSetting.h"
+#include "base/utils/CompositeFormat.h"
+#include "base/utils/RuntimeBuildUtils.h"
+#include "base/utils/StringUtils.h"
+
+namespace Runtime::GameLoad {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
+using Platform::Log::Debug;
+
+namespace {
+
+std::string MessageOf(const std::exception_ptr& exception) {
+    return exception ? Platform::Log::ExceptionInfo::From(exception).Message : std::string();
+}
+
+const char* ToString(Runtime::Auth::GameAuthState state) {
+    switch (state) {
+        case Runtime::Auth::GameAuthState::None: return "None";
+        case Runtime::Auth::GameAuthState::LoadingSession: return "LoadingSession";
+        case Runtime::Auth::GameAuthState::SigningIn: return "SigningIn";
+        case Runtime::Auth::GameAuthState::SignedOut: return "SignedOut";
+        case Runtime::Auth::GameAuthState::SignedIn: return "SignedIn";
+    }
+    return "Unknown";
+}
+
+// The code a failure carries, or the failing step's own code when it carries none.
+int CodeOr(const std::exception_ptr& exception, int stepCode) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Runtime::Core::CodedException& coded) {
+        return coded.Code();
+    } catch (...) {
+        return stepCode;
+    }
+}
+
+void CancelIfAny(std::optional<CancellationTokenSource>& source) {
+    if (source) source->Cancel();
+}
+
+template <typename T>
+bool IsRegistered(const Platform::Di::ContainerBuilder& builder) {
+    for (const auto& registration : builder.Registrations()) {
+        for (const auto& [type, cast] : registration.As) {
+            if (type == typeid(T)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
+    : _studentDataLoader(resolver.Resolve<Runtime::GameLoad::IStudentDataLoader>()),
+      _studentsConfig(resolver.Resolve<StudentsConfig>()),
+      _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
+      _mainAuthService(_authServices->GetMainAuthService()),
+      _stateContainer(resolver.Resolve<IStateContainer>()),
+      _localization(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
+      _authState(resolver.Resolve<Runtime::Auth::IGameAuthStateContainer>()),
+      _joinGameWorldHandler(resolver.Resolve<JoinHandler>()),
+      _gameLoadPrepareHandler(resolver.Resolve<PrepareHandler>()),
+      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _appUpdateService(resolver.Resolve<Runtime::GameLoad::IAppUpdateService>()),
+      _loadingContextService(resolver.Resolve<Runtime::GameLoad::IGameLoadingContextService>()),
+      _config(resolver.TryResolve<GameLoadConfig>()),
+      _isServer(Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
+    if (!_config) _config = std::make_shared<GameLoadConfig>();
+    _serverRetryDelay = _config->InitialRetryDelaySeconds;
+
+    // Subscribed at creation, so they are active before the start sequence runs.
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()
+                           ->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+                               OnAuthStateChanged(args);
+                           }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, CancellationToken token) {
+                return OnGameSettingChanged(std::move(args), std::move(token));
+            }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<RestartGameWithStudentRequestEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args, CancellationToken token) {
+                return OnRestartRequested(std::move(args), std::move(token));
+            }));
+}
+
+GameManager::~GameManager() { Dispose(); }
+
+void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) {
+    // Decided once the whole root table is known: the load-step services register in
+    // groups after this one, and the game manager keeps its place among the entry points.
+    builder.RegisterEntryPoint<GameManager>().As<IGameManager>().When([](const Platform::Di::ContainerBuilder& all) {
+        std::vector<const char*> missing;
+        if (!IsRegistered<Runtime::GameLoad::IGameServices>(all)) missing.push_back("IGameServices");
+        if (!IsRegistered<Runtime::GameLoad::IAppUpdateService>(all)) missing.push_back("IAppUpdateService");
+        if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(all)) missing.push_back("IStudentDataLoader");
+        if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(all))
+            missing.push_back("IAuthenticationServiceCollection");
+        // The scene set's module answers the join; a mode whose module is not built leaves
+        // none, and the load would stop at its last step.
+        if (!IsRegistered<JoinHandler>(all)) missing.push_back("JoinGameWorldRequestInput handler");
+        if (missing.empty()) return true;
+        std::string names;
+        for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;
+        Debug::LogWarning("The game load is not started: no " + names + " is registered");
+        return false;
+    });
+}
+
+Task<void> GameManager::StartAsync(CancellationToken cancellation) {
+    Task<void> sequence = StartSequenceAsync(std::move(cancellation));
+    co_await sequence;
+}
+
+Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
+    Task<Runtime::Requests::GameInitializationResult> initialize = _gameServices->InitializeAsync();
+    Runtime::Requests::GameInitializationResult result = co_await initialize;
+    if (!result.Success()) {
+        Debug::LogError("Failed to initialize game services");
+        Debug::LogException(result.Exception());
+        // Nothing would ever leave UpdateCheck otherwise: the player sees the error with a
+        // reload (a total restart), the server tries again after a growing delay.
+        if (_isServer) {
+            ScheduleServerRetry(true, false);
+        } else {
+            Task<void> error = SetStateAsync(
+                std::make_shared<GameLoadErrorEventArgs>(MessageOf(result.Exception()), GameLoadErrorCodes::GameServicesFailed),
+                cancellation);
+            co_await error;
+        }
+        co_return;
+    }
+
+    Task<void> updateCheckState = SetStateAsync(std::make_shared<UpdateCheckGameStateEventArgs>(), cancellation);
+    co_await updateCheckState;
+
+    Task<Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>> check =
+        _appUpdateService->CheckIfUpdateRequiredAsync(cancellation);
+    Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult> update = co_await check;
+    if (cancellation.IsCancellationRequested()) co_return;
+    if (!update.Success()) {
+        Task<void> error = ErrorAsync(update.Error().value_or(""), GameLoadErrorCodes::UpdateCheckFailed, cancellation);
+        co_await error;
+        co_return;
+    }
+    // The update service announces a newer version itself; the game stays in UpdateCheck.
+    if (update.Data() == Runtime::GameLoad::UpdateCheckResult::NewerVersionAvailable) co_return;
+
+    Task<void> authenticationState = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
+    co_await authenticationState;
+    if (cancellation.IsCancellationRequested()) co_return;
+
+    // The load goes on in the sign-in handler.
+    Task<void> signIn = _authServices->StartAsync(cancellation);
+    co_await signIn;
+}
+
+Task<void> GameManager::TotalRestartAsync() {
+    CancelIfAny(_restartCts);
+    _restartCts.emplace();
+    Task<void> sequence = StartSequenceAsync(_restartCts->Token());
+    co_await sequence;
+}
+
+Task<void> GameManager::ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext context) {
+    Debug::Log("Reloading game for student " + context.StudentId());
+    CancelIfAny(_loadGameCts);
+    _loadGameCts.emplace();
+    return LoadGameForStudentAsync(std::move(context), _loadGameCts->Token());
+}
+
+Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
+    ++_startAttemptCount;
+    const int threshold = _config->RetryWarningThreshold;
+    if (_startAttemptCount > threshold + 1) {
+        Debug::LogWarning(Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
+    }
+    if (totalRestart) return TotalRestartAsync();
+    if (_lastGameLoadingContext && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
+        return ReloadGameForStudentAsync(*_lastGameLoadingContext);
+    }
+    return Platform::Async::CompletedTask();
+}
+
+void GameManager::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+    Debug::Log(Runtime::Utils::CompositeFormat::Format("OnAuthStateChanged to {0} , cancelling the existing loadGameCts:{1}",
+                                                       std::string(ToString(args.State)),
+                                                       std::string(_loadGameCts ? "CancellationTokenSource" : "")));
+    CancelIfAny(_loadGameCts);
+    if (args.State == Runtime::Auth::GameAuthState::SignedIn) {
+        _loadGameCts.emplace();
+        std::optional<std::string> studentId;
+        if (auto user = _mainAuthService->CurrentUser()) user->TryGetStudentId(studentId);
+        _loadingContextService->InitializeContext(studentId.value_or(""));
+        auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+        LoadGameForStudentAsync(std::move(context), _loadGameCts->Token()).Forget();
+        return;
+    }
+    SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), {}).Forget();
+}
+
+Task<void> GameManager::LoadGameForStudentAsync(Runtime::Events::GameLoadingContext context,
+                                                CancellationToken cancellation) {
+    const std::string studentId = context.StudentId();
+    _lastGameLoadingContext = context;
+    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(studentId)) {
+        Debug::Log("Attempting to load missing student id.");
+        Task<void> error = ErrorAsync(_localization->StudentIdNotFoundErrorMessage.GetValue(),
+                                      GameLoadErrorCodes::MissingStudentId, cancellation);
+        co_await error;
+        co_return;
+    }
+
+    try {
+        Debug::Log("Checking if student is blocked. " + studentId);
+        if (_studentsConfig->IsStudentBlocked(studentId)) {
+            Task<void> error = ErrorAsync(_localization->AppUserBlockedPopupContent.GetValue(),
+                                          GameLoadErrorCodes::BlockedStudent, cancellation);
+            co_await error;
+            co_return;
+        }
+        cancellation.ThrowIfCancellationRequested();
+
+        Task<bool> prepare = PrepareGameLoadAsync(studentId, cancellation);
+        const bool prepared = co_await prepare;
+        if (!prepared) co_return;
+
+        Task<void> loadingState =
+            SetStateAsync(std::make_shared<GameLoadingPlatformDataEventArgs>(studentId), cancellation);
+        co_await loadingState;
+
+        // Both steps run at once; each may take the error path by itself.
+        std::vector<Task<bool>> steps;
+        steps.push_back(DownloadStudentDataAsync(studentId, cancellation));
+        steps.push_back(JoinGameWorldAsync(context, cancellation));
+        Task<std::vector<bool>> both = Platform::Async::WhenAll(std::move(steps));
+        const std::vector<bool> succeeded = co_await both;
+        if (!succeeded[0] || !succeeded[1]) co_return;
+
+        Debug::Log("Settings game state to ready. " + studentId);
+        _startAttemptCount = 0;
+        _autoRestartAttemptCount = 0;
+        _serverRetryDelay = _config->InitialRetryDelaySeconds;
+        // A retry still waiting for an earlier failure would reload a game that is ready now.
+        CancelIfAny(_serverRetryCts);
+        _serverRetryCts.reset();
+        Task<void> ready = SetStateAsync(std::make_shared<GameReadyEventArgs>(studentId), cancellation);
+        co_await ready;
+    } catch (...) {
+        // A cancelled load ends here too, silently as far as the game state goes.
+        Debug::LogException(std::current_exception());
+    }
+}
+
+Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, CancellationToken cancellation) {
+    Debug::Log("Preparing for game load for student " + studentId);
+    Task<void> preparingState = SetStateAsync(std::make_shared<PreparingGameLoadEventArgs>(studentId), cancellation);
+    co_await preparingState;
+
+    std::exception_ptr failure;
+    try {
+        Task<std::vector<Runtime::Requests::GameLoadPrepareRequestOutput>> ask =
+            _gameLoadPrepareHandler->InvokeAllAsync(Runtime::Requests::GameLoadPrepareRequestInput(), cancellation);
+        const auto answers = co_await ask;
+        for (const auto& answer : answers) {
+            if (!answer.Success() && answer.AbortLoadIfFailed()) {
+                failure = answer.Exception();
+                if (!failure) failure = std::make_exception_ptr(std::runtime_error("The game load preparation failed"));
+                break;
+            }
+        }
+    } catch (...) {
+        // A handler's cancellation of its own is a failure like any other.
+        failure = std::current_exception();
+    }
+    // Only the load's own cancellation ends it quietly, whatever the handlers said.
+    cancellation.ThrowIfCancellationRequested();
+    if (!failure) co_return true;
+
+    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
+    Debug::Log("Downloading student data for student " + studentId);
+    bool downloaded = false;
+    std::exception_ptr failure;
+    try {
+        Task<Runtime::Backend::APIResponse<>> download =
+            _studentDataLoader->DownloadStudentDataAsync(studentId, cancellation);
+        Runtime::Backend::APIResponse<> response = co_await download;
+        downloaded = response.Success();
+    } catch (...) {
+        // A loader that throws (its own cancellation included) fails the step as a failed
+        // answer does; otherwise the load would stop with the player on the loading screen.
+        failure = std::current_exception();
+    }
+    cancellation.ThrowIfCancellationRequested();
+    if (downloaded) co_return true;
+
+    int code = GameLoadErrorCodes::StudentDataFailed;
+    if (failure) {
+        Debug::LogException(failure);
+        code = CodeOr(failure, code);
+    }
+    Debug::Log(Runtime::Utils::CompositeFormat::Format("Failed to load student data {0}", code));
+    // The loader's own text is not shown: the player sees the table's message.
+    Task<void> error =
+        ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(), code, cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<bool> GameManager::JoinGameWorldAsync(Runtime::Events::GameLoadingContext context, CancellationToken cancellation) {
+    Debug::Log("Joining game world for student " + context.StudentId());
+    bool joined = false;
+    std::exception_ptr failure;
+    try {
+        Task<Runtime::Requests::JoinGameWorldRequestOutput> join =
+            _joinGameWorldHandler->InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput(context), cancellation);
+        Runtime::Requests::JoinGameWorldRequestOutput answer = co_await join;
+        joined = answer.Success();
+        if (!joined) failure = answer.Exception();
+    } catch (...) {
+        // A handler that throws (its own cancellation included) is a failed join.
+        failure = std::current_exception();
+    }
+    cancellation.ThrowIfCancellationRequested();
+    if (joined) co_return true;
+
+    if (!failure) failure = std::make_exception_ptr(std::runtime_error("Joining the game world failed"));
+    Debug::LogException(failure);
+    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    co_await error;
+    co_return false;
+}
+
+Task<void> GameManager::ErrorAsync(std::string message, int code, CancellationToken cancellation) {
+    if (_isServer) {
+        Debug::Log(Runtime::Utils::CompositeFormat::Format("Error occurred while loading game. {0} ErrorCode: {1}", message,
+                                                           code));
+        Debug::Log("Attempting to reload the game on server");
+        ScheduleServerRetry(MainServiceNeedsSignIn(), GameLoadErrorCodes::IsPermanent(code));
+        co_return;
+    }
+    if (_authState->GameAuthState() != Runtime::Auth::GameAuthState::SignedIn &&
+        _stateContainer->GameState() != GameState::UpdateCheck) {
+        Task<void> authentication = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
+        co_await authentication;
+        co_return;
+    }
+    Task<void> error = SetStateAsync(std::make_shared<GameLoadErrorEventArgs>(std::move(message), code), cancellation);
+    co_await error;
+}
+
+Task<void> GameManager::SetStateAsync(std::shared_ptr<const GameLoadStateChangeEventArgs> state,
+                                      CancellationToken cancellation) {
+    return _stateContainer->SetGameStateAsync(std::move(state), std::move(cancellation));
+}
+
+Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+                                             CancellationToken) {
+    if (args->ChangedSetting() != Runtime::Settings::GameSetting::TestingMode || !_mainAuthService->IsAuthorized()) {
+        co_return;
+    }
+    auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+    Task<void> reload = ReloadGameForStudentAsync(std::move(context));
+    co_await reload;
+}
+
+Task<void> GameManager::OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
+                                           CancellationToken cancellation) {
+    const int before = _autoRestartAttemptCount++;
+    if (before < _config->MaxAutomaticRestarts) {
+        ReloadGameForStudentAsync(args->GameLoadContext).Forget();
+        co_return;
+    }
+    CancelIfAny(_loadGameCts);
+    Task<void> error = ErrorAsync(_localization->ExhaustedAutomaticRetries.GetValue(),
+                                  GameLoadErrorCodes::AutomaticRestartsExhausted, cancellation);
+    co_await error;
+}
+
+void GameManager::ScheduleServerRetry(bool totalRestart, bool permanentError) {
+    // The two steps of one load can both fail; one retry serves them both.
+    if (_serverRetryCts && !_serverRetryCts->IsCancellationRequested()) return;
+    _serverRetryCts = CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()});
+    const double delay = NextServerRetryDelay(permanentError);
+    ServerRetryAfterDelayAsync(totalRestart, delay, _serverRetryCts->Token()).Forget();
+}
+
+double GameManager::NextServerRetryDelay(bool permanentError) {
+    if (permanentError) return _config->MaxRetryDelaySeconds;
+    const double delay = _serverRetryDelay;
+    _serverRetryDelay = std::min(_serverRetryDelay * 2.0, _config->MaxRetryDelaySeconds);
+    return delay;
+}
+
+Task<void> GameManager::ServerRetryAfterDelayAsync(bool totalRestart, double delaySeconds,
+                                                   CancellationToken cancellation) {
+    try {
+        auto delay = Platform::Async::Delay(delaySeconds, Platform::Async::DelayType::Realtime,
+                                            Platform::Async::PlayerLoopTiming::Update, cancellation);
+        co_await delay;
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;
+    }
+    // The retry now belongs to the load it starts; a failure of that load schedules anew.
+    _serverRetryCts.reset();
+    Task<void> retry = RetryFailedGameLoadAsync(totalRestart);
+    co_await retry;
+}
+
+bool GameManager::MainServiceNeedsSignIn() const {
+    return !_mainAuthService->IsSignedIn() || _mainAuthService->IsExpired();
+}
+
+void GameManager::Dispose() {
+    _startAttemptCount = 0;
+    _autoRestartAttemptCount = 0;
+    _subscriptions.Dispose();
+    _lifetime.Cancel();
+    CancelIfAny(_loadGameCts);
+    _loadGameCts.reset();
+    CancelIfAny(_restartCts);
+    _restartCts.reset();
+    _serverRetryCts.reset();
+}
+
+}  // namespace Runtime::GameLoad

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "base/results/APIResponse.h"
+#include "game/startup/api/GameLoad/UpdateCheckResult.h"
+
+namespace Runtime::GameLoad {
+
+// The forced-update check: a success tells whether a newer version exists; a failure
+// carries the reason as its error text.
+class IAppUpdateService {
+public:
+    virtual ~IAppUpdateService() = default;
+    virtual Platform::Async::Task<Runtime::Backend::APIResponse<UpdateCheckResult>> CheckIfUpdateRequiredAsync(
+        Platform::Async::CancellationToken cancellation) = 0;
+};
+
+}  // namespace Runtime::GameLoad

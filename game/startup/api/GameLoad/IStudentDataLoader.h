@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "base/results/APIResponse.h"
+
+namespace Runtime::GameLoad {
+
+// Downloads the student's platform data, fills the state container and announces it;
+// completes after every subscriber of the announcement has finished.
+class IStudentDataLoader {
+public:
+    virtual ~IStudentDataLoader() = default;
+    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
+        std::string studentId, Platform::Async::CancellationToken cancellation) = 0;
+};
+
+}  // namespace Runtime::GameLoad

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerOutput.h"
+
+namespace Runtime::Requests {
+
+class PrepareLocalPlayerRequestOutput final : public BaseGameLoadProcessRequestHandlerOutput {
+public:
+    PrepareLocalPlayerRequestOutput() = default;
+    PrepareLocalPlayerRequestOutput(bool abort, std::exception_ptr exception)
+        : BaseGameLoadProcessRequestHandlerOutput(abort, std::move(exception)) {}
+};
+
+}  // namespace Runtime::Requests

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/world/api/GameViewMode.h"
+
+namespace Runtime::Settings {
+
+// The play mode (Tower 0, Roaming 1). The shared gameplay messages already name it, so
+// the setting uses that one type rather than a second enumeration with the same members.
+using GameViewMode = Runtime::Events::GameViewMode;
+
+}  // namespace Runtime::Settings

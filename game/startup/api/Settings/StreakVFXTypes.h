@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/utils/EnumFlags.h"
+
+namespace Runtime::Settings {
+
+// Which learning-streak effects the towers show; both is Dragons | Lightning (3).
+enum class StreakVFXTypes {
+    None = 0,
+    Dragons = 1,
+    Lightning = 2,
+};
+
+KORVO_ENUM_FLAGS(StreakVFXTypes)
+
+}  // namespace Runtime::Settings

@@ -1,0 +1,20 @@
+#include "game/ui/Positioners/UIPointerFollower.h"
+
+#include "Platform/Engine/Transform.h"
+#include "Platform/Input/InputSystem.h"
+#include "Platform/Input/Pointer.h"
+
+namespace Runtime::UI {
+
+void UIPointerFollower::Follow() {
+    Platform::Input::InputSystem* input = Platform::Input::InputSystem::TryCurrent();
+    Platform::Input::Pointer* pointer = input ? input->GetDevice<Platform::Input::Pointer>() : nullptr;
+    Platform::Ui::RectTransform* rect = RectTransform();
+    if (!pointer || !rect) return;
+    const Platform::Engine::Vector2 screenPoint = pointer->Position().ReadValue().AsVector2();
+    const Platform::Engine::Vector2 placed = GetLocalPosition(screenPoint, offset, anchor);
+    const float z = GetTransform().GetLocalPosition().z;
+    SetPosition(Platform::Engine::Vector3{placed.x, placed.y, z}, padding);
+}
+
+}  // namespace Runtime::UI

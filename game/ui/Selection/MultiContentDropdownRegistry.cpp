@@ -1,0 +1,32 @@
+#include "game/ui/Selection/MultiContentDropdownRegistry.h"
+
+#include <iterator>
+
+#include "Platform/Log/Debug.h"
+#include "base/utils/StringUtils.h"
+
+namespace Runtime::UI {
+
+void MultiContentDropdownRegistry::RegisterDropdown(IMultiContentDropdown& dropdown) {
+    const std::string& groupId = dropdown.GroupId();
+    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(groupId)) return;
+    const auto [entry, added] = _dropdowns.try_emplace(groupId, &dropdown);
+    if (!added && entry->second != &dropdown) {
+        Platform::Log::Debug::LogWarning("MultiContentDropdownRegistry: the group id \"" + groupId +
+                                         "\" already has a dropdown; the new one is not registered");
+    }
+}
+
+void MultiContentDropdownRegistry::UnregisterDropdown(IMultiContentDropdown& dropdown) {
+    for (auto entry = _dropdowns.begin(); entry != _dropdowns.end();) {
+        entry = entry->second == &dropdown ? _dropdowns.erase(entry) : std::next(entry);
+    }
+}
+
+void MultiContentDropdownRegistry::ToggleDropdown(const std::string& groupId, bool isActive) {
+    const auto entry = _dropdowns.find(groupId);
+    if (entry == _dropdowns.end()) return;
+    entry->second->Toggle(isActive);
+}
+
+}  // namespace Runtime::UI

@@ -1,0 +1,19 @@
+#include "game/ui/api/NotificationType.h"
+
+namespace Runtime::Presentation {
+
+const char* ToString(NotificationType type) {
+    switch (type) {
+        case NotificationType::Success:
+            return "Success";
+        case NotificationType::Error:
+            return "Error";
+        case NotificationType::Warning:
+            return "Warning";
+        case NotificationType::Info:
+            return "Info";
+    }
+    return "Unknown";
+}
+
+}  // namespace Runtime::Presentation

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/shop/api/IInGameItemsShopView.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+
+namespace Runtime::UI {
+
+// The scene component behind a tab's page: shop tabs, the pet-food store and the friend
+// lists derive from it.
+class BaseInGameShopItemView : public Runtime::Components::CompositeSubscriberComponent,
+                               public Runtime::Shop::IInGameItemsShopView {};
+
+}  // namespace Runtime::UI

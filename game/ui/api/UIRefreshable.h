@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/ui/api/IUIRefreshable.h"
+#include "game/ui/api/UIComponent.h"
+
+namespace Runtime::UI {
+
+// A canvas component painted from one model: Refresh keeps the model, then paints. The
+// panel never paints itself from Info on its own; Refresh is the only way it is painted.
+// A value model (a record) is held as a copy.
+template <class T>
+class UIRefreshable : public UIComponent, public IUIRefreshable<T> {
+public:
+    const T& Info() const override { return _info; }
+
+    // Both steps go through the virtual slots, so a subclass may intercept either.
+    void Refresh(T info) override {
+        SetInfo(info);
+        OnRefresh(info);
+    }
+
+protected:
+    virtual void SetInfo(const T& info) { _info = info; }
+    // Each panel paints itself here.
+    virtual void OnRefresh(const T& info) = 0;
+
+private:
+    T _info{};
+};
+
+}  // namespace Runtime::UI

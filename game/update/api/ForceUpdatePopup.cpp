@@ -1,0 +1,126 @@
+#include "game/update/api/ForceUpdatePopup.h"
+
+#include <exception>
+#include <utility>
+
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Log/Debug.h"
+
+namespace Runtime::UI {
+
+namespace {
+
+// The running platform's store page, none when it has no store.
+std::optional<std::string> StorePage(const Runtime::Config::AppUpdateConfig& config) {
+    try {
+        return config.GetURL();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ForceUpdatePopup::OnConstruct() {
+    _updateChecks = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Update::UpdateCheckEventArgs>>();
+    _gameStates =
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+    _appUpdateConfig = Resolver().Resolve<Runtime::Config::AppUpdateConfig>();
+    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _dialogService = Resolver().Resolve<IDialogService>();
+    _urlService = Resolver().TryResolve<Runtime::Lifecycle::IApplicationUrlService>();
+    if (_bound) return;
+    _bound = true;
+    if (Platform::Ui::Button* button = updateButton.Get())
+        button->GetOnClick().AddListener([this] { OnUpdateButton(); });
+    if (UIPopup* window = popup.Get()) window->onHide.AddListener([this] { Complete(UIDialogResult::Close); });
+}
+
+std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(SubscribeAsync<Runtime::Update::UpdateCheckEventArgs>(
+        *_updateChecks,
+        [this](std::shared_ptr<const Runtime::Update::UpdateCheckEventArgs> args,
+               Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+            if (!args) return Platform::Async::CompletedTask();
+            if (args->UpdateCheckResult == Runtime::GameLoad::UpdateCheckResult::UpToDate) {
+                Complete(UIDialogResult::Abort);
+                return Platform::Async::CompletedTask();
+            }
+            // The update check waits for this, so the load does not go on meanwhile.
+            return [](Platform::Async::Task<UIDialogResult> shown) -> Platform::Async::Task<void> {
+                co_await shown;
+            }(_dialogService->ShowDialogAsync(this));
+        }));
+    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+        *_gameStates,
+        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>,
+               Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+            Complete(UIDialogResult::Abort);
+            return Platform::Async::CompletedTask();
+        }));
+    return subscriptions;
+}
+
+Platform::Async::Task<UIDialogResult> ForceUpdatePopup::ShowAsync() {
+    Complete(UIDialogResult::Abort);
+    _tcs.emplace();
+    Platform::Async::Task<UIDialogResult> completion = _tcs->GetTask();
+    if (_repaintCts) _repaintCts->Cancel();
+    _repaintCts.emplace();
+    SetState(ForceUpdatePopupState::BeforeUpdate);
+    if (UIPopup* window = popup.Get()) window->Toggle(true);
+    return ShowCoreAsync(Platform::Engine::ObjectHandle<ForceUpdatePopup>(this), std::move(completion));
+}
+
+Platform::Async::Task<UIDialogResult> ForceUpdatePopup::ShowCoreAsync(
+    Platform::Engine::ObjectHandle<ForceUpdatePopup> self, Platform::Async::Task<UIDialogResult> completion) {
+    const UIDialogResult result = co_await completion;
+    // The completion was forgotten by whoever completed it, so hiding here (which raises
+    // onHide) cannot complete it a second time.
+    ForceUpdatePopup* owner = self.Get();
+    if (owner && (result == UIDialogResult::Close || result == UIDialogResult::Abort)) {
+        if (UIPopup* window = owner->popup.Get()) window->Toggle(false);
+    }
+    co_return result;
+}
+
+bool ForceUpdatePopup::Complete(UIDialogResult result) {
+    if (!_tcs) return false;
+    Platform::Async::TaskCompletionSource<UIDialogResult> pending = std::move(*_tcs);
+    _tcs.reset();
+    return pending.TrySetResult(result);
+}
+
+void ForceUpdatePopup::SetState(ForceUpdatePopupState state) {
+    _state = state;
+    const bool before = state == ForceUpdatePopupState::BeforeUpdate;
+    if (Platform::Ui::Label* title = titleText.Get()) {
+        title->SetText(before ? _localization->ForceUpdateTitle.GetValue()
+                              : _localization->ForceRestartTitle.GetValue());
+    }
+    if (Platform::Ui::Label* message = messageText.Get()) {
+        message->SetText(before ? _localization->ForceUpdateMessage.GetValue()
+                                : _localization->ForceRestartMessage.GetValue());
+    }
+    if (Platform::Ui::Button* button = updateButton.Get()) {
+        button->GetGameObject().SetActive(before && StorePage(*_appUpdateConfig).has_value());
+    }
+}
+
+void ForceUpdatePopup::OnUpdateButton() {
+    const std::optional<std::string> url = StorePage(*_appUpdateConfig);
+    if (!url) {
+        Platform::Log::Debug::LogError("ForceUpdatePopup: this platform has no store page to update from", this);
+        return;
+    }
+    if (_urlService) {
+        _urlService->OpenURL(*url, false);
+    } else {
+        Platform::Log::Debug::LogError("ForceUpdatePopup: no URL opener to open the store page", this);
+    }
+    SetState(ForceUpdatePopupState::PostUpdate);
+}
+
+}  // namespace Runtime::UI

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Engine/EngineOptions.h"
+#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/SourceTree.h"
+#include "Platform/Testing/SteppedEngine.h"
+#include "game/platformdata/api/CloudConfig.h"
+#include "game/gameservices/api/IStorageService.h"
+#include "game/ui/api/ILoadingPopup.h"
+#include "game/startup/api/Config/AppUpdateConfig.h"
+#include "base/serialization/ConfigAssetLoader.h"
+#include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/update/ForceUpdateService.h"
+#include "game/update/api/UpdateCheckEventArgs.h"
+
+// The forced update as the root scope wires it, over a storage service the test chooses
+// (a fake, or the real one against the stand-in), on an engine whose platform and batch
+// mode the test sets.
+namespace Runtime::Update::Testing {
+
+class FakeGameServices final : public Runtime::GameLoad::IGameServices {
+public:
+    std::string Environment = "Development";
+    std::exception_ptr Failure;  // set: the start fails with it
+    int Calls = 0;
+
+    std::string InitializedEnvironmentName() const override { return Calls > 0 && !Failure ? Environment : ""; }
+    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+        ++Calls;
+        if (Failure) return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(Failure));
+        return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(Environment));
+    }
+};
+
+class FakeLoadingPopup final : public Runtime::UI::ILoadingPopup {
+public:
+    std::vector<std::string> Shown;  // the texts
+    std::vector<bool> Cancellable;
+    std::vector<std::string> Dismissed;  // the ids
+    bool Open = false;
+
+    std::string Show(const std::string& content, bool cancellable) override {
+        Shown.push_back(content);
+        Cancellable.push_back(cancellable);
+        Open = true;
+        return "operation-" + std::to_string(Shown.size());
+    }
+    void Dismiss(const std::string& operationId) override {
+        Dismissed.push_back(operationId);
+        if (operationId == "operation-" + std::to_string(Shown.size())) Open = false;
+    }
+    void Abort() override { Open = false; }
+};
+
+struct ForceUpdateOptions {
+    Platform::Engine::RuntimePlatform Platform = Platform::Engine::RuntimePlatform::Android;
+    bool Server = false;
+    // This build's version on every platform.
+    std::string AppVersion = "1.4.2";
+    std::string ConfigsBucketUri = "https://configs.example/korvo/configs";
+};
+
+class ForceUpdateProgram {
+public:
+    using Response = ForceUpdateService::Response;
+
+    ForceUpdateProgram(std::shared_ptr<Runtime::Storage::IStorageService> storage, ForceUpdateOptions options = {})
+        : Storage(std::move(storage)) {
+        Platform::Engine::EngineOptions engine;
+        engine.Platform = options.Platform;
+        engine.BatchMode = options.Server;
+        Engine = std::make_unique<Platform::Testing::SteppedEngine>(std::move(engine));
+
+        AppUpdate->SetAppVersion(options.AppVersion);
+        AppUpdate->AppStoreUrl = "https://store.example/ios";
+        AppUpdate->PlayStoreUrl = "https://store.example/android";
+        AppUpdate->WindowsStoreUrl = "https://store.example/windows";
+        Cloud->ConfigsS3BucketUri = options.ConfigsBucketUri;
+        auto texts = Runtime::Config::ConfigAssetLoader::Load<Runtime::Localization::LocalizationDatabase>(
+            Platform::Testing::SourceRoot() / "content/localization/core.json");
+        EXPECT_TRUE(texts.Success()) << texts.Error();
+        if (texts.Success()) *Texts = texts.Value();
+
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<UpdateCheckEventArgs>(builder, bus);
+        builder.RegisterInstance(AppUpdate);
+        builder.RegisterInstance(Cloud);
+        builder.RegisterInstance(Texts);
+        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
+        builder.RegisterInstance(Popup).As<Runtime::UI::ILoadingPopup>();
+        builder.RegisterInstance(Storage).As<Runtime::Storage::IStorageService>();
+        builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton)
+            .As<Runtime::GameLoad::IAppUpdateService>();
+        Container = builder.Build();
+        Service = Container->Resolve<Runtime::GameLoad::IAppUpdateService>();
+
+        _listener = Container->Resolve<Platform::Bus::IAsyncSubscriber<UpdateCheckEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const UpdateCheckEventArgs> args, Platform::Async::CancellationToken) {
+                Published.push_back(args->UpdateCheckResult);
+                PopupOpenWhilePublished = Popup->Open;
+                return Listener ? Listener() : Platform::Async::CompletedTask();
+            });
+    }
+
+    ~ForceUpdateProgram() {
+        _listener.Dispose();
+        Service.reset();
+        Container->Dispose();
+        Container.reset();
+        Storage.reset();  // an HTTP client goes before the frame loop it posts to
+        Engine.reset();
+    }
+
+    ForceUpdateProgram(const ForceUpdateProgram&) = delete;
+    ForceUpdateProgram& operator=(const ForceUpdateProgram&) = delete;
+
+    // Starts the check; steps frames until it completes (work on other threads included).
+    Response Check(Platform::Async::CancellationToken cancellation = {}) {
+        Platform::Async::Task<Response> checking = Service->CheckIfUpdateRequiredAsync(std::move(cancellation));
+        EXPECT_TRUE(Engine->PumpUntil([&] { return checking.IsCompleted(); }));
+        if (!checking.IsCompleted()) throw std::runtime_error("the update check never completed");
+        return checking.GetResult();
+    }
+
+    // Declared first: installed before anything logs, removed after everything is gone.
+    Platform::Testing::ScopedRecordingLogHandler Log;
+    std::unique_ptr<Platform::Testing::SteppedEngine> Engine;
+    std::shared_ptr<Runtime::Config::AppUpdateConfig> AppUpdate = std::make_shared<Runtime::Config::AppUpdateConfig>();
+    std::shared_ptr<Runtime::Backend::CloudConfig> Cloud = std::make_shared<Runtime::Backend::CloudConfig>();
+    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts =
+        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<FakeGameServices> GameServices = std::make_shared<FakeGameServices>();
+    std::shared_ptr<FakeLoadingPopup> Popup = std::make_shared<FakeLoadingPopup>();
+    std::shared_ptr<Runtime::Storage::IStorageService> Storage;
+    std::shared_ptr<Platform::Di::Container> Container;
+    std::shared_ptr<Runtime::GameLoad::IAppUpdateService> Service;
+
+    // What the update popup would be told, and whether the loading popup was still up.
+    std::vector<Runtime::GameLoad::UpdateCheckResult> Published;
+    bool PopupOpenWhilePublished = false;
+    // The listener's own work (the update popup waits for its dialog); none completes at once.
+    std::function<Platform::Async::Task<void>()> Listener;
+
+private:
+    Platform::Bus::Subscription _listener;
+};
+
+}  // namespace Runtime::Update::Testing

@@ -1,0 +1,18 @@
+#include "game/world/Graphics/GraphicsService.h"
+
+#include "Platform/Engine/Application.h"
+#include "base/utils/ApplicationUtility.h"
+
+namespace Runtime::Graphics {
+
+GraphicsService::GraphicsService(Platform::Di::IObjectResolver& resolver) {
+    if (auto config = resolver.TryResolve<GraphicsServiceConfig>()) _config = *config;
+}
+
+void GraphicsService::Initialize() {
+    if (Runtime::Utils::ApplicationUtility::IsMobilePlatform()) {
+        Platform::Engine::Application::SetTargetFrameRate(_config.MobileTargetFrameRate);
+    }
+}
+
+}  // namespace Runtime::Graphics

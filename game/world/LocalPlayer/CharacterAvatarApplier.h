@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/character/api/CharacterVariantIdentifier.h"
+#include "game/character/api/ICharacterModelManager.h"
+#include "game/world/World/SceneObjectReference.h"
+
+namespace Platform::Engine {
+class Transform;
+}
+
+namespace Runtime::LocalPlayer {
+
+// Switches a character's visible model to the variant of an avatar. The variants are the
+// CharacterVariantIdentifier components below the character's root, inactive ones
+// included, collected once when the applier is made; the switch goes through the
+// character controller's model manager on the root, marked as coming from the server so
+// the controller does not forward it to the other players itself. Main thread only.
+class CharacterAvatarApplier {
+public:
+    explicit CharacterAvatarApplier(Platform::Engine::Transform& characterRoot);
+
+    // Any avatar item with a text Id(); no avatar does nothing.
+    template <class Avatar>
+    void ApplyAvatar(const Avatar* avatar) {
+        if (avatar) ApplyAvatarId(avatar->Id());
+    }
+    // Every collected variant whose id equals the avatar's (exactly) is switched to;
+    // the others are left as they are.
+    void ApplyAvatarId(const std::string& avatarId);
+
+    // The variants collected at construction that still exist.
+    int VariantCount() const;
+
+private:
+    Runtime::World::SceneObjectReference<Platform::Engine::Transform> _characterRoot;
+    // Null when the root has none (logged at each apply).
+    Runtime::Character::ICharacterModelManager* _modelManager = nullptr;
+    Runtime::World::SceneObjectReference<Platform::Engine::Component> _modelManagerComponent;
+    std::vector<Runtime::World::SceneObjectReference<Runtime::Character::CharacterVariantIdentifier>> _characterVariants;
+};
+
+}  // namespace Runtime::LocalPlayer

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/tower/api/IMainEnvironmentTerrain.h"
+#include "game/world/World/MainEnvironmentTerrain.h"
+
+namespace Runtime::World {
+
+// The main terrain for services of the root scope, which is built before the world scene
+// loads: it finds the world scene's MainEnvironmentTerrain when first asked after that,
+// and again once that one is gone.
+class SceneMainEnvironmentTerrain final : public Runtime::Tower::IMainEnvironmentTerrain {
+public:
+    Platform::Engine::Terrain* Terrain() override;
+
+private:
+    Platform::Engine::ObjectHandle<MainEnvironmentTerrain> _found;
+};
+
+}  // namespace Runtime::World

@@ -1,0 +1,58 @@
+#include "game/world/World/WorldSceneContent.h"
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Terrain.h"
+#include "Platform/Engine/TerrainData.h"
+#include "game/world/Graphics/EntitySettingsChangeEventListener.h"
+#include "game/world/Graphics/EnvironmentSettingsChangeEventListener.h"
+#include "game/world/Graphics/GraphicSettingsChangeEventListener.h"
+#include "game/world/World/MainEnvironmentTerrain.h"
+#include "game/world/World/TerrainBarriersCreator.h"
+#include "game/world/World/TerrainColliderBuilder.h"
+#include "game/world/World/TerrainTreesNavigationObstacleCreator.h"
+
+namespace Runtime::World {
+
+using Runtime::Settings::EntityFlags;
+using Runtime::Settings::EnvironmentFlags;
+
+std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::Engine::Scene& scene) {
+    auto& environment = scene.CreateGameObject(EnvironmentObjectName);
+    auto data = std::make_shared<Platform::Engine::TerrainData>();
+    data->SetHeights(HeightSamples, HeightSamples,
+                     std::vector<float>(static_cast<std::size_t>(HeightSamples * HeightSamples), 0.0f));
+    auto& terrain = *environment.AddComponent<Platform::Engine::Terrain>();
+    terrain.SetTerrainData(std::move(data));
+    TerrainColliderBuilder::AddTo(terrain);
+    environment.AddComponent<MainEnvironmentTerrain>();
+    // Nothing walks off the edge of the world, and walkers go round its trees.
+    environment.AddComponent<TerrainBarriersCreator>();
+    environment.AddComponent<TerrainTreesNavigationObstacleCreator>();
+
+    // Over the middle of the ground, where the towers stand.
+    auto& cameraObject = scene.CreateGameObject(CameraObjectName);
+    cameraObject.SetTag(Platform::Engine::Camera::MainCameraTag);
+    const Platform::Engine::Vector3 size = terrain.GetTerrainData()->GetSize();
+    cameraObject.GetTransform().SetPosition({size.x / 2, 30.0f, size.z / 2 - 60.0f});
+    auto* camera = cameraObject.AddComponent<Platform::Engine::Camera>();
+
+    auto& towerBases = scene.CreateGameObject(TowerBasesObjectName);
+
+    // The settings the administrator panel and the edge fog change reach the engine
+    // through these: the fog and the view distance of the main camera, and the parts of
+    // the world that can be switched off.
+    auto& graphics = scene.CreateGameObject(GraphicsSettingsObjectName);
+    graphics.AddComponent<Runtime::Graphics::GraphicSettingsChangeEventListener>()->targetCameras = {camera};
+    graphics.AddComponent<Runtime::Graphics::EnvironmentSettingsChangeEventListener>()->descriptors = {
+        {EnvironmentFlags::DisableTerrain | EnvironmentFlags::DisableTerrainDetails, {&environment}}};
+    graphics.AddComponent<Runtime::Graphics::EntitySettingsChangeEventListener>()->descriptors = {
+        {EntityFlags::DisableTowers, {&towerBases}}};
+    return {&graphics};
+}
+
+}  // namespace Runtime::World

@@ -1,0 +1,44 @@
+#include "game/world/api/Components/CharacterAttributeListener.h"
+
+#include "Platform/Bus/Interfaces.h"
+#include "game/character/api/ICharacterAttributes.h"
+#include "game/character/api/AttributeChangeEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
+
+namespace Runtime::Components {
+
+using Runtime::Events::AttributeChangeEventArgs;
+using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+
+void CharacterAttributeListener::OnConstruct() {
+    // The world registers the local character; until then no attribute is ever the local one.
+    _roamingPlayer = Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(Resolver());
+}
+
+std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeToEvents() {
+    std::vector<Platform::Bus::Subscription> subscriptions;
+    subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
+            if (message && message->GameState() == Runtime::GameLoad::GameState::GameReady) PostInitialization();
+            return Platform::Async::CompletedTask();
+        }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<AttributeChangeEventArgs>>()->Subscribe(
+        [this](const AttributeChangeEventArgs& message) {
+            if (!message.Attribute() || !_roamingPlayer->IsLocalPlayer(message.Owner())) return;
+            if (message.Attribute()->Name() != AttributeName()) return;
+            OnAttributeUpdated(*message.Attribute());
+        }));
+    return subscriptions;
+}
+
+const Runtime::World::CharacterAttribute* CharacterAttributeListener::TryGetAttribute() const {
+    const Runtime::World::ICharacterAttributes* attributes = nullptr;
+    const Runtime::World::CharacterAttribute* attribute = nullptr;
+    if (!_roamingPlayer->TryGetAttributes(attributes) || !attributes) return nullptr;
+    if (!attributes->TryGetAttribute(AttributeName(), attribute)) return nullptr;
+    return attribute;
+}
+
+}  // namespace Runtime::Components

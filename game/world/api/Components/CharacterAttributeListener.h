@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/character/api/CharacterAttribute.h"
+#include "game/character/api/IRoamingPlayer.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
+
+namespace Runtime::Components {
+
+// The base of components that follow one attribute of the local character: told once
+// the game is ready, then on every change of that attribute of the local player.
+class CharacterAttributeListener : public CompositeSubscriberComponent {
+protected:
+    virtual std::string AttributeName() const = 0;
+    virtual void PostInitialization() {}
+    virtual void OnAttributeUpdated(const Runtime::World::CharacterAttribute& attribute) = 0;
+
+    void OnConstruct() override;
+    std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
+
+    // The local character's attribute of that name, or null.
+    const Runtime::World::CharacterAttribute* TryGetAttribute() const;
+    Runtime::World::IRoamingPlayer& RoamingPlayer() const { return *_roamingPlayer; }
+
+private:
+    std::shared_ptr<Runtime::World::IRoamingPlayer> _roamingPlayer;
+};
+
+}  // namespace Runtime::Components

@@ -1,0 +1,16 @@
+#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+
+#include "game/world/api/PlayerSpawnEventArgs.h"
+#include "game/tower/api/TowerBaseSpawnEventArgs.h"
+
+namespace Runtime::Events {
+
+bool EntitySpawnEventArgsExtensions::IsPlayer(const EntitySpawnEventArgs* args) {
+    return dynamic_cast<const PlayerSpawnEventArgs*>(args) != nullptr;
+}
+
+bool EntitySpawnEventArgsExtensions::IsTowerBase(const EntitySpawnEventArgs* args) {
+    return dynamic_cast<const TowerBaseSpawnEventArgs*>(args) != nullptr;
+}
+
+}  // namespace Runtime::Events

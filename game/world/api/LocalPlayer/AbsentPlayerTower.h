@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Di/IObjectResolver.h"
+#include "game/tower/api/IPlayerTower.h"
+
+namespace Runtime::LocalPlayer {
+
+// The student's own tower as a program reads it before the tower subsystem registers
+// one: a tower that was never built, with no stack. It is no message's tower, so
+// readers that compare a status change with it never take the change for their own.
+class AbsentPlayerTower final : public Runtime::Tower::IPlayerTower {
+public:
+    bool IsMyTower() const override { return false; }
+    Runtime::Tower::TowerState TowerState() const override { return Runtime::Tower::TowerState::None; }
+    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
+
+    // The registered own tower, else an absent one; never null.
+    static std::shared_ptr<Runtime::Tower::IPlayerTower> ResolveFrom(Platform::Di::IObjectResolver& resolver);
+};
+
+}  // namespace Runtime::LocalPlayer

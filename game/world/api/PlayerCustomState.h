@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/utils/EnumFlags.h"
+
+namespace Runtime::Events {
+
+// Custom statuses of a player character (flags).
+enum class PlayerCustomState { None = 0, Interaction = 1 };
+
+KORVO_ENUM_FLAGS(PlayerCustomState)
+
+}  // namespace Runtime::Events

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/world/api/PlayerInBaseState.h"
+
+namespace Runtime::Events {
+
+// The local character starts leaving its tower base, has left it, or is back inside.
+class PlayerLeavingBaseEventArgs {
+public:
+    explicit PlayerLeavingBaseEventArgs(PlayerInBaseState state) : _state(state) {}
+
+    PlayerInBaseState State() const { return _state; }
+
+private:
+    PlayerInBaseState _state;
+};
+
+}  // namespace Runtime::Events

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/world/api/PlayerCustomState.h"
+#include "game/world/api/StatusChangedEventArgs.h"
+
+namespace Runtime::Events {
+
+class PlayerStatusChangedEventArgs : public StatusChangedEventArgs<PlayerCustomState> {
+public:
+    using StatusChangedEventArgs<PlayerCustomState>::StatusChangedEventArgs;
+};
+
+}  // namespace Runtime::Events

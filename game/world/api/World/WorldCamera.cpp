@@ -1,0 +1,13 @@
+#include "game/world/api/World/WorldCamera.h"
+
+#include "Platform/Engine/Camera.h"
+
+namespace Runtime::World {
+
+Platform::Engine::Camera* WorldCamera::Camera() {
+    if (Platform::Engine::Camera* cached = _camera.Get()) return cached;
+    _camera = Platform::Engine::Camera::Main();
+    return _camera.Get();
+}
+
+}  // namespace Runtime::World

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/tower/api/IWorldCamera.h"
+
+namespace Runtime::World {
+
+// The scene's main camera, looked up on first use and kept while it exists; once it is
+// destroyed (a scene unloaded), the next call looks again. Main thread only.
+class WorldCamera final : public Runtime::Tower::IWorldCamera {
+public:
+    Platform::Engine::Camera* Camera() override;
+
+private:
+    Platform::Engine::ObjectHandle<Platform::Engine::Camera> _camera;
+};
+
+}  // namespace Runtime::World

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Log/LogType.h"
+#include "game/character/api/CharacterVariantIdentifier.h"
+#include "game/character/api/ICharacterModelManager.h"
+#include "game/world/LocalPlayer/CharacterAvatarApplier.h"
+#include "game/world/tests/World/WorldTestObjects.h"
+
+namespace Runtime::LocalPlayer {
+namespace {
+
+using Platform::Engine::GameObject;
+using Runtime::Character::CharacterVariantIdentifier;
+
+// The controller's model manager as the applier sees it: it notes each switch.
+class ModelManager final : public Platform::Engine::Component, public Runtime::Character::ICharacterModelManager {
+public:
+    struct Switch {
+        GameObject* model;
+        bool fromServer;
+    };
+    std::vector<Switch> Switches;
+
+    void SwitchCharacterModel(GameObject& model, bool fromServer) override { Switches.push_back({&model, fromServer}); }
+};
+
+// An avatar shop item as far as the applier reads it.
+struct Avatar {
+    std::string id;
+    std::string Id() const { return id; }
+};
+
+// A character root with its model manager and variants: "knight" directly below, an
+// inactive "wizard" deeper down, and a second "knight" (two parts of one look).
+class AvatarApplier : public ::testing::Test {
+protected:
+    AvatarApplier() : Root(World.Create("Character")) {
+        Manager = Root.AddComponent<ModelManager>();
+        Knight = &Variant("Knight", "knight", Root.GetTransform());
+        GameObject& models = World.Create("Models", &Root.GetTransform());
+        Wizard = &Variant("Wizard", "wizard", models.GetTransform());
+        Wizard->SetActive(false);
+        KnightCape = &Variant("Knight cape", "knight", models.GetTransform());
+    }
+    GameObject& Variant(const std::string& name, const std::string& id, Platform::Engine::Transform& parent) {
+        GameObject& variant = World.Create(name, &parent);
+        variant.AddComponent<CharacterVariantIdentifier>()->SetId(id);
+        return variant;
+    }
+    std::vector<GameObject*> SwitchedModels() const {
+        std::vector<GameObject*> models;
+        for (const auto& change : Manager->Switches) {
+            EXPECT_TRUE(change.fromServer) << "the controller must not forward the change itself";
+            models.push_back(change.model);
+        }
+        return models;
+    }
+
+    Runtime::World::Testing::WorldScene World;
+    GameObject& Root;
+    ModelManager* Manager = nullptr;
+    GameObject* Knight = nullptr;
+    GameObject* Wizard = nullptr;
+    GameObject* KnightCape = nullptr;
+};
+
+TEST_F(AvatarApplier, EveryVariantOfTheAvatarIsSwitchedToInactiveOnesIncluded) {
+    CharacterAvatarApplier applier(Root.GetTransform());
+    EXPECT_EQ(applier.VariantCount(), 3);
+
+    const Avatar knight{"knight"};
+    applier.ApplyAvatar(&knight);
+    EXPECT_EQ(SwitchedModels(), (std::vector<GameObject*>{Knight, KnightCape}));
+
+    Manager->Switches.clear();
+    const Avatar wizard{"wizard"};
+    applier.ApplyAvatar(&wizard);
+    EXPECT_EQ(SwitchedModels(), std::vector<GameObject*>{Wizard});
+}
+
+TEST_F(AvatarApplier, NoAvatarOrAnUnknownOneSwitchesNothing) {
+    CharacterAvatarApplier applier(Root.GetTransform());
+    applier.ApplyAvatar(static_cast<const Avatar*>(nullptr));
+    const Avatar unknown{"Knight"};  // ids compare exactly
+    applier.ApplyAvatar(&unknown);
+    EXPECT_TRUE(Manager->Switches.empty());
+    EXPECT_TRUE(World.Log.Entries().empty());
+}
+
+TEST_F(AvatarApplier, VariantsAreCollectedOnceAndDestroyedOnesAreSkipped) {
+    CharacterAvatarApplier applier(Root.GetTransform());
+    Variant("Late knight", "knight", Root.GetTransform());
+    GameObject::DestroyImmediate(*KnightCape);
+
+    applier.ApplyAvatarId("knight");
+    EXPECT_EQ(SwitchedModels(), std::vector<GameObject*>{Knight});
+    EXPECT_EQ(applier.VariantCount(), 2) << "the knight and the wizard";
+}
+
+TEST_F(AvatarApplier, WithoutAModelManagerNothingIsSwitchedAndItIsLogged) {
+    GameObject& bare = World.Create("Bare");
+    Variant("Knight", "knight", bare.GetTransform());
+    CharacterAvatarApplier applier(bare.GetTransform());
+    applier.ApplyAvatarId("knight");
+    EXPECT_TRUE(World.Log.Contains(Platform::Log::LogType::Warning, "no model manager on the character Bare"));
+
+    CharacterAvatarApplier gone(Root.GetTransform());
+    GameObject::DestroyComponentImmediate(*Manager);
+    gone.ApplyAvatarId("knight");
+    EXPECT_TRUE(World.Log.Contains(Platform::Log::LogType::Warning, "no model manager on the character Character"));
+}
+
+}  // namespace
+}  // namespace Runtime::LocalPlayer

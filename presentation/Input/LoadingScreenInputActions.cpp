@@ -1,8 +1,0 @@
-#include "presentation/Input/LoadingScreenInputActions.h"
-
-namespace Runtime::Input {
-
-LoadingScreenInputActions::LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset)
-    : KorvoInputMapView(asset, "LoadingScreenInput", {}) {}
-
-}  // namespace Runtime::Input
