@@ -13,11 +13,11 @@
 
 #include "game/auth/api/Cognito/ServerCredentials.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
-using Runtime::Auth::ServerCredentials;
+using Game::Auth::ServerCredentials;
 
 constexpr std::array<CommandLineOption, 10> OptionTable{{
     {ClientLaunchOptions::HelpFlag, "", "show this text and end without starting"},
@@ -178,4 +178,4 @@ std::filesystem::path ClientLaunchOptions::DataDirectory(const std::filesystem::
     return Profile ? dataDirectory / "profiles" / *Profile : dataDirectory;
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Runtime::App {
+namespace App {
 
 // One option of the program's command line, as "--help" shows it.
 struct CommandLineOption {
@@ -69,4 +69,4 @@ struct ClientLaunchOptions {
     std::filesystem::path DataDirectory(const std::filesystem::path& dataDirectory) const;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -15,23 +15,23 @@
 #include "game/platformdata/api/CloudConfig.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Response = Runtime::Backend::APIResponse<>;
+using Response = Base::Results::APIResponse<>;
 
 CommandLineSignInForm::CommandLineSignInForm(Platform::Di::IObjectResolver& resolver)
-    : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
-    if (const auto cloud = resolver.Resolve<Runtime::Backend::CloudConfig>(); cloud && cloud->Authentication) {
+    : _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()) {
+    if (const auto cloud = resolver.Resolve<Game::PlatformData::CloudConfig>(); cloud && cloud->Authentication) {
         _settings = *cloud->Authentication;
     }
     const auto& arguments = Platform::Engine::Application::CommandLineArgs();
     _headless = std::find(arguments.begin(), arguments.end(), ClientLaunchOptions::HeadlessFlag) != arguments.end();
     _subscriptions.Add(
-        resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-            [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
 }
 
 CommandLineSignInForm::~CommandLineSignInForm() { Dispose(); }
@@ -41,19 +41,19 @@ void CommandLineSignInForm::Dispose() {
     _subscriptions.Dispose();
 }
 
-void CommandLineSignInForm::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
-    if (args.State == Runtime::Auth::GameAuthState::SignedIn) {
+void CommandLineSignInForm::OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args) {
+    if (args.State == Game::Auth::GameAuthState::SignedIn) {
         _attempted = false;
         return;
     }
-    if (args.State != Runtime::Auth::GameAuthState::SignedOut || _attempted || _signingIn) return;
+    if (args.State != Game::Auth::GameAuthState::SignedOut || _attempted || _signingIn) return;
     _attempted = true;
     SignInAsync(_lifetime.Token()).Forget();
 }
 
 void CommandLineSignInForm::GiveUp(const std::string& line) const {
     if (_headless) {
-        Runtime::Auth::EndProgramAtStartUp(line);
+        Game::Auth::EndProgramAtStartUp(line);
     } else {
         Debug::LogError(line);
     }
@@ -68,7 +68,7 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     auto nextFrame = Platform::Async::NextFrame(Platform::Async::PlayerLoopTiming::Update, cancellation);
     co_await nextFrame;
     std::optional<std::string> userName;
-    Runtime::Utils::ApplicationUtility::TryGetCommandLineStringArgument(Runtime::Auth::ServerCredentials::UserNameCLA,
+    Base::Utils::ApplicationUtility::TryGetCommandLineStringArgument(Game::Auth::ServerCredentials::UserNameCLA,
                                                                         userName);
     if (!userName || userName->empty()) {
         _signingIn = false;
@@ -76,7 +76,7 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
         co_return;
     }
     // Says itself which source is missing or refused ("Password not provided").
-    const std::optional<std::string> password = Runtime::Auth::ServerCredentials::Password();
+    const std::optional<std::string> password = Game::Auth::ServerCredentials::Password();
     if (!password) {
         _signingIn = false;
         GiveUp("The client is signed out and has no password for its -userName to sign in with");
@@ -85,16 +85,16 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     const auto main = _authServices->GetMainAuthService();
     // Neither the account nor the password is logged.
     Debug::Log("The headless client signs in with the account of its command line");
-    Runtime::Auth::SignInRetry::Attempt attempt = [main, account = *userName,
+    Game::Auth::SignInRetry::Attempt attempt = [main, account = *userName,
                                                    secret = *password](CancellationToken token) {
         return main->LoginWithEmailPasswordAsync(account, secret, std::move(token));
     };
     Task<Response> signingIn =
-        Runtime::Auth::SignInRetry::RunAsync(std::move(attempt), _settings, "The client's sign-in", cancellation);
+        Game::Auth::SignInRetry::RunAsync(std::move(attempt), _settings, "The client's sign-in", cancellation);
     const Response result = co_await signingIn;
     _signingIn = false;
     if (result.Success() || result.Cancelled()) co_return;
-    GiveUp(Runtime::Auth::SignInFailure::Of(result).Describe("The client"));
+    GiveUp(Game::Auth::SignInFailure::Of(result).Describe("The client"));
 }
 
-}  // namespace Runtime::App
+}  // namespace App

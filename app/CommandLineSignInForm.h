@@ -11,7 +11,7 @@
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 
-namespace Runtime::App {
+namespace App {
 
 // The sign-in screen of a player that has no form (headless, or windowed until the account
 // screens come): when it finds itself signed out, it signs in with "-userName" and the
@@ -32,13 +32,13 @@ public:
     void Dispose() override;
 
 private:
-    void OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args);
+    void OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args);
     Platform::Async::Task<void> SignInAsync(Platform::Async::CancellationToken cancellation);
     // Ends a headless run with the line; a windowed run only logs it as an error.
     void GiveUp(const std::string& line) const;
 
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
-    Runtime::Auth::AuthenticationConfig _settings;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
+    Game::Auth::AuthenticationConfig _settings;
     Platform::Bus::SubscriptionBag _subscriptions;
     Platform::Async::CancellationTokenSource _lifetime;
     bool _headless = false;
@@ -46,4 +46,4 @@ private:
     bool _signingIn = false;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -12,7 +12,7 @@
 #define KORVO_BUILD_CONTENT_DIR ""
 #endif
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::filesystem::path FindGameServicesFixture() {
     return {};
 }
 
-}  // namespace Runtime::App
+}  // namespace App

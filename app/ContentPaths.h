@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::App {
+namespace App {
 
 // The places the shipped content may be, in the order they are tried.
 struct ContentSearch {
@@ -41,4 +41,4 @@ std::filesystem::path FindPersistentDataDirectory(bool batchMode);
 // of the game services says so).
 std::filesystem::path FindGameServicesFixture();
 
-}  // namespace Runtime::App
+}  // namespace App

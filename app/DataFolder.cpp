@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -42,4 +42,4 @@ void DataFolder::Require(const std::filesystem::path& folder) {
     if (auto problem = Problem(folder)) throw std::runtime_error(*problem);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

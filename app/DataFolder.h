@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::App {
+namespace App {
 
 // The data folder (preferences, saved data, the game services' database, error reports)
 // must be there and take files before anything starts: without it the program could
@@ -19,4 +19,4 @@ public:
     static void Require(const std::filesystem::path& folder);
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -31,45 +31,45 @@
 #include "game/vfx/api/VFXConfig.h"
 #include "game/shop/RewardStoreConfig.h"
 
-namespace Runtime::App {
+namespace App {
 
 // The configuration assets shipped with the game, read once at start-up. A missing or
 // malformed file is a start-up error that names it.
 struct GameContent {
     std::filesystem::path Directory;
 
-    std::shared_ptr<Runtime::Settings::GameSettingsInitialConfig> GameSettingsInitialConfig;
-    std::shared_ptr<Runtime::Backend::CloudConfig> CloudConfig;
-    std::shared_ptr<Runtime::Config::GameConfig> GameConfig;
-    std::shared_ptr<Runtime::Config::CursorConfig> CursorConfig;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> LocalizationDatabase;
-    std::shared_ptr<Runtime::GameLoad::StudentsConfig> StudentsConfig;
-    std::shared_ptr<Runtime::Auth::SignUpConfig> SignUpConfig;
-    std::shared_ptr<Runtime::Auth::UsernameConfig> UsernameConfig;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> AppUpdateConfig;
-    std::shared_ptr<Runtime::Startup::GameScenesConfig> GameScenesConfig;
-    std::shared_ptr<Runtime::GameLoad::GameLoadConfig> GameLoadConfig;
-    std::shared_ptr<Runtime::Graphics::GraphicsServiceConfig> GraphicsServiceConfig;
-    std::shared_ptr<Runtime::Input::InputConfig> InputConfig;
+    std::shared_ptr<Game::Startup::GameSettingsInitialConfig> GameSettingsInitialConfig;
+    std::shared_ptr<Game::PlatformData::CloudConfig> CloudConfig;
+    std::shared_ptr<Game::Startup::GameConfig> GameConfig;
+    std::shared_ptr<Game::Startup::CursorConfig> CursorConfig;
+    std::shared_ptr<Game::UI::LocalizationDatabase> LocalizationDatabase;
+    std::shared_ptr<Game::Startup::StudentsConfig> StudentsConfig;
+    std::shared_ptr<Game::Auth::SignUpConfig> SignUpConfig;
+    std::shared_ptr<Game::Auth::UsernameConfig> UsernameConfig;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> AppUpdateConfig;
+    std::shared_ptr<Game::Startup::GameScenesConfig> GameScenesConfig;
+    std::shared_ptr<Game::Startup::GameLoadConfig> GameLoadConfig;
+    std::shared_ptr<Game::World::GraphicsServiceConfig> GraphicsServiceConfig;
+    std::shared_ptr<Game::Input::InputConfig> InputConfig;
     // The project's input-action asset: the scene's player-input component carries it, and
     // the root scope hands the same instance out as configuration.
     std::shared_ptr<Platform::Input::InputActionAsset> InputActionAsset;
-    std::shared_ptr<Runtime::Logging::SentryOptions> SentryOptions;
-    std::shared_ptr<Runtime::Lifecycle::DesktopIntegrationConfig> DesktopIntegrationConfig;
-    std::shared_ptr<Runtime::Storage::StorageConfig> StorageConfig;
-    std::shared_ptr<Runtime::Files::ImageDownloadConfig> ImageDownloadConfig;
-    std::shared_ptr<Runtime::Files::FileReaderConfig> FileReaderConfig;
-    std::shared_ptr<Runtime::Hud::UINotificationsConfig> UINotificationsConfig;
-    std::shared_ptr<Runtime::Vfx::VFXConfig> VFXConfig;
-    Runtime::Audio::AudioContent Audio;
-    std::shared_ptr<Runtime::UI::UIConfig> UIConfig;
-    std::shared_ptr<Runtime::UI::UIIconsDirectory> UIIconsDirectory;
-    std::shared_ptr<Runtime::Shops::RewardStoreConfig> RewardStoreConfig;
-    std::shared_ptr<Runtime::App::ProgramStopConfig> ProgramStopConfig;
+    std::shared_ptr<Game::Logs::SentryOptions> SentryOptions;
+    std::shared_ptr<Game::Startup::DesktopIntegrationConfig> DesktopIntegrationConfig;
+    std::shared_ptr<Game::GameServices::StorageConfig> StorageConfig;
+    std::shared_ptr<Base::Files::ImageDownloadConfig> ImageDownloadConfig;
+    std::shared_ptr<Base::Files::FileReaderConfig> FileReaderConfig;
+    std::shared_ptr<Game::Hud::UINotificationsConfig> UINotificationsConfig;
+    std::shared_ptr<Game::Vfx::VFXConfig> VFXConfig;
+    Game::Audio::AudioContent Audio;
+    std::shared_ptr<Game::UI::UIConfig> UIConfig;
+    std::shared_ptr<Game::UI::UIIconsDirectory> UIIconsDirectory;
+    std::shared_ptr<Game::Shop::RewardStoreConfig> RewardStoreConfig;
+    std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.
-    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> DefaultUserProfileData;
+    std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -30,7 +30,7 @@
 #include "game/logs/LoggerFactory.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -97,11 +97,11 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
 
     _http = std::make_shared<Platform::Http::CurlHttpClient>();
     auto transport =
-        Runtime::Logging::ErrorReportTransportFactory::Create(*_content->SentryOptions, dataDirectory.string(), _http);
-    _errorReports = std::make_shared<Runtime::Logging::ErrorReportClient>(*_content->SentryOptions, std::move(transport));
-    _loggers = std::make_unique<Runtime::Logging::LoggerFactory>(
-        Runtime::Logging::LoggerFactoryOptions{false, batchMode}, _errorReports);
-    _sentryConfiguration = std::make_shared<Runtime::Logging::SentryRuntimeConfiguration>();
+        Game::Logs::ErrorReportTransportFactory::Create(*_content->SentryOptions, dataDirectory.string(), _http);
+    _errorReports = std::make_shared<Game::Logs::ErrorReportClient>(*_content->SentryOptions, std::move(transport));
+    _loggers = std::make_unique<Game::Logs::LoggerFactory>(
+        Game::Logs::LoggerFactoryOptions{false, batchMode}, _errorReports);
+    _sentryConfiguration = std::make_shared<Game::Logs::SentryRuntimeConfiguration>();
     _sentryConfiguration->Configure(_errorReports, *_loggers);
 
     BootSceneServices services;
@@ -109,7 +109,7 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     // A player has no sign-in form yet: a headless one always signs in from its command line,
     // a windowed one when it is given an account there (the run command gives Ada's).
     const bool givenAccount = std::find(options.Arguments.begin(), options.Arguments.end(),
-                                        Runtime::Auth::ServerCredentials::UserNameCLA) != options.Arguments.end();
+                                        Game::Auth::ServerCredentials::UserNameCLA) != options.Arguments.end();
     const bool commandLineSignIn = !batchMode && (launch.Headless || givenAccount);
     services.WireScope = [this, commandLineSignIn](RuntimeMainLifetimeScope& scope) {
         scope.CommandLineSignIn = commandLineSignIn;
@@ -160,4 +160,4 @@ void GameProgram::RequestStop() {
     if (_stop) _stop->Request();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

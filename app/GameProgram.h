@@ -34,13 +34,13 @@ namespace Platform::Input {
 class InputSystem;
 }
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
 class IErrorReportClient;
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs
 
-namespace Runtime::App {
+namespace App {
 
 class GracefulStop;
 class LinkHandOff;
@@ -112,9 +112,9 @@ private:
     // listener's thread posts into the engine's loop.
     std::unique_ptr<LinkHandOff> _linkHandOff;
     std::shared_ptr<Platform::Http::IHttpClient> _http;
-    std::shared_ptr<Runtime::Logging::IErrorReportClient> _errorReports;
-    std::unique_ptr<Runtime::Logging::LoggerFactory> _loggers;
-    std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> _sentryConfiguration;
+    std::shared_ptr<Game::Logs::IErrorReportClient> _errorReports;
+    std::unique_ptr<Game::Logs::LoggerFactory> _loggers;
+    std::shared_ptr<Game::Logs::SentryRuntimeConfiguration> _sentryConfiguration;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -8,7 +8,7 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Engine::Application;
 using Platform::Log::Debug;
@@ -39,4 +39,4 @@ bool GracefulStop::Poll(Platform::Engine::Engine& engine) {
     return true;
 }
 
-}  // namespace Runtime::App
+}  // namespace App

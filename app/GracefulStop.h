@@ -7,7 +7,7 @@ namespace Platform::Engine {
 class Engine;
 }
 
-namespace Runtime::App {
+namespace App {
 
 // Turns the operating system's requests to stop (a signal) into a quit the game may hold
 // for a while, so that what only lives in memory (the records the autosave would write)
@@ -37,4 +37,4 @@ private:
     std::optional<double> _deadline;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

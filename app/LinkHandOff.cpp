@@ -14,7 +14,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<std::string> LinkHandOff::LinksOf(const std::vector<std::string>& ar
 
 Platform::Ipc::LocalLinkChannelOptions LinkHandOff::ChannelOptions(
     const std::filesystem::path& directory, const std::string& deepLinkPrefix,
-    const Runtime::Lifecycle::DesktopIntegrationConfig& config) {
+    const Game::Startup::DesktopIntegrationConfig& config) {
     Platform::Ipc::LocalLinkChannelOptions channel;
     channel.SocketPath = directory / config.LinkSocketFileName;
     channel.AcceptedPrefix = deepLinkPrefix;
@@ -50,7 +50,7 @@ Platform::Ipc::LocalLinkChannelOptions LinkHandOff::ChannelOptions(
 std::unique_ptr<LinkHandOff> LinkHandOff::Begin(const std::vector<std::string>& arguments,
                                                 const std::filesystem::path& directory,
                                                 const std::string& deepLinkPrefix,
-                                                const Runtime::Lifecycle::DesktopIntegrationConfig& config) {
+                                                const Game::Startup::DesktopIntegrationConfig& config) {
     auto channel = ChannelOptions(directory, deepLinkPrefix, config);
     Platform::Ipc::InstanceLock lock;
     std::string error;
@@ -106,4 +106,4 @@ void LinkHandOff::Stop() {
     _listener.reset();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

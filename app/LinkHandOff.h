@@ -16,11 +16,11 @@ namespace Platform::Ipc {
 class LocalLinkListener;
 }
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 struct DesktopIntegrationConfig;
 }
 
-namespace Runtime::App {
+namespace App {
 
 // The desktop starts the program anew for every link of the game's scheme it opens (the
 // sign-in page's way back, say). The first start in a data folder takes the folder's
@@ -41,7 +41,7 @@ public:
     static std::unique_ptr<LinkHandOff> Begin(const std::vector<std::string>& arguments,
                                               const std::filesystem::path& directory,
                                               const std::string& deepLinkPrefix,
-                                              const Runtime::Lifecycle::DesktopIntegrationConfig& config);
+                                              const Game::Startup::DesktopIntegrationConfig& config);
 
     ~LinkHandOff();
     LinkHandOff(const LinkHandOff&) = delete;
@@ -61,7 +61,7 @@ public:
     static std::vector<std::string> LinksOf(const std::vector<std::string>& arguments, const std::string& prefix);
     static Platform::Ipc::LocalLinkChannelOptions ChannelOptions(const std::filesystem::path& directory,
                                                                  const std::string& deepLinkPrefix,
-                                                                 const Runtime::Lifecycle::DesktopIntegrationConfig& config);
+                                                                 const Game::Startup::DesktopIntegrationConfig& config);
 
 private:
     LinkHandOff(Role role, Platform::Ipc::LocalLinkChannelOptions channel, Platform::Ipc::InstanceLock lock);
@@ -72,4 +72,4 @@ private:
     std::unique_ptr<Platform::Ipc::LocalLinkListener> _listener;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::App {
+namespace App {
 
 // How the program ends when the operating system asks it to (SIGTERM, SIGINT)
 // (content/config/ProgramStopConfig.json).
@@ -17,4 +17,4 @@ struct ProgramStopConfig {
 
 KORVO_JSON_MEMBERS(ProgramStopConfig, Platform::Json::Member("StopGraceSeconds", &ProgramStopConfig::StopGraceSeconds))
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -6,7 +6,7 @@
 
 #include "app/GameProgram.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -40,4 +40,4 @@ StopSignals::~StopSignals() {
     g_stopTarget.store(nullptr);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

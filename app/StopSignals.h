@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::App {
+namespace App {
 
 class GameProgram;
 
@@ -15,4 +15,4 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -14,17 +14,17 @@ int main(int argc, char** argv) {
     try {
         // Before anything starts: a bad command line ends here with its reason, and
         // "--help" only shows the options.
-        if (Runtime::App::ClientLaunchOptions::Parse(arguments).Help) {
+        if (App::ClientLaunchOptions::Parse(arguments).Help) {
             const std::string program =
                 arguments.empty() ? std::string("korvo") : std::filesystem::path(arguments.front()).filename().string();
-            std::fputs(Runtime::App::ClientLaunchOptions::HelpText(program).c_str(), stdout);
+            std::fputs(App::ClientLaunchOptions::HelpText(program).c_str(), stdout);
             return 0;
         }
-        Runtime::App::GameProgramOptions options;
+        App::GameProgramOptions options;
         options.Arguments = arguments;
-        Runtime::App::GameProgram program(std::move(options));
-        Runtime::App::StopSignals signals(program);
-        return Runtime::App::RunGame(program, arguments);
+        App::GameProgram program(std::move(options));
+        App::StopSignals signals(program);
+        return App::RunGame(program, arguments);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korvo: %s\n", e.what());
         return 1;

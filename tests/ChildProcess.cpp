@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 namespace {
 
@@ -167,4 +167,4 @@ ExitStatus ChildProcess::Reap(bool timedOut) {
     return status;
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

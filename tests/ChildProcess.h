@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // How a child process ended.
 struct ExitStatus {
@@ -65,4 +65,4 @@ private:
     std::string _errors;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -10,7 +10,7 @@
 #include "tests/ChildProcess.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // A guard against a hung child only: each of these runs ends before anything starts.
@@ -77,4 +77,4 @@ TEST_F(CommandLineProcess, ABadCommandLineEndsTheStartWithOneLineThatSaysWhy) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -15,7 +15,7 @@
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/TokenIssuer.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 constexpr std::chrono::seconds Guard = ChildGuard;
@@ -112,4 +112,4 @@ TEST_F(GameLoadProcess, AProfileNameThatIsNoFolderNameIsAClearStartError) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -50,15 +50,15 @@
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 using Platform::Engine::Application;
 
 constexpr double FrameSeconds = 1.0 / 60;
 
-using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
-    Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
+using PrepareHandler = Base::Requests::IRegisterableAsyncAllRequestsHandler<
+    Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
 
 // What the run logged as an error or an exception, less the server's own lines for the
 // user pool that never answers it (UnansweredUserPool): its game load reaches the sign-in
@@ -135,7 +135,7 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
         EXPECT_EQ(scenes.GetActiveScene()->GetName(), activated);
     }
 
-    const auto* loading = scenes.FindObjectOfType<Runtime::Presentation::ScenesLoadingScreen>(true);
+    const auto* loading = scenes.FindObjectOfType<Game::UI::ScenesLoadingScreen>(true);
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->Text(), program->Content().LocalizationDatabase->InitializingGame.GetValue());
     EXPECT_EQ(loading->Progress(), 1.0f);
@@ -171,60 +171,60 @@ TEST_F(StartedProgram, ItsStartLogsNoServiceThatCannotBeResolved) {
 // The rows of the root scope make working services that meet on the shared brokers.
 TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     auto& container = *scope->Container();
-    auto settings = container.Resolve<Runtime::Settings::IGameSettings>();
-    auto state = container.Resolve<Runtime::GameLoad::IStateContainer>();
-    auto context = container.Resolve<Runtime::GameLoad::IGameLoadingContextService>();
+    auto settings = container.Resolve<Game::Startup::IGameSettings>();
+    auto state = container.Resolve<Game::Startup::IStateContainer>();
+    auto context = container.Resolve<Game::Startup::IGameLoadingContextService>();
     EXPECT_NE(container.Resolve<PrepareHandler>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Retry::IRetryService>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Experimental::IExperimentalFeatureManager>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Lifecycle::IApplicationUrlService>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Lifecycle::IAdminControlService>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Auth::ICognitoApiService>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Auth::IFederatedProviderAuthService>(), nullptr);
-    const auto authServices = container.ResolveAll<Runtime::Auth::IAuthenticationService>();
+    EXPECT_NE(container.Resolve<Base::Retry::IRetryService>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Startup::IExperimentalFeatureManager>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Startup::IApplicationUrlService>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Startup::IAdminControlService>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Auth::ICognitoApiService>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Auth::IFederatedProviderAuthService>(), nullptr);
+    const auto authServices = container.ResolveAll<Game::Auth::IAuthenticationService>();
     ASSERT_EQ(authServices.size(), 2u) << "the Cognito session, then the game services' sign-in";
     EXPECT_EQ(authServices[0]->ServiceId(), "Cognito");
     EXPECT_EQ(authServices[1]->ServiceId(), "GameServicesAuthenticationService");
-    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameManager>(), nullptr) << "the game load is registered";
-    EXPECT_NE(container.Resolve<Runtime::GameLoad::IAppUpdateService>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::GameLoad::IGameServices>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Auth::IAuthenticationStore>(), nullptr);
-    EXPECT_NE(container.Resolve<Runtime::Validation::SignUpGradeValidator>(), nullptr);
-    EXPECT_EQ(container.Resolve<Runtime::Auth::IAuthenticationServiceCollection>(),
-              std::dynamic_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(
-                  container.Resolve<Runtime::Auth::IGameAuthStateContainer>()))
+    EXPECT_NE(container.Resolve<Game::Startup::IGameManager>(), nullptr) << "the game load is registered";
+    EXPECT_NE(container.Resolve<Game::Startup::IAppUpdateService>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Startup::IGameServices>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Auth::IAuthenticationStore>(), nullptr);
+    EXPECT_NE(container.Resolve<Game::Auth::SignUpGradeValidator>(), nullptr);
+    EXPECT_EQ(container.Resolve<Game::Auth::IAuthenticationServiceCollection>(),
+              std::dynamic_pointer_cast<Game::Auth::IAuthenticationServiceCollection>(
+                  container.Resolve<Game::Auth::IGameAuthStateContainer>()))
         << "one collection answers both contracts";
     EXPECT_EQ(context->GameLoadingContext(), std::nullopt);
     EXPECT_FALSE(state->IsMultiplayer()) << "the shipped mode is single player";
 
-    std::vector<Runtime::Settings::GameSetting> changed;
-    std::vector<Runtime::GameLoad::GameState> states;
+    std::vector<Game::Startup::GameSetting> changed;
+    std::vector<Game::Startup::GameState> states;
     auto settingsSubscription =
-        container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()->Subscribe(
-            [&changed](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+        container.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()->Subscribe(
+            [&changed](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
                        Platform::Async::CancellationToken) {
                 changed.push_back(args->ChangedSetting());
                 return Platform::Async::CompletedTask();
             });
     auto stateSubscription =
-        container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
-            [&states](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        container.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [&states](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
                       Platform::Async::CancellationToken) {
                 states.push_back(args->GameState());
                 return Platform::Async::CompletedTask();
             });
 
     Platform::Async::Task<bool> viewMode =
-        settings->SetGameViewModeAsync(Runtime::Settings::GameViewMode::Tower, std::nullopt);
+        settings->SetGameViewModeAsync(Game::Startup::GameViewMode::Tower, std::nullopt);
     ASSERT_TRUE(viewMode.IsCompleted());
     EXPECT_TRUE(viewMode.GetResult());
-    EXPECT_EQ(changed, std::vector{Runtime::Settings::GameSetting::GameViewMode});
+    EXPECT_EQ(changed, std::vector{Game::Startup::GameSetting::GameViewMode});
 
     Platform::Async::Task<void> ready = state->SetGameStateAsync(
-        std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("s1"), Platform::Async::CancellationToken());
+        std::make_shared<Game::Startup::GameReadyEventArgs>("s1"), Platform::Async::CancellationToken());
     ASSERT_TRUE(ready.IsCompleted());
-    EXPECT_EQ(states, std::vector{Runtime::GameLoad::GameState::GameReady});
-    EXPECT_EQ(state->GameState(), Runtime::GameLoad::GameState::GameReady);
+    EXPECT_EQ(states, std::vector{Game::Startup::GameState::GameReady});
+    EXPECT_EQ(state->GameState(), Game::Startup::GameState::GameReady);
     EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error}), ::testing::IsEmpty());
 }
 
@@ -253,15 +253,15 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     // The stand-in answers on its own threads, so the frames go until it has, as a guard
     // against a hung load only.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> state;
+    std::shared_ptr<Game::Startup::IStateContainer> state;
     while (std::chrono::steady_clock::now() < deadline) {
         engine.Step(FrameSeconds);
         RuntimeMainLifetimeScope* scope = FindRootScope(engine);
         if (!state && scope && scope->IsBuilt())
-            state = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
-        if (state && state->GameState() == Runtime::GameLoad::GameState::GameReady) break;
+            state = scope->Container()->Resolve<Game::Startup::IStateContainer>();
+        if (state && state->GameState() == Game::Startup::GameState::GameReady) break;
     }
-    ASSERT_TRUE(state && state->GameState() == Runtime::GameLoad::GameState::GameReady)
+    ASSERT_TRUE(state && state->GameState() == Game::Startup::GameState::GameReady)
         << ::testing::PrintToString(console.Messages());
     for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
 
@@ -270,16 +270,16 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     for (std::string& line : console.ExceptionMessages()) lines.push_back(std::move(line));
     EXPECT_THAT(UnresolvedDependencies(lines), ::testing::IsEmpty());
 
-    auto economy = FindRootScope(engine)->Container()->Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
+    auto economy = FindRootScope(engine)->Container()->Resolve<Game::Economy::IGameEconomyServiceCollection>();
     std::int64_t diamonds = 0;
-    ASSERT_TRUE(economy->TryGetCachedBalance(Runtime::Economy::GameCurrencyType::Diamond, diamonds))
+    ASSERT_TRUE(economy->TryGetCachedBalance(Game::Economy::GameCurrencyType::Diamond, diamonds))
         << "the student's platform balance is in";
     Platform::Engine::Transform* counter = nullptr;
     for (auto* label : engine.Scenes().FindObjectsOfType<Platform::Ui::Label>(true)) {
         const Platform::Engine::Transform* parent = label->GetGameObject().GetTransform().GetParent();
         if (label->GetGameObject().GetName() == "Value" && parent && parent->GetGameObject().GetName() == "Diamonds") {
             counter = &label->GetGameObject().GetTransform();
-            EXPECT_EQ(label->GetText(), Runtime::Utils::StringUtils::FormatNumberForDisplay(diamonds));
+            EXPECT_EQ(label->GetText(), Base::Utils::StringUtils::FormatNumberForDisplay(diamonds));
         }
     }
     EXPECT_NE(counter, nullptr) << "the HUD's diamond counter";
@@ -292,4 +292,4 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

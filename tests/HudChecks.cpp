@@ -11,7 +11,7 @@
 #include "game/hud/Mobile/MobileHUD.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 namespace {
 
@@ -31,15 +31,15 @@ void Check(const Platform::Engine::SceneManager& scenes, const char* name, std::
 
 std::vector<std::string> HudElementsNotLive(const Platform::Engine::SceneManager& scenes) {
     std::vector<std::string> notLive;
-    Check<Runtime::Hud::HUDDisplay>(scenes, "HUDDisplay", notLive);
-    Check<Runtime::Hud::HUDUserInfo>(scenes, "HUDUserInfo", notLive);
-    Check<Runtime::Hud::LuckDisplay>(scenes, "LuckDisplay", notLive);
-    Check<Runtime::Hud::GameViewModeUI>(scenes, "GameViewModeUI", notLive);
-    Check<Runtime::Hud::AdminOrGuideHUD>(scenes, "AdminOrGuideHUD", notLive);
-    Check<Runtime::Hud::FPSCounter>(scenes, "FPSCounter", notLive);
-    Check<Runtime::Hud::TowerRefreshUI>(scenes, "TowerRefreshUI", notLive);
-    Check<Runtime::Hud::CoinGainEffect>(scenes, "CoinGainEffect", notLive);
-    Check<Runtime::Hud::MobileHUD>(scenes, "MobileHUD", notLive);
+    Check<Game::Hud::HUDDisplay>(scenes, "HUDDisplay", notLive);
+    Check<Game::Hud::HUDUserInfo>(scenes, "HUDUserInfo", notLive);
+    Check<Game::Hud::LuckDisplay>(scenes, "LuckDisplay", notLive);
+    Check<Game::Hud::GameViewModeUI>(scenes, "GameViewModeUI", notLive);
+    Check<Game::Hud::AdminOrGuideHUD>(scenes, "AdminOrGuideHUD", notLive);
+    Check<Game::Hud::FPSCounter>(scenes, "FPSCounter", notLive);
+    Check<Game::Hud::TowerRefreshUI>(scenes, "TowerRefreshUI", notLive);
+    Check<Game::Hud::CoinGainEffect>(scenes, "CoinGainEffect", notLive);
+    Check<Game::Hud::MobileHUD>(scenes, "MobileHUD", notLive);
     return notLive;
 }
 
@@ -54,4 +54,4 @@ std::vector<std::string> UnresolvedDependencies(const std::vector<std::string>& 
     return unresolved;
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -7,7 +7,7 @@ namespace Platform::Engine {
 class SceneManager;
 }
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // The HUD's scene components of the loaded scenes that are missing, not injected or not
 // listening, by name; empty when the whole HUD is live.
@@ -16,4 +16,4 @@ std::vector<std::string> HudElementsNotLive(const Platform::Engine::SceneManager
 // The lines of a log that tell of a dependency nothing provided.
 std::vector<std::string> UnresolvedDependencies(const std::vector<std::string>& lines);
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -19,7 +19,7 @@
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 inline constexpr double FrameSeconds = 1.0 / 60;
 
@@ -79,4 +79,4 @@ protected:
     RuntimeMainLifetimeScope* scope = nullptr;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

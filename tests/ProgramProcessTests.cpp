@@ -16,7 +16,7 @@
 #include "tests/ChildProcess.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // A guard against a hung child only; a healthy run takes well under a second. Reports
@@ -123,7 +123,7 @@ TEST(ProgramProcess, TheInstalledProgramRunsOnTheContentInstalledBesideIt) {
     // content the program read.
     ASSERT_NO_FATAL_FAILURE(ListAnUnregisteredScene(installedContent));
     ChildProcess broken(installedProgram, {"korvo", "-batchmode"}, ProgramEnvironment(data));
-    ExpectToExitWith(broken, Runtime::Startup::GameScenesLoader::StartUpFailedExitCode);
+    ExpectToExitWith(broken, Game::Startup::GameScenesLoader::StartUpFailedExitCode);
     EXPECT_NE(broken.Errors().find("Scenes/NotRegistered.scene"), std::string::npos) << broken.Errors();
 }
 
@@ -139,7 +139,7 @@ TEST(ProgramProcess, AStartUpFailureIsLoggedAsAServerErrorAndEndsTheProgramByIts
 
     EXPECT_FALSE(status.TimedOut) << "the failure must end the program without a signal";
     EXPECT_TRUE(status.Exited) << "ended by signal " << status.Signal;
-    EXPECT_EQ(status.Code, Runtime::Startup::GameScenesLoader::StartUpFailedExitCode)
+    EXPECT_EQ(status.Code, Game::Startup::GameScenesLoader::StartUpFailedExitCode)
         << "a service manager must see a failed start, not a clean stop";
     const std::regex errorLine(
         R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] SERVER_LOG: Exception bootstrapping the game: )");
@@ -148,4 +148,4 @@ TEST(ProgramProcess, AStartUpFailureIsLoggedAsAServerErrorAndEndsTheProgramByIts
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

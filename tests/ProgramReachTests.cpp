@@ -29,18 +29,18 @@
 #include "tests/HudChecks.h"
 #include "tests/ProgramFixture.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
-using Runtime::Components::CompositeSubscriberComponent;
-using Runtime::Settings::EntityFlags;
-using Runtime::Settings::EnvironmentFlags;
-using Runtime::Settings::UserInterfaceFlags;
+using Game::World::CompositeSubscriberComponent;
+using Game::Startup::EntityFlags;
+using Game::Startup::EnvironmentFlags;
+using Game::Startup::UserInterfaceFlags;
 
 class ProgramReach : public ProgramFixture {
 protected:
-    Runtime::Settings::IGameSettings& Settings() {
-        return *scope->Container()->Resolve<Runtime::Settings::IGameSettings>();
+    Game::Startup::IGameSettings& Settings() {
+        return *scope->Container()->Resolve<Game::Startup::IGameSettings>();
     }
     Platform::Engine::GameObject* WorldObject(const std::string& name) {
         Platform::Engine::Scene* world = program->Engine().Scenes().GetSceneByName("World");
@@ -59,16 +59,16 @@ TEST_F(ProgramReach, TheScenesHoldThePlacedComponentsInjectedAndListening) {
     const auto& scenes = program->Engine().Scenes();
     const std::vector<std::pair<const char*, const CompositeSubscriberComponent*>> placed = {
         {"GraphicSettingsChangeEventListener",
-         scenes.FindObjectOfType<Runtime::Graphics::GraphicSettingsChangeEventListener>(true)},
+         scenes.FindObjectOfType<Game::World::GraphicSettingsChangeEventListener>(true)},
         {"EnvironmentSettingsChangeEventListener",
-         scenes.FindObjectOfType<Runtime::Graphics::EnvironmentSettingsChangeEventListener>(true)},
+         scenes.FindObjectOfType<Game::World::EnvironmentSettingsChangeEventListener>(true)},
         {"EntitySettingsChangeEventListener",
-         scenes.FindObjectOfType<Runtime::Graphics::EntitySettingsChangeEventListener>(true)},
+         scenes.FindObjectOfType<Game::World::EntitySettingsChangeEventListener>(true)},
         {"WorldTowersStreakEffectPopulator",
-         scenes.FindObjectOfType<Runtime::Vfx::WorldTowersStreakEffectPopulator>(true)},
-        {"InGameShopItemPreviewer", scenes.FindObjectOfType<Runtime::Economy::InGameShopItemPreviewer>(true)},
-        {"UICanvasSettingListener", scenes.FindObjectOfType<Runtime::UI::UICanvasSettingListener>(true)},
-        {"Korvo3DSoundPlayer", scenes.FindObjectOfType<Runtime::Audio::Korvo3DSoundPlayer>(true)},
+         scenes.FindObjectOfType<Game::Vfx::WorldTowersStreakEffectPopulator>(true)},
+        {"InGameShopItemPreviewer", scenes.FindObjectOfType<Game::Economy::InGameShopItemPreviewer>(true)},
+        {"UICanvasSettingListener", scenes.FindObjectOfType<Game::UI::UICanvasSettingListener>(true)},
+        {"Korvo3DSoundPlayer", scenes.FindObjectOfType<Game::Audio::Korvo3DSoundPlayer>(true)},
     };
     for (const auto& [name, component] : placed) {
         ASSERT_NE(component, nullptr) << name << " is missing";
@@ -77,12 +77,12 @@ TEST_F(ProgramReach, TheScenesHoldThePlacedComponentsInjectedAndListening) {
     }
 
     auto& container = *scope->Container();
-    auto* previewer = scenes.FindObjectOfType<Runtime::Economy::InGameShopItemPreviewer>(true);
-    EXPECT_EQ(container.Resolve<Runtime::Shop::IInGameShopItemPreviewService>().get(),
-              static_cast<Runtime::Shop::IInGameShopItemPreviewService*>(previewer));
+    auto* previewer = scenes.FindObjectOfType<Game::Economy::InGameShopItemPreviewer>(true);
+    EXPECT_EQ(container.Resolve<Game::Shop::IInGameShopItemPreviewService>().get(),
+              static_cast<Game::Shop::IInGameShopItemPreviewService*>(previewer));
     EXPECT_NE(previewer->previewOrigin.Get(), nullptr);
-    auto first = container.Resolve<Runtime::Vfx::PlayerTowerStreakVFX>();
-    auto second = container.Resolve<Runtime::Vfx::PlayerTowerStreakVFX>();
+    auto first = container.Resolve<Game::Vfx::PlayerTowerStreakVFX>();
+    auto second = container.Resolve<Game::Vfx::PlayerTowerStreakVFX>();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second) << "one per tower";
 
@@ -98,7 +98,7 @@ TEST_F(ProgramReach, TheScenesHoldThePlacedComponentsInjectedAndListening) {
 // The settings the administrator panel changes reach the engine and the scenes: the fog,
 // the main UI canvas, the terrain's ground and the tower bases.
 TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) {
-    Runtime::Settings::IGameSettings& settings = Settings();
+    Game::Startup::IGameSettings& settings = Settings();
     // Toggled from the hub's value: the hub announces only a change.
     const bool fog = !settings.EnableFog();
     Finish(settings.SetEnableFogAsync(fog));
@@ -113,7 +113,7 @@ TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) 
     Finish(settings.SetUserInterfaceFlagsAsync(UserInterfaceFlags::DisableTowerUI));
     EXPECT_TRUE(canvas->IsEnabled()) << "a bit of another layer leaves the main canvas on";
 
-    Platform::Engine::GameObject* environment = WorldObject(Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    Platform::Engine::GameObject* environment = WorldObject(Game::World::WorldSceneContent::EnvironmentObjectName);
     ASSERT_NE(environment, nullptr);
     auto* terrain = environment->GetComponent<Platform::Engine::Terrain>();
     Finish(settings.SetEnvironmentFlagsAsync(EnvironmentFlags::DisableTerrain));
@@ -123,7 +123,7 @@ TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) 
     Finish(settings.SetEnvironmentFlagsAsync(EnvironmentFlags::None));
     EXPECT_TRUE(terrain->GetDrawHeightmap());
 
-    Platform::Engine::GameObject* towerBases = WorldObject(Runtime::World::WorldSceneContent::TowerBasesObjectName);
+    Platform::Engine::GameObject* towerBases = WorldObject(Game::World::WorldSceneContent::TowerBasesObjectName);
     ASSERT_NE(towerBases, nullptr);
     Finish(settings.SetEntityFlagsAsync(EntityFlags::DisableTowers));
     EXPECT_FALSE(towerBases->IsActiveSelf());
@@ -135,8 +135,8 @@ TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) 
 // The edge fog moves the engine's fog through the world's graphics listener: looking out
 // over the near edge of the ground pulls the fog's end in to that edge.
 TEST_F(ProgramReach, LookingAtTheEdgeOfTheWorldPullsTheEnginesFogIn) {
-    Platform::Engine::GameObject* cameraObject = WorldObject(Runtime::World::WorldSceneContent::CameraObjectName);
-    Platform::Engine::GameObject* environment = WorldObject(Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    Platform::Engine::GameObject* cameraObject = WorldObject(Game::World::WorldSceneContent::CameraObjectName);
+    Platform::Engine::GameObject* environment = WorldObject(Game::World::WorldSceneContent::EnvironmentObjectName);
     ASSERT_TRUE(cameraObject && environment);
     const Platform::Engine::Vector3 corner = environment->GetTransform().GetPosition();
     const Platform::Engine::Vector3 size =
@@ -152,12 +152,12 @@ TEST_F(ProgramReach, LookingAtTheEdgeOfTheWorldPullsTheEnginesFogIn) {
 // Without the tower subsystem the streak effects stay idle: a switch to roaming finds no
 // Ready tower of the player's, and nothing is lent out or logged as missing.
 TEST_F(ProgramReach, TheStreakEffectsStayIdleWithoutTheTower) {
-    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
-    Finish(states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {}));
-    Finish(Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Roaming));
-    Finish(Settings().SetStreakVFXTypes(Runtime::Settings::StreakVFXTypes::Dragons));
+    auto states = scope->Container()->Resolve<Game::Startup::IStateContainer>();
+    Finish(states->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student"), {}));
+    Finish(Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Roaming));
+    Finish(Settings().SetStreakVFXTypes(Game::Startup::StreakVFXTypes::Dragons));
     const auto* populator =
-        program->Engine().Scenes().FindObjectOfType<Runtime::Vfx::WorldTowersStreakEffectPopulator>(true);
+        program->Engine().Scenes().FindObjectOfType<Game::Vfx::WorldTowersStreakEffectPopulator>(true);
     ASSERT_NE(populator, nullptr);
     EXPECT_TRUE(populator->Entries().empty());
     EXPECT_EQ(populator->LentDragons() + populator->LentLightnings(), 0);
@@ -165,4 +165,4 @@ TEST_F(ProgramReach, TheStreakEffectsStayIdleWithoutTheTower) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

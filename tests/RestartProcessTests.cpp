@@ -15,7 +15,7 @@
 #include "tests/StandinProcessTest.h"
 #include "tests/restart/RestartScenario.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 using Clock = ChildProcess::Clock;
@@ -235,4 +235,4 @@ TEST_F(RestartProcess, AStopWaitsForWritesHeldUpByAnotherProcess) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

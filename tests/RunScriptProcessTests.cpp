@@ -17,7 +17,7 @@
 #include "tests/StandinProcessTest.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 constexpr std::chrono::seconds Guard = ChildGuard;
@@ -127,4 +127,4 @@ TEST_F(RunScriptProcess, TheRunEndsWithTheProgramsExitCode) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

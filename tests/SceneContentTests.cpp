@@ -58,7 +58,7 @@
 #include "tests/HudChecks.h"
 #include "tests/ProgramFixture.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 using SceneContent = ProgramFixture;
@@ -69,7 +69,7 @@ TEST_F(SceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap
     ASSERT_NE(eventSystem, nullptr);
     EXPECT_EQ(Platform::Ui::EventSystem::GetCurrent(), eventSystem);
     EXPECT_NE(eventSystem->GetCurrentInputModule(), nullptr) << "the UI input module sits beside it";
-    EXPECT_EQ(eventSystem->GetGameObject().GetName(), Runtime::Input::InputSceneContent::EventSystemObjectName);
+    EXPECT_EQ(eventSystem->GetGameObject().GetName(), Game::Input::InputSceneContent::EventSystemObjectName);
 
     auto* playerInput = scenes.FindObjectOfType<Platform::Input::PlayerInput>();
     ASSERT_NE(playerInput, nullptr);
@@ -82,7 +82,7 @@ TEST_F(SceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap
 // While the loading screen's map is current, a key still reaches the input manager's own
 // maps, which stay enabled for the life of the program.
 TEST_F(SceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
-    auto manager = scope->Container()->Resolve<Runtime::Input::InputManager>();
+    auto manager = scope->Container()->Resolve<Game::Input::InputManager>();
     ASSERT_NE(manager, nullptr);
     auto& keyboard = Platform::Input::InputSystem::Current().AddDevice<Platform::Input::Keyboard>();
     int performed = 0;
@@ -105,17 +105,17 @@ TEST_F(SceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
 // world camera finds the scene's main camera, and looks again once it is gone.
 TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCamera) {
     const auto& scenes = program->Engine().Scenes();
-    auto* main = scenes.FindObjectOfType<Runtime::World::MainEnvironmentTerrain>();
+    auto* main = scenes.FindObjectOfType<Game::World::MainEnvironmentTerrain>();
     ASSERT_NE(main, nullptr);
     Platform::Engine::Terrain* terrain = main->Terrain();
     ASSERT_NE(terrain, nullptr);
-    EXPECT_EQ(terrain->GetGameObject().GetName(), Runtime::World::WorldSceneContent::EnvironmentObjectName);
+    EXPECT_EQ(terrain->GetGameObject().GetName(), Game::World::WorldSceneContent::EnvironmentObjectName);
     EXPECT_NE(terrain->GetGameObject().GetComponent<Platform::Physics::TerrainCollider>(), nullptr);
 
-    Runtime::World::WorldCamera worldCamera;
+    Game::World::WorldCamera worldCamera;
     Platform::Engine::Camera* camera = worldCamera.Camera();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->GetGameObject().GetName(), Runtime::World::WorldSceneContent::CameraObjectName);
+    EXPECT_EQ(camera->GetGameObject().GetName(), Game::World::WorldSceneContent::CameraObjectName);
     EXPECT_EQ(worldCamera.Camera(), camera);
     Platform::Engine::GameObject::Destroy(camera->GetGameObject());
     program->Engine().Step(FrameSeconds);
@@ -125,17 +125,17 @@ TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCame
 // The UI scene's loading screen covers the screen from the start and lets the game
 // through once it is ready.
 TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
-    auto* screen = program->Engine().Scenes().FindObjectOfType<Runtime::UI::GameLoadingScreen>();
+    auto* screen = program->Engine().Scenes().FindObjectOfType<Game::UI::GameLoadingScreen>();
     ASSERT_NE(screen, nullptr);
     Platform::Ui::CanvasGroup* group = screen->blockingUI.Get();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetAlpha(), 1.0f);
     EXPECT_TRUE(group->GetBlocksRaycasts());
 
-    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    auto states = scope->Container()->Resolve<Game::Startup::IStateContainer>();
     Platform::Engine::Engine& engine = program->Engine();
     Platform::Async::Task<void> ready =
-        states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {});
+        states->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student"), {});
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [&ready] { return ready.IsCompleted(); }, 60);
     ASSERT_TRUE(ready.IsCompleted());
@@ -151,11 +151,11 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
 TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOut) {
     const auto& scenes = program->Engine().Scenes();
     auto& container = *scope->Container();
-    auto* loading = scenes.FindObjectOfType<Runtime::UI::UILoadingPopup>(true);
-    auto* tooltip = scenes.FindObjectOfType<Runtime::UI::UITooltip>(true);
-    auto* loadError = scenes.FindObjectOfType<Runtime::UI::GameEventsDialog>(true);
-    auto* forceUpdate = scenes.FindObjectOfType<Runtime::UI::ForceUpdatePopup>(true);
-    auto* legends = scenes.FindObjectOfType<Runtime::UI::BlocksLegends>(true);
+    auto* loading = scenes.FindObjectOfType<Game::UI::UILoadingPopup>(true);
+    auto* tooltip = scenes.FindObjectOfType<Game::UI::UITooltip>(true);
+    auto* loadError = scenes.FindObjectOfType<Game::UI::GameEventsDialog>(true);
+    auto* forceUpdate = scenes.FindObjectOfType<Game::UI::ForceUpdatePopup>(true);
+    auto* legends = scenes.FindObjectOfType<Game::UI::BlocksLegends>(true);
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(tooltip, nullptr);
     ASSERT_NE(loadError, nullptr);
@@ -177,8 +177,8 @@ TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOu
             << window->GetGameObject().GetName() << " is on the canvas";
     }
 
-    EXPECT_EQ(container.Resolve<Runtime::UI::ILoadingPopup>().get(), static_cast<Runtime::UI::ILoadingPopup*>(loading));
-    EXPECT_EQ(container.Resolve<Runtime::UI::ITooltip>().get(), static_cast<Runtime::UI::ITooltip*>(tooltip));
+    EXPECT_EQ(container.Resolve<Game::UI::ILoadingPopup>().get(), static_cast<Game::UI::ILoadingPopup*>(loading));
+    EXPECT_EQ(container.Resolve<Game::UI::ITooltip>().get(), static_cast<Game::UI::ITooltip*>(tooltip));
 
     // A legend hovered shows the one tooltip.
     Platform::Ui::PointerEventData pointer;
@@ -193,31 +193,31 @@ TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOu
 TEST_F(SceneContent, TheQueuesMessageBoxAndTheFloatingTextsComeFromTheShippedTemplates) {
     auto& container = *scope->Container();
     Platform::Engine::Engine& engine = program->Engine();
-    Runtime::UI::UIDialogOptions options;
+    Game::UI::UIDialogOptions options;
     options.content = "Saved.";
-    options.yesButton = Runtime::UI::DialogButtonContent("OK");
-    Platform::Async::Task<Runtime::UI::UIDialogResult> answer =
-        container.Resolve<Runtime::UI::IDialogService>()->ShowDialogAsync(options);
-    Platform::Ui::RectTransform* dialogs = container.Resolve<Runtime::UI::IUIReferencer>()->DialogsContainer();
+    options.yesButton = Game::UI::DialogButtonContent("OK");
+    Platform::Async::Task<Game::UI::UIDialogResult> answer =
+        container.Resolve<Game::UI::IDialogService>()->ShowDialogAsync(options);
+    Platform::Ui::RectTransform* dialogs = container.Resolve<Game::UI::IUIReferencer>()->DialogsContainer();
     ASSERT_NE(dialogs, nullptr);
-    const auto boxes = dialogs->GetGameObject().GetComponentsInChildren<Runtime::UI::UIDialog>(false);
+    const auto boxes = dialogs->GetGameObject().GetComponentsInChildren<Game::UI::UIDialog>(false);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes.front()->popup.Get()->IsVisible());
     EXPECT_EQ(boxes.front()->txtContent.Get()->GetText(), "Saved.");
     boxes.front()->btnYes.Button.Get()->GetOnClick().Invoke();
     engine.Step(FrameSeconds);
     ASSERT_TRUE(answer.IsCompleted());
-    EXPECT_EQ(answer.GetResult(), Runtime::UI::UIDialogResult::Yes);
+    EXPECT_EQ(answer.GetResult(), Game::UI::UIDialogResult::Yes);
 
-    container.Resolve<Runtime::UI::IFloatingTextVFXService>()->FloatText({0.0f, 2.0f, 0.0f}, "-10",
+    container.Resolve<Game::UI::IFloatingTextVFXService>()->FloatText({0.0f, 2.0f, 0.0f}, "-10",
                                                                          Platform::Engine::Color::Red(), 32);
-    const auto texts = engine.Scenes().FindObjectsOfType<Runtime::UI::FloatingUIText>(false);
+    const auto texts = engine.Scenes().FindObjectsOfType<Game::UI::FloatingUIText>(false);
     ASSERT_EQ(texts.size(), 1u);
     Platform::Engine::GameObject& holder = texts.front()->GetTransform().GetParent()->GetGameObject();
-    EXPECT_EQ(holder.GetName(), Runtime::UI::FloatingTextService::ContainerObjectName);
+    EXPECT_EQ(holder.GetName(), Game::UI::FloatingTextService::ContainerObjectName);
     EXPECT_EQ(holder.GetScene()->GetName(), "World") << "the scene active when the root scope was built";
     for (int frame = 0; frame < 90; ++frame) engine.Step(FrameSeconds);
-    EXPECT_TRUE(engine.Scenes().FindObjectsOfType<Runtime::UI::FloatingUIText>(false).empty())
+    EXPECT_TRUE(engine.Scenes().FindObjectsOfType<Game::UI::FloatingUIText>(false).empty())
         << "back in the pool after its clip";
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
 }
@@ -230,12 +230,12 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
     Platform::Engine::Engine& engine = program->Engine();
     EXPECT_THAT(HudElementsNotLive(engine.Scenes()), ::testing::IsEmpty());
     auto& container = *scope->Container();
-    auto notice = container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>();
-    EXPECT_EQ(container.Resolve<Runtime::Hud::AbilityAttemptedUINotification>(), notice) << "one for the run";
+    auto notice = container.Resolve<Game::Hud::AbilityAttemptedUINotification>();
+    EXPECT_EQ(container.Resolve<Game::Hud::AbilityAttemptedUINotification>(), notice) << "one for the run";
 
-    auto states = container.Resolve<Runtime::GameLoad::IStateContainer>();
+    auto states = container.Resolve<Game::Startup::IStateContainer>();
     Platform::Async::Task<void> ready =
-        states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {});
+        states->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student"), {});
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [&ready] { return ready.IsCompleted(); }, 60);
     ASSERT_TRUE(ready.IsCompleted());
@@ -252,7 +252,7 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
                               message.find("No base profile of student was found") != std::string::npos;
         EXPECT_TRUE(expected) << message;
     }
-    const auto* mobile = engine.Scenes().FindObjectOfType<Runtime::Hud::MobileHUD>(true);
+    const auto* mobile = engine.Scenes().FindObjectOfType<Game::Hud::MobileHUD>(true);
     ASSERT_NE(mobile, nullptr);
     ASSERT_NE(mobile->canvasGroup.Get(), nullptr);
     EXPECT_EQ(mobile->canvasGroup.Get()->GetAlpha(), 0.0f);
@@ -263,35 +263,35 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
 // it at once.
 TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
     const auto& scenes = program->Engine().Scenes();
-    auto* manager = scenes.FindObjectOfType<Runtime::Shops::ShopUIManager>(true);
-    auto* store = scenes.FindObjectOfType<Runtime::Shops::ItemsStoreUI>(true);
-    auto* robux = scenes.FindObjectOfType<Runtime::Shops::RobuxShop>(true);
-    auto* prizes = scenes.FindObjectOfType<Runtime::Shops::PrizesShop>(true);
-    auto* link = scenes.FindObjectOfType<Runtime::Shops::LinkRobloxUsernamePanel>(true);
-    auto* confirm = scenes.FindObjectOfType<Runtime::Shops::ShopConfirmBuyPopup>(true);
+    auto* manager = scenes.FindObjectOfType<Game::Shop::ShopUIManager>(true);
+    auto* store = scenes.FindObjectOfType<Game::Shop::ItemsStoreUI>(true);
+    auto* robux = scenes.FindObjectOfType<Game::Shop::RobuxShop>(true);
+    auto* prizes = scenes.FindObjectOfType<Game::Shop::PrizesShop>(true);
+    auto* link = scenes.FindObjectOfType<Game::Shop::LinkRobloxUsernamePanel>(true);
+    auto* confirm = scenes.FindObjectOfType<Game::Shop::ShopConfirmBuyPopup>(true);
     ASSERT_TRUE(manager && store && robux && prizes && link && confirm);
-    for (const Runtime::Components::CompositeSubscriberComponent* part :
-         std::initializer_list<const Runtime::Components::CompositeSubscriberComponent*>{manager, store, robux, prizes,
+    for (const Game::World::CompositeSubscriberComponent* part :
+         std::initializer_list<const Game::World::CompositeSubscriberComponent*>{manager, store, robux, prizes,
                                                                                          link, confirm}) {
         EXPECT_TRUE(part->Initialized()) << part->GetGameObject().GetName() << " is not injected";
     }
     ASSERT_NE(prizes->listAdaptor, nullptr);
     EXPECT_NE(prizes->listAdaptor->Parameters.CellTemplate, nullptr) << "the grid has its cell template";
-    Runtime::UI::UIDialog* box = confirm->dialog.Get();
+    Game::UI::UIDialog* box = confirm->dialog.Get();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->popup.Get()->Initialized()) << "the confirmation box is injected too";
     ASSERT_NE(store->Popup, nullptr);
     EXPECT_FALSE(store->Popup->IsVisible()) << "hidden until asked for";
 
-    auto states = scope->Container()->Resolve<Runtime::GameLoad::IStateContainer>();
+    auto states = scope->Container()->Resolve<Game::Startup::IStateContainer>();
     Platform::Engine::Engine& engine = program->Engine();
-    const auto enter = [&](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> state) {
+    const auto enter = [&](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> state) {
         Platform::Async::Task<void> entering = states->SetGameStateAsync(std::move(state), {});
         Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                            [&entering] { return entering.IsCompleted(); }, 60);
         ASSERT_TRUE(entering.IsCompleted());
     };
-    enter(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    enter(std::make_shared<Game::Startup::GameReadyEventArgs>("student"));
     ASSERT_FALSE(manager->openShopButtons.empty());
     manager->openShopButtons[0]->GetOnClick().Invoke();
     engine.Step(FrameSeconds);
@@ -304,10 +304,10 @@ TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
     engine.Step(FrameSeconds);
     EXPECT_EQ(robux->robuxAmountText->GetText(), "80 Robux");
 
-    enter(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("lost", 1));
+    enter(std::make_shared<Game::Startup::GameLoadErrorEventArgs>("lost", 1));
     EXPECT_FALSE(store->Popup->IsVisible());
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -12,7 +12,7 @@
 #include "tests/StandinProcessTest.h"
 #include "tools/standin/src/RequestJournal.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // A headless profile signed in once with its password, then started again after the
@@ -120,4 +120,4 @@ TEST_F(SessionRestoreProcess, AnUnexpectedFailureOfTheRestoreIsStillReported) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -9,7 +9,7 @@
 #include "Platform/Ui/TextureLoader.h"
 #include "app/GameContent.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // Every cursor the shipped configuration names is a picture in the content folder, with
@@ -17,7 +17,7 @@ namespace {
 TEST(ShippedCursors, EveryConfiguredCursorIsAPictureWithItsHotspotInside) {
     const auto content = GameContent::Load(Platform::Testing::SourceRoot() / "content");
     const auto& cursors = *content->CursorConfig;
-    const std::vector<std::pair<const char*, std::shared_ptr<Runtime::Config::CursorConfigMetadata>>> named{
+    const std::vector<std::pair<const char*, std::shared_ptr<Game::Startup::CursorConfigMetadata>>> named{
         {"DefaultCursor", cursors.DefaultCursor},
         {"LinksHoverCursor", cursors.LinksHoverCursor},
         {"UIHoverCursor", cursors.UIHoverCursor},
@@ -37,4 +37,4 @@ TEST(ShippedCursors, EveryConfiguredCursorIsAPictureWithItsHotspotInside) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

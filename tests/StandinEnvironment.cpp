@@ -5,7 +5,7 @@
 #include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/StandinServer.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 namespace {
 
@@ -51,4 +51,4 @@ ScopedEnvironment::~ScopedEnvironment() {
     for (const auto& [name, value] : _previous) Apply(name, value);
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -9,7 +9,7 @@ namespace Tools::Standin {
 class StandinServer;
 }
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // Variables to set (a value) or to remove (none).
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
@@ -33,4 +33,4 @@ private:
     EnvironmentChanges _previous;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -7,7 +7,7 @@
 #include "tests/StandinEnvironment.h"
 #include "tools/standin/src/RequestJournal.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 std::filesystem::path BuiltProgramPath(const std::string& name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
@@ -55,4 +55,4 @@ ChildProcess::EnvironmentChanges StandinProcessTest::Environment() {
     return StandinEnvironment(*standin, data.Path());
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

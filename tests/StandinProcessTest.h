@@ -11,7 +11,7 @@
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // A guard against a hung child only: a whole load on loopback takes a second or two, most
 // of it the sanitizers'.
@@ -50,4 +50,4 @@ protected:
     std::optional<Tools::Standin::StandinServer> standin;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -15,7 +15,7 @@
 #include "tests/StandinProcessTest.h"
 #include "tools/standin/src/RequestJournal.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 constexpr std::chrono::seconds Guard = ChildGuard;
@@ -237,4 +237,4 @@ TEST_F(StartupExitProcess, ADataFolderThatCannotBeWrittenEndsTheStart) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -17,7 +17,7 @@
 #include "tests/HudChecks.h"
 #include "tests/ProgramFixture.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // The services that listen from the start of the run: nothing but the game's own events
@@ -27,8 +27,8 @@ protected:
     Platform::Di::Container& Container() { return *scope->Container(); }
 
     void EnterGameReady() {
-        auto states = Container().Resolve<Runtime::GameLoad::IStateContainer>();
-        Finish(states->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"), {}));
+        auto states = Container().Resolve<Game::Startup::IStateContainer>();
+        Finish(states->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student"), {}));
         for (int frame = 0; frame < 30; ++frame) program->Engine().Step(FrameSeconds);
     }
 
@@ -50,8 +50,8 @@ TEST_F(StartupServices, TheFirstGameReadyReachesTheInputsAndTheRewardStore) {
 
     EnterGameReady();
 
-    const auto settings = Container().Resolve<Runtime::Settings::IGameSettings>();
-    const auto config = Container().Resolve<Runtime::Input::InputConfig>();
+    const auto settings = Container().Resolve<Game::Startup::IGameSettings>();
+    const auto config = Container().Resolve<Game::Input::InputConfig>();
     const std::string* expected = config->FindActionMapName(settings->GameViewMode());
     ASSERT_NE(expected, nullptr);
     ASSERT_NE(playerInput->CurrentActionMap(), nullptr) << "no map after GameReady";
@@ -65,11 +65,11 @@ TEST_F(StartupServices, TheLocalCharacterSpawnedBeforeTheFirstAskIsFound) {
     Platform::Engine::Scene* world = program->Engine().Scenes().GetSceneByName("World");
     ASSERT_NE(world, nullptr);
     Platform::Engine::GameObject& character = world->CreateGameObject("LocalCharacter");
-    Container().Resolve<Platform::Bus::IPublisher<Runtime::Events::EntitySpawnEventArgs>>()->Publish(
-        Runtime::Events::PlayerSpawnEventArgs(&character, true, Runtime::Events::EntitySpawnEventType::Spawned));
+    Container().Resolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>()->Publish(
+        Game::World::PlayerSpawnEventArgs(&character, true, Game::World::EntitySpawnEventType::Spawned));
 
-    auto preparer = Container().Resolve<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
-    Platform::Async::Task<Runtime::Requests::PrepareLocalPlayerRequestOutput> prepared =
+    auto preparer = Container().Resolve<Game::World::ILocalPlayerCharacterPreparer>();
+    Platform::Async::Task<Base::Requests::PrepareLocalPlayerRequestOutput> prepared =
         preparer->PrepareCharacterAsync({});
     Finish(prepared);
     EXPECT_TRUE(prepared.GetResult().Success());
@@ -83,4 +83,4 @@ TEST_F(StartupServices, TheRunLeavesNothingUnresolved) {
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

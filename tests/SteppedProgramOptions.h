@@ -10,7 +10,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameProgram.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // The program with the shipped content and a data folder of the test's, its frames
 // stepped by hand on `clock`.
@@ -42,4 +42,4 @@ inline void WithoutUserPoolPauses(GameProgram& program) {
     program.Content().CloudConfig->Authentication->UserPoolRetryInitialDelay = 0;
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "korvo-test-XXXXXX").string();
@@ -18,4 +18,4 @@ TempDirectory::~TempDirectory() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // A fresh folder under the system's temporary directory, removed with everything in it
 // when this goes.
@@ -19,4 +19,4 @@ private:
     std::filesystem::path _path;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

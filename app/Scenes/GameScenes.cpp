@@ -19,16 +19,16 @@
 #include "game/vfx/StreakEffectsContent.h"
 #include "game/economy/ShopItemPreviewContent.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
 void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     // Before the root scope: the input manager it makes resolves the player input.
-    Runtime::Input::InputSceneContent::Build(scene, services.Content->InputActionAsset);
+    Game::Input::InputSceneContent::Build(scene, services.Content->InputActionAsset);
 
     // The sound system's objects live in the first scene, so they last for the run.
-    Runtime::Audio::BuildAudioSceneContent(scene, services.Content->Audio);
+    Game::Audio::BuildAudioSceneContent(scene, services.Content->Audio);
 
     // Components wake only after the build returns, so AddComponent is never null here.
     auto& scopeObject = scene.CreateGameObject("RuntimeMainLifetimeScope");
@@ -38,14 +38,14 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 
     // In the first scene, so it hears the host from the start; it publishes once the
     // root scope has injected it.
-    scene.CreateGameObject("ApplicationLifecycleService").AddComponent<Runtime::Lifecycle::ApplicationLifecycleService>();
+    scene.CreateGameObject("ApplicationLifecycleService").AddComponent<Game::Startup::ApplicationLifecycleService>();
 
     auto& loadingObject = scene.CreateGameObject("LoadingScenes");
-    loadingObject.AddComponent<Runtime::Presentation::ScenesLoadingScreen>();
+    loadingObject.AddComponent<Game::UI::ScenesLoadingScreen>();
     loadingObject.SetActive(false);
 
     auto& loaderObject = scene.CreateGameObject("GameScenesLoader");
-    auto& loader = *loaderObject.AddComponent<Runtime::Startup::GameScenesLoader>();
+    auto& loader = *loaderObject.AddComponent<Game::Startup::GameScenesLoader>();
     loader.parentContainer = &scope;
     loader.localizationDatabase = services.Content->LocalizationDatabase;
     loader.loadingScenesSceneObject = &loadingObject;
@@ -56,22 +56,22 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // with the subsystems that own it. The game services serve every social mode, so their
 // module lives in the world scene, which every mode loads.
 void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
-    std::vector<Platform::Engine::GameObject*> injected = Runtime::World::WorldSceneContent::Build(scene);
-    injected.push_back(&Runtime::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
-    injected.push_back(&Runtime::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
+    std::vector<Platform::Engine::GameObject*> injected = Game::World::WorldSceneContent::Build(scene);
+    injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
+    injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
-        .AddComponent<Runtime::Startup::AutoDependencyInjector>()
+        .AddComponent<Game::Startup::AutoDependencyInjector>()
         ->autoInjectSceneObjects = std::move(injected);
     auto& gameServices = *scene.CreateGameObject("GameServicesLifetimeScope")
-                              .AddComponent<Runtime::GameServices::GameServicesLifetimeScope>();
+                              .AddComponent<Game::GameServices::GameServicesLifetimeScope>();
     gameServices.ReaderConfig = *services.Content->FileReaderConfig;
 }
 
 void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
     auto& module = scene.CreateGameObject("SinglePlayer");
-    module.AddComponent<Modules::SinglePlayer::SinglePlayerModuleLifetimeScope>();
-    module.AddComponent<Modules::SinglePlayer::SinglePlayerSpawnerService>();
+    module.AddComponent<Game::Multiplayer::SinglePlayerModuleLifetimeScope>();
+    module.AddComponent<Game::Multiplayer::SinglePlayerSpawnerService>();
 }
 
 void BuildMultiplayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("Multiplayer"); }
@@ -88,4 +88,4 @@ void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneService
     scenes.RegisterScene("Scenes/Multiplayer.scene", BuildMultiplayerScene);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

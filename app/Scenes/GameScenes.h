@@ -9,7 +9,7 @@ namespace Platform::Engine {
 class SceneManager;
 }
 
-namespace Runtime::App {
+namespace App {
 
 class RuntimeMainLifetimeScope;
 
@@ -23,4 +23,4 @@ struct BootSceneServices {
 // creates the scene's objects and the references between them.
 void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneServices services);
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -6,15 +6,15 @@
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/hud/Display/HudContent.h"
 
-namespace Runtime::App {
+namespace App {
 
 void BuildHudScene(Platform::Ui::RectTransform& canvas) {
-    Platform::Engine::GameObject& hud = Runtime::Hud::HudContent::BuildHud(canvas);
-    Platform::Engine::GameObject& mobileHud = Runtime::Hud::HudContent::BuildMobileHud(canvas);
+    Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas);
+    Platform::Engine::GameObject& mobileHud = Game::Hud::HudContent::BuildMobileHud(canvas);
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader
     // hands it the root container with the other scopes of the loaded scenes.
     Platform::Engine::GameObject& scope = Platform::Ui::UIObjects::Create("HudLifetimeScope", canvas).GetGameObject();
-    scope.AddComponent<Runtime::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud};
+    scope.AddComponent<Game::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud};
 }
 
-}  // namespace Runtime::App
+}  // namespace App

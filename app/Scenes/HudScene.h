@@ -4,10 +4,10 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::App {
+namespace App {
 
 // The standing HUD and the mobile HUD on the UI scene's canvas, injected by an injector
 // of their own once the root scope is built.
 void BuildHudScene(Platform::Ui::RectTransform& canvas);
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -23,7 +23,7 @@
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/shop/ShopScreensContent.h"
 
-namespace Runtime::App {
+namespace App {
 
 void BuildUIScene(Platform::Engine::Scene& scene) {
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
@@ -40,39 +40,39 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     // goes with it. Beside the canvas, not on it: injecting it must not inject the canvas's
     // tree, whose parts have injectors of their own.
     auto& canvasSettings = scene.CreateGameObject("UICanvasSettingListener");
-    canvasSettings.AddComponent<Runtime::UI::UICanvasSettingListener>()->canvases = {
-        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Runtime::Settings::UserInterfaceFlags::DisableMainUI}};
+    canvasSettings.AddComponent<Game::UI::UICanvasSettingListener>()->canvases = {
+        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI}};
     // One window animation for every popup of the scene.
-    const auto windowAnimation = Runtime::UI::PopupContent::WindowAnimation();
+    const auto windowAnimation = Game::UI::PopupContent::WindowAnimation();
 
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
     auto& references = scene.CreateGameObject("UIReferencer");
-    references.AddComponent<Runtime::UI::UIReferencer>()->dialogsContainer = &dialogs;
+    references.AddComponent<Game::UI::UIReferencer>()->dialogsContainer = &dialogs;
 
     BuildHudScene(canvasRect);
-    Runtime::UI::BlocksLegends& legends = Runtime::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
+    Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     // After the HUD and the legends, so that it covers them until the game is ready.
-    Platform::Engine::GameObject& loadingScreen = Runtime::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
+    Platform::Engine::GameObject& loadingScreen = Game::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
-    Runtime::Hud::NotificationsContent::BuildNotifications(canvasRect);
+    Game::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Windows that may open over the loading screen: each moves to the front as it opens.
     Platform::Engine::GameObject& loadError =
-        Runtime::UI::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
+        Game::UI::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
     Platform::Engine::GameObject& forceUpdate =
-        Runtime::UI::PreGameContent::BuildForceUpdatePopup(canvasRect, windowAnimation);
-    Runtime::UI::UILoadingPopup& loadingPopup =
-        Runtime::UI::LoadingPopupContent::BuildLoadingPopup(canvasRect, windowAnimation);
-    Runtime::UI::TooltipContent::BuildTooltip(canvasRect);
+        Game::UI::PreGameContent::BuildForceUpdatePopup(canvasRect, windowAnimation);
+    Game::UI::UILoadingPopup& loadingPopup =
+        Game::UI::LoadingPopupContent::BuildLoadingPopup(canvasRect, windowAnimation);
+    Game::UI::TooltipContent::BuildTooltip(canvasRect);
 
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
-    auto& scope = *scopeObject.AddComponent<Runtime::UI::UILifetimeScope>();
+    auto& scope = *scopeObject.AddComponent<Game::UI::UILifetimeScope>();
     // The tooltip takes no injection; the root scope finds it by type.
     scope.autoInjectSceneObjects = {
         &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
         &legends.GetGameObject()};
 
-    const auto giftShop = Runtime::Shops::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
+    const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -4,7 +4,7 @@ namespace Platform::Engine {
 class Scene;
 }
 
-namespace Runtime::App {
+namespace App {
 
 // The UI layer's number: the input configuration counts hits on it as over UI.
 inline constexpr int UILayer = 5;
@@ -12,4 +12,4 @@ inline constexpr int UILayer = 5;
 // The screen-space canvas of the game's windows and the window kit's objects on it.
 void BuildUIScene(Platform::Engine::Scene& scene);
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -19,7 +19,7 @@
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Bus::RegisterMessageBroker;
 using Platform::Di::ContainerBuilder;
@@ -28,43 +28,43 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
                                                       const Platform::Bus::MessageBusOptions& options) {
     builder.RegisterInstance(HttpClient).As<Platform::Http::IHttpClient>();
-    builder.Register<Runtime::Backend::AwsDatabase>(Lifetime::Singleton).As<Runtime::Backend::IDatabaseService>();
-    builder.Register<Runtime::Storage::S3Storage>(Lifetime::Singleton).As<Runtime::Storage::IStorageService>();
-    builder.Register<Runtime::Backend::GraphQlHttpClient>(Lifetime::Singleton)
-        .As<Runtime::Backend::IGraphQlHttpClient>();
+    builder.Register<Game::PlatformData::AwsDatabase>(Lifetime::Singleton).As<Game::PlatformData::IDatabaseService>();
+    builder.Register<Game::GameServices::S3Storage>(Lifetime::Singleton).As<Game::GameServices::IStorageService>();
+    builder.Register<Game::PlatformData::GraphQlHttpClient>(Lifetime::Singleton)
+        .As<Game::PlatformData::IGraphQlHttpClient>();
     builder.Register<Platform::WebSocket::BeastWebSocketFactory>(Lifetime::Singleton)
         .As<Platform::WebSocket::IWebSocketFactory>();
     // Ticked every frame: the socket's events reach the game on the main thread.
-    builder.RegisterEntryPoint<Runtime::Backend::GraphQlWebSocketClient>()
-        .As<Runtime::Backend::IGraphQlWebSocketClient>();
-    builder.Register<Runtime::Backend::GraphQlClient>(Lifetime::Singleton).As<Runtime::Backend::IGraphQlClient>();
-    RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, options);
-    builder.Register<Runtime::Auth::AuthenticationServiceCollection>(Lifetime::Singleton)
-        .As<Runtime::Auth::IAuthenticationServiceCollection>()
-        .As<Runtime::Auth::IGameAuthStateContainer>();
-    builder.Register<Runtime::Auth::NativeSDKCognitoAuthService>(Lifetime::Singleton)
-        .As<Runtime::Auth::IAuthenticationService>();
-    builder.Register<Runtime::Auth::LocalPrefsAuthenticationStore>(Lifetime::Singleton)
-        .As<Runtime::Auth::IAuthenticationStore>();
+    builder.RegisterEntryPoint<Game::PlatformData::GraphQlWebSocketClient>()
+        .As<Game::PlatformData::IGraphQlWebSocketClient>();
+    builder.Register<Game::PlatformData::GraphQlClient>(Lifetime::Singleton).As<Game::PlatformData::IGraphQlClient>();
+    RegisterMessageBroker<Game::Auth::AuthServiceEventArgs>(builder, options);
+    builder.Register<Game::Auth::AuthenticationServiceCollection>(Lifetime::Singleton)
+        .As<Game::Auth::IAuthenticationServiceCollection>()
+        .As<Game::Auth::IGameAuthStateContainer>();
+    builder.Register<Game::Auth::NativeSDKCognitoAuthService>(Lifetime::Singleton)
+        .As<Game::Auth::IAuthenticationService>();
+    builder.Register<Game::Auth::LocalPrefsAuthenticationStore>(Lifetime::Singleton)
+        .As<Game::Auth::IAuthenticationStore>();
     // The store's protected half: sealed files in the data folder (in memory without one).
     builder.RegisterFactory<Platform::SecureStore::ISecureStore>([](Platform::Di::IObjectResolver&) {
-        return Runtime::Auth::LocalPrefsAuthenticationStore::CreateSecureStore();
+        return Game::Auth::LocalPrefsAuthenticationStore::CreateSecureStore();
     });
-    builder.Register<Runtime::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
-        .As<Runtime::Auth::IFederatedProviderAuthService>();
+    builder.Register<Game::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
+        .As<Game::Auth::IFederatedProviderAuthService>();
     // Every platform speaks the user pool's JSON API over HTTP.
-    builder.RegisterFactory<Runtime::Auth::ICognitoApiService>([](Platform::Di::IObjectResolver& resolver) {
-        return std::make_shared<Runtime::Auth::CognitoHttpApiService>(resolver);
+    builder.RegisterFactory<Game::Auth::ICognitoApiService>([](Platform::Di::IObjectResolver& resolver) {
+        return std::make_shared<Game::Auth::CognitoHttpApiService>(resolver);
     });
     // The embedded game-services backend trusts the user pool's ID tokens; a fresh database
     // is seeded from the stand-in's fixture (FindGameServicesFixture).
     builder.RegisterFactory<Platform::Services::EmbeddedServicesOptions>([](Platform::Di::IObjectResolver& resolver) {
-        const auto& authentication = *resolver.Resolve<Runtime::Backend::CloudConfig>()->Authentication;
+        const auto& authentication = *resolver.Resolve<Game::PlatformData::CloudConfig>()->Authentication;
         const auto fixture = FindGameServicesFixture();
         return std::make_shared<Platform::Services::EmbeddedServicesOptions>(
-            Runtime::GameServices::GameServicesLifetimeScope::MakeServicesOptions(
-                authentication, Runtime::Auth::CognitoEndpoint::Issuer(authentication), fixture));
+            Game::GameServices::GameServicesLifetimeScope::MakeServicesOptions(
+                authentication, Game::Auth::CognitoEndpoint::Issuer(authentication), fixture));
     });
 }
 
-}  // namespace Runtime::App
+}  // namespace App

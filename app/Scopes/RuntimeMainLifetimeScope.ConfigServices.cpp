@@ -8,7 +8,7 @@
 
 #include "app/GameContent.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 
@@ -40,12 +40,12 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->RewardStoreConfig);
     builder.RegisterInstance(Content->DefaultUserProfileData);
     // Templates are code, built by the window kit's content.
-    builder.RegisterInstance(Runtime::UI::UIComponentDirectoryContent::Build());
+    builder.RegisterInstance(Game::UI::UIComponentDirectoryContent::Build());
     // The catalogue and the reward looks keep their code defaults until their content
     // assets ship.
-    builder.RegisterInstance(std::make_shared<Runtime::Shop::InGameShopsConfig>());
-    builder.RegisterInstance(std::make_shared<Runtime::Economy::RewardsVisualDataDatabase>());
-    builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
+    builder.RegisterInstance(std::make_shared<Game::Shop::InGameShopsConfig>());
+    builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
+    builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -12,28 +12,28 @@
 #include "game/auth/api/SignUpNotifier.h"
 #include "game/auth/Validation/SignUpGradeValidator.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureDataServices(ContainerBuilder& builder) {
-    builder.Register<Runtime::Validation::SignUpGradeValidator>(Lifetime::Transient);
-    builder.Register<Runtime::Auth::SignUpNotifier>(Lifetime::Singleton).As<Runtime::Auth::ISignUpService>();
-    builder.Register<Runtime::Profile::JsonSettingsProvider>(Lifetime::Singleton).As<Runtime::Profile::IJsonSettingsProvider>();
-    builder.Register<Runtime::Profile::UserProfileManager>(Lifetime::Singleton).As<Runtime::Profile::IUserProfileManager>();
-    builder.RegisterEntryPoint<Runtime::Profile::UserProfileCommitTriggers>();
-    builder.Register<Runtime::Profile::ClickedUIElementsService>(Lifetime::Singleton)
-        .As<Runtime::Profile::IClickedUIElementsService>();
-    builder.Register<Runtime::Economy::PlatformEconomyService>(Lifetime::Singleton)
+    builder.Register<Game::Auth::SignUpGradeValidator>(Lifetime::Transient);
+    builder.Register<Game::Auth::SignUpNotifier>(Lifetime::Singleton).As<Game::Auth::ISignUpService>();
+    builder.Register<Game::Profile::JsonSettingsProvider>(Lifetime::Singleton).As<Game::Profile::IJsonSettingsProvider>();
+    builder.Register<Game::Profile::UserProfileManager>(Lifetime::Singleton).As<Game::Profile::IUserProfileManager>();
+    builder.RegisterEntryPoint<Game::Profile::UserProfileCommitTriggers>();
+    builder.Register<Game::Profile::ClickedUIElementsService>(Lifetime::Singleton)
+        .As<Game::Profile::IClickedUIElementsService>();
+    builder.Register<Game::Economy::PlatformEconomyService>(Lifetime::Singleton)
         .AsSelf()
-        .As<Runtime::Economy::IGameEconomyService>();
-    builder.Register<Runtime::Economy::GameEconomyServiceCollection>(Lifetime::Singleton)
-        .As<Runtime::Economy::IGameEconomyServiceCollection>();
-    builder.Register<Runtime::Economy::ClientSidedRewardService>(Lifetime::Singleton)
-        .As<Runtime::Economy::IClientSidedRewardService>();
-    builder.Register<Runtime::Economy::InGameShopItemResolver>(Lifetime::Singleton)
-        .As<Runtime::Shop::IInGameShopItemResolver>();
+        .As<Game::Economy::IGameEconomyService>();
+    builder.Register<Game::Economy::GameEconomyServiceCollection>(Lifetime::Singleton)
+        .As<Game::Economy::IGameEconomyServiceCollection>();
+    builder.Register<Game::Economy::ClientSidedRewardService>(Lifetime::Singleton)
+        .As<Game::Economy::IClientSidedRewardService>();
+    builder.Register<Game::Economy::InGameShopItemResolver>(Lifetime::Singleton)
+        .As<Game::Shop::IInGameShopItemResolver>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -10,28 +10,28 @@
 #include "game/economy/ProfileCompletionService.h"
 #include "game/economy/StudentAttributesService.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
-    builder.Register<Runtime::StudentData::KorvoStudentDataLoader>(Lifetime::Singleton)
-        .As<Runtime::GameLoad::IStudentDataLoader>();
-    builder.RegisterEntryPoint<Runtime::Files::BasicImageDownloadService>().As<Runtime::Files::IImageDownloadService>();
-    builder.RegisterEntryPoint<Runtime::Lifecycle::DeepLinkHandlerService>()
-        .As<Runtime::Lifecycle::IDeepLinkHandlerService>();
-    builder.Register<Runtime::World::WorldEntityRegistry>(Lifetime::Singleton)
-        .As<Runtime::World::IWorldEntityRegistry>();
-    builder.Register<Runtime::World::WorldGridService>(Lifetime::Singleton).As<Runtime::World::IWorldGridService>();
-    builder.Register<Runtime::Retry::RetryService>(Lifetime::Singleton).As<Runtime::Retry::IRetryService>();
-    builder.Register<Runtime::GameLoad::GameLoadingContextService>(Lifetime::Singleton)
-        .As<Runtime::GameLoad::IGameLoadingContextService>();
+    builder.Register<Game::PlatformData::KorvoStudentDataLoader>(Lifetime::Singleton)
+        .As<Game::Startup::IStudentDataLoader>();
+    builder.RegisterEntryPoint<Base::Files::BasicImageDownloadService>().As<Base::Files::IImageDownloadService>();
+    builder.RegisterEntryPoint<Game::Startup::DeepLinkHandlerService>()
+        .As<Game::Startup::IDeepLinkHandlerService>();
+    builder.Register<Game::World::WorldEntityRegistry>(Lifetime::Singleton)
+        .As<Game::World::IWorldEntityRegistry>();
+    builder.Register<Game::World::WorldGridService>(Lifetime::Singleton).As<Game::World::IWorldGridService>();
+    builder.Register<Base::Retry::RetryService>(Lifetime::Singleton).As<Base::Retry::IRetryService>();
+    builder.Register<Game::Startup::GameLoadingContextService>(Lifetime::Singleton)
+        .As<Game::Startup::IGameLoadingContextService>();
     // Made at start-up, so it has joined the load's preparation before the first load.
-    builder.RegisterEntryPoint<Runtime::Profile::ProfileCompletionService>()
-        .As<Runtime::Profile::IProfileCompletionService>();
-    builder.Register<Runtime::Profile::StudentAttributesService>(Lifetime::Singleton)
-        .As<Runtime::Profile::IStudentAttributesService>();
+    builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
+        .As<Game::Profile::IProfileCompletionService>();
+    builder.Register<Game::Profile::StudentAttributesService>(Lifetime::Singleton)
+        .As<Game::Profile::IStudentAttributesService>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -10,7 +10,7 @@
 #include "game/world/api/World/WorldCamera.h"
 #include "game/input/api/InputManager.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
@@ -18,19 +18,19 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
     // Made at build: it sets the first view mode and switches the maps at GameReady, and
     // otherwise only a tab bar or the admin panel would make it, after the first one.
-    builder.RegisterEntryPoint<Runtime::Input::InputManager>().As<Runtime::Input::IInputManager>().AsSelf();
-    builder.Register<Runtime::Lifecycle::AdminControlService>(Lifetime::Singleton)
-        .As<Runtime::Lifecycle::IAdminControlService>();
+    builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
+    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton)
+        .As<Game::Startup::IAdminControlService>();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
-    builder.Register<Runtime::World::WorldCamera>(Lifetime::Singleton).As<Runtime::Tower::IWorldCamera>();
-    builder.Register<Runtime::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
-        .As<Runtime::Shop::IShopItemPreviewInputHandler>();
+    builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();
+    builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
+        .As<Game::Shop::IShopItemPreviewInputHandler>();
     // The window's cursor when there is one; without a window nothing draws it.
     std::shared_ptr<Platform::Engine::ICursor> cursor = PlatformCursor ? PlatformCursor() : nullptr;
     if (!cursor) cursor = std::make_shared<Platform::Engine::HeadlessCursor>();
     builder.RegisterInstance<Platform::Engine::ICursor>(std::move(cursor));
-    builder.RegisterEntryPoint<Runtime::Input::GameCursorManager>().As<Runtime::Input::IGameCursorManager>();
+    builder.RegisterEntryPoint<Game::Input::GameCursorManager>().As<Game::Input::IGameCursorManager>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

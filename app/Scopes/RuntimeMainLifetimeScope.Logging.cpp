@@ -3,7 +3,7 @@
 #include "app/GameContent.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 
@@ -13,4 +13,4 @@ void RuntimeMainLifetimeScope::ConfigureLogging(ContainerBuilder& builder) {
     builder.RegisterInstance(Content->SentryOptions);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

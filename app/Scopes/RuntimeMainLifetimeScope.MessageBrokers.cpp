@@ -54,7 +54,7 @@
 #include "game/update/api/UpdateCheckEventArgs.h"
 #include "game/economy/api/LinkRobloxUsernameEventArgs.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Bus::RegisterMessageBroker;
 using Platform::Di::ContainerBuilder;
@@ -63,58 +63,58 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
                                                        const Platform::Bus::MessageBusOptions& options) {
     // In the fixed order of the shared event types; the types of subsystems not built yet
     // join at their place when they arrive.
-    RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::StudentData::GameStudentDataLoadedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Lifecycle::ApplicationFocusChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Lifecycle::ApplicationPausedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Lifecycle::ApplicationQuitEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::StandaloneTowerEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::InputPauseEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::PlayerLeavingBaseEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::PlayerStatusChangeRequestEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::PlayerStatusChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::AttributeChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::RequestCharacterAttributeRefillEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::EntityPreSpawnEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::TowerBaseReadyEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::AbilityUsedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::UI::UIElementAnimateEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::UI::UIPopupVisibilityChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Lifecycle::TriggerAdminEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Update::UpdateCheckEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Events::PlayerMetadataListUpdateEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::BlockInputEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::GradeStackInputEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::TowerDragStateChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Input::WorldInputEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Shop::PlayerItemsChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Shop::PreviewedItemChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Tower::BlockSelectionEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Tower::BlockGroupSelectionEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Audio::AudioMixerChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Presentation::UserProfileChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Hud::HudElementChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Runtime::Tower::TowerRefreshStateChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::ApplicationFocusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::ApplicationPausedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::ApplicationQuitEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::StandaloneTowerEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::InputPauseEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Auth::SignUpEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerLeavingBaseEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerStatusChangeRequestEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::RewardEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::AttributeChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::TowerBaseReadyEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::AbilityUsedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::UI::UIElementAnimateEventArgs>(builder, options);
+    RegisterMessageBroker<Game::UI::UIPopupVisibilityChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::AbilityStartAttributeBlockedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::TriggerAdminEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::MobileInputStateChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::GameEnvironmentInitializedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Update::UpdateCheckEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::RestartGameWithStudentRequestEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerInfoUpdateEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::CompleteProfileRequestedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Startup::DeepLinkEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::InputPauserChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerMetadataListUpdateEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Profile::BaseLinkRobloxUsernameEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::TowerDragStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::PlayerItemsChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::PreviewedItemChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::BlockSelectionEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::BlockGroupSelectionEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Audio::AudioMixerChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Hud::HudElementChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, options);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

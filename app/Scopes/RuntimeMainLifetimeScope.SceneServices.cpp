@@ -22,26 +22,26 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/world/World/AoiPlayerMappingService.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder) {
-    using namespace Runtime::Requests;
-    Platform::Di::RegisterComponentInHierarchy<Runtime::Lifecycle::ApplicationLifecycleService>(builder, true)
-        .As<Runtime::Lifecycle::IApplicationLifecycleService>();
+    using namespace Base::Requests;
+    Platform::Di::RegisterComponentInHierarchy<Game::Startup::ApplicationLifecycleService>(builder, true)
+        .As<Game::Startup::IApplicationLifecycleService>();
     Platform::Di::RegisterComponentInHierarchy<Platform::Engine::Terrain>(builder, true);
     // Previews are plain textures until a renderer draws models.
-    builder.Register<Runtime::LocalPlayer::HeadlessModelPreviewRenderer>(Lifetime::Singleton)
-        .As<Runtime::Rendering::IModelPreviewRenderer>();
-    builder.Register<Runtime::LocalPlayer::GameItemPreviewService>(Lifetime::Singleton)
-        .As<Runtime::LocalPlayer::IGameItemPreviewService>();
-    builder.RegisterEntryPoint<Runtime::Graphics::GraphicsService>();
+    builder.Register<Game::World::HeadlessModelPreviewRenderer>(Lifetime::Singleton)
+        .As<Game::World::IModelPreviewRenderer>();
+    builder.Register<Game::World::GameItemPreviewService>(Lifetime::Singleton)
+        .As<Game::World::IGameItemPreviewService>();
+    builder.RegisterEntryPoint<Game::World::GraphicsService>();
     // The root scope is built before the world scene: the terrain is found when it is there.
-    builder.Register<Runtime::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
-        .As<Runtime::Tower::IMainEnvironmentTerrain>();
-    builder.RegisterEntryPoint<Runtime::Graphics::EdgeFogService>();
+    builder.Register<Game::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
+        .As<Game::Tower::IMainEnvironmentTerrain>();
+    builder.RegisterEntryPoint<Game::World::EdgeFogService>();
     builder
         .Register<BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(
             Lifetime::Singleton)
@@ -52,18 +52,18 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>();
     // Made at build: the local character spawns during the load, before the join asks for
     // it, and a spawn it did not hear would leave that call waiting for good.
-    builder.RegisterEntryPoint<Runtime::LocalPlayer::LocalPlayerCharacterPreparer>()
-        .As<Runtime::LocalPlayer::ILocalPlayerCharacterPreparer>();
-    builder.RegisterEntryPoint<Runtime::World::AoiPlayerMappingService>().As<Runtime::World::IPlayerMappingService>();
-    builder.RegisterEntryPoint<Runtime::Economy::CoinRewardsService>().As<Runtime::Economy::ICoinRewardService>();
+    builder.RegisterEntryPoint<Game::World::LocalPlayerCharacterPreparer>()
+        .As<Game::World::ILocalPlayerCharacterPreparer>();
+    builder.RegisterEntryPoint<Game::World::AoiPlayerMappingService>().As<Game::World::IPlayerMappingService>();
+    builder.RegisterEntryPoint<Game::Economy::CoinRewardsService>().As<Game::Economy::ICoinRewardService>();
     // The preview stage of the world scene.
-    Platform::Di::RegisterComponentInHierarchy<Runtime::Economy::InGameShopItemPreviewer>(builder, true)
-        .As<Runtime::Shop::IInGameShopItemPreviewService>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Economy::InGameShopItemPreviewer>(builder, true)
+        .As<Game::Shop::IInGameShopItemPreviewService>();
     // Made at build, as the inventory is: it takes up a student's pending refunds at GameReady.
-    builder.RegisterEntryPoint<Runtime::Economy::OfflineInGameItemPurchaseService>()
-        .As<Runtime::Shop::IInGameShopItemPurchaseService>();
-    Platform::Di::RegisterComponentInHierarchy<Runtime::Audio::AudioMixerService>(builder, true)
-        .As<Runtime::Audio::IAudioMixerService>();
+    builder.RegisterEntryPoint<Game::Economy::OfflineInGameItemPurchaseService>()
+        .As<Game::Shop::IInGameShopItemPurchaseService>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Audio::AudioMixerService>(builder, true)
+        .As<Game::Audio::IAudioMixerService>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -14,34 +14,34 @@
 #include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
 #include "game/startup/api/Settings/GameSettings.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder) {
-    builder.Register<Runtime::Experimental::ExperimentalFeaturesManager>(Lifetime::Singleton)
-        .As<Runtime::Experimental::IExperimentalFeatureManager>();
-    builder.Register<Runtime::Settings::GameSettings>(Lifetime::Singleton).As<Runtime::Settings::IGameSettings>();
-    builder.Register<Runtime::GameLoad::GameStateContainer>(Lifetime::Singleton)
-        .As<Runtime::GameLoad::IStateContainer>();
-    Runtime::GameLoad::GameManager::RegisterWhenComplete(builder);
+    builder.Register<Game::Startup::ExperimentalFeaturesManager>(Lifetime::Singleton)
+        .As<Game::Startup::IExperimentalFeatureManager>();
+    builder.Register<Game::Startup::GameSettings>(Lifetime::Singleton).As<Game::Startup::IGameSettings>();
+    builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton)
+        .As<Game::Startup::IStateContainer>();
+    Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
-        auto config = resolver.Resolve<Runtime::Lifecycle::DesktopIntegrationConfig>();
+        auto config = resolver.Resolve<Game::Startup::DesktopIntegrationConfig>();
         return std::make_shared<Platform::Ipc::DesktopUrlOpener>(
             Platform::Ipc::DesktopUrlOpenerOptions{config->UrlOpenerProgram});
     });
-    builder.Register<Runtime::Lifecycle::ApplicationUrlService>(Lifetime::Singleton)
-        .As<Runtime::Lifecycle::IApplicationUrlService>();
-    builder.Register<Runtime::Lifecycle::AuthViewService>(Lifetime::Singleton)
-        .As<Runtime::Lifecycle::IAuthViewService>();
-    builder.RegisterEntryPoint<Runtime::Backend::ServerSubscriptionMessageService>()
-        .As<Runtime::Push::IServerSubscriptionMessageService>();
+    builder.Register<Game::Startup::ApplicationUrlService>(Lifetime::Singleton)
+        .As<Game::Startup::IApplicationUrlService>();
+    builder.Register<Game::Startup::AuthViewService>(Lifetime::Singleton)
+        .As<Game::Startup::IAuthViewService>();
+    builder.RegisterEntryPoint<Game::PlatformData::ServerSubscriptionMessageService>()
+        .As<Game::PlatformData::IServerSubscriptionMessageService>();
     // One per tower that shows streak effects.
-    builder.Register<Runtime::Vfx::PlayerTowerStreakVFX>(Lifetime::Transient);
+    builder.Register<Game::Vfx::PlayerTowerStreakVFX>(Lifetime::Transient);
     // Made at build: it loads the owned items at GameReady, so it must be there for the first.
-    builder.RegisterEntryPoint<Runtime::Economy::PlayerInventory>().As<Runtime::Shop::IPlayerInventory>();
+    builder.RegisterEntryPoint<Game::Economy::PlayerInventory>().As<Game::Shop::IPlayerInventory>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -18,7 +18,7 @@
 #include "game/update/ForceUpdateService.h"
 #include "game/hud/api/UINotificationService.h"
 
-namespace Runtime::App {
+namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
@@ -26,24 +26,24 @@ using Platform::Di::Lifetime;
 void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder& builder,
                                                                const Platform::Bus::MessageBusOptions&) {
     // The one notification service lives on the UI scene's canvas.
-    Platform::Di::RegisterComponentInHierarchy<Runtime::Hud::UINotificationService>(builder, true)
-        .As<Runtime::Presentation::INotificationService>();
-    builder.RegisterEntryPoint<Runtime::Update::ForceUpdateService>().As<Runtime::GameLoad::IAppUpdateService>();
-    builder.RegisterEntryPoint<Runtime::Audio::AudioManager>().As<Runtime::Audio::IAudioManager>().AsSelf();
-    builder.Register<Runtime::UI::DialogService>(Lifetime::Singleton).As<Runtime::UI::IDialogService>();
-    builder.Register<Runtime::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
-        .As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
-    Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UIReferencer>(builder, true).As<Runtime::UI::IUIReferencer>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Hud::UINotificationService>(builder, true)
+        .As<Game::UI::INotificationService>();
+    builder.RegisterEntryPoint<Game::Update::ForceUpdateService>().As<Game::Startup::IAppUpdateService>();
+    builder.RegisterEntryPoint<Game::Audio::AudioManager>().As<Game::Audio::IAudioManager>().AsSelf();
+    builder.Register<Game::UI::DialogService>(Lifetime::Singleton).As<Game::UI::IDialogService>();
+    builder.Register<Game::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
+        .As<Game::UI::ILoadingAestheticMessagesDisplayer>();
+    Platform::Di::RegisterComponentInHierarchy<Game::UI::UIReferencer>(builder, true).As<Game::UI::IUIReferencer>();
     // The one loading popup and the one tooltip live on the UI scene's canvas.
-    Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UILoadingPopup>(builder, true)
-        .As<Runtime::UI::ILoadingPopup>();
-    Platform::Di::RegisterComponentInHierarchy<Runtime::UI::UITooltip>(builder, true).As<Runtime::UI::ITooltip>();
-    builder.RegisterEntryPoint<Runtime::UI::FloatingTextService>().As<Runtime::UI::IFloatingTextVFXService>();
-    builder.Register<Runtime::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Runtime::UI::IMultiDropdownRegistry>();
-    builder.Register<Runtime::Hud::HudElementFactory>(Lifetime::Singleton).As<Runtime::Hud::IHudElementFactory>();
-    builder.Register<Runtime::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Runtime::Hud::IHudElementGroupsService>();
-    builder.RegisterEntryPoint<Runtime::Hud::AbilityAttemptedUINotification>().AsSelf();
-    builder.Register<Runtime::Shops::RewardStoreService>(Lifetime::Singleton).As<Runtime::Shops::IRewardStoreService>();
+    Platform::Di::RegisterComponentInHierarchy<Game::UI::UILoadingPopup>(builder, true)
+        .As<Game::UI::ILoadingPopup>();
+    Platform::Di::RegisterComponentInHierarchy<Game::UI::UITooltip>(builder, true).As<Game::UI::ITooltip>();
+    builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
+    builder.Register<Game::UI::MultiContentDropdownRegistry>(Lifetime::Singleton).As<Game::UI::IMultiDropdownRegistry>();
+    builder.Register<Game::Hud::HudElementFactory>(Lifetime::Singleton).As<Game::Hud::IHudElementFactory>();
+    builder.Register<Game::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Game::Hud::IHudElementGroupsService>();
+    builder.RegisterEntryPoint<Game::Hud::AbilityAttemptedUINotification>().AsSelf();
+    builder.Register<Game::Shop::RewardStoreService>(Lifetime::Singleton).As<Game::Shop::IRewardStoreService>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -3,7 +3,7 @@
 #include "game/startup/Lifecycle/IApplicationLifecycleService.h"
 #include "game/logs/LoggerFactory.h"
 
-namespace Runtime::App {
+namespace App {
 
 void RuntimeMainLifetimeScope::OnPostBuild(Platform::Di::IObjectResolver& resolver) {
     BaseLifetimeScope::OnPostBuild(resolver);
@@ -12,7 +12,7 @@ void RuntimeMainLifetimeScope::OnPostBuild(Platform::Di::IObjectResolver& resolv
     if (Loggers) Loggers->Logger()->Construct(resolver);
     // The lifecycle component turns the engine's call-backs into events once it is injected,
     // and a scene component is injected when first resolved.
-    resolver.TryResolve<Runtime::Lifecycle::IApplicationLifecycleService>();
+    resolver.TryResolve<Game::Startup::IApplicationLifecycleService>();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -10,16 +10,16 @@ namespace Platform::Http {
 class IHttpClient;
 }
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 class LoggerFactory;
 class SentryRuntimeConfiguration;
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs
 
 namespace Platform::Engine {
 class ICursor;
 }
 
-namespace Runtime::App {
+namespace App {
 
 struct GameContent;
 
@@ -30,14 +30,14 @@ struct GameContent;
 // Each group is defined in a source file of its own (RuntimeMainLifetimeScope.<Group>.cpp)
 // that includes only the services of its rows, so the groups compile in parallel and a
 // new row recompiles one group. The fields are forward-declared for the same reason.
-class RuntimeMainLifetimeScope final : public Runtime::Startup::BaseLifetimeScope {
+class RuntimeMainLifetimeScope final : public Game::Startup::BaseLifetimeScope {
 public:
     // What the scene wires into the scope: the shipped assets, and the process-wide
     // services made before the scope (the HTTP client, logging).
     std::shared_ptr<GameContent> Content;
     std::shared_ptr<Platform::Http::IHttpClient> HttpClient;
-    Runtime::Logging::LoggerFactory* Loggers = nullptr;
-    std::shared_ptr<Runtime::Logging::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
+    Game::Logs::LoggerFactory* Loggers = nullptr;
+    std::shared_ptr<Game::Logs::SentryRuntimeConfiguration> SentryRuntimeConfiguration;
     // A player that signs in from its command line ("--headless", or given "-userName"): no
     // sign-in form exists yet.
     bool CommandLineSignIn = false;
@@ -63,4 +63,4 @@ protected:
                                          const Platform::Bus::MessageBusOptions& options) override;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

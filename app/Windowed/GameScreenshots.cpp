@@ -14,7 +14,7 @@
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/loading/GameLoadingScreen.h"
 
-namespace Runtime::App {
+namespace App {
 
 namespace {
 
@@ -23,9 +23,9 @@ namespace {
 bool ShowsTheReadyGame(Platform::Engine::Engine& engine) {
     const auto* scope = engine.Scenes().FindObjectOfType<RuntimeMainLifetimeScope>();
     if (!scope || !scope->IsBuilt()) return false;
-    const auto states = scope->Container()->TryResolve<Runtime::GameLoad::IStateContainer>();
-    if (!states || states->GameState() != Runtime::GameLoad::GameState::GameReady) return false;
-    const auto* screen = engine.Scenes().FindObjectOfType<Runtime::UI::GameLoadingScreen>();
+    const auto states = scope->Container()->TryResolve<Game::Startup::IStateContainer>();
+    if (!states || states->GameState() != Game::Startup::GameState::GameReady) return false;
+    const auto* screen = engine.Scenes().FindObjectOfType<Game::UI::GameLoadingScreen>();
     if (!screen) return true;
     const Platform::Ui::CanvasGroup* cover = screen->blockingUI.Get();
     return !cover || cover->GetAlpha() <= 0.0f;
@@ -60,4 +60,4 @@ bool GameScreenshots::AfterFrame(Platform::Engine::Engine& engine, Platform::Ren
     return !(EndsTheRun() && framesDone && readyDone);
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -10,7 +10,7 @@ namespace Platform::Render {
 class WindowedLoop;
 }
 
-namespace Runtime::App {
+namespace App {
 
 struct ClientLaunchOptions;
 
@@ -40,4 +40,4 @@ private:
     bool _failed = false;
 };
 
-}  // namespace Runtime::App
+}  // namespace App

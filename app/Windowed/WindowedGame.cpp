@@ -12,7 +12,7 @@
 #include "app/GameProgram.h"
 #include "app/Windowed/GameScreenshots.h"
 
-namespace Runtime::App {
+namespace App {
 
 int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     // The program has parsed (and so checked) the same arguments already.
@@ -56,4 +56,4 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     return Platform::Engine::Application::ExitCode();
 }
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Runtime::App {
+namespace App {
 
 class GameProgram;
 
@@ -13,4 +13,4 @@ class GameProgram;
 // no window to take them in at once, with exit code 1.
 int RunGame(GameProgram& program, const std::vector<std::string>& arguments);
 
-}  // namespace Runtime::App
+}  // namespace App

@@ -16,7 +16,7 @@
 #include "app/GameProgram.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 TEST(ClientLaunchOptionsTest, AProfileGetsAFolderOfItsOwnAndBadOptionsAreRefused) {
@@ -222,4 +222,4 @@ TEST(ClientLaunchOptionsTest, AHeadlessStartIsNeverTheServer) {
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

@@ -10,7 +10,7 @@
 #include "app/ContentPaths.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,4 +143,4 @@ TEST(ContentPaths, TheEnvironmentOverridesEveryOtherPlace) {
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

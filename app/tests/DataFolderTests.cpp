@@ -12,7 +12,7 @@
 #include "app/DataFolder.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,4 +67,4 @@ TEST(DataFolderTest, NamesAFolderThatTakesNoFile) {
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

@@ -9,7 +9,7 @@
 #include "base/serialization/ConfigAssetLoader.h"
 #include "game/startup/api/Config/GameConfig.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 using ::testing::HasSubstr;
@@ -22,7 +22,7 @@ TEST(DesktopEntryTest, RegistersTheSchemeOfTheShippedDeepLinkPrefixAndPassesTheL
     ASSERT_TRUE(file) << KORVO_TESTS_DESKTOP_ENTRY;
     const std::string entry(std::istreambuf_iterator<char>(file), {});
 
-    const auto config = Runtime::Config::ConfigAssetLoader::Load<Runtime::Config::GameConfig>(
+    const auto config = Game::Startup::ConfigAssetLoader::Load<Game::Startup::GameConfig>(
         Platform::Testing::SourceRoot() / "content" / "config" / "GameConfig.json");
     ASSERT_TRUE(config) << config.Error();
     const std::string prefix = config.Value().DeepLinkPrefix;
@@ -35,4 +35,4 @@ TEST(DesktopEntryTest, RegistersTheSchemeOfTheShippedDeepLinkPrefixAndPassesTheL
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

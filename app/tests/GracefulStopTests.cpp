@@ -20,7 +20,7 @@
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 using Platform::Engine::Application;
@@ -122,4 +122,4 @@ TEST(ProgramStopConfigContent, AGraceTimeThatIsNoDurationIsAClearStartError) {
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

@@ -21,7 +21,7 @@
 #include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
 #include "tests/TempDirectory.h"
 
-namespace Runtime::App {
+namespace App {
 namespace {
 
 using Platform::Engine::Application;
@@ -64,7 +64,7 @@ protected:
 
     Platform::Testing::ScopedRecordingLogHandler log;
     TempDirectory data;
-    Runtime::Lifecycle::DesktopIntegrationConfig config;
+    Game::Startup::DesktopIntegrationConfig config;
     Platform::Testing::SteppedEngine engine;
     RaisedLinks raised;
 };
@@ -139,7 +139,7 @@ TEST_F(LinkHandOffTest, WhatTheListenerRefusesIsAWarningOnTheMainThread) {
 TEST(GameProgramLinkHandOffTest, APlayersLaterStartHandsOverItsLinkAndTheServerNeverListens) {
     Platform::Testing::ScopedRecordingLogHandler console;
     TempDirectory data;
-    const auto socket = data.Path() / Runtime::Lifecycle::DesktopIntegrationConfig().LinkSocketFileName;
+    const auto socket = data.Path() / Game::Startup::DesktopIntegrationConfig().LinkSocketFileName;
     Platform::Engine::SteppedClock clock;
     {
         GameProgramOptions options;
@@ -192,7 +192,7 @@ TEST(GameProgramLinkHandOffTest, ANewProfilesFirstStartListensInItsFreshFolderWi
     options.Clock = &clock;
     GameProgram program(options);
 
-    const Runtime::Lifecycle::DesktopIntegrationConfig config;
+    const Game::Startup::DesktopIntegrationConfig config;
     EXPECT_TRUE(std::filesystem::exists(profile / config.LinkLockFileName));
     EXPECT_TRUE(std::filesystem::exists(profile / config.LinkSocketFileName)) << "it listens";
     for (const auto& entry : console.Entries()) {
@@ -201,4 +201,4 @@ TEST(GameProgramLinkHandOffTest, ANewProfilesFirstStartListensInItsFreshFolderWi
 }
 
 }  // namespace
-}  // namespace Runtime::App
+}  // namespace App

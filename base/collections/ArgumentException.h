@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // A caller passed a value that the operation refuses. The text reads as the managed
 // runtime writes it, "<message> (Parameter '<name>')", so that log lines that show an
@@ -25,4 +25,4 @@ private:
     std::string _paramName;
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

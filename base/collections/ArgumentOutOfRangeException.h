@@ -4,7 +4,7 @@
 
 #include "base/collections/ArgumentException.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // An argument outside the range the operation accepts (a count, a wait, an index).
 // Its arguments come in the managed runtime's order: the parameter's name first.
@@ -14,4 +14,4 @@ public:
         : ArgumentException(message, paramName) {}
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

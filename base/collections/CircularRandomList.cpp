@@ -7,14 +7,14 @@
 #include "base/collections/ArgumentException.h"
 #include "base/sceneobjects/ArrayShuffler.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
-CircularRandomList::CircularRandomList(int count, Math::Random& random) {
+CircularRandomList::CircularRandomList(int count, Base::Math::Random& random) {
     if (count < 1) throw ArgumentException("Count must be greater than zero.", "count");
     std::vector<std::int32_t> indices(static_cast<std::size_t>(count));
     std::iota(indices.begin(), indices.end(), 0);
     // Unbiased: from the end, each place takes one of the places not yet fixed.
-    SceneObjects::ArrayShuffler::Shuffle(std::span<std::int32_t>(indices), random);
+    Base::SceneObjects::ArrayShuffler::Shuffle(std::span<std::int32_t>(indices), random);
     _queue.assign(indices.begin(), indices.end());
 }
 
@@ -25,4 +25,4 @@ int CircularRandomList::GetNext() {
     return next;
 }
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -5,7 +5,7 @@
 
 #include "base/math/Random.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // An endless sequence of the indices 0 to count - 1 in one random order fixed at
 // creation: every index once, then the same order again, for ever. Tower spawn points
@@ -15,7 +15,7 @@ class CircularRandomList {
 public:
     // Shuffles with `random` (the game's shared generator). Throws ArgumentException for
     // "count" when count is less than 1.
-    CircularRandomList(int count, Math::Random& random);
+    CircularRandomList(int count, Base::Math::Random& random);
 
     // The next index; the order never changes.
     int GetNext();
@@ -24,4 +24,4 @@ private:
     std::deque<std::int32_t> _queue;
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -9,7 +9,7 @@
 
 #include "Platform/Bus/Subscription.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // The listeners of one event, in the order they were added.
 //   inputs: Add and removal (disposing the returned subscription) from any thread;
@@ -84,4 +84,4 @@ private:
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -6,7 +6,7 @@
 
 #include "base/collections/NotifyCollectionChangedAction.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // One change of a collection: the action and the items it added (new) and removed (old).
 // A list the action does not carry is null: Add has no old items, Remove no new ones,
@@ -48,4 +48,4 @@ private:
     ItemList _oldItems;
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -23,7 +23,7 @@
 #include "base/collections/PropertyChangedEventArgs.h"
 #include "base/collections/PropertyChangingEventArgs.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // A hash set that tells its listeners about every change of its contents: "Count"
 // changing before, one collection-changed notification, "Count" changed after. A change
@@ -349,4 +349,4 @@ private:
     ListenerList<const CollectionChangedArgs&> _collectionChanged;
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -6,7 +6,7 @@
 #include "base/collections/PropertyChangedEventArgs.h"
 #include "base/collections/PropertyChangingEventArgs.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // The immutable notification arguments every observable set shares.
 class ObservableHashSetSingletons {
@@ -27,4 +27,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 
 // A property of an object is about to change.
 class PropertyChangingEventArgs {
@@ -15,4 +15,4 @@ private:
     std::string _propertyName;
 };
 
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

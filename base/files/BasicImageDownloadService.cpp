@@ -22,7 +22,7 @@
 #include "base/utils/CompositeFormat.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
@@ -70,7 +70,7 @@ std::string ImageName(const std::string& url) {
 void LogFailure(const std::string& url, const std::string& reason) {
     const std::string shown = UrlRedaction::ForLog(url);
     if (IsWebPAddress(url)) {
-        Platform::Log::Debug::LogError(Runtime::Utils::CompositeFormat::Format(
+        Platform::Log::Debug::LogError(Base::Utils::CompositeFormat::Format(
             "Failed to decoded Webp image at url {0}, error: {1}", shown, reason));
     } else {
         Platform::Log::Debug::LogError("Error downloading texture from URL: " + shown + " (" + reason + ")");
@@ -238,19 +238,19 @@ BasicImageDownloadService::~BasicImageDownloadService() { Dispose(); }
 
 bool BasicImageDownloadService::TryGetCachedImage(const std::string& url, Texture& image) {
     image = nullptr;
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(url)) return false;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(url)) return false;
     image = _state->Cache.Find(url);
     return image != nullptr;
 }
 
 void BasicImageDownloadService::UpdateCacheImage(const std::string& url, Texture value) {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(url)) return;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(url)) return;
     _state->Cache.Store(url, std::move(value));
 }
 
 void BasicImageDownloadService::DownloadImage(std::string url, CancellationToken cancellationToken,
                                               DownloadedImageCallback callback) {
-    if (_state->Disposed || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(url)) return;
+    if (_state->Disposed || Base::Utils::StringUtils::IsNullOrWhiteSpace(url)) return;
     if (Texture cached = _state->Cache.Find(url)) {
         Invoke(callback, url, cached, true);
         return;
@@ -274,4 +274,4 @@ int BasicImageDownloadService::ConcurrentDownloads() const { return _state->Conc
 std::size_t BasicImageDownloadService::QueuedDownloads() const { return _state->Queue.size(); }
 std::size_t BasicImageDownloadService::CachedImages() const { return _state->Cache.Count(); }
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -10,7 +10,7 @@
 #include "base/files/IImageDownloadService.h"
 #include "base/files/ImageDownloadConfig.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Downloads pictures first in, first out, at most MaxConcurrentDownloads at a time, over
 // the HTTP client; decodes them (PNG, JPEG, WebP, within the configured limits) on the
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<State> _state;
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -5,7 +5,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "base/files/IImageDownloadService.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // One queued picture download.
 struct DownloadRequest {
@@ -14,4 +14,4 @@ struct DownloadRequest {
     DownloadedImageCallback Callback;  // may be empty
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

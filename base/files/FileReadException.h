@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // A file that could not be read; the message names the file and the cause.
 class FileReadException : public std::runtime_error {
@@ -11,4 +11,4 @@ public:
     explicit FileReadException(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Limits of the shipped-file reader (content/config/FileReaderConfig.json).
 struct FileReaderConfig {
@@ -20,4 +20,4 @@ KORVO_JSON_MEMBERS(FileReaderConfig,
                    Platform::Json::Member("ReadTimeoutSeconds", &FileReaderConfig::ReadTimeoutSeconds),
                    Platform::Json::Member("MaxFileBytes", &FileReaderConfig::MaxFileBytes))
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Reads a text file that ships with the program (the streaming-assets files).
 class IFileReaderService {
@@ -13,4 +13,4 @@ public:
     virtual std::string ReadAllText(const std::string& path) = 0;
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -7,7 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Ui/Texture2D.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Called with the picture and true, or with null and false when it could not be had.
 using DownloadedImageCallback =
@@ -30,4 +30,4 @@ public:
                                DownloadedImageCallback callback) = 0;
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 ImageCache::ImageCache(std::size_t maxImages, std::uint64_t maxBytes) : _maxImages(maxImages), _maxBytes(maxBytes) {}
 
@@ -41,4 +41,4 @@ void ImageCache::Trim() {
     }
 }
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

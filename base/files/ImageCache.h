@@ -8,7 +8,7 @@
 
 #include "Platform/Ui/Texture2D.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Downloaded pictures by address, least recently used first out. A picture counts its
 // decoded pixel bytes; beyond either limit the oldest go. A picture larger than the
@@ -44,4 +44,4 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> _byUrl;
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

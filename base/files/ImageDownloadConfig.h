@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Limits of the image downloads (content/config/ImageDownloadConfig.json). Pictures come
 // from addresses in other players' records, so nothing about them is trusted: every size
@@ -47,4 +47,4 @@ KORVO_JSON_MEMBERS(ImageDownloadConfig,
                    Platform::Json::Member("MaxCachedImages", &ImageDownloadConfig::MaxCachedImages),
                    Platform::Json::Member("MaxCachedBytes", &ImageDownloadConfig::MaxCachedBytes))
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

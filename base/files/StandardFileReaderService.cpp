@@ -16,7 +16,7 @@
 
 #include "base/files/FileReadException.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::string StandardFileReaderService::ReadAllText(const std::string& path) {
     return std::move(pending->Text);
 }
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -6,7 +6,7 @@
 #include "base/files/FileReaderConfig.h"
 #include "base/files/IFileReaderService.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Reads shipped files from the file system, as the desktop and the server find them.
 // Each read runs on a thread of its own and is waited for at most ReadTimeoutSeconds, so
@@ -27,4 +27,4 @@ private:
     FileReaderConfig _config;
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -7,7 +7,7 @@
 #include "Platform/Log/Debug.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 namespace {
 
@@ -39,10 +39,10 @@ std::string StreamingAssetsEnvironment::ReadEnvironmentName(IFileReaderService& 
     if (!document.Value().is_object()) Fail(path, "is not a JSON object.");
     const auto environment = document.Value().find("Environment");
     if (environment == document.Value().end() || !environment->is_string() ||
-        Runtime::Utils::StringUtils::IsNullOrWhiteSpace(environment->get_ref<const std::string&>())) {
+        Base::Utils::StringUtils::IsNullOrWhiteSpace(environment->get_ref<const std::string&>())) {
         Fail(path, "names no environment: its \"Environment\" must be a non-blank text.");
     }
     return environment->get<std::string>();
 }
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -5,7 +5,7 @@
 
 #include "base/files/IFileReaderService.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // The environment this installation runs against, named by the streaming-assets file
 // "UntrackedConfigurations/MultiplayerUntrackedConfiguration.json": {"Environment": "..."}.
@@ -25,4 +25,4 @@ public:
                                            const std::filesystem::path& streamingAssetsPath);
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

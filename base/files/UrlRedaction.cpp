@@ -1,6 +1,6 @@
 #include "base/files/UrlRedaction.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 std::string UrlRedaction::ForLog(std::string_view url) {
     const std::size_t secret = url.find_first_of("?#");
@@ -10,4 +10,4 @@ std::string UrlRedaction::ForLog(std::string_view url) {
     return shown;
 }
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Files {
+namespace Base::Files {
 
 // Addresses as log lines and error texts may show them: a query or a fragment can carry a
 // signature or a token (a pre-signed storage address), so everything from the first "?"
@@ -17,4 +17,4 @@ public:
     static std::string ForLog(std::string_view url);
 };
 
-}  // namespace Runtime::Files
+}  // namespace Base::Files

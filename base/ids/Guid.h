@@ -2,9 +2,9 @@
 
 #include "Platform/Ids/Guid.h"
 
-namespace Runtime::Ids {
+namespace Base::Ids {
 
 // The program's one GUID type, game-agnostic so that the stand-in makes its ids with it too.
 using Guid = Platform::Ids::Guid;
 
-}  // namespace Runtime::Ids
+}  // namespace Base::Ids

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 using Platform::Engine::Color;
 
@@ -19,4 +19,4 @@ Color ColorExtensions::GetRandomColor(const RandomColor& randomColor, Random& ra
     return color;
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -4,7 +4,7 @@
 #include "base/math/RandomColor.h"
 #include "Platform/Engine/Color.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 class ColorExtensions {
 public:
@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -5,7 +5,7 @@
 #include "base/utils/NumberFormatter.h"
 #include "Platform/Engine/Mathf.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 using Platform::Engine::Mathf;
 
@@ -37,9 +37,9 @@ bool FloatRange::IsInRange(float value) const {
 std::string FloatRange::ToString() const { return ToString(""); }
 
 std::string FloatRange::ToString(std::string_view format) const {
-    using Utils::NumberFormatter;
+    using Base::Utils::NumberFormatter;
     if (Mathf::Approximately(min, max)) return "[" + NumberFormatter::Format(min, format) + "]";
     return "[" + NumberFormatter::Format(min, format) + "-" + NumberFormatter::Format(max, format) + "]";
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -6,7 +6,7 @@
 #include "base/math/Random.h"
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 // A pair of floats from configuration content. Nothing requires min <= max; each
 // operation says how it treats a reversed range.
@@ -55,4 +55,4 @@ inline FloatRange operator+(const FloatRange& a, const FloatRange& b) { return {
 KORVO_JSON_MEMBERS(FloatRange, Platform::Json::Member("min", &FloatRange::min),
                    Platform::Json::Member("max", &FloatRange::max))
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

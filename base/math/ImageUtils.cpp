@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Mathf.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 using Platform::Engine::Vector2;
 
@@ -11,4 +11,4 @@ Vector2 ImageUtils::ScaleToFit(Vector2 originalSize, Vector2 maxSize) {
     return originalSize * scale;
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Vector2.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 class ImageUtils {
 public:
@@ -12,4 +12,4 @@ public:
                                                 Platform::Engine::Vector2 maxSize);
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

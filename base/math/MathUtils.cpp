@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Mathf.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 using Platform::Engine::Mathf;
 using Platform::Engine::Rect;
@@ -77,4 +77,4 @@ bool MathUtils::IsPointInCube(Vector3 center, Vector3 point, float size) {
     return IsPointInCube(center, point, Vector3{size, size, size});
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

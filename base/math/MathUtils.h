@@ -9,7 +9,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 // Numeric rules shared by the tower, the world, combat, pets, shops and the interface.
 // Single-precision arithmetic throughout; rounding is half to even.
@@ -17,7 +17,7 @@ class MathUtils {
 public:
     // A uniformly chosen element; the element type's default for an empty sequence.
     template <std::ranges::forward_range R>
-    static std::ranges::range_value_t<R> Random(const R& list, Math::Random& random) {
+    static std::ranges::range_value_t<R> Random(const R& list, Base::Math::Random& random) {
         const auto count = static_cast<int>(std::ranges::distance(list));
         if (count == 0) return {};
         auto it = std::ranges::begin(list);
@@ -50,4 +50,4 @@ public:
     static bool IsPointInCube(Platform::Engine::Vector3 center, Platform::Engine::Vector3 point, float size);
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

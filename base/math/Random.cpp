@@ -1,6 +1,6 @@
 #include "base/math/Random.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 namespace {
 // Value() draws one of 2^24 + 1 evenly spaced points of [0, 1]: every float of the form
@@ -38,4 +38,4 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min - static_cast<std::int64_t>(Below(span)));
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 // The one source of random numbers of the game's helpers, independent of the engine and
 // seedable so that tests replay a sequence. Not thread-safe: one instance belongs to the
@@ -32,4 +32,4 @@ private:
     std::mt19937 _engine;
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

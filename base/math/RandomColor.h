@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Color.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 // A colour from configuration content that varies in hue and opacity around a base
 // colour whose saturation and brightness it keeps (ColorExtensions::GetRandomColor).
@@ -15,4 +15,4 @@ struct RandomColor {
     float MaxAlpha = 0.0f;
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

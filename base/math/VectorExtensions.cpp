@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Mathf.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 using Platform::Engine::Mathf;
 using Platform::Engine::Vector3;
@@ -19,4 +19,4 @@ bool VectorExtensions::IsLooselyEqual(Vector3 first, Vector3 otherVector, float 
            std::fabs(first.z - otherVector.z) <= maxTolerance;
 }
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -3,7 +3,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 
 // Component edits and comparisons of engine vectors.
 class VectorExtensions {
@@ -23,4 +23,4 @@ public:
     static bool IsLooselyEqual(Platform::Engine::Vector3 first, Platform::Engine::Vector3 otherVector, float maxTolerance);
 };
 
-}  // namespace Runtime::Math
+}  // namespace Base::Math

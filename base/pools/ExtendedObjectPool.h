@@ -12,7 +12,7 @@
 #include "base/pools/ObjectPool.h"
 #include "base/pools/ObjectPoolSettings.h"
 
-namespace Runtime::Pools {
+namespace Base::Pools {
 
 // The game's object pool: a free store (ObjectPool) plus the list of the items lent
 // out, so that all of them can be taken back at once and none is taken back twice.
@@ -137,4 +137,4 @@ private:
     std::shared_ptr<void> _lifetime = std::make_shared<char>('\0');
 };
 
-}  // namespace Runtime::Pools
+}  // namespace Base::Pools

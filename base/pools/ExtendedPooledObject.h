@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-namespace Runtime::Pools {
+namespace Base::Pools {
 
 template <typename T>
 class ExtendedObjectPool;
@@ -54,4 +54,4 @@ private:
     bool _lent = false;
 };
 
-}  // namespace Runtime::Pools
+}  // namespace Base::Pools

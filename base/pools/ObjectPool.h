@@ -7,7 +7,7 @@
 
 #include "base/collections/ArgumentException.h"
 
-namespace Runtime::Pools {
+namespace Base::Pools {
 
 // The free store under ExtendedObjectPool: it makes items, keeps the free ones and
 // destroys those it cannot keep. An item is a handle (a pointer to an engine object, a
@@ -30,7 +30,7 @@ public:
                int defaultCapacity, int maxSize)
         : _create(std::move(createFunc)), _onGet(std::move(onGet)), _onRelease(std::move(onRelease)),
           _onDestroy(std::move(onDestroy)), _collectionCheck(collectionCheck), _maxSize(maxSize) {
-        if (maxSize <= 0) throw Collections::ArgumentException("Max Size must be greater than 0", "maxSize");
+        if (maxSize <= 0) throw Base::Collections::ArgumentException("Max Size must be greater than 0", "maxSize");
         if (defaultCapacity > 0) _list.reserve(static_cast<std::size_t>(defaultCapacity));
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -109,4 +109,4 @@ private:
     int _countAll = 0;
 };
 
-}  // namespace Runtime::Pools
+}  // namespace Base::Pools

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Pools {
+namespace Base::Pools {
 
 // How a pool is built. The defaults are those of every pool of the game; the tower
 // builder takes DefaultCapacity and FillToCapacity from its own settings.
@@ -18,4 +18,4 @@ struct ObjectPoolSettings {
     bool FillToCapacity = false;
 };
 
-}  // namespace Runtime::Pools
+}  // namespace Base::Pools

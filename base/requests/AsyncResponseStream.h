@@ -11,7 +11,7 @@
 
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // A pull-based asynchronous stream of answers:
 //
@@ -81,4 +81,4 @@ private:
     std::shared_ptr<State> _state;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

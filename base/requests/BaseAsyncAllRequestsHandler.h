@@ -16,7 +16,7 @@
 #include "base/requests/AsyncResponseStream.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // Asks every handler that has joined. Each call works on a snapshot of the handlers
 // taken when it begins, so handlers joining or leaving meanwhile do not take part.
@@ -175,4 +175,4 @@ private:
     std::shared_ptr<HandlerSet> _handlers = std::make_shared<HandlerSet>();
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

@@ -6,7 +6,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "base/requests/AsyncResponseStream.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // A request handler that asks every handler that joined it. A service that joins from
 // its own constructor, before anyone holds it by shared pointer, may hand a non-owning
@@ -25,4 +25,4 @@ public:
                                                               Platform::Async::CancellationToken cancellation) = 0;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

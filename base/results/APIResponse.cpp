@@ -5,7 +5,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/ExceptionInfo.h"
 
-namespace Runtime::Backend {
+namespace Base::Results {
 
 APIResponse<void>::APIResponse(UtcDateTime time, std::exception_ptr exception)
     : _success(exception == nullptr),
@@ -35,4 +35,4 @@ std::exception_ptr APIResponse<void>::MakeCancellation() {
     return std::make_exception_ptr(Platform::Async::OperationCanceledException());
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Base::Results

@@ -7,7 +7,7 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Backend {
+namespace Base::Results {
 
 template <typename T = void>
 class APIResponse;
@@ -76,4 +76,4 @@ private:
     T _data;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Base::Results

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ratio>
 
-namespace Runtime::Backend {
+namespace Base::Results {
 
 // A UTC date-time as the backend results carry it: a system_clock time point counted in
 // ticks of 100 ns. The clock's own nanosecond time_point spans only the years 1678-2262
@@ -19,4 +19,4 @@ inline constexpr UtcDateTime ZeroDateTime{
 
 inline UtcDateTime UtcNow() { return std::chrono::floor<UtcTicks>(std::chrono::system_clock::now()); }
 
-}  // namespace Runtime::Backend
+}  // namespace Base::Results

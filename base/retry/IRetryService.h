@@ -9,7 +9,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Retry {
+namespace Base::Retry {
 
 // Runs an asynchronous action again until it succeeds, waiting longer after each
 // failure, and gives up after a fixed number of attempts.
@@ -66,4 +66,4 @@ private:
     }
 };
 
-}  // namespace Runtime::Retry
+}  // namespace Base::Retry

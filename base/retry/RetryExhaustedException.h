@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Retry {
+namespace Base::Retry {
 
 // Every attempt of a retried action failed; InnerException() is the last failure.
 class RetryExhaustedException : public std::runtime_error {
@@ -19,4 +19,4 @@ private:
     std::exception_ptr _innerException;
 };
 
-}  // namespace Runtime::Retry
+}  // namespace Base::Retry

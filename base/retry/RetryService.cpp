@@ -11,7 +11,7 @@
 #include "base/retry/RetryExhaustedException.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Retry {
+namespace Base::Retry {
 
 namespace {
 
@@ -32,13 +32,13 @@ std::string MessageOf(const std::exception_ptr& error) {
 // a NaN wait would never be reached by the clock, and an infinite one never ends.
 void CheckArguments(int maxAttempts, float delay, float delayIncrementFactor) {
     if (maxAttempts < 1) {
-        throw Collections::ArgumentOutOfRangeException("maxAttempts", "Max attempts must be greater than zero.");
+        throw Base::Collections::ArgumentOutOfRangeException("maxAttempts", "Max attempts must be greater than zero.");
     }
     if (!std::isfinite(delay) || delay < 0.0f) {
-        throw Collections::ArgumentOutOfRangeException("initialDelay", "Initial delay must be non-negative.");
+        throw Base::Collections::ArgumentOutOfRangeException("initialDelay", "Initial delay must be non-negative.");
     }
     if (!std::isfinite(delayIncrementFactor) || delayIncrementFactor < 0.0f) {
-        throw Collections::ArgumentOutOfRangeException("delayIncrementFactor",
+        throw Base::Collections::ArgumentOutOfRangeException("delayIncrementFactor",
                                                        "Delay increment factor must be non-negative.");
     }
 }
@@ -79,10 +79,10 @@ Task<void> RetryService::RetryAttemptsAsync(Action<void> action, int maxAttempts
         }
         if (attemptNumber >= maxAttempts) {
             Platform::Log::Debug::LogWarning(
-                Utils::CompositeFormat::Format("RetryService: Max retries exceeded after {0} attempts.", attemptNumber));
+                Base::Utils::CompositeFormat::Format("RetryService: Max retries exceeded after {0} attempts.", attemptNumber));
             throw RetryExhaustedException("RetryService: Maximum retry attempts exceeded.", lastError);
         }
-        Platform::Log::Debug::LogWarning(Utils::CompositeFormat::Format(
+        Platform::Log::Debug::LogWarning(Base::Utils::CompositeFormat::Format(
             "RetryService: Attempt {0} failed with exception: {1}. Retrying in {2:F2} seconds.", attemptNumber,
             MessageOf(lastError), currentWait));
         auto wait = Platform::Async::Delay(static_cast<double>(currentWait), Platform::Async::DelayType::DeltaTime,
@@ -92,4 +92,4 @@ Task<void> RetryService::RetryAttemptsAsync(Action<void> action, int maxAttempts
     }
 }
 
-}  // namespace Runtime::Retry
+}  // namespace Base::Retry

@@ -2,7 +2,7 @@
 
 #include "base/retry/IRetryService.h"
 
-namespace Runtime::Retry {
+namespace Base::Retry {
 
 // The application's one retry utility; it keeps no state between calls, so any number
 // of calls may run at once. Waits are frame-loop delays in scaled game time, checked at
@@ -16,4 +16,4 @@ public:
                                                    Platform::Async::CancellationToken cancellationToken) override;
 };
 
-}  // namespace Runtime::Retry
+}  // namespace Base::Retry

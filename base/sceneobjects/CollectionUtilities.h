@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 class CollectionUtilities {
 public:
@@ -43,4 +43,4 @@ private:
     }
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

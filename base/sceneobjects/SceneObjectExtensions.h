@@ -7,7 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 // Component search around a scene object, as scene components use it while they are set
 // up. Main thread only.
@@ -59,4 +59,4 @@ private:
     static void LogNotFound(const std::type_info& type, const Platform::Engine::GameObject& sceneObject);
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

@@ -3,7 +3,7 @@
 #include "base/math/MathUtils.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 using Platform::Engine::GameObject;
 
@@ -22,7 +22,7 @@ void SceneObjectUtils::SetSceneObjectsActiveSafeNoGC(std::span<GameObject* const
 }
 
 bool SceneObjectUtils::IsInLayerMask(const GameObject& sceneObject, int mask) {
-    return Math::MathUtils::HasLayer(mask, sceneObject.GetLayer());
+    return Base::Math::MathUtils::HasLayer(mask, sceneObject.GetLayer());
 }
 
 int SceneObjectUtils::LayerMaskToLayerIndex(int mask) {
@@ -42,4 +42,4 @@ void SceneObjectUtils::SetLayerRecursively(GameObject& sceneObject, int layerInd
     }
 }
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

@@ -6,7 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 // Switching scene objects and components without redundant engine calls, layers, and
 // component lookups across the loaded scenes. Main thread only.
@@ -47,4 +47,4 @@ public:
     }
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

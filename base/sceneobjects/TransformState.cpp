@@ -1,6 +1,6 @@
 #include "base/sceneobjects/TransformState.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 void TransformState::From(const Platform::Engine::Transform& transform) {
     if (_localSpace) {
@@ -24,4 +24,4 @@ void TransformState::To(Platform::Engine::Transform& transform) const {
     if (_setScale) transform.SetLocalScale(Scale);
 }
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

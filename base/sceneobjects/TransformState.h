@@ -4,7 +4,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 // One recorded transform, to put a block (or the tower) back where it was. Position and
 // rotation are local or world as LocalSpace says; the local scale only when SetScale.
@@ -29,4 +29,4 @@ private:
     bool _setScale;
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 using Platform::Engine::Transform;
 
@@ -69,4 +69,4 @@ Transform* TransformUtil::FindChildByPath(Transform& root, std::span<const std::
     return current;
 }
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

@@ -8,7 +8,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 // Walking, searching and resetting transforms. Main thread only.
 class TransformUtil {
@@ -62,4 +62,4 @@ public:
                                                         std::span<const std::string> path);
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

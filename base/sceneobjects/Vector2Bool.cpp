@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 bool& Vector2Bool::operator[](int index) {
     if (index == 0) return x;
@@ -12,4 +12,4 @@ bool& Vector2Bool::operator[](int index) {
 
 bool Vector2Bool::operator[](int index) const { return const_cast<Vector2Bool&>(*this)[index]; }
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::SceneObjects {
+namespace Base::SceneObjects {
 
 // A flag per axis (the tower input keeps per-axis states in it).
 class Vector2Bool {
@@ -16,4 +16,4 @@ public:
     bool operator[](int index) const;
 };
 
-}  // namespace Runtime::SceneObjects
+}  // namespace Base::SceneObjects

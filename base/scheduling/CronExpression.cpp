@@ -9,12 +9,12 @@
 
 #include "base/scheduling/CronFormatException.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 namespace {
 
-using Backend::UtcDateTime;
-using Backend::UtcTicks;
+using Base::Results::UtcDateTime;
+using Base::Results::UtcTicks;
 
 constexpr int MinutesPerDay = 24 * 60;
 
@@ -256,4 +256,4 @@ std::optional<UtcDateTime> CronExpression::GetEarliestOccurrence(UtcDateTime fro
     return std::nullopt;
 }
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

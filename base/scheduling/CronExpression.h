@@ -6,7 +6,7 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 // A standard five-field cron expression: minute (0-59), hour (0-23), day of month (1-31),
 // month (1-12 or JAN-DEC) and day of week (0-7 or SUN-SAT, 0 and 7 both Sunday), read as
@@ -26,14 +26,14 @@ public:
     static CronExpression Parse(std::string_view expression);
 
     // The instant is a whole minute that the expression names.
-    bool Matches(Backend::UtcDateTime instant) const;
+    bool Matches(Base::Results::UtcDateTime instant) const;
 
     // The latest occurrence at or before `atOrBefore` and not before `notBefore`.
-    std::optional<Backend::UtcDateTime> GetLatestOccurrence(Backend::UtcDateTime atOrBefore,
-                                                            Backend::UtcDateTime notBefore) const;
+    std::optional<Base::Results::UtcDateTime> GetLatestOccurrence(Base::Results::UtcDateTime atOrBefore,
+                                                            Base::Results::UtcDateTime notBefore) const;
     // The earliest occurrence at or after `from` and not after `notAfter`.
-    std::optional<Backend::UtcDateTime> GetEarliestOccurrence(Backend::UtcDateTime from,
-                                                              Backend::UtcDateTime notAfter) const;
+    std::optional<Base::Results::UtcDateTime> GetEarliestOccurrence(Base::Results::UtcDateTime from,
+                                                              Base::Results::UtcDateTime notAfter) const;
 
 private:
     CronExpression() = default;
@@ -53,4 +53,4 @@ private:
     bool _dayOfWeekRestricted = false;
 };
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 // A cron expression that cannot be read; the text names the expression and what is
 // wrong with it.
@@ -12,4 +12,4 @@ public:
     explicit CronFormatException(const std::string& message) : std::invalid_argument(message) {}
 };
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

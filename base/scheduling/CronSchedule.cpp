@@ -8,11 +8,11 @@
 #include "base/scheduling/CronExpression.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 namespace {
 
-using Backend::UtcDateTime;
+using Base::Results::UtcDateTime;
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -33,14 +33,14 @@ struct Span {
 std::optional<Span> OpenSpan(const CronSchedule& schedule, std::int64_t serverTimestamp,
                              const CronScheduleConfig& config) {
     if (schedule.Duration > config.MaxDurationSeconds) {
-        throw Collections::ArgumentOutOfRangeException(
-            "Duration", Utils::CompositeFormat::Format("Duration must be at most {0} seconds, but is {1}.",
+        throw Base::Collections::ArgumentOutOfRangeException(
+            "Duration", Base::Utils::CompositeFormat::Format("Duration must be at most {0} seconds, but is {1}.",
                                                        config.MaxDurationSeconds, schedule.Duration));
     }
     if (serverTimestamp < FirstSecond || serverTimestamp >= EndSecond) {
-        throw Collections::ArgumentOutOfRangeException(
+        throw Base::Collections::ArgumentOutOfRangeException(
             "serverTimestamp",
-            Utils::CompositeFormat::Format("The time {0} is outside the years 1 to 9999.", serverTimestamp));
+            Base::Utils::CompositeFormat::Format("The time {0} is outside the years 1 to 9999.", serverTimestamp));
     }
     if (schedule.Duration <= 0) return std::nullopt;
     const UtcDateTime now{std::chrono::seconds(serverTimestamp)};
@@ -78,8 +78,8 @@ std::optional<std::int64_t> CronSchedule::GetEndTimestamp(std::int64_t serverTim
 }
 
 std::string CronSchedule::ToString() const {
-    return Utils::CompositeFormat::Format("{0} {1} {2} {3} {4} - {5}", Minute, Hour, DayOfMonth, Month, DayOfWeek,
+    return Base::Utils::CompositeFormat::Format("{0} {1} {2} {3} {4} - {5}", Minute, Hour, DayOfMonth, Month, DayOfWeek,
                                           Duration);
 }
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

@@ -7,7 +7,7 @@
 #include "Platform/Json/Members.h"
 #include "base/scheduling/CronScheduleConfig.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 // A recurring time window: the five-field cron expression says when a window opens (UTC),
 // Duration how many seconds it stays open. A window that opened at o is open from o
@@ -51,4 +51,4 @@ KORVO_JSON_MEMBERS(CronSchedule, Platform::Json::Member("Minute", &CronSchedule:
                    Platform::Json::Member("DayOfWeek", &CronSchedule::DayOfWeek),
                    Platform::Json::Member("Duration", &CronSchedule::Duration))
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

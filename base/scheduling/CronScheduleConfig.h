@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 
 // Limits of the recurring windows.
 struct CronScheduleConfig {
@@ -13,4 +13,4 @@ struct CronScheduleConfig {
     std::int64_t MaxDurationSeconds = 366LL * 24 * 60 * 60;
 };
 
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

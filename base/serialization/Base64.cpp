@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
     return bytes;
 }
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -8,7 +8,7 @@
 
 #include "base/serialization/Bytes.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 // Base64 with the standard alphabet and "=" padding, no line breaks.
 class Base64 {
@@ -21,4 +21,4 @@ public:
     static std::optional<Bytes> Decode(std::string_view text);
 };
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 // A byte buffer as the compression and encoding helpers take and return it.
 using Bytes = std::vector<std::uint8_t>;
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

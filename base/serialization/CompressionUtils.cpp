@@ -11,7 +11,7 @@
 #include "base/serialization/InvalidDataException.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 namespace {
 
@@ -193,4 +193,4 @@ std::optional<Bytes> CompressionUtils::Decompress(std::optional<std::span<const 
     }
 }
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -9,7 +9,7 @@
 
 #include "base/serialization/Bytes.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 // GZip (one RFC 1952 member, zlib's default level and header) of bytes, and of text as
 // Base64 of GZip of its UTF-8 bytes. Every failure is logged as an exception and gives no
@@ -36,4 +36,4 @@ public:
     static std::optional<Bytes> Decompress(std::optional<std::span<const std::uint8_t>> buffer);
 };
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

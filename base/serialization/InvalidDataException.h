@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 // Compressed or encoded data that cannot be decoded: not Base64, not GZip, truncated or
 // larger than the decoder accepts.
@@ -12,4 +12,4 @@ public:
     explicit InvalidDataException(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Json.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 class JsonUtils {
 public:
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -2,7 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 const Platform::Json::SerializerSettings& SerializeCompressionUtil::SettingsOrDefault(
     const Platform::Json::SerializerSettings* settings) {
@@ -36,4 +36,4 @@ void SerializeCompressionUtil::LogFailure(std::exception_ptr exception) {
     Platform::Log::Debug::LogException(std::move(exception));
 }
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

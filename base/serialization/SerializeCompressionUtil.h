@@ -9,7 +9,7 @@
 #include "base/serialization/CompressionUtils.h"
 #include "Platform/Json/Json.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 
 // JSON serialization joined with the text compression of CompressionUtils: the value of
 // every saved player record is Base64 of GZip of its UTF-8 JSON text. Nothing throws:
@@ -95,4 +95,4 @@ private:
     static std::string MessageOf(const std::exception_ptr& exception);
 };
 
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

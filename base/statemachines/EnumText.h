@@ -3,7 +3,7 @@
 #include <string>
 #include <type_traits>
 
-namespace Runtime::StateMachines {
+namespace Base::StateMachines {
 
 // The name of an enumeration value for log lines: the enumeration's own ToString(value),
 // found by argument-dependent lookup, when it declares one; else the number.
@@ -17,4 +17,4 @@ std::string EnumText(E value) {
     }
 }
 
-}  // namespace Runtime::StateMachines
+}  // namespace Base::StateMachines

@@ -15,7 +15,7 @@
 #include "base/statemachines/IState.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::StateMachines {
+namespace Base::StateMachines {
 
 // One current state out of a table keyed by TState (the enemies' behaviour).
 //   inputs: Initialize with the states, ChangeState by key, UpdateStateMachine once a
@@ -47,7 +47,7 @@ public:
             assert(state && "a state machine needs real states");
             if (!state) continue;
             if (!_states.emplace(state->StateEnum(), state).second) {
-                Platform::Log::Debug::LogWarning(Utils::CompositeFormat::Format(
+                Platform::Log::Debug::LogWarning(Base::Utils::CompositeFormat::Format(
                     "State {0} already exists in the state machine.", EnumText(state->StateEnum())));
             }
         }
@@ -118,9 +118,9 @@ private:
     std::map<TState, IState<TState>*> _states;
     IState<TState>* _currentState = nullptr;
     Platform::Bus::Subscription _currentFinished;
-    Collections::ListenerList<TState> _stateFinished;
+    Base::Collections::ListenerList<TState> _stateFinished;
     bool _changing = false;
     std::deque<PendingChange> _pending;
 };
 
-}  // namespace Runtime::StateMachines
+}  // namespace Base::StateMachines

@@ -6,7 +6,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "base/statemachines/IState.h"
 
-namespace Runtime::StateMachines {
+namespace Base::StateMachines {
 
 // Runs one state at a time out of a set keyed by the enumeration TState.
 template <typename TState>
@@ -22,4 +22,4 @@ public:
     virtual TState CurrentState() const = 0;
 };
 
-}  // namespace Runtime::StateMachines
+}  // namespace Base::StateMachines

@@ -4,7 +4,7 @@
 
 #include "Platform/Bus/Subscription.h"
 
-namespace Runtime::StateMachines {
+namespace Base::StateMachines {
 
 // One state of a FiniteStateMachine<TState>, keyed by a member of the enumeration.
 template <typename TState>
@@ -21,4 +21,4 @@ public:
     [[nodiscard]] virtual Platform::Bus::Subscription SubscribeStateFinished(std::function<void(TState)> listener) = 0;
 };
 
-}  // namespace Runtime::StateMachines
+}  // namespace Base::StateMachines

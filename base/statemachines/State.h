@@ -7,7 +7,7 @@
 #include "base/collections/ListenerList.h"
 #include "base/statemachines/IState.h"
 
-namespace Runtime::StateMachines {
+namespace Base::StateMachines {
 
 // Base of states that are scene components (the enemy states). A subclass sets its key,
 // enters in EnterState and calls NotifyChangedState when it is done.
@@ -33,7 +33,7 @@ protected:
 
 private:
     TState _stateEnum{};
-    Collections::ListenerList<TState> _stateFinished;
+    Base::Collections::ListenerList<TState> _stateFinished;
 };
 
-}  // namespace Runtime::StateMachines
+}  // namespace Base::StateMachines

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -25,4 +25,4 @@ void ActivateBasedOnPlatform::ApplyPlatformActivation() {
     SetActiveIfChanged(mobile ? objectsToActivateOnDesktop : objectsToActivateOnMobile, false);
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -8,7 +8,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Shows the objects meant for the current kind of device and hides the others, once,
 // when the component wakes. Empty entries are skipped; an object already in the wanted
@@ -26,4 +26,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -7,7 +7,7 @@
 #include "Platform/Engine/Application.h"
 #include "base/utils/InvariantNumber.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool ApplicationUtility::IsMobilePlatform() {
            platform == Platform::Engine::RuntimePlatform::Android;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

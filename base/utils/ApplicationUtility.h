@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Process options and the kind of device. An option is an argument equal to its name
 // (ordinal, case-sensitive); its value is the argument right after it, whatever it is.
@@ -34,4 +34,4 @@ public:
     static bool IsEditor() { return false; }
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Mathf.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 float AttributeExtensions::Normalize(float value, float minimum, float maximum) {
     const float range = maximum - minimum;
@@ -10,4 +10,4 @@ float AttributeExtensions::Normalize(float value, float minimum, float maximum) 
     return (value - minimum) / range;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Character attributes (stamina, health, ...) mapped onto 0..1 for bars and damage.
 class AttributeExtensions {
@@ -10,4 +10,4 @@ public:
     static float Normalize(float value, float minimum, float maximum);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -1,6 +1,6 @@
 #include "base/utils/CodedException.h"
 
-namespace Runtime::Core {
+namespace Base::Utils {
 
 int ExceptionCode(const std::exception_ptr& exception) {
     if (!exception) return 0;
@@ -13,4 +13,4 @@ int ExceptionCode(const std::exception_ptr& exception) {
     }
 }
 
-}  // namespace Runtime::Core
+}  // namespace Base::Utils

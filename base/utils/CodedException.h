@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Core {
+namespace Base::Utils {
 
 // An error that carries a numeric result code, for the places where a rule reads the
 // code of a failure (the game-load error screen shows it, the server logs it).
@@ -21,4 +21,4 @@ private:
 // every other exception, which carries no code of its own.
 int ExceptionCode(const std::exception_ptr& exception);
 
-}  // namespace Runtime::Core
+}  // namespace Base::Utils

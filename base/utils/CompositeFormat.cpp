@@ -3,7 +3,7 @@
 #include "base/utils/FormatException.h"
 #include "base/utils/NumberFormatter.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string CompositeFormat::FormatArgs(std::string_view format, std::span<const
     return out;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

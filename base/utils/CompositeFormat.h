@@ -8,7 +8,7 @@
 
 #include "base/utils/FormatArg.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // The managed runtime's composite formatting in the invariant culture, which every text
 // of the content is written for: "{index[,alignment][:format]}" items, "{{" and "}}" for
@@ -30,4 +30,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

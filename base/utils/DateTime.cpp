@@ -3,7 +3,7 @@
 #include <ctime>
 #include <stdexcept>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -82,7 +82,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              millisecond * TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() { return FromUtcTimePoint(Runtime::Backend::UtcNow()); }
+DateTime DateTime::UtcNow() { return FromUtcTimePoint(Base::Results::UtcNow()); }
 
 DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
@@ -138,4 +138,4 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ticks, DateTimeKind::Local);
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -7,7 +7,7 @@
 #include "base/results/UtcDateTime.h"
 #include "base/utils/DateTimeKind.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // A calendar date-time as the managed runtime keeps it: a count of 100-nanosecond ticks
 // since 0001-01-01 00:00:00 (proleptic Gregorian, no leap seconds), from that day to
@@ -21,7 +21,7 @@ class DateTime {
 public:
     // A span of ticks; the UTC instant it converts to and from is the program's one
     // UtcDateTime.
-    using Duration = Runtime::Backend::UtcTicks;
+    using Duration = Base::Results::UtcTicks;
 
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
@@ -47,12 +47,12 @@ public:
     static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
     // Kind UTC.
-    static DateTime FromUtcTimePoint(Runtime::Backend::UtcDateTime time) {
+    static DateTime FromUtcTimePoint(Base::Results::UtcDateTime time) {
         return DateTime(UnixEpochTicks + time.time_since_epoch().count(), DateTimeKind::Utc);
     }
     // The UTC instant (a local or unspecified value is converted first).
-    Runtime::Backend::UtcDateTime ToUtcTimePoint() const {
-        return Runtime::Backend::UtcDateTime(Duration(ToUniversalTime()._ticks - UnixEpochTicks));
+    Base::Results::UtcDateTime ToUtcTimePoint() const {
+        return Base::Results::UtcDateTime(Duration(ToUniversalTime()._ticks - UnixEpochTicks));
     }
 
     std::int64_t Ticks() const { return _ticks; }
@@ -87,4 +87,4 @@ private:
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

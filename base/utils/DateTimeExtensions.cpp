@@ -4,7 +4,7 @@
 
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string DateTimeExtensions::AsFormattedTime(std::int64_t seconds) {
     return text;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

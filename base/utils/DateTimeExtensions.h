@@ -5,7 +5,7 @@
 
 #include "base/utils/DateTime.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Date-time helpers for cron occurrences, the server time and the count-downs of the
 // offer board and the world events.
@@ -32,4 +32,4 @@ public:
     static std::string AsFormattedTime(std::int64_t seconds);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

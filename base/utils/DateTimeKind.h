@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Whether a date-time's clock reading is UTC, the device's local time, or not said.
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

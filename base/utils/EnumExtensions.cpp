@@ -3,7 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string EnumExtensions::GetFriendlyEnumName(std::string_view memberName) {
     return cache.Names.emplace(key, MakeFriendly(memberName)).first->second;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

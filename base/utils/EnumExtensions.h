@@ -6,7 +6,7 @@
 
 #include "base/utils/EnumMetadata.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Names and metadata of enumeration members.
 class EnumExtensions {
@@ -28,4 +28,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <type_traits>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Bit operators for flag enumerations, written once. An enumeration opts in with
 // KORVO_ENUM_FLAGS(Type) in its own namespace. Values are kept whatever bits they hold,
@@ -65,18 +65,18 @@ constexpr bool HasAnyFlag(E value, E flag) {
     return (static_cast<U>(value) & static_cast<U>(flag)) != 0;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils
 
 // Opts a flag enumeration in; use in the enumeration's namespace, so that argument-
 // dependent lookup finds the operators.
 #define KORVO_ENUM_FLAGS(Type)                                  \
     constexpr bool KorvoEnumFlags(Type*) { return true; }       \
-    using ::Runtime::Utils::operator|;                          \
-    using ::Runtime::Utils::operator&;                          \
-    using ::Runtime::Utils::operator^;                          \
-    using ::Runtime::Utils::operator~;                          \
-    using ::Runtime::Utils::operator|=;                         \
-    using ::Runtime::Utils::operator&=;                         \
-    using ::Runtime::Utils::operator^=;                         \
-    using ::Runtime::Utils::HasFlag;                            \
-    using ::Runtime::Utils::HasAnyFlag;
+    using ::Base::Utils::operator|;                          \
+    using ::Base::Utils::operator&;                          \
+    using ::Base::Utils::operator^;                          \
+    using ::Base::Utils::operator~;                          \
+    using ::Base::Utils::operator|=;                         \
+    using ::Base::Utils::operator&=;                         \
+    using ::Base::Utils::operator^=;                         \
+    using ::Base::Utils::HasFlag;                            \
+    using ::Base::Utils::HasAnyFlag;

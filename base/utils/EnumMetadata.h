@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Data attached to enumeration members: what attributes on members were in the managed
 // original (a currency's display name, a wire name). C++ has no attributes, so each
@@ -88,11 +88,11 @@ concept HasEnumMetadata = std::is_enum_v<E> && requires(E value) {
     { KorvoEnumMetadata(value) } -> std::same_as<const EnumMetadata<E>&>;
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils
 
 // Declares the metadata table of EnumType; use in the enumeration's namespace.
 #define KORVO_ENUM_METADATA(EnumType, ...)                                                          \
-    inline const ::Runtime::Utils::EnumMetadata<EnumType>& KorvoEnumMetadata(EnumType) {     \
-        static const ::Runtime::Utils::EnumMetadata<EnumType> table{__VA_ARGS__};            \
+    inline const ::Base::Utils::EnumMetadata<EnumType>& KorvoEnumMetadata(EnumType) {     \
+        static const ::Base::Utils::EnumMetadata<EnumType> table{__VA_ARGS__};            \
         return table;                                                                              \
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // One argument of a composite format, kept with the kind of value it came from: the
 // managed runtime formats a float with 7 significant digits and a double with 15, and
@@ -64,4 +64,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // A composite format or a numeric format that cannot be applied: a programmer's or a
 // content author's mistake, reported with the managed runtime's own wording.
@@ -12,4 +12,4 @@ public:
     explicit FormatException(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

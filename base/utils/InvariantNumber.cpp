@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool InvariantNumber::TryParseSingle(std::string_view text, float& result, Numbe
     return true;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

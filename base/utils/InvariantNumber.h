@@ -5,7 +5,7 @@
 
 #include "base/utils/NumberStyles.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Number parsing in the invariant culture ("." decimal point, "," group separator, "¤"
 // currency sign, "Infinity", "-Infinity" and "NaN"), whatever the process locale is.
@@ -24,4 +24,4 @@ public:
                                NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -8,7 +8,7 @@
 
 #include "base/utils/FormatException.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -628,4 +628,4 @@ std::string NumberFormatter::Format(const FormatArg& value, std::string_view for
     return {};
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

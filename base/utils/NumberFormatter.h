@@ -5,7 +5,7 @@
 
 #include "base/utils/FormatArg.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // A value's text under a format string in the invariant culture:
 //
@@ -25,4 +25,4 @@ public:
     static std::string Format(const FormatArg& value, std::string_view format);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // What a number text may contain besides its digits, as the managed runtime's parsing
 // styles name it. Combine with |.
@@ -25,4 +25,4 @@ enum class NumberStyles : unsigned {
 
 KORVO_ENUM_FLAGS(NumberStyles)
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -6,7 +6,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 using Platform::Engine::Vector3;
 using Platform::Physics::PhysicsWorld;
@@ -44,4 +44,4 @@ bool PhysicsUtils::IsOnLayer(Vector3 point, int layerMask, float offsetFromLayer
     return world->Raycast(point + Vector3{0, offsetFromLayer, 0}, Vector3::Down(), maxDistance, layerMask).has_value();
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

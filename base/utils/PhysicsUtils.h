@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Ground snapping by ray casts straight down, on the current physics world. Stateless.
 class PhysicsUtils {
@@ -28,4 +28,4 @@ public:
     static bool IsOnLayer(Platform::Engine::Vector3 point, int layerMask, float offsetFromLayer, float maxDistance);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

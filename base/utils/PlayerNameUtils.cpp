@@ -1,6 +1,6 @@
 #include "base/utils/PlayerNameUtils.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -29,4 +29,4 @@ bool PlayerNameUtils::PlayerNameHasDigitSuffix(std::string_view playerName) {
     return MatchesDigitSuffix(playerName);
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

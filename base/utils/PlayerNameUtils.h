@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Player names of the game-services backend may end in "#" and four digits to tell
 // equal names apart.
@@ -16,4 +16,4 @@ public:
     static bool PlayerNameHasDigitSuffix(std::string_view playerName);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

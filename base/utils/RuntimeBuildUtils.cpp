@@ -2,10 +2,10 @@
 
 #include "Platform/Engine/Application.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 bool RuntimeBuildUtils::IsServerBuild() {
     return Platform::Engine::Application::IsBatchMode();
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

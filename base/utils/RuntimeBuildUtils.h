@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // The dedicated game server is this same program started in batch mode (no display).
 class RuntimeBuildUtils {
@@ -8,4 +8,4 @@ public:
     static bool IsServerBuild();
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string StringPluralization::Pluralize(std::string_view text, int number) {
     return std::string(text) + "s";
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

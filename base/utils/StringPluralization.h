@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // English plurals for the offer criteria descriptions.
 class StringPluralization {
@@ -18,4 +18,4 @@ public:
     static std::string Pluralize(std::string_view text, int number);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

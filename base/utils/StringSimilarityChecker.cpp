@@ -6,7 +6,7 @@
 
 #include "base/utils/TextFoldTable.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -134,4 +134,4 @@ bool StringSimilarityChecker::CompareStrings(std::string_view command, std::stri
     return Distance(Normalize(command), Normalize(input)) <= similarityThreshold;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Accent- and case-blind text similarity for typed commands. Texts are UTF-8; distances
 // count characters (code points), lengths count UTF-16 units as the managed runtime does.
@@ -26,4 +26,4 @@ public:
     static bool CompareStrings(std::string_view command, std::string_view input, int similarityThreshold);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

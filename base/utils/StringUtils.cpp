@@ -14,7 +14,7 @@
 
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 bool StringUtils::IsNullOrWhiteSpace(std::string_view text) { return Platform::Json::IsBlank(text); }
 
@@ -105,4 +105,4 @@ std::string StringUtils::GenerateRandom(int length, std::string_view characters,
     return result;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -8,7 +8,7 @@
 
 #include "Platform/Engine/Color.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Number and text display helpers shared by the screens.
 class StringUtils {
@@ -40,4 +40,4 @@ public:
     static std::string GenerateRandom(int length, std::string_view characters, const ByteSource& fill);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 namespace {
 
@@ -219,4 +219,4 @@ char32_t TextFoldTable::Fold(char32_t codePoint) {
     return found != std::end(FoldPairs) && found->From == codePoint ? found->To : codePoint;
 }
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

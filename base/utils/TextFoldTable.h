@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 
 // Accent- and case-blind folding of single characters, for text comparisons that ignore
 // both. Covers Latin, Greek and Cyrillic letters; other characters fold to themselves
@@ -12,4 +12,4 @@ public:
     static char32_t Fold(char32_t codePoint);
 };
 
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -5,7 +5,7 @@
 
 #include "game/audio/api/AudioClipConfig.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // One clip of a timed sound sequence (a world event's music, alerts, announcements).
 struct AudioClipInfo {
@@ -21,4 +21,4 @@ struct AudioClipInfo {
     }
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -4,7 +4,7 @@
 
 #include "Platform/Audio/AudioMixerGroup.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The mixer group each channel's players are routed to.
 struct AudioConfig {
@@ -13,4 +13,4 @@ struct AudioConfig {
     std::shared_ptr<Platform::Audio::AudioMixerGroup> AnnouncerEffectsMixer;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The volume settings' values before the player chose any, on their 0-100 scale.
 struct AudioConstants {
@@ -8,4 +8,4 @@ struct AudioConstants {
     static constexpr int DefaultMusicVolume = 20;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -7,12 +7,12 @@
 #include "Platform/Json/Document.h"
 #include "game/audio/AudioTypeName.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 namespace {
 
 using Result = Platform::Json::ParseResult<AudioContent>;
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 using Slot = std::shared_ptr<const AudioClipConfig> KorvoAudioDirectory::*;
 
 const std::map<std::string, Slot>& Slots() {
@@ -141,4 +141,4 @@ Result AudioContent::Load(const std::filesystem::path& contentRoot, const std::f
     return Result::Ok(std::move(content));
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

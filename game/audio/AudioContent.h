@@ -10,7 +10,7 @@
 #include "game/audio/api/IAudioManager.h"
 #include "game/audio/KorvoAudioDirectory.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The sound content shipped with the game, read from one asset: the channels' mixers
 // (the groups the manager routes to and the profiles of the mixer service), the sound
@@ -28,4 +28,4 @@ struct AudioContent {
                                                           const std::filesystem::path& asset);
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Time.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 void AudioCurveSoundComponent::OnEnable() {
     AudioSourceSoundComponent::OnEnable();
@@ -30,4 +30,4 @@ void AudioCurveSoundComponent::UpdateVolume() {
         audioCurve.Evaluate(position) * startingVolume * GameSettings()->GetVolume(audioType) / 100.0f;
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -3,7 +3,7 @@
 #include "Platform/Tween/AnimationCurve.h"
 #include "game/audio/AudioSourceSoundComponent.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // An audio source whose volume follows a curve over `graphTimeMultiplier` seconds of
 // game time from when it is enabled, once or in a loop; without the loop it holds the
@@ -24,4 +24,4 @@ private:
     float _startTime = 0.0f;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // How a sound follows the scene object it is linked to.
 enum class AudioLinkBehaviour {
@@ -19,4 +19,4 @@ enum class AudioCancelBehaviour {
     Pause = 1,
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -4,7 +4,7 @@
 
 #include "game/audio/AudioPlayer.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 void AudioLinkTrigger::AddAudioPlayer(std::shared_ptr<AudioPlayer> player, AudioLinkBehaviour behaviour) {
     for (AudioLink& link : _audioLinkList) {
@@ -74,4 +74,4 @@ void AudioLinkTrigger::OnDestroy() {
     _audioLinkList.clear();
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

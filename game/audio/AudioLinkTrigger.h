@@ -6,7 +6,7 @@
 #include "Platform/Engine/Component.h"
 #include "game/audio/AudioLinkBehaviour.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 class AudioPlayer;
 
@@ -35,4 +35,4 @@ private:
     std::vector<AudioLink> _audioLinkList;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

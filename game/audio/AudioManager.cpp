@@ -10,11 +10,11 @@
 #include "Platform/Log/Debug.h"
 #include "game/audio/AudioTypeName.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 namespace {
 
-using Runtime::Settings::GameSetting;
+using Game::Startup::GameSetting;
 using SourceHandle = Platform::Engine::ObjectHandle<Platform::Audio::AudioSource>;
 
 ClipConfigPtr PlainConfig(ClipPtr clip) {
@@ -27,12 +27,12 @@ ClipConfigPtr PlainConfig(ClipPtr clip) {
 }  // namespace
 
 AudioManager::AudioManager(Platform::Di::IObjectResolver& resolver)
-    : _settings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
+    : _settings(resolver.Resolve<Game::Startup::IGameSettings>()),
       _config(resolver.Resolve<AudioConfig>()),
       _settingSubscriber(
-          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()) {
+          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()) {
     _settingSubscription = _settingSubscriber->Subscribe(
-        [this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> message,
+        [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> message,
                Platform::Async::CancellationToken) {
             ApplySettings(message->ChangedSetting());
             return Platform::Async::CompletedTask();
@@ -350,4 +350,4 @@ Platform::Async::Task<void> AudioManager::PlayTimed(AudioManager* manager, ClipC
     if (cancelled) throw Platform::Async::OperationCanceledException();
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -20,7 +20,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/api/IAudioManager.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // Plays every sound that is not placed in the world, on three channels, and owns their
 // engine sources: one first-in first-out queue of idle sources per channel, which grows
@@ -98,14 +98,14 @@ private:
     const std::deque<Platform::Engine::ObjectHandle<Platform::Audio::AudioSource>>* Queue(AudioType channel) const;
     std::vector<AudioPlayerPtr> Select(AudioType channel, const ClipPtr& clip,
                                        const std::optional<std::string>& id) const;
-    void ApplySettings(Runtime::Settings::GameSetting setting);
+    void ApplySettings(Game::Startup::GameSetting setting);
     static Platform::Async::Task<void> PlayTimed(AudioManager* manager, ClipConfigPtr clipData, AudioType channel,
                                                  Platform::Async::CancellationToken cancellation, float delay,
                                                  float fadeInDuration, float duration, float fadeOutDuration);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
     std::shared_ptr<AudioConfig> _config;
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>> _settingSubscriber;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>> _settingSubscriber;
     Platform::Bus::Subscription _settingSubscription;
     Platform::Engine::EventConnection _sceneLoaded;
     Platform::Engine::EventConnection _sceneUnloaded;
@@ -118,4 +118,4 @@ private:
     bool _disposed = false;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

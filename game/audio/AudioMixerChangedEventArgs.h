@@ -2,20 +2,20 @@
 
 #include "game/startup/api/Settings/AudioType.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // A mixer level changed: the channel (Global for the master level) and the new level,
 // linear as on the sliders.
 class AudioMixerChangedEventArgs {
 public:
-    AudioMixerChangedEventArgs(Runtime::Settings::AudioType mixer, float volume) : _mixer(mixer), _volume(volume) {}
+    AudioMixerChangedEventArgs(Game::Startup::AudioType mixer, float volume) : _mixer(mixer), _volume(volume) {}
 
-    Runtime::Settings::AudioType Mixer() const { return _mixer; }
+    Game::Startup::AudioType Mixer() const { return _mixer; }
     float Volume() const { return _volume; }
 
 private:
-    Runtime::Settings::AudioType _mixer;
+    Game::Startup::AudioType _mixer;
     float _volume;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -1,6 +1,6 @@
 #include "game/audio/AudioMixerProfile.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 void AudioMixerProfile::SetVolumeInDecibels(float decibels) {
     _volumeInDecibels = decibels;
@@ -23,4 +23,4 @@ void AudioMixerProfile::Apply() const {
     if (Mixer) Mixer->SetFloat(Mixer->ExposedParameter(), CalculateTotalVolume());
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -6,7 +6,7 @@
 #include "Platform/Audio/AudioMixerGroup.h"
 #include "game/startup/api/Settings/AudioType.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // One channel's mixer: its own level and the master level both in decibels, applied
 // to the mixer's exposed level whenever either changes.
@@ -16,7 +16,7 @@ public:
 
     std::string Name;
     std::shared_ptr<Platform::Audio::AudioMixerGroup> Mixer;
-    Runtime::Settings::AudioType AudioType = Runtime::Settings::AudioType::BackgroundMusic;
+    Game::Startup::AudioType AudioType = Game::Startup::AudioType::BackgroundMusic;
     float InternalAttenuationInDB = 0.0f;
     float DefaultDB = 0.0f;
 
@@ -37,4 +37,4 @@ private:
     float _multiplierInDecibels = 0.0f;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -8,9 +8,9 @@
 #include "Platform/Log/Debug.h"
 #include "game/audio/AudioTypeName.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 
 float AudioMixerService::LinearToDecibels(float value) { return 20.0f * std::log10(std::max(value, 0.0001f)); }
 
@@ -82,4 +82,4 @@ void AudioMixerService::RestoreVolume(AudioType audioType) {
     Publish(audioType, DecibelsToLinear(profile->DefaultDB));
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -10,12 +10,12 @@
 #include "game/audio/AudioMixerProfile.h"
 #include "game/audio/IAudioMixerService.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The mixers of the channels, driven in decibels, with the master level kept on the
 // device under "MasterVolume". Channel levels are not kept: every start begins at each
 // profile's default.
-class AudioMixerService final : public Runtime::Components::CompositeSubscriberComponent, public IAudioMixerService {
+class AudioMixerService final : public Game::World::CompositeSubscriberComponent, public IAudioMixerService {
 public:
     static constexpr const char* MasterVolumeParameter = "MasterVolume";
 
@@ -24,13 +24,13 @@ public:
 
     float GlobalVolume() const override { return _globalVolume; }
     void SetGlobalVolume(float volume) override;
-    void SetLinearVolume(Runtime::Settings::AudioType audioType, float volume) override;
-    float GetLinearVolume(Runtime::Settings::AudioType audioType) const override;
-    void RestoreVolume(Runtime::Settings::AudioType audioType) override;
+    void SetLinearVolume(Game::Startup::AudioType audioType, float volume) override;
+    float GetLinearVolume(Game::Startup::AudioType audioType) const override;
+    void RestoreVolume(Game::Startup::AudioType audioType) override;
 
     static float LinearToDecibels(float value);
     static float DecibelsToLinear(float decibels);
-    const AudioMixerProfile* Profile(Runtime::Settings::AudioType audioType) const;
+    const AudioMixerProfile* Profile(Game::Startup::AudioType audioType) const;
 
 protected:
     // Two profiles of one channel stop the construction (std::invalid_argument).
@@ -38,13 +38,13 @@ protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override { return {}; }
 
 private:
-    AudioMixerProfile* Find(Runtime::Settings::AudioType audioType);
-    void Publish(Runtime::Settings::AudioType audioType, float volume);
+    AudioMixerProfile* Find(Game::Startup::AudioType audioType);
+    void Publish(Game::Startup::AudioType audioType, float volume);
 
     std::shared_ptr<Platform::Bus::IAsyncPublisher<AudioMixerChangedEventArgs>> _publisher;
     float _globalVolume = 1.0f;
     float _globalVolumeInDecibels = 0.0f;
-    std::map<Runtime::Settings::AudioType, AudioMixerProfile*> _profiles;
+    std::map<Game::Startup::AudioType, AudioMixerProfile*> _profiles;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -9,7 +9,7 @@
 #include "Platform/Engine/Time.h"
 #include "game/audio/AudioLinkTrigger.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 AudioPlayer::AudioPlayer(IAudioManager& audioManager, Platform::Audio::AudioSource& source, AudioType audioType,
                          ClipPtr clip)
@@ -417,4 +417,4 @@ Platform::Async::Task<void> AudioPlayer::ToTask(AudioPlayerPtr player, AudioCanc
     }
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

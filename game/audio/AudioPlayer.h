@@ -12,7 +12,7 @@
 #include "game/audio/AudioLinkBehaviour.h"
 #include "game/audio/api/IAudioManager.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 class AudioLinkTrigger;
 
@@ -151,4 +151,4 @@ private:
     IAudioManager* _audioManager;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

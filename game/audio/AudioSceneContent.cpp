@@ -5,7 +5,7 @@
 #include "game/audio/Korvo3DSoundPlayer.h"
 #include "game/audio/SoundSystemLifetimeScope.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 AudioSceneObjects BuildAudioSceneContent(Platform::Engine::Scene& scene, const AudioContent& content) {
     AudioSceneObjects objects;
@@ -20,4 +20,4 @@ AudioSceneObjects BuildAudioSceneContent(Platform::Engine::Scene& scene, const A
     return objects;
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

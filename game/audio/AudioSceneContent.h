@@ -3,7 +3,7 @@
 #include "Platform/Engine/Scene.h"
 #include "game/audio/AudioContent.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 class AudioMixerService;
 class Korvo3DSoundPlayer;
@@ -19,4 +19,4 @@ struct AudioSceneObjects {
 // sound player, and the audio scope that injects both and every UI sound after them.
 AudioSceneObjects BuildAudioSceneContent(Platform::Engine::Scene& scene, const AudioContent& content);
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

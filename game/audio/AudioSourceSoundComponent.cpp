@@ -2,10 +2,10 @@
 
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
-using Runtime::Settings::AudioType;
-using Runtime::Settings::GameSetting;
+using Game::Startup::AudioType;
+using Game::Startup::GameSetting;
 
 void AudioSourceSoundComponent::OnConstruct() {
     SubscriberComponentWithSettings::OnConstruct();
@@ -14,7 +14,7 @@ void AudioSourceSoundComponent::OnConstruct() {
 }
 
 Platform::Async::Task<void> AudioSourceSoundComponent::OnGameSettingChanged(
-    std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
+    std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
     const GameSetting changed = args->ChangedSetting();
     if ((changed == GameSetting::SfxVolume && audioType == AudioType::SoundEffect) ||
         (changed == GameSetting::MusicVolume && audioType == AudioType::BackgroundMusic)) {
@@ -29,4 +29,4 @@ void AudioSourceSoundComponent::UpdateVolume() {
     source->Settings().Volume = GameSettings()->GetVolume(audioType) / 100.0f * startingVolume;
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

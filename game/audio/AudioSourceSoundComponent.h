@@ -4,13 +4,13 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // Scales the object's own audio source by the volume setting of its kind: music by
 // the music volume, every other kind by the effects volume.
-class AudioSourceSoundComponent : public Runtime::Settings::SubscriberComponentWithSettings {
+class AudioSourceSoundComponent : public Game::Startup::SubscriberComponentWithSettings {
 public:
-    Runtime::Settings::AudioType audioType = Runtime::Settings::AudioType::SoundEffect;
+    Game::Startup::AudioType audioType = Game::Startup::AudioType::SoundEffect;
     float startingVolume = 1.0f;
 
     Platform::Audio::AudioSource* AudioSource() const { return _audioSource.Get(); }
@@ -18,7 +18,7 @@ public:
 protected:
     void OnConstruct() override;
     Platform::Async::Task<void> OnGameSettingChanged(
-        std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
         Platform::Async::CancellationToken cancellationToken) override;
     virtual void UpdateVolume();
 
@@ -26,4 +26,4 @@ private:
     Platform::Engine::ObjectHandle<Platform::Audio::AudioSource> _audioSource;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

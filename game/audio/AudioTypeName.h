@@ -2,21 +2,21 @@
 
 #include "game/startup/api/Settings/AudioType.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The enumeration's own name, as log lines and object names carry it.
-inline const char* AudioTypeName(Runtime::Settings::AudioType type) {
+inline const char* AudioTypeName(Game::Startup::AudioType type) {
     switch (type) {
-        case Runtime::Settings::AudioType::Global:
+        case Game::Startup::AudioType::Global:
             return "Global";
-        case Runtime::Settings::AudioType::BackgroundMusic:
+        case Game::Startup::AudioType::BackgroundMusic:
             return "BackgroundMusic";
-        case Runtime::Settings::AudioType::SoundEffect:
+        case Game::Startup::AudioType::SoundEffect:
             return "SoundEffect";
-        case Runtime::Settings::AudioType::Announcement:
+        case Game::Startup::AudioType::Announcement:
             return "Announcement";
     }
     return "Unknown";
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

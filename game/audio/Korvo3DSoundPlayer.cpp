@@ -8,19 +8,19 @@
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
-using Runtime::Input::BlockInputEventArgs;
-using Runtime::Input::BlockInteractionEventType;
-using Runtime::Tower::BlockGroupSelectionEventArgs;
-using Runtime::Tower::BlockSelectionEventArgs;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::Input::BlockInputEventArgs;
+using Game::Input::BlockInteractionEventType;
+using Game::Tower::BlockGroupSelectionEventArgs;
+using Game::Tower::BlockSelectionEventArgs;
+using Game::Tower::TowerStatusChangedEventArgs;
 
 void Korvo3DSoundPlayer::OnConstruct() {
     _directory = Resolver().Resolve<KorvoAudioDirectory>();
     _audioManager = Resolver().Resolve<IAudioManager>();
     // Until the student's own tower exists no grade selection is the player's own.
-    _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
+    _playerTower = Resolver().TryResolve<Game::Tower::IPlayerTower>();
 }
 
 void Korvo3DSoundPlayer::Play(const std::shared_ptr<const AudioClipConfig>& clip) {
@@ -30,9 +30,9 @@ void Korvo3DSoundPlayer::Play(const std::shared_ptr<const AudioClipConfig>& clip
 std::vector<Platform::Bus::Subscription> Korvo3DSoundPlayer::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Events::EntitySpawnEventArgs>>()->Subscribe(
-            [this](const Runtime::Events::EntitySpawnEventArgs& args) {
-                if (Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args) && args.IsLocalPlayer()) {
+        Resolver().Resolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>()->Subscribe(
+            [this](const Game::World::EntitySpawnEventArgs& args) {
+                if (Game::World::EntitySpawnEventArgsExtensions::IsPlayer(args) && args.IsLocalPlayer()) {
                     _playerAvialable = true;
                 }
             }));
@@ -48,17 +48,17 @@ std::vector<Platform::Bus::Subscription> Korvo3DSoundPlayer::SubscribeToEvents()
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockGroupSelectionEventArgs>>()->Subscribe(
         [this](const BlockGroupSelectionEventArgs& args) {
-            const Runtime::Tower::IKorvoTower* own = _playerTower.get();
+            const Game::Tower::IKorvoTower* own = _playerTower.get();
             if (!args.Tower || args.Tower != own) return;
             Play(args.HasSelection ? _directory->GradeSelectedAudioClip : _directory->GradeDeselectedAudioClip);
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
         [this](const TowerStatusChangedEventArgs& args) {
-            if (args.IsMyTower() && args.ChangeTrigger() == Runtime::Tower::TowerStateChangeTrigger::Resize) {
+            if (args.IsMyTower() && args.ChangeTrigger() == Game::Tower::TowerStateChangeTrigger::Resize) {
                 Play(_directory->GradeRangeChangeAudioClip);
             }
         }));
     return subscriptions;
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

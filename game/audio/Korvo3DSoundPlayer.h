@@ -8,12 +8,12 @@
 #include "game/audio/api/IAudioManager.h"
 #include "game/audio/KorvoAudioDirectory.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // Plays the tower's interaction sounds as effects: hovering blocks (of any tower),
 // the user's block selections once the local character is in the world, grade
 // selections and resizes of the local player's own tower.
-class Korvo3DSoundPlayer final : public Runtime::Components::CompositeSubscriberComponent {
+class Korvo3DSoundPlayer final : public Game::World::CompositeSubscriberComponent {
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
@@ -23,9 +23,9 @@ private:
 
     std::shared_ptr<KorvoAudioDirectory> _directory;
     std::shared_ptr<IAudioManager> _audioManager;
-    std::shared_ptr<Runtime::Tower::IPlayerTower> _playerTower;
+    std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
     // Set by the local character's spawn; nothing clears it.
     bool _playerAvialable = false;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

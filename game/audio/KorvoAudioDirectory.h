@@ -4,7 +4,7 @@
 
 #include "game/audio/api/AudioClipConfig.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The game's fixed sound slots. The world-event intros, outros and themes are named
 // here for the world events; nothing in the tower plays them.
@@ -28,4 +28,4 @@ struct KorvoAudioDirectory {
     std::shared_ptr<const AudioClipConfig> RushWorldEventTheme;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -3,7 +3,7 @@
 #include "game/audio/UISoundEffect.h"
 #include "game/audio/UISoundEffectCreated.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 void SoundSystemLifetimeScope::OnEnable() {
     UISoundEffectCreated* created = UISoundEffectCreated::Current();
@@ -20,4 +20,4 @@ void SoundSystemLifetimeScope::OnDisable() {
     _listener = 0;
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -4,11 +4,11 @@
 
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The audio scope of the scenes: while enabled it injects every UI sound that starts
 // with its container, once it has one.
-class SoundSystemLifetimeScope final : public Runtime::Startup::AutoDependencyInjector {
+class SoundSystemLifetimeScope final : public Game::Startup::AutoDependencyInjector {
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -17,4 +17,4 @@ private:
     std::uint64_t _listener = 0;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -5,7 +5,7 @@
 #include "Platform/Ui/Selectable.h"
 #include "game/audio/UISoundEffectCreated.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 UISoundEffectCreated* UISoundEffectCreated::Current() {
     Platform::Engine::Engine* engine = Platform::Engine::Engine::TryCurrent();
@@ -29,4 +29,4 @@ void UISoundEffect::Handle(PlayEvent kind) {
     _audioManager->PlaySE(clip, 0.0f);
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

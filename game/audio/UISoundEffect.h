@@ -11,7 +11,7 @@
 #include "Platform/Ui/IPointerUpHandler.h"
 #include "game/audio/api/IAudioManager.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The pointer sound a button or another control carries: one kind of pointer event
 // plays its clip as an effect, while the control is enabled and interactable. It is
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<IAudioManager> _audioManager;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

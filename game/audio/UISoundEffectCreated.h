@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 class UISoundEffect;
 
@@ -35,4 +35,4 @@ private:
     std::uint64_t _lastId = 0;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 std::string VolumeController::FormatPercent(float volume) {
     const float percent = std::nearbyint(volume * 100.0f);
@@ -52,4 +52,4 @@ void VolumeController::WriteLabel(float volume) {
     if (auto* label = sliderText.Get()) label->SetText(FormatPercent(volume));
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

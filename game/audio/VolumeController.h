@@ -11,19 +11,19 @@
 #include "Platform/Ui/Slider.h"
 #include "game/startup/api/Settings/AudioType.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // One volume slider with its restore button and its percentage label, found among the
 // object's children when not set.
 class VolumeController final : public Platform::Engine::Component {
 public:
-    Runtime::Settings::AudioType AudioChannelType = Runtime::Settings::AudioType::Global;
+    Game::Startup::AudioType AudioChannelType = Game::Startup::AudioType::Global;
     Platform::Engine::ObjectHandle<Platform::Ui::Slider> slider;
     Platform::Engine::ObjectHandle<Platform::Ui::Button> restore;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> sliderText;
 
-    std::function<void(Runtime::Settings::AudioType, float)> OnVolumeChanged;
-    std::function<void(Runtime::Settings::AudioType)> OnRestore;
+    std::function<void(Game::Startup::AudioType, float)> OnVolumeChanged;
+    std::function<void(Game::Startup::AudioType)> OnRestore;
 
     float Volume() const;
     // Moves the slider without its change notification, then writes the label.
@@ -48,4 +48,4 @@ private:
     bool _bound = false;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -7,9 +7,9 @@
 #include "Platform/Log/Debug.h"
 #include "game/audio/AudioTypeName.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 
 void VolumePanel::FindControllers() {
     std::vector<VolumeController*> found = GetComponentsInChildren<VolumeController>(true);
@@ -61,9 +61,9 @@ void VolumePanel::OnConstruct() {
 std::vector<Platform::Bus::Subscription> VolumePanel::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     auto& states =
-        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
-        states, [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>,
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
+        states, [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
                        Platform::Async::CancellationToken) {
             Refresh();
             return Platform::Async::CompletedTask();
@@ -95,4 +95,4 @@ void VolumePanel::OnMixerChanged(const AudioMixerChangedEventArgs& message) {
     if (VolumeController* controller = found->second.Get()) controller->SetVolume(message.Volume());
 }
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

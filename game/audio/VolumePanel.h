@@ -12,12 +12,12 @@
 #include "game/audio/IAudioMixerService.h"
 #include "game/audio/VolumeController.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // The master slider and one slider per channel, wired to the mixer service. Every
 // slider follows the mixer messages, the master slider too: a restore of the master
 // level that does not come from its own drag moves it back.
-class VolumePanel final : public Runtime::Components::CompositeSubscriberComponent {
+class VolumePanel final : public Game::World::CompositeSubscriberComponent {
 public:
     Platform::Engine::ObjectHandle<VolumeController> globalController;
     std::vector<Platform::Engine::ObjectHandle<VolumeController>> mixersController;
@@ -35,7 +35,7 @@ private:
     void OnMixerChanged(const AudioMixerChangedEventArgs& message);
 
     std::shared_ptr<IAudioMixerService> _mixerService;
-    std::map<Runtime::Settings::AudioType, Platform::Engine::ObjectHandle<VolumeController>> _controllers;
+    std::map<Game::Startup::AudioType, Platform::Engine::ObjectHandle<VolumeController>> _controllers;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

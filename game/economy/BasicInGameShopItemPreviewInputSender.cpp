@@ -1,9 +1,9 @@
 #include "game/economy/BasicInGameShopItemPreviewInputSender.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 void BasicInGameShopItemPreviewInputSender::Construct(Platform::Di::IObjectResolver& resolver) {
-    _handler = resolver.Resolve<Runtime::Shop::IShopItemPreviewInputHandler>();
+    _handler = resolver.Resolve<Game::Shop::IShopItemPreviewInputHandler>();
 }
 
 void BasicInGameShopItemPreviewInputSender::OnBeginDrag(Platform::Ui::PointerEventData& eventData) {
@@ -22,4 +22,4 @@ void BasicInGameShopItemPreviewInputSender::OnScroll(Platform::Ui::PointerEventD
     if (_handler) _handler->OnScroll(eventData);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

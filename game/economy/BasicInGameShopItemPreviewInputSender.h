@@ -10,7 +10,7 @@
 #include "Platform/Ui/IScrollHandler.h"
 #include "game/shop/api/IShopItemPreviewInputHandler.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The screen area over the shop preview: hands its pointer drags and scrolls to the
 // preview's input handler.
@@ -30,7 +30,7 @@ public:
     void OnScroll(Platform::Ui::PointerEventData& eventData) override;
 
 private:
-    std::shared_ptr<Runtime::Shop::IShopItemPreviewInputHandler> _handler;
+    std::shared_ptr<Game::Shop::IShopItemPreviewInputHandler> _handler;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

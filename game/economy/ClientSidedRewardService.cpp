@@ -2,7 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
@@ -23,9 +23,9 @@ Task<ClientSidedRewardService::RewardOutcome> ClientSidedRewardService::GiveRewa
         co_return RewardOutcome{std::move(reward), false};
     }
     // IsValidData keeps the amount within the signed 32-bit range.
-    Task<Runtime::Backend::APIResponse<>> changing =
+    Task<Base::Results::APIResponse<>> changing =
         _economy->ChangeCurrencyAsync(reward.CurrencyType, static_cast<std::int32_t>(reward.Amount));
-    const Runtime::Backend::APIResponse<> response = co_await changing;
+    const Base::Results::APIResponse<> response = co_await changing;
     co_return RewardOutcome{std::move(reward), response.Success()};
 }
 
@@ -53,4 +53,4 @@ Task<std::vector<ClientSidedRewardService::RewardOutcome>> ClientSidedRewardServ
     co_return outcomes;
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -7,7 +7,7 @@
 #include "game/economy/api/IClientSidedRewardService.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Pays currency rewards through the economy. Item rewards are not paid here; an entry
 // whose data is invalid (no amount, an amount above the signed 32-bit range, an item
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

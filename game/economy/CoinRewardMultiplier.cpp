@@ -7,7 +7,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 namespace {
 
@@ -20,20 +20,20 @@ bool Finite(float value, const char* what) {
 
 }  // namespace
 
-float CoinRewardMultiplier::Calculate(const Runtime::World::IRoamingPlayer* player,
-                                      const Runtime::World::AttributeModifiersConfig& modifiers,
+float CoinRewardMultiplier::Calculate(const Game::World::IRoamingPlayer* player,
+                                      const Game::World::AttributeModifiersConfig& modifiers,
                                       const std::vector<std::shared_ptr<ICurrencyMultiplierProvider>>& providers) {
     float multiplier = 1.0f;
-    const Runtime::World::ICharacterAttributes* attributes = nullptr;
+    const Game::World::ICharacterAttributes* attributes = nullptr;
     if (player && player->TryGetAttributes(attributes) && attributes) {
-        const Runtime::World::CharacterAttribute* prosperity = nullptr;
+        const Game::World::CharacterAttribute* prosperity = nullptr;
         if (attributes->TryGetAttribute("Prosperity", prosperity) && prosperity &&
             Finite(prosperity->Value(), "prosperity value") &&
             Finite(modifiers.ProsperityCoinsMultiplier, "prosperity multiplier")) {
             multiplier =
                 1.0f + (prosperity->Value() > 0.0f ? std::max(modifiers.ProsperityCoinsMultiplier - 1.0f, 0.0f) : 0.0f);
         }
-        const Runtime::World::CharacterAttribute* luck = nullptr;
+        const Game::World::CharacterAttribute* luck = nullptr;
         if (attributes->TryGetAttribute("Luck", luck) && luck && Finite(luck->Value(), "luck value") &&
             Finite(modifiers.LuckCoinsMultiplier, "luck multiplier")) {
             const float share = luck->Value() * modifiers.LuckCoinsMultiplier;
@@ -56,4 +56,4 @@ std::int32_t CoinRewardMultiplier::Apply(float multiplier, std::int32_t amount) 
     return static_cast<std::int32_t>(std::clamp(rounded, lowest, highest));
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

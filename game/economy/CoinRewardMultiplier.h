@@ -8,7 +8,7 @@
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/economy/api/ICurrencyMultiplierProvider.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The coin multiplier and the multiplied amount, in single precision as the game's
 // rules compute them. Values that are not finite (remote multipliers, attributes) are
@@ -18,12 +18,12 @@ class CoinRewardMultiplier {
 public:
     // 1, plus prosperity's share when prosperity is above 0, plus luck times its factor,
     // plus every provider's addend for Coin.
-    static float Calculate(const Runtime::World::IRoamingPlayer* player,
-                           const Runtime::World::AttributeModifiersConfig& modifiers,
+    static float Calculate(const Game::World::IRoamingPlayer* player,
+                           const Game::World::AttributeModifiersConfig& modifiers,
                            const std::vector<std::shared_ptr<ICurrencyMultiplierProvider>>& providers);
     // multiplier × amount in float, widened to double, rounded half to even and clamped
     // into the signed 32-bit range (NaN gives 0).
     static std::int32_t Apply(float multiplier, std::int32_t amount);
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

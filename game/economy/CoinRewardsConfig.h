@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // How coin rewards are paid.
 struct CoinRewardsConfig {
@@ -20,4 +20,4 @@ KORVO_JSON_MEMBERS(CoinRewardsConfig,
                    Platform::Json::Member("RewardRetryDelaySeconds", &CoinRewardsConfig::RewardRetryDelaySeconds),
                    Platform::Json::Member("RewardRetryDelayFactor", &CoinRewardsConfig::RewardRetryDelayFactor))
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

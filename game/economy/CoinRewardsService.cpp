@@ -15,12 +15,12 @@
 #include "base/utils/CompositeFormat.h"
 #include "game/economy/CoinRewardMultiplier.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 namespace {
 
@@ -32,22 +32,22 @@ std::shared_ptr<T> OrDefault(std::shared_ptr<T> registered) {
 }  // namespace
 
 CoinRewardsService::CoinRewardsService(Platform::Di::IObjectResolver& resolver)
-    : _rewards(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Events::RewardEventArgs>>()),
+    : _rewards(resolver.Resolve<Platform::Bus::IPublisher<Game::World::RewardEventArgs>>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
-      _notifications(resolver.TryResolve<Runtime::Presentation::INotificationService>()),
-      _player(resolver.TryResolve<Runtime::World::IRoamingPlayer>()),
-      _texts(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _modifiers(OrDefault(resolver.TryResolve<Runtime::World::AttributeModifiersConfig>())),
+      _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
+      _player(resolver.TryResolve<Game::World::IRoamingPlayer>()),
+      _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _modifiers(OrDefault(resolver.TryResolve<Game::World::AttributeModifiersConfig>())),
       _config(OrDefault(resolver.TryResolve<CoinRewardsConfig>())),
       _multipliers(resolver.ResolveAll<ICurrencyMultiplierProvider>()) {
-    if (auto retry = resolver.TryResolve<Runtime::Retry::IRetryService>()) {
+    if (auto retry = resolver.TryResolve<Base::Retry::IRetryService>()) {
         _retry = std::move(retry);
     } else {
-        _retry = std::make_shared<Runtime::Retry::RetryService>();
+        _retry = std::make_shared<Base::Retry::RetryService>();
     }
     _subscriptions.Add(
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>, CancellationToken) {
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>, CancellationToken) {
                 _bonusTotal = 0;
                 return Platform::Async::CompletedTask();
             }));
@@ -94,27 +94,27 @@ Task<APIResponse<>> CoinRewardsService::GiveCoinRewardAsync(std::int32_t amount,
     const Platform::Engine::ObjectHandle<Platform::Engine::Transform> origin(worldOrigin);
     std::exception_ptr failure;
     try {
-        Runtime::Retry::IRetryService::Action<void> change = [this, coins](CancellationToken) {
+        Base::Retry::IRetryService::Action<void> change = [this, coins](CancellationToken) {
             return ChangeOrThrowAsync(coins);
         };
         Task<void> changing = _retry->RetryAsync<void>(std::move(change), std::max(1, _config->RewardChangeAttempts),
                                                        _config->RewardRetryDelaySeconds,
                                                        _config->RewardRetryDelayFactor, cancellationToken);
         co_await changing;
-    } catch (const Runtime::Retry::RetryExhaustedException& exhausted) {
+    } catch (const Base::Retry::RetryExhaustedException& exhausted) {
         failure = exhausted.InnerException() ? exhausted.InnerException() : std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         if (!Platform::Async::Detail::IsCancellationException(failure)) {
-            Platform::Log::Debug::LogError(Runtime::Utils::CompositeFormat::Format(
+            Platform::Log::Debug::LogError(Base::Utils::CompositeFormat::Format(
                 "CoinRewardsService: a reward of {0} coins from {1} could not be given", coins, sourceId));
         }
         co_return APIResponse<>::FromException(failure);
     }
     AddBonus(static_cast<std::int64_t>(coins) - amount);
-    _rewards->Publish(Runtime::Events::CoinRewardEventArgs(coins, origin.Get(), sourceId));
+    _rewards->Publish(Game::World::CoinRewardEventArgs(coins, origin.Get(), sourceId));
     co_return APIResponse<>::FromSuccess();
 }
 
@@ -133,8 +133,8 @@ void CoinRewardsService::AddBonus(std::int64_t bonus) {
 Task<void> CoinRewardsService::NotifyBonusCoinsAsync(CancellationToken cancellationToken) {
     if (_notifications) {
         _notifications->Success(
-            Runtime::Utils::CompositeFormat::Format(_texts->BonusCoinsRewardNotification.GetValue(), _bonusTotal),
-            Runtime::Presentation::NotificationFlags::AutoDismiss, NotificationDuration);
+            Base::Utils::CompositeFormat::Format(_texts->BonusCoinsRewardNotification.GetValue(), _bonusTotal),
+            Game::UI::NotificationFlags::AutoDismiss, NotificationDuration);
     }
     try {
         auto waiting = Platform::Async::Delay(NotificationDuration, Platform::Async::DelayType::DeltaTime,
@@ -146,4 +146,4 @@ Task<void> CoinRewardsService::NotifyBonusCoinsAsync(CancellationToken cancellat
     _bonusTotal = 0;
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

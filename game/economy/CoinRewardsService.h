@@ -22,7 +22,7 @@
 #include "base/retry/IRetryService.h"
 #include "game/economy/CoinRewardsConfig.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Turns coins earned in play into coins in the economy and announces each reward once
 // the coins are there. A failed change is tried again (the economy has already taken
@@ -50,7 +50,7 @@ public:
 
     void GiveCoinReward(std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string sourceId,
                         bool ignoreMultiplier) override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> GiveCoinRewardAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> GiveCoinRewardAsync(
         std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string sourceId, bool ignoreMultiplier,
         Platform::Async::CancellationToken cancellationToken) override;
 
@@ -62,14 +62,14 @@ private:
     Platform::Async::Task<void> NotifyBonusCoinsAsync(Platform::Async::CancellationToken cancellationToken);
     void AddBonus(std::int64_t bonus);
 
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Events::RewardEventArgs>> _rewards;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::World::RewardEventArgs>> _rewards;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::World::IRoamingPlayer> _player;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
-    std::shared_ptr<Runtime::World::AttributeModifiersConfig> _modifiers;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::World::IRoamingPlayer> _player;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
+    std::shared_ptr<Game::World::AttributeModifiersConfig> _modifiers;
     std::shared_ptr<CoinRewardsConfig> _config;
-    std::shared_ptr<Runtime::Retry::IRetryService> _retry;
+    std::shared_ptr<Base::Retry::IRetryService> _retry;
     std::vector<std::shared_ptr<ICurrencyMultiplierProvider>> _multipliers;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::int32_t _bonusTotal = 0;
@@ -77,4 +77,4 @@ private:
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

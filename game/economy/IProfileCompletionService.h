@@ -7,16 +7,16 @@
 #include "Platform/Async/Task.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Completes the signed-in student's profile on the learning platform, and holds the game
 // load while a profile still needs completing.
 class IProfileCompletionService {
 public:
     virtual ~IProfileCompletionService() = default;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> TryCompleteProfileAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> TryCompleteProfileAsync(
         std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
         Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // How in-game purchases recover.
 struct InGamePurchaseConfig {
@@ -15,4 +15,4 @@ struct InGamePurchaseConfig {
 KORVO_JSON_MEMBERS(InGamePurchaseConfig, Platform::Json::Member("RefundRetryIntervalSeconds",
                                                                 &InGamePurchaseConfig::RefundRetryIntervalSeconds))
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

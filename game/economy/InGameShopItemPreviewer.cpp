@@ -7,13 +7,13 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 #include "game/vfx/api/BaseEffect.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::Shop::BaseInGameShopItem;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Shop::BaseInGameShopItem;
 
 void InGameShopItemPreviewer::OnConstruct() {
-    _changed = Resolver().Resolve<Platform::Bus::IPublisher<Runtime::Shop::PreviewedItemChangeEventArgs>>();
+    _changed = Resolver().Resolve<Platform::Bus::IPublisher<Game::Shop::PreviewedItemChangeEventArgs>>();
 }
 
 std::vector<Platform::Bus::Subscription> InGameShopItemPreviewer::SubscribeToEvents() {
@@ -21,7 +21,7 @@ std::vector<Platform::Bus::Subscription> InGameShopItemPreviewer::SubscribeToEve
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, Platform::Async::CancellationToken) {
-            if (args->GameState() != Runtime::GameLoad::GameState::GameReady) ClearPreview();
+            if (args->GameState() != Game::Startup::GameState::GameReady) ClearPreview();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -64,7 +64,7 @@ std::int32_t InGameShopItemPreviewer::ChangePreview(std::int32_t shiftAmount) {
 void InGameShopItemPreviewer::SetPreviewingObjectsActive(bool active) {
     for (const auto& handle : activateOnPreviewing) {
         if (Platform::Engine::GameObject* object = handle.Get())
-            Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, active);
+            Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, active);
     }
 }
 
@@ -78,7 +78,7 @@ void InGameShopItemPreviewer::UpdatePreview() {
     ClearPreview();
     const auto item = GetCurrentPreviewedItem();
     if (!item) return;
-    const Runtime::Shop::SceneObjectTemplate& preview = item->GetPreview();
+    const Game::Shop::SceneObjectTemplate& preview = item->GetPreview();
     Platform::Engine::Transform* origin = previewOrigin.Get();
     if (!preview || !origin) {
         Platform::Log::Debug::LogError("InGameShopItemPreviewer: " + item->Id +
@@ -89,10 +89,10 @@ void InGameShopItemPreviewer::UpdatePreview() {
     Platform::Engine::GameObject& instance = preview(*origin);
     Resolver().InjectGameObject(instance);
     _instance = &instance;
-    Runtime::SceneObjects::SceneObjectUtils::SetLayerRecursively(
-        instance, Runtime::SceneObjects::SceneObjectUtils::LayerMaskToLayerIndex(previewLayerMask));
-    if (auto* effect = instance.GetComponent<Runtime::Vfx::BaseEffect>()) effect->Play(true, 0.0f);
-    _changed->Publish(Runtime::Shop::PreviewedItemChangeEventArgs(item, &instance, _index));
+    Base::SceneObjects::SceneObjectUtils::SetLayerRecursively(
+        instance, Base::SceneObjects::SceneObjectUtils::LayerMaskToLayerIndex(previewLayerMask));
+    if (auto* effect = instance.GetComponent<Game::Vfx::BaseEffect>()) effect->Play(true, 0.0f);
+    _changed->Publish(Game::Shop::PreviewedItemChangeEventArgs(item, &instance, _index));
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

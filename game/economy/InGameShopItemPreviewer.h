@@ -15,12 +15,12 @@ class GameObject;
 class Transform;
 }  // namespace Platform::Engine
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Shows one shop item of a list as a 3-D preview under previewOrigin, on the preview's
 // layer, its effect playing. Cleared at every game state but GameReady.
-class InGameShopItemPreviewer final : public Runtime::Components::CompositeSubscriberComponent,
-                                      public Runtime::Shop::IInGameShopItemPreviewService {
+class InGameShopItemPreviewer final : public Game::World::CompositeSubscriberComponent,
+                                      public Game::Shop::IInGameShopItemPreviewService {
 public:
     // Shown only while an item is previewed.
     std::vector<Platform::Engine::ObjectHandle<Platform::Engine::GameObject>> activateOnPreviewing;
@@ -30,10 +30,10 @@ public:
 
     Platform::Engine::GameObject* GetPreviewInstance() const override { return _instance.Get(); }
     std::int32_t ChangePreview(std::int32_t shiftAmount) override;
-    std::shared_ptr<Runtime::Shop::BaseInGameShopItem> GetCurrentPreviewedItem() const override;
+    std::shared_ptr<Game::Shop::BaseInGameShopItem> GetCurrentPreviewedItem() const override;
     void ClearPreview() override;
     void UpdatePreview() override;
-    void SetSource(std::vector<std::shared_ptr<Runtime::Shop::BaseInGameShopItem>> items,
+    void SetSource(std::vector<std::shared_ptr<Game::Shop::BaseInGameShopItem>> items,
                    std::int32_t currentIndex) override;
 
 protected:
@@ -44,11 +44,11 @@ protected:
 private:
     void SetPreviewingObjectsActive(bool active);
 
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Shop::PreviewedItemChangeEventArgs>> _changed;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Shop::PreviewedItemChangeEventArgs>> _changed;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _instance;
-    std::vector<std::shared_ptr<Runtime::Shop::BaseInGameShopItem>> _items;
+    std::vector<std::shared_ptr<Game::Shop::BaseInGameShopItem>> _items;
     bool _hasSource = false;
     std::int32_t _index = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

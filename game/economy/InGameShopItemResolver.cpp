@@ -1,8 +1,8 @@
 #include "game/economy/InGameShopItemResolver.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
-using Runtime::Shop::BaseInGameShopItem;
+using Game::Shop::BaseInGameShopItem;
 
 namespace {
 
@@ -17,9 +17,9 @@ std::shared_ptr<BaseInGameShopItem> FindIn(const std::vector<std::shared_ptr<T>>
 }  // namespace
 
 InGameShopItemResolver::InGameShopItemResolver(Platform::Di::IObjectResolver& resolver)
-    : InGameShopItemResolver(resolver.Resolve<Runtime::Shop::InGameShopsConfig>()) {}
+    : InGameShopItemResolver(resolver.Resolve<Game::Shop::InGameShopsConfig>()) {}
 
-InGameShopItemResolver::InGameShopItemResolver(std::shared_ptr<const Runtime::Shop::InGameShopsConfig> config)
+InGameShopItemResolver::InGameShopItemResolver(std::shared_ptr<const Game::Shop::InGameShopsConfig> config)
     : _config(std::move(config)) {}
 
 std::shared_ptr<BaseInGameShopItem> InGameShopItemResolver::ResolveItem(std::string_view itemId) const {
@@ -29,4 +29,4 @@ std::shared_ptr<BaseInGameShopItem> InGameShopItemResolver::ResolveItem(std::str
     return FindIn(_config->TowerDecos, itemId);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -6,18 +6,18 @@
 #include "game/shop/api/IInGameShopItemResolver.h"
 #include "game/shop/api/InGameShopsConfig.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Finds catalogue items by id in InGameShopsConfig.
-class InGameShopItemResolver final : public Runtime::Shop::IInGameShopItemResolver {
+class InGameShopItemResolver final : public Game::Shop::IInGameShopItemResolver {
 public:
     explicit InGameShopItemResolver(Platform::Di::IObjectResolver& resolver);
-    explicit InGameShopItemResolver(std::shared_ptr<const Runtime::Shop::InGameShopsConfig> config);
+    explicit InGameShopItemResolver(std::shared_ptr<const Game::Shop::InGameShopsConfig> config);
 
-    std::shared_ptr<Runtime::Shop::BaseInGameShopItem> ResolveItem(std::string_view itemId) const override;
+    std::shared_ptr<Game::Shop::BaseInGameShopItem> ResolveItem(std::string_view itemId) const override;
 
 private:
-    std::shared_ptr<const Runtime::Shop::InGameShopsConfig> _config;
+    std::shared_ptr<const Game::Shop::InGameShopsConfig> _config;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -8,23 +8,23 @@
 #include "base/results/UtcDateTime.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
-using Runtime::Shop::BaseInGameShopItem;
-using Runtime::Shop::ItemPurchaseStatus;
+using Base::Results::APIResponse;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
+using Game::Shop::BaseInGameShopItem;
+using Game::Shop::ItemPurchaseStatus;
 
 OfflineInGameItemPurchaseService::OfflineInGameItemPurchaseService(Platform::Di::IObjectResolver& resolver)
-    : _purchased(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Shop::InGameShopItemPurchasedEventArgs>>()),
+    : _purchased(resolver.Resolve<Platform::Bus::IPublisher<Game::Shop::InGameShopItemPurchasedEventArgs>>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
-      _inventory(resolver.Resolve<Runtime::Shop::IPlayerInventory>()),
-      _texts(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _profiles(resolver.Resolve<Runtime::Profile::IUserProfileManager>()),
+      _inventory(resolver.Resolve<Game::Shop::IPlayerInventory>()),
+      _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _profiles(resolver.Resolve<Game::Profile::IUserProfileManager>()),
       _config(resolver.TryResolve<InGamePurchaseConfig>()) {
     if (!_config) _config = std::make_shared<InGamePurchaseConfig>();
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
@@ -114,8 +114,8 @@ Task<APIResponse<>> OfflineInGameItemPurchaseService::PurchaseStepsAsync(std::sh
         co_await refunding;
         co_return added;
     }
-    _purchased->Publish(Runtime::Shop::InGameShopItemPurchasedEventArgs(item, item->ShopType()));
-    co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
+    _purchased->Publish(Game::Shop::InGameShopItemPurchasedEventArgs(item, item->ShopType()));
+    co_return APIResponse<>::FromSuccess(Base::Results::UtcNow());
 }
 
 Task<void> OfflineInGameItemPurchaseService::RefundAsync(std::string studentId, GameCurrencyType currency,
@@ -140,9 +140,9 @@ Task<void> OfflineInGameItemPurchaseService::RefundAsync(std::string studentId, 
     StartRetrying();
 }
 
-std::vector<Runtime::Profile::UserCurrencyData> OfflineInGameItemPurchaseService::PendingRefunds(
+std::vector<Game::Profile::UserCurrencyData> OfflineInGameItemPurchaseService::PendingRefunds(
     const std::string& studentId) const {
-    std::vector<Runtime::Profile::UserCurrencyData> pending;
+    std::vector<Game::Profile::UserCurrencyData> pending;
     if (const auto found = _pendingRefunds.find(studentId); found != _pendingRefunds.end()) pending = found->second;
     if (const auto found = _unsavedRefunds.find(studentId); found != _unsavedRefunds.end()) {
         pending.insert(pending.end(), found->second.begin(), found->second.end());
@@ -180,7 +180,7 @@ Task<void> OfflineInGameItemPurchaseService::RetryPendingRefundsAsync(std::strin
                                        Platform::Async::PlayerLoopTiming::Update, token);
             co_await waiting;
             const auto pending = _pendingRefunds[studentId];
-            std::vector<Runtime::Profile::UserCurrencyData> left;
+            std::vector<Game::Profile::UserCurrencyData> left;
             for (const auto& refund : pending) {
                 Task<APIResponse<>> refunding = _economy->ChangeCurrencyAsync(refund.CurrencyType, refund.Amount);
                 const APIResponse<> refunded = co_await refunding;
@@ -214,7 +214,7 @@ Task<void> OfflineInGameItemPurchaseService::OnGameLoadStateChanged(
         co_return;
     }
     _statuses.clear();
-    const auto* ready = dynamic_cast<const Runtime::GameLoad::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
+    const auto* ready = dynamic_cast<const Game::Startup::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
     _studentId = ready ? ready->StudentId() : std::string();
     _session = std::make_unique<CancellationTokenSource>(
         CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()}));
@@ -224,16 +224,16 @@ Task<void> OfflineInGameItemPurchaseService::OnGameLoadStateChanged(
 // The student's saved pending refunds joined with those kept in memory for them (a refund
 // that failed while another student played), then retried.
 Task<void> OfflineInGameItemPurchaseService::ResumePendingRefundsAsync(std::string studentId, CancellationToken token) {
-    Task<Runtime::Profile::UserProfileDataResult<PendingRefundsSaveData>> reading =
+    Task<Game::Profile::UserProfileDataResult<PendingRefundsSaveData>> reading =
         _profiles->TryGetDataAsync<PendingRefundsSaveData>(token);
     const auto read = co_await reading;
     token.ThrowIfCancellationRequested();
-    std::vector<Runtime::Profile::UserCurrencyData> inMemory;
+    std::vector<Game::Profile::UserCurrencyData> inMemory;
     if (const auto found = _unsavedRefunds.find(studentId); found != _unsavedRefunds.end()) {
         inMemory = std::move(found->second);
         _unsavedRefunds.erase(found);
     }
-    std::vector<Runtime::Profile::UserCurrencyData> pending;
+    std::vector<Game::Profile::UserCurrencyData> pending;
     if (read.Found && read.Data) pending = read.Data->Refunds;
     pending.insert(pending.end(), inMemory.begin(), inMemory.end());
     _pendingRefunds[studentId] = std::move(pending);
@@ -244,4 +244,4 @@ Task<void> OfflineInGameItemPurchaseService::ResumePendingRefundsAsync(std::stri
     StartRetrying();
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

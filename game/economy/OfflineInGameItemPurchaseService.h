@@ -22,7 +22,7 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/economy/InGamePurchaseConfig.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Buys shop items with in-game currency on this device: checks, pays, grants and
 // announces. Each purchase belongs to the student of the GameReady it began in: it is
@@ -30,7 +30,7 @@ namespace Runtime::Economy {
 // granted is given back; a refund that fails is kept in that student's
 // PendingRefundsSaveData and tried again, every RefundRetryIntervalSeconds while that
 // student plays and again at their next GameReady, until it goes through.
-class OfflineInGameItemPurchaseService final : public Runtime::Shop::IInGameShopItemPurchaseService,
+class OfflineInGameItemPurchaseService final : public Game::Shop::IInGameShopItemPurchaseService,
                                                public Platform::Di::IDisposable {
 public:
     // Resolves the purchase publisher, the economy collection, IPlayerInventory, the
@@ -39,23 +39,23 @@ public:
     explicit OfflineInGameItemPurchaseService(Platform::Di::IObjectResolver& resolver);
     ~OfflineInGameItemPurchaseService() override;
 
-    Runtime::Shop::ItemPurchaseStatus GetItemPurchasingStatus(
-        const Runtime::Shop::BaseInGameShopItem* item) const override;
-    PurchaseItemError CanPurchaseItem(const Runtime::Shop::BaseInGameShopItem* item,
+    Game::Shop::ItemPurchaseStatus GetItemPurchasingStatus(
+        const Game::Shop::BaseInGameShopItem* item) const override;
+    PurchaseItemError CanPurchaseItem(const Game::Shop::BaseInGameShopItem* item,
                                       std::optional<std::int32_t> customPrice) const override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryPurchaseItemAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::optional<std::int32_t> customPrice) override;
+    Platform::Async::Task<Base::Results::APIResponse<>> TryPurchaseItemAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::optional<std::int32_t> customPrice) override;
     void Dispose() override;
 
     // The refunds not yet given back to the student, as they stand now.
-    std::vector<Runtime::Profile::UserCurrencyData> PendingRefunds(const std::string& studentId) const;
+    std::vector<Game::Profile::UserCurrencyData> PendingRefunds(const std::string& studentId) const;
 
 private:
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> PurchaseStepsAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::int32_t price, std::string studentId);
+    Platform::Async::Task<Base::Results::APIResponse<>> PurchaseStepsAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::int32_t price, std::string studentId);
     Platform::Async::Task<void> RefundAsync(std::string studentId, GameCurrencyType currency, std::int32_t price);
     Platform::Async::Task<void> OnGameLoadStateChanged(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args);
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args);
     Platform::Async::Task<void> ResumePendingRefundsAsync(std::string studentId,
                                                           Platform::Async::CancellationToken token);
     Platform::Async::Task<void> RetryPendingRefundsAsync(std::string studentId,
@@ -64,25 +64,25 @@ private:
     void StartRetrying();
     bool IsCurrentStudent(const std::string& studentId) const { return _studentId && *_studentId == studentId; }
 
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Shop::InGameShopItemPurchasedEventArgs>> _purchased;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Shop::InGameShopItemPurchasedEventArgs>> _purchased;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
-    std::shared_ptr<Runtime::Shop::IPlayerInventory> _inventory;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
-    std::shared_ptr<Runtime::Profile::IUserProfileManager> _profiles;
+    std::shared_ptr<Game::Shop::IPlayerInventory> _inventory;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
+    std::shared_ptr<Game::Profile::IUserProfileManager> _profiles;
     std::shared_ptr<InGamePurchaseConfig> _config;
     Platform::Bus::SubscriptionBag _subscriptions;
 
-    std::map<const Runtime::Shop::BaseInGameShopItem*, Runtime::Shop::ItemPurchaseStatus> _statuses;
+    std::map<const Game::Shop::BaseInGameShopItem*, Game::Shop::ItemPurchaseStatus> _statuses;
     std::optional<std::string> _studentId;
     // The playing student's refunds still to give back, as their record holds them.
-    std::map<std::string, std::vector<Runtime::Profile::UserCurrencyData>> _pendingRefunds;
+    std::map<std::string, std::vector<Game::Profile::UserCurrencyData>> _pendingRefunds;
     // Refunds of a student who is not playing (the purchase outlived a switch): they join
     // that student's record at their next GameReady.
-    std::map<std::string, std::vector<Runtime::Profile::UserCurrencyData>> _unsavedRefunds;
+    std::map<std::string, std::vector<Game::Profile::UserCurrencyData>> _unsavedRefunds;
     // The current GameReady's work (resuming and retrying refunds); none outside it.
     std::unique_ptr<Platform::Async::CancellationTokenSource> _session;
     bool _retrying = false;
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -13,17 +13,17 @@
 #include "base/results/UtcDateTime.h"
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
-using Runtime::Backend::APIResponse;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
-using Runtime::Profile::BaseProfileData;
-using Runtime::Shop::BaseInGameShopItem;
+using Base::Results::APIResponse;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
+using Game::Profile::BaseProfileData;
+using Game::Shop::BaseInGameShopItem;
 
 namespace {
 
@@ -36,19 +36,19 @@ APIResponse<> Failure(const std::string& text) { return APIResponse<>::FromError
 }  // namespace
 
 PlayerInventory::PlayerInventory(Platform::Di::IObjectResolver& resolver)
-    : _items(resolver.Resolve<Runtime::Shop::IInGameShopItemResolver>()),
-      _changed(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Shop::PlayerItemsChangedEventArgs>>()),
-      _profiles(resolver.Resolve<Runtime::Profile::IUserProfileManager>()),
-      _defaults(resolver.Resolve<Runtime::Profile::DefaultUserProfileData>()),
-      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+    : _items(resolver.Resolve<Game::Shop::IInGameShopItemResolver>()),
+      _changed(resolver.Resolve<Platform::Bus::IPublisher<Game::Shop::PlayerItemsChangedEventArgs>>()),
+      _profiles(resolver.Resolve<Game::Profile::IUserProfileManager>()),
+      _defaults(resolver.Resolve<Game::Profile::DefaultUserProfileData>()),
+      _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
       _loadCompletion(std::make_shared<TaskCompletionSource<bool>>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
             return OnGameLoadStateChanged(std::move(args));
         }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Events::EntitySpawnEventArgs>>()->Subscribe(
-        [this](const Runtime::Events::EntitySpawnEventArgs& args) { OnEntitySpawn(args); }));
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>()->Subscribe(
+        [this](const Game::World::EntitySpawnEventArgs& args) { OnEntitySpawn(args); }));
 }
 
 PlayerInventory::~PlayerInventory() { Dispose(); }
@@ -83,7 +83,7 @@ std::optional<std::string> PlayerInventory::GetCanAddItemError(const BaseInGameS
     if (!item || IsBlank(item->Id)) return "Item is null or has no id.";
     // Until the student's items are in place an add could not be saved with them.
     if (!_loaded) return "The inventory has not loaded yet.";
-    if (dynamic_cast<const Runtime::Shop::CurrencyShopItem*>(item)) return std::nullopt;
+    if (dynamic_cast<const Game::Shop::CurrencyShopItem*>(item)) return std::nullopt;
     if (HasItem(item)) return "Item already exists in inventory.";
     return std::nullopt;
 }
@@ -100,7 +100,7 @@ Task<APIResponse<>> PlayerInventory::AddAsync(std::shared_ptr<BaseInGameShopItem
                                               std::optional<std::string> studentId) {
     if (const auto error = GetCanAddItemError(item.get()); error && !IsBlank(*error)) co_return Failure(*error);
     if (studentId && studentId != _studentId) co_return Failure("The inventory holds another student's items.");
-    if (const auto currency = std::dynamic_pointer_cast<Runtime::Shop::CurrencyShopItem>(item)) {
+    if (const auto currency = std::dynamic_pointer_cast<Game::Shop::CurrencyShopItem>(item)) {
         Task<APIResponse<>> changing = _economy->ChangeCurrencyAsync(currency->CurrencyType, currency->Amount);
         co_return co_await changing;
     }
@@ -109,20 +109,20 @@ Task<APIResponse<>> PlayerInventory::AddAsync(std::shared_ptr<BaseInGameShopItem
             std::logic_error("Item already exists in inventory, even though initia; check passed.")));
     }
     _owned.emplace_back(item->Id, item);
-    if (const auto equipment = std::dynamic_pointer_cast<Runtime::Shop::EquipmentShopItem>(item))
+    if (const auto equipment = std::dynamic_pointer_cast<Game::Shop::EquipmentShopItem>(item))
         GrantEquipment(equipment);
     NotifyItemsChanged(true);
-    co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
+    co_return APIResponse<>::FromSuccess(Base::Results::UtcNow());
 }
 
-void PlayerInventory::GrantEquipment(const std::shared_ptr<Runtime::Shop::EquipmentShopItem>& equipment) {
+void PlayerInventory::GrantEquipment(const std::shared_ptr<Game::Shop::EquipmentShopItem>& equipment) {
     _pendingEquipment.push_back(equipment);
     GrantPendingEquipment();
 }
 
 void PlayerInventory::GrantPendingEquipment() {
     Platform::Engine::GameObject* player = _player.Get();
-    auto* inventory = player ? player->GetComponent<Runtime::World::ICharacterItemInventory>() : nullptr;
+    auto* inventory = player ? player->GetComponent<Game::World::ICharacterItemInventory>() : nullptr;
     if (!inventory) return;
     const auto pending = std::move(_pendingEquipment);
     _pendingEquipment.clear();
@@ -138,15 +138,15 @@ void PlayerInventory::GrantPendingEquipment() {
     }
 }
 
-void PlayerInventory::OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args) {
-    if (!Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args) || !args.IsLocalPlayer()) return;
-    if (args.SpawnEventType() != Runtime::Events::EntitySpawnEventType::Spawned) return;
+void PlayerInventory::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args) {
+    if (!Game::World::EntitySpawnEventArgsExtensions::IsPlayer(args) || !args.IsLocalPlayer()) return;
+    if (args.SpawnEventType() != Game::World::EntitySpawnEventType::Spawned) return;
     _player = args.SceneObject();
     GrantPendingEquipment();
 }
 
 void PlayerInventory::NotifyItemsChanged(bool save) {
-    _changed->Publish(Runtime::Shop::PlayerItemsChangedEventArgs(this));
+    _changed->Publish(Game::Shop::PlayerItemsChangedEventArgs(this));
     if (save && _studentId) TrySaveChangedInventoryItemsAsync(*_studentId, _loadCompletion).Forget();
 }
 
@@ -184,7 +184,7 @@ Task<void> PlayerInventory::OnGameLoadStateChanged(std::shared_ptr<const GameLoa
         _studentId.reset();
         co_return;
     }
-    const auto* ready = dynamic_cast<const Runtime::GameLoad::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
+    const auto* ready = dynamic_cast<const Game::Startup::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
     _loadCompletion->TrySetCanceled();
     _loadCompletion = std::make_shared<TaskCompletionSource<bool>>();
     _load = std::make_unique<CancellationTokenSource>(
@@ -202,19 +202,19 @@ Task<void> PlayerInventory::LoadInventoryAsync(std::string studentId,
                                                CancellationToken cancellationToken) {
     std::exception_ptr failure;
     try {
-        Task<Runtime::Requests::GameInitializationResult> starting = _gameServices->InitializeAsync();
-        const Runtime::Requests::GameInitializationResult started = co_await starting;
+        Task<Base::Requests::GameInitializationResult> starting = _gameServices->InitializeAsync();
+        const Base::Requests::GameInitializationResult started = co_await starting;
         if (!started.Success()) {
             if (started.Exception()) std::rethrow_exception(started.Exception());
             throw std::runtime_error("The game services did not start");
         }
         cancellationToken.ThrowIfCancellationRequested();
         auto defaults = std::make_shared<BaseProfileData>(_defaults->BaseProfileData);
-        Task<Runtime::Profile::UserProfileDataResult<BaseProfileData>> reading =
+        Task<Game::Profile::UserProfileDataResult<BaseProfileData>> reading =
             _profiles->TryGetOrFromDefaultAsync<BaseProfileData>(
-                std::move(defaults), Runtime::Profile::DataGetFlags::Clone | Runtime::Profile::DataGetFlags::Save,
+                std::move(defaults), Game::Profile::DataGetFlags::Clone | Game::Profile::DataGetFlags::Save,
                 cancellationToken);
-        const Runtime::Profile::UserProfileDataResult<BaseProfileData> read = co_await reading;
+        const Game::Profile::UserProfileDataResult<BaseProfileData> read = co_await reading;
         cancellationToken.ThrowIfCancellationRequested();
         if (!read.Found || !read.Data) {
             throw std::runtime_error("No base profile of " + studentId + " was found or made: its items cannot load");
@@ -266,10 +266,10 @@ Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfil
         atStart[entry.CurrencyType] =
             _economy->TryGetCachedBalance(entry.CurrencyType, balance) ? std::optional(balance) : std::nullopt;
     }
-    std::vector<Runtime::Profile::UserCurrencyData> kept;
+    std::vector<Game::Profile::UserCurrencyData> kept;
     bool changed = false;
-    for (const Runtime::Profile::UserCurrencyData entry : data->Currencies) {
-        const std::string name = Runtime::GameServices::CurrencyUtils::MemberName(entry.CurrencyType);
+    for (const Game::Profile::UserCurrencyData entry : data->Currencies) {
+        const std::string name = Game::GameServices::CurrencyUtils::MemberName(entry.CurrencyType);
         if (entry.CurrencyType == GameCurrencyType::Diamond || _migrated.contains({studentId, entry.CurrencyType})) {
             changed = true;
             continue;
@@ -302,4 +302,4 @@ Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfil
     if (!saved) Platform::Log::Debug::LogError("The moved balances of " + studentId + " could not be saved yet");
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -31,7 +31,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The local student's owned shop items. Each GameReady loads them from the student's
 // BaseProfileData (moving legacy balances into the economy first); every add saves them
@@ -39,7 +39,7 @@ namespace Runtime::Economy {
 // and a save or an add meant for another student is refused, so a switch of student
 // never shows or writes another student's items. Saved ids that the catalogue does not
 // know (an item taken out of the shops, an older build) are kept in the saved list.
-class PlayerInventory final : public Runtime::Shop::IPlayerInventory, public Platform::Di::IDisposable {
+class PlayerInventory final : public Game::Shop::IPlayerInventory, public Platform::Di::IDisposable {
 public:
     static constexpr float DefaultItemPosition = 9999.0f;
 
@@ -51,14 +51,14 @@ public:
 
     Platform::Engine::GameObject* Player() const override;
     bool HasItem(std::string_view itemId) const override;
-    bool HasItem(const Runtime::Shop::BaseInGameShopItem* item) const override;
+    bool HasItem(const Game::Shop::BaseInGameShopItem* item) const override;
     bool IsLoaded() const override { return _loaded; }
     std::optional<std::string> LoadedStudentId() const override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item) override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::string studentId) override;
-    std::optional<std::string> GetCanAddItemError(const Runtime::Shop::BaseInGameShopItem* item) const override;
+    Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item) override;
+    Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::string studentId) override;
+    std::optional<std::string> GetCanAddItemError(const Game::Shop::BaseInGameShopItem* item) const override;
     void Dispose() override;
 
     // Completes when the current load has: true, or its failure (also the failure of a
@@ -70,12 +70,12 @@ public:
 
 private:
     Platform::Async::Task<void> OnGameLoadStateChanged(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args);
-    void OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args);
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args);
+    void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
     Platform::Async::Task<void> LoadInventoryAsync(
         std::string studentId, std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> completion,
         Platform::Async::CancellationToken cancellationToken);
-    Platform::Async::Task<void> TryMigrateCurrenciesAsync(std::shared_ptr<Runtime::Profile::BaseProfileData> data,
+    Platform::Async::Task<void> TryMigrateCurrenciesAsync(std::shared_ptr<Game::Profile::BaseProfileData> data,
                                                           std::string studentId,
                                                           Platform::Async::CancellationToken cancellationToken);
     void SetInventory(const std::vector<std::string>& ids);
@@ -83,21 +83,21 @@ private:
     void NotifyItemsChanged(bool save);
     Platform::Async::Task<void> TrySaveChangedInventoryItemsAsync(
         std::string studentId, std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> completion);
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> AddAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::optional<std::string> studentId);
-    void GrantEquipment(const std::shared_ptr<Runtime::Shop::EquipmentShopItem>& equipment);
+    Platform::Async::Task<Base::Results::APIResponse<>> AddAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::optional<std::string> studentId);
+    void GrantEquipment(const std::shared_ptr<Game::Shop::EquipmentShopItem>& equipment);
     void GrantPendingEquipment();
 
-    std::shared_ptr<Runtime::Shop::IInGameShopItemResolver> _items;
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Shop::PlayerItemsChangedEventArgs>> _changed;
-    std::shared_ptr<Runtime::Profile::IUserProfileManager> _profiles;
-    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> _defaults;
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
+    std::shared_ptr<Game::Shop::IInGameShopItemResolver> _items;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Shop::PlayerItemsChangedEventArgs>> _changed;
+    std::shared_ptr<Game::Profile::IUserProfileManager> _profiles;
+    std::shared_ptr<Game::Profile::DefaultUserProfileData> _defaults;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
     Platform::Bus::SubscriptionBag _subscriptions;
 
     // Owned items in the order they were added.
-    std::vector<std::pair<std::string, std::shared_ptr<Runtime::Shop::BaseInGameShopItem>>> _owned;
+    std::vector<std::pair<std::string, std::shared_ptr<Game::Shop::BaseInGameShopItem>>> _owned;
     std::vector<std::string> _unknownIds;
     bool _loaded = false;
     // The student of the current GameReady; none outside GameReady.
@@ -110,8 +110,8 @@ private:
 
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _player;
     // Equipment added before the local character spawned, handed over when it does.
-    std::vector<std::shared_ptr<Runtime::Shop::EquipmentShopItem>> _pendingEquipment;
+    std::vector<std::shared_ptr<Game::Shop::EquipmentShopItem>> _pendingEquipment;
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

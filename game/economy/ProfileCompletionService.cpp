@@ -6,22 +6,22 @@
 #include "Platform/Log/Debug.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
-using Runtime::Records::LumenspireCompleteProfileResult;
-using Runtime::Requests::GameLoadPrepareRequestInput;
-using Runtime::Requests::GameLoadPrepareRequestOutput;
+using Base::Results::APIResponse;
+using Game::PlatformData::LumenspireCompleteProfileResult;
+using Base::Requests::GameLoadPrepareRequestInput;
+using Base::Requests::GameLoadPrepareRequestOutput;
 
 ProfileCompletionService::ProfileCompletionService(Platform::Di::IObjectResolver& resolver)
-    : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
-      _database(resolver.Resolve<Runtime::Backend::IDatabaseService>()),
-      _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()),
-      _texts(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _requests(resolver.Resolve<Platform::Bus::IPublisher<Runtime::GameLoad::CompleteProfileRequestedEventArgs>>()),
-      _signUp(resolver.Resolve<Runtime::Auth::ISignUpService>()),
+    : _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()),
+      _database(resolver.Resolve<Game::PlatformData::IDatabaseService>()),
+      _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
+      _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _requests(resolver.Resolve<Platform::Bus::IPublisher<Game::Startup::CompleteProfileRequestedEventArgs>>()),
+      _signUp(resolver.Resolve<Game::Auth::ISignUpService>()),
       _prepareHandlers(resolver.Resolve<PrepareHandlers>()) {
     // Not owned by the fan-out: it only points back at this service while it lives.
     _prepareHandlers->RegisterHandler(std::shared_ptr<PrepareHandlers::Handler>(std::shared_ptr<void>(), this));
@@ -48,7 +48,7 @@ Task<bool> ProfileCompletionService::IsProfileCompleteAsync(CancellationToken ca
     const auto& data = response.Data();
     if (!data || !data->LumenspireStudent)
         throw std::runtime_error("The learning platform sent no record of student " + *studentId);
-    co_return !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(data->LumenspireStudent->PreferredName.value_or(""));
+    co_return !Base::Utils::StringUtils::IsNullOrWhiteSpace(data->LumenspireStudent->PreferredName.value_or(""));
 }
 
 Task<GameLoadPrepareRequestOutput> ProfileCompletionService::InvokeAsync(GameLoadPrepareRequestInput,
@@ -59,7 +59,7 @@ Task<GameLoadPrepareRequestOutput> ProfileCompletionService::InvokeAsync(GameLoa
         auto waiter = std::make_shared<Platform::Async::TaskCompletionSource<bool>>();
         _waiter = waiter;
         Platform::Log::Debug::Log("The student's profile needs completing; the game load waits for it");
-        _requests->Publish(Runtime::GameLoad::CompleteProfileRequestedEventArgs{});
+        _requests->Publish(Game::Startup::CompleteProfileRequestedEventArgs{});
         co_await Platform::Async::WaitWithCancellation(waiter->GetTask(), cancellation);
         cancellation.ThrowIfCancellationRequested();
         co_return GameLoadPrepareRequestOutput();
@@ -75,7 +75,7 @@ Task<APIResponse<>> ProfileCompletionService::TryCompleteProfileAsync(std::strin
     const std::optional<std::string> studentId = SignedInStudentId();
     if (!studentId) co_return APIResponse<>::FromError(_texts->StudentIdNotFoundErrorMessage.GetValue());
 
-    Runtime::Records::LumenspireCompleteProfileInput input;
+    Game::PlatformData::LumenspireCompleteProfileInput input;
     input.StudentId = studentId;
     input.Grade = std::move(grade);
     input.Subject = _gameConfig->Subject;
@@ -107,7 +107,7 @@ Task<APIResponse<>> ProfileCompletionService::TryCompleteProfileAsync(std::strin
 
 void ProfileCompletionService::Report(const std::optional<std::string>& referrerUsername, std::exception_ptr error) {
     _signUp->NotifySignUp(referrerUsername, std::move(error), "", "",
-                          Runtime::Auth::SignUpEventType::ProfileCompletion);
+                          Game::Auth::SignUpEventType::ProfileCompletion);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -18,7 +18,7 @@
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/economy/IProfileCompletionService.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Joins the game load's preparation: a student whose platform record has no preferred
 // name is asked to complete the profile (CompleteProfileRequestedEventArgs, answered by the
@@ -26,24 +26,24 @@ namespace Runtime::Profile {
 // cancelled. A profile the platform already holds as complete releases the load too.
 class ProfileCompletionService final
     : public IProfileCompletionService,
-      public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::GameLoadPrepareRequestInput,
-                                                 Runtime::Requests::GameLoadPrepareRequestOutput> {
+      public Platform::Bus::IAsyncRequestHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                 Base::Requests::GameLoadPrepareRequestOutput> {
 public:
     using PrepareHandlers =
-        Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Runtime::Requests::GameLoadPrepareRequestInput,
-                                                                Runtime::Requests::GameLoadPrepareRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                                Base::Requests::GameLoadPrepareRequestOutput>;
 
     explicit ProfileCompletionService(Platform::Di::IObjectResolver& resolver);
     ~ProfileCompletionService() override;
     ProfileCompletionService(const ProfileCompletionService&) = delete;
     ProfileCompletionService& operator=(const ProfileCompletionService&) = delete;
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryCompleteProfileAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> TryCompleteProfileAsync(
         std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
         Platform::Async::CancellationToken cancellationToken) override;
 
-    Platform::Async::Task<Runtime::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
-        Runtime::Requests::GameLoadPrepareRequestInput request,
+    Platform::Async::Task<Base::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
+        Base::Requests::GameLoadPrepareRequestInput request,
         Platform::Async::CancellationToken cancellation) override;
 
     // Whether the signed-in student may play without completing the profile first.
@@ -53,15 +53,15 @@ private:
     std::optional<std::string> SignedInStudentId() const;
     void Report(const std::optional<std::string>& referrerUsername, std::exception_ptr error);
 
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
-    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
-    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::GameLoad::CompleteProfileRequestedEventArgs>> _requests;
-    std::shared_ptr<Runtime::Auth::ISignUpService> _signUp;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::PlatformData::IDatabaseService> _database;
+    std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Startup::CompleteProfileRequestedEventArgs>> _requests;
+    std::shared_ptr<Game::Auth::ISignUpService> _signUp;
     std::shared_ptr<PrepareHandlers> _prepareHandlers;
     // Made when a load starts waiting; a completion afterwards still completes it.
     std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> _waiter;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "Platform/Engine/Transform.h"
 #include "game/economy/InGameShopItemPreviewer.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 Platform::Engine::GameObject& ShopItemPreviewContent::BuildPreviewStage(Platform::Engine::Scene& scene) {
     auto& stage = scene.CreateGameObject(PreviewerObjectName);
@@ -17,4 +17,4 @@ Platform::Engine::GameObject& ShopItemPreviewContent::BuildPreviewStage(Platform
     return stage;
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -5,7 +5,7 @@ class GameObject;
 class Scene;
 }  // namespace Platform::Engine
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The world scene's stage for shop item previews: the previewer the root scope hands out
 // as the preview service, with the origin its previews stand on.
@@ -20,4 +20,4 @@ public:
     static Platform::Engine::GameObject& BuildPreviewStage(Platform::Engine::Scene& scene);
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

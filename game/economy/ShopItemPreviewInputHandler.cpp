@@ -5,13 +5,13 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/PointerEventData.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 ShopItemPreviewInputHandler::ShopItemPreviewInputHandler(Platform::Di::IObjectResolver& resolver)
     : _resolver(&resolver) {}
 
-Runtime::Shop::IInGameShopItemPreviewService* ShopItemPreviewInputHandler::Preview() {
-    if (!_preview) _preview = _resolver->TryResolve<Runtime::Shop::IInGameShopItemPreviewService>();
+Game::Shop::IInGameShopItemPreviewService* ShopItemPreviewInputHandler::Preview() {
+    if (!_preview) _preview = _resolver->TryResolve<Game::Shop::IInGameShopItemPreviewService>();
     return _preview.get();
 }
 
@@ -32,4 +32,4 @@ void ShopItemPreviewInputHandler::OnEndDrag(Platform::Ui::PointerEventData&) { _
 
 void ShopItemPreviewInputHandler::OnScroll(Platform::Ui::PointerEventData&) {}
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -6,12 +6,12 @@
 #include "game/shop/api/IInGameShopItemPreviewService.h"
 #include "game/shop/api/IShopItemPreviewInputHandler.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Turns the previewed item about the world's up axis while the pointer drags over the
 // preview: minus the horizontal movement, in degrees. Scrolling over the preview is
 // ignored, so a scroll wheel or a trackpad over the shop never breaks its input.
-class ShopItemPreviewInputHandler final : public Runtime::Shop::IShopItemPreviewInputHandler {
+class ShopItemPreviewInputHandler final : public Game::Shop::IShopItemPreviewInputHandler {
 public:
     // The preview service is a scene component: it is looked up when first needed.
     explicit ShopItemPreviewInputHandler(Platform::Di::IObjectResolver& resolver);
@@ -24,11 +24,11 @@ public:
     bool IsDragging() const { return _dragging; }
 
 private:
-    Runtime::Shop::IInGameShopItemPreviewService* Preview();
+    Game::Shop::IInGameShopItemPreviewService* Preview();
 
     Platform::Di::IObjectResolver* _resolver;
-    std::shared_ptr<Runtime::Shop::IInGameShopItemPreviewService> _preview;
+    std::shared_ptr<Game::Shop::IInGameShopItemPreviewService> _preview;
     bool _dragging = false;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -2,21 +2,21 @@
 
 #include <stdexcept>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
-using Attributes = std::vector<Runtime::Records::StudentExtendedAttribute>;
-using Runtime::Backend::APIResponse;
+using Attributes = std::vector<Game::PlatformData::StudentExtendedAttribute>;
+using Base::Results::APIResponse;
 
 StudentAttributesService::StudentAttributesService(Platform::Di::IObjectResolver& resolver)
-    : _database(resolver.Resolve<Runtime::Backend::IDatabaseService>()),
-      _state(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
+    : _database(resolver.Resolve<Game::PlatformData::IDatabaseService>()),
+      _state(resolver.Resolve<Game::Startup::IStateContainer>()),
       _links(resolver.Resolve<Platform::Bus::IPublisher<BaseLinkRobloxUsernameEventArgs>>()) {}
 
 Platform::Async::Task<APIResponse<Attributes>> StudentAttributesService::UpdateRobloxUsernameAsync(
     std::string robloxUsername, Platform::Async::CancellationToken cancellationToken) {
-    const std::shared_ptr<Runtime::Records::LumenspireStudent> student = _state->CurrentStudent();
+    const std::shared_ptr<Game::PlatformData::LumenspireStudent> student = _state->CurrentStudent();
     if (!student || !student->StudentId) co_return APIResponse<Attributes>::FromError("No student is loaded");
-    Runtime::Records::StudentExtendedAttribute attribute;
+    Game::PlatformData::StudentExtendedAttribute attribute;
     attribute.AttributeKey = RobloxUsernameKey;
     attribute.AttributeValue = robloxUsername;
     Attributes upsert;
@@ -32,4 +32,4 @@ Platform::Async::Task<APIResponse<Attributes>> StudentAttributesService::UpdateR
     co_return APIResponse<Attributes>::FromResult(stored.value_or(Attributes{}));
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

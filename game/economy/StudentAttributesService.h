@@ -9,7 +9,7 @@
 #include "game/economy/api/IStudentAttributesService.h"
 #include "game/economy/api/LinkRobloxUsernameEventArgs.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Stores the Roblox username as a student attribute, merges the platform's answer into the
 // current student and announces the link.
@@ -17,14 +17,14 @@ class StudentAttributesService final : public IStudentAttributesService {
 public:
     explicit StudentAttributesService(Platform::Di::IObjectResolver& resolver);
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>>
+    Platform::Async::Task<Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>>
     UpdateRobloxUsernameAsync(std::string robloxUsername,
                               Platform::Async::CancellationToken cancellationToken) override;
 
 private:
-    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _state;
+    std::shared_ptr<Game::PlatformData::IDatabaseService> _database;
+    std::shared_ptr<Game::Startup::IStateContainer> _state;
     std::shared_ptr<Platform::Bus::IPublisher<BaseLinkRobloxUsernameEventArgs>> _links;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

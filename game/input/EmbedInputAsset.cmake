@@ -25,7 +25,7 @@ file(WRITE "${OUTPUT}.tmp"
 
 #include <string>
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 std::string_view KorvoInputAsset::Json() {
     static const char* const parts[] = {
@@ -38,7 +38,7 @@ ${parts}    };
     return text;
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input
 ")
 # Only a changed text touches the source, so an unchanged asset rebuilds nothing.
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

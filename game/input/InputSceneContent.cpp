@@ -10,7 +10,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/UIInputModule.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 void InputSceneContent::Build(Platform::Engine::Scene& scene,
                               std::shared_ptr<Platform::Input::InputActionAsset> actions) {
@@ -27,4 +27,4 @@ void InputSceneContent::Build(Platform::Engine::Scene& scene,
     if (actions) playerInput.SetActions(std::move(actions));
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -10,7 +10,7 @@ namespace Platform::Input {
 class InputActionAsset;
 }
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The input floor of the first scene: the UI event system with its input module, and the
 // player-input component that carries the project's action asset, its idle map current
@@ -25,4 +25,4 @@ public:
     static void Build(Platform::Engine::Scene& scene, std::shared_ptr<Platform::Input::InputActionAsset> actions);
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

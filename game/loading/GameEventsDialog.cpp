@@ -9,9 +9,9 @@
 #include "base/utils/CompositeFormat.h"
 #include "game/ui/api/RichTextEscaping.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::GameLoad::GameLoadErrorCodes;
+using Game::Startup::GameLoadErrorCodes;
 
 bool GameEventsDialog::NeedsTotalRestart(int errorCode, bool sessionExpired) {
     return sessionExpired || errorCode == GameLoadErrorCodes::UpdateCheckFailed ||
@@ -20,24 +20,24 @@ bool GameEventsDialog::NeedsTotalRestart(int errorCode, bool sessionExpired) {
 
 void GameEventsDialog::OnConstruct() {
     _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _gameManager = Resolver().Resolve<Runtime::GameLoad::IGameManager>();
-    _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>();
-    _mainAuthService = Resolver().Resolve<Runtime::Auth::IAuthenticationServiceCollection>()->GetMainAuthService();
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
+    _gameManager = Resolver().Resolve<Game::Startup::IGameManager>();
+    _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>();
+    _mainAuthService = Resolver().Resolve<Game::Auth::IAuthenticationServiceCollection>()->GetMainAuthService();
 }
 
 std::vector<Platform::Bus::Subscription> GameEventsDialog::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
         *_gameStates,
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             if (args) OnGameState(*args);
             return Platform::Async::CompletedTask();
         }));
-    subscriptions.push_back(_authStates->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
-        if (args.State == Runtime::Auth::GameAuthState::SignedIn) return;
+    subscriptions.push_back(_authStates->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
+        if (args.State == Game::Auth::GameAuthState::SignedIn) return;
         if (UIDialog* box = dialog.Get()) box->Abort(true);
     }));
     return subscriptions;
@@ -45,9 +45,9 @@ std::vector<Platform::Bus::Subscription> GameEventsDialog::SubscribeToEvents() {
 
 // The wait for the answer runs on its own, so the game-state announcement (and the load
 // that awaits it) is not held until the player answers.
-void GameEventsDialog::OnGameState(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args) {
+void GameEventsDialog::OnGameState(const Game::Startup::GameLoadStateChangeEventArgs& args) {
     UIDialog* box = dialog.Get();
-    const auto* error = dynamic_cast<const Runtime::GameLoad::GameLoadErrorEventArgs*>(&args);
+    const auto* error = dynamic_cast<const Game::Startup::GameLoadErrorEventArgs*>(&args);
     if (!error) {
         if (box) box->Abort(true);
         return;
@@ -58,7 +58,7 @@ void GameEventsDialog::OnGameState(const Runtime::GameLoad::GameLoadStateChangeE
     UIDialogOptions options;
     options.title = blocked ? _localization->AppUserBlockedPopupTitle.GetValue()
                             : _localization->FailedToLoadGameDialogTitle.GetValue();
-    options.content = Runtime::Utils::CompositeFormat::Format("{0}\n\nError Code: <color=red>{1}</color>",
+    options.content = Base::Utils::CompositeFormat::Format("{0}\n\nError Code: <color=red>{1}</color>",
                                                               RichTextEscaping::Escape(error->ErrorMessage()), code);
     if (!blocked) options.yesButton = DialogButtonContent(_localization->ReloadGameButtonContent.GetValue());
     ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog>(this), std::move(options),
@@ -75,9 +75,9 @@ Platform::Async::Task<void> GameEventsDialog::ShowErrorAsync(Platform::Engine::O
     const UIDialogResult result = co_await showing;
     owner = self.Get();
     if (result != UIDialogResult::Yes || !owner) co_return;
-    std::shared_ptr<Runtime::GameLoad::IGameManager> manager = owner->_gameManager;
+    std::shared_ptr<Game::Startup::IGameManager> manager = owner->_gameManager;
     Platform::Async::Task<void> retry = manager->RetryFailedGameLoadAsync(totalRestart);
     co_await retry;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

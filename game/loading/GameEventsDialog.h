@@ -12,14 +12,14 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The load-error dialog with its reload button, a message box of its own outside the
 // queue. A newer error replaces the text in place (the older wait ends Abort, so one Yes
 // retries once); any other game state or a sign-in state but SignedIn closes it at once.
 // A blocked student (1004) gets no button. The error's message comes from outside (a
 // server, an exception) and is shown as typed.
-class GameEventsDialog : public Runtime::Components::CompositeSubscriberComponent {
+class GameEventsDialog : public Game::World::CompositeSubscriberComponent {
 public:
     Platform::Engine::ObjectHandle<UIDialog> dialog;
 
@@ -32,15 +32,15 @@ protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
 private:
-    void OnGameState(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args);
+    void OnGameState(const Game::Startup::GameLoadStateChangeEventArgs& args);
     static Platform::Async::Task<void> ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog> self,
                                                       UIDialogOptions options, bool totalRestart);
 
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>> _gameStates;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<Runtime::GameLoad::IGameManager> _gameManager;
-    std::shared_ptr<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>> _authStates;
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> _mainAuthService;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStates;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Startup::IGameManager> _gameManager;
+    std::shared_ptr<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>> _authStates;
+    std::shared_ptr<Game::Auth::IAuthenticationService> _mainAuthService;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

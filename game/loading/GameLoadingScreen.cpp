@@ -4,10 +4,10 @@
 #include "Platform/Tween/TweenManager.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::Auth::GameAuthState;
-using Runtime::GameLoad::GameState;
+using Game::Auth::GameAuthState;
+using Game::Startup::GameState;
 
 GameLoadingScreen::View GameLoadingScreen::ViewFor(GameState state, GameAuthState authState, bool mobile) {
     View view;
@@ -29,11 +29,11 @@ void GameLoadingScreen::Awake() {
 
 void GameLoadingScreen::OnConstruct() {
     _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
-    _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>();
-    _authStateContainer = Resolver().Resolve<Runtime::Auth::IGameAuthStateContainer>();
-    _authServices = Resolver().Resolve<Runtime::Auth::IAuthenticationServiceCollection>();
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>();
+    _authStateContainer = Resolver().Resolve<Game::Auth::IGameAuthStateContainer>();
+    _authServices = Resolver().Resolve<Game::Auth::IAuthenticationServiceCollection>();
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     if (_buttonBound) return;
     _buttonBound = true;
     if (Platform::Ui::Button* button = logOutButton.Get()) button->GetOnClick().AddListener([this] { OnLogOut(); });
@@ -41,15 +41,15 @@ void GameLoadingScreen::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> GameLoadingScreen::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
         *_gameStates,
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>,
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             Refresh();
             return Platform::Async::CompletedTask();
         }));
     subscriptions.push_back(
-        _authStates->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs&) { Refresh(); }));
+        _authStates->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs&) { Refresh(); }));
     return subscriptions;
 }
 
@@ -63,7 +63,7 @@ void GameLoadingScreen::Refresh() {
     if (!_stateContainer || !_authStateContainer) return;
     const GameState state = _stateContainer->GameState();
     const View view =
-        ViewFor(state, _authStateContainer->GameAuthState(), Runtime::Utils::ApplicationUtility::IsMobilePlatform());
+        ViewFor(state, _authStateContainer->GameAuthState(), Base::Utils::ApplicationUtility::IsMobilePlatform());
     if (Platform::Engine::GameObject* visual = loadingVisual.Get()) visual->SetActive(view.LoadingVisual);
     if (Platform::Engine::GameObject* panel = helpPanel.Get()) panel->SetActive(view.HelpPanel);
     if (Platform::Ui::Button* button = logOutButton.Get()) button->GetGameObject().SetActive(view.LogOutButton);
@@ -100,4 +100,4 @@ void GameLoadingScreen::OnLogOut() {
     if (_authServices) _authServices->SignOut(false);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -16,14 +16,14 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The full-screen blocking screen over everything until the game is ready. It follows
 // the game state and the sign-in state: it covers the screen at once in every state
 // but GameReady, when it fades out, and covers it again at once when a reload leaves
 // GameReady. The loading animation's texture is released while the game runs and made
 // again when the screen comes back.
-class GameLoadingScreen : public Runtime::Components::CompositeSubscriberComponent {
+class GameLoadingScreen : public Game::World::CompositeSubscriberComponent {
 public:
     Platform::Engine::ObjectHandle<Platform::Ui::CanvasGroup> blockingUI;
     float fadeDuration = 1.0f;
@@ -39,7 +39,7 @@ public:
         bool HelpPanel = false;
         bool LogOutButton = false;
     };
-    static View ViewFor(Runtime::GameLoad::GameState state, Runtime::Auth::GameAuthState authState, bool mobile);
+    static View ViewFor(Game::Startup::GameState state, Game::Auth::GameAuthState authState, bool mobile);
 
     // Makes the screen follow the current states; run on every message of either.
     void Refresh();
@@ -54,13 +54,13 @@ private:
     void Fade(bool visible, bool instant);
     void OnLogOut();
 
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>> _gameStates;
-    std::shared_ptr<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>> _authStates;
-    std::shared_ptr<Runtime::Auth::IGameAuthStateContainer> _authStateContainer;
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStates;
+    std::shared_ptr<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>> _authStates;
+    std::shared_ptr<Game::Auth::IGameAuthStateContainer> _authStateContainer;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
     std::shared_ptr<Platform::Tween::Tween> _currentTween;
     bool _buttonBound = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class Sprite;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The loading screen's colours and sizes, in one place until art ships. Sizes are in units
 // of the 1920 x 1080 canvas. The backdrop is opaque, so every colour drawn on it is the
@@ -53,4 +53,4 @@ struct LoadingScreenLooks {
     static std::shared_ptr<Platform::Ui::Sprite> BackdropGradient();
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/Time.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 float LoadingSpinner::DotAlpha(double time, int index, int count, float period, float dimAlpha) {
     if (count <= 0) return 1.0f;
@@ -37,4 +37,4 @@ void LoadingSpinner::Paint() {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

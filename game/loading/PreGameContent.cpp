@@ -24,7 +24,7 @@
 #include "game/loading/LoadingScreenLooks.h"
 #include "game/loading/LoadingSpinner.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -80,7 +80,7 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
     RectTransform& ring = Anchored(visual, "Spinner", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -Looks::SpinnerSize.y / 2.0f},
                                    Looks::SpinnerSize);
     auto* spinner = ring.GetGameObject().AddComponent<LoadingSpinner>();
-    const auto dotLook = Runtime::Hud::HudLooks::Circle(Looks::Spinner);
+    const auto dotLook = Game::Hud::HudLooks::Circle(Looks::Spinner);
     const float radius = (Looks::SpinnerSize.x - Looks::DotSize) / 2.0f;
     for (int i = 0; i < Looks::SpinnerDots; ++i) {
         // Clockwise from the top, as a clock's hand runs.
@@ -97,7 +97,7 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
     RectTransform& caption = Anchored(visual, "Caption", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
                                       {Looks::SpinnerSize.x * 3.0f, Looks::CaptionSize * 1.5f});
     Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter,
-         Runtime::Hud::HudLooks::Text);
+         Game::Hud::HudLooks::Text);
     return visual.GetGameObject();
 }
 
@@ -107,7 +107,7 @@ Platform::Engine::GameObject& BuildHelpPanel(RectTransform& root) {
     RectTransform& panel =
         Anchored(root, "HelpPanel", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, Looks::HelpPanelBottom}, Looks::HelpPanelSize);
     auto* plate = panel.GetGameObject().AddComponent<Platform::Ui::Image>();
-    plate->SetSprite(Runtime::Hud::HudLooks::RoundedPanel(Looks::HelpPanelSize, Looks::CornerRadius, Looks::Panel));
+    plate->SetSprite(Game::Hud::HudLooks::RoundedPanel(Looks::HelpPanelSize, Looks::CornerRadius, Looks::Panel));
     plate->SetRaycastTarget(false);
     constexpr float Margin = 32.0f;
     RectTransform& title = Platform::Ui::UIObjects::Create("Title", panel);
@@ -116,7 +116,7 @@ Platform::Engine::GameObject& BuildHelpPanel(RectTransform& root) {
     title.SetPivot({0.5f, 1.0f});
     title.SetOffsetMin({Margin, -Margin - Looks::TitleSize * 1.25f});
     title.SetOffsetMax({-Margin, -Margin / 2.0f});
-    Text(title, "Need a hand?", Looks::TitleSize, Platform::Ui::TextAnchor::MiddleLeft, Runtime::Hud::HudLooks::Text);
+    Text(title, "Need a hand?", Looks::TitleSize, Platform::Ui::TextAnchor::MiddleLeft, Game::Hud::HudLooks::Text);
     RectTransform& body = Platform::Ui::UIObjects::Create("Message", panel);
     body.SetAnchorMin({0.0f, 0.0f});
     body.SetAnchorMax({1.0f, 1.0f});
@@ -125,7 +125,7 @@ Platform::Engine::GameObject& BuildHelpPanel(RectTransform& root) {
     Text(body,
          "Loading can take a minute on a slow connection. If it seems stuck, check that you are online, "
          "or log out and sign in again. Your teacher can help too.",
-         Looks::BodySize, Platform::Ui::TextAnchor::UpperLeft, Runtime::Hud::HudLooks::QuietText)
+         Looks::BodySize, Platform::Ui::TextAnchor::UpperLeft, Game::Hud::HudLooks::QuietText)
         ->SetEnableWordWrapping(true);
     return panel.GetGameObject();
 }
@@ -136,12 +136,12 @@ Platform::Ui::Button& BuildLogOutButton(RectTransform& root) {
     RectTransform& rect = Anchored(root, "LogOutButton", {1.0f, 0.0f}, {1.0f, 0.0f},
                                    {-Looks::LogOutInset.x, Looks::LogOutInset.y}, Looks::LogOutSize);
     auto* look = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    look->SetSprite(Runtime::Hud::HudLooks::RoundedPanel(Looks::LogOutSize, Looks::LogOutSize.y / 2.0f, Looks::LogOut));
+    look->SetSprite(Game::Hud::HudLooks::RoundedPanel(Looks::LogOutSize, Looks::LogOutSize.y / 2.0f, Looks::LogOut));
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
     RectTransform& text = Platform::Ui::UIObjects::Create("Text", rect);
     Platform::Ui::UIObjects::Stretch(text);
-    Text(text, "Log Out", Looks::ButtonSize, Platform::Ui::TextAnchor::MiddleCenter, Runtime::Hud::HudLooks::Text);
+    Text(text, "Log Out", Looks::ButtonSize, Platform::Ui::TextAnchor::MiddleCenter, Game::Hud::HudLooks::Text);
     return *button;
 }
 
@@ -160,7 +160,7 @@ Platform::Engine::GameObject& PreGameContent::BuildGameLoadingScreen(Platform::U
     RectTransform& halo = Anchored(root, "Halo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, Looks::SpinnerRaise},
                                    {Looks::HaloSize, Looks::HaloSize});
     auto* haloImage = halo.GetGameObject().AddComponent<Platform::Ui::Image>();
-    haloImage->SetSprite(Runtime::Hud::HudLooks::Circle(Looks::Halo));
+    haloImage->SetSprite(Game::Hud::HudLooks::Circle(Looks::Halo));
     haloImage->SetRaycastTarget(false);
 
     Platform::Engine::GameObject& visual = BuildLoadingVisual(root);
@@ -222,4 +222,4 @@ Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
     return popup.GetGameObject();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct PopupAnimationConfig;
 
@@ -35,4 +35,4 @@ public:
                                                                std::shared_ptr<const PopupAnimationConfig> animation);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

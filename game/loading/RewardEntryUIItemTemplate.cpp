@@ -3,19 +3,19 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void RewardEntryUIItemTemplate::Construct(Platform::Di::IObjectResolver& resolver) {
-    Construct(resolver.TryResolve<Runtime::Economy::RewardsVisualDataDatabase>());
+    Construct(resolver.TryResolve<Game::Economy::RewardsVisualDataDatabase>());
 }
 
 void RewardEntryUIItemTemplate::Construct(
-    std::shared_ptr<const Runtime::Economy::RewardsVisualDataDatabase> rewardsVisualDataDatabase) {
+    std::shared_ptr<const Game::Economy::RewardsVisualDataDatabase> rewardsVisualDataDatabase) {
     _rewardsVisualData = std::move(rewardsVisualDataDatabase);
 }
 
-void RewardEntryUIItemTemplate::Repaint(const Runtime::Economy::GameRewardEntry& entry) {
-    std::shared_ptr<const Runtime::Economy::RewardVisualData> looks;
+void RewardEntryUIItemTemplate::Repaint(const Game::Economy::GameRewardEntry& entry) {
+    std::shared_ptr<const Game::Economy::RewardVisualData> looks;
     if (_rewardsVisualData) _rewardsVisualData->TryGetVisualDataForReward(entry, looks);
     if (Platform::Ui::Image* icon = rewardIconImage.Get()) icon->SetSprite(looks ? looks->RewardIcon : nullptr);
     if (Platform::Ui::Label* amount = rewardAmountText.Get()) {
@@ -29,4 +29,4 @@ void RewardEntryUIItemTemplate::SetVisible(bool visible) {
     if (Platform::Engine::GameObject* shown = view.Get()) shown->SetActive(visible);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

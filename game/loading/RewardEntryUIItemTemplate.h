@@ -11,7 +11,7 @@
 #include "game/economy/api/GameRewardEntry.h"
 #include "game/economy/api/RewardsVisualDataDatabase.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // One reward in a row: its icon and its amount. A reward without looks of its own
 // shows no icon and keeps the text's colour.
@@ -22,13 +22,13 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Label> rewardAmountText;
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
-    void Construct(std::shared_ptr<const Runtime::Economy::RewardsVisualDataDatabase> rewardsVisualDataDatabase);
+    void Construct(std::shared_ptr<const Game::Economy::RewardsVisualDataDatabase> rewardsVisualDataDatabase);
 
-    void Repaint(const Runtime::Economy::GameRewardEntry& entry);
+    void Repaint(const Game::Economy::GameRewardEntry& entry);
     void SetVisible(bool visible);
 
 private:
-    std::shared_ptr<const Runtime::Economy::RewardsVisualDataDatabase> _rewardsVisualData;
+    std::shared_ptr<const Game::Economy::RewardsVisualDataDatabase> _rewardsVisualData;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

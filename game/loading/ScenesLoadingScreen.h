@@ -9,11 +9,11 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/startup/api/Startup/IProgressWithText.h"
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // The progress bar and text shown while the game's scenes load, before any service
 // exists. It also logs each new text, so a server's log shows the start-up's progress.
-class ScenesLoadingScreen : public Platform::Engine::Component, public Runtime::Startup::IProgressWithText<float> {
+class ScenesLoadingScreen : public Platform::Engine::Component, public Game::Startup::IProgressWithText<float> {
 public:
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> layoutRoot;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> label;
@@ -31,4 +31,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

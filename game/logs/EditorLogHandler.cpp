@@ -2,7 +2,7 @@
 
 #include "game/logs/ErrorReports/SentryOptions.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 EditorLogHandler::EditorLogHandler(std::shared_ptr<IErrorReportClient> client, UtcTimeSource clock)
     : BaseLogHandler(std::move(client), std::move(clock)) {
@@ -16,4 +16,4 @@ void EditorLogHandler::OnConstruct() {
     _captureInEditor = options && options->CaptureInEditor;
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -4,7 +4,7 @@
 
 #include "game/logs/api/BaseLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The handler inside the authoring editor: no prefix, and it reports only once the root
 // scope has given it the error-reporting options asset with CaptureInEditor on. Until
@@ -26,4 +26,4 @@ private:
     std::atomic<bool> _captureInEditor{false};
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

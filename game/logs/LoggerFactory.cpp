@@ -4,7 +4,7 @@
 #include "game/logs/EditorLogHandler.h"
 #include "game/logs/ServerLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 LoggerFactory::LoggerFactory(LoggerFactoryOptions options, std::shared_ptr<IErrorReportClient> client,
                              UtcTimeSource clock)
@@ -33,4 +33,4 @@ std::shared_ptr<BaseLogHandler> LoggerFactory::CreatePlatformLogger(const Logger
     return std::make_shared<ClientLogHandler>(std::move(client), std::move(clock));
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -8,7 +8,7 @@
 #include "game/logs/LoggerFactoryOptions.h"
 #include "game/logs/api/UtcTimeSource.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Makes the one log handler of the run on first use and keeps it to the end of the run:
 // the editor's handler inside the editor, else the server's on a server build, else the
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<BaseLogHandler> _logger;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // What the run is, as the composition root knows it: running inside the authoring
 // editor, and whether this is a dedicated-server build (the program runs in batch mode).
@@ -9,4 +9,4 @@ struct LoggerFactoryOptions {
     bool IsServerBuild = false;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

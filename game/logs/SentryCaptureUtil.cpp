@@ -2,7 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 SentryCaptureUtil::SentryCaptureUtil(std::shared_ptr<IErrorReportClient> client, bool isEditor)
     : _client(std::move(client)), _isEditor(isEditor) {}
@@ -24,4 +24,4 @@ void SentryCaptureUtil::CaptureUserFeedback(const std::string& message, const st
     _client->CaptureUserFeedback(std::move(feedback));
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

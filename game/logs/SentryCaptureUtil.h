@@ -5,7 +5,7 @@
 
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // User feedback for the feedback service. Inside the editor it is only logged.
 class SentryCaptureUtil {
@@ -22,4 +22,4 @@ private:
     const bool _isEditor;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -3,7 +3,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 void SentryRuntimeConfiguration::Configure(std::shared_ptr<IErrorReportClient> client, LoggerFactory& loggers) {
     _client = std::move(client);
@@ -34,4 +34,4 @@ void SentryRuntimeConfiguration::SetUserId(const std::string& userId, const std:
     _client->SetUser(std::move(user));
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

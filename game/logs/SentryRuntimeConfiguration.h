@@ -6,7 +6,7 @@
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
 #include "game/logs/LoggerFactory.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The run-time hooks of the error-reporting client, and the report user. The root scope
 // registers the one instance; the analytics subscriber calls SetUserId at sign-in.
@@ -24,4 +24,4 @@ private:
     std::shared_ptr<IErrorReportClient> _client;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -3,9 +3,9 @@
 #include "Platform/Bus/Interfaces.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
-using Runtime::Events::GameEnvironmentInitializedEventArgs;
+using Game::World::GameEnvironmentInitializedEventArgs;
 
 ServerLogHandler::ServerLogHandler(std::shared_ptr<IErrorReportClient> client, UtcTimeSource clock)
     : BaseLogHandler(std::move(client), std::move(clock)) {
@@ -29,4 +29,4 @@ void ServerLogHandler::OnConstruct() {
         });
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

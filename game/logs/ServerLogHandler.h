@@ -3,7 +3,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "game/logs/api/BaseLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The handler of the dedicated server: always reports, and once the hosted game-services
 // backend has started, tags every report "server" with its environment name.
@@ -27,4 +27,4 @@ private:
     Platform::Bus::Subscription _environmentSubscription;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

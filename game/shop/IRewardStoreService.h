@@ -15,7 +15,7 @@
 #include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
 #include "game/platformdata/api/StoreItemMetadata.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The answer of a Robux redemption: the message is what the student is shown on failure.
 struct RobuxPurchaseResult {
@@ -32,19 +32,19 @@ public:
     // Once the order has gone out its answer is awaited and announced whatever the token
     // says: the platform may have charged it. Cancelled before that, nothing is sent.
     virtual Platform::Async::Task<
-        Runtime::Backend::DatabaseResponse<Runtime::Store::PurchaseLumenspireStoreItemsQueryData>>
-    PurchaseLumenspireStoreItemsAsync(std::vector<Runtime::Store::CartItem> cartItems,
-                                      Runtime::Records::PlatformCurrency currency,
-                                      std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata,
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
+    PurchaseLumenspireStoreItemsAsync(std::vector<Game::PlatformData::CartItem> cartItems,
+                                      Game::PlatformData::PlatformCurrency currency,
+                                      std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata,
                                       Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<RobuxPurchaseResult> PurchaseRobuxAsync(
-        std::int32_t amount, Runtime::Economy::GameCurrencyType currency, std::string robloxUsername,
+        std::int32_t amount, Game::Economy::GameCurrencyType currency, std::string robloxUsername,
         Platform::Async::CancellationToken cancellationToken) = 0;
     // How many Robux a sum of the currency buys, in whole bundles. Throws std::out_of_range
     // when the currency has no bundle price.
-    virtual std::int32_t GetRobuxAmount(std::int32_t price, Runtime::Economy::GameCurrencyType currency) const = 0;
+    virtual std::int32_t GetRobuxAmount(std::int32_t price, Game::Economy::GameCurrencyType currency) const = 0;
     // The Roblox pass price that yields that many Robux.
     virtual std::int32_t GetRobuxPassPrice(std::int32_t robuxAmount) const = 0;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -4,14 +4,14 @@
 #include "game/platformdata/api/StoreItem.h"
 #include "game/ui/api/Dialogs/UIDialogResult.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // Asks the student to confirm a prize purchase; a newer request aborts the one open.
 class IShopConfirmBuyPopup {
 public:
     virtual ~IShopConfirmBuyPopup() = default;
 
-    virtual Platform::Async::Task<Runtime::UI::UIDialogResult> ShowForItemAsync(Runtime::Store::StoreItem item) = 0;
+    virtual Platform::Async::Task<Game::UI::UIDialogResult> ShowForItemAsync(Game::PlatformData::StoreItem item) = 0;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

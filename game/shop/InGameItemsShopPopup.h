@@ -5,13 +5,13 @@
 #include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
 #include "game/ui/api/Tabs/BaseTabViewPopup.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The tabbed popup of the shops that sell in-game items; a purchase closes it.
-class InGameItemsShopPopup : public Runtime::UI::BaseTabViewPopup {
+class InGameItemsShopPopup : public Game::UI::BaseTabViewPopup {
 protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
-    virtual void OnItemPurchased(const Runtime::Shop::InGameShopItemPurchasedEventArgs& args);
+    virtual void OnItemPurchased(const Game::Shop::InGameShopItemPurchasedEventArgs& args);
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

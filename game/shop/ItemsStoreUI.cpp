@@ -1,25 +1,25 @@
 #include "game/shop/ItemsStoreUI.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 void ItemsStoreUI::OnConstruct() {
     if (Popup) {
-        Popup->onShow.AddListener([this] { SetShopToggleActive(Runtime::Shop::InGameShopType::Robux); });
+        Popup->onShow.AddListener([this] { SetShopToggleActive(Game::Shop::InGameShopType::Robux); });
         Popup->onHide.AddListener([this] {
             if (_currentView) _currentView->CleanUp();
         });
     }
-    for (const Runtime::UI::InGameShopTabToggle& tab : shopToggles) {
+    for (const Game::UI::InGameShopTabToggle& tab : shopToggles) {
         if (!tab.Toggle) continue;
-        const Runtime::Shop::InGameShopType shopType = tab.ShopType;
+        const Game::Shop::InGameShopType shopType = tab.ShopType;
         tab.Toggle->GetOnValueChanged().AddListener([this, shopType](bool isOn) {
             if (isOn) SetShopToggleActive(shopType);
         });
     }
 }
 
-void ItemsStoreUI::SetShopToggleActive(Runtime::Shop::InGameShopType shopType) {
-    for (const Runtime::UI::InGameShopTabToggle& tab : shopToggles) {
+void ItemsStoreUI::SetShopToggleActive(Game::Shop::InGameShopType shopType) {
+    for (const Game::UI::InGameShopTabToggle& tab : shopToggles) {
         const bool match = tab.ShopType == shopType;
         if (match) _currentView = tab.View;
         // Switching a toggle on raises its handler again, so the chosen view may be painted
@@ -29,8 +29,8 @@ void ItemsStoreUI::SetShopToggleActive(Runtime::Shop::InGameShopType shopType) {
     }
 }
 
-void ItemsStoreUI::SetOnPrizeBuyClicked(std::function<void(Runtime::Store::StoreItem)> handler) {
+void ItemsStoreUI::SetOnPrizeBuyClicked(std::function<void(Game::PlatformData::StoreItem)> handler) {
     if (prizesShop) prizesShop->OnBuyClicked.AddListener(std::move(handler));
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

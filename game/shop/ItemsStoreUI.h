@@ -9,26 +9,26 @@
 #include "game/ui/api/UIPopup.h"
 #include "game/shop/PrizesShop.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The gift shop popup: a Robux tab and a prize tab; it always opens on the Robux tab.
-class ItemsStoreUI : public Runtime::Components::CompositeSubscriberComponent {
+class ItemsStoreUI : public Game::World::CompositeSubscriberComponent {
 public:
-    Runtime::UI::UIPopup* Popup = nullptr;
+    Game::UI::UIPopup* Popup = nullptr;
     PrizesShop* prizesShop = nullptr;
-    std::vector<Runtime::UI::InGameShopTabToggle> shopToggles;
+    std::vector<Game::UI::InGameShopTabToggle> shopToggles;
 
     // Switches the matching tab on and every other off, painting or cleaning each.
-    void SetShopToggleActive(Runtime::Shop::InGameShopType shopType);
-    void SetOnPrizeBuyClicked(std::function<void(Runtime::Store::StoreItem)> handler);
-    Runtime::Shop::IInGameItemsShopView* CurrentView() const { return _currentView; }
+    void SetShopToggleActive(Game::Shop::InGameShopType shopType);
+    void SetOnPrizeBuyClicked(std::function<void(Game::PlatformData::StoreItem)> handler);
+    Game::Shop::IInGameItemsShopView* CurrentView() const { return _currentView; }
 
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override { return {}; }
 
 private:
-    Runtime::Shop::IInGameItemsShopView* _currentView = nullptr;
+    Game::Shop::IInGameItemsShopView* _currentView = nullptr;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

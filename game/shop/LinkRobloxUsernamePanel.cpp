@@ -7,15 +7,15 @@
 #include "base/utils/StringUtils.h"
 #include "game/ui/api/UIComponentExtension.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
 void LinkRobloxUsernamePanel::OnConstruct() {
-    _attributes = Resolver().Resolve<Runtime::Profile::IStudentAttributesService>();
-    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _attributes = Resolver().Resolve<Game::Profile::IStudentAttributesService>();
+    _notifications = Resolver().Resolve<Game::UI::INotificationService>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     if (robloxUsername) {
         robloxUsername->GetOnValueChanged().AddListener([this](const std::string&) {
             if (submitButton) submitButton->SetInteractable(!_loading && CanSubmit());
@@ -26,7 +26,7 @@ void LinkRobloxUsernamePanel::OnConstruct() {
 }
 
 bool LinkRobloxUsernamePanel::CanSubmit() const {
-    return robloxUsername && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(robloxUsername->GetText());
+    return robloxUsername && !Base::Utils::StringUtils::IsNullOrWhiteSpace(robloxUsername->GetText());
 }
 
 void LinkRobloxUsernamePanel::ResetPanel() {
@@ -37,9 +37,9 @@ void LinkRobloxUsernamePanel::ResetPanel() {
 void LinkRobloxUsernamePanel::SetLoading(bool loading) {
     _loading = loading;
     if (errorText) errorText->SetText("");
-    Runtime::UI::UIComponentExtension::SetActiveIfChanged(loadingContainer, loading);
+    Game::UI::UIComponentExtension::SetActiveIfChanged(loadingContainer, loading);
     if (submitButton) {
-        Runtime::UI::UIComponentExtension::SetActiveIfChanged(&submitButton->GetGameObject(), !loading);
+        Game::UI::UIComponentExtension::SetActiveIfChanged(&submitButton->GetGameObject(), !loading);
         submitButton->SetInteractable(!loading && CanSubmit());
     }
 }
@@ -64,7 +64,7 @@ Task<void> LinkRobloxUsernamePanel::Submit(LinkRobloxUsernamePanel* self, Cancel
         self->SetLoading(false);
         if (response.Success()) {
             notifications->Success(localization->LinkRobloxUsernameSuccess.GetValue(),
-                                   Runtime::Presentation::NotificationFlags::AutoDismiss, std::nullopt);
+                                   Game::UI::NotificationFlags::AutoDismiss, std::nullopt);
         } else if (self->errorText) {
             self->errorText->SetText(response.Error().value_or(""));
         }
@@ -75,4 +75,4 @@ Task<void> LinkRobloxUsernamePanel::Submit(LinkRobloxUsernamePanel* self, Cancel
     }
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

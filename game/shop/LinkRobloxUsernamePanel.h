@@ -14,13 +14,13 @@
 #include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/economy/api/IStudentAttributesService.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // Stores the Roblox username the student types on the platform record. The attributes
 // service announces the new name; the Robux shop shows it from that announcement.
-class LinkRobloxUsernamePanel : public Runtime::Components::CompositeSubscriberComponent {
+class LinkRobloxUsernamePanel : public Game::World::CompositeSubscriberComponent {
 public:
-    Runtime::UI::ExtendedInputField* robloxUsername = nullptr;
+    Game::UI::ExtendedInputField* robloxUsername = nullptr;
     Platform::Ui::Label* errorText = nullptr;
     Platform::Ui::Button* submitButton = nullptr;
     Platform::Engine::GameObject* loadingContainer = nullptr;
@@ -38,10 +38,10 @@ private:
     static Platform::Async::Task<void> Submit(LinkRobloxUsernamePanel* self, Platform::Async::CancellationToken life);
     void SetLoading(bool loading);
 
-    std::shared_ptr<Runtime::Profile::IStudentAttributesService> _attributes;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Profile::IStudentAttributesService> _attributes;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
     bool _loading = false;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -5,27 +5,27 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/ui/api/UIComponentExtension.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
 void PrizesShop::OnConstruct() {
-    _database = Resolver().Resolve<Runtime::Backend::IDatabaseService>();
-    _playerTower = Resolver().TryResolve<Runtime::Tower::IPlayerTower>();
-    _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _database = Resolver().Resolve<Game::PlatformData::IDatabaseService>();
+    _playerTower = Resolver().TryResolve<Game::Tower::IPlayerTower>();
+    _gameConfig = Resolver().Resolve<Game::Startup::GameConfig>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     if (listAdaptor)
-        listAdaptor->OnBuyClicked.AddListener([this](Runtime::Store::StoreItem item) { TriggerBuyClick(item); });
+        listAdaptor->OnBuyClicked.AddListener([this](Game::PlatformData::StoreItem item) { TriggerBuyClick(item); });
     if (reloadButton) reloadButton->GetOnClick().AddListener([this] { RepaintAsync().Forget(); });
 }
 
 std::vector<Platform::Bus::Subscription> PrizesShop::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
-        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>(),
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
-            if (args && args->GameState() != Runtime::GameLoad::GameState::GameReady) CancelFetch();
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
+            if (args && args->GameState() != Game::Startup::GameState::GameReady) CancelFetch();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -49,7 +49,7 @@ void PrizesShop::SetView(ViewType type) {
     _viewType = type;
     const auto show = [](const std::vector<Platform::Engine::GameObject*>& objects, bool active) {
         for (Platform::Engine::GameObject* object : objects) {
-            Runtime::UI::UIComponentExtension::SetActiveIfChanged(object, active);
+            Game::UI::UIComponentExtension::SetActiveIfChanged(object, active);
         }
     };
     show(loadingViews, type == ViewType::Loading);
@@ -79,7 +79,7 @@ Task<void> PrizesShop::FetchAsync(PrizesShop* self, CancellationToken token) {
     }
     auto querying = self->_database->GetStoreItemsAsync(std::nullopt, referenceGrade, std::nullopt, std::nullopt,
                                                         std::nullopt, std::nullopt, token);
-    using ItemsResponse = Runtime::Backend::DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>;
+    using ItemsResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>;
     std::optional<ItemsResponse> answered;
     try {
         ItemsResponse answer = co_await querying;
@@ -100,7 +100,7 @@ Task<void> PrizesShop::FetchAsync(PrizesShop* self, CancellationToken token) {
     const auto& data = response.Data();
     if (self->listAdaptor)
         self->listAdaptor->SetData(data && data->StoreItems ? *data->StoreItems
-                                                            : std::vector<Runtime::Store::StoreItem>{});
+                                                            : std::vector<Game::PlatformData::StoreItem>{});
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

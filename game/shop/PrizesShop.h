@@ -18,15 +18,15 @@
 #include "game/ui/api/Tabs/BaseInGameShopItemView.h"
 #include "game/shop/ShopGridListAdaptor.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The prize store tab: fetches the platform's prizes each time it is shown and hands them
 // to its grid; the newest fetch wins, and leaving the tab or GameReady cancels it.
-class PrizesShop : public Runtime::UI::BaseInGameShopItemView {
+class PrizesShop : public Game::UI::BaseInGameShopItemView {
 public:
     enum class ViewType { Loading = 0, Content = 1, Error = 2 };
 
-    Platform::Ui::UIEvent<Runtime::Store::StoreItem> OnBuyClicked;
+    Platform::Ui::UIEvent<Game::PlatformData::StoreItem> OnBuyClicked;
     std::vector<Platform::Engine::GameObject*> loadingViews;
     std::vector<Platform::Engine::GameObject*> errorViews;
     std::vector<Platform::Engine::GameObject*> contentViews;
@@ -39,7 +39,7 @@ public:
     Platform::Async::Task<void> RepaintAsync();
     void SetView(ViewType type);
     ViewType CurrentViewType() const { return _viewType; }
-    void TriggerBuyClick(const Runtime::Store::StoreItem& item) { OnBuyClicked.Invoke(item); }
+    void TriggerBuyClick(const Game::PlatformData::StoreItem& item) { OnBuyClicked.Invoke(item); }
 
 protected:
     void OnConstruct() override;
@@ -50,12 +50,12 @@ private:
     static Platform::Async::Task<void> FetchAsync(PrizesShop* self, Platform::Async::CancellationToken token);
     void CancelFetch();
 
-    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
-    std::shared_ptr<Runtime::Tower::IPlayerTower> _playerTower;
-    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::PlatformData::IDatabaseService> _database;
+    std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
+    std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
     std::unique_ptr<Platform::Async::CancellationTokenSource> _currentFetchRequestTokenSource;
     ViewType _viewType = ViewType::Loading;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -7,7 +7,7 @@
 #include "Platform/Json/Members.h"
 #include "game/shop/StoreItemPrice.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // How Robux are sold on the learning platform's store.
 struct RewardStoreConfig {
@@ -34,4 +34,4 @@ KORVO_JSON_MEMBERS(RewardStoreConfig,
                    Platform::Json::Member("RobuxStoreItemLookupTimeoutSeconds",
                                           &RewardStoreConfig::RobuxStoreItemLookupTimeoutSeconds))
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

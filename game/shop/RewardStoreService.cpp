@@ -14,18 +14,18 @@
 #include "base/utils/StringUtils.h"
 #include "game/shop/RobuxConversion.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Backend::DatabaseResponse;
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Records::PlatformCurrency;
-using Runtime::Store::CartItem;
-using Runtime::Store::PurchaseLumenspireStoreItemsQueryData;
-using Runtime::Store::StoreItem;
-using Runtime::Utils::CompositeFormat;
+using Game::PlatformData::DatabaseResponse;
+using Game::Economy::GameCurrencyType;
+using Game::PlatformData::PlatformCurrency;
+using Game::PlatformData::CartItem;
+using Game::PlatformData::PurchaseLumenspireStoreItemsQueryData;
+using Game::PlatformData::StoreItem;
+using Base::Utils::CompositeFormat;
 
 namespace {
 
@@ -48,16 +48,16 @@ RobuxPurchaseResult Failed(std::string message) { return {false, std::move(messa
 }  // namespace
 
 RewardStoreService::RewardStoreService(Platform::Di::IObjectResolver& resolver)
-    : _database(resolver.Resolve<Runtime::Backend::IDatabaseService>()),
-      _stateContainer(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
-      _economy(resolver.Resolve<Runtime::Economy::IGameEconomyServiceCollection>()),
-      _localization(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
+    : _database(resolver.Resolve<Game::PlatformData::IDatabaseService>()),
+      _stateContainer(resolver.Resolve<Game::Startup::IStateContainer>()),
+      _economy(resolver.Resolve<Game::Economy::IGameEconomyServiceCollection>()),
+      _localization(resolver.Resolve<Game::UI::LocalizationDatabase>()),
       _config(resolver.Resolve<RewardStoreConfig>()),
-      _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()),
-      _transactions(resolver.Resolve<Platform::Bus::IAsyncPublisher<Runtime::Store::StudentTransactionEventArgs>>()) {
+      _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
+      _transactions(resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::PlatformData::StudentTransactionEventArgs>>()) {
     _gameStateSubscription =
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
                 return OnGameLoadStateChange(std::move(args));
             });
 }
@@ -95,7 +95,7 @@ std::int32_t RewardStoreService::GetRobuxPassPrice(std::int32_t robuxAmount) con
 
 Task<DatabaseResponse<PurchaseLumenspireStoreItemsQueryData>> RewardStoreService::PurchaseLumenspireStoreItemsAsync(
     std::vector<CartItem> cartItems, PlatformCurrency currency,
-    std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata, CancellationToken cancellationToken) {
+    std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata, CancellationToken cancellationToken) {
     // Nothing has left yet: a cancellation here costs the student nothing.
     cancellationToken.ThrowIfCancellationRequested();
     const auto student = _stateContainer->CurrentStudent();
@@ -108,7 +108,7 @@ Task<DatabaseResponse<PurchaseLumenspireStoreItemsQueryData>> RewardStoreService
 
 Task<PurchaseResponse> RewardStoreService::SendPurchaseAsync(
     std::string studentId, std::vector<CartItem> cartItems, PlatformCurrency currency,
-    std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata) {
+    std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata) {
     // Once sent, the platform may charge the order whatever happens here, so its answer is
     // awaited to the end and announced: the token of the caller no longer reaches it.
     Task<PurchaseResponse> ordering = _database->PurchaseLumenspireStoreItemsAsync(
@@ -121,14 +121,14 @@ Task<PurchaseResponse> RewardStoreService::SendPurchaseAsync(
 
 Task<void> RewardStoreService::PublishTransactionEventAsync(PurchaseResponse response,
                                                             std::optional<std::string> studentId) {
-    std::string predictionId = Runtime::Ids::Guid::NewGuid().ToString();
+    std::string predictionId = Base::Ids::Guid::NewGuid().ToString();
     const auto& data = response.Data();
-    std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args;
+    std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs> args;
     if (response.Success() && data && data->PurchaseResult) {
-        args = std::make_shared<const Runtime::Store::StudentTransactionEventArgs>(data->PurchaseResult,
+        args = std::make_shared<const Game::PlatformData::StudentTransactionEventArgs>(data->PurchaseResult,
                                                                                    std::move(predictionId));
     } else {
-        args = std::make_shared<const Runtime::Store::StudentTransactionEventArgs>(
+        args = std::make_shared<const Game::PlatformData::StudentTransactionEventArgs>(
             std::move(studentId), response.Error(), response.Cancelled(), std::move(predictionId));
     }
     // A listener's failure must not turn an order the platform took into a failed one.
@@ -145,7 +145,7 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
                                                                  std::string robloxUsername,
                                                                  CancellationToken cancellationToken) {
     const RewardStoreConfig& config = *_config;
-    const Runtime::Localization::LocalizationDatabase& texts = *_localization;
+    const Game::UI::LocalizationDatabase& texts = *_localization;
     const std::string tooFewText =
         CompositeFormat::Format(texts.InvalidRobuxPurchaseAmountErrorMsg.GetValue(), config.MinRobuxPurchaseAmount);
     if (amount < config.MinRobuxPurchaseAmount) co_return Failed(tooFewText);
@@ -165,7 +165,7 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
     const std::string notEnoughText =
         CompositeFormat::Format(texts.NotEnoughBalanceToBuyItemMessage.GetValue(), currencyName);
     if (balance < *estimatedCost) co_return Failed(notEnoughText);
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(robloxUsername)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(robloxUsername)) {
         co_return Failed(Text(texts.RequiredRobloxUsernameErrorMsg));
     }
     const std::optional<PlatformCurrency> platformCurrency = GetPlatformCurrency(currency);
@@ -191,12 +191,12 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
     // RobuxConversion keeps a cost within 32 bits, so the change below cannot wrap.
     const auto deduction = static_cast<std::int32_t>(*totalCost);
     if (paysInCoins) {
-        Task<Runtime::Backend::APIResponse<>> deducting = _economy->ChangeCurrencyAsync(currency, -deduction);
-        const Runtime::Backend::APIResponse<> deducted = co_await deducting;
+        Task<Base::Results::APIResponse<>> deducting = _economy->ChangeCurrencyAsync(currency, -deduction);
+        const Base::Results::APIResponse<> deducted = co_await deducting;
         if (!deducted.Success()) co_return Failed(deducted.Error().value_or(notEnoughText));
     }
 
-    auto metadata = std::make_shared<Runtime::Store::RobuxMetadata>();
+    auto metadata = std::make_shared<Game::PlatformData::RobuxMetadata>();
     metadata->RobloxUsername = robloxUsername;
     const auto student = _stateContainer->CurrentStudent();
     std::string studentId = student && student->StudentId ? *student->StudentId : std::string();
@@ -207,8 +207,8 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
     if (response.Success()) co_return RobuxPurchaseResult{true, std::nullopt};
 
     if (paysInCoins) {
-        Task<Runtime::Backend::APIResponse<>> refunding = _economy->ChangeCurrencyAsync(currency, deduction);
-        const Runtime::Backend::APIResponse<> refunded = co_await refunding;
+        Task<Base::Results::APIResponse<>> refunding = _economy->ChangeCurrencyAsync(currency, deduction);
+        const Base::Results::APIResponse<> refunded = co_await refunding;
         if (!refunded.Success()) {
             Platform::Log::Debug::LogError(
                 CompositeFormat::Format("The {0} {1} paid for a refused Robux order could not be given back: {2}",
@@ -219,15 +219,15 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
 }
 
 Task<RewardStoreService::RobuxItemLookup> RewardStoreService::GetRobuxItem(
-    std::shared_ptr<Runtime::Backend::IDatabaseService> database, std::string learningAppName, std::string itemName,
+    std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName, std::string itemName,
     std::string invalidItemText, std::string notFoundText, CancellationToken cancellationToken) {
-    Task<DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>> querying =
+    Task<DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>> querying =
         database->GetStoreItemsAsync(learningAppName, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                      PlatformCurrency::Point, cancellationToken);
     // A platform that ignores the token must not hold the caller.
-    Task<DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>> waiting =
+    Task<DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>> waiting =
         Platform::Async::WaitWithCancellation(std::move(querying), cancellationToken);
-    const DatabaseResponse<Runtime::Store::GetStoreItemsQueryData> response = co_await waiting;
+    const DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData> response = co_await waiting;
     if (!response.Success()) co_return RobuxItemLookup{nullptr, response.Error().value_or("")};
     const auto& data = response.Data();
     if (data && data->StoreItems) {
@@ -246,13 +246,13 @@ Task<RewardStoreService::RobuxItemLookup> RewardStoreService::GetRobuxItem(
 }
 
 Task<void> RewardStoreService::OnGameLoadStateChange(
-    std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args) {
-    if (!args || args->GameState() != Runtime::GameLoad::GameState::GameReady) co_return;
+    std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
+    if (!args || args->GameState() != Game::Startup::GameState::GameReady) co_return;
     // The lookup runs on its own so that a slow store never holds GameReady; the newest
     // GameReady's lookup is the only one that may still write.
     if (_lookup) _lookup->Cancel();
     _lookup = std::make_shared<CancellationTokenSource>();
-    const Runtime::Localization::LocalizationDatabase& texts = *_localization;
+    const Game::UI::LocalizationDatabase& texts = *_localization;
     LookUpRobuxItemInBackground(
         _database, _gameConfig->LearningAppName, _config->RobuxStoreItemName, Text(texts.InvalidPurchaseItemErrorMsg),
         CompositeFormat::Format(texts.StoreItemNotFoundErrorMsg.GetValue(), _config->RobuxStoreItemName),
@@ -260,7 +260,7 @@ Task<void> RewardStoreService::OnGameLoadStateChange(
         .Forget();
 }
 
-Task<void> RewardStoreService::LookUpRobuxItemInBackground(std::shared_ptr<Runtime::Backend::IDatabaseService> database,
+Task<void> RewardStoreService::LookUpRobuxItemInBackground(std::shared_ptr<Game::PlatformData::IDatabaseService> database,
                                                            std::string learningAppName, std::string itemName,
                                                            std::string invalidItemText, std::string notFoundText,
                                                            double timeoutSeconds, std::shared_ptr<FoundItem> found,
@@ -303,4 +303,4 @@ Task<void> RewardStoreService::LookUpRobuxItemInBackground(std::shared_ptr<Runti
     }
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

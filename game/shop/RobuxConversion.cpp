@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::int32_t RobuxConversion::PassPrice(std::int32_t robuxAmount, float rate) {
     return static_cast<std::int32_t>(price);
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

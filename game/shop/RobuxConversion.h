@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The Robux arithmetic of the reward store, in whole bundles. Products are taken in 64 bits
 // so that a large amount typed by a student can never wrap to a small or negative cost.
@@ -20,4 +20,4 @@ struct RobuxConversion {
     static std::int32_t PassPrice(std::int32_t robuxAmount, float rate);
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

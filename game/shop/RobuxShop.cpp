@@ -13,27 +13,27 @@
 #include "game/economy/api/IStudentAttributesService.h"
 #include "game/economy/api/LinkRobloxUsernameEventArgs.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Presentation::NotificationFlags;
-using Runtime::Utils::CompositeFormat;
+using Game::Economy::GameCurrencyType;
+using Game::UI::NotificationFlags;
+using Base::Utils::CompositeFormat;
 
 namespace {
 
 void SetActive(Platform::Engine::GameObject* object, bool active) {
-    Runtime::UI::UIComponentExtension::SetActiveIfChanged(object, active);
+    Game::UI::UIComponentExtension::SetActiveIfChanged(object, active);
 }
 
 }  // namespace
 
 void RobuxShop::OnConstruct() {
     _rewardStore = Resolver().Resolve<IRewardStoreService>();
-    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    _notifications = Resolver().Resolve<Game::UI::INotificationService>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     if (redeemButton) redeemButton->GetOnClick().AddListener([this] { RedeemRobloxAsync().Forget(); });
     for (const RobuxCurrencyPanel& panel : robuxCurrencyPanels) {
         const GameCurrencyType currency = panel.currency;
@@ -46,11 +46,11 @@ void RobuxShop::OnConstruct() {
 std::vector<Platform::Bus::Subscription> RobuxShop::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>>()->Subscribe(
-            [this](const Runtime::Profile::BaseLinkRobloxUsernameEventArgs& args) {
+        Resolver().Resolve<Platform::Bus::ISubscriber<Game::Profile::BaseLinkRobloxUsernameEventArgs>>()->Subscribe(
+            [this](const Game::Profile::BaseLinkRobloxUsernameEventArgs& args) {
                 // The same channel carries the request for the link dialog; only a stored
                 // name changes what this tab shows.
-                if (!dynamic_cast<const Runtime::Profile::LinkRobloxUsernameSucceededEventArgs*>(&args)) return;
+                if (!dynamic_cast<const Game::Profile::LinkRobloxUsernameSucceededEventArgs*>(&args)) return;
                 UpdatePanel();
                 UpdateAmount();
             }));
@@ -79,12 +79,12 @@ void RobuxShop::SetSelectedCurrency(GameCurrencyType currency) {
 std::string RobuxShop::LinkedUsername() const {
     const auto student = _stateContainer ? _stateContainer->CurrentStudent() : nullptr;
     if (!student) return "";
-    return student->GetAttribute(Runtime::Profile::IStudentAttributesService::RobloxUsernameKey).value_or("");
+    return student->GetAttribute(Game::Profile::IStudentAttributesService::RobloxUsernameKey).value_or("");
 }
 
 void RobuxShop::UpdatePanel() {
     const std::string username = LinkedUsername();
-    const bool linked = !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(username);
+    const bool linked = !Base::Utils::StringUtils::IsNullOrWhiteSpace(username);
     if (robloxUsernameText) robloxUsernameText->SetTextWithoutNotify(username);
     for (Platform::Engine::GameObject* object : activeWhenHasRobloxUsername) SetActive(object, linked);
     for (Platform::Engine::GameObject* object : actionWhenNoRobloxUsername) SetActive(object, !linked);
@@ -105,7 +105,7 @@ std::optional<std::int32_t> RobuxShop::SelectedAmount() const {
         if (!panel.amountField) return std::nullopt;
         std::int32_t amount = 0;
         // Text beyond 32 bits does not parse, so it is no amount rather than a wrapped one.
-        if (!Runtime::Utils::InvariantNumber::TryParseInt32(panel.amountField->GetText(), amount)) return std::nullopt;
+        if (!Base::Utils::InvariantNumber::TryParseInt32(panel.amountField->GetText(), amount)) return std::nullopt;
         return amount;
     }
     return std::nullopt;
@@ -182,4 +182,4 @@ Task<void> RobuxShop::Redeem(RobuxShop* self, CancellationToken life) {
     }
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -24,11 +24,11 @@
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/RobuxCurrencyPanel.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The Robux tab: the student picks a currency, types how much of it to spend, sees the Robux
 // that buys and the pass price to set up, and redeems it for the linked Roblox account.
-class RobuxShop : public Runtime::UI::BaseInGameShopItemView {
+class RobuxShop : public Game::UI::BaseInGameShopItemView {
 public:
     std::vector<RobuxCurrencyPanel> robuxCurrencyPanels;
     std::shared_ptr<Platform::Ui::Sprite> activePanelSprite;
@@ -38,7 +38,7 @@ public:
     Platform::Ui::Label* robuxAmountText = nullptr;
     Platform::Ui::Button* redeemButton = nullptr;
     Platform::Engine::GameObject* loadingContainer = nullptr;
-    Runtime::UI::ExtendedInputField* robloxUsernameText = nullptr;
+    Game::UI::ExtendedInputField* robloxUsernameText = nullptr;
     Platform::Engine::GameObject* sharedPanel = nullptr;
     std::vector<Platform::Engine::GameObject*> activeWhenHasRobloxUsername;
     std::vector<Platform::Engine::GameObject*> actionWhenNoRobloxUsername;
@@ -52,10 +52,10 @@ public:
     void Repaint() override;
     void CleanUp() override {}
     void UpdatePanel();
-    void SetSelectedCurrency(Runtime::Economy::GameCurrencyType currency);
+    void SetSelectedCurrency(Game::Economy::GameCurrencyType currency);
     Platform::Async::Task<void> RedeemRobloxAsync();
 
-    Runtime::Economy::GameCurrencyType SelectedCurrency() const { return _selectedCurrency; }
+    Game::Economy::GameCurrencyType SelectedCurrency() const { return _selectedCurrency; }
     // The amount typed into the selected currency's field, when it is a whole number.
     std::optional<std::int32_t> SelectedAmount() const;
     // What that amount buys; 0 for none, nothing above 0, or a currency without a price.
@@ -73,13 +73,13 @@ private:
     std::string LinkedUsername() const;
 
     std::shared_ptr<IRewardStoreService> _rewardStore;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
-    Runtime::Economy::GameCurrencyType _selectedCurrency = Runtime::Economy::GameCurrencyType::Coin;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    Game::Economy::GameCurrencyType _selectedCurrency = Game::Economy::GameCurrencyType::Coin;
     // The currency whose missing price was last reported, so typing does not repeat it.
-    std::optional<Runtime::Economy::GameCurrencyType> _missingPriceReported;
+    std::optional<Game::Economy::GameCurrencyType> _missingPriceReported;
     bool _loading = false;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -7,12 +7,12 @@
 #include "game/shop/ShopItemCellViewsHolder.h"
 #include "game/shop/ShopItemTemplate.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 void ShopGridListAdaptor::Construct(Platform::Di::IObjectResolver& resolver) {
     _resolver = &resolver;
-    _gameConfig = resolver.Resolve<Runtime::Config::GameConfig>();
-    _stateContainer = resolver.Resolve<Runtime::GameLoad::IStateContainer>();
+    _gameConfig = resolver.Resolve<Game::Startup::GameConfig>();
+    _stateContainer = resolver.Resolve<Game::Startup::IStateContainer>();
     if (Platform::Ui::Dropdown* dropdown = categoryDropdown.Get())
         dropdown->GetOnValueChanged().AddListener([this](int index) { OnCategorySelected(index); });
     if (Platform::Ui::InputField* field = minPriceInputField.Get())
@@ -32,19 +32,19 @@ bool ShopGridListAdaptor::EnsureGrid() {
     _grid = std::make_unique<Platform::Ui::VirtualizedGrid>(*this, *content, Parameters.CellsPerRow,
                                                             Parameters.RowHeight, Parameters.ViewportHeight);
     _filterableData =
-        std::make_unique<Platform::Ui::FilterableItems<Runtime::Store::StoreItem, Platform::Ui::VirtualizedGrid>>(
+        std::make_unique<Platform::Ui::FilterableItems<Game::PlatformData::StoreItem, Platform::Ui::VirtualizedGrid>>(
             *_grid);
     InstallFilter();
     return true;
 }
 
-void ShopGridListAdaptor::SetData(const std::vector<Runtime::Store::StoreItem>& items) {
+void ShopGridListAdaptor::SetData(const std::vector<Game::PlatformData::StoreItem>& items) {
     if (!EnsureGrid()) return;
     // The rules may throw on a bad condition; the copy keeps the list shown until then.
-    std::vector<Runtime::Store::StoreItem> copy = items;
+    std::vector<Game::PlatformData::StoreItem> copy = items;
     const auto student = _stateContainer ? _stateContainer->CurrentStudent() : nullptr;
     if (_gameConfig)
-        Runtime::Config::RemoveSchoolHiddenCategories(_gameConfig->SchoolsShopCategoryConditions, student.get(), copy);
+        Game::Startup::RemoveSchoolHiddenCategories(_gameConfig->SchoolsShopCategoryConditions, student.get(), copy);
     _categoryList = ShopItemFilter::Categories(copy);
     _filterableData->ResetItems(std::move(copy));
 
@@ -91,11 +91,11 @@ void ShopGridListAdaptor::InstallFilter() {
     if (!_filterableData) return;
     // A copy of the bounds as they are now: the next change installs a new predicate.
     _filterableData->SetFilter(
-        [filter = _filter](const Runtime::Store::StoreItem& item) { return filter.Passes(item); });
+        [filter = _filter](const Game::PlatformData::StoreItem& item) { return filter.Passes(item); });
 }
 
-std::vector<Runtime::Store::StoreItem> ShopGridListAdaptor::FilteredItems() const {
-    std::vector<Runtime::Store::StoreItem> kept;
+std::vector<Game::PlatformData::StoreItem> ShopGridListAdaptor::FilteredItems() const {
+    std::vector<Game::PlatformData::StoreItem> kept;
     if (!_filterableData) return kept;
     for (int i = 0; i < _filterableData->Count(); ++i) kept.push_back((*_filterableData)[i]);
     return kept;
@@ -120,7 +120,7 @@ std::unique_ptr<ShopItemCellViewsHolder> ShopGridListAdaptor::GetNewCellGroupVie
 void ShopGridListAdaptor::OnCellViewsHolderCreated(ShopItemViewHolder& cell) {
     if (ShopItemTemplate* component = cell.ShopItemCell.Get()) {
         (void)component->OnBuyClicked.AddListener(
-            [this](Runtime::Store::StoreItem item) { OnBuyClicked.Invoke(std::move(item)); });
+            [this](Game::PlatformData::StoreItem item) { OnBuyClicked.Invoke(std::move(item)); });
     }
 }
 
@@ -152,4 +152,4 @@ void ShopGridListAdaptor::OnDestroy() {
     _grid.reset();
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

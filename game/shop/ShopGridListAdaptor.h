@@ -21,7 +21,7 @@
 #include "game/shop/ShopGridParams.h"
 #include "game/shop/ShopItemFilter.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 class ShopItemCellViewsHolder;
 class ShopItemViewHolder;
@@ -39,21 +39,21 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Label> priceRangeLabel;
     float dropdownItemHeight = 48.0f;
     ShopGridParams Parameters;
-    Platform::Ui::UIEvent<Runtime::Store::StoreItem> OnBuyClicked;
+    Platform::Ui::UIEvent<Game::PlatformData::StoreItem> OnBuyClicked;
 
     static constexpr std::string_view AllCategory = ShopItemFilter::AllCategory;
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
     // A copy of the items, less the school-hidden categories, replaces the grid's items;
     // the category list is rebuilt and the grid scrolls to the first item.
-    void SetData(const std::vector<Runtime::Store::StoreItem>& items);
+    void SetData(const std::vector<Game::PlatformData::StoreItem>& items);
 
     void OnCategorySelected(int index);
     void OnMinPriceChanged(const std::string& text);
     void OnMaxPriceChanged(const std::string& text);
 
     // The items the filters keep, in grid order; none before the first SetData.
-    std::vector<Runtime::Store::StoreItem> FilteredItems() const;
+    std::vector<Game::PlatformData::StoreItem> FilteredItems() const;
     const std::vector<std::string>& CategoryList() const { return _categoryList; }
     const ShopItemFilter& Filter() const { return _filter; }
     Platform::Ui::VirtualizedGrid* Grid() const { return _grid.get(); }
@@ -75,13 +75,13 @@ private:
     void ShowRange();
 
     Platform::Di::IObjectResolver* _resolver = nullptr;
-    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
     std::unique_ptr<Platform::Ui::VirtualizedGrid> _grid;
-    std::unique_ptr<Platform::Ui::FilterableItems<Runtime::Store::StoreItem, Platform::Ui::VirtualizedGrid>>
+    std::unique_ptr<Platform::Ui::FilterableItems<Game::PlatformData::StoreItem, Platform::Ui::VirtualizedGrid>>
         _filterableData;
     ShopItemFilter _filter;
     std::vector<std::string> _categoryList;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

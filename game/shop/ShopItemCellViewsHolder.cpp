@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/UIObjects.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 namespace {
 
@@ -32,7 +32,7 @@ void ShopItemCellViewsHolder::Init(Platform::Ui::RectTransform& content, const S
 }
 
 Platform::Ui::RectTransform* ShopItemCellViewsHolder::CreateCellInstance(
-    const Runtime::UI::UIObjectTemplate& cellTemplate) {
+    const Game::UI::UIObjectTemplate& cellTemplate) {
     Platform::Engine::GameObject* group = Root.Get();
     if (!cellTemplate || !group) return nullptr;
     Platform::Engine::GameObject& root = cellTemplate(group->GetTransform());
@@ -45,4 +45,4 @@ Platform::Ui::RectTransform* ShopItemCellViewsHolder::CreateCellInstance(
     return view ? view : root.GetComponent<Platform::Ui::RectTransform>();
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -9,7 +9,7 @@
 #include "game/shop/ShopGridParams.h"
 #include "game/shop/ShopItemViewHolder.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // One row of the prize grid: a group object under the grid's content holding one cell
 // per column, each built from the cell template and injected through the container.
@@ -21,7 +21,7 @@ public:
     void Init(Platform::Ui::RectTransform& content, const ShopGridParams& parameters);
     // Builds one cell from the template under the group, injected, and returns its
     // rectangle; null when the template made nothing usable.
-    Platform::Ui::RectTransform* CreateCellInstance(const Runtime::UI::UIObjectTemplate& cellTemplate);
+    Platform::Ui::RectTransform* CreateCellInstance(const Game::UI::UIObjectTemplate& cellTemplate);
 
     std::vector<ShopItemViewHolder> Cells;
 
@@ -29,4 +29,4 @@ private:
     Platform::Di::IObjectResolver* _resolver;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

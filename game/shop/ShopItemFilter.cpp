@@ -5,9 +5,9 @@
 #include "base/utils/InvariantNumber.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
-std::vector<std::string> ShopItemFilter::Categories(const std::vector<Runtime::Store::StoreItem>& items) {
+std::vector<std::string> ShopItemFilter::Categories(const std::vector<Game::PlatformData::StoreItem>& items) {
     std::vector<std::string> categories{std::string(AllCategory)};
     for (const auto& item : items) {
         const std::string category = item.Category.value_or("");
@@ -22,14 +22,14 @@ std::string ShopItemFilter::RangeLabel() const {
     return _minPrice && _maxPrice && *_maxPrice < *_minPrice ? std::string(InvalidRangeText) : std::string();
 }
 
-bool ShopItemFilter::Passes(const Runtime::Store::StoreItem& item) const {
+bool ShopItemFilter::Passes(const Game::PlatformData::StoreItem& item) const {
     const bool category = !_category || *_category == AllCategory || item.Category == *_category;
     return category && (!_minPrice || item.Price >= *_minPrice) && (!_maxPrice || item.Price <= *_maxPrice);
 }
 
-std::vector<Runtime::Store::StoreItem> ShopItemFilter::Apply(
-    const std::vector<Runtime::Store::StoreItem>& items) const {
-    std::vector<Runtime::Store::StoreItem> passed;
+std::vector<Game::PlatformData::StoreItem> ShopItemFilter::Apply(
+    const std::vector<Game::PlatformData::StoreItem>& items) const {
+    std::vector<Game::PlatformData::StoreItem> passed;
     for (const auto& item : items) {
         if (Passes(item)) passed.push_back(item);
     }
@@ -37,10 +37,10 @@ std::vector<Runtime::Store::StoreItem> ShopItemFilter::Apply(
 }
 
 std::optional<std::int32_t> ShopItemFilter::ParseBound(std::string_view text) {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(text)) return std::nullopt;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(text)) return std::nullopt;
     std::int32_t value = 0;
-    if (!Runtime::Utils::InvariantNumber::TryParseInt32(text, value)) return std::nullopt;
+    if (!Base::Utils::InvariantNumber::TryParseInt32(text, value)) return std::nullopt;
     return value;
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -8,7 +8,7 @@
 
 #include "game/platformdata/api/StoreItem.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The prize grid's category and price filters, kept across fetches.
 class ShopItemFilter {
@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view InvalidRangeText = "Invalid range";
 
     // "All" first, then the items' categories in order of first appearance.
-    static std::vector<std::string> Categories(const std::vector<Runtime::Store::StoreItem>& items);
+    static std::vector<std::string> Categories(const std::vector<Game::PlatformData::StoreItem>& items);
 
     void SelectCategory(std::optional<std::string> category) { _category = std::move(category); }
     const std::optional<std::string>& SelectedCategory() const { return _category; }
@@ -29,8 +29,8 @@ public:
     // "Invalid range" when the maximum is below the minimum, else empty.
     std::string RangeLabel() const;
 
-    bool Passes(const Runtime::Store::StoreItem& item) const;
-    std::vector<Runtime::Store::StoreItem> Apply(const std::vector<Runtime::Store::StoreItem>& items) const;
+    bool Passes(const Game::PlatformData::StoreItem& item) const;
+    std::vector<Game::PlatformData::StoreItem> Apply(const std::vector<Game::PlatformData::StoreItem>& items) const;
 
 private:
     static std::optional<std::int32_t> ParseBound(std::string_view text);
@@ -40,4 +40,4 @@ private:
     std::optional<std::int32_t> _maxPrice;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

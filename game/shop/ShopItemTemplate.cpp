@@ -4,10 +4,10 @@
 
 #include "game/ui/api/RichTextEscaping.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 void ShopItemTemplate::OnConstruct() {
-    _uiConfig = Resolver().Resolve<Runtime::UI::UIConfig>();
+    _uiConfig = Resolver().Resolve<Game::UI::UIConfig>();
     for (Platform::Ui::Button* button : buyButtons) {
         if (!button) continue;
         button->GetOnClick().AddListener([this] {
@@ -17,17 +17,17 @@ void ShopItemTemplate::OnConstruct() {
     }
 }
 
-void ShopItemTemplate::Repaint(const Runtime::Store::StoreItem& item) {
+void ShopItemTemplate::Repaint(const Game::PlatformData::StoreItem& item) {
     DataContext = item;
     const std::string name = item.Name.value_or("");
     GetGameObject().SetName(name);
     if (nameText) {
         // Names come from the platform; their tags show as typed.
-        nameText->SetText(Runtime::UI::RichTextEscaping::Escape(name));
+        nameText->SetText(Game::UI::RichTextEscaping::Escape(name));
         if (_uiConfig) nameText->SetFontSize(_uiConfig->ShopItemListNameFontSize);
     }
-    if (itemImage) itemImage->Repaint(Runtime::Records::DownloadableImageContext::FromUrl(item.ImageUrl.value_or("")));
+    if (itemImage) itemImage->Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(item.ImageUrl.value_or("")));
     if (costText) costText->SetText(std::to_string(item.Price));
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -13,27 +13,27 @@
 #include "game/ui/api/Config/UIConfig.h"
 #include "game/shop/StoreItemImage.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // One cell of the prize grid: the prize's name, picture and price, and its buy buttons.
-class ShopItemTemplate : public Runtime::Components::CompositeSubscriberComponent {
+class ShopItemTemplate : public Game::World::CompositeSubscriberComponent {
 public:
     Platform::Ui::Label* nameText = nullptr;
     Platform::Ui::Label* costText = nullptr;
     std::vector<Platform::Ui::Button*> buyButtons;
     StoreItemImage* itemImage = nullptr;
     Platform::Ui::RectTransform* View = nullptr;
-    std::optional<Runtime::Store::StoreItem> DataContext;
-    Platform::Ui::UIEvent<Runtime::Store::StoreItem> OnBuyClicked;
+    std::optional<Game::PlatformData::StoreItem> DataContext;
+    Platform::Ui::UIEvent<Game::PlatformData::StoreItem> OnBuyClicked;
 
-    void Repaint(const Runtime::Store::StoreItem& item);
+    void Repaint(const Game::PlatformData::StoreItem& item);
 
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override { return {}; }
 
 private:
-    std::shared_ptr<const Runtime::UI::UIConfig> _uiConfig;
+    std::shared_ptr<const Game::UI::UIConfig> _uiConfig;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

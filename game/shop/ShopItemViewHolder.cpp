@@ -2,7 +2,7 @@
 
 #include "game/shop/ShopItemTemplate.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 Platform::Ui::RectTransform* ShopItemViewHolder::GetViews() {
     Platform::Engine::GameObject* root = Root.Get();
@@ -11,8 +11,8 @@ Platform::Ui::RectTransform* ShopItemViewHolder::GetViews() {
     return cell ? cell->View : nullptr;
 }
 
-void ShopItemViewHolder::Repaint(const Runtime::Store::StoreItem& item) {
+void ShopItemViewHolder::Repaint(const Game::PlatformData::StoreItem& item) {
     if (ShopItemTemplate* cell = ShopItemCell.Get()) cell->Repaint(item);
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -5,7 +5,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/platformdata/api/StoreItem.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 class ShopItemTemplate;
 
@@ -19,7 +19,7 @@ public:
     // Finds the cell component on the root and remembers it; its rectangle, or null when
     // the root carries none.
     Platform::Ui::RectTransform* GetViews();
-    void Repaint(const Runtime::Store::StoreItem& item);
+    void Repaint(const Game::PlatformData::StoreItem& item);
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -34,7 +34,7 @@
 #include "game/shop/ShopUIManager.h"
 #include "game/shop/StoreItemImage.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 namespace {
 
@@ -43,7 +43,7 @@ using Platform::Engine::Vector2;
 using Platform::Ui::RectTransform;
 using Platform::Ui::TextAnchor;
 using Platform::Ui::UIObjects;
-using Looks = Runtime::Hud::HudLooks;
+using Looks = Game::Hud::HudLooks;
 
 // The window on the 1920 x 1080 canvas, in its units, placed from its top-left corner:
 // the title and the close button, the tabs under them, and the tab pages below, each
@@ -136,11 +136,11 @@ Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2
 }
 
 // A light field with dark text, and its hint while it is empty.
-Runtime::UI::ExtendedInputField* AddInput(RectTransform& parent, const char* name, Vector2 at, Vector2 size,
+Game::UI::ExtendedInputField* AddInput(RectTransform& parent, const char* name, Vector2 at, Vector2 size,
                                           const std::string& hint) {
     RectTransform& rect = Placed(parent, name, at, size);
     auto* look = Plate(rect, ControlRadius, Looks::Field);
-    auto* field = rect.GetGameObject().AddComponent<Runtime::UI::ExtendedInputField>();
+    auto* field = rect.GetGameObject().AddComponent<Game::UI::ExtendedInputField>();
     field->SetTargetGraphic(look);
     constexpr float TextInset = 16.0f;
     Platform::Ui::Label* placeholder = Caption(rect, hint, BodySize, Placeholder, TextAnchor::MiddleLeft, TextInset);
@@ -174,7 +174,7 @@ Platform::Ui::Toggle* AddTab(RectTransform& bar, const char* name, Vector2 at, c
     return toggle;
 }
 
-RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Runtime::Economy::GameCurrencyType currency,
+RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Game::Economy::GameCurrencyType currency,
                                       const char* name, float left, std::shared_ptr<Platform::Ui::Sprite> icon,
                                       const std::string& caption, const std::string& hint) {
     RobuxCurrencyPanel panel;
@@ -227,9 +227,9 @@ RobuxShop& BuildRobuxPage(RectTransform& page, ShopScreensContent::GiftShop& sho
     auto* robux = page.GetGameObject().AddComponent<RobuxShop>();
     AddLabel(page, "PayWith", {0.0f, 0.0f}, {PaymentWidth, 36.0f}, "Pay with");
     robux->robuxCurrencyPanels = {
-        BuildCurrencyPanel(page, Runtime::Economy::GameCurrencyType::Coin, "Coin", 0.0f, Looks::Circle(Looks::Coin),
+        BuildCurrencyPanel(page, Game::Economy::GameCurrencyType::Coin, "Coin", 0.0f, Looks::Circle(Looks::Coin),
                            "Coins", "How many coins?"),
-        BuildCurrencyPanel(page, Runtime::Economy::GameCurrencyType::Diamond, "Diamond", SelectorSize.x + Gap,
+        BuildCurrencyPanel(page, Game::Economy::GameCurrencyType::Diamond, "Diamond", SelectorSize.x + Gap,
                            Looks::DiamondShape(Looks::Diamond), "Diamonds", "How many diamonds?")};
     // One white plate for both states, tinted: the chosen currency in the refill amber.
     const auto selectorLook = Looks::RoundedPanel(SelectorSize, ControlRadius, Color::White());
@@ -378,12 +378,12 @@ void PlaceOpenButton(Platform::Ui::Button& button) {
 }  // namespace
 
 ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
-    RectTransform& canvas, std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation,
-    Runtime::UI::UIDialog& dialog) {
+    RectTransform& canvas, std::shared_ptr<const Game::UI::PopupAnimationConfig> animation,
+    Game::UI::UIDialog& dialog) {
     GiftShop shop;
-    shop.Popup = &Runtime::UI::PopupContent::BuildPopup(canvas, "GiftShop", std::move(animation), WindowSize);
+    shop.Popup = &Game::UI::PopupContent::BuildPopup(canvas, "GiftShop", std::move(animation), WindowSize);
     Platform::Engine::GameObject& root = shop.Popup->GetGameObject();
-    RectTransform& view = Runtime::UI::PopupContent::View(*shop.Popup);
+    RectTransform& view = Game::UI::PopupContent::View(*shop.Popup);
     // The plate keeps the kit's window colour, with round corners.
     view.GetGameObject().GetComponent<Platform::Ui::Image>()->SetSprite(
         Looks::RoundedPanel(WindowSize, WindowRadius, Color::White()));
@@ -405,13 +405,13 @@ ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
     shop.Store->Popup = shop.Popup;
     shop.Store->prizesShop = shop.Prizes;
     shop.Store->shopToggles = {
-        {shop.RobuxToggle, Runtime::Shop::InGameShopType::Robux, &robuxPage.GetGameObject(), shop.Robux},
-        {shop.PrizesToggle, Runtime::Shop::InGameShopType::Prizes, &prizesPage.GetGameObject(), shop.Prizes}};
+        {shop.RobuxToggle, Game::Shop::InGameShopType::Robux, &robuxPage.GetGameObject(), shop.Robux},
+        {shop.PrizesToggle, Game::Shop::InGameShopType::Prizes, &prizesPage.GetGameObject(), shop.Prizes}};
 
     // On the dimmer, which takes the pointer only while the shop shows: a click around the
     // window, the close button and the close key put the shop away.
     Platform::Ui::Graphic* backdrop = shop.Popup->background.Get();
-    shop.Closer = backdrop->GetGameObject().AddComponent<Runtime::UI::UIPopupCloser>();
+    shop.Closer = backdrop->GetGameObject().AddComponent<Game::UI::UIPopupCloser>();
     shop.Closer->popup = shop.Popup;
     shop.Closer->closeButtons = {shop.CloseButton};
 
@@ -432,11 +432,11 @@ ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
 }
 
 std::vector<Platform::Engine::GameObject*> ShopScreensContent::BuildGiftShopScene(
-    RectTransform& canvas, std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation) {
+    RectTransform& canvas, std::shared_ptr<const Game::UI::PopupAnimationConfig> animation) {
     // Its own box, not one of the dialog queue's: the purchase awaits this answer alone.
     // Straight on the canvas, so that opening puts it in front of the shop.
-    Runtime::UI::UIDialog& dialog = Runtime::UI::DialogContent::BuildDialog(
-        canvas, animation, Runtime::UI::DialogContent::YesButtonLook(), Runtime::UI::DialogContent::NoButtonLook());
+    Game::UI::UIDialog& dialog = Game::UI::DialogContent::BuildDialog(
+        canvas, animation, Game::UI::DialogContent::YesButtonLook(), Game::UI::DialogContent::NoButtonLook());
     dialog.GetGameObject().SetName("ShopConfirmBuyDialog");
     const GiftShop shop = BuildGiftShop(canvas, animation, dialog);
     std::vector<Platform::Engine::GameObject*> roots{&dialog.GetGameObject(), &shop.Popup->GetGameObject(),
@@ -486,4 +486,4 @@ ShopItemTemplate& ShopScreensContent::BuildShopItemCell(RectTransform& parent) {
     return *cell;
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -13,14 +13,14 @@ class RectTransform;
 class Toggle;
 }  // namespace Platform::Ui
 
-namespace Runtime::UI {
+namespace Game::UI {
 struct PopupAnimationConfig;
 class UIDialog;
 class UIPopup;
 class UIPopupCloser;
-}  // namespace Runtime::UI
+}  // namespace Game::UI
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 class ItemsStoreUI;
 class LinkRobloxUsernamePanel;
@@ -38,11 +38,11 @@ public:
         ShopUIManager* Manager = nullptr;
         Platform::Ui::Button* OpenButton = nullptr;
         ItemsStoreUI* Store = nullptr;
-        Runtime::UI::UIPopup* Popup = nullptr;
+        Game::UI::UIPopup* Popup = nullptr;
         Platform::Ui::Button* CloseButton = nullptr;
         // On the popup's dimmer: the close button, the close key and a click around the
         // window hide the shop.
-        Runtime::UI::UIPopupCloser* Closer = nullptr;
+        Game::UI::UIPopupCloser* Closer = nullptr;
         Platform::Ui::Toggle* RobuxToggle = nullptr;
         Platform::Ui::Toggle* PrizesToggle = nullptr;
         RobuxShop* Robux = nullptr;
@@ -57,15 +57,15 @@ public:
     // (filters and grid), the manager, and the confirmation over `dialog` (the message box
     // the dialogs' content builds).
     static GiftShop BuildGiftShop(Platform::Ui::RectTransform& canvas,
-                                  std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation,
-                                  Runtime::UI::UIDialog& dialog);
+                                  std::shared_ptr<const Game::UI::PopupAnimationConfig> animation,
+                                  Game::UI::UIDialog& dialog);
     // The gift shop's whole share of the UI scene: the shop over the canvas with the game's
     // plain popup animation, and a message box of its own for the confirmation. Returns the
     // roots the scene's injector must inject, in order.
     static std::vector<Platform::Engine::GameObject*> BuildGiftShopScene(Platform::Ui::RectTransform& canvas,
-                                                                     std::shared_ptr<const Runtime::UI::PopupAnimationConfig> animation);
+                                                                     std::shared_ptr<const Game::UI::PopupAnimationConfig> animation);
     // One cell of the prize grid, as the grid's template: name, picture, price, buy button.
     static ShopItemTemplate& BuildShopItemCell(Platform::Ui::RectTransform& parent);
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -5,21 +5,21 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Presentation::NotificationFlags;
+using Game::Economy::GameCurrencyType;
+using Game::UI::NotificationFlags;
 
 void ShopUIManager::OnConstruct() {
-    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
+    _notifications = Resolver().Resolve<Game::UI::INotificationService>();
     _rewardStore = Resolver().Resolve<IRewardStoreService>();
-    _economy = Resolver().Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _economy = Resolver().Resolve<Game::Economy::IGameEconomyServiceCollection>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     if (giftShopPopup) {
         giftShopPopup->SetOnPrizeBuyClicked(
-            [this](Runtime::Store::StoreItem item) { PurchasePrizeAsync(std::move(item)).Forget(); });
+            [this](Game::PlatformData::StoreItem item) { PurchasePrizeAsync(std::move(item)).Forget(); });
     }
     for (Platform::Ui::Button* button : openShopButtons) {
         if (button) button->GetOnClick().AddListener([this] { OpenShop(); });
@@ -28,10 +28,10 @@ void ShopUIManager::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> ShopUIManager::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
-        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>(),
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
-            if (args && args->GameState() != Runtime::GameLoad::GameState::GameReady) OnLeftGameReady();
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
+        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>(),
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
+            if (args && args->GameState() != Game::Startup::GameState::GameReady) OnLeftGameReady();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -45,16 +45,16 @@ void ShopUIManager::OnLeftGameReady() {
     for (const auto& source : _purchaseRequestsCts) source->Cancel();
     _purchaseRequestsCts.clear();
     if (giftShopPopup && giftShopPopup->Popup) {
-        giftShopPopup->Popup->Toggle(false, Runtime::UI::UIElementVisibilityFlags::ForceChangeDontAnimate);
+        giftShopPopup->Popup->Toggle(false, Game::UI::UIElementVisibilityFlags::ForceChangeDontAnimate);
     }
 }
 
-Task<void> ShopUIManager::PurchasePrizeAsync(Runtime::Store::StoreItem item) {
+Task<void> ShopUIManager::PurchasePrizeAsync(Game::PlatformData::StoreItem item) {
     Task<void> purchasing = RunPurchase(this, std::move(item), GetDestroyCancellationToken());
     co_await purchasing;
 }
 
-Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Runtime::Store::StoreItem item, CancellationToken life) {
+Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Game::PlatformData::StoreItem item, CancellationToken life) {
     // Held here, so that an order answered after this component went still shows its outcome.
     const auto notifications = self->_notifications;
     const auto localization = self->_localization;
@@ -68,21 +68,21 @@ Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Runtime::Store::Store
         }
         if (balance < static_cast<std::int64_t>(item.Price) * self->_purchaseAmount) {
             notifications->Error(
-                Runtime::Utils::CompositeFormat::Format(localization->NotEnoughBalanceToBuyItemMessage.GetValue(),
+                Base::Utils::CompositeFormat::Format(localization->NotEnoughBalanceToBuyItemMessage.GetValue(),
                                                         std::string(GetDisplayName(GameCurrencyType::Diamond))),
                 NotificationFlags::All, std::nullopt);
             co_return;
         }
         if (!self->shopConfirmBuyPopup) co_return;
-        Task<Runtime::UI::UIDialogResult> confirming = self->shopConfirmBuyPopup->ShowForItemAsync(item);
-        const Runtime::UI::UIDialogResult answer = co_await confirming;
-        if (answer != Runtime::UI::UIDialogResult::Yes || life.IsCancellationRequested()) co_return;
+        Task<Game::UI::UIDialogResult> confirming = self->shopConfirmBuyPopup->ShowForItemAsync(item);
+        const Game::UI::UIDialogResult answer = co_await confirming;
+        if (answer != Game::UI::UIDialogResult::Yes || life.IsCancellationRequested()) co_return;
 
         auto source = std::make_shared<Platform::Async::CancellationTokenSource>();
         self->_purchaseRequestsCts.push_back(source);
-        std::vector<Runtime::Store::CartItem> cart{{item.Id.value_or(""), self->_purchaseAmount}};
+        std::vector<Game::PlatformData::CartItem> cart{{item.Id.value_or(""), self->_purchaseAmount}};
         auto buying = self->_rewardStore->PurchaseLumenspireStoreItemsAsync(
-            std::move(cart), Runtime::Records::PlatformCurrency::Point, nullptr, source->Token());
+            std::move(cart), Game::PlatformData::PlatformCurrency::Point, nullptr, source->Token());
         const auto response = co_await buying;
         if (response.Success()) {
             notifications->Success(localization->OrderPlacedSuccessfullyMessage.GetValue(), NotificationFlags::All,
@@ -97,4 +97,4 @@ Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Runtime::Store::Store
     }
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

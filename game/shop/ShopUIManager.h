@@ -14,35 +14,35 @@
 #include "game/shop/IShopConfirmBuyPopup.h"
 #include "game/shop/ItemsStoreUI.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // Opens the gift shop and buys the prize the student picked in it. Leaving GameReady hides
 // the shop at once and cancels the purchases still waiting for their confirmation; an order
 // already sent is answered and its outcome still shown.
-class ShopUIManager : public Runtime::Components::CompositeSubscriberComponent {
+class ShopUIManager : public Game::World::CompositeSubscriberComponent {
 public:
     std::vector<Platform::Ui::Button*> openShopButtons;
     ItemsStoreUI* giftShopPopup = nullptr;
     IShopConfirmBuyPopup* shopConfirmBuyPopup = nullptr;
 
     void OpenShop();
-    Platform::Async::Task<void> PurchasePrizeAsync(Runtime::Store::StoreItem item);
+    Platform::Async::Task<void> PurchasePrizeAsync(Game::PlatformData::StoreItem item);
 
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
 private:
-    static Platform::Async::Task<void> RunPurchase(ShopUIManager* self, Runtime::Store::StoreItem item,
+    static Platform::Async::Task<void> RunPurchase(ShopUIManager* self, Game::PlatformData::StoreItem item,
                                                    Platform::Async::CancellationToken life);
     void OnLeftGameReady();
 
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
     std::shared_ptr<IRewardStoreService> _rewardStore;
-    std::shared_ptr<Runtime::Economy::IGameEconomyServiceCollection> _economy;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Economy::IGameEconomyServiceCollection> _economy;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
     std::vector<std::shared_ptr<Platform::Async::CancellationTokenSource>> _purchaseRequestsCts;
     std::int32_t _purchaseAmount = 1;
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 void StoreItemImage::OnLoadStart() {
     // An empty frame reads better than the placeholder flashing before every picture.
@@ -42,4 +42,4 @@ void StoreItemImage::FitIntoContainer(const Platform::Ui::Texture2D& texture) {
     selfRect->SetSizeDelta({width * scale, height * scale});
 }
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -6,12 +6,12 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/ui/api/Images/DownloadableImage.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // A prize's picture in the grid: hidden while it downloads, the shop's placeholder when it
 // fails (hidden when there is none), and, where the configuration asks, fitted into its
 // frame with its shape kept.
-class StoreItemImage : public Runtime::UI::DownloadableImage {
+class StoreItemImage : public Game::UI::DownloadableImage {
 public:
     Platform::Ui::RectTransform* containerRect = nullptr;
     Platform::Ui::RectTransform* selfRect = nullptr;
@@ -26,4 +26,4 @@ private:
     void FitIntoContainer(const Platform::Ui::Texture2D& texture);
 };
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

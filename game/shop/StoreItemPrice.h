@@ -5,15 +5,15 @@
 #include "Platform/Json/Members.h"
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 
 // The price of one Robux bundle in one game currency; the currency travels as its number.
 struct StoreItemPrice {
     std::int32_t Amount = 0;
-    Runtime::Economy::GameCurrencyType Currency = Runtime::Economy::GameCurrencyType::Coin;
+    Game::Economy::GameCurrencyType Currency = Game::Economy::GameCurrencyType::Coin;
 };
 
 KORVO_JSON_MEMBERS(StoreItemPrice, Platform::Json::Member("Amount", &StoreItemPrice::Amount),
                    Platform::Json::Member("Currency", &StoreItemPrice::Currency))
 
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

@@ -4,7 +4,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Time.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A flip-book animation: every frame it shows the frame the clock is at, so every
 // sequencer with the same rate and frame count shows the same frame at the same time,
@@ -36,4 +36,4 @@ protected:
     }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 std::shared_ptr<Platform::Tween::Tweener<float>> GraphicTweens::Fade(Platform::Tween::TweenManager& tweens,
                                                                      Platform::Ui::Graphic& graphic, float endValue,
@@ -25,4 +25,4 @@ std::shared_ptr<Platform::Tween::Tweener<float>> GraphicTweens::Fade(Platform::T
     return fade;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

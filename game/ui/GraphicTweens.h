@@ -6,7 +6,7 @@
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Ui/Graphic.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Tweens of a graphic's colour on a tween manager.
 class GraphicTweens {
@@ -18,4 +18,4 @@ public:
                                                                  float duration);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

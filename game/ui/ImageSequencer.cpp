@@ -1,6 +1,6 @@
 #include "game/ui/ImageSequencer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void ImageSequencer::UpdateTarget(int frameIndex) {
     Platform::Ui::Image* image = target.Get();
@@ -9,4 +9,4 @@ void ImageSequencer::UpdateTarget(int frameIndex) {
     if (image->GetSprite() != sprite) image->SetSprite(sprite);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

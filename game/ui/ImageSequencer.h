@@ -8,14 +8,14 @@
 #include "game/startup/api/Config/ImageSequencerConfig.h"
 #include "game/ui/BaseSequencer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A flip-book of sprites on a UI image. The configuration gives the rate and names the
 // frames' pictures; the content that builds the object loads them into `frames`, in the
 // configuration's order.
 class ImageSequencer final : public BaseSequencer<Platform::Ui::Image> {
 public:
-    std::shared_ptr<const Runtime::Config::ImageSequencerConfig> config;
+    std::shared_ptr<const Game::Startup::ImageSequencerConfig> config;
     std::vector<std::shared_ptr<Platform::Ui::Sprite>> frames;
 
 protected:
@@ -26,4 +26,4 @@ protected:
     int FrameRate() const override { return config ? config->FrameRate : 0; }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

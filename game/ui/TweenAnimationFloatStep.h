@@ -2,8 +2,8 @@
 
 #include "game/ui/api/TweenAnimationValueStep.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct TweenAnimationFloatStep : TweenAnimationValueStep<float> {};
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

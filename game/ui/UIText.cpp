@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIText::SetTextMinWidth(float value) {
     textMinWidth = value;
@@ -33,4 +33,4 @@ float UIText::GetPreferredHeight() const {
     return GetPreferredValue(Label::GetPreferredHeight(), textMinHeight, textMaxHeight);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Ui/Label.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A rich-text label whose preferred size is clamped, so a surrounding layout grows with
 // the text up to a bound and wraps it beyond (the tooltip's width). A bound of 0 or below
@@ -28,4 +28,4 @@ public:
     float GetPreferredHeight() const override;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -19,12 +19,12 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Update {
+namespace Game::Update {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Engine::RuntimePlatform;
-using Runtime::GameLoad::UpdateCheckResult;
+using Game::Startup::UpdateCheckResult;
 
 namespace {
 
@@ -41,8 +41,8 @@ std::vector<std::string_view> SplitAtDots(std::string_view version) {
 
 std::int32_t VersionPart(std::string_view part, const std::string& version) {
     std::int32_t value = 0;
-    if (!Runtime::Utils::InvariantNumber::TryParseInt32(part, value)) {
-        throw Runtime::Utils::FormatException("The version '" + version + "' has a part that is not a number: '" +
+    if (!Base::Utils::InvariantNumber::TryParseInt32(part, value)) {
+        throw Base::Utils::FormatException("The version '" + version + "' has a part that is not a number: '" +
                                               std::string(part) + "'");
     }
     return value;
@@ -51,13 +51,13 @@ std::int32_t VersionPart(std::string_view part, const std::string& version) {
 }  // namespace
 
 ForceUpdateService::ForceUpdateService(Platform::Di::IObjectResolver& resolver)
-    : _appUpdateConfig(resolver.Resolve<Runtime::Config::AppUpdateConfig>()),
+    : _appUpdateConfig(resolver.Resolve<Game::Startup::AppUpdateConfig>()),
       _updateCheckPublisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<UpdateCheckEventArgs>>()),
-      _storageService(resolver.Resolve<Runtime::Storage::IStorageService>()),
-      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
-      _loadingPopup(resolver.TryResolve<Runtime::UI::ILoadingPopup>()),
-      _localizationDatabase(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _cloudConfig(resolver.Resolve<Runtime::Backend::CloudConfig>()) {}
+      _storageService(resolver.Resolve<Game::GameServices::IStorageService>()),
+      _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
+      _loadingPopup(resolver.TryResolve<Game::UI::ILoadingPopup>()),
+      _localizationDatabase(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _cloudConfig(resolver.Resolve<Game::PlatformData::CloudConfig>()) {}
 
 bool ForceUpdateService::IsAppVersionNewer(const std::string& currentVersion, const std::string& fetchedVersion) {
     const std::vector<std::string_view> current = SplitAtDots(currentVersion);
@@ -72,7 +72,7 @@ bool ForceUpdateService::IsAppVersionNewer(const std::string& currentVersion, co
 }
 
 std::string ForceUpdateService::UpdateFileUrl(const std::string& configsBucketUri, const std::string& environmentName) {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(environmentName)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(environmentName)) {
         throw std::invalid_argument("The game services started without an environment name");
     }
     std::string folder;
@@ -89,14 +89,14 @@ std::string ForceUpdateService::UpdateFileUrl(const std::string& configsBucketUr
 
 bool ForceUpdateService::HasStorePage(RuntimePlatform platform) const {
     try {
-        return !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_appUpdateConfig->GetURL(platform));
+        return !Base::Utils::StringUtils::IsNullOrWhiteSpace(_appUpdateConfig->GetURL(platform));
     } catch (const std::runtime_error&) {
         return false;  // "Trying to get app url of an unaccounted platform"
     }
 }
 
 Task<ForceUpdateService::Response> ForceUpdateService::CheckIfUpdateRequiredAsync(CancellationToken cancellation) {
-    if (Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) co_return Response::FromResult(UpdateCheckResult::UpToDate);
+    if (Base::Utils::RuntimeBuildUtils::IsServerBuild()) co_return Response::FromResult(UpdateCheckResult::UpToDate);
     const RuntimePlatform platform = Platform::Engine::Application::GetPlatform();
     // An update that cannot be installed must not stop the game: the popup's button would
     // have no store page to open.
@@ -126,26 +126,26 @@ Task<ForceUpdateService::Response> ForceUpdateService::CheckIfUpdateRequiredAsyn
 
 Task<UpdateCheckResult> ForceUpdateService::GetUpdateCheckResultAsync(RuntimePlatform platform,
                                                                       CancellationToken cancellation) {
-    Task<Runtime::Requests::GameInitializationResult> initializing = _gameServices->InitializeAsync();
-    const Runtime::Requests::GameInitializationResult initialized = co_await initializing;
+    Task<Base::Requests::GameInitializationResult> initializing = _gameServices->InitializeAsync();
+    const Base::Requests::GameInitializationResult initialized = co_await initializing;
     cancellation.ThrowIfCancellationRequested();
     if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
 
     const std::string url = UpdateFileUrl(_cloudConfig->ConfigsS3BucketUri, initialized.EnvironmentName());
-    Task<Runtime::Backend::APIResponse<RemoteUpdateConfig>> downloading =
+    Task<Base::Results::APIResponse<RemoteUpdateConfig>> downloading =
         _storageService->DownloadFileAsync<RemoteUpdateConfig>(url, _appUpdateConfig->UpdateCheckRequestTimeout,
                                                                cancellation);
-    const Runtime::Backend::APIResponse<RemoteUpdateConfig> downloaded = co_await downloading;
+    const Base::Results::APIResponse<RemoteUpdateConfig> downloaded = co_await downloading;
     cancellation.ThrowIfCancellationRequested();
     if (!downloaded.Success()) std::rethrow_exception(downloaded.Exception());
 
     const std::string current = _appUpdateConfig->GetAppVersion(platform);
     const std::string& fetched = downloaded.Data().GetAppVersion(platform);
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(fetched)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(fetched)) {
         throw std::runtime_error(std::string("The update file names no ") + RemoteUpdateConfig::KeyFor(platform));
     }
     co_return IsAppVersionNewer(current, fetched) ? UpdateCheckResult::NewerVersionAvailable
                                                   : UpdateCheckResult::UpToDate;
 }
 
-}  // namespace Runtime::Update
+}  // namespace Game::Update

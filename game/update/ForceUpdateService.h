@@ -18,7 +18,7 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
 
-namespace Runtime::Update {
+namespace Game::Update {
 
 // Whether this build may still be played: the update file's version for the running
 // platform against this build's (AppUpdateConfig). A dedicated server never checks, nor
@@ -28,9 +28,9 @@ namespace Runtime::Update {
 // then returned; every failure, cancellation included, is a failed response and nothing
 // is published. The loading popup, when the scope has one, shows the check and is always
 // dismissed last.
-class ForceUpdateService final : public Runtime::GameLoad::IAppUpdateService {
+class ForceUpdateService final : public Game::Startup::IAppUpdateService {
 public:
-    using Response = Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>;
+    using Response = Base::Results::APIResponse<Game::Startup::UpdateCheckResult>;
 
     explicit ForceUpdateService(Platform::Di::IObjectResolver& resolver);
 
@@ -40,7 +40,7 @@ public:
     // Whether fetched is newer than current, both dot-separated versions compared part by
     // part as signed 32-bit integers up to the shorter one's count (extra parts are
     // ignored). A part that is needed and is not a number (an empty one included) throws
-    // Runtime::Utils::FormatException.
+    // Base::Utils::FormatException.
     static bool IsAppVersionNewer(const std::string& currentVersion, const std::string& fetchedVersion);
     // <configsBucketUri>/<environment in lower case>/update_config.json. Throws
     // std::invalid_argument for a blank environment name or one that is not made of
@@ -49,17 +49,17 @@ public:
 
 private:
     bool HasStorePage(Platform::Engine::RuntimePlatform platform) const;
-    Platform::Async::Task<Runtime::GameLoad::UpdateCheckResult> GetUpdateCheckResultAsync(
+    Platform::Async::Task<Game::Startup::UpdateCheckResult> GetUpdateCheckResultAsync(
         Platform::Engine::RuntimePlatform platform, Platform::Async::CancellationToken cancellation);
 
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> _appUpdateConfig;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> _appUpdateConfig;
     std::shared_ptr<Platform::Bus::IAsyncPublisher<UpdateCheckEventArgs>> _updateCheckPublisher;
-    std::shared_ptr<Runtime::Storage::IStorageService> _storageService;
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
-    std::shared_ptr<Runtime::UI::ILoadingPopup> _loadingPopup;  // none without a screen
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localizationDatabase;
-    std::shared_ptr<Runtime::Backend::CloudConfig> _cloudConfig;
+    std::shared_ptr<Game::GameServices::IStorageService> _storageService;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
+    std::shared_ptr<Game::UI::ILoadingPopup> _loadingPopup;  // none without a screen
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localizationDatabase;
+    std::shared_ptr<Game::PlatformData::CloudConfig> _cloudConfig;
     std::string _loadingPopupOperationId;
 };
 
-}  // namespace Runtime::Update
+}  // namespace Game::Update

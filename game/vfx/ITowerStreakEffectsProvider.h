@@ -4,7 +4,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 class BaseEffect;
 
@@ -21,4 +21,4 @@ public:
     virtual void RecycleLightningPathPoint(Platform::Engine::GameObject* lightningPathPoint) = 0;
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

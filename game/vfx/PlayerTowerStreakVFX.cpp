@@ -16,18 +16,18 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/vfx/api/BaseEffect.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
-using Runtime::Settings::GameSetting;
-using Runtime::Settings::GameSettingChangedEventArgs;
-using Runtime::Settings::StreakVFXTypes;
-using Runtime::Tower::TowerState;
+using Game::Startup::GameSetting;
+using Game::Startup::GameSettingChangedEventArgs;
+using Game::Startup::StreakVFXTypes;
+using Game::Tower::TowerState;
 
 PlayerTowerStreakVFX::PlayerTowerStreakVFX(Platform::Di::IObjectResolver& resolver)
-    : _visualStateManager(Runtime::LocalPlayer::AbsentVisualStateManager::ResolveFrom(resolver)),
+    : _visualStateManager(Game::World::AbsentVisualStateManager::ResolveFrom(resolver)),
       _config(resolver.Resolve<VFXConfig>()),
-      _gameSettings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
-      _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()) {
+      _gameSettings(resolver.Resolve<Game::Startup::IGameSettings>()),
+      _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()) {
     auto subscriber = resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>();
     _settingsSubscription = subscriber->Subscribe(
         [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
@@ -42,22 +42,22 @@ PlayerTowerStreakVFX::PlayerTowerStreakVFX(Platform::Di::IObjectResolver& resolv
 PlayerTowerStreakVFX::~PlayerTowerStreakVFX() { Dispose(); }
 
 void PlayerTowerStreakVFX::Repaint(ITowerStreakEffectsProvider& effectsProvider,
-                                   std::shared_ptr<Runtime::Events::StandaloneTowerPlayer> player) {
+                                   std::shared_ptr<Game::World::StandaloneTowerPlayer> player) {
     if (_disposed) return;
     StopListeningToTower();
     _effectsProvider = &effectsProvider;
     _dataContext = std::move(player);
-    if (Runtime::Tower::IKorvoTower* tower = _dataContext ? _dataContext->Tower() : nullptr) {
+    if (Game::Tower::IKorvoTower* tower = _dataContext ? _dataContext->Tower() : nullptr) {
         _listenedTower = tower;
         _towerListener =
-            tower->AddTowerStatusChangedListener([this](Runtime::Tower::IKorvoTower& changed, TowerState newState) {
+            tower->AddTowerStatusChangedListener([this](Game::Tower::IKorvoTower& changed, TowerState newState) {
                 OnTowerStatusChanged(changed, newState);
             });
     }
     Paint();
 }
 
-void PlayerTowerStreakVFX::OnTowerStatusChanged(Runtime::Tower::IKorvoTower& tower, TowerState newState) {
+void PlayerTowerStreakVFX::OnTowerStatusChanged(Game::Tower::IKorvoTower& tower, TowerState newState) {
     ReleaseEffects();
     const bool paint =
         tower.IsMyTower() ? _visualStateManager->CanDisplayRoamingVisualsOnLocalTower() : newState == TowerState::Ready;
@@ -68,8 +68,8 @@ void PlayerTowerStreakVFX::Paint() {
     if (_disposed || !_effectsProvider || !_dataContext) return;
     const StreakVFXTypes types = _gameSettings->StreakVFXTypes();
     if (types == StreakVFXTypes::None) return;
-    Runtime::Tower::IKorvoTower* tower = _dataContext->Tower();
-    const Runtime::Tower::ILumenspireStackProgress* stack = tower ? tower->DataContext() : nullptr;
+    Game::Tower::IKorvoTower* tower = _dataContext->Tower();
+    const Game::Tower::ILumenspireStackProgress* stack = tower ? tower->DataContext() : nullptr;
     if (!stack) return;
     const int forceMinCount = _gameSettings->TestingMode() ? _gameConfig->SimulatedStreakCountIfNoStreak : 0;
     const int streak = stack->CalculateStreakCount(forceMinCount);
@@ -126,4 +126,4 @@ void PlayerTowerStreakVFX::Dispose() {
     _disposed = true;
 }
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

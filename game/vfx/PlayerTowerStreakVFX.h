@@ -14,7 +14,7 @@
 #include "game/vfx/ITowerStreakEffectsProvider.h"
 #include "game/vfx/api/VFXConfig.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // The streak effects of one tower in the world: a lightning at its centre and a dragon
 // per streak day (up to the configured cap) at its spawn points, each starting a little
@@ -30,10 +30,10 @@ public:
     PlayerTowerStreakVFX(const PlayerTowerStreakVFX&) = delete;
     PlayerTowerStreakVFX& operator=(const PlayerTowerStreakVFX&) = delete;
 
-    const std::shared_ptr<Runtime::Events::StandaloneTowerPlayer>& DataContext() const { return _dataContext; }
+    const std::shared_ptr<Game::World::StandaloneTowerPlayer>& DataContext() const { return _dataContext; }
 
     void Repaint(ITowerStreakEffectsProvider& effectsProvider,
-                 std::shared_ptr<Runtime::Events::StandaloneTowerPlayer> player);
+                 std::shared_ptr<Game::World::StandaloneTowerPlayer> player);
     // Once; later calls do nothing.
     void Dispose();
 
@@ -41,19 +41,19 @@ public:
     BaseEffect* Lightning() const { return _lightning; }
 
 private:
-    void OnTowerStatusChanged(Runtime::Tower::IKorvoTower& tower, Runtime::Tower::TowerState newState);
+    void OnTowerStatusChanged(Game::Tower::IKorvoTower& tower, Game::Tower::TowerState newState);
     void Paint();
     void ReleaseEffects();
     void StopListeningToTower();
 
-    std::shared_ptr<Runtime::Tower::IVisualStateManager> _visualStateManager;
+    std::shared_ptr<Game::Tower::IVisualStateManager> _visualStateManager;
     std::shared_ptr<const VFXConfig> _config;
-    std::shared_ptr<Runtime::Settings::IGameSettings> _gameSettings;
-    std::shared_ptr<const Runtime::Config::GameConfig> _gameConfig;
+    std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
+    std::shared_ptr<const Game::Startup::GameConfig> _gameConfig;
     Platform::Bus::Subscription _settingsSubscription;
-    std::shared_ptr<Runtime::Events::StandaloneTowerPlayer> _dataContext;
+    std::shared_ptr<Game::World::StandaloneTowerPlayer> _dataContext;
     ITowerStreakEffectsProvider* _effectsProvider = nullptr;
-    Runtime::Tower::IKorvoTower* _listenedTower = nullptr;
+    Game::Tower::IKorvoTower* _listenedTower = nullptr;
     std::uint64_t _towerListener = 0;
     std::vector<BaseEffect*> _dragons;
     BaseEffect* _lightning = nullptr;
@@ -61,4 +61,4 @@ private:
     bool _disposed = false;
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

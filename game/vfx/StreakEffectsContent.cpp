@@ -6,7 +6,7 @@
 #include "game/vfx/api/BaseEffect.h"
 #include "game/vfx/WorldTowersStreakEffectPopulator.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 namespace {
 
@@ -34,4 +34,4 @@ Platform::Engine::GameObject& StreakEffectsContent::BuildStreakEffects(Platform:
     return object;
 }
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

@@ -5,7 +5,7 @@ class GameObject;
 class Scene;
 }  // namespace Platform::Engine
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // The world scene's streak effects: the populator with its dragon and lightning
 // templates, whose instances it pools under itself.
@@ -19,4 +19,4 @@ public:
     static Platform::Engine::GameObject& BuildStreakEffects(Platform::Engine::Scene& scene);
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

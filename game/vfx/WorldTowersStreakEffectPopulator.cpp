@@ -10,18 +10,18 @@
 #include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
-using Runtime::Events::StandaloneTowerEventArgs;
-using Runtime::Events::StandaloneTowerPlayer;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::Settings::GameSettingChangedEventArgs;
+using Game::World::StandaloneTowerEventArgs;
+using Game::World::StandaloneTowerPlayer;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameSettingChangedEventArgs;
 
 void WorldTowersStreakEffectPopulator::OnConstruct() {
     // Until the tower subsystem registers them, no tower is Ready and none is the player's.
-    _visualStateManager = Runtime::LocalPlayer::AbsentVisualStateManager::ResolveFrom(Resolver());
-    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    _visualStateManager = Game::World::AbsentVisualStateManager::ResolveFrom(Resolver());
+    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     if (dragonTemplate) _dragonPool = MakePool(dragonTemplate);
     if (lightningTemplate) _lightningPool = MakePool(lightningTemplate);
 }
@@ -67,7 +67,7 @@ std::vector<Platform::Bus::Subscription> WorldTowersStreakEffectPopulator::Subsc
     subscriptions.push_back(SubscribeAsync<GameSettingChangedEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>(),
         [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) {
+            if (message && message->ChangedSetting() == Game::Startup::GameSetting::GameViewMode) {
                 OnViewModeChanged();
             }
             return Platform::Async::CompletedTask();
@@ -75,7 +75,7 @@ std::vector<Platform::Bus::Subscription> WorldTowersStreakEffectPopulator::Subsc
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->GameState() != Runtime::GameLoad::GameState::GameReady) ReleaseAll();
+            if (message && message->GameState() != Game::Startup::GameState::GameReady) ReleaseAll();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -131,4 +131,4 @@ void WorldTowersStreakEffectPopulator::OnDestroy() {
     CompositeSubscriberComponent::OnDestroy();
 }
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

@@ -15,7 +15,7 @@
 #include "game/vfx/ITowerStreakEffectsProvider.h"
 #include "game/vfx/PlayerTowerStreakVFX.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // Keeps one set of streak effects per tower shown in the world and lends the effect
 // objects out of its pools.
@@ -23,7 +23,7 @@ namespace Runtime::Vfx {
 //   state:  the dragon and lightning pools, the per-tower effects;
 //   output: effects playing on the towers; all of them back in the pools once the game
 //           leaves GameReady.
-class WorldTowersStreakEffectPopulator : public Runtime::Components::CompositeSubscriberComponent,
+class WorldTowersStreakEffectPopulator : public Game::World::CompositeSubscriberComponent,
                                          public ITowerStreakEffectsProvider {
 public:
     // Builds one fresh effect tree under the given parent; the populator injects it.
@@ -52,20 +52,20 @@ protected:
 
 private:
     using Handle = Platform::Engine::ObjectHandle<BaseEffect>;
-    using Pool = Runtime::Pools::ExtendedObjectPool<Handle>;
+    using Pool = Base::Pools::ExtendedObjectPool<Handle>;
 
     std::unique_ptr<Pool> MakePool(const EffectTemplate& effectTemplate);
-    void AddEffects(std::shared_ptr<Runtime::Events::StandaloneTowerPlayer> player);
+    void AddEffects(std::shared_ptr<Game::World::StandaloneTowerPlayer> player);
     void ReleaseEntry(std::vector<std::shared_ptr<PlayerTowerStreakVFX>>::iterator entry);
     void OnViewModeChanged();
     void ReleaseAll();
 
-    std::shared_ptr<Runtime::Tower::IVisualStateManager> _visualStateManager;
-    std::shared_ptr<Runtime::Tower::IPlayerTower> _playerTower;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::Tower::IVisualStateManager> _visualStateManager;
+    std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
     std::unique_ptr<Pool> _dragonPool;
     std::unique_ptr<Pool> _lightningPool;
     std::vector<std::shared_ptr<PlayerTowerStreakVFX>> _entries;
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

@@ -45,8 +45,8 @@ struct GameFrame {
     // The popups' window animation tweens; made on the engine's frame loop as the game
     // program makes it, and gone after the engine, as there.
     std::unique_ptr<Platform::Tween::TweenManager> tweens;
-    Runtime::UI::UIDialog* dialog = nullptr;
-    std::optional<Platform::Async::Task<Runtime::UI::UIDialogResult>> showing;
+    Game::UI::UIDialog* dialog = nullptr;
+    std::optional<Platform::Async::Task<Game::UI::UIDialogResult>> showing;
 };
 
 // The UI canvas as the game's UI scene makes it: laid out for 1920 x 1080, scaled to the
@@ -54,7 +54,7 @@ struct GameFrame {
 Platform::Ui::RectTransform& BuildGameCanvas(Platform::Engine::Scene& scene) {
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
-    canvasObject.SetLayer(Runtime::App::UILayer);
+    canvasObject.SetLayer(App::UILayer);
     canvasObject.AddComponent<Platform::Ui::Canvas>();
     auto* scaler = canvasObject.AddComponent<Platform::Ui::CanvasScaler>();
     scaler->SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -71,12 +71,12 @@ void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
     if (!Platform::Tween::TweenManager::TryCurrent()) frame.tweens = std::make_unique<Platform::Tween::TweenManager>();
     Platform::Render::Demo::BuildCity(scene, Columns, Rows);
     Platform::Ui::RectTransform& canvas = BuildGameCanvas(scene);
-    Runtime::Hud::HudContent::BuildHud(canvas);
-    Runtime::Hud::HudContent::BuildMobileHud(canvas);
+    Game::Hud::HudContent::BuildHud(canvas);
+    Game::Hud::HudContent::BuildMobileHud(canvas);
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvas);
-    frame.dialog = &Runtime::UI::DialogContent::BuildDialog(dialogs, Runtime::UI::PopupContent::WindowAnimation(),
-                                                            Runtime::UI::DialogContent::YesButtonLook(),
-                                                            Runtime::UI::DialogContent::NoButtonLook());
+    frame.dialog = &Game::UI::DialogContent::BuildDialog(dialogs, Game::UI::PopupContent::WindowAnimation(),
+                                                            Game::UI::DialogContent::YesButtonLook(),
+                                                            Game::UI::DialogContent::NoButtonLook());
 }
 
 // The program with the frame built, its message box opened and its animation over; the
@@ -88,12 +88,12 @@ public:
             _error = "the message box was not built";
             return;
         }
-        Runtime::UI::UIDialogOptions options;
+        Game::UI::UIDialogOptions options;
         options.title = "Leave the game?";
         options.content = "Your tower is saved. You can come back at any time and carry on.";
         options.closeButton = true;
-        options.yesButton = Runtime::UI::DialogButtonContent("Yes");
-        options.noButton = Runtime::UI::DialogButtonContent("No");
+        options.yesButton = Game::UI::DialogButtonContent("Yes");
+        options.noButton = Game::UI::DialogButtonContent("No");
         _frame.showing.emplace(_frame.dialog->ShowAsync(std::move(options)));
         for (int i = 0; i < SettleFrames; ++i) _program.Get().Step(FrameSeconds);
         const auto* popup = _frame.dialog->popup.Get();

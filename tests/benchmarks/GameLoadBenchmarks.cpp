@@ -80,26 +80,26 @@ struct Road {
           Pointed(Started(Standin, StandinData.Path())) {}
 
     // Its addresses are known once it serves.
-    static Runtime::App::Testing::EnvironmentChanges Started(Tools::Standin::StandinServer& standin,
+    static App::Testing::EnvironmentChanges Started(Tools::Standin::StandinServer& standin,
                                                              const std::filesystem::path& data) {
         standin.Start();
-        return Runtime::App::Testing::StandinEnvironment(standin, data);
+        return App::Testing::StandinEnvironment(standin, data);
     }
 
-    Runtime::App::Testing::TempDirectory StandinData;
+    App::Testing::TempDirectory StandinData;
     Tools::Standin::StandinServer Standin;
-    Runtime::App::Testing::ScopedEnvironment Pointed;
+    App::Testing::ScopedEnvironment Pointed;
 };
 
 // One program from its start until the last marker it waits for; the step times.
 std::vector<double> RunOnce(StepClock& steps, std::size_t until, const std::vector<std::string>& arguments) {
-    Runtime::App::Testing::TempDirectory data;
+    App::Testing::TempDirectory data;
     Platform::Engine::SteppedClock clock;
     steps.Reset();
     const Clock::time_point start = Clock::now();
     std::vector<double> milliseconds;
     {
-        Runtime::App::GameProgram program(Runtime::App::Testing::SteppedProgramOptions(arguments, data.Path(), clock));
+        App::GameProgram program(App::Testing::SteppedProgramOptions(arguments, data.Path(), clock));
         const Clock::time_point deadline = start + MaxLoad;
         while (!steps.Seen(until) && Clock::now() < deadline) program.Engine().Step(1.0 / 60);
         if (!steps.Seen(until)) throw std::runtime_error("The load did not reach its end");

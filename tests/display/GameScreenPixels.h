@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // What the game's screens draw today, at known pixels of its 1280 x 720 window (x and
 // y from the top left, as an image viewer shows them). When a screen's looks change on
@@ -83,4 +83,4 @@ inline constexpr ScreenPoint ShopCloseButton{1008, 99};
 // Left of the shop's window, on its dimmer.
 inline constexpr ScreenPoint ShopBackdrop{113, 360};
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

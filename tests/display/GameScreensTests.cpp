@@ -21,7 +21,7 @@
 #include "tests/display/GameScreenPixels.h"
 #include "tests/display/WindowPicture.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 namespace {
 
 // A guard against a hung run only: each takes a few seconds, most of them the sanitizers'.
@@ -213,4 +213,4 @@ TEST_F(ShopInTheWindow, TheShopButtonOpensTheShopAndItsCloseButtonEscapeAndTheDi
 }
 
 }  // namespace
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -9,7 +9,7 @@
 
 #include "Platform/Ui/Texture2D.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string WindowPicture::WritePng(const std::filesystem::path& file) const {
     return {};
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

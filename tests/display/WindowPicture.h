@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class Texture2D;
 }
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // A picture of a window, its rows from the top, three bytes a pixel (red, green, blue).
 struct WindowPicture {
@@ -33,4 +33,4 @@ struct WindowPicture {
     std::string WritePng(const std::filesystem::path& file) const;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -12,7 +12,7 @@
 #include "tests/restart/RestartScenario.h"
 
 int main(int argc, char** argv) {
-    using Runtime::App::Testing::RestartScenario;
+    using App::Testing::RestartScenario;
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode != "play" && mode != "check") {
         std::fprintf(stderr, "usage: korvo-restart-driver play|check <korvo's arguments...>\n");
@@ -23,14 +23,14 @@ int main(int argc, char** argv) {
     // Before the program: the engine's teardown may still reach the scenario.
     RestartScenario scenario(mode == "play" ? RestartScenario::Mode::Play : RestartScenario::Mode::Check);
     try {
-        Runtime::App::GameProgramOptions options;
+        App::GameProgramOptions options;
         options.Arguments = arguments;
-        Runtime::App::GameProgram program(std::move(options));
+        App::GameProgram program(std::move(options));
         if (program.HandedOff()) {
             std::fprintf(stderr, "korvo-restart-driver: another program runs over this data folder\n");
             return 2;
         }
-        Runtime::App::StopSignals signals(program);
+        App::StopSignals signals(program);
         scenario.Start(program.Engine());
         return program.Run();
     } catch (const std::exception& e) {

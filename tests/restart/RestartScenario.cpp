@@ -26,13 +26,13 @@
 #include "game/shop/api/ShopItems.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Economy::GameCurrencyType;
+using Game::Economy::GameCurrencyType;
 
 // Straight to the standard output, past the game's log handler, so the test reads the
 // line as written.
@@ -41,7 +41,7 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-void Require(const Runtime::Backend::APIResponse<>& response, const char* step) {
+void Require(const Base::Results::APIResponse<>& response, const char* step) {
     if (!response.Success()) {
         throw std::runtime_error(fmt::format("{}: {}", step, response.Error().value_or("no reason given")));
     }
@@ -50,7 +50,7 @@ void Require(const Runtime::Backend::APIResponse<>& response, const char* step) 
 }  // namespace
 
 RestartScenario::RestartScenario(Mode mode) : _mode(mode) {
-    _item = std::make_shared<Runtime::Shop::TowerDeco>();
+    _item = std::make_shared<Game::Shop::TowerDeco>();
     _item->Id = ItemId;
     _item->Name = "Restart check tower decoration";
     _item->RequiredCurrencyType = GameCurrencyType::Coin;
@@ -69,11 +69,11 @@ bool RestartScenario::Poll() {
         const auto scopes = _engine->Scenes().FindObjectsOfType<RuntimeMainLifetimeScope>();
         if (scopes.empty() || !scopes.front()->IsBuilt()) return true;
         _resolver = scopes.front()->Container().get();
-        _resolver->Resolve<Runtime::Shop::InGameShopsConfig>()->TowerDecos.push_back(_item);
+        _resolver->Resolve<Game::Shop::InGameShopsConfig>()->TowerDecos.push_back(_item);
     }
-    const auto state = _resolver->Resolve<Runtime::GameLoad::IStateContainer>();
-    if (state->GameState() != Runtime::GameLoad::GameState::GameReady) return true;
-    if (!_resolver->Resolve<Runtime::Shop::IPlayerInventory>()->IsLoaded()) return true;
+    const auto state = _resolver->Resolve<Game::Startup::IStateContainer>();
+    if (state->GameState() != Game::Startup::GameState::GameReady) return true;
+    if (!_resolver->Resolve<Game::Shop::IPlayerInventory>()->IsLoaded()) return true;
     _started = true;
     RunAsync(_lifetime.Token()).Forget();
     return false;
@@ -98,9 +98,9 @@ Task<void> RestartScenario::RunAsync(CancellationToken token) {
 }
 
 Task<void> RestartScenario::PlayAsync(CancellationToken token) {
-    const auto rewards = _resolver->Resolve<Runtime::Economy::ICoinRewardService>();
-    const auto purchases = _resolver->Resolve<Runtime::Shop::IInGameShopItemPurchaseService>();
-    const auto profiles = _resolver->Resolve<Runtime::Profile::IUserProfileManager>();
+    const auto rewards = _resolver->Resolve<Game::Economy::ICoinRewardService>();
+    const auto purchases = _resolver->Resolve<Game::Shop::IInGameShopItemPurchaseService>();
+    const auto profiles = _resolver->Resolve<Game::Profile::IUserProfileManager>();
 
     auto firstReward = rewards->GiveCoinRewardAsync(FirstRewardCoins, nullptr, "restart-check", true, token);
     Require(co_await firstReward, "the first coin reward");
@@ -110,17 +110,17 @@ Task<void> RestartScenario::PlayAsync(CancellationToken token) {
     Require(co_await secondReward, "the second coin reward");
 
     // Cached (a new student's empty record is written at once), then changed in place.
-    auto readClicks = profiles->TryGetOrFromDefaultAsync<Runtime::Profile::ClickedUIElementsSaveData>(
-        std::make_shared<Runtime::Profile::ClickedUIElementsSaveData>(),
-        Runtime::Profile::DataGetFlags::Clone | Runtime::Profile::DataGetFlags::Save, token);
+    auto readClicks = profiles->TryGetOrFromDefaultAsync<Game::Profile::ClickedUIElementsSaveData>(
+        std::make_shared<Game::Profile::ClickedUIElementsSaveData>(),
+        Game::Profile::DataGetFlags::Clone | Game::Profile::DataGetFlags::Save, token);
     const auto clicks = co_await readClicks;
     if (!clicks.Found || !clicks.Data) throw std::runtime_error("the clicked elements could not be cached");
 
     // Changed in place, never set: only a write of every cached record stores them.
-    auto read = profiles->TryGetDataAsync<Runtime::Profile::BaseProfileData>(token);
+    auto read = profiles->TryGetDataAsync<Game::Profile::BaseProfileData>(token);
     const auto profile = co_await read;
     if (!profile.Found || !profile.Data) throw std::runtime_error("the student has no BaseProfileData");
-    profile.Data->Attributes = std::vector<Runtime::Profile::AttributeValueEntry>{{EnergyAttribute, SavedEnergy}};
+    profile.Data->Attributes = std::vector<Game::Profile::AttributeValueEntry>{{EnergyAttribute, SavedEnergy}};
     if (!clicks.Data->ClickedUIElements) clicks.Data->ClickedUIElements.emplace();
     clicks.Data->ClickedUIElements->Add(ClickedElement);
 
@@ -131,7 +131,7 @@ Task<void> RestartScenario::PlayAsync(CancellationToken token) {
 }
 
 Task<void> RestartScenario::CheckAsync(CancellationToken token) {
-    const bool owned = _resolver->Resolve<Runtime::Shop::IPlayerInventory>()->HasItem(ItemId);
+    const bool owned = _resolver->Resolve<Game::Shop::IPlayerInventory>()->HasItem(ItemId);
     auto balance = CoinBalanceAsync(token);
     const long long coins = co_await balance;
     auto energy = SavedEnergyAsync(token);
@@ -145,7 +145,7 @@ Task<void> RestartScenario::CheckAsync(CancellationToken token) {
 // The economy's cached balance, which it loads at GameReady (the collection reads no
 // balances itself: the platform's service cannot answer for clients).
 Task<long long> RestartScenario::CoinBalanceAsync(CancellationToken token) {
-    const auto economy = _resolver->Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
+    const auto economy = _resolver->Resolve<Game::Economy::IGameEconomyServiceCollection>();
     std::int64_t coins = 0;
     std::function<bool()> cached = [economy, &coins] {
         return economy->TryGetCachedBalance(GameCurrencyType::Coin, coins);
@@ -158,7 +158,7 @@ Task<long long> RestartScenario::CoinBalanceAsync(CancellationToken token) {
 // "none" when the profile holds no saved Energy.
 Task<std::string> RestartScenario::SavedEnergyAsync(CancellationToken token) {
     auto read =
-        _resolver->Resolve<Runtime::Profile::IUserProfileManager>()->TryGetDataAsync<Runtime::Profile::BaseProfileData>(
+        _resolver->Resolve<Game::Profile::IUserProfileManager>()->TryGetDataAsync<Game::Profile::BaseProfileData>(
             token);
     const auto profile = co_await read;
     if (!profile.Found || !profile.Data) throw std::runtime_error("the student has no BaseProfileData");
@@ -171,11 +171,11 @@ Task<std::string> RestartScenario::SavedEnergyAsync(CancellationToken token) {
 }
 
 Task<bool> RestartScenario::SavedClickAsync(CancellationToken token) {
-    auto read = _resolver->Resolve<Runtime::Profile::IUserProfileManager>()
-                    ->TryGetDataAsync<Runtime::Profile::ClickedUIElementsSaveData>(token);
+    auto read = _resolver->Resolve<Game::Profile::IUserProfileManager>()
+                    ->TryGetDataAsync<Game::Profile::ClickedUIElementsSaveData>(token);
     const auto clicks = co_await read;
     co_return clicks.Found&& clicks.Data&& clicks.Data->ClickedUIElements&& clicks.Data->ClickedUIElements->Contains(
         ClickedElement);
 }
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

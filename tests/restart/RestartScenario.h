@@ -15,11 +15,11 @@ namespace Platform::Di {
 class IObjectResolver;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 class TowerDeco;
 }
 
-namespace Runtime::App::Testing {
+namespace App::Testing {
 
 // What a run of the restart driver does once its game is ready, through the services of
 // the program's own root scope:
@@ -72,11 +72,11 @@ private:
     Mode _mode;
     // The root scope's, which lives as long as the engine's scenes: never kept past them.
     Platform::Di::IObjectResolver* _resolver = nullptr;
-    std::shared_ptr<Runtime::Shop::TowerDeco> _item;
+    std::shared_ptr<Game::Shop::TowerDeco> _item;
     bool _started = false;
     // Cancelled when the program quits: the steps still running are abandoned.
     Platform::Async::CancellationTokenSource _lifetime;
     Platform::Engine::EventConnection _quitting;
 };
 
-}  // namespace Runtime::App::Testing
+}  // namespace App::Testing

@@ -7,7 +7,7 @@
 #include "base/collections/CircularRandomList.h"
 #include "base/math/Random.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 namespace {
 
 using ::testing::UnorderedElementsAre;
@@ -19,7 +19,7 @@ std::vector<int> Take(CircularRandomList& list, int count) {
 }
 
 TEST(CircularRandomList, RepeatsOneShuffledOrderOfEveryIndex) {
-    Math::Random random(20240611);
+    Base::Math::Random random(20240611);
     CircularRandomList list(4, random);
 
     const std::vector<int> first = Take(list, 4);
@@ -31,15 +31,15 @@ TEST(CircularRandomList, RepeatsOneShuffledOrderOfEveryIndex) {
 }
 
 TEST(CircularRandomList, TheOrderFollowsTheGeneratorsSeed) {
-    Math::Random a(7);
-    Math::Random b(7);
+    Base::Math::Random a(7);
+    Base::Math::Random b(7);
     CircularRandomList first(12, a);
     CircularRandomList second(12, b);
     EXPECT_EQ(Take(first, 12), Take(second, 12));
 }
 
 TEST(CircularRandomList, RefusesACountBelowOne) {
-    Math::Random random(1);
+    Base::Math::Random random(1);
     for (const int count : {0, -3}) {
         try {
             CircularRandomList list(count, random);
@@ -53,4 +53,4 @@ TEST(CircularRandomList, RefusesACountBelowOne) {
 }
 
 }  // namespace
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -12,7 +12,7 @@
 #include "base/collections/ArgumentOutOfRangeException.h"
 #include "base/collections/ObservableHashSet.h"
 
-namespace Runtime::Collections {
+namespace Base::Collections {
 namespace {
 
 using ::testing::ElementsAre;
@@ -271,4 +271,4 @@ TEST(ObservableHashSet, ReadsRelationsAndCopiesLikeAHashSet) {
 }
 
 }  // namespace
-}  // namespace Runtime::Collections
+}  // namespace Base::Collections

@@ -9,7 +9,7 @@
 #include "Platform/Ui/Texture2D.h"
 #include "base/files/IImageDownloadService.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 inline std::shared_ptr<const Platform::Ui::Texture2D> TestPicture(const std::string& name, int width, int height) {
     return std::make_shared<Platform::Ui::Texture2D>(
@@ -19,12 +19,12 @@ inline std::shared_ptr<const Platform::Ui::Texture2D> TestPicture(const std::str
 // The picture service as the widgets see it: cached addresses answer at once, the
 // others wait until the test answers them, in any order, and cancelled ones (as the
 // real service does) are never answered.
-class FakeImageDownloadService final : public Runtime::Files::IImageDownloadService {
+class FakeImageDownloadService final : public Base::Files::IImageDownloadService {
 public:
     struct Pending {
         std::string url;
         Platform::Async::CancellationToken token;
-        Runtime::Files::DownloadedImageCallback callback;
+        Base::Files::DownloadedImageCallback callback;
     };
 
     bool TryGetCachedImage(const std::string& url, std::shared_ptr<const Platform::Ui::Texture2D>& image) override {
@@ -37,7 +37,7 @@ public:
         cache[url] = std::move(value);
     }
     void DownloadImage(std::string url, Platform::Async::CancellationToken cancellationToken,
-                       Runtime::Files::DownloadedImageCallback callback) override {
+                       Base::Files::DownloadedImageCallback callback) override {
         requested.push_back(url);
         if (url.find_first_not_of(" \t") == std::string::npos) return;
         if (const auto found = cache.find(url); found != cache.end()) {
@@ -64,4 +64,4 @@ public:
     std::vector<std::string> requested;
 };
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

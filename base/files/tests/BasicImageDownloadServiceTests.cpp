@@ -13,7 +13,7 @@
 #include "base/serialization/ConfigAssetLoader.h"
 #include "base/files/tests/ImageDownloadTestSupport.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 namespace {
 
 using Platform::Log::LogType;
@@ -262,7 +262,7 @@ TEST_F(BasicImageDownloadServiceTest, DisposingCancelsWhatIsUnderWayAndCallsNoth
 }
 
 TEST(ImageDownloadConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<ImageDownloadConfig>(
+    const auto shipped = Game::Startup::ConfigAssetLoader::Load<ImageDownloadConfig>(
         Platform::Testing::SourceRoot() / "content/config/ImageDownloadConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     const ImageDownloadConfig defaults;
@@ -270,4 +270,4 @@ TEST(ImageDownloadConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
 }
 
 }  // namespace
-}  // namespace Runtime::Files
+}  // namespace Base::Files

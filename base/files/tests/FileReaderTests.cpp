@@ -18,7 +18,7 @@
 #include "base/files/StandardFileReaderService.h"
 #include "base/files/StreamingAssetsEnvironment.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 namespace {
 
 // A fresh folder per test, removed afterwards.
@@ -146,7 +146,7 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
 }
 
 TEST(FileReaderConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<FileReaderConfig>(
+    const auto shipped = Game::Startup::ConfigAssetLoader::Load<FileReaderConfig>(
         Platform::Testing::SourceRoot() / "content/config/FileReaderConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(shipped.Value().ReadTimeoutSeconds, FileReaderConfig{}.ReadTimeoutSeconds);
@@ -154,4 +154,4 @@ TEST(FileReaderConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
 }
 
 }  // namespace
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -6,7 +6,7 @@
 
 #include "base/files/ImageCache.h"
 
-namespace Runtime::Files {
+namespace Base::Files {
 namespace {
 
 // A texture of width x 1 pixels: 4 bytes per pixel.
@@ -55,4 +55,4 @@ TEST(ImageCacheTest, ReplacesByAddressAndKeepsNothingLargerThanTheWholeLimit) {
 }
 
 }  // namespace
-}  // namespace Runtime::Files
+}  // namespace Base::Files

@@ -14,7 +14,7 @@
 #include "Platform/Testing/SteppedLoop.h"
 #include "base/files/BasicImageDownloadService.h"
 
-namespace Runtime::Files::Testing {
+namespace Base::Files::Testing {
 
 // A 4 x 2 picture as encoded bytes.
 inline std::vector<std::uint8_t> PicturePixels() {
@@ -66,4 +66,4 @@ public:
     BasicImageDownloadService Service;
 };
 
-}  // namespace Runtime::Files::Testing
+}  // namespace Base::Files::Testing

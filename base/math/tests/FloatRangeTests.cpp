@@ -3,7 +3,7 @@
 #include "base/math/FloatRange.h"
 #include "Platform/Json/ParseResult.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 namespace {
 
 TEST(FloatRange, TextShowsOneNumberForNearlyEqualEnds) {
@@ -75,4 +75,4 @@ TEST(FloatRange, ReadsFromContent) {
 }
 
 }  // namespace
-}  // namespace Runtime::Math
+}  // namespace Base::Math

@@ -9,7 +9,7 @@
 
 #include "base/math/MathUtils.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 namespace {
 
 using Platform::Engine::Rect;
@@ -92,4 +92,4 @@ TEST(MathUtils, PointInCubeIncludesItsFaces) {
 }
 
 }  // namespace
-}  // namespace Runtime::Math
+}  // namespace Base::Math

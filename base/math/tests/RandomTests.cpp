@@ -5,7 +5,7 @@
 
 #include "base/math/Random.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 namespace {
 
 TEST(Random, ASeedReplaysItsSequence) {
@@ -52,4 +52,4 @@ TEST(Random, FloatRangesStayWithinBothEndsInEitherOrder) {
 }
 
 }  // namespace
-}  // namespace Runtime::Math
+}  // namespace Base::Math

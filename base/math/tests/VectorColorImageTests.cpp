@@ -6,7 +6,7 @@
 #include "base/math/ImageUtils.h"
 #include "base/math/VectorExtensions.h"
 
-namespace Runtime::Math {
+namespace Base::Math {
 namespace {
 
 using Platform::Engine::Color;
@@ -85,4 +85,4 @@ TEST(ImageUtils, ScaleToFitShrinksAndEnlarges) {
 }
 
 }  // namespace
-}  // namespace Runtime::Math
+}  // namespace Base::Math

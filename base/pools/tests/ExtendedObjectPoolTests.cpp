@@ -11,7 +11,7 @@
 #include "base/collections/ArgumentException.h"
 #include "base/pools/ExtendedObjectPool.h"
 
-namespace Runtime::Pools {
+namespace Base::Pools {
 namespace {
 
 using ::testing::ElementsAre;
@@ -149,7 +149,7 @@ TEST_F(PoolTest, FailuresOfMakingAnItemReachTheCaller) {
     ExtendedObjectPool<Item*> pool([]() -> Item* { throw std::runtime_error("cannot make"); }, {}, {}, {});
     EXPECT_THROW((void)pool.Get(), std::runtime_error);
     EXPECT_THROW(ExtendedObjectPool<Item*>([] { return nullptr; }, {}, {}, {}, {.MaxSize = 0}),
-                 Collections::ArgumentException);
+                 Base::Collections::ArgumentException);
 }
 
 // DestroyAll tears the pool down while items are still out: the counts keep counting
@@ -229,4 +229,4 @@ TEST(ExtendedObjectPool, SharedPointerItemsAreFreedWithTheirLastHolder) {
 }
 
 }  // namespace
-}  // namespace Runtime::Pools
+}  // namespace Base::Pools

@@ -9,7 +9,7 @@
 #include "base/results/APIResponse.h"
 #include "Platform/Async/OperationCanceledException.h"
 
-namespace Runtime::Backend {
+namespace Base::Results {
 namespace {
 
 struct Record {
@@ -92,4 +92,4 @@ TEST(APIResponse, ATypedResultIsUsableAsTheResultWithoutData) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Base::Results

@@ -20,7 +20,7 @@
 #include "base/retry/RetryExhaustedException.h"
 #include "base/retry/RetryService.h"
 
-namespace Runtime::Retry {
+namespace Base::Retry {
 namespace {
 
 using Platform::Async::CancellationToken;
@@ -107,7 +107,7 @@ TEST_P(RetryArguments, AreRefusedBeforeAnythingRuns) {
     ASSERT_TRUE(retried.IsFaulted());
     try {
         (void)retried.GetResult();
-    } catch (const Collections::ArgumentOutOfRangeException& e) {
+    } catch (const Base::Collections::ArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.ParamName(), bad.paramName);
         EXPECT_EQ(e.Message(), bad.message);
     }
@@ -258,4 +258,4 @@ TEST_F(RetryTest, RetriesActionsWithoutAResult) {
 }
 
 }  // namespace
-}  // namespace Runtime::Retry
+}  // namespace Base::Retry

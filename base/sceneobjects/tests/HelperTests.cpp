@@ -31,10 +31,10 @@ KORVO_ENUM_METADATA(Flags, {A, DisplayName{"A"}}, {B, DisplayName{"B"}})
 
 namespace {
 
-using Runtime::SceneObjects::ArrayShuffler;
-using Runtime::SceneObjects::CollectionUtilities;
-using Runtime::Utils::EnumExtensions;
-using Runtime::SceneObjects::Vector2Bool;
+using Base::SceneObjects::ArrayShuffler;
+using Base::SceneObjects::CollectionUtilities;
+using Base::Utils::EnumExtensions;
+using Base::SceneObjects::Vector2Bool;
 
 TEST(Vector2Bool, IndexesItsTwoFlagsAndRejectsAnyOtherIndex) {
     Vector2Bool flags(true, false);
@@ -77,11 +77,11 @@ TEST(CollectionUtilities, EqualRegardlessOfOrderAndSortsMutableArraysInPlace) {
 
 TEST(ArrayShuffler, IsFisherYatesOverTheGivenSource) {
     std::vector<int> values{0, 1, 2, 3, 4, 5, 6, 7};
-    Runtime::Math::Random random(11);
+    Base::Math::Random random(11);
     ArrayShuffler::Shuffle(std::span<int>(values), random);
 
     std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
-    Runtime::Math::Random replay(11);
+    Base::Math::Random replay(11);
     for (int i = 7; i >= 1; --i) std::swap(expected[i], expected[replay.Range(0, i + 1)]);
     EXPECT_EQ(values, expected);
     std::vector<int> sorted = values;
@@ -111,7 +111,7 @@ TEST(EnumExtensions, ACombinationOfFlagsHasNoneAndTheMissIsCached) {
 
     // The registered table lives as long as the process, so a repeated run finds its
     // cache filled already; a table of the same entries shows the miss being cached.
-    const Runtime::Utils::EnumMetadata<Flags> table{{A, DisplayName{"A"}}, {B, DisplayName{"B"}}};
+    const Base::Utils::EnumMetadata<Flags> table{{A, DisplayName{"A"}}, {B, DisplayName{"B"}}};
     EXPECT_EQ(table.Find<DisplayName>(static_cast<Flags>(A | B)), nullptr);
     EXPECT_EQ(table.CachedCount(), 1u);
     EXPECT_EQ(table.Find<DisplayName>(static_cast<Flags>(A | B)), nullptr);

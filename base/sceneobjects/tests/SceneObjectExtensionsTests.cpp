@@ -4,7 +4,7 @@
 namespace SceneObjectsTesting {
 namespace {
 
-using Runtime::SceneObjects::SceneObjectExtensions;
+using Base::SceneObjects::SceneObjectExtensions;
 
 // Grandparent > Parent > Self > Child > Grandchild, each level with its own component kind
 // as a test needs.

@@ -7,7 +7,7 @@
 namespace SceneObjectsTesting {
 namespace {
 
-using Runtime::SceneObjects::SceneObjectUtils;
+using Base::SceneObjects::SceneObjectUtils;
 
 using SceneObjectUtilsTest = SceneFixture;
 

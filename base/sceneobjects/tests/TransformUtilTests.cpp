@@ -11,8 +11,8 @@ namespace {
 using Platform::Engine::Quaternion;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector3;
-using Runtime::SceneObjects::TransformState;
-using Runtime::SceneObjects::TransformUtil;
+using Base::SceneObjects::TransformState;
+using Base::SceneObjects::TransformUtil;
 
 using TransformUtilTest = SceneFixture;
 

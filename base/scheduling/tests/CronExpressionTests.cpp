@@ -10,15 +10,15 @@
 #include "base/scheduling/CronExpression.h"
 #include "base/scheduling/CronFormatException.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 namespace {
 
-using Backend::UtcDateTime;
+using Base::Results::UtcDateTime;
 using ::testing::HasSubstr;
 
 UtcDateTime At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
     const std::chrono::sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    return std::chrono::time_point_cast<Backend::UtcTicks>(date) + std::chrono::hours(hour) +
+    return std::chrono::time_point_cast<Base::Results::UtcTicks>(date) + std::chrono::hours(hour) +
            std::chrono::minutes(minute) + std::chrono::seconds(second);
 }
 
@@ -118,4 +118,4 @@ TEST(CronExpression, FindsTheLatestAndEarliestOccurrenceWithinItsBounds) {
 }
 
 }  // namespace
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

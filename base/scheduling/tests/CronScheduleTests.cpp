@@ -13,7 +13,7 @@
 #include "base/scheduling/CronFormatException.h"
 #include "base/scheduling/CronSchedule.h"
 
-namespace Runtime::Scheduling {
+namespace Base::Scheduling {
 namespace {
 
 // Unix seconds of a UTC date-time.
@@ -90,12 +90,12 @@ TEST(CronSchedule, RefusesWhatItCannotAnswer) {
     try {
         (void)Schedule("*", "*", 366LL * 86400 + 1).IsActive(Unix(2024, 1, 1));
         ADD_FAILURE() << "an unbounded window was searched";
-    } catch (const Collections::ArgumentOutOfRangeException& e) {
+    } catch (const Base::Collections::ArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.ParamName(), "Duration");
         EXPECT_EQ(e.Message(), "Duration must be at most 31622400 seconds, but is 31622401.");
     }
-    EXPECT_THROW((void)Noon.IsActive(Unix(10000, 1, 1)), Collections::ArgumentOutOfRangeException);
-    EXPECT_THROW((void)Noon.IsActive(Unix(0, 12, 31)), Collections::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)Noon.IsActive(Unix(10000, 1, 1)), Base::Collections::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)Noon.IsActive(Unix(0, 12, 31)), Base::Collections::ArgumentOutOfRangeException);
 }
 
 TEST(CronSchedule, ReadsFromJsonAndPrintsItsFields) {
@@ -111,4 +111,4 @@ TEST(CronSchedule, ReadsFromJsonAndPrintsItsFields) {
 }
 
 }  // namespace
-}  // namespace Runtime::Scheduling
+}  // namespace Base::Scheduling

@@ -4,7 +4,7 @@
 
 #include "base/serialization/Base64.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 namespace {
 
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
@@ -34,4 +34,4 @@ TEST(Base64, DecodingIsStrict) {
 }
 
 }  // namespace
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -12,7 +12,7 @@
 #include "base/serialization/Base64.h"
 #include "base/serialization/CompressionUtils.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 namespace {
 
 using Platform::Testing::ScopedRecordingLogHandler;
@@ -121,7 +121,7 @@ TEST(CompressionUtils, CorruptInputIsNullAndLogged) {
     ScopedRecordingLogHandler log;
     EXPECT_FALSE(DecompressText("not base64!").has_value());
     ASSERT_EQ(log.Exceptions().size(), 1u);
-    EXPECT_EQ(log.Exceptions()[0].Exception->TypeName, "Runtime::Serialization::InvalidDataException");
+    EXPECT_EQ(log.Exceptions()[0].Exception->TypeName, "Base::Serialization::InvalidDataException");
 }
 
 TEST(CompressionUtils, ConcatenatedMembersDecodeInOrderAndEmptyInputIsEmpty) {
@@ -180,4 +180,4 @@ TEST(CompressionUtils, MalformedUtf8BecomesReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

@@ -8,7 +8,7 @@
 #include "base/serialization/JsonUtils.h"
 #include "base/serialization/SerializeCompressionUtil.h"
 
-namespace Runtime::Serialization {
+namespace Base::Serialization {
 namespace {
 
 using Platform::Json::Member;
@@ -163,4 +163,4 @@ TEST(JsonUtils, ReadsUtf8BytesSkippingAByteOrderMarkAndThrowsOnBadDocuments) {
 }
 
 }  // namespace
-}  // namespace Runtime::Serialization
+}  // namespace Base::Serialization

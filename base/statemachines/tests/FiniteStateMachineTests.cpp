@@ -30,8 +30,8 @@ inline const char* ToString(EnemyPhase phase) {
     return "?";
 }
 
-using Runtime::StateMachines::FiniteStateMachine;
-using Runtime::StateMachines::IState;
+using Base::StateMachines::FiniteStateMachine;
+using Base::StateMachines::IState;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -67,7 +67,7 @@ private:
     EnemyPhase _key;
     std::string _name;
     std::vector<std::string>& _log;
-    Runtime::Collections::ListenerList<EnemyPhase> _finished;
+    Base::Collections::ListenerList<EnemyPhase> _finished;
 };
 
 class StateMachineTest : public ::testing::Test {
@@ -165,7 +165,7 @@ TEST_F(StateMachineTest, AChangeAskedForDuringAnExitRunsAfterTheChangeUnderWay) 
 
 // The scene-component base: no-op update and exit, transitions allowed, and its end
 // reported to whoever listens.
-class WaitingState final : public Runtime::StateMachines::State<EnemyPhase> {
+class WaitingState final : public Base::StateMachines::State<EnemyPhase> {
 public:
     WaitingState() { SetStateEnum(EnemyPhase::Explore); }
     void EnterState() override { ++Entered; }

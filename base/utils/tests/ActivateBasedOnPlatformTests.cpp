@@ -7,7 +7,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/utils/ActivateBasedOnPlatform.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 using Platform::Engine::GameObject;
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Platforms, ActivateBasedOnPlatformTest,
                                          PlatformCase{RuntimePlatform::LinuxServer, false}));
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

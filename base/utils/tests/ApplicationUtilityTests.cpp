@@ -9,7 +9,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 class ApplicationUtilityTest : public testing::Test {
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, NumericArgumentTest,
                                          NumericCase{{"-maxPlayers"}, false, 0}, NumericCase{{}, false, 0}));
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

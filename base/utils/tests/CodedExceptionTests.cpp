@@ -7,7 +7,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "base/utils/CodedException.h"
 
-namespace Runtime::Core {
+namespace Base::Utils {
 namespace {
 
 class JoinFailed final : public CodedException {
@@ -36,4 +36,4 @@ TEST(ExceptionCode, ReadsTheCodeOfACodedFailureAndZeroOtherwise) {
 }
 
 }  // namespace
-}  // namespace Runtime::Core
+}  // namespace Base::Utils

@@ -8,7 +8,7 @@
 #include "base/utils/FormatException.h"
 #include "base/utils/NumberFormatter.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 struct NumberCase {
@@ -110,4 +110,4 @@ TEST(CompositeFormatAlignmentTest, AlignmentCountsCharactersNotBytes) {
 }
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

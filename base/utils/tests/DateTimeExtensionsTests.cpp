@@ -8,7 +8,7 @@
 
 #include "base/utils/DateTimeExtensions.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 // Runs the conversions in a fixed zone two hours east of UTC, without summer time.
@@ -62,10 +62,10 @@ TEST_F(DateTimeTest, ConversionsFollowTheKind) {
     EXPECT_EQ(utc.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(local, utc) << "comparison ignores the kind";
 
-    const Runtime::Backend::UtcDateTime instant = local.ToUtcTimePoint();
+    const Base::Results::UtcDateTime instant = local.ToUtcTimePoint();
     EXPECT_EQ(DateTime::FromUtcTimePoint(instant), local.ToUniversalTime());
     EXPECT_EQ(DateTime::FromUtcTimePoint(instant).Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(DateTime::FromUtcTimePoint(Runtime::Backend::UtcDateTime{}), DateTime::UnixEpoch());
+    EXPECT_EQ(DateTime::FromUtcTimePoint(Base::Results::UtcDateTime{}), DateTime::UnixEpoch());
 }
 
 TEST_F(DateTimeTest, UnixSeconds) {
@@ -115,4 +115,4 @@ TEST(DurationTextTest, FormattedTime) {
 }
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -6,7 +6,7 @@
 
 #include "base/utils/InvariantNumber.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 TEST(InvariantNumberTest, Int32UsesTheIntegerStyle) {
@@ -60,4 +60,4 @@ TEST(InvariantNumberTest, SingleRejectsValuesBeyondFloat) {
 }
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -25,7 +25,7 @@ using Platform::Physics::HeightField;
 using Platform::Physics::Layers;
 using Platform::Physics::PhysicsWorld;
 using Platform::Physics::TerrainCollider;
-using Runtime::Utils::PhysicsUtils;
+using Base::Utils::PhysicsUtils;
 
 constexpr int kGround = 8;
 constexpr int kGroundMask = 1 << kGround;

@@ -7,7 +7,7 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 TEST(StringUtilsTest, RankPostfix) {
@@ -62,4 +62,4 @@ TEST(StringUtilsTest, GenerateRandomRedrawsTheBytesThatWouldFavourTheFirstCharac
 }
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

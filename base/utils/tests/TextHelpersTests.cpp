@@ -9,7 +9,7 @@
 #include "base/utils/StringPluralization.h"
 #include "base/utils/StringSimilarityChecker.h"
 
-namespace Runtime::Utils {
+namespace Base::Utils {
 namespace {
 
 TEST(StringPluralizationTest, FollowsTheRulesInOrder) {
@@ -79,4 +79,4 @@ TEST(StringSimilarityCheckerTest, BestMatch) {
 }
 
 }  // namespace
-}  // namespace Runtime::Utils
+}  // namespace Base::Utils

@@ -4,7 +4,7 @@
 
 #include "Platform/Audio/AudioClip.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
 // One sound as the game names it: the clip and how it is scaled when played.
 struct AudioClipConfig {
@@ -13,4 +13,4 @@ struct AudioClipConfig {
     float VolumeMultiplier = 1.0f;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

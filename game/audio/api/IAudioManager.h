@@ -8,9 +8,9 @@
 #include "game/startup/api/Settings/AudioType.h"
 #include "game/audio/api/AudioClipConfig.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 using ClipPtr = std::shared_ptr<const Platform::Audio::AudioClip>;
 using ClipConfigPtr = std::shared_ptr<const AudioClipConfig>;
 
@@ -47,4 +47,4 @@ public:
     virtual void SetMuteAllBGM(bool mute) = 0;
 };
 
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -21,7 +21,7 @@
 #include "game/audio/AudioConfig.h"
 #include "game/audio/AudioManager.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
 // The manager as the game runs it, on the silent output so that the cost measured is
@@ -36,15 +36,15 @@ public:
         Platform::Audio::AudioSystem::Current().Configure(output);
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
-        builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>());
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
         auto config = std::make_shared<AudioConfig>();
         config->SoundEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Effects");
         builder.RegisterInstance(config);
-        builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Settings::IGameSettings>();
+        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameSettings>();
         builder.Register<AudioManager>(Platform::Di::Lifetime::Singleton).AsSelf();
         _container = builder.Build();
         manager = _container->Resolve<AudioManager>().get();
@@ -92,4 +92,4 @@ BENCHMARK(BM_AudioManagerTickEmpty);
 BENCHMARK(BM_AudioManagerTick64Players);
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -7,10 +7,10 @@
 #include "game/audio/AudioContent.h"
 #include "tools/standin/testing/ScratchDirectory.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 
 TEST(AudioContentAsset, TheShippedAssetNamesItsMixersAndDecodesEveryClipOnce) {
     const auto content = Platform::Testing::SourceRoot() / "content";
@@ -58,4 +58,4 @@ TEST(AudioContentAsset, BadAssetsAreErrorsThatSayWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

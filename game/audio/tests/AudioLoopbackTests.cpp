@@ -6,10 +6,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/audio/AudioMixerService.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 using Testing::AudioProgram;
 using Testing::Tone;
 
@@ -83,4 +83,4 @@ TEST_F(AudioLoopbackTest, AFadeInRisesOverItsDurationOfRealTime) {
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

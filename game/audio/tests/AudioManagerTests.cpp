@@ -5,7 +5,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
 using Testing::AudioProgram;
@@ -197,4 +197,4 @@ TEST_F(AudioManagerTest, ACancelledTimedPlayStopsItsOwnLoopingSoundAndEndsCancel
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -7,7 +7,7 @@
 #include "Platform/Engine/Time.h"
 #include "game/audio/AudioLinkTrigger.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
 using Testing::AudioProgram;
@@ -232,4 +232,4 @@ TEST_F(AudioLinkTest, TheLinkedObjectsEnablingDisablingAndRemovalDriveTheSound) 
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -34,7 +34,7 @@
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/KorvoAudioDirectory.h"
 
-namespace Runtime::Audio::Testing {
+namespace Game::Audio::Testing {
 
 // A sine tone of peak `amplitude`, stereo at 48 kHz.
 inline ClipPtr Tone(float amplitude, float seconds, std::string name = "Tone") {
@@ -46,7 +46,7 @@ inline AudioMixerProfile MusicProfile(std::shared_ptr<Platform::Audio::AudioMixe
     AudioMixerProfile music;
     music.Name = "Music";
     music.Mixer = std::move(mixer);
-    music.AudioType = Runtime::Settings::AudioType::BackgroundMusic;
+    music.AudioType = Game::Startup::AudioType::BackgroundMusic;
     music.DefaultDB = -10.0f;
     music.InternalAttenuationInDB = -5.0f;
     return music;
@@ -61,14 +61,14 @@ inline ClipConfigPtr Config(ClipPtr clip, float volumeMultiplier = 1.0f, float p
 }
 
 // A tower that is the local player's own or not, in a state the test sets.
-class FakeTower final : public Runtime::Tower::IPlayerTower {
+class FakeTower final : public Game::Tower::IPlayerTower {
 public:
     explicit FakeTower(bool isMine) : mine(isMine) {}
     bool IsMyTower() const override { return mine; }
-    Runtime::Tower::TowerState TowerState() const override { return state; }
+    Game::Tower::TowerState TowerState() const override { return state; }
     std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
     bool mine;
-    Runtime::Tower::TowerState state = Runtime::Tower::TowerState::Ready;
+    Game::Tower::TowerState state = Game::Tower::TowerState::Ready;
 };
 
 // One run as far as sound needs it: an engine on the stepped clock (20 ms frames), a
@@ -87,23 +87,23 @@ public:
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AudioMixerChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::BlockInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockSelectionEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::BlockGroupSelectionEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::BlockSelectionEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::BlockGroupSelectionEventArgs>(builder, bus);
         builder.RegisterInstance(directory);
-        builder.RegisterInstance(playerTower).As<Runtime::Tower::IPlayerTower>();
-        builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>());
+        builder.RegisterInstance(playerTower).As<Game::Tower::IPlayerTower>();
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
         config->BackgroundMusicMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Music");
         config->SoundEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Effects");
         config->AnnouncerEffectsMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Announcer");
         builder.RegisterInstance(config);
-        builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Settings::IGameSettings>();
+        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameSettings>();
         builder.Register<AudioManager>(Platform::Di::Lifetime::Singleton).As<IAudioManager>().AsSelf();
         // Found in the scene when first resolved, as the root scope finds it.
         Platform::Di::RegisterComponentInHierarchy<AudioMixerService>(builder, true).As<IAudioMixerService>();
@@ -127,7 +127,7 @@ public:
     void Publish(const T& message) {
         container->Resolve<Platform::Bus::IPublisher<T>>()->Publish(message);
     }
-    Runtime::Settings::IGameSettings& Settings() { return *container->Resolve<Runtime::Settings::IGameSettings>(); }
+    Game::Startup::IGameSettings& Settings() { return *container->Resolve<Game::Startup::IGameSettings>(); }
     void Run(Platform::Async::Task<void> task) {
         engine.StepUntil([&task] { return task.IsCompleted(); }, 10);
         task.GetResult();
@@ -147,4 +147,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-}  // namespace Runtime::Audio::Testing
+}  // namespace Game::Audio::Testing

@@ -14,10 +14,10 @@
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/VolumePanel.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
-using Runtime::Settings::AudioType;
+using Game::Startup::AudioType;
 using Testing::AudioProgram;
 
 // The mixer service on a scene object, with a music channel at -10 dB attenuated by
@@ -188,4 +188,4 @@ TEST_F(VolumePanelTest, TwoControllersOfOneChannelStopTheConstruction) {
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -10,7 +10,7 @@
 #include "game/audio/SoundSystemLifetimeScope.h"
 #include "game/audio/UISoundEffect.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
 using Testing::AudioProgram;
@@ -100,4 +100,4 @@ TEST_F(SoundComponentTest, ACurveWithoutLoopHoldsItsLastVolume) {
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

@@ -8,15 +8,15 @@
 #include "game/audio/Korvo3DSoundPlayer.h"
 #include "game/audio/SoundSystemLifetimeScope.h"
 
-namespace Runtime::Audio {
+namespace Game::Audio {
 namespace {
 
-using Runtime::Input::BlockInputEventArgs;
-using Runtime::Input::BlockInteractionEventType;
-using Runtime::Tower::BlockGroupSelectionEventArgs;
-using Runtime::Tower::BlockSelectionEventArgs;
-using Runtime::Tower::TowerStateChangeTrigger;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::Input::BlockInputEventArgs;
+using Game::Input::BlockInteractionEventType;
+using Game::Tower::BlockGroupSelectionEventArgs;
+using Game::Tower::BlockSelectionEventArgs;
+using Game::Tower::TowerStateChangeTrigger;
+using Game::Tower::TowerStatusChangedEventArgs;
 using Testing::AudioProgram;
 using Testing::FakeTower;
 
@@ -68,15 +68,15 @@ TEST_F(TowerSoundTest, BlockHoversOfAnyTowerSoundAndClicksDoNot) {
 TEST_F(TowerSoundTest, BlockSelectionsSoundOnlyFromTheUserAfterTheLocalCharacterSpawned) {
     program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
     EXPECT_EQ(Sounded(), Names{}) << "before the local character spawned";
-    program.Publish<Runtime::Events::EntitySpawnEventArgs>(
-        Runtime::Events::EntitySpawnEventArgs(nullptr, true, Runtime::Events::EntitySpawnEventType::Spawned));
-    program.Publish<Runtime::Events::EntitySpawnEventArgs>(
-        Runtime::Events::PlayerSpawnEventArgs(nullptr, false, Runtime::Events::EntitySpawnEventType::Spawned));
+    program.Publish<Game::World::EntitySpawnEventArgs>(
+        Game::World::EntitySpawnEventArgs(nullptr, true, Game::World::EntitySpawnEventType::Spawned));
+    program.Publish<Game::World::EntitySpawnEventArgs>(
+        Game::World::PlayerSpawnEventArgs(nullptr, false, Game::World::EntitySpawnEventType::Spawned));
     program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
     EXPECT_EQ(Sounded(), Names{}) << "neither a non-player nor another player counts";
 
-    program.Publish<Runtime::Events::EntitySpawnEventArgs>(
-        Runtime::Events::PlayerSpawnEventArgs(nullptr, true, Runtime::Events::EntitySpawnEventType::Spawned));
+    program.Publish<Game::World::EntitySpawnEventArgs>(
+        Game::World::PlayerSpawnEventArgs(nullptr, true, Game::World::EntitySpawnEventType::Spawned));
     program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
     program.Publish(BlockSelectionEventArgs{nullptr, nullptr, false, program.playerTower.get(), false, true});
     program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, false});
@@ -90,7 +90,7 @@ TEST_F(TowerSoundTest, GradeSelectionsAndResizesSoundOnlyForTheLocalPlayersTower
     EXPECT_EQ(Sounded(), (Names{"GradeSelected", "GradeDeselected"}));
 
     struct Case {
-        Runtime::Tower::IKorvoTower* tower;
+        Game::Tower::IKorvoTower* tower;
         TowerStateChangeTrigger trigger;
         bool sounds;
     };
@@ -126,4 +126,4 @@ TEST(AudioSceneContentTest, TheScopeInjectsTheMixersAndTheTowerSoundsOfTheSceneC
 }
 
 }  // namespace
-}  // namespace Runtime::Audio
+}  // namespace Game::Audio

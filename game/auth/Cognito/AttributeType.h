@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // One user-pool attribute ("email", "custom:studentID", ...).
 struct AttributeType {
@@ -16,4 +16,4 @@ struct AttributeType {
 KORVO_JSON_MEMBERS(AttributeType, Platform::Json::Member("Name", &AttributeType::Name),
                    Platform::Json::Member("Value", &AttributeType::Value))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

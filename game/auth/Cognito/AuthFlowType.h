@@ -5,7 +5,7 @@
 
 #include "Platform/Json/JsonError.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // An authentication flow of InitiateAuth: a constant that travels as its plain text.
 class AuthFlowType {
@@ -36,4 +36,4 @@ void from_json(const BasicJson& json, AuthFlowType& flow) {
     flow = AuthFlowType(json.template get<std::string>());
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

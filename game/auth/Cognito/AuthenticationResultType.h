@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The tokens of a successful InitiateAuth. A refresh answers without a refresh token.
 struct AuthenticationResultType {
@@ -23,4 +23,4 @@ KORVO_JSON_MEMBERS(AuthenticationResultType, Platform::Json::Member("IdToken", &
                    Platform::Json::Member("ExpiresIn", &AuthenticationResultType::ExpiresIn),
                    Platform::Json::Member("TokenType", &AuthenticationResultType::TokenType))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

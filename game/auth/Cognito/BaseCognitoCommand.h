@@ -7,7 +7,7 @@
 
 #include "game/auth/Cognito/CognitoUser.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // One command of the user pool's JSON API for one user: its name on the wire and the
 // request record built from the command's own fields and the user.
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<CognitoUser> _user;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

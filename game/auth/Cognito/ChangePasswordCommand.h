@@ -6,7 +6,7 @@
 #include "game/auth/Cognito/BaseCognitoCommand.h"
 #include "game/auth/Cognito/ChangePasswordRequest.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Sent once: a repeat after a lost answer would fail with the old password while the new
 // one is already in force.
@@ -24,4 +24,4 @@ private:
     std::string _newPassword;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

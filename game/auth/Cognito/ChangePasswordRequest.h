@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Both passwords are secrets: the request is never logged.
 struct ChangePasswordRequest {
@@ -17,4 +17,4 @@ KORVO_JSON_MEMBERS(ChangePasswordRequest, Platform::Json::Member("AccessToken", 
                    Platform::Json::Member("PreviousPassword", &ChangePasswordRequest::PreviousPassword),
                    Platform::Json::Member("ProposedPassword", &ChangePasswordRequest::ProposedPassword))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -1,6 +1,6 @@
 #include "game/auth/Cognito/CognitoApiErrorResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 std::string CognitoApiErrorResponse::ErrorType() const {
     if (!Type) return {};
@@ -13,4 +13,4 @@ std::string CognitoApiErrorResponse::Text() const {
     return UpperCaseMessage.value_or("");
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

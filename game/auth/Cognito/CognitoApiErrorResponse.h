@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The JSON API's error body: the error's shape ("__type", e.g. "NotAuthorizedException",
 // at times with a namespace before a '#') and its human-readable text. The pool writes
@@ -25,4 +25,4 @@ KORVO_JSON_MEMBERS(CognitoApiErrorResponse, Platform::Json::Member("__type", &Co
                    Platform::Json::Member("message", &CognitoApiErrorResponse::Message),
                    Platform::Json::Member("Message", &CognitoApiErrorResponse::UpperCaseMessage))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

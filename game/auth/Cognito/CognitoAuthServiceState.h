@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The Cognito session's own state; SignedOut at first.
 //   state        IsSignedIn  IsAuthorized
@@ -17,4 +17,4 @@ enum class CognitoAuthServiceState : int {
     Expired = 4,
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

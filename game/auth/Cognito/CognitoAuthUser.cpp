@@ -2,9 +2,9 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
-using Runtime::Utils::StringUtils;
+using Base::Utils::StringUtils;
 
 bool CognitoAuthUser::TryGetUserAttribute(std::string_view attributeName,
                                           std::optional<std::string>& attributeValue) const {
@@ -45,4 +45,4 @@ bool CognitoAuthUser::TryGetPlayerId(std::optional<std::string>& playerId) const
     return false;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,7 +11,7 @@
 #include "game/auth/Cognito/CognitoUser.h"
 #include "game/auth/api/IAuthUser.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The signed-in user of the Cognito session: its provider, its user-pool user and the
 // attributes the pool returned (none when it returned no list). A value may be absent
@@ -49,4 +49,4 @@ private:
     std::optional<Attributes> _attributes;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

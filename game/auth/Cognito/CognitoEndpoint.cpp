@@ -6,7 +6,7 @@
 
 #include "game/auth/api/AuthenticationConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -89,4 +89,4 @@ void CognitoEndpoint::RequireSecureUrl(const std::string& url, std::string_view 
     }
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

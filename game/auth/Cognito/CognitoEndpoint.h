@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class AuthenticationConfig;
 
@@ -29,4 +29,4 @@ public:
     static void RequireSecureUrl(const std::string& url, std::string_view what);
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

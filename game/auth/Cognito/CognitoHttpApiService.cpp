@@ -25,12 +25,12 @@
 #include "game/auth/Cognito/SystemSessionClock.h"
 #include "game/platformdata/api/CloudConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 template <typename TResponse>
 struct CognitoHttpApiService::Attempt {
@@ -74,7 +74,7 @@ ParsedBody<TResponse> ReadBody(const std::string& body, const CancellationToken&
 }  // namespace
 
 CognitoHttpApiService::CognitoHttpApiService(Platform::Di::IObjectResolver& resolver)
-    : _cloudConfig(resolver.Resolve<Runtime::Backend::CloudConfig>()),
+    : _cloudConfig(resolver.Resolve<Game::PlatformData::CloudConfig>()),
       _httpClient(resolver.Resolve<Platform::Http::IHttpClient>()),
       _clock(SystemSessionClock::Resolve(resolver)),
       _endpoint(CognitoEndpoint::UserPoolUrl(Authentication())) {}
@@ -205,7 +205,7 @@ Task<APIResponse<TResponse>> CognitoHttpApiService::ExecuteCommandAsync(TCommand
         co_return APIResponse<TResponse>::FromException(std::current_exception());
     }
     const std::uint32_t retryTimes = _cloudConfig->Database ? _cloudConfig->Database->QueryRetryTimes
-                                                            : Runtime::Backend::DatabaseConfig().QueryRetryTimes;
+                                                            : Game::PlatformData::DatabaseConfig().QueryRetryTimes;
     const std::uint32_t attempts = command.MaySendAgain() ? static_cast<std::uint32_t>(retryTimes + 1u) : 1u;
     if (attempts == 0) co_return APIResponse<TResponse>::FromError("Cognito failed after all retries");
     const CognitoRetryPolicy policy(Authentication());
@@ -281,4 +281,4 @@ Task<CognitoHttpApiService::Attempt<TResponse>> CognitoHttpApiService::SendReque
     co_return Attempt<TResponse>{std::move(*result), transient};
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,11 +11,11 @@
 #include "game/auth/Cognito/ISessionClock.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 class CloudConfig;
 }
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class AuthenticationConfig;
 
@@ -59,14 +59,14 @@ public:
     // The failure of an exchange that did not end in 200, as a CognitoApiException: the
     // pool's message when the body is its error JSON, else the transport's text, else the
     // status. Its error type comes from "__type" or the x-amzn-ErrorType header.
-    static Runtime::Backend::APIResponse<> WebRequestExceptionToResponseError(const Platform::Http::HttpResponse& response);
+    static Base::Results::APIResponse<> WebRequestExceptionToResponseError(const Platform::Http::HttpResponse& response);
 
     template <typename TResponse>
     struct Attempt;
 
 private:
     template <typename TResponse, typename TCommand>
-    Platform::Async::Task<Runtime::Backend::APIResponse<TResponse>> ExecuteCommandAsync(
+    Platform::Async::Task<Base::Results::APIResponse<TResponse>> ExecuteCommandAsync(
         TCommand command, Platform::Async::CancellationToken cancellationToken);
     template <typename TResponse, typename TCommand>
     Platform::Async::Task<TResponse> ExecuteCommandOrThrowAsync(TCommand command,
@@ -77,10 +77,10 @@ private:
 
     const AuthenticationConfig& Authentication() const;
 
-    std::shared_ptr<Runtime::Backend::CloudConfig> _cloudConfig;
+    std::shared_ptr<Game::PlatformData::CloudConfig> _cloudConfig;
     std::shared_ptr<Platform::Http::IHttpClient> _httpClient;
     std::shared_ptr<ISessionClock> _clock;
     std::string _endpoint;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

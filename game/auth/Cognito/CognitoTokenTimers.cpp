@@ -8,12 +8,12 @@
 #include "Platform/Log/Debug.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Runtime::Utils::CompositeFormat;
+using Base::Utils::CompositeFormat;
 
 namespace {
 
@@ -96,4 +96,4 @@ Task<void> CognitoTokenTimers::EveryAsync(double periodSeconds, CancellationToke
     }
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

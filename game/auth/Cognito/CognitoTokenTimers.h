@@ -7,7 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The Cognito session's three timers: the scheduled refresh, the scheduled expiration and
 // the periodic expiration check. Each is a wait on the frame loop at its Update point in
@@ -55,4 +55,4 @@ private:
     std::optional<Timer> _expirationCheck;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -7,7 +7,7 @@
 #include "game/auth/api/UserSessionTokens.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // One user of the user pool as the session holds it: the user name (the e-mail of a
 // password user, none for a federated one), the app client and pool it signs in to, and
@@ -25,7 +25,7 @@ public:
     const std::optional<UserSessionTokens>& SessionTokens() const { return _session; }
     void SetSessionTokens(UserSessionTokens session) { _session = std::move(session); }
     // A session exists and `now` is before its expiration time.
-    bool IsSessionValid(Runtime::Backend::UtcDateTime now) const { return _session && now < _session->ExpirationTime; }
+    bool IsSessionValid(Base::Results::UtcDateTime now) const { return _session && now < _session->ExpirationTime; }
 
     // The local sign-out: the tokens are dropped (nothing is sent to the pool).
     void SignOut() { _session.reset(); }
@@ -37,4 +37,4 @@ private:
     std::optional<UserSessionTokens> _session;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // An answer whose members the game does not read (ChangePassword, ForgotPassword): any
 // JSON is accepted.
@@ -9,4 +9,4 @@ struct EmptyResponse {};
 template <typename BasicJson>
 void from_json(const BasicJson&, EmptyResponse&) {}
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

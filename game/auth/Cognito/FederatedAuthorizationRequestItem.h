@@ -6,7 +6,7 @@
 #include "game/auth/Federated/FederatedAuthorizationRequest.h"
 #include "game/auth/Federated/FederatedAuthorizationResult.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The federated sign-in waiting for its link back: the request and, once decided, what
 // came back. The first decision counts; a later link changes nothing.
@@ -28,4 +28,4 @@ private:
     std::optional<FederatedAuthorizationResult> _result;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

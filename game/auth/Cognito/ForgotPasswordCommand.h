@@ -5,7 +5,7 @@
 #include "game/auth/Cognito/BaseCognitoCommand.h"
 #include "game/auth/Cognito/ForgotPasswordRequest.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Sent once: every request mails the player another code and counts against the pool's
 // limit of reset requests.
@@ -18,4 +18,4 @@ public:
     bool MaySendAgain() const override { return false; }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

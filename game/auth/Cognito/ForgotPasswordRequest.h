@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 struct ForgotPasswordRequest {
     std::string ClientId;
@@ -14,4 +14,4 @@ struct ForgotPasswordRequest {
 KORVO_JSON_MEMBERS(ForgotPasswordRequest, Platform::Json::Member("ClientId", &ForgotPasswordRequest::ClientId),
                    Platform::Json::Member("Username", &ForgotPasswordRequest::Username))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,7 +5,7 @@
 #include "game/auth/Cognito/BaseCognitoCommand.h"
 #include "game/auth/Cognito/GetUserRequest.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class GetUserCommand final : public BaseCognitoCommand<GetUserRequest> {
 public:
@@ -15,4 +15,4 @@ public:
     GetUserRequest CreateRequest() const override { return {AccessToken()}; }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

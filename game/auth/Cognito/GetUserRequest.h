@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 struct GetUserRequest {
     std::string AccessToken;
@@ -12,4 +12,4 @@ struct GetUserRequest {
 
 KORVO_JSON_MEMBERS(GetUserRequest, Platform::Json::Member("AccessToken", &GetUserRequest::AccessToken))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

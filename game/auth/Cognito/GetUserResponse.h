@@ -7,7 +7,7 @@
 #include "Platform/Json/Members.h"
 #include "game/auth/Cognito/AttributeType.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The user's name in the pool and its attributes, in the pool's order.
 struct GetUserResponse {
@@ -18,4 +18,4 @@ struct GetUserResponse {
 KORVO_JSON_MEMBERS(GetUserResponse, Platform::Json::Member("Username", &GetUserResponse::Username),
                    Platform::Json::Member("UserAttributes", &GetUserResponse::UserAttributes))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -9,7 +9,7 @@
 #include "game/auth/Cognito/GetUserResponse.h"
 #include "game/auth/Cognito/InitiateSrpAuthRequest.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The door through which the Cognito session talks to the user pool. Each operation
 // completes on success and fails by raising: CognitoApiException with the failure text,
@@ -40,4 +40,4 @@ public:
         std::shared_ptr<CognitoUser> user, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

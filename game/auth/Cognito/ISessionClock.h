@@ -2,7 +2,7 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The wall clock user-pool sessions are issued, checked and expired by. The game's own
 // timers run on the frame loop; this is the device's calendar time, which a test moves
@@ -10,7 +10,7 @@ namespace Runtime::Auth {
 class ISessionClock {
 public:
     virtual ~ISessionClock() = default;
-    virtual Runtime::Backend::UtcDateTime UtcNow() const = 0;
+    virtual Base::Results::UtcDateTime UtcNow() const = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -8,7 +8,7 @@
 #include "game/auth/Cognito/BaseCognitoCommand.h"
 #include "game/auth/Cognito/InitiateAuthRequest.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A sign-in or a refresh: the flow and its parameters (the password or the refresh token).
 class InitiateAuthCommand final : public BaseCognitoCommand<InitiateAuthRequest> {
@@ -24,4 +24,4 @@ private:
     std::map<std::string, std::string> _parameters;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

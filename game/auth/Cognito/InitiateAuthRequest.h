@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/auth/Cognito/AuthFlowType.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The InitiateAuth request members the game sets; the API's other members are left out.
 // AuthParameters carries the password or the refresh token: never logged.
@@ -20,4 +20,4 @@ KORVO_JSON_MEMBERS(InitiateAuthRequest, Platform::Json::Member("AuthFlow", &Init
                    Platform::Json::Member("ClientId", &InitiateAuthRequest::ClientId),
                    Platform::Json::Member("AuthParameters", &InitiateAuthRequest::AuthParameters))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/auth/Cognito/AuthenticationResultType.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // What InitiateAuth answers: the tokens, or a challenge the pool wants answered first.
 struct InitiateAuthResponse {
@@ -18,4 +18,4 @@ KORVO_JSON_MEMBERS(InitiateAuthResponse,
                    Platform::Json::Member("AuthenticationResult", &InitiateAuthResponse::AuthenticationResult),
                    Platform::Json::Member("ChallengeName", &InitiateAuthResponse::ChallengeName))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A password sign-in: the password the player typed, never logged or kept beyond the call.
 struct InitiateSrpAuthRequest {
     std::string Password;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

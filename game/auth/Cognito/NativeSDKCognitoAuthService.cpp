@@ -27,14 +27,14 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Runtime::Utils::CompositeFormat;
-using Runtime::Utils::StringUtils;
+using Base::Utils::CompositeFormat;
+using Base::Utils::StringUtils;
 using CognitoState = CognitoAuthServiceState;
 
 namespace {
@@ -88,21 +88,21 @@ NativeSDKCognitoAuthService::NativeSDKCognitoAuthService(Platform::Di::IObjectRe
     CognitoEndpoint::RequireRegion(authentication->RegionName);
     _api = resolver.Resolve<ICognitoApiService>();
     _federated = resolver.Resolve<IFederatedProviderAuthService>();
-    _texts = resolver.Resolve<Runtime::Localization::LocalizationDatabase>();
-    _urlService = resolver.TryResolve<Runtime::Lifecycle::IApplicationUrlService>();
+    _texts = resolver.Resolve<Game::UI::LocalizationDatabase>();
+    _urlService = resolver.TryResolve<Game::Startup::IApplicationUrlService>();
     _clock = SystemSessionClock::Resolve(resolver);
 
     if (auto deepLinks =
-            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Runtime::Lifecycle::DeepLinkEventArgs>>()) {
+            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::DeepLinkEventArgs>>()) {
         _subscriptions.Add(deepLinks->Subscribe(
-            [this](std::shared_ptr<const Runtime::Lifecycle::DeepLinkEventArgs> args, CancellationToken token) {
+            [this](std::shared_ptr<const Game::Startup::DeepLinkEventArgs> args, CancellationToken token) {
                 return HandleDeepLinkAsync(std::move(args), std::move(token));
             }));
     }
     if (auto pauses =
-            resolver.TryResolve<Platform::Bus::ISubscriber<Runtime::Lifecycle::ApplicationPausedEventArgs>>()) {
+            resolver.TryResolve<Platform::Bus::ISubscriber<Game::Startup::ApplicationPausedEventArgs>>()) {
         _subscriptions.Add(pauses->Subscribe(
-            [this](const Runtime::Lifecycle::ApplicationPausedEventArgs& args) { OnApplicationPaused(args); }));
+            [this](const Game::Startup::ApplicationPausedEventArgs& args) { OnApplicationPaused(args); }));
     }
 }
 
@@ -345,7 +345,7 @@ void NativeSDKCognitoAuthService::SignOutInternal() {
     SetState(CognitoState::SignedOut);
 }
 
-void NativeSDKCognitoAuthService::OnApplicationPaused(const Runtime::Lifecycle::ApplicationPausedEventArgs& args) {
+void NativeSDKCognitoAuthService::OnApplicationPaused(const Game::Startup::ApplicationPausedEventArgs& args) {
     if (args.IsPaused()) return;
     const auto user = CurrentAuthUser();
     if (!user || !user->User()->SessionTokens()) return;
@@ -432,7 +432,7 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
     CancellationToken cancellationToken) {
     std::optional<std::string> email;
     std::optional<std::string> password;
-    const bool server = Runtime::Utils::RuntimeBuildUtils::IsServerBuild();
+    const bool server = Base::Utils::RuntimeBuildUtils::IsServerBuild();
     if (server) {
         email = ServerCredentials::UserName();
         password = ServerCredentials::Password();
@@ -629,7 +629,7 @@ void NativeSDKCognitoAuthService::DecideFederatedLink(FederatedAuthorizationRequ
 }
 
 Task<void> NativeSDKCognitoAuthService::HandleDeepLinkAsync(
-    std::shared_ptr<const Runtime::Lifecycle::DeepLinkEventArgs> args, CancellationToken) {
+    std::shared_ptr<const Game::Startup::DeepLinkEventArgs> args, CancellationToken) {
     const std::shared_ptr<FederatedAuthorizationRequestItem> pending = _pendingFederated;
     if (!pending || pending->IsCompleted() || !args) co_return;
     try {
@@ -688,7 +688,7 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     const FederatedProviderConfig config = GetProviderConfig(request.Provider);
     BeginSignIn();
     const std::uint64_t generation = _generation;
-    Task<Runtime::Backend::APIResponse<SessionTokens>> exchanging = _federated->GetSessionTokensAsync(
+    Task<Base::Results::APIResponse<SessionTokens>> exchanging = _federated->GetSessionTokensAsync(
         Config().Authentication->AuthUrl, std::move(code), config, request, cancellationToken);
     const auto tokens = co_await exchanging;
     if (generation != _generation) co_return ProviderResponse::FromCancelled();
@@ -719,4 +719,4 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     co_return ProviderResponse::FromException(error);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -20,11 +20,11 @@
 #include "game/startup/api/Lifecycle/DeepLinkEventArgs.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 
-namespace Runtime::Localization {
+namespace Game::UI {
 class LocalizationDatabase;
 }
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The main sign-in service: the account lives in the Cognito user pool and every other
 // sign-in depends on it. It signs in with e-mail and password or through a federated
@@ -90,7 +90,7 @@ protected:
         std::string email, std::string password, Platform::Async::CancellationToken cancellationToken) override;
 
 private:
-    using ProviderResponse = Runtime::Backend::APIResponse<FederatedProvider>;
+    using ProviderResponse = Base::Results::APIResponse<FederatedProvider>;
 
     void SetState(CognitoAuthServiceState state);
     // A new sign-in starts: everything of the session before it stops.
@@ -99,7 +99,7 @@ private:
     void EndSession();
     std::string GetClientId(FederatedProvider provider) const;
     std::shared_ptr<CognitoUser> CreateUser(FederatedProvider provider, std::optional<std::string> email) const;
-    Runtime::Backend::UtcDateTime Now() const { return _clock->UtcNow(); }
+    Base::Results::UtcDateTime Now() const { return _clock->UtcNow(); }
 
     // Reads the attributes, makes the user current, stores the session and schedules its
     // timers, then Authorized. Raises what the pool raised; OperationCanceledException
@@ -116,8 +116,8 @@ private:
     Platform::Async::Task<Response> AutoLoginWithSessionTokensAsync(Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<Response> AutoLoginWithEmailPasswordAsync(Platform::Async::CancellationToken cancellationToken);
 
-    void OnApplicationPaused(const Runtime::Lifecycle::ApplicationPausedEventArgs& args);
-    Platform::Async::Task<void> HandleDeepLinkAsync(std::shared_ptr<const Runtime::Lifecycle::DeepLinkEventArgs> args,
+    void OnApplicationPaused(const Game::Startup::ApplicationPausedEventArgs& args);
+    Platform::Async::Task<void> HandleDeepLinkAsync(std::shared_ptr<const Game::Startup::DeepLinkEventArgs> args,
                                                     Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<Response> HandleFederatedSignInAsync(FederatedAuthorizationRequest request, std::string code,
                                                                Platform::Async::CancellationToken cancellationToken);
@@ -126,8 +126,8 @@ private:
 
     std::shared_ptr<ICognitoApiService> _api;
     std::shared_ptr<IFederatedProviderAuthService> _federated;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _urlService;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
+    std::shared_ptr<Game::Startup::IApplicationUrlService> _urlService;
     std::shared_ptr<ISessionClock> _clock;
 
     CognitoAuthServiceState _state = CognitoAuthServiceState::SignedOut;
@@ -140,4 +140,4 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,12 +5,12 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/auth/Cognito/ISessionClock.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The device's clock.
 class SystemSessionClock final : public ISessionClock {
 public:
-    Runtime::Backend::UtcDateTime UtcNow() const override { return Runtime::Backend::UtcNow(); }
+    Base::Results::UtcDateTime UtcNow() const override { return Base::Results::UtcNow(); }
 
     // The registered clock, or the device's when none is registered (the program has no
     // other; tests register theirs).
@@ -20,4 +20,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,15 +5,15 @@
 
 #include "game/auth/api/AuthenticationConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
-double Seconds(Runtime::Backend::UtcTicks span) { return std::chrono::duration<double>(span).count(); }
+double Seconds(Base::Results::UtcTicks span) { return std::chrono::duration<double>(span).count(); }
 
 }  // namespace
 
-TokenSchedule TokenSchedule::From(const UserSessionTokens& session, Runtime::Backend::UtcDateTime now,
+TokenSchedule TokenSchedule::From(const UserSessionTokens& session, Base::Results::UtcDateTime now,
                                   const AuthenticationConfig& config) {
     const double remaining = Seconds(session.ExpirationTime - now);
     const double lifetime = Seconds(session.ExpirationTime - session.IssuedTime);
@@ -35,4 +35,4 @@ TokenSchedule TokenSchedule::From(const UserSessionTokens& session, Runtime::Bac
     return schedule;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

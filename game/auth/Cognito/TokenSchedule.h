@@ -5,7 +5,7 @@
 #include "game/auth/api/UserSessionTokens.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class AuthenticationConfig;
 
@@ -23,8 +23,8 @@ struct TokenSchedule {
     std::optional<double> RefreshDelay;  // seconds from now; none: no refresh
     double ExpiryDelay = 0;              // seconds from now
 
-    static TokenSchedule From(const UserSessionTokens& session, Runtime::Backend::UtcDateTime now,
+    static TokenSchedule From(const UserSessionTokens& session, Base::Results::UtcDateTime now,
                               const AuthenticationConfig& config);
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

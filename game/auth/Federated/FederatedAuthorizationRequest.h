@@ -4,7 +4,7 @@
 
 #include "game/auth/api/FederatedProvider.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // One started federated sign-in. The verifier is a secret of this request alone: kept in
 // memory, never logged or stored; the URL carries the state and is not logged either.
@@ -15,4 +15,4 @@ struct FederatedAuthorizationRequest {
     std::string CodeVerifier;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,7 +5,7 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // What the link back from the hosted sign-in page brought: each member none when absent.
 struct FederatedAuthorizationResult {
@@ -15,10 +15,10 @@ struct FederatedAuthorizationResult {
     std::optional<std::string> ErrorDescription;
 
     bool IsSuccess() const {
-        using Runtime::Utils::StringUtils;
+        using Base::Utils::StringUtils;
         return StringUtils::IsNullOrWhiteSpace(Error.value_or("")) &&
                StringUtils::IsNullOrWhiteSpace(ErrorDescription.value_or(""));
     }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -18,12 +18,12 @@
 #include "game/platformdata/api/CloudConfig.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
-using Response = Runtime::Backend::APIResponse<SessionTokens>;
+using Response = Base::Results::APIResponse<SessionTokens>;
 using Constants = FederatedProviderConstants;
 
 namespace {
@@ -63,7 +63,7 @@ Response TokenFailure(const Platform::Http::HttpResponse& response) {
 }  // namespace
 
 FederatedProviderAuthService::FederatedProviderAuthService(Platform::Di::IObjectResolver& resolver)
-    : _cloudConfig(resolver.Resolve<Runtime::Backend::CloudConfig>()),
+    : _cloudConfig(resolver.Resolve<Game::PlatformData::CloudConfig>()),
       _httpClient(resolver.Resolve<Platform::Http::IHttpClient>()),
       _clock(SystemSessionClock::Resolve(resolver)) {}
 
@@ -79,7 +79,7 @@ std::string FederatedProviderAuthService::CreateCodeChallenge(const std::string&
 FederatedAuthorizationRequest FederatedProviderAuthService::CreateAuthorizationRequest(
     const std::string& baseUrl, FederatedProvider provider, const FederatedProviderConfig& config) {
     CognitoEndpoint::RequireSecureUrl(baseUrl, "hosted sign-in");
-    using Runtime::Utils::StringUtils;
+    using Base::Utils::StringUtils;
     FederatedAuthorizationRequest request;
     request.Provider = provider;
     request.CodeVerifier = StringUtils::GenerateRandom(Constants::CodeLength, Constants::RandomCharacters);
@@ -149,4 +149,4 @@ Task<Response> FederatedProviderAuthService::GetSessionTokensAsync(std::string b
     co_return std::move(*result);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

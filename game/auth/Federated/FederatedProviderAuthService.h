@@ -8,11 +8,11 @@
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Federated/IFederatedProviderAuthService.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 class CloudConfig;
 }
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The authorize request (verifier, S256 challenge, state, the page's address) and the
 // token exchange at "<AuthUrl>/oauth2/token". The exchange is one POST, never repeated:
@@ -27,7 +27,7 @@ public:
 
     FederatedAuthorizationRequest CreateAuthorizationRequest(const std::string& baseUrl, FederatedProvider provider,
                                                              const FederatedProviderConfig& config) override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<SessionTokens>> GetSessionTokensAsync(
+    Platform::Async::Task<Base::Results::APIResponse<SessionTokens>> GetSessionTokensAsync(
         std::string baseUrl, std::string code, FederatedProviderConfig config, FederatedAuthorizationRequest authRequest,
         Platform::Async::CancellationToken cancellationToken) override;
 
@@ -35,9 +35,9 @@ public:
     static std::string CreateCodeChallenge(const std::string& verifier);
 
 private:
-    std::shared_ptr<Runtime::Backend::CloudConfig> _cloudConfig;
+    std::shared_ptr<Game::PlatformData::CloudConfig> _cloudConfig;
     std::shared_ptr<Platform::Http::IHttpClient> _httpClient;
     std::shared_ptr<ISessionClock> _clock;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The OAuth 2.0 authorisation-code flow with PKCE (RFC 7636) as the hosted sign-in
 // domain speaks it: parameter names and fixed values.
@@ -30,4 +30,4 @@ struct FederatedProviderConstants {
     static constexpr const char* FormContentType = "application/x-www-form-urlencoded";
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -4,7 +4,7 @@
 
 #include "game/auth/Federated/FormUrlEncoding.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::optional<std::string> FederatedRedirectLink::Value(const std::string& name)
     return found->second;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

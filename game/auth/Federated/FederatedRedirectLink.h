@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A deep link read as an absolute address: "<scheme>://<host><path>?<query>#<fragment>".
 // The host is in lower case (hosts ignore case), the path "/" when empty, the query's
@@ -23,4 +23,4 @@ struct FederatedRedirectLink {
     std::optional<std::string> Value(const std::string& name) const;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

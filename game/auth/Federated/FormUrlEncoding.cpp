@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::map<std::string, std::string> FormUrlEncoding::ParseQuery(std::string_view 
     return parameters;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

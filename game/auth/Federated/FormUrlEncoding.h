@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // application/x-www-form-urlencoded, as URL queries and form bodies carry it.
 class FormUrlEncoding {
@@ -22,4 +22,4 @@ public:
     static std::map<std::string, std::string> ParseQuery(std::string_view query);
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -9,7 +9,7 @@
 #include "game/auth/api/FederatedProviderConfig.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The two ends of the authorisation-code flow with PKCE. baseUrl is always
 // AuthenticationConfig.AuthUrl, the hosted sign-in domain.
@@ -24,9 +24,9 @@ public:
                                                                      const FederatedProviderConfig& config) = 0;
     // The code exchanged for tokens; never raises: a refused code is a failure whose text
     // is the endpoint's OAuth 2.0 error code.
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<SessionTokens>> GetSessionTokensAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<SessionTokens>> GetSessionTokensAsync(
         std::string baseUrl, std::string code, FederatedProviderConfig config, FederatedAuthorizationRequest authRequest,
         Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

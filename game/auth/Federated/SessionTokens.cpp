@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 UserSessionTokens SessionTokens::ToCognitoUserSession() const {
     UserSessionTokens session;
@@ -14,4 +14,4 @@ UserSessionTokens SessionTokens::ToCognitoUserSession() const {
     return session;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

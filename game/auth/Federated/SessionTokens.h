@@ -7,7 +7,7 @@
 #include "game/auth/api/UserSessionTokens.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The token endpoint's answer (OAuth 2.0 token response members). IssuedTime is not in the
 // JSON: it is the session clock's time right after the answer was read.
@@ -17,7 +17,7 @@ struct SessionTokens {
     std::string RefreshToken;
     std::optional<std::string> TokenType;
     int ExpiresIn = 0;
-    Runtime::Backend::UtcDateTime IssuedTime = Runtime::Backend::ZeroDateTime;
+    Base::Results::UtcDateTime IssuedTime = Base::Results::ZeroDateTime;
 
     // The three tokens, issued at IssuedTime, expiring ExpiresIn seconds later.
     UserSessionTokens ToCognitoUserSession() const;
@@ -29,4 +29,4 @@ KORVO_JSON_MEMBERS(SessionTokens, Platform::Json::Member("id_token", &SessionTok
                    Platform::Json::Member("token_type", &SessionTokens::TokenType),
                    Platform::Json::Member("expires_in", &SessionTokens::ExpiresIn))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The token endpoint's error answer: an OAuth 2.0 error code ("invalid_grant", ...).
 struct SessionTokensError {
@@ -14,4 +14,4 @@ struct SessionTokensError {
 
 KORVO_JSON_MEMBERS(SessionTokensError, Platform::Json::Member("error", &SessionTokensError::Error))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

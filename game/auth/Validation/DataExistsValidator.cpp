@@ -2,13 +2,13 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 DataValidationResult DataExistsValidator::Validate(const std::optional<std::string>& input) const {
-    if (!input || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*input)) {
+    if (!input || Base::Utils::StringUtils::IsNullOrWhiteSpace(*input)) {
         return DataValidationResult::Invalid(std::string(RequiredError));
     }
     return DataValidationResult::Valid();
 }
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

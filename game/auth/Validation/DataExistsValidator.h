@@ -6,7 +6,7 @@
 
 #include "game/auth/api/IDataValidator.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // A text field must hold something: not absent, not empty, not only white space.
 class DataExistsValidator : public IDataValidator<std::optional<std::string>> {
@@ -16,4 +16,4 @@ public:
     DataValidationResult Validate(const std::optional<std::string>& input) const override;
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

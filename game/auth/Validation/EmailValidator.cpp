@@ -5,7 +5,7 @@
 #include "game/auth/Validation/IdnaDomain.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 namespace {
 
@@ -68,7 +68,7 @@ DataValidationResult EmailValidator::Validate(const std::optional<std::string>& 
 // then the whole must be a local part, an at sign and a domain, neither with an at sign
 // or white space, the domain with a dot that has something on both sides.
 bool EmailValidator::IsValidEmail(std::string_view email, const EmailValidatorOptions& options) {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(email)) return false;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(email)) return false;
     if (email.size() > options.MaxLength) return false;
     const std::size_t at = email.find('@');
     if (at == std::string_view::npos || at == 0) return false;
@@ -87,4 +87,4 @@ bool EmailValidator::IsValidEmail(std::string_view email, const EmailValidatorOp
     return ascii.substr(1, ascii.size() - 2).find('.') != std::string_view::npos;
 }
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

@@ -7,7 +7,7 @@
 #include "game/auth/Validation/DataExistsValidator.h"
 #include "game/auth/Validation/EmailValidatorOptions.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // An e-mail address must be given and look like one: a local part, one at sign and a
 // domain with a dot inside it, nothing of it white space; an international domain is
@@ -29,4 +29,4 @@ private:
     EmailValidatorOptions _options;
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

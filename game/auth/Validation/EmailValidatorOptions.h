@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 struct EmailValidatorOptions {
     // The longest address a mail path may carry (RFC 5321: 256 octets with the angle
@@ -10,4 +10,4 @@ struct EmailValidatorOptions {
     std::size_t MaxLength = 254;
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

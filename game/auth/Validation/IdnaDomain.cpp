@@ -5,7 +5,7 @@
 
 #include <idn2.h>
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::optional<std::string> IdnaDomain::ToAscii(std::string_view domain) {
     return std::string(output);
 }
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

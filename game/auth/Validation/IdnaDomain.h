@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // A domain name in its ASCII form (international labels in Punycode, "xn--..."), by
 // libidn2's UTS #46 mapping without the transitional rules; none for a domain that
@@ -15,4 +15,4 @@ public:
     static std::optional<std::string> ToAscii(std::string_view domain);
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

@@ -2,9 +2,9 @@
 
 #include "game/auth/Validation/DataExistsValidator.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // A password must be given; its length and content are the user pool's to judge.
 class PasswordValidator final : public DataExistsValidator {};
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

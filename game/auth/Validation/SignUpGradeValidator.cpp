@@ -2,12 +2,12 @@
 
 #include <string>
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 SignUpGradeValidator::SignUpGradeValidator(Platform::Di::IObjectResolver& resolver)
-    : SignUpGradeValidator(resolver.Resolve<Runtime::Auth::SignUpConfig>()) {}
+    : SignUpGradeValidator(resolver.Resolve<Game::Auth::SignUpConfig>()) {}
 
-SignUpGradeValidator::SignUpGradeValidator(std::shared_ptr<Runtime::Auth::SignUpConfig> config)
+SignUpGradeValidator::SignUpGradeValidator(std::shared_ptr<Game::Auth::SignUpConfig> config)
     : _config(std::move(config)) {}
 
 DataValidationResult SignUpGradeValidator::Validate(const int& input) const {
@@ -16,4 +16,4 @@ DataValidationResult SignUpGradeValidator::Validate(const int& input) const {
     return DataValidationResult::Invalid(std::string(InvalidGradeError));
 }
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

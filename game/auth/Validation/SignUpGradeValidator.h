@@ -7,7 +7,7 @@
 #include "game/auth/api/IDataValidator.h"
 #include "game/auth/api/SignUpConfig.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // The chosen grade must be one of the configured sign-up grades (an index into them).
 class SignUpGradeValidator final : public IDataValidator<int> {
@@ -16,12 +16,12 @@ public:
 
     // Resolves the SignUpConfig.
     explicit SignUpGradeValidator(Platform::Di::IObjectResolver& resolver);
-    explicit SignUpGradeValidator(std::shared_ptr<Runtime::Auth::SignUpConfig> config);
+    explicit SignUpGradeValidator(std::shared_ptr<Game::Auth::SignUpConfig> config);
 
     DataValidationResult Validate(const int& input) const override;
 
 private:
-    std::shared_ptr<Runtime::Auth::SignUpConfig> _config;
+    std::shared_ptr<Game::Auth::SignUpConfig> _config;
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class IAuthenticationService;
 
@@ -21,4 +21,4 @@ private:
 
 inline AuthServiceEventArgs::~AuthServiceEventArgs() = default;
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

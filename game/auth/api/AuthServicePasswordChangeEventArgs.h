@@ -5,7 +5,7 @@
 
 #include "game/auth/api/AuthServiceEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The outcome of a password change: a success without an error, or a failure with one.
 class AuthServicePasswordChangeEventArgs final : public AuthServiceEventArgs {
@@ -23,4 +23,4 @@ private:
     std::exception_ptr _error;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,7 +5,7 @@
 
 #include "game/auth/api/AuthServiceEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A sign-in of the service failed with this error.
 class AuthServiceSignInFailedEventArgs final : public AuthServiceEventArgs {
@@ -19,4 +19,4 @@ private:
     std::exception_ptr _error;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

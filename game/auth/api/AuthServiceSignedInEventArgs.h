@@ -2,7 +2,7 @@
 
 #include "game/auth/api/AuthServiceEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The service became signed in.
 class AuthServiceSignedInEventArgs final : public AuthServiceEventArgs {
@@ -10,4 +10,4 @@ public:
     explicit AuthServiceSignedInEventArgs(IAuthenticationService* service) : AuthServiceEventArgs(service) {}
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

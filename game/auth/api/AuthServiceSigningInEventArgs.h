@@ -2,7 +2,7 @@
 
 #include "game/auth/api/AuthServiceEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A sign-in starts: automatic at start-up, or one the user started.
 class AuthServiceSigningInEventArgs final : public AuthServiceEventArgs {
@@ -16,4 +16,4 @@ private:
     bool _isAuto;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

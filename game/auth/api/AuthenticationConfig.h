@@ -7,11 +7,11 @@
 #include "game/auth/api/FederatedProviderConfig.h"
 #include "game/platformdata/api/BaseCloudConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The Cognito user pool, the federated providers and the session timers
 // (CloudConfig.Authentication). Host names are content, never built in.
-class AuthenticationConfig : public Runtime::Backend::BaseCloudConfig {
+class AuthenticationConfig : public Game::PlatformData::BaseCloudConfig {
 public:
     // Base address of the hosted sign-in domain ("/oauth2/authorize" and "/oauth2/token"
     // are appended).
@@ -89,4 +89,4 @@ KORVO_JSON_MEMBERS(AuthenticationConfig, Platform::Json::Member("Environments", 
                    Platform::Json::Member("ServerSignInMaxRetries", &AuthenticationConfig::ServerSignInMaxRetries),
                    Platform::Json::Member("FederatedProviders", &AuthenticationConfig::FederatedProviders))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -9,7 +9,7 @@
 #include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
 #include "game/auth/api/AuthServiceSigningInEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -23,7 +23,7 @@ using Platform::Log::Debug;
 AuthenticationServiceBase::AuthenticationServiceBase(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IPublisher<AuthServiceEventArgs>>()),
       _authStore(resolver.Resolve<IAuthenticationStore>()),
-      _cloudConfig(resolver.Resolve<Runtime::Backend::CloudConfig>()) {}
+      _cloudConfig(resolver.Resolve<Game::PlatformData::CloudConfig>()) {}
 
 void AuthenticationServiceBase::SignOut(bool isAutoSignOut) {
     SignOutInternal();
@@ -152,4 +152,4 @@ const FederatedProviderConfig& AuthenticationServiceBase::GetProviderConfig(Fede
     throw std::invalid_argument("Federated provider is not configured.");
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -18,7 +18,7 @@
 #include "game/platformdata/api/CloudConfig.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // What every sign-in service shares, whatever its user class: the current user, the
 // service's events, the sign-in history in the store and the chain of dependent services
@@ -30,7 +30,7 @@ namespace Runtime::Auth {
 // sign-in-failed event as well, so the overall state never stays at SigningIn.
 class AuthenticationServiceBase : public IAuthenticationService {
 public:
-    using Response = Runtime::Backend::APIResponse<>;
+    using Response = Base::Results::APIResponse<>;
 
     // Resolves the publisher of AuthServiceEventArgs, the IAuthenticationStore and the
     // CloudConfig, in that order.
@@ -83,16 +83,16 @@ protected:
     const FederatedProviderConfig& GetProviderConfig(FederatedProvider provider) const;
 
     IAuthenticationStore& AuthStore() const { return *_authStore; }
-    const Runtime::Backend::CloudConfig& Config() const { return *_cloudConfig; }
+    const Game::PlatformData::CloudConfig& Config() const { return *_cloudConfig; }
     // Null until the collection has taken this service in.
     IAuthenticationServiceCollection* SourceCollection() const { return _collection; }
 
 private:
     std::shared_ptr<Platform::Bus::IPublisher<AuthServiceEventArgs>> _publisher;
     std::shared_ptr<IAuthenticationStore> _authStore;
-    std::shared_ptr<Runtime::Backend::CloudConfig> _cloudConfig;
+    std::shared_ptr<Game::PlatformData::CloudConfig> _cloudConfig;
     IAuthenticationServiceCollection* _collection = nullptr;
     std::shared_ptr<IAuthUser> _currentUser;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

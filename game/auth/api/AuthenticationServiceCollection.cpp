@@ -20,7 +20,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -35,7 +35,7 @@ const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 AuthenticationServiceCollection::AuthenticationServiceCollection(Platform::Di::IObjectResolver& resolver)
     : _services(resolver.ResolveAll<IAuthenticationService>()), _store(resolver.Resolve<IAuthenticationStore>()) {
-    if (const auto cloud = resolver.Resolve<Runtime::Backend::CloudConfig>(); cloud && cloud->Authentication) {
+    if (const auto cloud = resolver.Resolve<Game::PlatformData::CloudConfig>(); cloud && cloud->Authentication) {
         _config = *cloud->Authentication;
     }
     for (const auto& service : _services) service->SetSourceCollection(this);
@@ -83,10 +83,10 @@ std::vector<std::shared_ptr<IAuthenticationService>> AuthenticationServiceCollec
 // the user try); or, on a server, which has no screens, the program's end (exit code 1)
 // once its sign-in fails in a way another attempt cannot mend or the retries ran out.
 Task<void> AuthenticationServiceCollection::StartAsync(CancellationToken cancellationToken) {
-    const bool server = Runtime::Utils::RuntimeBuildUtils::IsServerBuild();
+    const bool server = Base::Utils::RuntimeBuildUtils::IsServerBuild();
     SignOutAnotherRememberedAccount(server);
     if (!server && !(_store->SignInHistory() == SignInHistoryMode::LoggedIn && _store->RememberMe())) {
-        SetGameAuthState(Runtime::Auth::GameAuthState::SignedOut);
+        SetGameAuthState(Game::Auth::GameAuthState::SignedOut);
         co_return;
     }
     if (!server) {
@@ -106,8 +106,8 @@ Task<void> AuthenticationServiceCollection::StartAsync(CancellationToken cancell
 Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection::StartPassAsync(
     CancellationToken cancellationToken) {
     // Something else may have signed the server in between two tries.
-    if (_gameAuthState == Runtime::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
-    SetGameAuthState(Runtime::Auth::GameAuthState::LoadingSession);
+    if (_gameAuthState == Game::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
+    SetGameAuthState(Game::Auth::GameAuthState::LoadingSession);
     Task<Response> pass = AutoLoginAllAsync(cancellationToken);
     Response response = co_await pass;
     co_return response;
@@ -141,7 +141,7 @@ Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection:
                                TrueOrFalse(cancelled)));
         if (response.Exception()) {
             Debug::LogException(response.Exception());
-        } else if (response.Error() && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*response.Error())) {
+        } else if (response.Error() && !Base::Utils::StringUtils::IsNullOrWhiteSpace(*response.Error())) {
             Debug::LogWarning(*response.Error());
         }
         failure = cancelled ? Response::FromCancelled() : std::move(response);
@@ -149,7 +149,7 @@ Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection:
     }
     Debug::Log("Check if all services signed in and notify");
     CheckIfAllSignedInAndNotify(true);
-    if (_gameAuthState == Runtime::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
+    if (_gameAuthState == Game::Auth::GameAuthState::SignedIn) co_return Response::FromSuccess();
     if (failure) co_return *failure;
     co_return Response::FromError("Not every sign-in service is signed in");
 }
@@ -157,7 +157,7 @@ Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection:
 void AuthenticationServiceCollection::SignOut(bool isAutoSignOut) {
     const auto services = _services;
     for (const auto& service : services) service->SignOut(isAutoSignOut);
-    SetGameAuthState(Runtime::Auth::GameAuthState::SignedOut);
+    SetGameAuthState(Game::Auth::GameAuthState::SignedOut);
 }
 
 std::shared_ptr<IAuthenticationService> AuthenticationServiceCollection::GetMainAuthService() const {
@@ -179,7 +179,7 @@ void AuthenticationServiceCollection::Dispose() {
     _subscriptions.Dispose();
 }
 
-void AuthenticationServiceCollection::SetGameAuthState(Runtime::Auth::GameAuthState state) {
+void AuthenticationServiceCollection::SetGameAuthState(Game::Auth::GameAuthState state) {
     if (state == _gameAuthState) return;
     _gameAuthState = state;
     _publisher->Publish(GameAuthStateChangeEventArgs{state});
@@ -190,12 +190,12 @@ void AuthenticationServiceCollection::OnServiceEvent(const AuthServiceEventArgs&
     if (dynamic_cast<const AuthServiceSignedOutEventArgs*>(&args) ||
         dynamic_cast<const AuthServiceExpiredEventArgs*>(&args) ||
         dynamic_cast<const AuthServiceSignInFailedEventArgs*>(&args)) {
-        SetGameAuthState(Runtime::Auth::GameAuthState::SignedOut);
+        SetGameAuthState(Game::Auth::GameAuthState::SignedOut);
     } else if (dynamic_cast<const AuthServiceSignedInEventArgs*>(&args)) {
         CheckIfAllSignedInAndNotify(false);
     } else if (const auto* signingIn = dynamic_cast<const AuthServiceSigningInEventArgs*>(&args)) {
         // The automatic sign-in keeps LoadingSession.
-        if (!signingIn->IsAuto()) SetGameAuthState(Runtime::Auth::GameAuthState::SigningIn);
+        if (!signingIn->IsAuto()) SetGameAuthState(Game::Auth::GameAuthState::SigningIn);
     }
 }
 
@@ -203,14 +203,14 @@ void AuthenticationServiceCollection::CheckIfAllSignedInAndNotify(bool notifySig
     const bool allAuthorized = std::all_of(_services.begin(), _services.end(),
                                            [](const auto& service) { return service->IsAuthorized(); });
     if (allAuthorized) {
-        SetGameAuthState(Runtime::Auth::GameAuthState::SignedIn);
+        SetGameAuthState(Game::Auth::GameAuthState::SignedIn);
         return;
     }
     if (!notifySignedOut) return;
     for (const auto& service : _services) {
         Debug::Log(fmt::format("{} is authorized: {}", service->ServiceId(), TrueOrFalse(service->IsAuthorized())));
     }
-    SetGameAuthState(Runtime::Auth::GameAuthState::SignedOut);
+    SetGameAuthState(Game::Auth::GameAuthState::SignedOut);
 }
 
 bool AuthenticationServiceCollection::Contains(const IAuthenticationService* service) const {
@@ -218,4 +218,4 @@ bool AuthenticationServiceCollection::Contains(const IAuthenticationService* ser
                        [service](const auto& candidate) { return candidate.get() == service; });
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

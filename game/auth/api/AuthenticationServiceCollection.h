@@ -18,7 +18,7 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Every sign-in service of the program in one ordered list (the user-pool service first,
 // the services that sign in with its token after it), and the one overall sign-in state
@@ -47,13 +47,13 @@ public:
     std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const override;
     void Dispose() override;
 
-    Runtime::Auth::GameAuthState GameAuthState() const override { return _gameAuthState; }
+    Game::Auth::GameAuthState GameAuthState() const override { return _gameAuthState; }
 
 private:
-    void SetGameAuthState(Runtime::Auth::GameAuthState state);
+    void SetGameAuthState(Game::Auth::GameAuthState state);
     void OnServiceEvent(const AuthServiceEventArgs& args);
     void CheckIfAllSignedInAndNotify(bool notifySignedOut);
-    using Response = Runtime::Backend::APIResponse<>;
+    using Response = Base::Results::APIResponse<>;
 
     void SignOutAnotherRememberedAccount(bool server);
     // LoadingSession, then one pass of automatic sign-ins.
@@ -72,7 +72,7 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
     // Ends a server's pending retry when the collection goes.
     Platform::Async::CancellationTokenSource _lifetime;
-    Runtime::Auth::GameAuthState _gameAuthState = Runtime::Auth::GameAuthState::None;
+    Game::Auth::GameAuthState _gameAuthState = Game::Auth::GameAuthState::None;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

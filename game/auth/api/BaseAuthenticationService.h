@@ -7,7 +7,7 @@
 #include "game/auth/api/AuthenticationServiceBase.h"
 #include "game/auth/api/IAuthUser.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The base of every sign-in service, typed by the service's own user class.
 template <typename TAuthUser>
@@ -31,4 +31,4 @@ protected:
     void SetCurrentAuthUser(std::shared_ptr<TAuthUser> user) { SetCurrentUser(std::move(user)); }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // A validator's answer: whether the input passes, and the text the form shows under the
 // field when it does not (none when it passes).
@@ -15,4 +15,4 @@ struct DataValidationResult {
     static DataValidationResult Invalid(std::string error) { return {false, std::move(error)}; }
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

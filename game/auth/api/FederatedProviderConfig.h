@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/auth/api/FederatedProvider.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // One federated provider of the user pool's hosted sign-in (Apple or Google).
 struct FederatedProviderConfig {
@@ -28,4 +28,4 @@ KORVO_JSON_MEMBERS(FederatedProviderConfig, Platform::Json::Member("Provider", &
                                           &FederatedProviderConfig::GameServicesOpenIdProviderName),
                    Platform::Json::Member("Scopes", &FederatedProviderConfig::Scopes))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -6,7 +6,7 @@
 
 #include "game/auth/api/LocalIsoDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -24,7 +24,7 @@ void ReadToken(const Json& document, const char* name, std::string& token) {
     token = found->get<std::string>();
 }
 
-void ReadTime(const Json& document, const char* name, Runtime::Backend::UtcDateTime& time) {
+void ReadTime(const Json& document, const char* name, Base::Results::UtcDateTime& time) {
     const auto found = document.find(name);
     if (found == document.end() || found->is_null()) return;
     if (!found->is_string()) Malformed(std::string("\"") + name + "\" is not a date-time text");
@@ -43,7 +43,7 @@ FederatedSessionTokens FederatedSessionTokens::FromCognitoUserSession(FederatedP
     return tokens;
 }
 
-bool FederatedSessionTokens::IsValid() const { return IsValid(Runtime::Backend::UtcNow()); }
+bool FederatedSessionTokens::IsValid() const { return IsValid(Base::Results::UtcNow()); }
 
 std::string FederatedSessionTokens::ToJson() const {
     Json document = Json::object();
@@ -77,4 +77,4 @@ FederatedSessionTokens FederatedSessionTokens::FromJson(std::string_view text) {
     return tokens;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

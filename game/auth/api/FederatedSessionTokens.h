@@ -7,7 +7,7 @@
 #include "game/auth/api/FederatedProvider.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The remembered session: the user-pool session and the provider it was obtained with,
 // so that the next start restores it the same way.
@@ -18,7 +18,7 @@ struct FederatedSessionTokens : UserSessionTokens {
 
     // While the device's clock is before the expiration time.
     bool IsValid() const;
-    bool IsValid(Runtime::Backend::UtcDateTime now) const { return now < ExpirationTime; }
+    bool IsValid(Base::Results::UtcDateTime now) const { return now < ExpirationTime; }
 
     // One JSON object: "Provider" (number), "IdToken", "AccessToken", "RefreshToken",
     // "IssuedTime" and "ExpirationTime" (ISO 8601 in the local time zone, with offset).
@@ -28,4 +28,4 @@ struct FederatedSessionTokens : UserSessionTokens {
     static FederatedSessionTokens FromJson(std::string_view text);
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The outcome of a federated sign-in started from the sign-in forms.
 struct FederatedSignInResult {
@@ -11,4 +11,4 @@ struct FederatedSignInResult {
     std::optional<std::string> Error;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

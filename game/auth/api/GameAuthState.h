@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The overall sign-in state, set only by the sign-in collection.
 enum class GameAuthState : int {
@@ -11,4 +11,4 @@ enum class GameAuthState : int {
     SignedIn = 4,        // every service is authorised
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -2,11 +2,11 @@
 
 #include "game/auth/api/GameAuthState.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Published by the collection on every change of the overall sign-in state.
 struct GameAuthStateChangeEventArgs {
     GameAuthState State = GameAuthState::None;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

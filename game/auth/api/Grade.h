@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A grade of the sign-up form: the text shown and the value sent as the sign-up's grade.
 struct Grade {
@@ -14,4 +14,4 @@ struct Grade {
 
 KORVO_JSON_MEMBERS(Grade, Platform::Json::Member("Name", &Grade::Name), Platform::Json::Member("Value", &Grade::Value))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

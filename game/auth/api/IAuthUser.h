@@ -6,7 +6,7 @@
 
 #include "game/auth/api/FederatedProvider.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The user of one sign-in service. Each TryGet... returns false and leaves no value when
 // the user has none.
@@ -27,4 +27,4 @@ public:
     virtual bool TryGetPlayerId(std::optional<std::string>& playerId) const = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

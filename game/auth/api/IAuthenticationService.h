@@ -13,7 +13,7 @@
 #include "game/auth/api/IAuthUser.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class IAuthenticationServiceCollection;
 
@@ -35,15 +35,15 @@ public:
     virtual std::shared_ptr<IAuthUser> CurrentUser() const = 0;
     virtual void SignOut(bool isAutoSignOut) = 0;
 
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> AutoLoginAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> AutoLoginAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> LoginUsingDependencyTokenAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> LoginUsingDependencyTokenAsync(
         FederatedProvider provider, std::string dependencyToken, Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> LoginWithEmailPasswordAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
         std::string email, std::string password, Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> UpdatePasswordAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(
         std::string newPassword, Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> RequestResetPasswordAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(
         std::string email, Platform::Async::CancellationToken cancellationToken) = 0;
 
     // Ids of the services that must be signed in before this one.
@@ -56,4 +56,4 @@ public:
     virtual Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,7 +11,7 @@
 #include "Platform/Di/EntryPoints.h"
 #include "game/auth/api/IAuthenticationService.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The ordered list of sign-in services; the only place that sets the overall state.
 class IAuthenticationServiceCollection : public Platform::Di::IDisposable {
@@ -27,4 +27,4 @@ public:
     virtual std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -2,13 +2,13 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 bool IAuthenticationStore::IsValid() const {
     const auto email = Email();
-    if (!email || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*email)) return false;
+    if (!email || Base::Utils::StringUtils::IsNullOrWhiteSpace(*email)) return false;
     const auto password = Password();
-    return password && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*password);
+    return password && !Base::Utils::StringUtils::IsNullOrWhiteSpace(*password);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

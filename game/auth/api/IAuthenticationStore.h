@@ -6,7 +6,7 @@
 #include "game/auth/api/FederatedSessionTokens.h"
 #include "game/auth/api/SignInHistoryMode.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The device's memory of the last sign-in: whether the user wants to be remembered, the
 // e-mail and password last used, how the last sign-in ended and the last session. No
@@ -35,4 +35,4 @@ public:
     bool IsValid() const;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -2,7 +2,7 @@
 
 #include "game/auth/api/DataValidationResult.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 
 // Checks one form field's value before anything is sent; never throws for an input.
 template <typename T>
@@ -12,4 +12,4 @@ public:
     virtual DataValidationResult Validate(const T& input) const = 0;
 };
 
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

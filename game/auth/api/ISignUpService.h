@@ -6,7 +6,7 @@
 
 #include "game/auth/api/SignUpEventArgs.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // Announces finished sign-ups and profile completions (SignUpEventArgs); success is an
 // absent error.
@@ -17,4 +17,4 @@ public:
                               std::string email, std::string password, SignUpEventType type) = 0;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
-using Runtime::Backend::UtcDateTime;
-using Runtime::Backend::UtcTicks;
+using Base::Results::UtcDateTime;
+using Base::Results::UtcTicks;
 
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 
@@ -117,4 +117,4 @@ std::optional<UtcDateTime> LocalIsoDateTime::Parse(std::string_view text) {
     return UtcDateTime(UtcTicks(utcSeconds * TicksPerSecond + fraction));
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -10,7 +10,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -35,7 +35,7 @@ std::shared_ptr<Platform::SecureStore::ISecureStore> LocalPrefsAuthenticationSto
 }
 
 std::string LocalPrefsAuthenticationStore::KeyFor(std::string_view name) {
-    if (Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) return std::string(ServerPrefix) + std::string(name);
+    if (Base::Utils::RuntimeBuildUtils::IsServerBuild()) return std::string(ServerPrefix) + std::string(name);
     return std::string(name);
 }
 
@@ -85,7 +85,7 @@ void LocalPrefsAuthenticationStore::SetSignInHistory(SignInHistoryMode mode) {
 
 std::optional<FederatedSessionTokens> LocalPrefsAuthenticationStore::SessionTokens() const {
     const std::optional<std::string> text = _secureStore->Get(KeyFor(SessionTokensKey));
-    if (!text || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*text)) return std::nullopt;
+    if (!text || Base::Utils::StringUtils::IsNullOrWhiteSpace(*text)) return std::nullopt;
     return FederatedSessionTokens::FromJson(*text);
 }
 
@@ -109,4 +109,4 @@ void LocalPrefsAuthenticationStore::SetSecret(std::string_view name, const std::
     }
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

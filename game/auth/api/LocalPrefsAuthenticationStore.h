@@ -9,7 +9,7 @@
 #include "Platform/SecureStore/ISecureStore.h"
 #include "game/auth/api/IAuthenticationStore.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The sign-in memory in the engine's player preferences, the secrets apart from them:
 // "RememberMe" (1 is true; absent is true), "Email" and "SignInHistoryMode" are plain
@@ -54,4 +54,4 @@ private:
     std::shared_ptr<Platform::SecureStore::ISecureStore> _secureStore;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,7 +11,7 @@
 #include "game/auth/api/Cognito/CognitoRetryPolicy.h"
 #include "game/startup/api/Startup/GameScenesLoader.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -35,7 +35,7 @@ SignInFailure FromPool(const CognitoApiException& error) {
 
 }  // namespace
 
-SignInFailure SignInFailure::Of(const Runtime::Backend::APIResponse<>& response) {
+SignInFailure SignInFailure::Of(const Base::Results::APIResponse<>& response) {
     if (response.Success()) return {};
     if (response.Cancelled()) return {SignInFailureKind::Cancelled, response.Error().value_or("")};
     try {
@@ -55,7 +55,7 @@ std::string SignInFailure::Describe(std::string_view who) const {
 
 void EndProgramAtStartUp(const std::string& reason) {
     Platform::Log::Debug::LogError(reason + "; the program ends");
-    Platform::Engine::Application::Quit(Runtime::Startup::GameScenesLoader::StartUpFailedExitCode);
+    Platform::Engine::Application::Quit(Game::Startup::GameScenesLoader::StartUpFailedExitCode);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -5,7 +5,7 @@
 
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // How a sign-in that did not succeed ended, as far as trying it again goes.
 enum class SignInFailureKind {
@@ -27,7 +27,7 @@ struct SignInFailure {
     SignInFailureKind Kind = SignInFailureKind::None;
     std::string Reason;
 
-    static SignInFailure Of(const Runtime::Backend::APIResponse<>& response);
+    static SignInFailure Of(const Base::Results::APIResponse<>& response);
 
     bool MayRetry() const { return Kind == SignInFailureKind::Unavailable; }
     // "<who>'s sign-in was refused (<reason>)" or "<who> cannot sign in (<reason>)".
@@ -40,4 +40,4 @@ struct SignInFailure {
 // manager sees a failed start. Never leaves the process by itself.
 void EndProgramAtStartUp(const std::string& reason);
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // How the last sign-in on this device ended; stored as its number.
 enum class SignInHistoryMode : int {
@@ -10,4 +10,4 @@ enum class SignInHistoryMode : int {
     LoggedIn = 3,          // a password or federated sign-in succeeded
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -9,7 +9,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/auth/api/SignInFailure.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
@@ -46,4 +46,4 @@ Task<SignInRetry::Response> SignInRetry::RunAsync(Attempt attempt, Authenticatio
     }
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

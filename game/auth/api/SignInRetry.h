@@ -8,7 +8,7 @@
 #include "game/auth/api/AuthenticationConfig.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The start-up sign-in of a run without sign-in screens (a dedicated server, a headless
 // player), tried again only while it fails for want of an answer (SignInFailure's
@@ -18,7 +18,7 @@ namespace Runtime::Auth {
 // real time.
 class SignInRetry {
 public:
-    using Response = Runtime::Backend::APIResponse<>;
+    using Response = Base::Results::APIResponse<>;
     using Attempt = std::function<Platform::Async::Task<Response>(Platform::Async::CancellationToken)>;
 
     // `label` names the sign-in in the log lines ("Server sign-in failed; retrying in 2 s").
@@ -28,4 +28,4 @@ public:
                                                     Platform::Async::CancellationToken cancellationToken);
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/auth/api/Grade.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The school new students sign up to and the grades they may choose
 // (content/config/SignUpConfig.json).
@@ -21,4 +21,4 @@ KORVO_JSON_MEMBERS(SignUpConfig, Platform::Json::Member("SignUpSchool", &SignUpC
                    Platform::Json::Member("SignUpSchoolId", &SignUpConfig::SignUpSchoolId),
                    Platform::Json::Member("Grades", &SignUpConfig::Grades))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

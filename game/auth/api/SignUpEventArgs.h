@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 enum class SignUpEventType : int { SignUp = 0, ProfileCompletion = 1 };
 
@@ -20,4 +20,4 @@ struct SignUpEventArgs {
     bool Success() const { return Error == nullptr; }
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

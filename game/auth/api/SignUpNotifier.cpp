@@ -1,6 +1,6 @@
 #include "game/auth/api/SignUpNotifier.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 SignUpNotifier::SignUpNotifier(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IPublisher<SignUpEventArgs>>()) {}
@@ -16,4 +16,4 @@ void SignUpNotifier::NotifySignUp(std::optional<std::string> referredByUsername,
     _publisher->Publish(args);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -6,7 +6,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/auth/api/ISignUpService.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The announcing half of the sign-up service: every outcome goes out as one
 // SignUpEventArgs, which the automatic sign-in after a sign-up and analytics follow.
@@ -21,4 +21,4 @@ private:
     std::shared_ptr<Platform::Bus::IPublisher<SignUpEventArgs>> _publisher;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

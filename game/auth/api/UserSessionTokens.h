@@ -4,7 +4,7 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The five values of one user-pool session: what a completed sign-in or refresh hands
 // back. The tokens are secrets: never logged, never written in the clear.
@@ -12,8 +12,8 @@ struct UserSessionTokens {
     std::string IdToken;
     std::string AccessToken;
     std::string RefreshToken;
-    Runtime::Backend::UtcDateTime IssuedTime = Runtime::Backend::ZeroDateTime;
-    Runtime::Backend::UtcDateTime ExpirationTime = Runtime::Backend::ZeroDateTime;
+    Base::Results::UtcDateTime IssuedTime = Base::Results::ZeroDateTime;
+    Base::Results::UtcDateTime ExpirationTime = Base::Results::ZeroDateTime;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // The rules of a generated user name (content/config/UsernameConfig.json).
 struct UsernameConfig {
@@ -19,4 +19,4 @@ KORVO_JSON_MEMBERS(UsernameConfig, Platform::Json::Member("MinUsernameLength", &
                    Platform::Json::Member("MaxUsernameGenerationAttempts", &UsernameConfig::MaxUsernameGenerationAttempts),
                    Platform::Json::Member("UsernameSuffixLength", &UsernameConfig::UsernameSuffixLength))
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

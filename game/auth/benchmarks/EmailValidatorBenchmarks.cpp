@@ -16,9 +16,9 @@ std::string Address(std::size_t length) {
 
 void Scan(benchmark::State& state) {
     const std::string email = Address(static_cast<std::size_t>(state.range(0)));
-    Runtime::Validation::EmailValidatorOptions options;
+    Game::Auth::EmailValidatorOptions options;
     options.MaxLength = email.size();
-    for (auto _ : state) benchmark::DoNotOptimize(Runtime::Validation::EmailValidator::IsValidEmail(email, options));
+    for (auto _ : state) benchmark::DoNotOptimize(Game::Auth::EmailValidator::IsValidEmail(email, options));
 }
 
 // The baseline: the domain match, then the whole-address match (no IDNA step, which

@@ -20,7 +20,7 @@
 #include "game/auth/api/SignUpEventArgs.h"
 #include "game/auth/api/UsernameConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 std::string ReadContent(const char* name) {
@@ -78,4 +78,4 @@ TEST(AuthEventsTest, PasswordChangeAndSignUpOutcomes) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

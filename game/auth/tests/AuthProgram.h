@@ -17,7 +17,7 @@
 #include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // The sign-in as the root scope wires it: an engine on a stepped clock, the real brokers,
 // store and collection, and two scripted services, "Cognito" and "GameServices" (which
@@ -31,7 +31,7 @@ public:
         options.BatchMode = server;
         _engine = std::make_unique<Platform::Testing::SteppedEngine>(options);
 
-        auto cloud = std::make_shared<Runtime::Backend::CloudConfig>();
+        auto cloud = std::make_shared<Game::PlatformData::CloudConfig>();
         cloud->Authentication = settings ? settings : std::make_shared<AuthenticationConfig>();
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
@@ -121,4 +121,4 @@ private:
     Platform::Bus::Subscription _states;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

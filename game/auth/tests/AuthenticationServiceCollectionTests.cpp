@@ -7,7 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "game/auth/tests/AuthProgram.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -236,4 +236,4 @@ TEST(AuthenticationServiceCollectionTest, FederatedProviderSettingsAreFoundOrNam
 }
 
 }  // namespace
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

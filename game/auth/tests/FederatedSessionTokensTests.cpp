@@ -9,11 +9,11 @@
 #include "game/auth/api/FederatedSessionTokens.h"
 #include "game/auth/api/LocalIsoDateTime.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
-using Runtime::Backend::UtcDateTime;
-using Runtime::Backend::UtcTicks;
+using Base::Results::UtcDateTime;
+using Base::Results::UtcTicks;
 using namespace std::chrono;
 
 UtcDateTime Utc(int y, unsigned m, unsigned d, int hh, int mm, int ss, long long ticks = 0) {
@@ -58,8 +58,8 @@ TEST(LocalIsoDateTimeTest, WritesTheLocalTimeWithItsOffset) {
         const UtcDateTime time = Utc(2024, 3, 5, 12, 0, 0, 7);
         EXPECT_EQ(LocalIsoDateTime::Format(time), "2024-03-05T12:53:00.0000007+00:53");
         EXPECT_EQ(LocalIsoDateTime::Parse(LocalIsoDateTime::Format(time)), time);
-        EXPECT_EQ(LocalIsoDateTime::Parse(LocalIsoDateTime::Format(Runtime::Backend::ZeroDateTime)),
-                  Runtime::Backend::ZeroDateTime);
+        EXPECT_EQ(LocalIsoDateTime::Parse(LocalIsoDateTime::Format(Base::Results::ZeroDateTime)),
+                  Base::Results::ZeroDateTime);
     }
 }
 
@@ -115,4 +115,4 @@ TEST(FederatedSessionTokensTest, TextThatIsNoSessionRaisesWithoutShowingIt) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

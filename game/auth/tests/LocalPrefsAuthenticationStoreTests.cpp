@@ -14,7 +14,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 using Platform::Engine::PlayerPrefs;
@@ -39,7 +39,7 @@ FederatedSessionTokens Session() {
     tokens.IdToken = "eyJ-id-token-value";
     tokens.AccessToken = "eyJ-access-token-value";
     tokens.RefreshToken = "refresh-token-value";
-    tokens.IssuedTime = Runtime::Backend::UtcNow();
+    tokens.IssuedTime = Base::Results::UtcNow();
     tokens.ExpirationTime = tokens.IssuedTime + std::chrono::hours(1);
     return tokens;
 }
@@ -154,4 +154,4 @@ TEST(LocalPrefsAuthenticationStoreTest, NoSecretInThePreferencesFileAfterStoring
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

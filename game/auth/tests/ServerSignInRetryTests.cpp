@@ -8,7 +8,7 @@
 #include "Platform/Engine/Application.h"
 #include "game/auth/tests/AuthProgram.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 namespace {
 
 using Platform::Engine::Application;
@@ -152,4 +152,4 @@ TEST(ServerSignInRetryTest, APlayersFailedAutomaticSignInNeverEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

@@ -7,10 +7,10 @@
 #include "game/auth/api/Cognito/CognitoApiException.h"
 #include "game/auth/api/SignInFailure.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
-using Response = Runtime::Backend::APIResponse<>;
+using Response = Base::Results::APIResponse<>;
 
 Response Pool(const std::string& message, const std::string& type, long status) {
     return Response::FromException(std::make_exception_ptr(CognitoApiException(message, type, status)));
@@ -94,4 +94,4 @@ TEST(SignInFailureTest, TheLineSaysWhetherTheAccountWasRefused) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -3,27 +3,27 @@
 #include "game/character/api/CharacterAttributeModifyFlags.h"
 #include "game/world/api/ForeignTypes.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // An attribute of a character changed; the listener reads its name and current value
 // from the attribute itself.
 class AttributeChangeEventArgs {
 public:
-    AttributeChangeEventArgs(Platform::Engine::GameObject* owner, Runtime::World::CharacterAttribute* attribute,
+    AttributeChangeEventArgs(Platform::Engine::GameObject* owner, Game::World::CharacterAttribute* attribute,
                              float nonClampedChangeAmount, CharacterAttributeModifyFlags flags)
         : _owner(owner), _attribute(attribute), _flags(flags), _nonClampedChangedAmount(nonClampedChangeAmount) {}
 
     Platform::Engine::GameObject* Owner() const { return _owner; }
-    Runtime::World::CharacterAttribute* Attribute() const { return _attribute; }
+    Game::World::CharacterAttribute* Attribute() const { return _attribute; }
     CharacterAttributeModifyFlags Flags() const { return _flags; }
     // The change requested before it was clamped to the attribute's range.
     float NonClampedChangedAmount() const { return _nonClampedChangedAmount; }
 
 private:
     Platform::Engine::GameObject* _owner;
-    Runtime::World::CharacterAttribute* _attribute;
+    Game::World::CharacterAttribute* _attribute;
     CharacterAttributeModifyFlags _flags;
     float _nonClampedChangedAmount;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::World {
+namespace Game::World {
 
 // One attribute of the character controller ("Energy", "Luck", "Prosperity"), as the
 // rest of the program reads it.
@@ -16,4 +16,4 @@ public:
     virtual float Value() const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -2,10 +2,10 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 enum class CharacterAttributeModifyFlags { None = 0, ForceChange = 1, IsClientAuthored = 2, IsValueChange = 4 };
 
 KORVO_ENUM_FLAGS(CharacterAttributeModifyFlags)
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

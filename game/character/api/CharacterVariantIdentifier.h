@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::Character {
+namespace Game::Character {
 
 // Marks one model variant of a character: placed on the variant's object below the
 // character's root, with the variant's configured text id (an avatar's id).
@@ -18,4 +18,4 @@ private:
     std::string _id;
 };
 
-}  // namespace Runtime::Character
+}  // namespace Game::Character

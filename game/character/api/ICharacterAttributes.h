@@ -4,7 +4,7 @@
 
 #include "game/character/api/CharacterAttribute.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The attributes of one character. The attributes belong to it: a pointer handed out
 // is valid while the character lives.
@@ -19,4 +19,4 @@ public:
     virtual float EnergyFatigueThreshold() const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

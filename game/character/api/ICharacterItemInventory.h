@@ -6,7 +6,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The character controller's inventory on the local character's object: takes an item
 // pickup at once and gives the character its item.
@@ -17,4 +17,4 @@ public:
     virtual void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -4,7 +4,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Character {
+namespace Game::Character {
 
 // The character controller's owner of a character's switchable models: a component on
 // the character's root. Switching shows the given model (one of the character's variant
@@ -17,4 +17,4 @@ public:
     virtual void SwitchCharacterModel(Platform::Engine::GameObject& model, bool fromServer) = 0;
 };
 
-}  // namespace Runtime::Character
+}  // namespace Game::Character

@@ -6,7 +6,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The local player's character.
 class IRoamingPlayer {
@@ -22,4 +22,4 @@ public:
     virtual bool IsRoamingInputAllowed() const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

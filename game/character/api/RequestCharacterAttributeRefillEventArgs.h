@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // Asks for a question whose reward refills the named attribute; the trigger name tells
 // who asked.
@@ -20,4 +20,4 @@ private:
     std::string _triggerInternalName;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -7,17 +7,17 @@
 #include "Platform/Log/Debug.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
+using Base::Results::APIResponse;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 
 BaseGameEconomyService::BaseGameEconomyService(Platform::Di::IObjectResolver& resolver)
     : _balanceChanged(resolver.Resolve<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>>()),
-      _remoteChanged(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Events::CurrencyRemoteChangeEventArgs>>()) {
+      _remoteChanged(resolver.Resolve<Platform::Bus::IPublisher<Game::World::CurrencyRemoteChangeEventArgs>>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken token) {
             return OnGameLoadStateChanged(std::move(args), std::move(token));
@@ -65,7 +65,7 @@ void BaseGameEconomyService::ProcessPlayerBalancesUpdated(GameCurrencyType curre
 void BaseGameEconomyService::NotifyCurrencyRemoteChange(GameCurrencyType currencyType, std::int32_t amount,
                                                         std::string changeSource) {
     _remoteChanged->Publish(
-        Runtime::Events::CurrencyRemoteChangeEventArgs(currencyType, amount, std::move(changeSource)));
+        Game::World::CurrencyRemoteChangeEventArgs(currencyType, amount, std::move(changeSource)));
 }
 
 BaseGameEconomyService::OptimisticWrite BaseGameEconomyService::WriteOptimistic(GameCurrencyType currencyType,
@@ -141,7 +141,7 @@ Task<APIResponse<>> BaseGameEconomyService::ApplyAsync(Operation operation, Game
                                         : ChangeCurrencyInternalAsync(currencyType, static_cast<std::int32_t>(amount));
         const std::int64_t balance = co_await answering;
         ProcessPlayerBalancesUpdated(currencyType, balance, false);
-        co_return APIResponse<>::FromSuccess(Runtime::Backend::UtcNow());
+        co_return APIResponse<>::FromSuccess(Base::Results::UtcNow());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -150,4 +150,4 @@ Task<APIResponse<>> BaseGameEconomyService::ApplyAsync(Operation operation, Game
     co_return APIResponse<>::FromException(failure);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

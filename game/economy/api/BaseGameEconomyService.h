@@ -17,7 +17,7 @@
 #include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // What every economy service shares: the balance cache, the optimistic change and set
 // around the owner's own call, the balance announcements, and the cache's reset when a
@@ -36,16 +36,16 @@ public:
     BaseGameEconomyService(const BaseGameEconomyService&) = delete;
     BaseGameEconomyService& operator=(const BaseGameEconomyService&) = delete;
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currencyType,
+    Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currencyType,
                                                                                std::int32_t changeAmount) final;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(GameCurrencyType currencyType,
+    Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currencyType,
                                                                             std::int64_t newAmount) final;
     bool TryGetCachedBalance(GameCurrencyType currencyType, std::int64_t& balance) const final;
     void Dispose() override;
 
     // Up to PreparingLoad the cache is cleared, so each load starts without balances.
     virtual Platform::Async::Task<void> OnGameLoadStateChanged(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
         Platform::Async::CancellationToken cancellationToken);
     // (minimum, maximum) of the currency's balance.
     virtual std::pair<std::int64_t, std::int64_t> GetBalanceLimits(GameCurrencyType currencyType) const = 0;
@@ -84,12 +84,12 @@ private:
     void Revert(GameCurrencyType currencyType, const OptimisticWrite& write);
     void Store(GameCurrencyType currencyType, std::int64_t balance);
     enum class Operation { Change, Set };
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> ApplyAsync(Operation operation,
+    Platform::Async::Task<Base::Results::APIResponse<>> ApplyAsync(Operation operation,
                                                                       GameCurrencyType currencyType,
                                                                       std::int64_t amount);
 
     std::shared_ptr<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>> _balanceChanged;
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Events::CurrencyRemoteChangeEventArgs>> _remoteChanged;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::World::CurrencyRemoteChangeEventArgs>> _remoteChanged;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::map<GameCurrencyType, std::int64_t> _balances;
     // The owner's answers stored per currency, and the clears of the cache: a revert
@@ -98,4 +98,4 @@ private:
     std::uint64_t _generation = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

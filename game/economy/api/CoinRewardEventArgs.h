@@ -6,7 +6,7 @@
 
 #include "game/economy/api/RewardEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 class CoinRewardEventArgs : public RewardEventArgs {
 public:
@@ -14,4 +14,4 @@ public:
         : RewardEventArgs(GameCurrencyType::Coin, amount, worldOrigin, std::move(rewardSource)) {}
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

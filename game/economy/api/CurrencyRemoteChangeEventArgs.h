@@ -6,9 +6,9 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
-using Runtime::Economy::GameCurrencyType;
+using Game::Economy::GameCurrencyType;
 
 // A balance changed on the server side.
 class CurrencyRemoteChangeEventArgs {
@@ -26,4 +26,4 @@ private:
     std::string _changeSource;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

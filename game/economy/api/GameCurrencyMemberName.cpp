@@ -1,6 +1,6 @@
 #include "game/economy/api/GameCurrencyMemberName.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 std::string GetMemberName(GameCurrencyType currency) {
     switch (currency) {
@@ -14,4 +14,4 @@ std::string GetMemberName(GameCurrencyType currency) {
     return std::to_string(static_cast<int>(currency));
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

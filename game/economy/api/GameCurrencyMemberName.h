@@ -4,10 +4,10 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The member's name as messages and logs spell it ("Coin", "PetFood", "Diamond"); the
 // number for a value that names no member.
 std::string GetMemberName(GameCurrencyType currency);
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

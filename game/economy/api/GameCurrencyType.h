@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The in-game currencies; saved records hold them as their numbers.
 enum class GameCurrencyType { Coin = 0, PetFood = 1, Diamond = 2 };
@@ -21,4 +21,4 @@ constexpr std::string_view GetDisplayName(GameCurrencyType currency) {
     return {};
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -5,11 +5,11 @@
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 GameEconomyServiceCollection::GameEconomyServiceCollection(Platform::Di::IObjectResolver& resolver)
     : GameEconomyServiceCollection(resolver.ResolveAll<IGameEconomyService>()) {}
@@ -26,9 +26,9 @@ std::shared_ptr<IGameEconomyService> GameEconomyServiceCollection::FindOwner(Gam
 
 APIResponse<> GameEconomyServiceCollection::NotSupported(const std::string& operation, GameCurrencyType currencyType) {
     return APIResponse<>::FromException(
-        std::make_exception_ptr(std::out_of_range(Runtime::Utils::CompositeFormat::Format(
+        std::make_exception_ptr(std::out_of_range(Base::Utils::CompositeFormat::Format(
             "{0}: Currency type {1} is not supported by any of the economy services.", operation,
-            Runtime::GameServices::CurrencyUtils::MemberName(currencyType)))));
+            Game::GameServices::CurrencyUtils::MemberName(currencyType)))));
 }
 
 Task<APIResponse<>> GameEconomyServiceCollection::ChangeCurrencyAsync(GameCurrencyType currencyType,
@@ -66,4 +66,4 @@ Task<std::map<GameCurrencyType, std::int64_t>> GameEconomyServiceCollection::Get
     co_return merged;
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

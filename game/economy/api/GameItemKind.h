@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // What a reward gives.
 enum class GameItemKind { Currency = 0, Item = 1 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

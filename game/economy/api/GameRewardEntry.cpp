@@ -8,7 +8,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/economy/api/GameCurrencyMemberName.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 namespace {
 
@@ -103,4 +103,4 @@ void from_json(const Platform::Json::Document& json, GameRewardEntry& entry) {
     entry = std::move(read);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

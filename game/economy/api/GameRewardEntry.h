@@ -8,7 +8,7 @@
 #include "game/economy/api/GameCurrencyType.h"
 #include "game/economy/api/GameItemKind.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // One reward, as quests save it and offers carry it:
 //   {"Type": 0, "CurrencyType": 0, "Amount": 50, "ItemId": null}
@@ -35,4 +35,4 @@ void to_json(Platform::Json::Document& json, const GameRewardEntry& entry);
 // name, or an amount outside 0 to 4294967295.
 void from_json(const Platform::Json::Document& json, GameRewardEntry& entry);
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -5,7 +5,7 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // The game server's record of a platform-currency change, offered by the multiplayer
 // module (a single-player session has none). Only Diamond can be changed this way.
@@ -20,4 +20,4 @@ public:
     virtual bool ChangeCurrency(std::string platformStudentId, GameCurrencyType currency, std::int32_t amount) = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

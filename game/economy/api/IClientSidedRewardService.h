@@ -7,7 +7,7 @@
 #include "Platform/Async/Task.h"
 #include "game/economy/api/GameRewardEntry.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Pays reward entries on this device (quest rewards, offer levels).
 class IClientSidedRewardService {
@@ -25,4 +25,4 @@ public:
         GameRewardEntry reward, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

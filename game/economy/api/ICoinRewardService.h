@@ -11,7 +11,7 @@ namespace Platform::Engine {
 class Transform;
 }
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Coins earned in play, raised by the character's prosperity and luck and by running
 // world events, given through the economy and announced once they were given.
@@ -27,9 +27,9 @@ public:
     // The same, awaited: a success once the coins are in the economy (or when the
     // multiplied amount is 0 or less and nothing is due), else the last failure after
     // the retries.
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> GiveCoinRewardAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> GiveCoinRewardAsync(
         std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string sourceId, bool ignoreMultiplier,
         Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -2,7 +2,7 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // An addend to the multiplier of a currency's rewards (the running world events give
 // one). Its value comes from remote data, so readers check that it is finite.
@@ -12,4 +12,4 @@ public:
     virtual float GetMultiplier(GameCurrencyType currencyType) = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -2,7 +2,7 @@
 
 #include "game/economy/api/IEconomyServiceAPI.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // One service that owns some of the currencies.
 class IGameEconomyService : public IEconomyServiceAPI {
@@ -10,4 +10,4 @@ public:
     virtual bool IsCurrencySupported(GameCurrencyType currencyType) const = 0;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -8,7 +8,7 @@
 #include "game/platformdata/api/StudentExtendedAttribute.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's own attributes on the learning platform.
 class IStudentAttributesService {
@@ -19,8 +19,8 @@ public:
     virtual ~IStudentAttributesService() = default;
     // The student's attributes as the platform returns them.
     virtual Platform::Async::Task<
-        Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>>
+        Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>>
     UpdateRobloxUsernameAsync(std::string robloxUsername, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

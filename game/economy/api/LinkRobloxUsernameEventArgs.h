@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The one channel of the Roblox-username link: a request for the link dialog, or the news
 // that a username is now stored. Subscribers tell the two apart by their dynamic type.
@@ -18,4 +18,4 @@ struct LinkRobloxUsernameSucceededEventArgs final : BaseLinkRobloxUsernameEventA
     std::string LinkedUsername;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -12,18 +12,18 @@
 #include "game/platformdata/api/PlatformCurrency.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::GameServices::CurrencyUtils;
-using Runtime::StudentData::GameStudentDataLoadedEventArgs;
+using Game::GameServices::CurrencyUtils;
+using Game::PlatformData::GameStudentDataLoadedEventArgs;
 
 namespace {
 
 // The platform currency that Diamond stands for, as its messages spell it.
 std::string DiamondPlatformCurrencyKey() {
-    const Platform::Json::Document key = Runtime::Records::PlatformCurrency::Point;
+    const Platform::Json::Document key = Game::PlatformData::PlatformCurrency::Point;
     return key.get<std::string>();
 }
 
@@ -32,8 +32,8 @@ std::string DiamondPlatformCurrencyKey() {
 PlatformEconomyService::PlatformEconomyService(Platform::Di::IObjectResolver& resolver)
     : BaseGameEconomyService(resolver),
       _adminCurrencyChange(resolver.TryResolve<IAdminCurrencyChangeService>()),
-      _stateContainer(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
-      _messages(resolver.Resolve<Runtime::Push::IServerSubscriptionMessageService>()) {
+      _stateContainer(resolver.Resolve<Game::Startup::IStateContainer>()),
+      _messages(resolver.Resolve<Game::PlatformData::IServerSubscriptionMessageService>()) {
     _messages->RegisterHandler(this);
     _registered = true;
     _ownSubscriptions.Add(
@@ -68,7 +68,7 @@ std::pair<std::int64_t, std::int64_t> PlatformEconomyService::GetBalanceLimits(G
 Task<std::int64_t> PlatformEconomyService::ChangeCurrencyInternalAsync(GameCurrencyType currencyType,
                                                                        std::int32_t changeAmount) {
     Platform::Log::Debug::Log(
-        Runtime::Utils::CompositeFormat::Format("{0}.ChangeCurrencyInternalAsync: {1} {2}", ServiceName(),
+        Base::Utils::CompositeFormat::Format("{0}.ChangeCurrencyInternalAsync: {1} {2}", ServiceName(),
                                                 CurrencyUtils::MemberName(currencyType), changeAmount));
     if (!_adminCurrencyChange) {
         throw std::logic_error("The " + CurrencyUtils::MemberName(currencyType) +
@@ -99,12 +99,12 @@ Task<std::map<GameCurrencyType, std::int64_t>> PlatformEconomyService::GetCurren
     co_return std::map<GameCurrencyType, std::int64_t>{};
 }
 
-bool PlatformEconomyService::ShouldHandle(const Runtime::Records::LearningAppMessage& message) {
-    return message.Type == Runtime::Records::LearningAppMessageType::StudentCurrencyTransaction;
+bool PlatformEconomyService::ShouldHandle(const Game::PlatformData::LearningAppMessage& message) {
+    return message.Type == Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction;
 }
 
-Task<void> PlatformEconomyService::HandleAsync(std::shared_ptr<const Runtime::Records::LearningAppMessage> message) {
-    Runtime::Records::StudentCurrencyTransactionMessagePayload payload;
+Task<void> PlatformEconomyService::HandleAsync(std::shared_ptr<const Game::PlatformData::LearningAppMessage> message) {
+    Game::PlatformData::StudentCurrencyTransactionMessagePayload payload;
     if (!message || !message->TryGetPayload(payload)) co_return;
     // Other platform currencies have balances of their own: they never become Diamonds.
     if (payload.Currency != DiamondPlatformCurrencyKey()) {
@@ -121,4 +121,4 @@ Task<void> PlatformEconomyService::OnStudentDataLoaded(std::shared_ptr<const Gam
     ProcessPlayerBalancesUpdated(GameCurrencyType::Diamond, args->LumenspireStack()->StudentBalance->Amount(), false);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -14,11 +14,11 @@
 #include "game/economy/api/BaseGameEconomyService.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 class GameStudentDataLoadedEventArgs;
 }
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Diamond, the learning platform's currency. Its balance comes from the learning stack
 // and from the platform's pushed transaction messages; a local change goes to the
@@ -27,7 +27,7 @@ namespace Runtime::Economy {
 //
 // The game server is optional: a single-player session has none, and a Diamond change
 // there fails (its optimistic value taken back) instead of vanishing.
-class PlatformEconomyService final : public BaseGameEconomyService, public Runtime::Push::ISubscriptionMessageHandler {
+class PlatformEconomyService final : public BaseGameEconomyService, public Game::PlatformData::ISubscriptionMessageHandler {
 public:
     static constexpr const char* PlatformRemoteCurrencyChangeSource = "GraphQl Subscription";
 
@@ -50,11 +50,11 @@ public:
     Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
         Platform::Async::CancellationToken cancellationToken) override;
 
-    bool ShouldHandle(const Runtime::Records::LearningAppMessage& message) override;
+    bool ShouldHandle(const Game::PlatformData::LearningAppMessage& message) override;
     // A transaction of the Diamond's platform currency sets the Diamond balance and is
     // announced as a remote change; any other currency, or a payload that does not read,
     // changes nothing.
-    Platform::Async::Task<void> HandleAsync(std::shared_ptr<const Runtime::Records::LearningAppMessage> message) override;
+    Platform::Async::Task<void> HandleAsync(std::shared_ptr<const Game::PlatformData::LearningAppMessage> message) override;
 
     void Dispose() override;
 
@@ -63,13 +63,13 @@ protected:
 
 private:
     Platform::Async::Task<void> OnStudentDataLoaded(
-        std::shared_ptr<const Runtime::StudentData::GameStudentDataLoadedEventArgs> args);
+        std::shared_ptr<const Game::PlatformData::GameStudentDataLoadedEventArgs> args);
 
     std::shared_ptr<IAdminCurrencyChangeService> _adminCurrencyChange;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
-    std::shared_ptr<Runtime::Push::IServerSubscriptionMessageService> _messages;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::PlatformData::IServerSubscriptionMessageService> _messages;
     Platform::Bus::SubscriptionBag _ownSubscriptions;
     bool _registered = false;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

@@ -4,7 +4,7 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // A balance was stored in an economy service's cache (also when it did not change).
 class PlayerCurrencyBalanceChangedEventArgs {
@@ -20,4 +20,4 @@ private:
     std::int64_t _newBalance;
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

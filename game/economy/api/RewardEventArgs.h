@@ -7,9 +7,9 @@
 #include "game/world/api/ForeignTypes.h"
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
-using Runtime::Economy::GameCurrencyType;
+using Game::Economy::GameCurrencyType;
 
 // A reward was given. WorldOrigin is where it came from, for the effect (may be none).
 // CoinRewardEventArgs travels on this type's broker.
@@ -32,4 +32,4 @@ private:
     std::string _rewardSource;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class Sprite;
 }
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // How a kind of reward looks on screen (game content).
 struct RewardVisualData {
@@ -25,4 +25,4 @@ struct RewardVisualData {
     }
 };
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

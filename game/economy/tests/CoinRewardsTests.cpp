@@ -13,7 +13,7 @@
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -25,12 +25,12 @@ struct RewardProgram {
         : Program([this] {
               EconomyProgramOptions options;
               options.Register = [this](Platform::Di::ContainerBuilder& builder) {
-                  Platform::Bus::RegisterMessageBroker<Runtime::Events::RewardEventArgs>(
+                  Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(
                       builder, Platform::Bus::MessageBusOptions{});
-                  builder.RegisterInstance(Player).As<Runtime::World::IRoamingPlayer>();
+                  builder.RegisterInstance(Player).As<Game::World::IRoamingPlayer>();
                   builder.RegisterInstance(WorldEvents).As<ICurrencyMultiplierProvider>();
-                  builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
-                  auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+                  builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
+                  auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
                   texts->BonusCoinsRewardNotification.defaultValue = "+{0} bonus coins";
                   builder.RegisterInstance(texts);
                   builder.RegisterEntryPoint<CoinRewardsService>().As<ICoinRewardService>().AsSelf();
@@ -40,13 +40,13 @@ struct RewardProgram {
         Rewards = Program.Container->Resolve<CoinRewardsService>();
         Program.Coins->Load(GameCurrencyType::Coin, 0);
         _announced =
-            Program.Container->Resolve<Platform::Bus::ISubscriber<Runtime::Events::RewardEventArgs>>()->Subscribe(
-                [this](const Runtime::Events::RewardEventArgs& reward) {
+            Program.Container->Resolve<Platform::Bus::ISubscriber<Game::World::RewardEventArgs>>()->Subscribe(
+                [this](const Game::World::RewardEventArgs& reward) {
                     Announced.push_back({reward.Amount(), reward.RewardSource()});
                 });
     }
 
-    Runtime::Backend::APIResponse<> Give(std::int32_t amount, bool ignoreMultiplier = false) {
+    Base::Results::APIResponse<> Give(std::int32_t amount, bool ignoreMultiplier = false) {
         return Program.Await(Rewards->GiveCoinRewardAsync(amount, nullptr, "McqTreasureChest", ignoreMultiplier, {}));
     }
     std::int64_t Coins() { return Program.Cached(GameCurrencyType::Coin).value_or(-1); }
@@ -124,8 +124,8 @@ TEST(CoinRewardsTest, BonusNoticesShowTheRunningTotalUntilItIsReset) {
     loop.Steps(3, 0.1);
     rewards.Give(10);
     EXPECT_EQ(rewards.Notifications->Messages(), (std::vector<std::string>{"+2 bonus coins", "+4 bonus coins"}));
-    EXPECT_EQ(rewards.Notifications->Toasts[1].Type, Runtime::Presentation::NotificationType::Success);
-    EXPECT_EQ(rewards.Notifications->Toasts[1].Flags, Runtime::Presentation::NotificationFlags::AutoDismiss);
+    EXPECT_EQ(rewards.Notifications->Toasts[1].Type, Game::UI::NotificationType::Success);
+    EXPECT_EQ(rewards.Notifications->Toasts[1].Flags, Game::UI::NotificationFlags::AutoDismiss);
     EXPECT_EQ(rewards.Notifications->Toasts[1].Lifetime, 0.6f);
     loop.Steps(5, 0.1);
     EXPECT_EQ(rewards.Rewards->BonusTotal(), 4) << "0.5 s after the second bonus";
@@ -143,7 +143,7 @@ TEST(CoinRewardsTest, BonusNoticesShowTheRunningTotalUntilItIsReset) {
     EXPECT_EQ(rewards.Notifications->Messages().back(), "+2 bonus coins");
     EXPECT_EQ(rewards.Notifications->Toasts.size(), 4u);
 
-    rewards.Program.SetState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    rewards.Program.SetState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(rewards.Rewards->BonusTotal(), 0);
 }
 
@@ -179,4 +179,4 @@ TEST(CoinRewardsTest, AFailedCoinChangeIsRetriedAndNeverAnnouncedUnlessGiven) {
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

@@ -9,11 +9,11 @@
 #include "game/platformdata/api/StudentBalance.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
 using Events = std::vector<std::pair<GameCurrencyType, std::int64_t>>;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 constexpr auto Coin = GameCurrencyType::Coin;
 constexpr auto PetFood = GameCurrencyType::PetFood;
@@ -22,9 +22,9 @@ constexpr auto Diamond = GameCurrencyType::Diamond;
 void SeedBalances(EconomyProgram& program) {
     program.Coins->Load(Coin, 7);
     program.Coins->Load(PetFood, 90);
-    program.Await(program.Diamonds->HandleAsync(std::make_shared<Runtime::Records::LearningAppMessage>([] {
-        Runtime::Records::LearningAppMessage message;
-        message.Type = Runtime::Records::LearningAppMessageType::StudentCurrencyTransaction;
+    program.Await(program.Diamonds->HandleAsync(std::make_shared<Game::PlatformData::LearningAppMessage>([] {
+        Game::PlatformData::LearningAppMessage message;
+        message.Type = Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction;
         message.Payload = R"({"studentCurrencyTransactionId":"t0","amount":10,"currency":"points","balance":10})";
         return message;
     }())));
@@ -143,12 +143,12 @@ TEST(CurrencyRoutingTest, ADiamondChangeThatCannotBeSentFailsAndIsTakenBack) {
 
 Platform::Async::Task<void> Push(
     EconomyProgram& program, std::optional<std::string> payload,
-    Runtime::Records::LearningAppMessageType type = Runtime::Records::LearningAppMessageType::StudentCurrencyTransaction) {
-    auto message = std::make_shared<Runtime::Records::LearningAppMessage>();
+    Game::PlatformData::LearningAppMessageType type = Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction) {
+    auto message = std::make_shared<Game::PlatformData::LearningAppMessage>();
     message->Type = type;
     message->Payload = std::move(payload);
     EXPECT_EQ(program.Diamonds->ShouldHandle(*message),
-              type == Runtime::Records::LearningAppMessageType::StudentCurrencyTransaction);
+              type == Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction);
     return program.Diamonds->HandleAsync(message);
 }
 
@@ -157,7 +157,7 @@ Platform::Async::Task<void> Push(
 TEST(CurrencyRoutingTest, OnlyTransactionsOfTheDiamondsPlatformCurrencySetTheBalance) {
     EconomyProgram program;
     ASSERT_EQ(program.Messages->Handlers,
-              (std::vector<Runtime::Push::ISubscriptionMessageHandler*>{program.Diamonds.get()}));
+              (std::vector<Game::PlatformData::ISubscriptionMessageHandler*>{program.Diamonds.get()}));
     program.Await(
         Push(program, R"({"studentCurrencyTransactionId":"a","amount":-3,"currency":"bm_coins","balance":400})"));
     program.Await(Push(program, R"({"amount":"x"})"));
@@ -230,28 +230,28 @@ TEST(CurrencyRoutingTest, AnOwnerThatIsNotInitialisedRefusesChangesAndSets) {
 // the later ones keep it; the Diamond balance comes with the student data.
 TEST(CurrencyRoutingTest, BalancesLiveFromTheStudentDataUntilTheNextLoadBegins) {
     EconomyProgram program;
-    auto stack = std::make_shared<Runtime::Records::LumenspireStack>();
-    stack->StudentBalance = Runtime::Store::StudentBalance{};
+    auto stack = std::make_shared<Game::PlatformData::LumenspireStack>();
+    stack->StudentBalance = Game::PlatformData::StudentBalance{};
     stack->StudentBalance->ExactAmount = 42.9f;
     auto publisher =
         program.Container
-            ->Resolve<Platform::Bus::IAsyncPublisher<Runtime::StudentData::GameStudentDataLoadedEventArgs>>();
+            ->Resolve<Platform::Bus::IAsyncPublisher<Game::PlatformData::GameStudentDataLoadedEventArgs>>();
     program.Await(publisher->PublishAsync(
-        std::make_shared<const Runtime::StudentData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, nullptr),
+        std::make_shared<const Game::PlatformData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, nullptr),
         {}));
     EXPECT_EQ(program.Cached(Diamond), std::nullopt) << "no stack, no balance";
     program.Await(publisher->PublishAsync(
-        std::make_shared<const Runtime::StudentData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, stack),
+        std::make_shared<const Game::PlatformData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, stack),
         {}));
     program.Coins->Load(Coin, 8);
     EXPECT_EQ(program.Cached(Diamond), 42);
 
-    program.SetState(std::make_shared<Runtime::GameLoad::GameLoadingPlatformDataEventArgs>("student-ada"));
-    program.SetState(std::make_shared<Runtime::GameLoad::GameJoiningGameWorldEventArgs>());
-    program.SetState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.SetState(std::make_shared<Game::Startup::GameLoadingPlatformDataEventArgs>("student-ada"));
+    program.SetState(std::make_shared<Game::Startup::GameJoiningGameWorldEventArgs>());
+    program.SetState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     EXPECT_EQ(program.Cached(Diamond), 42);
     EXPECT_EQ(program.Cached(Coin), 8);
-    program.SetState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student-bo"));
+    program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-bo"));
     EXPECT_EQ(program.Cached(Diamond), std::nullopt);
     EXPECT_EQ(program.Cached(Coin), std::nullopt);
 
@@ -262,4 +262,4 @@ TEST(CurrencyRoutingTest, BalancesLiveFromTheStudentDataUntilTheNextLoadBegins) 
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

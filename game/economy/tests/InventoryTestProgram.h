@@ -14,41 +14,41 @@
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/profile/api/testing/FakeUserProfileManager.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 
-class StartedGameServices final : public Runtime::GameLoad::IGameServices {
+class StartedGameServices final : public Game::Startup::IGameServices {
 public:
     std::string InitializedEnvironmentName() const override { return "local"; }
-    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
         if (Fails) {
-            return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(
+            return Platform::Async::FromResult(Base::Requests::GameInitializationResult(
                 std::make_exception_ptr(std::runtime_error("game services unreachable"))));
         }
-        return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(std::string("local")));
+        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(std::string("local")));
     }
     bool Fails = false;
 };
 
 // A pet-food pack, as the pets' subsystem sells it.
-class PetFoodPack final : public Runtime::Shop::CurrencyShopItem {
+class PetFoodPack final : public Game::Shop::CurrencyShopItem {
 public:
     PetFoodPack() {
         CurrencyType = GameCurrencyType::PetFood;
         Amount = 5;
         Price = 20;
     }
-    Runtime::Shop::InGameShopType ShopType() const override { return Runtime::Shop::InGameShopType::PetFood; }
+    Game::Shop::InGameShopType ShopType() const override { return Game::Shop::InGameShopType::PetFood; }
 };
 
-inline std::shared_ptr<Runtime::Shop::InGameShopsConfig> MakeCatalogue() {
-    auto config = std::make_shared<Runtime::Shop::InGameShopsConfig>();
-    auto avatar = std::make_shared<Runtime::Shop::PlayerCharacterAvatar>();
+inline std::shared_ptr<Game::Shop::InGameShopsConfig> MakeCatalogue() {
+    auto config = std::make_shared<Game::Shop::InGameShopsConfig>();
+    auto avatar = std::make_shared<Game::Shop::PlayerCharacterAvatar>();
     avatar->Id = "avatar-knight";
     avatar->Price = 40;
-    auto deco = std::make_shared<Runtime::Shop::TowerDeco>();
+    auto deco = std::make_shared<Game::Shop::TowerDeco>();
     deco->Id = "deco-flag";
     deco->Price = 10;
-    auto hat = std::make_shared<Runtime::Shop::AvatarCustomizationShopItem>();
+    auto hat = std::make_shared<Game::Shop::AvatarCustomizationShopItem>();
     hat->Id = "hat-top";
     hat->Price = 15;
     config->Avatars = {avatar};
@@ -65,18 +65,18 @@ struct InventoryProgram {
               options.WithEngine = withEngine;
               options.Register = [this, more](Platform::Di::ContainerBuilder& builder) {
                   const Platform::Bus::MessageBusOptions bus{};
-                  Platform::Bus::RegisterMessageBroker<Runtime::Shop::PlayerItemsChangedEventArgs>(builder, bus);
-                  Platform::Bus::RegisterMessageBroker<Runtime::Events::EntitySpawnEventArgs>(builder, bus);
-                  Platform::Bus::RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
-                  builder.RegisterInstance(Profiles).As<Runtime::Profile::IUserProfileManager>();
+                  Platform::Bus::RegisterMessageBroker<Game::Shop::PlayerItemsChangedEventArgs>(builder, bus);
+                  Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
+                  Platform::Bus::RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
+                  builder.RegisterInstance(Profiles).As<Game::Profile::IUserProfileManager>();
                   builder.RegisterInstance(Defaults);
-                  builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
+                  builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
                   builder.RegisterInstance(Catalogue);
                   builder.Register<InGameShopItemResolver>(Platform::Di::Lifetime::Singleton)
-                      .As<Runtime::Shop::IInGameShopItemResolver>();
+                      .As<Game::Shop::IInGameShopItemResolver>();
                   builder.Register<PlayerInventory>(Platform::Di::Lifetime::Singleton)
                       .AsSelf()
-                      .As<Runtime::Shop::IPlayerInventory>();
+                      .As<Game::Shop::IPlayerInventory>();
                   if (more) more(builder);
               };
               return options;
@@ -84,28 +84,28 @@ struct InventoryProgram {
         Inventory = Program.Container->Resolve<PlayerInventory>();
     }
 
-    std::shared_ptr<Runtime::Shop::BaseInGameShopItem> Item(const std::string& id) {
-        return Program.Container->Resolve<Runtime::Shop::IInGameShopItemResolver>()->ResolveItem(id);
+    std::shared_ptr<Game::Shop::BaseInGameShopItem> Item(const std::string& id) {
+        return Program.Container->Resolve<Game::Shop::IInGameShopItemResolver>()->ResolveItem(id);
     }
     // GameReady for the student, and the load run out.
     void Ready(const std::string& studentId = "student-ada") {
         Profiles->CurrentStudent = studentId;
-        Program.SetState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>(studentId));
+        Program.SetState(std::make_shared<Game::Startup::GameReadyEventArgs>(studentId));
         Program.Loop.Steps(3);
     }
-    Runtime::Backend::APIResponse<> Add(std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item) {
+    Base::Results::APIResponse<> Add(std::shared_ptr<Game::Shop::BaseInGameShopItem> item) {
         auto response = Program.Await(Inventory->TryAddItemAsync(std::move(item)));
         Program.Loop.Steps(2);
         return response;
     }
 
     std::shared_ptr<FakeUserProfileManager> Profiles = std::make_shared<FakeUserProfileManager>();
-    std::shared_ptr<Runtime::Profile::DefaultUserProfileData> Defaults =
-        std::make_shared<Runtime::Profile::DefaultUserProfileData>();
+    std::shared_ptr<Game::Profile::DefaultUserProfileData> Defaults =
+        std::make_shared<Game::Profile::DefaultUserProfileData>();
     std::shared_ptr<StartedGameServices> GameServices = std::make_shared<StartedGameServices>();
-    std::shared_ptr<Runtime::Shop::InGameShopsConfig> Catalogue = MakeCatalogue();
+    std::shared_ptr<Game::Shop::InGameShopsConfig> Catalogue = MakeCatalogue();
     EconomyProgram Program;
     std::shared_ptr<PlayerInventory> Inventory;
 };
 
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

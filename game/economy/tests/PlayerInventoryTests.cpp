@@ -11,14 +11,14 @@
 #include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/economy/tests/InventoryTestProgram.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
-using Runtime::Profile::BaseProfileData;
-using Runtime::Profile::UserCurrencyData;
+using Game::Profile::BaseProfileData;
+using Game::Profile::UserCurrencyData;
 using Strings = std::vector<std::string>;
 
-std::string Error(const Runtime::Backend::APIResponse<>& response) { return response.Error().value_or(""); }
+std::string Error(const Base::Results::APIResponse<>& response) { return response.Error().value_or(""); }
 
 TEST(PlayerInventoryTest, AddsAreRefusedUntilTheInventoryHasLoaded) {
     InventoryProgram program;
@@ -97,7 +97,7 @@ TEST(PlayerInventoryTest, ASwitchOfStudentNeverShowsOrWritesTheOtherStudentsItem
     program.Ready("student-ada");
     ASSERT_TRUE(program.Inventory->HasItem("avatar-knight"));
 
-    program.Program.SetState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student-bo"));
+    program.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-bo"));
     EXPECT_FALSE(program.Inventory->IsLoaded());
     EXPECT_FALSE(program.Inventory->HasItem("avatar-knight"));
 
@@ -127,7 +127,7 @@ TEST(PlayerInventoryTest, TheCurrencyMoveRemovesOnlyWhatItSetAndRunTwiceWritesOn
     EXPECT_TRUE(program.Profiles->Stored<BaseProfileData>()->Currencies.empty());
     const auto writes = program.Profiles->Writes.size();
 
-    program.Program.SetState(std::make_shared<Runtime::GameLoad::GameLoadingPlatformDataEventArgs>("student-ada"));
+    program.Program.SetState(std::make_shared<Game::Startup::GameLoadingPlatformDataEventArgs>("student-ada"));
     program.Ready();
     EXPECT_EQ(program.Program.Coins->Sets.size(), 2u);
     EXPECT_EQ(program.Profiles->Writes.size(), writes);
@@ -146,7 +146,7 @@ TEST(PlayerInventoryTest, AFailingSetKeepsItsEntryForTheNextLoad) {
     EXPECT_EQ(program.Program.Cached(GameCurrencyType::PetFood), 3);
 
     // The next load moves the rest, and the already moved pet food is not set again.
-    program.Program.SetState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student-ada"));
+    program.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
     program.Profiles->Restart();
     program.Ready();
     EXPECT_TRUE(program.Profiles->Stored<BaseProfileData>()->Currencies.empty());
@@ -175,14 +175,14 @@ TEST(PlayerInventoryTest, ABalanceThatMovesDuringTheMoveIsNotOverwritten) {
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
 // The character controller's inventory on the local character.
 class RecordingCharacterInventory final : public Platform::Engine::Component,
-                                          public Runtime::World::ICharacterItemInventory {
+                                          public Game::World::ICharacterItemInventory {
 public:
     void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) override {
         PickedUp.push_back({pickup.GetTransform().GetPosition().x, slot, itemIdentifier});
@@ -197,7 +197,7 @@ public:
 
 // Bought equipment goes to the local character at once, or when it spawns if it has not.
 TEST(PlayerInventoryTest, EquipmentIsHandedToTheLocalCharacter) {
-    auto sword = std::make_shared<Runtime::Shop::EquipmentShopItem>();
+    auto sword = std::make_shared<Game::Shop::EquipmentShopItem>();
     sword->Id = "sword";
     sword->Pickup = [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
         return parent.GetGameObject().GetScene()->CreateGameObject("Sword pickup", &parent);
@@ -212,9 +212,9 @@ TEST(PlayerInventoryTest, EquipmentIsHandedToTheLocalCharacter) {
     auto& character = engine.Scenes().LoadScene("World").CreateGameObject("Character");
     auto* inventory = character.AddComponent<RecordingCharacterInventory>();
     auto spawns =
-        program.Program.Container->Resolve<Platform::Bus::IPublisher<Runtime::Events::EntitySpawnEventArgs>>();
+        program.Program.Container->Resolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
     spawns->Publish(
-        Runtime::Events::PlayerSpawnEventArgs(&character, true, Runtime::Events::EntitySpawnEventType::Spawned));
+        Game::World::PlayerSpawnEventArgs(&character, true, Game::World::EntitySpawnEventType::Spawned));
     ASSERT_EQ(inventory->PickedUp.size(), 1u);
     EXPECT_EQ(inventory->PickedUp[0].Item, "sword");
     EXPECT_EQ(inventory->PickedUp[0].Slot, -1);
@@ -226,4 +226,4 @@ TEST(PlayerInventoryTest, EquipmentIsHandedToTheLocalCharacter) {
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

@@ -19,42 +19,42 @@
 #include "game/economy/ProfileCompletionService.h"
 #include "game/economy/StudentAttributesService.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 namespace {
 
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Backend::Testing::PlatformTestBed;
-using Runtime::Requests::GameLoadPrepareRequestInput;
-using Runtime::Requests::GameLoadPrepareRequestOutput;
+using Game::PlatformData::Testing::PlatformTestBed;
+using Base::Requests::GameLoadPrepareRequestInput;
+using Base::Requests::GameLoadPrepareRequestOutput;
 using PrepareHandlers =
-    Runtime::Requests::IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>;
+    Base::Requests::IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>;
 
 // The services over the stand-in's learning platform, signed in as one fixture student;
 // "student-dev" is the fixture student without a preferred name.
 class ProfileCompletionTest : public ::testing::Test {
 protected:
     explicit ProfileCompletionTest(std::string studentId = "student-dev") : bed(studentId) {
-        bed.Auth->User = std::make_shared<Runtime::Backend::Testing::FakeStudentUser>(studentId);
+        bed.Auth->User = std::make_shared<Game::PlatformData::Testing::FakeStudentUser>(studentId);
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::SignUpEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::CompleteProfileRequestedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::SignUpEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::CompleteProfileRequestedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<BaseLinkRobloxUsernameEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         bed.Register(builder);
-        builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
-        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
-        builder.RegisterInstance(Runtime::GameLoad::Testing::ShippedTexts());
-        builder.Register<Runtime::Auth::SignUpNotifier>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Auth::ISignUpService>();
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameConfig>());
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
+        builder.RegisterInstance(Game::Startup::Testing::ShippedTexts());
+        builder.Register<Game::Auth::SignUpNotifier>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Auth::ISignUpService>();
         builder
-            .Register<Runtime::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput,
+            .Register<Base::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput,
                                                                      GameLoadPrepareRequestOutput>>(
                 Platform::Di::Lifetime::Singleton)
             .As<PrepareHandlers>();
-        builder.Register<Runtime::GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IStateContainer>();
+        builder.Register<Game::Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IStateContainer>();
         builder.Register<ProfileCompletionService>(Platform::Di::Lifetime::Singleton)
             .As<IProfileCompletionService>()
             .AsSelf();
@@ -62,10 +62,10 @@ protected:
         container = builder.Build();
         service = container->Resolve<ProfileCompletionService>();
         subscriptions.push_back(
-            container->Resolve<Platform::Bus::ISubscriber<Runtime::Auth::SignUpEventArgs>>()->Subscribe(
-                [this](const Runtime::Auth::SignUpEventArgs& args) { signUps.push_back(args); }));
+            container->Resolve<Platform::Bus::ISubscriber<Game::Auth::SignUpEventArgs>>()->Subscribe(
+                [this](const Game::Auth::SignUpEventArgs& args) { signUps.push_back(args); }));
         subscriptions.push_back(
-            container->Resolve<Platform::Bus::ISubscriber<Runtime::GameLoad::CompleteProfileRequestedEventArgs>>()
+            container->Resolve<Platform::Bus::ISubscriber<Game::Startup::CompleteProfileRequestedEventArgs>>()
                 ->Subscribe([this](const auto&) { ++completionRequests; }));
     }
     ~ProfileCompletionTest() override {
@@ -82,7 +82,7 @@ protected:
     T Await(Task<T>& task) {
         return PlatformTestBed::Await(engine, task);
     }
-    Runtime::Backend::APIResponse<> Complete(std::string name, std::optional<std::string> referrer = std::nullopt) {
+    Base::Results::APIResponse<> Complete(std::string name, std::optional<std::string> referrer = std::nullopt) {
         auto task = service->TryCompleteProfileAsync(std::move(name), "3", std::move(referrer), {});
         return Await(task);
     }
@@ -92,7 +92,7 @@ protected:
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<ProfileCompletionService> service;
     std::vector<Platform::Bus::Subscription> subscriptions;
-    std::vector<Runtime::Auth::SignUpEventArgs> signUps;
+    std::vector<Game::Auth::SignUpEventArgs> signUps;
     int completionRequests = 0;
 };
 
@@ -110,7 +110,7 @@ TEST_F(ProfileCompletionTest, TheLoadWaitsUntilTheProfileIsCompleted) {
     EXPECT_TRUE(answers[0].Success());
     EXPECT_EQ(bed.Auth->UserRefreshes, 1) << "the user's attributes are read again";
     ASSERT_EQ(signUps.size(), 1u);
-    EXPECT_EQ(signUps[0].EventType, Runtime::Auth::SignUpEventType::ProfileCompletion);
+    EXPECT_EQ(signUps[0].EventType, Game::Auth::SignUpEventType::ProfileCompletion);
     EXPECT_TRUE(signUps[0].Success());
     EXPECT_EQ(signUps[0].ReferrerUsername, std::optional<std::string>("ada"));
     EXPECT_EQ(signUps[0].Email, "");
@@ -125,13 +125,13 @@ TEST_F(ProfileCompletionTest, AProfileThePlatformAlreadyHoldsAsCompleteReleasesT
     auto preparing = Prepare();
     engine.PumpUntil([&] { return completionRequests > 0; });
     // Completed meanwhile elsewhere (another device), so this dialog's answer is "already complete".
-    Runtime::Records::LumenspireCompleteProfileInput elsewhere;
+    Game::PlatformData::LumenspireCompleteProfileInput elsewhere;
     elsewhere.StudentId = "student-dev";
     elsewhere.Grade = "3";
     elsewhere.PreferredName = "Dev";
     elsewhere.Subject = "Math";
     auto direct =
-        container->Resolve<Runtime::Backend::IDatabaseService>()->LumenspireCompleteProfileAsync(elsewhere, {});
+        container->Resolve<Game::PlatformData::IDatabaseService>()->LumenspireCompleteProfileAsync(elsewhere, {});
     ASSERT_TRUE(Await(direct).Success());
 
     EXPECT_TRUE(Complete("Devin").Success());
@@ -144,7 +144,7 @@ TEST_F(ProfileCompletionTest, ARefusedNameKeepsTheLoadWaitingAndSaysWhy) {
     const auto refused = Complete("rudeword");
     EXPECT_FALSE(refused.Success());
     EXPECT_EQ(refused.Error(),
-              Runtime::GameLoad::Testing::ShippedTexts()->InappropriatePreferredNameErrorMsg.GetValue());
+              Game::Startup::Testing::ShippedTexts()->InappropriatePreferredNameErrorMsg.GetValue());
     ASSERT_EQ(signUps.size(), 1u);
     EXPECT_FALSE(signUps[0].Success());
     engine.Steps(5);
@@ -175,7 +175,7 @@ TEST_F(ProfileCompletionTest, WithoutAStudentIdNothingIsSent) {
     const int sent = bed.CallsOf("LumenspireCompleteProfile");
     const auto response = Complete("Dev");
     EXPECT_FALSE(response.Success());
-    EXPECT_EQ(response.Error(), Runtime::GameLoad::Testing::ShippedTexts()->StudentIdNotFoundErrorMessage.GetValue());
+    EXPECT_EQ(response.Error(), Game::Startup::Testing::ShippedTexts()->StudentIdNotFoundErrorMessage.GetValue());
     EXPECT_EQ(bed.CallsOf("LumenspireCompleteProfile"), sent);
     EXPECT_TRUE(signUps.empty());
 }
@@ -183,9 +183,9 @@ TEST_F(ProfileCompletionTest, WithoutAStudentIdNothingIsSent) {
 class StudentAttributesTest : public ProfileCompletionTest {
 protected:
     StudentAttributesTest() : ProfileCompletionTest("student-ada") {
-        auto student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        auto student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         student->StudentId = "student-ada";
-        container->Resolve<Runtime::GameLoad::IStateContainer>()->SetCurrentStudent(student);
+        container->Resolve<Game::Startup::IStateContainer>()->SetCurrentStudent(student);
         subscriptions.push_back(
             container->Resolve<Platform::Bus::ISubscriber<BaseLinkRobloxUsernameEventArgs>>()->Subscribe(
                 [this](const BaseLinkRobloxUsernameEventArgs& args) {
@@ -204,7 +204,7 @@ TEST_F(StudentAttributesTest, TheUsernameIsStoredMergedAndAnnouncedUnlessCancell
     ASSERT_TRUE(response.Success()) << response.Error().value_or("");
     EXPECT_EQ(links, std::vector<std::string>{""}) << "an empty username is stored and announced too";
     EXPECT_EQ(
-        container->Resolve<Runtime::GameLoad::IStateContainer>()->CurrentStudent()->GetAttribute("Roblox Username"),
+        container->Resolve<Game::Startup::IStateContainer>()->CurrentStudent()->GetAttribute("Roblox Username"),
         std::optional<std::string>(""));
 
     CancellationTokenSource cancelled;
@@ -215,4 +215,4 @@ TEST_F(StudentAttributesTest, TheUsernameIsStoredMergedAndAnnouncedUnlessCancell
 }
 
 }  // namespace
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -9,39 +9,39 @@
 #include "game/profile/api/PendingRefundsSaveData.h"
 #include "game/economy/tests/InventoryTestProgram.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
-using Runtime::Profile::UserCurrencyData;
-using Runtime::Shop::ItemPurchaseStatus;
+using Game::Profile::UserCurrencyData;
+using Game::Shop::ItemPurchaseStatus;
 using Events = std::vector<std::pair<GameCurrencyType, std::int64_t>>;
 
 // An inventory whose grant the test can make fail, and that says whose items it holds.
-class ScriptedInventory final : public Runtime::Shop::IPlayerInventory {
+class ScriptedInventory final : public Game::Shop::IPlayerInventory {
 public:
     Platform::Engine::GameObject* Player() const override { return nullptr; }
     bool HasItem(std::string_view id) const override {
         return std::find(Owned.begin(), Owned.end(), std::string(id)) != Owned.end();
     }
-    bool HasItem(const Runtime::Shop::BaseInGameShopItem* item) const override { return item && HasItem(item->Id); }
+    bool HasItem(const Game::Shop::BaseInGameShopItem* item) const override { return item && HasItem(item->Id); }
     bool IsLoaded() const override { return Student.has_value(); }
     std::optional<std::string> LoadedStudentId() const override { return Student; }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item) override {
         return TryAddItemAsync(std::move(item), Student.value_or(""));
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
-        std::shared_ptr<Runtime::Shop::BaseInGameShopItem> item, std::string studentId) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
+        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::string studentId) override {
         Order->push_back("grant " + item->Id + " for " + studentId);
         if (studentId != Student) {
             return Platform::Async::FromResult(
-                Runtime::Backend::APIResponse<>::FromError("The inventory holds another student's items."));
+                Base::Results::APIResponse<>::FromError("The inventory holds another student's items."));
         }
-        if (GrantFails) return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromError("grant failed"));
+        if (GrantFails) return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("grant failed"));
         Owned.push_back(item->Id);
-        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromSuccess());
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
-    std::optional<std::string> GetCanAddItemError(const Runtime::Shop::BaseInGameShopItem* item) const override {
+    std::optional<std::string> GetCanAddItemError(const Game::Shop::BaseInGameShopItem* item) const override {
         if (!item) return "Item is null or has no id.";
         if (!IsLoaded()) return "The inventory has not loaded yet.";
         if (HasItem(item)) return "Item already exists in inventory.";
@@ -57,15 +57,15 @@ public:
 struct PurchaseProgram {
     PurchaseProgram()
         : Shop([this](Platform::Di::ContainerBuilder& builder) {
-              builder.RegisterInstance(Inventory).As<Runtime::Shop::IPlayerInventory>();
-              auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+              builder.RegisterInstance(Inventory).As<Game::Shop::IPlayerInventory>();
+              auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
               texts->InvalidPurchaseItemErrorMsg.defaultValue = "Invalid item";
               texts->NotEnoughCurrencyErrorMsg.defaultValue = "Not enough {0}";
               texts->InvalidPurchaseCurrencyErrorMsg.defaultValue = "No {0} balance";
               builder.RegisterInstance(texts);
               builder.Register<OfflineInGameItemPurchaseService>(Platform::Di::Lifetime::Singleton)
                   .AsSelf()
-                  .As<Runtime::Shop::IInGameShopItemPurchaseService>();
+                  .As<Game::Shop::IInGameShopItemPurchaseService>();
           }) {
         Purchases = Shop.Program.Container->Resolve<OfflineInGameItemPurchaseService>();
         _balances = Shop.Program.Container->Resolve<Platform::Bus::ISubscriber<PlayerCurrencyBalanceChangedEventArgs>>()
@@ -73,8 +73,8 @@ struct PurchaseProgram {
                             Inventory->Order->push_back("balance " + std::to_string(args.NewBalance()));
                         });
         _purchased = Shop.Program.Container
-                         ->Resolve<Platform::Bus::ISubscriber<Runtime::Shop::InGameShopItemPurchasedEventArgs>>()
-                         ->Subscribe([this](const Runtime::Shop::InGameShopItemPurchasedEventArgs& args) {
+                         ->Resolve<Platform::Bus::ISubscriber<Game::Shop::InGameShopItemPurchasedEventArgs>>()
+                         ->Subscribe([this](const Game::Shop::InGameShopItemPurchasedEventArgs& args) {
                              Inventory->Order->push_back("purchased " + args.Item()->Id);
                          });
     }
@@ -84,7 +84,7 @@ struct PurchaseProgram {
         Shop.Program.Coins->Load(GameCurrencyType::Coin, coins);
         Inventory->Order->clear();
     }
-    Runtime::Backend::APIResponse<> Buy(const std::string& id, std::optional<std::int32_t> price = std::nullopt) {
+    Base::Results::APIResponse<> Buy(const std::string& id, std::optional<std::int32_t> price = std::nullopt) {
         return Shop.Program.Await(Purchases->TryPurchaseItemAsync(Shop.Item(id), price));
     }
     std::vector<std::string>& Order() { return *Inventory->Order; }
@@ -183,7 +183,7 @@ TEST(InGamePurchaseTest, APurchaseStaysWithTheStudentItBeganFor) {
     program.Ready("student-ada", 50);
     program.Shop.Program.Coins->AnswerAtOnce = false;
     auto buying = program.Purchases->TryPurchaseItemAsync(program.Shop.Item("avatar-knight"), std::nullopt);
-    program.Shop.Program.SetState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student-bo"));
+    program.Shop.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-bo"));
     program.Ready("student-bo", 7);
     program.Shop.Program.Coins->AnswerAtOnce = true;
     program.Shop.Program.Coins->Pending[0].TrySetResult(10);
@@ -195,11 +195,11 @@ TEST(InGamePurchaseTest, APurchaseStaysWithTheStudentItBeganFor) {
     EXPECT_EQ(program.Purchases->PendingRefunds("student-ada"),
               (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 40}}));
 
-    program.Shop.Program.SetState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student-ada"));
+    program.Shop.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
     program.Ready("student-ada", 10);
     program.Shop.Program.Loop.Steps(6, 1.0);
     EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 50);
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

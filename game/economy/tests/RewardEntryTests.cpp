@@ -10,7 +10,7 @@
 #include "game/economy/ClientSidedRewardService.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
 using Platform::Json::Document;
@@ -159,4 +159,4 @@ TEST(RewardsVisualDataDatabaseTest, TheFirstEntryOfTheSameKindAndCurrencyGivesTh
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

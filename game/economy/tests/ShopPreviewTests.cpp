@@ -19,20 +19,20 @@
 #include "game/economy/InGameShopItemPreviewer.h"
 #include "game/economy/ShopItemPreviewInputHandler.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 namespace {
 
-using Runtime::Shop::BaseInGameShopItem;
-using Runtime::Shop::PreviewedItemChangeEventArgs;
+using Game::Shop::BaseInGameShopItem;
+using Game::Shop::PreviewedItemChangeEventArgs;
 
 constexpr int PreviewLayer = 9;
 
 std::shared_ptr<BaseInGameShopItem> Deco(const std::string& id) {
-    auto deco = std::make_shared<Runtime::Shop::TowerDeco>();
+    auto deco = std::make_shared<Game::Shop::TowerDeco>();
     deco->Id = id;
     deco->Preview = [id](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
         auto& preview = parent.GetGameObject().GetScene()->CreateGameObject("Preview " + id, &parent);
-        preview.AddComponent<Runtime::Vfx::BaseEffect>();
+        preview.AddComponent<Game::Vfx::BaseEffect>();
         parent.GetGameObject().GetScene()->CreateGameObject("Part", &preview.GetTransform());
         return preview;
     };
@@ -48,10 +48,10 @@ struct PreviewFixture {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<PreviewedItemChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         builder
-            .RegisterFactory<Runtime::Shop::IInGameShopItemPreviewService>([this](Platform::Di::IObjectResolver&) {
-                return std::shared_ptr<Runtime::Shop::IInGameShopItemPreviewService>(previewer, [](auto*) {});
+            .RegisterFactory<Game::Shop::IInGameShopItemPreviewService>([this](Platform::Di::IObjectResolver&) {
+                return std::shared_ptr<Game::Shop::IInGameShopItemPreviewService>(previewer, [](auto*) {});
             })
             .AsSelf();
         builder.Register<ShopItemPreviewInputHandler>(Platform::Di::Lifetime::Singleton).AsSelf();
@@ -97,7 +97,7 @@ TEST(ShopPreviewTest, ThePreviewWrapsByOneStepAndShowsTheItemOnItsLayerWithItsEf
     EXPECT_EQ(&instance->GetTransform().GetParent()->GetGameObject(), fixture.origin);
     EXPECT_EQ(instance->GetLayer(), PreviewLayer);
     EXPECT_EQ(instance->GetTransform().GetChild(0)->GetGameObject().GetLayer(), PreviewLayer);
-    EXPECT_TRUE(instance->GetComponent<Runtime::Vfx::BaseEffect>()->IsPlaying());
+    EXPECT_TRUE(instance->GetComponent<Game::Vfx::BaseEffect>()->IsPlaying());
     EXPECT_TRUE(fixture.backdrop->IsActiveSelf());
 
     struct Step {
@@ -129,12 +129,12 @@ TEST(ShopPreviewTest, AnyStateButGameReadyClearsThePreview) {
     PreviewFixture fixture;
     fixture.previewer->SetSource({Deco("a")}, 0);
     auto publisher =
-        fixture.container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+        fixture.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
     auto ready =
-        publisher->PublishAsync(std::make_shared<const Runtime::GameLoad::GameReadyEventArgs>("student-ada"), {});
+        publisher->PublishAsync(std::make_shared<const Game::Startup::GameReadyEventArgs>("student-ada"), {});
     EXPECT_NE(fixture.previewer->GetPreviewInstance(), nullptr);
     auto error =
-        publisher->PublishAsync(std::make_shared<const Runtime::GameLoad::GameLoadErrorEventArgs>("lost", 2), {});
+        publisher->PublishAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>("lost", 2), {});
     EXPECT_EQ(fixture.previewer->GetPreviewInstance(), nullptr);
     EXPECT_FALSE(fixture.backdrop->IsActiveSelf());
     fixture.engine.Steps(2);
@@ -163,4 +163,4 @@ TEST(ShopPreviewTest, DraggingTurnsThePreviewAndScrollingIsIgnored) {
 }
 
 }  // namespace
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

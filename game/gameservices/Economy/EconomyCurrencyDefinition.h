@@ -5,7 +5,7 @@
 
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // One currency as a hosted economy describes it; CurrencyType follows from Id (an id that
 // names no currency raises, as CurrencyStringIdToEnum does).
@@ -18,10 +18,10 @@ public:
     std::string Id;
     std::string Name;
     std::string Type;
-    Runtime::Economy::GameCurrencyType CurrencyType() const { return _currencyType; }
+    Game::Economy::GameCurrencyType CurrencyType() const { return _currencyType; }
 
 private:
-    Runtime::Economy::GameCurrencyType _currencyType;
+    Game::Economy::GameCurrencyType _currencyType;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The names the environment file's path is built from: under the streaming-assets folder,
 // STREAMING_ASSET_PATH_NAME + "/" + ASSET_NAME + ".json".
@@ -15,4 +15,4 @@ struct MultiplayerConstants {
     }
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

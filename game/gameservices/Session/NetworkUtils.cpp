@@ -4,7 +4,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 ShutdownReasonText NetworkUtils::ShutdownReasonToHuman(ShutdownReason reason) {
     switch (reason) {
@@ -58,4 +58,4 @@ ShutdownReasonText NetworkUtils::ShutdownReasonToHuman(ShutdownReason reason) {
     return {"Unknown Shutdown Reason", number};
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

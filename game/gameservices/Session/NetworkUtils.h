@@ -5,7 +5,7 @@
 
 #include "game/gameservices/Session/ShutdownReason.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // A shutdown reason as the player reads it: a short title and a sentence; neither for a
 // normal shutdown.
@@ -21,4 +21,4 @@ public:
     static ShutdownReasonText ShutdownReasonToHuman(ShutdownReason reason);
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

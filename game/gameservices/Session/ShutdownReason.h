@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // Why the networking framework ended a multiplayer session, by its numbers.
 enum class ShutdownReason {
@@ -28,4 +28,4 @@ enum class ShutdownReason {
     OperationCanceled = 21,
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -4,7 +4,7 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 bool GameServicesAuthUser::TryGetUserId(std::optional<std::string>& userId) const { return TryGetPlayerId(userId); }
 
 bool GameServicesAuthUser::TryGetPlayerId(std::optional<std::string>& playerId) const {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_playerId)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(_playerId)) {
         playerId = std::nullopt;
         return false;
     }
@@ -33,4 +33,4 @@ bool GameServicesAuthUser::TryGetUserAttribute(std::string_view, std::optional<s
 }
 bool GameServicesAuthUser::IsAdmin() const { NotSupported("administrator flag"); }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

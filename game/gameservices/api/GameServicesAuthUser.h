@@ -6,16 +6,16 @@
 
 #include "game/auth/api/IAuthUser.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The game-services player: it knows its player id and nothing of the learning platform
 // (the student, names and attributes are the Cognito user's; asking raises
 // std::logic_error).
-class GameServicesAuthUser final : public Runtime::Auth::IAuthUser {
+class GameServicesAuthUser final : public Game::Auth::IAuthUser {
 public:
     explicit GameServicesAuthUser(std::string playerId) : _playerId(std::move(playerId)) {}
 
-    Runtime::Auth::FederatedProvider Provider() const override { return Runtime::Auth::FederatedProvider::None; }
+    Game::Auth::FederatedProvider Provider() const override { return Game::Auth::FederatedProvider::None; }
     // The player id as user id too; false when it is blank.
     bool TryGetUserId(std::optional<std::string>& userId) const override;
     bool TryGetPlayerId(std::optional<std::string>& playerId) const override;
@@ -29,4 +29,4 @@ private:
     std::string _playerId;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

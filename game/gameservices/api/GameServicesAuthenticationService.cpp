@@ -10,11 +10,11 @@
 #include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Auth::FederatedProvider;
+using Game::Auth::FederatedProvider;
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 
 GameServicesAuthenticationService::GameServicesAuthenticationService(Platform::Di::IObjectResolver& resolver)
     : BaseAuthenticationService<GameServicesAuthUser>(resolver),
-      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
       _backend(resolver.Resolve<Platform::Services::IPlayerAuthentication>()) {
     // Followed from the start: the embedded backend's notifications exist before its
     // initialisation, so none can slip by between the start and a later hook.
@@ -54,7 +54,7 @@ std::optional<std::string> GameServicesAuthenticationService::IdToken() const {
 }
 
 void GameServicesAuthenticationService::Expire() {
-    NotifyServiceAuthEvent(Runtime::Auth::AuthServiceExpiredEventArgs(this));
+    NotifyServiceAuthEvent(Game::Auth::AuthServiceExpiredEventArgs(this));
     BaseAuthenticationService<GameServicesAuthUser>::Expire();
 }
 
@@ -86,7 +86,7 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
     NotSupported("A password reset");
 }
 
-Task<Runtime::Auth::FederatedSignInResult> GameServicesAuthenticationService::FederatedSignInAsync(FederatedProvider,
+Task<Game::Auth::FederatedSignInResult> GameServicesAuthenticationService::FederatedSignInAsync(FederatedProvider,
                                                                                                    CancellationToken) {
     NotSupported("A federated sign-in");
 }
@@ -99,7 +99,7 @@ void GameServicesAuthenticationService::Dispose() {
 std::string GameServicesAuthenticationService::GetOpenIdProviderName(FederatedProvider provider) const {
     if (provider != FederatedProvider::None) return GetProviderConfig(provider).GameServicesOpenIdProviderName;
     const auto& authentication = Config().Authentication;
-    return authentication ? authentication->GameServicesOpenIdProviderName : Runtime::Auth::AuthenticationConfig{}.GameServicesOpenIdProviderName;
+    return authentication ? authentication->GameServicesOpenIdProviderName : Game::Auth::AuthenticationConfig{}.GameServicesOpenIdProviderName;
 }
 
 // Inputs: the provider of the Cognito user, its ID token, the token. State: the sign-in
@@ -111,12 +111,12 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
     std::exception_ptr error;
     _signingIn = true;
     try {
-        if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(dependencyToken)) {
+        if (Base::Utils::StringUtils::IsNullOrWhiteSpace(dependencyToken)) {
             throw std::runtime_error("Dependency is not authorized");
         }
-        Task<Runtime::Requests::GameInitializationResult> initializing =
+        Task<Base::Requests::GameInitializationResult> initializing =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
-        const Runtime::Requests::GameInitializationResult initialized = co_await initializing;
+        const Base::Requests::GameInitializationResult initialized = co_await initializing;
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         cancellationToken.ThrowIfCancellationRequested();
         const std::string providerName = GetOpenIdProviderName(provider);
@@ -127,7 +127,7 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
         cancellationToken.ThrowIfCancellationRequested();
         CompleteSignIn();
         _signingIn = false;
-        NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignedInEventArgs(this));
+        NotifyServiceAuthEvent(Game::Auth::AuthServiceSignedInEventArgs(this));
         co_return Response::FromSuccess();
     } catch (...) {
         error = std::current_exception();
@@ -146,17 +146,17 @@ void GameServicesAuthenticationService::CompleteSignIn() {
 void GameServicesAuthenticationService::OnBackendSignedIn() {
     if (_signingIn) return;
     CompleteSignIn();
-    NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignedInEventArgs(this));
+    NotifyServiceAuthEvent(Game::Auth::AuthServiceSignedInEventArgs(this));
 }
 
 void GameServicesAuthenticationService::OnBackendSignedOut() {
     SetCurrentUser(nullptr);
-    NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignedOutEventArgs(this));
+    NotifyServiceAuthEvent(Game::Auth::AuthServiceSignedOutEventArgs(this));
 }
 
 void GameServicesAuthenticationService::OnBackendSignInFailed(const std::exception_ptr& error) {
     if (_signingIn) return;
-    NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignInFailedEventArgs(this, error));
+    NotifyServiceAuthEvent(Game::Auth::AuthServiceSignInFailedEventArgs(this, error));
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

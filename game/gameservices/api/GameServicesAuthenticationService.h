@@ -12,7 +12,7 @@
 #include "game/gameservices/api/GameServicesAuthUser.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The second sign-in service of the collection: the game-services player, signed in with
 // the Cognito service's ID token through an OpenID Connect provider (the account made on
@@ -23,7 +23,7 @@ namespace Runtime::GameServices {
 // signed-out one, so nobody who reacts to either sees the wrong player; the service
 // counts as authorised only while it has its user.
 class GameServicesAuthenticationService final
-    : public Runtime::Auth::BaseAuthenticationService<GameServicesAuthUser> {
+    : public Game::Auth::BaseAuthenticationService<GameServicesAuthUser> {
 public:
     static constexpr const char* GameServicesServiceId = "GameServicesAuthenticationService";
 
@@ -44,23 +44,23 @@ public:
     void Expire() override;
 
     Platform::Async::Task<Response> LoginUsingDependencyTokenAsync(
-        Runtime::Auth::FederatedProvider provider, std::string dependencyToken,
+        Game::Auth::FederatedProvider provider, std::string dependencyToken,
         Platform::Async::CancellationToken cancellationToken) override;
     // Not supported: each raises std::logic_error.
     Platform::Async::Task<Response> UpdatePasswordAsync(std::string newPassword,
                                                         Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<Response> RequestResetPasswordAsync(
         std::string email, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<Runtime::Auth::FederatedSignInResult> FederatedSignInAsync(
-        Runtime::Auth::FederatedProvider provider, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<Game::Auth::FederatedSignInResult> FederatedSignInAsync(
+        Game::Auth::FederatedProvider provider, Platform::Async::CancellationToken cancellationToken) override;
 
-    std::vector<std::string> DependsOn() const override { return {Runtime::Auth::AuthenticationConstants::CognitoServiceId}; }
+    std::vector<std::string> DependsOn() const override { return {Game::Auth::AuthenticationConstants::CognitoServiceId}; }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override { co_return; }
     void Dispose() override;
 
     // The provider name the backend knows the user's sign-in by: the federated provider's
     // own for Apple and Google users, the authentication settings' for e-mail users.
-    std::string GetOpenIdProviderName(Runtime::Auth::FederatedProvider provider) const;
+    std::string GetOpenIdProviderName(Game::Auth::FederatedProvider provider) const;
 
 protected:
     void SignOutInternal() override;
@@ -74,7 +74,7 @@ private:
     void OnBackendSignedOut();
     void OnBackendSignInFailed(const std::exception_ptr& error);
 
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
     std::shared_ptr<Platform::Services::IPlayerAuthentication> _backend;
     Platform::Bus::SubscriptionBag _subscriptions;
     // While this service's own sign-in runs, it announces the outcome itself, after the
@@ -82,4 +82,4 @@ private:
     bool _signingIn = false;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

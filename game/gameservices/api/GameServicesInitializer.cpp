@@ -10,23 +10,23 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Runtime::Requests::GameInitializationResult;
+using Base::Requests::GameInitializationResult;
 
 GameServicesInitializer::GameServicesInitializer(Platform::Di::IObjectResolver& resolver)
     : _config(resolver.Resolve<MultiplayerUntrackedConfiguration>()),
       _core(resolver.Resolve<Platform::Services::IServicesCore>()),
-      _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<Runtime::Events::GameEnvironmentInitializedEventArgs>>()) {}
+      _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::World::GameEnvironmentInitializedEventArgs>>()) {}
 
 GameServicesInitializer::~GameServicesInitializer() { Dispose(); }
 
 void GameServicesInitializer::Dispose() { _lifetime.Cancel(); }
 
 std::string GameServicesInitializer::GetProfileName() {
-    if (Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) return ServerPlayerProfileName;
+    if (Base::Utils::RuntimeBuildUtils::IsServerBuild()) return ServerPlayerProfileName;
     if (Platform::Engine::Application::PersistentDataPath().find(CloneIdentifier) != std::string::npos) {
         return ClonePlayerProfileName;
     }
@@ -53,7 +53,7 @@ Task<void> GameServicesInitializer::InitializeGameServicesAsync(std::shared_ptr<
     const std::string profile = GetProfileName();
     std::exception_ptr failure;
     try {
-        if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(environment)) {
+        if (Base::Utils::StringUtils::IsNullOrWhiteSpace(environment)) {
             throw std::runtime_error("No game-services environment is configured");
         }
         Task<void> start = _core->InitializeAsync({environment, profile}, _lifetime.Token());
@@ -81,7 +81,7 @@ Task<void> GameServicesInitializer::InitializeGameServicesAsync(std::shared_ptr<
     const GameInitializationResult result(environment);
     completion->TrySetResult(result);
     try {
-        Task<void> announce = _publisher->PublishAsync(Runtime::Events::GameEnvironmentInitializedEventArgs(result),
+        Task<void> announce = _publisher->PublishAsync(Game::World::GameEnvironmentInitializedEventArgs(result),
                                                        _lifetime.Token());
         co_await announce;
     } catch (...) {
@@ -89,4 +89,4 @@ Task<void> GameServicesInitializer::InitializeGameServicesAsync(std::shared_ptr<
     }
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -13,13 +13,13 @@
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // Starts the game-services backend with the environment of the environment file and the
 // profile of this process, and announces the start. Every caller shares one start while
 // it runs and its success for good; a failed start is tried again by the next call, so a
 // total restart of the game load can recover.
-class GameServicesInitializer final : public Runtime::GameLoad::IGameServices, public Platform::Di::IDisposable {
+class GameServicesInitializer final : public Game::Startup::IGameServices, public Platform::Di::IDisposable {
 public:
     static constexpr const char* EditorPLayerProfileName = "MainPlayer";
     static constexpr const char* ClonePlayerProfileName = "ClonePlayer";
@@ -32,7 +32,7 @@ public:
     ~GameServicesInitializer() override;
 
     std::string InitializedEnvironmentName() const override { return _initializedEnvironmentName; }
-    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override;
+    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override;
     // Ends a start in progress (its callers get the cancellation as their failure).
     void Dispose() override;
 
@@ -41,17 +41,17 @@ public:
     static std::string GetProfileName();
 
 private:
-    using Completion = Platform::Async::TaskCompletionSource<Runtime::Requests::GameInitializationResult>;
+    using Completion = Platform::Async::TaskCompletionSource<Base::Requests::GameInitializationResult>;
 
     Platform::Async::Task<void> InitializeGameServicesAsync(std::shared_ptr<Completion> completion);
 
     std::shared_ptr<MultiplayerUntrackedConfiguration> _config;
     std::shared_ptr<Platform::Services::IServicesCore> _core;
-    std::shared_ptr<Platform::Bus::IAsyncPublisher<Runtime::Events::GameEnvironmentInitializedEventArgs>> _publisher;
+    std::shared_ptr<Platform::Bus::IAsyncPublisher<Game::World::GameEnvironmentInitializedEventArgs>> _publisher;
     std::shared_ptr<Completion> _completion;
     bool _lastFailed = false;
     std::string _initializedEnvironmentName;
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

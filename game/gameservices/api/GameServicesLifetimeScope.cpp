@@ -17,7 +17,7 @@
 #include "base/files/StreamingAssetsEnvironment.h"
 #include "game/logs/api/ErrorReporting.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 namespace {
 
@@ -47,7 +47,7 @@ void RegisterEmbeddedBackend(ContainerBuilder& builder,
 }  // namespace
 
 Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServicesOptions(
-    const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+    const Game::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
     const std::filesystem::path& fixturePath) {
     Platform::Services::EmbeddedServicesOptions options;
     options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
@@ -65,15 +65,15 @@ Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServi
 }
 
 std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::LoadMultiplayerUntrackedConfigAsset(
-    const Runtime::Files::FileReaderConfig& readerConfig) {
-    Runtime::Files::StandardFileReaderService reader(readerConfig);
+    const Base::Files::FileReaderConfig& readerConfig) {
+    Base::Files::StandardFileReaderService reader(readerConfig);
     auto configuration = std::make_shared<MultiplayerUntrackedConfiguration>();
-    configuration->Environment = Runtime::Files::StreamingAssetsEnvironment::ReadEnvironmentName(
+    configuration->Environment = Base::Files::StreamingAssetsEnvironment::ReadEnvironmentName(
         reader, Platform::Engine::Application::StreamingAssetsPath());
-    if (const auto client = Runtime::Logging::ErrorReporting::CurrentClient()) {
-        Runtime::Logging::Breadcrumb breadcrumb;
+    if (const auto client = Game::Logs::ErrorReporting::CurrentClient()) {
+        Game::Logs::Breadcrumb breadcrumb;
         breadcrumb.Message = "Environment loaded: " + configuration->Environment;
-        breadcrumb.Level = Runtime::Logging::BreadcrumbLevel::Info;
+        breadcrumb.Level = Game::Logs::BreadcrumbLevel::Info;
         breadcrumb.Category = "info";
         client->AddBreadcrumb(std::move(breadcrumb));
     }
@@ -83,13 +83,13 @@ std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::Lo
 void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
     builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(ReaderConfig));
     if (!builder.IsRegistered(typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
-    builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
+    builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Game::Auth::IAuthenticationService>();
     builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();
-    builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Runtime::GameLoad::IGameServices>();
+    builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Game::Startup::IGameServices>();
     builder.Register<GameServicesRemoteConfigService>(Lifetime::Singleton).As<IRemoteConfigService>();
     builder.Register<GameServicesServerTimeService>(Lifetime::Singleton).As<IServerTimeService>();
-    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf().As<Runtime::Economy::IGameEconomyService>();
+    builder.Register<GameServicesEconomyService>(Lifetime::Singleton).AsSelf().As<Game::Economy::IGameEconomyService>();
     builder.RegisterEntryPoint<GameServicesPlayerNameService>().AsSelf();
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

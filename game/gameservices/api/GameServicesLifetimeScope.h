@@ -10,7 +10,7 @@
 #include "base/files/FileReaderConfig.h"
 #include "game/startup/api/Startup/ModuleLifetimeScope.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The game-services module: reads the environment file and registers the backend and
 // every game-services adapter. Registered, in this order:
@@ -23,13 +23,13 @@ namespace Runtime::GameServices {
 //   GameServicesServerTimeService as IServerTimeService; GameServicesEconomyService as
 //   itself (singletons);
 //   GameServicesPlayerNameService (entry point that starts).
-class GameServicesLifetimeScope : public Runtime::Startup::ModuleLifetimeScope {
+class GameServicesLifetimeScope : public Game::Startup::ModuleLifetimeScope {
 public:
     // The embedded backend's settings, wired by the scene; null: the
     // EmbeddedServicesOptions registered in the container.
     std::shared_ptr<Platform::Services::EmbeddedServicesOptions> ServicesOptions;
     // The limits of the environment file's read (its wait and its size).
-    Runtime::Files::FileReaderConfig ReaderConfig;
+    Base::Files::FileReaderConfig ReaderConfig;
 
     // Raises std::runtime_error when the environment file cannot give an environment: the
     // start-up ends there.
@@ -41,14 +41,14 @@ public:
     // provider's) mapped to the user pool's issuer with its app client id, since each of
     // them signs in with the user pool's ID token.
     static Platform::Services::EmbeddedServicesOptions MakeServicesOptions(
-        const Runtime::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
+        const Game::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
         const std::filesystem::path& fixturePath);
 
     // The environment file under the streaming-assets folder, read with the shipped-file
     // reader's bounded wait (StreamingAssetsEnvironment); adds the breadcrumb
     // "Environment loaded: " + the environment.
     static std::shared_ptr<MultiplayerUntrackedConfiguration> LoadMultiplayerUntrackedConfigAsset(
-        const Runtime::Files::FileReaderConfig& readerConfig);
+        const Base::Files::FileReaderConfig& readerConfig);
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -11,20 +11,20 @@
 #include "base/utils/PlayerNameUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::Task;
 using Platform::Log::Debug;
 
 GameServicesPlayerNameService::GameServicesPlayerNameService(Platform::Di::IObjectResolver& resolver)
-    : _mainService(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()->GetMainAuthService()),
+    : _mainService(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()->GetMainAuthService()),
       _backend(resolver.Resolve<Platform::Services::IPlayerAuthentication>()) {
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-        [this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
-            if (args.State == Runtime::Auth::GameAuthState::SignedIn) UpdatePlayerNameAsync().Forget();
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+        [this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
+            if (args.State == Game::Auth::GameAuthState::SignedIn) UpdatePlayerNameAsync().Forget();
         }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Events::PlayerInfoUpdateEventArgs>>()->Subscribe(
-        [this](const Runtime::Events::PlayerInfoUpdateEventArgs& args) {
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::World::PlayerInfoUpdateEventArgs>>()->Subscribe(
+        [this](const Game::World::PlayerInfoUpdateEventArgs& args) {
             if (args.PlayerInfo()) UpdatePlayerNameAsync().Forget();
         }));
 }
@@ -47,13 +47,13 @@ Task<void> GameServicesPlayerNameService::UpdatePlayerNameAsync() {
     try {
         std::optional<std::string> wanted;
         if (const auto user = _mainService->CurrentUser()) user->TryGetUserPreferredName(wanted);
-        if (!wanted || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*wanted)) {
+        if (!wanted || Base::Utils::StringUtils::IsNullOrWhiteSpace(*wanted)) {
             throw std::runtime_error("Platform username is invalid");
         }
         Task<std::string> reading = _backend->GetPlayerNameAsync(true, token);
         const std::string current = co_await reading;
         token.ThrowIfCancellationRequested();
-        if (Runtime::Utils::PlayerNameUtils::StripPlayerNameDigitSuffix(current) == *wanted) {
+        if (Base::Utils::PlayerNameUtils::StripPlayerNameDigitSuffix(current) == *wanted) {
             Debug::Log("Game services player name is already up to date: " + current);
             co_return;
         }
@@ -68,4 +68,4 @@ Task<void> GameServicesPlayerNameService::UpdatePlayerNameAsync() {
     }
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

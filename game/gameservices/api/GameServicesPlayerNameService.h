@@ -10,7 +10,7 @@
 #include "Platform/Services/IPlayerAuthentication.h"
 #include "game/auth/api/IAuthenticationService.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // Keeps the game-services player name equal to the student's preferred name: on every
 // sign-in and on every player-identity update it compares the backend's name (without
@@ -30,10 +30,10 @@ public:
     Platform::Async::Task<void> UpdatePlayerNameAsync();
 
 private:
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> _mainService;
+    std::shared_ptr<Game::Auth::IAuthenticationService> _mainService;
     std::shared_ptr<Platform::Services::IPlayerAuthentication> _backend;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::shared_ptr<Platform::Async::CancellationTokenSource> _update;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

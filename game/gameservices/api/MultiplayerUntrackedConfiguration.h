@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The streaming-assets file that names the backend environment of this build
 // (MultiplayerConstants gives its path). Only "Environment" is read.
@@ -15,4 +15,4 @@ struct MultiplayerUntrackedConfiguration {
 KORVO_JSON_MEMBERS(MultiplayerUntrackedConfiguration,
                    Platform::Json::Member("Environment", &MultiplayerUntrackedConfiguration::Environment))
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -16,7 +16,7 @@
 #include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
 using Platform::Log::LogType;
@@ -239,4 +239,4 @@ TEST(CloudSaveAdapterTest, FailuresAreSortedForTheLog) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

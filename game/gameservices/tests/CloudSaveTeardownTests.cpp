@@ -16,7 +16,7 @@
 #include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
 using Platform::Log::LogType;
@@ -190,4 +190,4 @@ TEST(CloudSaveTeardownTest, WritesInFlightWhenTheProgramEndsFailAndAreReported) 
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -15,11 +15,11 @@
 #include "game/gameservices/api/Economy/GameServicesEconomyService.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
-using Runtime::Economy::GameCurrencyType;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+using Game::Economy::GameCurrencyType;
+using Game::Startup::GameLoadStateChangeEventArgs;
 
 constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 
@@ -75,7 +75,7 @@ TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesEl
     program.Await(elsewhere->SignInWithOpenIdConnectAsync("oidc-brightmantle", MintIdToken("ada"), {true}, {}));
     program.Await(elsewhere->SetBalanceAsync("COINS", 30, {}));
 
-    program.Await(Publish(program, std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada")));
+    program.Await(Publish(program, std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada")));
     ASSERT_TRUE(program.Engine().PumpUntil([&] { return Cached(*economy, GameCurrencyType::Coin) == 30; }, 0.0));
     EXPECT_EQ(Cached(*economy, GameCurrencyType::PetFood), 0);
 
@@ -83,7 +83,7 @@ TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesEl
     program.Engine().Step(1.0);
     ASSERT_TRUE(program.Engine().PumpUntil([&] { return Cached(*economy, GameCurrencyType::Coin) == 42; }, 0.0));
 
-    program.Await(Publish(program, std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>()));
+    program.Await(Publish(program, std::make_shared<Game::Startup::GameAuthStateEventArgs>()));
     EXPECT_EQ(Cached(*economy, GameCurrencyType::Coin), -1) << "cleared";
     program.Await(elsewhere->IncrementBalanceAsync("COINS", 1, {}));
     program.Engine().Step(1.0);
@@ -93,15 +93,15 @@ TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesEl
 }
 
 // Fakes of the start and of the economy, each held until the test lets it go.
-class HeldGameServices final : public Runtime::GameLoad::IGameServices {
+class HeldGameServices final : public Game::Startup::IGameServices {
 public:
     std::string InitializedEnvironmentName() const override { return "local"; }
-    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
         ++Starts;
         return Start.GetTask();
     }
     int Starts = 0;
-    Platform::Async::TaskCompletionSource<Runtime::Requests::GameInitializationResult> Start;
+    Platform::Async::TaskCompletionSource<Base::Requests::GameInitializationResult> Start;
 };
 
 class HeldEconomy final : public Platform::Services::IEconomy {
@@ -156,9 +156,9 @@ struct HeldEconomyProgram {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
-        builder.RegisterInstance(std::shared_ptr<Runtime::GameLoad::IGameServices>(Start));
+        Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
+        builder.RegisterInstance(std::shared_ptr<Game::Startup::IGameServices>(Start));
         builder.RegisterInstance(std::shared_ptr<Platform::Services::IEconomy>(Economy));
         builder.Register<GameServicesEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf();
         Container = builder.Build();
@@ -191,7 +191,7 @@ TEST(GameServicesEconomyServiceTest, ACancelledStartIsFollowedByAWorkingOne) {
     EXPECT_THROW(cancelled.GetResult(), Platform::Async::OperationCanceledException);
 
     auto working = program.Service->InitializeAsync({});
-    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
+    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
     ASSERT_TRUE(working.IsCompleted());
     EXPECT_TRUE(working.GetResult());
     EXPECT_EQ(program.Start->Starts, 1);
@@ -202,7 +202,7 @@ TEST(GameServicesEconomyServiceTest, ACancelledStartIsFollowedByAWorkingOne) {
 TEST(GameServicesEconomyServiceTest, AFailedStartIsTriedAgain) {
     HeldEconomyProgram program;
     program.Economy->FailingSyncs = 1;
-    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
+    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
     auto failed = program.Service->InitializeAsync({});
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_THROW(failed.GetResult(), std::runtime_error);
@@ -217,10 +217,10 @@ TEST(GameServicesEconomyServiceTest, AFailedStartIsTriedAgain) {
 // load, answered late, writes nothing; the second's does.
 TEST(GameServicesEconomyServiceTest, AnEarlierSessionsLoadNeverWritesIntoTheNext) {
     HeldEconomyProgram program;
-    program.Start->Start.TrySetResult(Runtime::Requests::GameInitializationResult("local"));
-    program.Publish(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
-    program.Publish(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
-    program.Publish(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ben"));
+    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
+    program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
+    program.Publish(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
+    program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ben"));
     ASSERT_EQ(program.Economy->Loads.size(), 2u);
     program.Economy->Loads[0]->TrySetResult({{"COINS", 11}});
     EXPECT_EQ(Cached(*program.Service, GameCurrencyType::Coin), -1);
@@ -231,4 +231,4 @@ TEST(GameServicesEconomyServiceTest, AnEarlierSessionsLoadNeverWritesIntoTheNext
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -11,11 +11,11 @@
 #include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
-using Runtime::Auth::AuthServiceEventArgs;
-using Runtime::Auth::GameAuthState;
+using Game::Auth::AuthServiceEventArgs;
+using Game::Auth::GameAuthState;
 
 // Each service event as the collection's other listeners see it: which service, what,
 // and whether a player id was to be had at that moment.
@@ -27,9 +27,9 @@ public:
                 std::optional<std::string> playerId;
                 const bool hasPlayer = _collection->TryGetPlayerId(playerId);
                 std::string kind = "other";
-                if (dynamic_cast<const Runtime::Auth::AuthServiceSignedInEventArgs*>(&args)) kind = "signed in";
-                if (dynamic_cast<const Runtime::Auth::AuthServiceSignedOutEventArgs*>(&args)) kind = "signed out";
-                if (dynamic_cast<const Runtime::Auth::AuthServiceSignInFailedEventArgs*>(&args)) kind = "failed";
+                if (dynamic_cast<const Game::Auth::AuthServiceSignedInEventArgs*>(&args)) kind = "signed in";
+                if (dynamic_cast<const Game::Auth::AuthServiceSignedOutEventArgs*>(&args)) kind = "signed out";
+                if (dynamic_cast<const Game::Auth::AuthServiceSignInFailedEventArgs*>(&args)) kind = "failed";
                 if (kind == "other") return;
                 Entries.push_back(args.Service()->ServiceId() + " " + kind + (hasPlayer ? " (player)" : ""));
             });
@@ -38,12 +38,12 @@ public:
     std::vector<std::string> Entries;
 
 private:
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _collection;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _collection;
     Platform::Bus::Subscription _subscription;
 };
 
 std::shared_ptr<GameServicesAuthenticationService> GameServicesOf(GameServicesProgram& program) {
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> service;
+    std::shared_ptr<Game::Auth::IAuthenticationService> service;
     program.Collection->TryGetService(GameServicesAuthenticationService::GameServicesServiceId, service);
     return std::dynamic_pointer_cast<GameServicesAuthenticationService>(service);
 }
@@ -54,7 +54,7 @@ std::shared_ptr<GameServicesAuthenticationService> GameServicesOf(GameServicesPr
 TEST(GameServicesSignInTest, TheDependantSignsInWithTheCognitoTokenAndNamesThePlayerFirst) {
     GameServicesProgram program;
     EventJournal journal(program);
-    auto state = program.Resolve<Runtime::Auth::IGameAuthStateContainer>();
+    auto state = program.Resolve<Game::Auth::IGameAuthStateContainer>();
     ASSERT_TRUE(program.SignIn().Success());
     EXPECT_EQ(state->GameAuthState(), GameAuthState::SignedIn);
     EXPECT_EQ(journal.Entries, (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService signed in (player)"}));
@@ -97,7 +97,7 @@ TEST(GameServicesSignInTest, ARefusedOrBlankTokenFailsTheSignIn) {
         ASSERT_TRUE(response.Error().has_value());
         EXPECT_NE(response.Error()->find(c.Error), std::string::npos) << *response.Error();
         EXPECT_EQ(journal.Entries, (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService failed"}));
-        EXPECT_EQ(program.Resolve<Runtime::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedOut);
+        EXPECT_EQ(program.Resolve<Game::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedOut);
         EXPECT_TRUE(program.Cognito->IsAuthorized());
         EXPECT_FALSE(GameServicesOf(program)->IsAuthorized());
     }
@@ -114,7 +114,7 @@ TEST(GameServicesSignInTest, ASignInAfterAFailedStartStartsAgain) {
     EXPECT_FALSE(program.SignIn().Success());
     WriteFile(program.Root() / "fixture.json", R"({"Economy": {"Currencies": [{"Id": "COINS"}]}})");
     EXPECT_TRUE(program.SignIn().Success());
-    EXPECT_EQ(program.Resolve<Runtime::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedIn);
+    EXPECT_EQ(program.Resolve<Game::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedIn);
 }
 
 TEST(GameServicesSignInTest, AFederatedUserSignsInThroughItsOwnProviderName) {
@@ -123,13 +123,13 @@ TEST(GameServicesSignInTest, AFederatedUserSignsInThroughItsOwnProviderName) {
     setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.Providers.erase(options.Providers.begin()); };
     GameServicesProgram program(setup);
     auto service = GameServicesOf(program);
-    EXPECT_EQ(service->GetOpenIdProviderName(Runtime::Auth::FederatedProvider::Google), "oidc-brightmantle-google");
-    EXPECT_EQ(service->GetOpenIdProviderName(Runtime::Auth::FederatedProvider::None), "oidc-brightmantle");
-    program.Cognito->NextUser->UserProvider = Runtime::Auth::FederatedProvider::Google;
-    program.Resolve<Runtime::Auth::IAuthenticationStore>()->SetSignInHistory(Runtime::Auth::SignInHistoryMode::LoggedIn);
-    program.Resolve<Runtime::Auth::IAuthenticationStore>()->SetRememberMe(true);
+    EXPECT_EQ(service->GetOpenIdProviderName(Game::Auth::FederatedProvider::Google), "oidc-brightmantle-google");
+    EXPECT_EQ(service->GetOpenIdProviderName(Game::Auth::FederatedProvider::None), "oidc-brightmantle");
+    program.Cognito->NextUser->UserProvider = Game::Auth::FederatedProvider::Google;
+    program.Resolve<Game::Auth::IAuthenticationStore>()->SetSignInHistory(Game::Auth::SignInHistoryMode::LoggedIn);
+    program.Resolve<Game::Auth::IAuthenticationStore>()->SetRememberMe(true);
     program.Await(program.Collection->StartAsync({}));
-    EXPECT_EQ(program.Resolve<Runtime::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedIn);
+    EXPECT_EQ(program.Resolve<Game::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedIn);
 }
 
 TEST(GameServicesSignInTest, WhatTheServiceCannotDoIsRefused) {
@@ -138,7 +138,7 @@ TEST(GameServicesSignInTest, WhatTheServiceCannotDoIsRefused) {
     EXPECT_EQ(service->DependsOn(), std::vector<std::string>{"Cognito"});
     EXPECT_THROW((void)service->UpdatePasswordAsync("x", {}), std::logic_error);
     EXPECT_THROW((void)service->RequestResetPasswordAsync("x", {}), std::logic_error);
-    EXPECT_THROW((void)service->FederatedSignInAsync(Runtime::Auth::FederatedProvider::Apple, {}), std::logic_error);
+    EXPECT_THROW((void)service->FederatedSignInAsync(Game::Auth::FederatedProvider::Apple, {}), std::logic_error);
     ASSERT_TRUE(program.SignIn().Success());
     std::optional<std::string> value;
     EXPECT_THROW(service->CurrentUser()->TryGetStudentId(value), std::logic_error);
@@ -146,4 +146,4 @@ TEST(GameServicesSignInTest, WhatTheServiceCannotDoIsRefused) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

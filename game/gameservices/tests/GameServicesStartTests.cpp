@@ -8,13 +8,13 @@
 #include "game/gameservices/api/GameServicesInitializer.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
 using Platform::Log::LogType;
-using Runtime::Events::GameEnvironmentInitializedEventArgs;
-using Runtime::GameLoad::IGameServices;
-using Runtime::Requests::GameInitializationResult;
+using Game::World::GameEnvironmentInitializedEventArgs;
+using Game::Startup::IGameServices;
+using Base::Requests::GameInitializationResult;
 
 TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
     ProgramSetup setup;
@@ -73,10 +73,10 @@ TEST(GameServicesInitializerTest, AFailedStartIsTriedAgain) {
 
 TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPool) {
     GameServicesProgram program;
-    Runtime::Auth::AuthenticationConfig authentication;
+    Game::Auth::AuthenticationConfig authentication;
     authentication.ClientId = "app-client";
     for (const char* name : {"oidc-brightmantle-apple", "oidc-brightmantle-google", "oidc-brightmantle"}) {
-        Runtime::Auth::FederatedProviderConfig federated;
+        Game::Auth::FederatedProviderConfig federated;
         federated.GameServicesOpenIdProviderName = name;
         authentication.FederatedProviders.push_back(federated);
     }
@@ -117,4 +117,4 @@ TEST(GameServicesInitializerTest, TheProfileTellsServerCloneAndPlayerApart) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -7,7 +7,7 @@
 #include "game/gameservices/Session/MultiplayerConstants.h"
 #include "game/gameservices/Session/NetworkUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 namespace {
 
 TEST(NetworkUtilsTest, EveryShutdownReasonHasItsTexts) {
@@ -56,4 +56,4 @@ TEST(NetworkUtilsTest, EveryShutdownReasonHasItsTexts) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -6,7 +6,7 @@
 #include "game/gameservices/api/GameServicesPlayerNameService.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
 using Platform::Log::LogType;
@@ -40,4 +40,4 @@ TEST(GameServicesPlayerNameServiceTest, TheBackendNameFollowsThePreferredName) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -9,7 +9,7 @@
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 
 // A payload with a record held through its base, as the live events' schedules are.
 struct ScheduleBase {
@@ -68,7 +68,7 @@ TEST(RemoteConfigServiceTest, VersionBoundKeysCarryTheVersionInProductionOnly) {
         GameServicesProgram program(SetupWith(c.Environment, c.Version, "{}"));
         auto service = program.Resolve<IRemoteConfigService>();
         EXPECT_EQ(service->GetFinalKey("world_events", c.VersionBound), "world_events") << "before the start";
-        ASSERT_TRUE(program.Await(program.Resolve<Runtime::GameLoad::IGameServices>()->InitializeAsync()).Success());
+        ASSERT_TRUE(program.Await(program.Resolve<Game::Startup::IGameServices>()->InitializeAsync()).Success());
         EXPECT_EQ(service->GetFinalKey("world_events", c.VersionBound), c.Key);
     }
 }
@@ -132,4 +132,4 @@ TEST(RemoteConfigServiceTest, AFailedStartOrACancellationIsTheResult) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -15,7 +15,7 @@
 #include "game/gameservices/api/ServerTime/GameServicesServerTimeService.h"
 #include "game/gameservices/api/testing/GameServicesTestSupport.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 namespace {
 
 // Cloud code whose "GetServerTime" answers what the test queued: a text at once, a
@@ -139,4 +139,4 @@ TEST(ServerTimeServiceTest, ACancelledWaitFallsBackAtOnce) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

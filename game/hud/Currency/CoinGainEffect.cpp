@@ -14,7 +14,7 @@
 #include "game/economy/api/CoinRewardEventArgs.h"
 #include "game/vfx/api/EffectUtils.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
@@ -25,8 +25,8 @@ CoinGainEffect::CoinGainEffect() : _random(std::random_device{}()) {}
 CoinGainEffect::~CoinGainEffect() = default;
 
 void CoinGainEffect::OnConstruct() {
-    _worldCamera = Resolver().Resolve<Runtime::Tower::IWorldCamera>();
-    _audioManager = Resolver().Resolve<Runtime::Audio::IAudioManager>();
+    _worldCamera = Resolver().Resolve<Game::Tower::IWorldCamera>();
+    _audioManager = Resolver().Resolve<Game::Audio::IAudioManager>();
     auto create = [this]() -> Handle {
         Platform::Ui::RectTransform* container = coinContainer.Get();
         return Handle(gainedCoinTemplate && container ? gainedCoinTemplate(*container) : nullptr);
@@ -46,9 +46,9 @@ void CoinGainEffect::OnConstruct() {
 std::vector<Platform::Bus::Subscription> CoinGainEffect::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Events::RewardEventArgs>>()->Subscribe(
-            [this](const Runtime::Events::RewardEventArgs& reward) {
-                if (const auto* coins = dynamic_cast<const Runtime::Events::CoinRewardEventArgs*>(&reward)) {
+        Resolver().Resolve<Platform::Bus::ISubscriber<Game::World::RewardEventArgs>>()->Subscribe(
+            [this](const Game::World::RewardEventArgs& reward) {
+                if (const auto* coins = dynamic_cast<const Game::World::CoinRewardEventArgs*>(&reward)) {
                     GainCoins(coins->Amount(), coins->WorldOrigin()).Forget();
                 }
             }));
@@ -63,7 +63,7 @@ void CoinGainEffect::OnDestroy() {
 Task<void> CoinGainEffect::GainCoins(int amount, Platform::Engine::Transform* worldOrigin) {
     if (amount <= 0 || !worldOrigin) return Platform::Async::CompletedTask();
     const int coins = static_cast<int>(
-        Runtime::Vfx::EffectUtils::CalculateFlyingCoins(amount, flyingCoinsCountMin, flyingCoinsCountMax).size());
+        Game::Vfx::EffectUtils::CalculateFlyingCoins(amount, flyingCoinsCountMin, flyingCoinsCountMax).size());
     Platform::Engine::Camera* camera = _worldCamera ? _worldCamera->Camera() : nullptr;
     const Vector3 world = worldOrigin->GetPosition();
     const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
@@ -133,4 +133,4 @@ float CoinGainEffect::RandomDelay() {
     return delay(_random);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

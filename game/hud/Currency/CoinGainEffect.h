@@ -16,14 +16,14 @@
 #include "base/pools/ExtendedObjectPool.h"
 #include "game/audio/api/IAudioManager.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // For every coin reward with a place in the world, a handful of coins fly from that
 // place on screen to the coin counter, each with a sound when it arrives.
 //   inputs: the coin rewards of the reward broker;
 //   state:  the coin pool and the gains running;
 //   output: pooled coin pictures flying and the arrival sounds.
-class CoinGainEffect : public Runtime::Components::CompositeSubscriberComponent {
+class CoinGainEffect : public Game::World::CompositeSubscriberComponent {
 public:
     // Builds one copy of the coin picture under the container.
     using CoinTemplate = std::function<Platform::Ui::RectTransform*(Platform::Ui::RectTransform& container)>;
@@ -36,7 +36,7 @@ public:
     int flyingCoinsCountMax = 20;
     float coinFlyDuration = 0.4f;
     Platform::Engine::Vector3 coinStartScale{1.0f, 1.0f, 1.0f};
-    Runtime::Audio::ClipConfigPtr coinGainSound;
+    Game::Audio::ClipConfigPtr coinGainSound;
     Platform::Engine::Vector2 randomDelayBetweenCoinsRangeInSeconds{0.15f, 0.45f};
     Platform::Tween::Ease coinMoveEase = Platform::Tween::Ease::InBounce;
     Platform::Tween::Ease coinScaleEase = Platform::Tween::Ease::InBack;
@@ -59,7 +59,7 @@ protected:
 
 private:
     using Handle = Platform::Engine::ObjectHandle<Platform::Ui::RectTransform>;
-    using Pool = Runtime::Pools::ExtendedObjectPool<Handle>;
+    using Pool = Base::Pools::ExtendedObjectPool<Handle>;
 
     static Platform::Async::Task<void> Gain(Platform::Engine::ObjectHandle<CoinGainEffect> self, int coins,
                                             Platform::Engine::Vector3 origin,
@@ -70,10 +70,10 @@ private:
     Platform::Engine::Vector3 SpawnPoint(Platform::Engine::Vector3 screenOrigin);
     float RandomDelay();
 
-    std::shared_ptr<Runtime::Tower::IWorldCamera> _worldCamera;
-    std::shared_ptr<Runtime::Audio::IAudioManager> _audioManager;
+    std::shared_ptr<Game::Tower::IWorldCamera> _worldCamera;
+    std::shared_ptr<Game::Audio::IAudioManager> _audioManager;
     std::unique_ptr<Pool> _pool;
     std::mt19937 _random;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

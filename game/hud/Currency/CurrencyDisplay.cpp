@@ -7,7 +7,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 CurrencyDisplay::~CurrencyDisplay() {
     *_alive = false;
@@ -62,7 +62,7 @@ void CurrencyDisplay::Paint(float progress) {
         _restingColor = label->GetColor();
         _restingColorKnown = true;
     }
-    label->SetText(Runtime::Utils::StringUtils::FormatNumberForDisplay(_shown));
+    label->SetText(Base::Utils::StringUtils::FormatNumberForDisplay(_shown));
     const float s = std::abs(std::sin(static_cast<float>(_pulses) * std::numbers::pi_v<float> * progress));
     if (Platform::Engine::Transform* iconTransform = icon.Get()) {
         const float scale = 1.0f + std::min(s, 1.0f) * (_peakScale - 1.0f);
@@ -72,4 +72,4 @@ void CurrencyDisplay::Paint(float progress) {
     label->SetColor(Platform::Engine::Color::LerpUnclamped(_restingColor, _tint, amount));
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

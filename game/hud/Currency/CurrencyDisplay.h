@@ -10,7 +10,7 @@
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Ui/Label.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // An animated counter: a new value counts up or down from the number on screen over a
 // time that grows with the size of the change, while the icon pulses and the number
@@ -66,4 +66,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

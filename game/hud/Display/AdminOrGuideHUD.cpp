@@ -12,17 +12,17 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Events::TowerSearchEventArgs;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::Settings::GameSettingChangedEventArgs;
+using Game::World::TowerSearchEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameSettingChangedEventArgs;
 
 void AdminOrGuideHUD::OnConstruct() {
-    _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
+    _settings = Resolver().Resolve<Game::Startup::IGameSettings>();
     // The tower subsystem registers the search; without it searching is never available.
-    _searchService = Resolver().TryResolve<Runtime::Tower::ITowerSearchService>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+    _searchService = Resolver().TryResolve<Game::Tower::ITowerSearchService>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     // Hooked once the scene has handed over the field and the button.
     if (auto* field = stackSearchField.Get()) {
         field->GetOnEndEdit().AddListener([this](const std::string&) {
@@ -42,7 +42,7 @@ std::vector<Platform::Bus::Subscription> AdminOrGuideHUD::SubscribeToEvents() {
     subscriptions.push_back(SubscribeAsync<GameSettingChangedEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>(),
         [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) {
+            if (message && message->ChangedSetting() == Game::Startup::GameSetting::GameViewMode) {
                 RefreshControls();
             }
             return Platform::Async::CompletedTask();
@@ -50,7 +50,7 @@ std::vector<Platform::Bus::Subscription> AdminOrGuideHUD::SubscribeToEvents() {
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->GameState() == Runtime::GameLoad::GameState::GameReady) RefreshControls();
+            if (message && message->GameState() == Game::Startup::GameState::GameReady) RefreshControls();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -90,7 +90,7 @@ void AdminOrGuideHUD::ShowResultCount(int hitCount) {
     }
     const auto& format = hitCount == 1 ? _localization->SingleTowerSearchResultCountLabel
                                        : _localization->ZeroOrMultipleTowerSearchResultCountLabel;
-    label->SetText(Runtime::Utils::CompositeFormat::Format(format.GetValue(), hitCount));
+    label->SetText(Base::Utils::CompositeFormat::Format(format.GetValue(), hitCount));
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -13,12 +13,12 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The tower search box for administrators and guides: shown while searching is
 // possible; the field sets the search on each change or at the end of editing, and the
 // label counts the hits.
-class AdminOrGuideHUD : public Runtime::Components::CompositeSubscriberComponent {
+class AdminOrGuideHUD : public Game::World::CompositeSubscriberComponent {
 public:
     bool triggerOnValueChange = false;
     std::vector<Platform::Engine::ObjectHandle<Platform::Engine::GameObject>> controls;
@@ -36,9 +36,9 @@ private:
     void Clear();
     void ShowResultCount(int hitCount);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
-    std::shared_ptr<Runtime::Tower::ITowerSearchService> _searchService;
-    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
+    std::shared_ptr<Game::Tower::ITowerSearchService> _searchService;
+    std::shared_ptr<const Game::UI::LocalizationDatabase> _localization;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -7,29 +7,29 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::Settings::GameSettingChangedEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameSettingChangedEventArgs;
 
-void FPSCounter::OnConstruct() { _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>(); }
+void FPSCounter::OnConstruct() { _settings = Resolver().Resolve<Game::Startup::IGameSettings>(); }
 
 std::vector<Platform::Bus::Subscription> FPSCounter::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
-            if (message) Place(message->GameState() == Runtime::GameLoad::GameState::GameReady);
+            if (message) Place(message->GameState() == Game::Startup::GameState::GameReady);
             RefreshVisibility();
             return Platform::Async::CompletedTask();
         }));
     subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-            [this](const Runtime::Auth::GameAuthStateChangeEventArgs&) { RefreshVisibility(); }));
+        Resolver().Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs&) { RefreshVisibility(); }));
     subscriptions.push_back(SubscribeAsync<GameSettingChangedEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>(),
         [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->ChangedSetting() == Runtime::Settings::GameSetting::ForceShowFPS) {
+            if (message && message->ChangedSetting() == Game::Startup::GameSetting::ForceShowFPS) {
                 RefreshVisibility();
             }
             return Platform::Async::CompletedTask();
@@ -44,7 +44,7 @@ void FPSCounter::Update() {
     _duration += Platform::Engine::Time::UnscaledDeltaTime();
     if (_duration < sampleDuration) return;
     if (auto* label = fpsLabel.Get()) {
-        label->SetText(Runtime::Utils::CompositeFormat::Format("{0:0} FPS", static_cast<float>(_frames) / _duration));
+        label->SetText(Base::Utils::CompositeFormat::Format("{0:0} FPS", static_cast<float>(_frames) / _duration));
     }
     _frames = 0;
     _duration = 0.0f;
@@ -61,4 +61,4 @@ void FPSCounter::Place(bool inGame) {
     if (auto* label = fpsLabel.Get()) label->SetAlignment(inGame ? inGameTextAlignment : preGameTextAlignment);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -13,22 +13,22 @@
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/ui/api/Models/RectTransformState.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The frame-rate counter, shown always, in testing mode or when forced by the setting;
 // it sits in one place before the game and another in it.
 //   inputs: every frame's unscaled time; game-state, sign-in and ForceShowFPS changes;
 //   state:  frames counted and seconds summed since the last reading;
 //   output: "{0:0} FPS" once per sample, the view's visibility and place.
-class FPSCounter : public Runtime::Components::CompositeSubscriberComponent {
+class FPSCounter : public Game::World::CompositeSubscriberComponent {
 public:
     bool isAlwaysActive = false;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> view;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> fpsLabel;
     float sampleDuration = 1.0f;
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> positionable;
-    Runtime::UI::RectTransformState preGamePosition;
-    Runtime::UI::RectTransformState inGamePosition;
+    Game::UI::RectTransformState preGamePosition;
+    Game::UI::RectTransformState inGamePosition;
     Platform::Ui::TextAnchor preGameTextAlignment = Platform::Ui::TextAnchor::UpperLeft;
     Platform::Ui::TextAnchor inGameTextAlignment = Platform::Ui::TextAnchor::UpperRight;
 
@@ -42,9 +42,9 @@ private:
     void RefreshVisibility();
     void Place(bool inGame);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
     int _frames = 0;
     float _duration = 0.0f;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -5,15 +5,15 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Settings::GameSettingChangedEventArgs;
-using Runtime::Settings::GameViewMode;
+using Game::Startup::GameSettingChangedEventArgs;
+using Game::Startup::GameViewMode;
 
 void GameViewModeUI::OnConstruct() {
-    _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _tooltip = Resolver().TryResolve<Runtime::UI::ITooltip>();
+    _settings = Resolver().Resolve<Game::Startup::IGameSettings>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
+    _tooltip = Resolver().TryResolve<Game::UI::ITooltip>();
     if (auto* listener = gameViewModeTooltipItem.Get()) {
         listener->Repaint(
             _tooltip, [this] { return TooltipText(_settings->GameViewMode()); }, false);
@@ -29,7 +29,7 @@ std::vector<Platform::Bus::Subscription> GameViewModeUI::SubscribeToEvents() {
     subscriptions.push_back(SubscribeAsync<GameSettingChangedEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>(),
         [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) SyncSwitch();
+            if (message && message->ChangedSetting() == Game::Startup::GameSetting::GameViewMode) SyncSwitch();
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
@@ -57,4 +57,4 @@ void GameViewModeUI::OnSwitchChanged(bool isOn) {
     if (_tooltip && listener && listener->IsMouseOVer()) _tooltip->SetContent(TooltipText(mode), false);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -12,16 +12,16 @@
 #include "game/ui/api/Forms/SwitchToggle.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The switch between the tower view and the roaming view, with a tooltip naming the
 // other view. The switch follows the setting; turning it asks the settings for the mode.
-class GameViewModeUI : public Runtime::Components::CompositeSubscriberComponent {
+class GameViewModeUI : public Game::World::CompositeSubscriberComponent {
 public:
-    Platform::Engine::ObjectHandle<Runtime::UI::SwitchToggle> viewSwitchToggle;
-    Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener> gameViewModeTooltipItem;
-    Runtime::Settings::GameViewMode viewToggleOnValue = Runtime::Settings::GameViewMode::Roaming;
-    Runtime::Settings::GameViewMode viewToggleOffValue = Runtime::Settings::GameViewMode::Tower;
+    Platform::Engine::ObjectHandle<Game::UI::SwitchToggle> viewSwitchToggle;
+    Platform::Engine::ObjectHandle<Game::UI::UITooltipListener> gameViewModeTooltipItem;
+    Game::Startup::GameViewMode viewToggleOnValue = Game::Startup::GameViewMode::Roaming;
+    Game::Startup::GameViewMode viewToggleOffValue = Game::Startup::GameViewMode::Tower;
 
 protected:
     void OnConstruct() override;
@@ -29,14 +29,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string TooltipText(Runtime::Settings::GameViewMode mode) const;
+    std::string TooltipText(Game::Startup::GameViewMode mode) const;
     void SyncSwitch();
     void OnSwitchChanged(bool isOn);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
-    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<Runtime::UI::ITooltip> _tooltip;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
+    std::shared_ptr<const Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::UI::ITooltip> _tooltip;
     Platform::Ui::UIEvent<bool>::ListenerId _switchListener = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -9,22 +9,22 @@
 #include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::Economy::PlayerCurrencyBalanceChangedEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
+using Game::Tower::TowerStatusChangedEventArgs;
 
 void HUDDisplay::OnConstruct() {
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     // Until the tower subsystem registers the own tower, it reads as one never built.
-    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
-    _economy = Resolver().Resolve<Runtime::Economy::IGameEconomyServiceCollection>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _gameConfig = Resolver().Resolve<Runtime::Config::GameConfig>();
-    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
-    _audio = Resolver().TryResolve<Runtime::Audio::IAudioManager>();
+    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
+    _economy = Resolver().Resolve<Game::Economy::IGameEconomyServiceCollection>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
+    _gameConfig = Resolver().Resolve<Game::Startup::GameConfig>();
+    _notifications = Resolver().Resolve<Game::UI::INotificationService>();
+    _audio = Resolver().TryResolve<Game::Audio::IAudioManager>();
     ComputeQuestsMeter();
     BindTooltips();
     if (auto* root = layoutRoot.Get()) Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
@@ -35,7 +35,7 @@ std::vector<Platform::Bus::Subscription> HUDDisplay::SubscribeToEvents() {
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
         [this](const TowerStatusChangedEventArgs& message) {
             if (message.Tower() != _playerTower.get()) return;
-            if (message.State() == Runtime::Tower::TowerState::Ready) OnOwnTowerReady();
+            if (message.State() == Game::Tower::TowerState::Ready) OnOwnTowerReady();
             ComputeQuestsMeter();
         }));
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
@@ -58,9 +58,9 @@ std::vector<Platform::Bus::Subscription> HUDDisplay::SubscribeToEvents() {
 }
 
 void HUDDisplay::BindTooltips() {
-    auto tooltip = Resolver().TryResolve<Runtime::UI::ITooltip>();
-    auto bind = [&](const std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>>& items,
-                    Runtime::UI::UITooltipListener::ContentResolver content) {
+    auto tooltip = Resolver().TryResolve<Game::UI::ITooltip>();
+    auto bind = [&](const std::vector<Platform::Engine::ObjectHandle<Game::UI::UITooltipListener>>& items,
+                    Game::UI::UITooltipListener::ContentResolver content) {
         for (const auto& item : items) {
             if (auto* listener = item.Get()) listener->Repaint(tooltip, content, false);
         }
@@ -71,7 +71,7 @@ void HUDDisplay::BindTooltips() {
     bind(diamondsTooltipItems, [this] { return DiamondsTooltipText(); });
 }
 
-std::string HUDDisplay::TooltipText(const Runtime::Localization::LocalizedText& text) const {
+std::string HUDDisplay::TooltipText(const Game::UI::LocalizedText& text) const {
     if (!_playerTower->DataContext()) return {};
     return text.GetValue();
 }
@@ -83,7 +83,7 @@ std::string HUDDisplay::DiamondsTooltipText() const {
 
 bool HUDDisplay::AnySchoolRuleHolds() const {
     const auto student = _stateContainer->CurrentStudent();
-    return Runtime::Config::AnySchoolShopCategoryGroupMet(_gameConfig->SchoolsShopCategoryConditions, student.get());
+    return Game::Startup::AnySchoolShopCategoryGroupMet(_gameConfig->SchoolsShopCategoryConditions, student.get());
 }
 
 void HUDDisplay::ComputeQuestsMeter() {
@@ -117,10 +117,10 @@ void HUDDisplay::OnOwnTowerReady() {
 }
 
 void HUDDisplay::OnGameReady() {
-    if (_playerTower->TowerState() == Runtime::Tower::TowerState::Ready &&
+    if (_playerTower->TowerState() == Game::Tower::TowerState::Ready &&
         _notifications->ShouldNotifyTowerStateChanges()) {
         _notifications->Success(_localization->LocalTowerIsReadyMsg.GetValue(),
-                                Runtime::Presentation::NotificationFlags::All, std::nullopt);
+                                Game::UI::NotificationFlags::All, std::nullopt);
     }
     const bool ruleHolds = AnySchoolRuleHolds();
     for (const auto& handle : schoolShopCategoryStudentObjects) {
@@ -137,4 +137,4 @@ void HUDDisplay::RepaintCurrencies() {
     _instantCurrencySet = false;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -23,7 +23,7 @@
 #include "game/hud/Currency/CurrencyDisplay.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The counters of the student's progress and money: completed standards, earned XP,
 // the currency counters and the daily quests meter with its lightning.
@@ -31,20 +31,20 @@ namespace Runtime::Hud {
 //   state:  the quests-meter value and whether the next balances jump into place;
 //   output: the texts, the counters, the lightning and the tower-ready notice.
 // The first balances after a load jump into place; later changes animate.
-class HUDDisplay : public Runtime::Components::CompositeSubscriberComponent {
+class HUDDisplay : public Game::World::CompositeSubscriberComponent {
 public:
     static constexpr const char* ThunderTrigger = "Thunder";
 
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> layoutRoot;
     std::vector<Platform::Engine::ObjectHandle<Platform::Ui::Label>> standardsCompletedTexts;
     std::vector<Platform::Engine::ObjectHandle<Platform::Ui::Label>> xpCompletedTexts;
-    std::map<Runtime::Economy::GameCurrencyType, std::shared_ptr<CurrencyDisplay>> currencyDisplays;
+    std::map<Game::Economy::GameCurrencyType, std::shared_ptr<CurrencyDisplay>> currencyDisplays;
     Platform::Engine::ObjectHandle<Platform::Engine::Animator> lightningStrikeAnimator;
-    std::shared_ptr<const Runtime::Audio::AudioClipConfig> lightingAudioClip;
-    std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>> standardsCompletedTooltipItems;
-    std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>> diamondsTooltipItems;
-    std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>> coinTooltipItems;
-    std::vector<Platform::Engine::ObjectHandle<Runtime::UI::UITooltipListener>> xpTooltipItems;
+    std::shared_ptr<const Game::Audio::AudioClipConfig> lightingAudioClip;
+    std::vector<Platform::Engine::ObjectHandle<Game::UI::UITooltipListener>> standardsCompletedTooltipItems;
+    std::vector<Platform::Engine::ObjectHandle<Game::UI::UITooltipListener>> diamondsTooltipItems;
+    std::vector<Platform::Engine::ObjectHandle<Game::UI::UITooltipListener>> coinTooltipItems;
+    std::vector<Platform::Engine::ObjectHandle<Game::UI::UITooltipListener>> xpTooltipItems;
     std::vector<Platform::Engine::ObjectHandle<Platform::Engine::GameObject>> schoolShopCategoryStudentObjects;
 
     int QuestsMeterValue() const { return _questsMeterValue; }
@@ -56,7 +56,7 @@ protected:
 
 private:
     void BindTooltips();
-    std::string TooltipText(const Runtime::Localization::LocalizedText& text) const;
+    std::string TooltipText(const Game::UI::LocalizedText& text) const;
     std::string DiamondsTooltipText() const;
     bool AnySchoolRuleHolds() const;
     void ComputeQuestsMeter();
@@ -64,16 +64,16 @@ private:
     void OnGameReady();
     void RepaintCurrencies();
 
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
-    std::shared_ptr<Runtime::Tower::IPlayerTower> _playerTower;
-    std::shared_ptr<Runtime::Economy::IGameEconomyServiceCollection> _economy;
-    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<const Runtime::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::Audio::IAudioManager> _audio;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
+    std::shared_ptr<Game::Economy::IGameEconomyServiceCollection> _economy;
+    std::shared_ptr<const Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<const Game::Startup::GameConfig> _gameConfig;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::Audio::IAudioManager> _audio;
 
     int _questsMeterValue = 0;
     bool _instantCurrencySet = true;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

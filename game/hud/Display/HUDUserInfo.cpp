@@ -17,17 +17,17 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
 using Platform::Tween::TweenManager;
-using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
-using Runtime::Events::AttributeChangeEventArgs;
-using Runtime::Events::RequestCharacterAttributeRefillEventArgs;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::Settings::GameSettingChangedEventArgs;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AttributeChangeEventArgs;
+using Game::World::RequestCharacterAttributeRefillEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameSettingChangedEventArgs;
+using Game::Tower::TowerStatusChangedEventArgs;
 
 namespace {
 
@@ -52,12 +52,12 @@ std::shared_ptr<Platform::Tween::Tween> TweenColor(Platform::Ui::Graphic* graphi
 }  // namespace
 
 void HUDUserInfo::OnConstruct() {
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
-    _staminaConfig = Resolver().Resolve<Runtime::World::StaminaNotificationConfig>();
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
+    _staminaConfig = Resolver().Resolve<Game::World::StaminaNotificationConfig>();
     // Later subsystems register the character and the own tower; until they do, the card
     // shows nothing for either.
-    _roamingPlayer = Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(Resolver());
-    _playerTower = Runtime::LocalPlayer::AbsentPlayerTower::ResolveFrom(Resolver());
+    _roamingPlayer = Game::World::AbsentRoamingPlayer::ResolveFrom(Resolver());
+    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
 
     for (auto* slider : {staminaSlider.Get(), gradeProgressSlider.Get()}) {
         if (!slider) continue;
@@ -107,7 +107,7 @@ std::vector<Platform::Bus::Subscription> HUDUserInfo::SubscribeToEvents() {
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
         [this](const TowerStatusChangedEventArgs& message) {
             if (message.Tower() != _playerTower.get()) return;
-            if (message.State() == Runtime::Tower::TowerState::Ready) RepaintGrade();
+            if (message.State() == Game::Tower::TowerState::Ready) RepaintGrade();
         }));
     return subscriptions;
 }
@@ -120,23 +120,23 @@ void HUDUserInfo::OnDestroy() {
     }
 }
 
-const Runtime::World::CharacterAttribute* HUDUserInfo::EnergyAttribute(
-    const Runtime::World::ICharacterAttributes*& owner) const {
+const Game::World::CharacterAttribute* HUDUserInfo::EnergyAttribute(
+    const Game::World::ICharacterAttributes*& owner) const {
     owner = nullptr;
-    const Runtime::World::CharacterAttribute* energy = nullptr;
+    const Game::World::CharacterAttribute* energy = nullptr;
     if (!_roamingPlayer->TryGetAttributes(owner) || !owner) return nullptr;
     if (!owner->TryGetEnergyAttribute(energy)) return nullptr;
     return energy;
 }
 
 void HUDUserInfo::Repaint() {
-    if (_stateContainer->GameState() != Runtime::GameLoad::GameState::GameReady) return;
+    if (_stateContainer->GameState() != Game::Startup::GameState::GameReady) return;
     RepaintEnergyBar();
     if (auto* picture = profilePic.Get()) picture->Repaint(_stateContainer->CurrentStudent());
 }
 
 void HUDUserInfo::RepaintEnergyBar() {
-    const Runtime::World::ICharacterAttributes* attributes = nullptr;
+    const Game::World::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     const float range = energy->MaxValue() - energy->MinValue();
@@ -154,7 +154,7 @@ void HUDUserInfo::RepaintEnergyBar() {
     }
     const int percent = static_cast<int>(std::nearbyint(normalized * 100.0f));
     if (auto* text = staminaText.Get()) {
-        text->SetText(Runtime::Utils::CompositeFormat::Format("{0} {1}%", EnergyAttributeName, percent));
+        text->SetText(Base::Utils::CompositeFormat::Format("{0} {1}%", EnergyAttributeName, percent));
     }
     // The button offers a refill while there is something to refill.
     if (auto* button = staminaRefillButton.Get())
@@ -163,7 +163,7 @@ void HUDUserInfo::RepaintEnergyBar() {
 }
 
 void HUDUserInfo::CheckFatigue() {
-    const Runtime::World::ICharacterAttributes* attributes = nullptr;
+    const Game::World::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     if (energy->Value() <= attributes->EnergyFatigueThreshold()) {
@@ -182,7 +182,7 @@ void HUDUserInfo::FlashError() {
 }
 
 void HUDUserInfo::StartFatiguedStateAnimation(float minDuration, float durationMultiplier, int loops) {
-    const Runtime::World::ICharacterAttributes* attributes = nullptr;
+    const Game::World::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     const float threshold = attributes->EnergyFatigueThreshold();
@@ -281,7 +281,7 @@ void HUDUserInfo::RepaintGrade() {
     const int earned = grade->XpDetails.Earned;
     const int max = grade->XpDetails.Max;
     if (auto* text = gradeProgressText.Get()) {
-        text->SetText(Runtime::Utils::CompositeFormat::Format("{0} / {1} XP", earned, max));
+        text->SetText(Base::Utils::CompositeFormat::Format("{0} / {1} XP", earned, max));
     }
     if (auto* slider = gradeProgressSlider.Get()) {
         if (_gradeTween) _gradeTween->Kill();
@@ -307,4 +307,4 @@ void HUDUserInfo::RequestRefill() {
         RequestCharacterAttributeRefillEventArgs(EnergyAttributeName, StaminaBarMcqTriggerInternalName));
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

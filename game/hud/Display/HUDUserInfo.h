@@ -22,7 +22,7 @@
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/ui/api/Images/UserProfileImage.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The player card: the energy bar with its refill buttons, the grade progress and the
 // low-energy warning.
@@ -32,11 +32,11 @@ namespace Runtime::Hud {
 //   output: the bar, texts and colours, and the refill request on either energy button.
 // The warning is stopped, running endlessly (fatigued) or flashing a fixed number of
 // loops (a refused ability), after which the fatigue check decides again.
-class HUDUserInfo : public Runtime::Components::CompositeSubscriberComponent {
+class HUDUserInfo : public Game::World::CompositeSubscriberComponent {
 public:
     static constexpr const char* StaminaBarMcqTriggerInternalName = "StaminaBar";
 
-    Platform::Engine::ObjectHandle<Runtime::UI::UserProfileImage> profilePic;
+    Platform::Engine::ObjectHandle<Game::UI::UserProfileImage> profilePic;
 
     Platform::Engine::ObjectHandle<Platform::Ui::Slider> staminaSlider;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> staminaText;
@@ -74,7 +74,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    const Runtime::World::CharacterAttribute* EnergyAttribute(const Runtime::World::ICharacterAttributes*& owner) const;
+    const Game::World::CharacterAttribute* EnergyAttribute(const Game::World::ICharacterAttributes*& owner) const;
     void Repaint();
     void RepaintEnergyBar();
     void CheckFatigue();
@@ -84,10 +84,10 @@ private:
     void RequestRefill();
     void KillWarningTweens();
 
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
-    std::shared_ptr<const Runtime::World::StaminaNotificationConfig> _staminaConfig;
-    std::shared_ptr<Runtime::World::IRoamingPlayer> _roamingPlayer;
-    std::shared_ptr<Runtime::Tower::IPlayerTower> _playerTower;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    std::shared_ptr<const Game::World::StaminaNotificationConfig> _staminaConfig;
+    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
 
     Platform::Engine::ObjectHandle<Platform::Ui::Image> _fillImage;
     Platform::Engine::ObjectHandle<Platform::Ui::Image> _backgroundImage;
@@ -100,4 +100,4 @@ private:
     int _warningLoops = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -28,7 +28,7 @@
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;
@@ -121,7 +121,7 @@ Platform::Ui::Slider* Bar(RectTransform& card, const char* name, Vector2 at, Vec
     RectTransform& bar = Placed(card, name, at, size);
     const float radius = size.y / 2.0f;
     Paint(bar, HudLooks::RoundedPanel(size, radius, Color::White()),
-          Runtime::World::StaminaNotificationConfig{}.DefaultColorBackground);
+          Game::World::StaminaNotificationConfig{}.DefaultColorBackground);
     RectTransform& fillRect = UIObjects::Create("Fill", bar);
     UIObjects::Stretch(fillRect);
     Paint(fillRect, HudLooks::RoundedPanel(size, radius, fill))->SetRaycastTarget(false);
@@ -165,9 +165,9 @@ Platform::Ui::Label* ProgressCounter(RectTransform& counters, const char* panelN
     return Text(label, HudLooks::LabelSize, TextAnchor::MiddleLeft);
 }
 
-Runtime::UI::UITooltipListener* Tooltip(RectTransform& counters, const char* path) {
+Game::UI::UITooltipListener* Tooltip(RectTransform& counters, const char* path) {
     Platform::Engine::Transform* found = counters.GetTransform().Find(path);
-    return found ? found->GetGameObject().AddComponent<Runtime::UI::UITooltipListener>() : nullptr;
+    return found ? found->GetGameObject().AddComponent<Game::UI::UITooltipListener>() : nullptr;
 }
 
 void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
@@ -179,11 +179,11 @@ void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
     auto* display = root.AddComponent<HUDDisplay>();
     display->layoutRoot = &counters;
     display->currencyDisplays = {
-        {Runtime::Economy::GameCurrencyType::Coin,
+        {Game::Economy::GameCurrencyType::Coin,
          Counter(counters, "Coins", {0.0f, 0.0f}, HudLooks::Circle(HudLooks::Coin))},
-        {Runtime::Economy::GameCurrencyType::Diamond,
+        {Game::Economy::GameCurrencyType::Diamond,
          Counter(counters, "Diamonds", {PillSize.x + Gap, 0.0f}, HudLooks::DiamondShape(HudLooks::Diamond))},
-        {Runtime::Economy::GameCurrencyType::PetFood,
+        {Game::Economy::GameCurrencyType::PetFood,
          Counter(counters, "PetFood", {(PillSize.x + Gap) * 2.0f, 0.0f}, HudLooks::Circle(HudLooks::PetFood))}};
     display->standardsCompletedTexts = {ProgressCounter(counters, "StandardsPanel", "StandardsCompleted",
                                                         {PillSize.x + Gap, secondRow}, HudLooks::Standards, "★")};
@@ -279,7 +279,7 @@ void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
     const float belowCard = Margin + CardSize.y + Gap;
     RectTransform& switchRect = Corner(rect, "ViewSwitch", {0.0f, 1.0f}, {Margin, belowCard}, {112.0f, 52.0f});
     auto* switchImage = Paint(switchRect, HudLooks::RoundedPanel({112.0f, 52.0f}, 26.0f, Color::White()));
-    auto* toggle = switchRect.GetGameObject().AddComponent<Runtime::UI::SwitchToggle>();
+    auto* toggle = switchRect.GetGameObject().AddComponent<Game::UI::SwitchToggle>();
     toggle->targetImage = switchImage;
     toggle->useIcon = false;
     toggle->onColor = HudLooks::RoamingView;
@@ -292,7 +292,7 @@ void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
     }
     auto* view = root.AddComponent<GameViewModeUI>();
     view->viewSwitchToggle = toggle;
-    view->gameViewModeTooltipItem = switchRect.GetGameObject().AddComponent<Runtime::UI::UITooltipListener>();
+    view->gameViewModeTooltipItem = switchRect.GetGameObject().AddComponent<Game::UI::UITooltipListener>();
 
     // The tower search for administrators and guides, under the switch.
     const Vector2 searchSize{CardSize.x, 100.0f};
@@ -400,4 +400,4 @@ Platform::Engine::GameObject& HudContent::BuildMobileHud(RectTransform& canvas) 
     return layer;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -7,7 +7,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The standing HUD's share of the UI scene, as an editor would have laid it out: the
 // counters with the coin gain effect, the player card, the view switch, the search box,
@@ -24,4 +24,4 @@ public:
     static Platform::Engine::GameObject& BuildMobileHud(Platform::Ui::RectTransform& canvas);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

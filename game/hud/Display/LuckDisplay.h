@@ -6,11 +6,11 @@
 #include "game/world/api/Components/CharacterAttributeListener.h"
 #include "game/hud/Currency/CurrencyDisplay.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The local character's luck as a counter: set at once when the game is ready, animated
 // on every later change.
-class LuckDisplay : public Runtime::Components::CharacterAttributeListener {
+class LuckDisplay : public Game::World::CharacterAttributeListener {
 public:
     static constexpr const char* LuckAttributeName = "Luck";
 
@@ -19,10 +19,10 @@ public:
 protected:
     std::string AttributeName() const override { return LuckAttributeName; }
     void PostInitialization() override;
-    void OnAttributeUpdated(const Runtime::World::CharacterAttribute& attribute) override;
+    void OnAttributeUpdated(const Game::World::CharacterAttribute& attribute) override;
 
 private:
-    void Show(const Runtime::World::CharacterAttribute& attribute, bool instant);
+    void Show(const Game::World::CharacterAttribute& attribute, bool instant);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,7 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // What shows a button's badge: objects to activate and behaviours to enable. Empty or
 // destroyed entries are skipped.
@@ -24,4 +24,4 @@ struct BadgeElements {
     }
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

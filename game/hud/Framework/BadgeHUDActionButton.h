@@ -4,11 +4,11 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/hud/Framework/BadgeElements.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // A HUD button with a badge, hidden when the button is constructed; a feature's button
 // shows it when it has news.
-class BadgeHUDActionButton : public Runtime::Components::CompositeSubscriberComponent,
+class BadgeHUDActionButton : public Game::World::CompositeSubscriberComponent,
                              public Platform::Ui::IPointerClickHandler {
 public:
     // Content.
@@ -18,4 +18,4 @@ protected:
     void OnConstruct() override { badgeElements.SetVisible(false); }
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

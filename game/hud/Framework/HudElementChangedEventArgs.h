@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 class HudSectionElement;
 
@@ -18,4 +18,4 @@ private:
     bool _isRegisterEvent;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

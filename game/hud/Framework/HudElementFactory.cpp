@@ -4,7 +4,7 @@
 
 #include "game/hud/Framework/HudSection.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 namespace {
 
@@ -56,4 +56,4 @@ void HudElementFactory::Refresh() {
     }
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -8,7 +8,7 @@
 #include "game/hud/Framework/HudElementChangedEventArgs.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The one factory of the HUD: every change of its sets offers every element to every
 // section and announces element changes.
@@ -30,4 +30,4 @@ private:
     std::vector<HudSection*> _sections;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void HudElementGroupsService::RegisterElement(ITogglableHudElement& element) {
     auto& members = _groups[element.Group()];
@@ -49,4 +49,4 @@ std::size_t HudElementGroupsService::GroupSize(const std::string& group) const {
     return found == _groups.end() ? 0 : found->second.size();
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,7 +6,7 @@
 
 #include "game/hud/Framework/IHudElementGroupsService.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Groups by name, each the elements registered under it in registration order, and the
 // handlers asked before any element of a group they handle is shown or hidden.
@@ -26,4 +26,4 @@ private:
     std::vector<IHudGroupCustomVisibilityHandler*> _handlers;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

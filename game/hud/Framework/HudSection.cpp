@@ -5,7 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void HudSection::Construct(Platform::Di::IObjectResolver& resolver) {
     if (_hudElementFactory) return;
@@ -63,4 +63,4 @@ void HudSection::SortElements() {
     for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

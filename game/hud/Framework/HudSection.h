@@ -11,7 +11,7 @@
 #include "game/hud/Framework/HudSectionType.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // One screen region of the HUD: it takes the elements of its type, makes them children
 // of sectionTransform and orders them by OrderInSection (ties in the order taken).
@@ -45,4 +45,4 @@ private:
     bool _dirty = false;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

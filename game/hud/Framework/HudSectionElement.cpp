@@ -1,6 +1,6 @@
 #include "game/hud/Framework/HudSectionElement.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void HudSectionElement::OnConstruct() { _hudElementFactory = Resolver().Resolve<IHudElementFactory>(); }
 
@@ -21,4 +21,4 @@ void HudSectionElement::OnDestroy() {
     CompositeSubscriberComponent::OnDestroy();
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -8,11 +8,11 @@
 #include "game/hud/Framework/HudSectionType.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // An element that places itself into the HUD section of its type, at OrderInSection.
 // It registers on its first frame update while enabled and unregisters when disabled.
-class HudSectionElement : public Runtime::Components::CompositeSubscriberComponent {
+class HudSectionElement : public Game::World::CompositeSubscriberComponent {
 public:
     // Content.
     HudSectionType HudSection = HudSectionType::TopRightActionButtons;
@@ -33,4 +33,4 @@ private:
     bool _registered = false;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

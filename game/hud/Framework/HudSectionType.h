@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The fixed screen regions of the HUD.
 enum class HudSectionType {
@@ -11,4 +11,4 @@ enum class HudSectionType {
     ButtonMenu = 4,
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

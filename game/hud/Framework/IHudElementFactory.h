@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 class HudSection;
 class HudSectionElement;
@@ -18,4 +18,4 @@ public:
     virtual void ForgetElement(HudSectionElement& element) = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

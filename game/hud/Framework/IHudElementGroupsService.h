@@ -5,7 +5,7 @@
 #include "game/hud/Framework/IHudGroupCustomVisibilityHandler.h"
 #include "game/hud/Framework/ITogglableHudElement.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Named groups of HUD elements that features show and hide together.
 class IHudElementGroupsService {
@@ -19,4 +19,4 @@ public:
     virtual bool CanToggleElement(const ITogglableHudElement* element, bool visible) = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

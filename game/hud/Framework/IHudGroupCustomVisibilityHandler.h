@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // May veto showing or hiding the groups it handles (a running world event keeps some
 // groups hidden).
@@ -13,4 +13,4 @@ public:
     virtual bool ShouldHandleGroup(const std::string& group) = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // A HUD element shown and hidden with the others of its group.
 class ITogglableHudElement {
@@ -13,4 +13,4 @@ public:
     virtual void SetVisible(bool visible) = 0;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,7 +6,7 @@
 
 #include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void TogglableHudElement::OnConstruct() {
     _groups = Resolver().Resolve<IHudElementGroupsService>();
@@ -29,8 +29,8 @@ bool TogglableHudElement::IsVisible() const {
 void TogglableHudElement::SetVisible(bool visible) {
     if (!_groups || !_groups->CanToggleElement(this, visible)) return;
     if (Platform::Ui::CanvasGroup* alphaGroup = canvasGroup.Get()) {
-        Runtime::UI::CanvasGroupExtensions::SetVisible(*alphaGroup, visible);
+        Game::UI::CanvasGroupExtensions::SetVisible(*alphaGroup, visible);
     }
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -8,11 +8,11 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/hud/Framework/IHudElementGroupsService.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // A HUD element in a named group: shown and hidden through its alpha group, from its
 // construction until it is destroyed.
-class TogglableHudElement : public Runtime::Components::CompositeSubscriberComponent, public ITogglableHudElement {
+class TogglableHudElement : public Game::World::CompositeSubscriberComponent, public ITogglableHudElement {
 public:
     // Content.
     std::string group;
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<IHudElementGroupsService> _groups;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

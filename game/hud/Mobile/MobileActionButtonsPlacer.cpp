@@ -6,7 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Engine::Vector3;
 
@@ -57,4 +57,4 @@ std::vector<MobileActionButtonsPlacer::PreviewShape> MobileActionButtonsPlacer::
     return shapes;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -11,7 +11,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/RectTransform.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Lays the three action buttons of the mobile HUD out on a circle around a centre, a
 // third of a turn apart. A layout tool: whoever edits the scene runs it, the game never
@@ -52,4 +52,4 @@ private:
     std::optional<Platform::Engine::Vector3> PlaceOf(std::size_t index) const;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

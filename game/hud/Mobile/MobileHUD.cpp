@@ -4,10 +4,10 @@
 #include "game/input/api/MobileInputStateChangedEventArgs.h"
 #include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Input::MobileInputState;
-using Runtime::Input::MobileInputStateChangedEventArgs;
+using Game::Input::MobileInputState;
+using Game::Input::MobileInputStateChangedEventArgs;
 
 void MobileHUD::Awake() {
     SubscriberComponentWithSettings::Awake();
@@ -24,14 +24,14 @@ std::vector<Platform::Bus::Subscription> MobileHUD::SubscribeToEvents() {
     subscriptions.push_back(
         Resolver().Resolve<Platform::Bus::ISubscriber<MobileInputStateChangedEventArgs>>()->Subscribe(
             [this](const MobileInputStateChangedEventArgs& message) {
-                SetVisible(Runtime::Input::HasFlag(message.State(), MobileInputState::Visible));
+                SetVisible(Game::Input::HasFlag(message.State(), MobileInputState::Visible));
             }));
     return subscriptions;
 }
 
 void MobileHUD::SetVisible(bool visible) {
     if (Platform::Ui::CanvasGroup* group = canvasGroup.Get())
-        Runtime::UI::CanvasGroupExtensions::SetVisible(*group, visible);
+        Game::UI::CanvasGroupExtensions::SetVisible(*group, visible);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,13 +6,13 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The layer of on-screen controls over the HUD: shown exactly while the input manager
 // says the on-screen controls are visible (a touch platform, or the setting that enables
 // them elsewhere, in the roaming view and not paused), hidden otherwise. It starts hidden
 // and stays so until the manager's next word, so a desktop run never shows it.
-class MobileHUD : public Runtime::Settings::SubscriberComponentWithSettings {
+class MobileHUD : public Game::Startup::SubscriberComponentWithSettings {
 public:
     // Content: the alpha group of the whole layer.
     Platform::Engine::ObjectHandle<Platform::Ui::CanvasGroup> canvasGroup;
@@ -26,4 +26,4 @@ private:
     void SetVisible(bool visible);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

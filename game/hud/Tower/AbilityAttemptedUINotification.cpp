@@ -5,14 +5,14 @@
 #include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
 
 AbilityAttemptedUINotification::AbilityAttemptedUINotification(Platform::Di::IObjectResolver& resolver)
-    : _notificationService(resolver.Resolve<Runtime::Presentation::INotificationService>()),
-      _localizationDatabase(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _roamingPlayer(Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(resolver)) {
+    : _notificationService(resolver.Resolve<Game::UI::INotificationService>()),
+      _localizationDatabase(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _roamingPlayer(Game::World::AbsentRoamingPlayer::ResolveFrom(resolver)) {
     _subscription = resolver.Resolve<Platform::Bus::ISubscriber<AbilityStartAttributeBlockedEventArgs>>()->Subscribe(
         [this](const AbilityStartAttributeBlockedEventArgs& message) { OnAbilityBlocked(message); });
 }
@@ -26,9 +26,9 @@ void AbilityAttemptedUINotification::OnAbilityBlocked(const AbilityStartAttribut
     }
     if (!_roamingPlayer->IsLocalPlayer(message.Owner())) return;
     _notificationService->Error(
-        Runtime::Utils::CompositeFormat::Format(_localizationDatabase->NotEnoughCharacterAttribute.GetValue(),
+        Base::Utils::CompositeFormat::Format(_localizationDatabase->NotEnoughCharacterAttribute.GetValue(),
                                                 message.AttributeName()),
-        Runtime::Presentation::NotificationFlags::All, ErrorDuration);
+        Game::UI::NotificationFlags::All, ErrorDuration);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

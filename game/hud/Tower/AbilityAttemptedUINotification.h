@@ -10,7 +10,7 @@
 #include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // An error toast when the local character cannot use an ability for lack of an
 // attribute. A blocked-ability message without an ability is a publisher's mistake: it
@@ -27,13 +27,13 @@ public:
     }
     void Dispose() override;
 
-    void OnAbilityBlocked(const Runtime::Events::AbilityStartAttributeBlockedEventArgs& message);
+    void OnAbilityBlocked(const Game::World::AbilityStartAttributeBlockedEventArgs& message);
 
 private:
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notificationService;
-    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localizationDatabase;
-    std::shared_ptr<Runtime::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<Game::UI::INotificationService> _notificationService;
+    std::shared_ptr<const Game::UI::LocalizationDatabase> _localizationDatabase;
+    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
     Platform::Bus::Subscription _subscription;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

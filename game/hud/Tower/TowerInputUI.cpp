@@ -4,14 +4,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/EventTrigger.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void TowerInputUI::Construct(Platform::Di::IObjectResolver& resolver) {
     // The tower subsystem registers the controller; until it does the arrows turn nothing.
-    Construct(resolver.TryResolve<Runtime::Tower::ITowerInputController>());
+    Construct(resolver.TryResolve<Game::Tower::ITowerInputController>());
 }
 
-void TowerInputUI::Construct(std::shared_ptr<Runtime::Tower::ITowerInputController> controller) {
+void TowerInputUI::Construct(std::shared_ptr<Game::Tower::ITowerInputController> controller) {
     _controller = std::move(controller);
     if (_wired) return;
     _wired = true;
@@ -55,4 +55,4 @@ void TowerInputUI::Release() {
     _controller->SetVerticalInput(0);
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -9,7 +9,7 @@
 #include "Platform/Ui/Selectable.h"
 #include "game/tower/api/ITowerInputController.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Four on-screen arrows that turn and tilt the tower while held. A held arrow is
 // released when its pointer goes up, when the arrows are disabled and when the
@@ -23,7 +23,7 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Selectable> negativeVerticalButton;
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
-    void Construct(std::shared_ptr<Runtime::Tower::ITowerInputController> controller);
+    void Construct(std::shared_ptr<Game::Tower::ITowerInputController> controller);
 
 protected:
     void OnEnable() override;
@@ -33,9 +33,9 @@ private:
     void Wire(Platform::Ui::Selectable* button, bool horizontal, int value);
     void Release();
 
-    std::shared_ptr<Runtime::Tower::ITowerInputController> _controller;
+    std::shared_ptr<Game::Tower::ITowerInputController> _controller;
     Platform::Engine::EventConnection _focusConnection;
     bool _wired = false;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

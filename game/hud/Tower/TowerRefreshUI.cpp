@@ -4,19 +4,19 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Tower::TowerRefreshSource;
-using Runtime::Tower::TowerRefreshState;
-using Runtime::Tower::TowerRefreshStateChangedEventArgs;
+using Game::Tower::TowerRefreshSource;
+using Game::Tower::TowerRefreshState;
+using Game::Tower::TowerRefreshStateChangedEventArgs;
 
 void TowerRefreshUI::OnConstruct() {
     // A scene without the loading popup still tells the user, by the notice.
-    _loadingPopup = Resolver().TryResolve<Runtime::UI::ILoadingPopup>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
-    _stateContainer = Resolver().Resolve<Runtime::GameLoad::IStateContainer>();
-    _notifications = Resolver().Resolve<Runtime::Presentation::INotificationService>();
-    _urlService = Resolver().Resolve<Runtime::Lifecycle::IApplicationUrlService>();
+    _loadingPopup = Resolver().TryResolve<Game::UI::ILoadingPopup>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
+    _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
+    _notifications = Resolver().Resolve<Game::UI::INotificationService>();
+    _urlService = Resolver().Resolve<Game::Startup::IApplicationUrlService>();
 }
 
 std::vector<Platform::Bus::Subscription> TowerRefreshUI::SubscribeToEvents() {
@@ -53,13 +53,13 @@ void TowerRefreshUI::OnRefreshStateChanged(const TowerRefreshStateChangedEventAr
 void TowerRefreshUI::NotifyRefreshing() {
     if (!_notifications->ShouldNotifyTowerStateChanges()) return;
     const auto student = _stateContainer->CurrentStudent();
-    Runtime::Presentation::NotificationMessage notification;
-    notification.Type = Runtime::Presentation::NotificationType::Info;
-    notification.Flags = Runtime::Presentation::NotificationFlags::All;
+    Game::UI::NotificationMessage notification;
+    notification.Type = Game::UI::NotificationType::Info;
+    notification.Flags = Game::UI::NotificationFlags::All;
     notification.Lifetime = NotificationLifetime;
-    notification.Text = Runtime::Utils::CompositeFormat::Format(
+    notification.Text = Base::Utils::CompositeFormat::Format(
         _localization->RefreshingTowerNotificationMessage.GetValue(), student ? student->GetFullName() : std::string());
     _notifications->Notify(std::move(notification));
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -12,7 +12,7 @@
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Tells the user that the own tower is being refreshed: a loading popup when the refresh
 // follows a return from a link the user opened (the tower may change under them), a
@@ -20,7 +20,7 @@ namespace Runtime::Hud {
 //   inputs: refresh state changes;
 //   state:  the loading-popup operation it opened, if any (a later one replaces it);
 //   output: the popup shown and dismissed, the notice.
-class TowerRefreshUI : public Runtime::Components::CompositeSubscriberComponent {
+class TowerRefreshUI : public Game::World::CompositeSubscriberComponent {
 public:
     static constexpr float NotificationLifetime = 5.0f;
 
@@ -31,15 +31,15 @@ protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
 private:
-    void OnRefreshStateChanged(const Runtime::Tower::TowerRefreshStateChangedEventArgs& message);
+    void OnRefreshStateChanged(const Game::Tower::TowerRefreshStateChangedEventArgs& message);
     void NotifyRefreshing();
 
-    std::shared_ptr<Runtime::UI::ILoadingPopup> _loadingPopup;
-    std::shared_ptr<const Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _urlService;
+    std::shared_ptr<Game::UI::ILoadingPopup> _loadingPopup;
+    std::shared_ptr<const Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::Startup::IApplicationUrlService> _urlService;
     std::string _loadingOperationId;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -1,6 +1,6 @@
 #include "game/hud/api/NotificationTypeDescriptor.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 NotificationTypeDescriptor NotificationTypeDescriptor::Neutral() {
     NotificationTypeDescriptor look;
@@ -9,4 +9,4 @@ NotificationTypeDescriptor NotificationTypeDescriptor::Neutral() {
     return look;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,12 +6,12 @@
 #include "Platform/Ui/Sprite.h"
 #include "game/ui/api/NotificationType.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The look of one kind of toast: its background picture and colour, its text colour and
 // how long it stays when the message names no lifetime.
 struct NotificationTypeDescriptor {
-    Runtime::Presentation::NotificationType Type = Runtime::Presentation::NotificationType::Success;
+    Game::UI::NotificationType Type = Game::UI::NotificationType::Success;
     std::shared_ptr<Platform::Ui::Sprite> Background;
     Platform::Engine::Color BackgroundColor = Platform::Engine::Color::White();
     Platform::Engine::Color TextColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -22,4 +22,4 @@ struct NotificationTypeDescriptor {
     static NotificationTypeDescriptor Neutral();
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

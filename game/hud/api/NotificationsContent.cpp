@@ -12,7 +12,7 @@
 #include "game/hud/api/UINotificationItemTemplate.h"
 #include "game/hud/api/UINotificationService.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 namespace {
 
@@ -95,4 +95,4 @@ UINotificationService& NotificationsContent::BuildNotifications(Platform::Ui::Re
     return service;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

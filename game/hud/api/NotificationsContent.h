@@ -4,7 +4,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 class UINotificationItemTemplate;
 class UINotificationService;
@@ -21,4 +21,4 @@ public:
     static UINotificationService& BuildNotifications(Platform::Ui::RectTransform& canvas);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

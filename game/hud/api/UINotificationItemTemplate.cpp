@@ -10,14 +10,14 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TweenManager.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Engine::ObjectHandle;
-using Runtime::Presentation::NotificationFlags;
-using Runtime::Presentation::NotificationMessage;
+using Game::UI::NotificationFlags;
+using Game::UI::NotificationMessage;
 
 UINotificationItemTemplate::~UINotificationItemTemplate() {
     if (_lifetimeSource) _lifetimeSource->Cancel();
@@ -150,4 +150,4 @@ Task<void> UINotificationItemTemplate::FadeAsync(bool visible, CancellationToken
     }
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -15,7 +15,7 @@
 #include "game/hud/api/UINotificationsConfig.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // One toast on screen, pooled by the notification service. Painting it starts its
 // lifetime: fade in, wait the message's lifetime in scaled game time, and, when the
@@ -26,7 +26,7 @@ namespace Runtime::Hud {
 //   output: the painted widgets, the alpha of the group and OnDismissed.
 // A toast hidden with its container goes on counting down, so it still closes and its
 // slot comes free; only the service's release and the object's destruction stop it.
-class UINotificationItemTemplate : public Runtime::UI::UIComponent, public Platform::Di::IInjectable {
+class UINotificationItemTemplate : public Game::UI::UIComponent, public Platform::Di::IInjectable {
 public:
     // Content.
     Platform::Engine::ObjectHandle<Platform::Ui::Image> background;
@@ -44,11 +44,11 @@ public:
     void Construct(Platform::Di::IObjectResolver& resolver) override;
     void Construct(std::shared_ptr<const UINotificationsConfig> notificationsConfig);
 
-    const Runtime::Presentation::NotificationMessage& DataContext() const { return _dataContext; }
+    const Game::UI::NotificationMessage& DataContext() const { return _dataContext; }
 
     // Paints the message (a type without a look of its own gets the neutral look), then
     // restarts the lifetime.
-    void Repaint(Runtime::Presentation::NotificationMessage message);
+    void Repaint(Game::UI::NotificationMessage message);
     void ExtendLifetime();
     // Raises OnDismissed at once, without a fade.
     void Dismiss();
@@ -67,12 +67,12 @@ private:
         Platform::Async::CancellationToken cancellation);
     // One tween of the group's alpha, awaited; a cancellation kills the tween.
     Platform::Async::Task<void> FadeAsync(bool visible, Platform::Async::CancellationToken cancellation);
-    void Paint(const Runtime::Presentation::NotificationMessage& message);
+    void Paint(const Game::UI::NotificationMessage& message);
     Platform::Async::CancellationToken CurrentLifetimeToken() const;
 
-    Runtime::Presentation::NotificationMessage _dataContext;
+    Game::UI::NotificationMessage _dataContext;
     std::shared_ptr<const UINotificationsConfig> _config;
     std::unique_ptr<Platform::Async::CancellationTokenSource> _lifetimeSource;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -11,11 +11,11 @@
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
-using Runtime::Presentation::NotificationFlags;
-using Runtime::Presentation::NotificationMessage;
-using Runtime::Presentation::NotificationType;
+using Game::UI::NotificationFlags;
+using Game::UI::NotificationMessage;
+using Game::UI::NotificationType;
 
 UINotificationService::UINotificationService() : _pool(MakePool()) {}
 
@@ -23,11 +23,11 @@ UINotificationService::~UINotificationService() = default;
 
 void UINotificationService::OnConstruct() {
     _config = Resolver().Resolve<UINotificationsConfig>();
-    _settings = Resolver().Resolve<Runtime::Settings::IGameSettings>();
+    _settings = Resolver().Resolve<Game::Startup::IGameSettings>();
 }
 
 std::vector<Platform::Bus::Subscription> UINotificationService::SubscribeToEvents() {
-    using Message = Runtime::GameLoad::GameLoadStateChangeEventArgs;
+    using Message = Game::Startup::GameLoadStateChangeEventArgs;
     auto subscriber = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Message>>();
     std::vector<Platform::Bus::Subscription> subscriptions;
     // Only recorded: toasts already shown stay in the container they were put in.
@@ -52,33 +52,33 @@ void UINotificationService::OnDestroy() {
     CompositeSubscriberComponent::OnDestroy();
 }
 
-Runtime::Ids::Guid UINotificationService::Info(std::string message, NotificationFlags flags,
+Base::Ids::Guid UINotificationService::Info(std::string message, NotificationFlags flags,
                                                std::optional<float> lifetime) {
     return Raise(NotificationType::Info, std::move(message), flags, lifetime);
 }
-Runtime::Ids::Guid UINotificationService::Warning(std::string message, NotificationFlags flags,
+Base::Ids::Guid UINotificationService::Warning(std::string message, NotificationFlags flags,
                                                   std::optional<float> lifetime) {
     return Raise(NotificationType::Warning, std::move(message), flags, lifetime);
 }
-Runtime::Ids::Guid UINotificationService::Error(std::string message, NotificationFlags flags,
+Base::Ids::Guid UINotificationService::Error(std::string message, NotificationFlags flags,
                                                 std::optional<float> lifetime) {
     return Raise(NotificationType::Error, std::move(message), flags, lifetime);
 }
-Runtime::Ids::Guid UINotificationService::Success(std::string message, NotificationFlags flags,
+Base::Ids::Guid UINotificationService::Success(std::string message, NotificationFlags flags,
                                                   std::optional<float> lifetime) {
     return Raise(NotificationType::Success, std::move(message), flags, lifetime);
 }
 
 bool UINotificationService::ShouldNotifyTowerStateChanges() const { return _settings && _settings->TestingMode(); }
 
-Runtime::Ids::Guid UINotificationService::Raise(NotificationType type, std::string message, NotificationFlags flags,
+Base::Ids::Guid UINotificationService::Raise(NotificationType type, std::string message, NotificationFlags flags,
                                                 std::optional<float> lifetime) {
     NotificationMessage notification;
     notification.Type = type;
     notification.Text = std::move(message);
     notification.Flags = flags;
     notification.Lifetime = lifetime;
-    const Runtime::Ids::Guid id = notification.Id;
+    const Base::Ids::Guid id = notification.Id;
     Notify(std::move(notification));
     return id;
 }
@@ -135,7 +135,7 @@ void UINotificationService::ProcessNextMessage() {
 }
 
 std::unique_ptr<UINotificationService::Pool> UINotificationService::MakePool() {
-    Runtime::Pools::ObjectPoolSettings settings;
+    Base::Pools::ObjectPoolSettings settings;
     settings.CollectionCheck = true;
     settings.DefaultCapacity = 10;
     settings.MaxSize = 10000;
@@ -212,7 +212,7 @@ void UINotificationService::DropDestroyedItems() {
 
 Platform::Ui::RectTransform* UINotificationService::CurrentContainer() const {
     Platform::Ui::RectTransform* container =
-        _lastGameState == Runtime::GameLoad::GameState::GameReady ? inGameContainer.Get() : preGameContainer.Get();
+        _lastGameState == Game::Startup::GameState::GameReady ? inGameContainer.Get() : preGameContainer.Get();
     return container ? container : GetComponent<Platform::Ui::RectTransform>();
 }
 
@@ -231,4 +231,4 @@ std::vector<UINotificationItemTemplate*> UINotificationService::VisibleItems() c
     return visible;
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

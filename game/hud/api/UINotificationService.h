@@ -16,7 +16,7 @@
 #include "game/hud/api/UINotificationItemTemplate.h"
 #include "game/hud/api/UINotificationsConfig.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The one notification service: a first-in first-out queue of messages shown in pooled
 // toasts, under the pre-game container until the game is ready and under the in-game
@@ -27,8 +27,8 @@ namespace Runtime::Hud {
 //           game-state announcements;
 //   state:  the queue, the pool, the toast shown last and the last game state seen;
 //   output: toasts out of the pool, painted, in their container.
-class UINotificationService : public Runtime::Components::CompositeSubscriberComponent,
-                              public Runtime::Presentation::INotificationService {
+class UINotificationService : public Game::World::CompositeSubscriberComponent,
+                              public Game::UI::INotificationService {
 public:
     // Builds one fresh toast tree, inactive, under the given rectangle; the service
     // injects it and subscribes to it.
@@ -46,14 +46,14 @@ public:
     UINotificationService();
     ~UINotificationService() override;
 
-    void Notify(Runtime::Presentation::NotificationMessage message) override;
-    Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
+    void Notify(Game::UI::NotificationMessage message) override;
+    Base::Ids::Guid Info(std::string message, Game::UI::NotificationFlags flags,
                             std::optional<float> lifetime) override;
-    Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Warning(std::string message, Game::UI::NotificationFlags flags,
                                std::optional<float> lifetime) override;
-    Runtime::Ids::Guid Error(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Error(std::string message, Game::UI::NotificationFlags flags,
                              std::optional<float> lifetime) override;
-    Runtime::Ids::Guid Success(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Success(std::string message, Game::UI::NotificationFlags flags,
                                std::optional<float> lifetime) override;
     bool ShouldNotifyTowerStateChanges() const override;
 
@@ -61,7 +61,7 @@ public:
     // messages still waiting.
     std::vector<UINotificationItemTemplate*> VisibleItems() const;
     std::size_t QueuedCount() const { return _queue.size(); }
-    Runtime::GameLoad::GameState LastGameState() const { return _lastGameState; }
+    Game::Startup::GameState LastGameState() const { return _lastGameState; }
 
 protected:
     void OnConstruct() override;
@@ -69,11 +69,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Pool = Runtime::Pools::ExtendedObjectPool<UINotificationItemTemplate*>;
+    using Pool = Base::Pools::ExtendedObjectPool<UINotificationItemTemplate*>;
 
-    Runtime::Ids::Guid Raise(Runtime::Presentation::NotificationType type, std::string message,
-                             Runtime::Presentation::NotificationFlags flags, std::optional<float> lifetime);
-    void Enqueue(Runtime::Presentation::NotificationMessage message);
+    Base::Ids::Guid Raise(Game::UI::NotificationType type, std::string message,
+                             Game::UI::NotificationFlags flags, std::optional<float> lifetime);
+    void Enqueue(Game::UI::NotificationMessage message);
     void ProcessNextMessage();
     std::unique_ptr<Pool> MakePool();
     UINotificationItemTemplate* CreateItem();
@@ -88,14 +88,14 @@ private:
     Platform::Ui::RectTransform* CurrentContainer() const;
     void RebuildLayouts() const;
 
-    std::deque<Runtime::Presentation::NotificationMessage> _queue;
+    std::deque<Game::UI::NotificationMessage> _queue;
     std::unique_ptr<Pool> _pool;
     std::unordered_map<UINotificationItemTemplate*, Platform::Engine::ObjectHandle<UINotificationItemTemplate>> _items;
     Platform::Engine::ObjectHandle<UINotificationItemTemplate> _currentItem;
     std::shared_ptr<const UINotificationsConfig> _config;
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
-    Runtime::GameLoad::GameState _lastGameState = Runtime::GameLoad::GameState::UpdateCheck;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
+    Game::Startup::GameState _lastGameState = Game::Startup::GameState::UpdateCheck;
     bool _tearingDown = false;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

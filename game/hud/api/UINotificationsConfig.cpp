@@ -5,11 +5,11 @@
 
 #include "Platform/Json/JsonError.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 namespace {
 
-using Runtime::Presentation::NotificationType;
+using Game::UI::NotificationType;
 
 // In the enumeration's order, Unset first; Custom has no name of its own in an asset.
 constexpr std::array<std::string_view, 33> EaseNames{
@@ -31,7 +31,7 @@ NotificationType ReadType(const Platform::Json::Document& json) {
     const std::string name = json.get<std::string>();
     for (NotificationType type :
          {NotificationType::Success, NotificationType::Error, NotificationType::Warning, NotificationType::Info}) {
-        if (name == Runtime::Presentation::ToString(type)) return type;
+        if (name == Game::UI::ToString(type)) return type;
     }
     throw Platform::Json::JsonError("Type: unknown notification type \"" + name + "\"");
 }
@@ -98,4 +98,4 @@ void from_json(const Platform::Json::Document& json, UINotificationsConfig& conf
     });
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

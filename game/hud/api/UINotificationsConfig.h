@@ -7,7 +7,7 @@
 #include "Platform/Tween/Ease.h"
 #include "game/hud/api/NotificationTypeDescriptor.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // How toasts look and move (a configuration asset): the length and ease of each fade,
 // and one look per kind of message. Pictures are content paths, read by the content code.
@@ -20,9 +20,9 @@ struct UINotificationsConfig {
 
     // The first descriptor of that type, in list order; null when there is none.
     const NotificationTypeDescriptor* TryGetNotificationTypeDescriptor(
-        Runtime::Presentation::NotificationType type) const;
+        Game::UI::NotificationType type) const;
     // That descriptor, or the neutral look.
-    NotificationTypeDescriptor GetLookOrNeutral(Runtime::Presentation::NotificationType type) const;
+    NotificationTypeDescriptor GetLookOrNeutral(Game::UI::NotificationType type) const;
 };
 
 // {"AnimationDuration": 0.3, "AnimationEase": "InOutSine", "looksDescriptors": [{"Type":
@@ -31,4 +31,4 @@ struct UINotificationsConfig {
 // unknown type or ease name is an error.
 void from_json(const Platform::Json::Document& json, UINotificationsConfig& config);
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -20,18 +20,18 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Events::AttributeChangeEventArgs;
+using Game::World::AttributeChangeEventArgs;
 
-Runtime::Presentation::Testing::ProgramOptions HudOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions HudOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::AbilityStartAttributeBlockedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::RequestCharacterAttributeRefillEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::AbilityStartAttributeBlockedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
     };
     return options;
 }
@@ -78,14 +78,14 @@ public:
         }
 
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(std::make_shared<FakeStateContainer>()).As<Runtime::GameLoad::IStateContainer>();
-            builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
-            builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
-            builder.RegisterInstance(std::make_shared<FakeTower>()).As<Runtime::Tower::IPlayerTower>();
+            builder.RegisterInstance(std::make_shared<FakeStateContainer>()).As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
+            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+            builder.RegisterInstance(std::make_shared<FakeTower>()).As<Game::Tower::IPlayerTower>();
         });
         scope->InjectGameObject(card.GetGameObject());
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Runtime::Events::CharacterAttributeModifyFlags::None));
+                                                 Game::World::CharacterAttributeModifyFlags::None));
     }
     ~LiveHud() {
         if (scope) scope->Dispose();
@@ -103,7 +103,7 @@ public:
         return Platform::Ui::UIObjects::Create("Text", parent).GetGameObject().AddComponent<Platform::Ui::Label>();
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
     FakeAttribute* energy = nullptr;
     LuckDisplay* luck = nullptr;
@@ -128,4 +128,4 @@ BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_HudFrameEveryElementLive);
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -10,16 +10,16 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
 
-class LocalCharacter : public Runtime::World::IRoamingPlayer {
+class LocalCharacter : public Game::World::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
-    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*&) const override { return false; }
+    bool TryGetAttributes(const Game::World::ICharacterAttributes*&) const override { return false; }
     bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
         return object != nullptr && object == character;
     }
@@ -27,25 +27,25 @@ public:
 };
 
 TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilityIsLoggedAndDropped) {
-    Runtime::Presentation::Testing::ProgramOptions options;
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
     };
-    Runtime::Presentation::Testing::PresentationProgram program(options);
+    Game::UI::Testing::PresentationProgram program(options);
     auto notifications = std::make_shared<RecordingNotifications>();
     auto player = std::make_shared<LocalCharacter>();
-    auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
     texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
     player->character = &program.scene->CreateGameObject("Me");
     Platform::Engine::GameObject& stranger = program.scene->CreateGameObject("Other");
     auto scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
-        builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
-        builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
+        builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
+        builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
         builder.RegisterInstance(texts);
         builder.Register<AbilityAttemptedUINotification>(Platform::Di::Lifetime::Singleton);
     });
     auto notice = scope->Resolve<AbilityAttemptedUINotification>();
-    auto* ability = reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
+    auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
     auto& publisher = *scope->Resolve<Platform::Bus::IPublisher<AbilityStartAttributeBlockedEventArgs>>();
 
     Platform::Testing::ScopedRecordingLogHandler log;
@@ -64,4 +64,4 @@ TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilit
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

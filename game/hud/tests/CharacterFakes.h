@@ -9,9 +9,9 @@
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 
-class FakeAttribute : public Runtime::World::CharacterAttribute {
+class FakeAttribute : public Game::World::CharacterAttribute {
 public:
     FakeAttribute(std::string attributeName, float minValue, float maxValue, float currentValue)
         : name(std::move(attributeName)), min(minValue), max(maxValue), value(currentValue) {}
@@ -24,7 +24,7 @@ public:
     float min, max, value;
 };
 
-class FakeAttributes : public Runtime::World::ICharacterAttributes {
+class FakeAttributes : public Game::World::ICharacterAttributes {
 public:
     std::map<std::string, FakeAttribute, std::less<>> attributes;
     float fatigueThreshold = 25.0f;
@@ -32,26 +32,26 @@ public:
     FakeAttribute& Add(std::string name, float min, float max, float value) {
         return attributes.insert_or_assign(name, FakeAttribute(name, min, max, value)).first->second;
     }
-    bool TryGetAttribute(std::string_view name, const Runtime::World::CharacterAttribute*& attribute) const override {
+    bool TryGetAttribute(std::string_view name, const Game::World::CharacterAttribute*& attribute) const override {
         const auto found = attributes.find(name);
         attribute = found != attributes.end() ? &found->second : nullptr;
         return attribute != nullptr;
     }
-    bool TryGetEnergyAttribute(const Runtime::World::CharacterAttribute*& attribute) const override {
+    bool TryGetEnergyAttribute(const Game::World::CharacterAttribute*& attribute) const override {
         return TryGetAttribute("Energy", attribute);
     }
     float EnergyFatigueThreshold() const override { return fatigueThreshold; }
 };
 
 // The local character: an object and, unless the test removes them, its attributes.
-class FakeRoamingPlayer : public Runtime::World::IRoamingPlayer {
+class FakeRoamingPlayer : public Game::World::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
     bool hasAttributes = true;
 
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
-    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*& result) const override {
+    bool TryGetAttributes(const Game::World::ICharacterAttributes*& result) const override {
         result = hasAttributes ? &attributes : nullptr;
         return hasAttributes;
     }
@@ -61,4 +61,4 @@ public:
     bool IsRoamingInputAllowed() const override { return true; }
 };
 
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

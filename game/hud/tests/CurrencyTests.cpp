@@ -12,14 +12,14 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
 
 // No main camera: the origin's world point is taken as the screen point.
-class NoCamera : public Runtime::Tower::IWorldCamera {
+class NoCamera : public Game::Tower::IWorldCamera {
 public:
     Platform::Engine::Camera* Camera() override { return nullptr; }
 };
@@ -37,7 +37,7 @@ protected:
     }
     void Seconds(double seconds) { program.engine.Steps(static_cast<int>(seconds / 0.01 + 0.5), 0.01); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Ui::Label* label = nullptr;
     Platform::Engine::Transform* iconTransform = nullptr;
     CurrencyDisplay display;
@@ -128,16 +128,16 @@ class CoinGainTest : public ::testing::Test {
 protected:
     CoinGainTest()
         : program([] {
-              Runtime::Presentation::Testing::ProgramOptions options;
+              Game::UI::Testing::ProgramOptions options;
               options.Register = [](Platform::Di::ContainerBuilder& builder,
                                     const Platform::Bus::MessageBusOptions& bus) {
-                  Platform::Bus::RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, bus);
+                  Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(builder, bus);
               };
               return options;
           }()) {
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(audio).As<Runtime::Audio::IAudioManager>();
-            builder.RegisterInstance(std::make_shared<NoCamera>()).As<Runtime::Tower::IWorldCamera>();
+            builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
+            builder.RegisterInstance(std::make_shared<NoCamera>()).As<Game::Tower::IWorldCamera>();
         });
         Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("CoinGain", *program.canvasRect);
         Platform::Ui::RectTransform& container = Platform::Ui::UIObjects::Create("Coins", root);
@@ -158,13 +158,13 @@ protected:
         if (scope) scope->Dispose();
     }
     void Reward(int amount, Platform::Engine::Transform* from) {
-        program.Publish<Runtime::Events::RewardEventArgs>(Runtime::Events::CoinRewardEventArgs(amount, from, "Test"));
+        program.Publish<Game::World::RewardEventArgs>(Game::World::CoinRewardEventArgs(amount, from, "Test"));
     }
     void Seconds(double seconds) { program.engine.Steps(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
-    Runtime::Audio::ClipConfigPtr sound = std::make_shared<Runtime::Audio::AudioClipConfig>();
+    Game::Audio::ClipConfigPtr sound = std::make_shared<Game::Audio::AudioClipConfig>();
     std::shared_ptr<Platform::Di::Container> scope;
     CoinGainEffect* effect = nullptr;
     Platform::Engine::GameObject* origin = nullptr;
@@ -221,4 +221,4 @@ TEST_F(CoinGainTest, ACoinLandsOnTheCounterShrunkToNothing) {
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

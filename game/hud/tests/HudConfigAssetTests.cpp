@@ -7,11 +7,11 @@
 #include "game/hud/api/UINotificationsConfig.h"
 #include "game/vfx/api/VFXConfig.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Config::ConfigAssetLoader;
-using Runtime::Presentation::NotificationType;
+using Game::Startup::ConfigAssetLoader;
+using Game::UI::NotificationType;
 
 std::filesystem::path ConfigFolder() { return Platform::Testing::SourceRoot() / "content" / "config"; }
 
@@ -24,7 +24,7 @@ TEST(HudConfigAssets, TheShippedNotificationLooksLoadOnePerMessageType) {
     for (NotificationType type :
          {NotificationType::Success, NotificationType::Error, NotificationType::Warning, NotificationType::Info}) {
         const NotificationTypeDescriptor* look = config.TryGetNotificationTypeDescriptor(type);
-        ASSERT_NE(look, nullptr) << Runtime::Presentation::ToString(type);
+        ASSERT_NE(look, nullptr) << Game::UI::ToString(type);
         EXPECT_FLOAT_EQ(look->DefaultLifetime, 2.0f);
     }
     ASSERT_EQ(config.BackgroundPaths.size(), 4u);
@@ -48,12 +48,12 @@ TEST(HudConfigAssets, ABadNotificationsFileIsAnErrorThatNamesIt) {
 }
 
 TEST(HudConfigAssets, TheShippedEffectsConfigurationCapsTheDragons) {
-    const auto loaded = ConfigAssetLoader::Load<Runtime::Vfx::VFXConfig>(ConfigFolder() / "VFXConfig.json");
+    const auto loaded = ConfigAssetLoader::Load<Game::Vfx::VFXConfig>(ConfigFolder() / "VFXConfig.json");
     ASSERT_TRUE(loaded) << loaded.Error();
     EXPECT_FLOAT_EQ(loaded.Value().SecondsDelayBetweenStreakEffects, 2.5f);
     EXPECT_EQ(loaded.Value().MaxDragonCount, 7);
-    EXPECT_FALSE(ConfigAssetLoader::Parse<Runtime::Vfx::VFXConfig>(R"({"MaxDragonCount": "many"})", "VFXConfig.json"));
+    EXPECT_FALSE(ConfigAssetLoader::Parse<Game::Vfx::VFXConfig>(R"({"MaxDragonCount": "many"})", "VFXConfig.json"));
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -14,14 +14,14 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs;
+using Game::Economy::GameCurrencyType;
+using Game::Economy::PlayerCurrencyBalanceChangedEventArgs;
 
-Runtime::Presentation::Testing::ProgramOptions DisplayOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions DisplayOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
     };
@@ -51,17 +51,17 @@ protected:
         hud->xpCompletedTexts = {Label(root, "Xp")};
         hud->currencyDisplays = displays;
         hud->lightningStrikeAnimator = animator;
-        hud->lightingAudioClip = std::make_shared<Runtime::Audio::AudioClipConfig>();
+        hud->lightingAudioClip = std::make_shared<Game::Audio::AudioClipConfig>();
         hud->schoolShopCategoryStudentObjects = {studentOnly};
 
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
-            builder.RegisterInstance(tower).As<Runtime::Tower::IPlayerTower>();
-            builder.RegisterInstance(economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
+            builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
+            builder.RegisterInstance(economy).As<Game::Economy::IGameEconomyServiceCollection>();
             builder.RegisterInstance(texts);
-            builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
-            builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
-            builder.RegisterInstance(audio).As<Runtime::Audio::IAudioManager>();
+            builder.RegisterInstance(std::make_shared<Game::Startup::GameConfig>());
+            builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
+            builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
         });
         scope->InjectGameObject(root.GetGameObject());
     }
@@ -74,16 +74,16 @@ protected:
         economy->balances[currency] = value;
         program.Publish(PlayerCurrencyBalanceChangedEventArgs(currency, value));
     }
-    void OwnTowerChanged() { program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false)); }
-    void Loading() { program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>()); }
-    void Ready() { program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student")); }
+    void OwnTowerChanged() { program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false)); }
+    void Loading() { program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>()); }
+    void Ready() { program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student")); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
     std::shared_ptr<CachedBalances> economy = std::make_shared<CachedBalances>();
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
     std::map<GameCurrencyType, std::shared_ptr<CurrencyDisplay>> displays;
@@ -121,8 +121,8 @@ TEST_F(HudDisplayTest, TheOwnTowerReadyShowsStandardsAndXpAndOtherTowersAreIgnor
 
     tower->stack.completedStandards = 13;
     FakeTower other;
-    program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(&other, {}, false));
-    tower->state = Runtime::Tower::TowerState::Repainting;
+    program.Publish(Game::Tower::TowerStatusChangedEventArgs(&other, {}, false));
+    tower->state = Game::Tower::TowerState::Repainting;
     OwnTowerChanged();
     EXPECT_EQ(hud->standardsCompletedTexts[0].Get()->GetText(), "12");
 }
@@ -158,10 +158,10 @@ TEST_F(HudDisplayTest, GameReadyAnnouncesTheReadyTowerAndShowsTheStudentOnlyObje
     Ready();
     EXPECT_EQ(notifications->notices, (std::vector<std::string>{"Success: Your tower is ready"}));
 
-    tower->state = Runtime::Tower::TowerState::Creating;
+    tower->state = Game::Tower::TowerState::Creating;
     Ready();
     EXPECT_EQ(notifications->notices.size(), 1u);
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -13,11 +13,11 @@
 #include "game/hud/Framework/TogglableHudElement.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-Runtime::Presentation::Testing::ProgramOptions HudOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions HudOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<HudElementChangedEventArgs>(builder, bus);
         builder.Register<HudElementFactory>(Platform::Di::Lifetime::Singleton).As<IHudElementFactory>();
@@ -60,7 +60,7 @@ protected:
     }
     void Frames(int frames = 2) { program.engine.Steps(frames, 0.02); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Bus::Subscription subscription;
     std::vector<std::string> changes;
 };
@@ -170,4 +170,4 @@ TEST_F(HudFrameworkTest, AHandlerVetoesShowingItsGroupAndIsNotAskedAboutOthers) 
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

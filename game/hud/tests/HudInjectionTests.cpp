@@ -34,24 +34,24 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
-using Runtime::Events::AttributeChangeEventArgs;
+using Game::Economy::GameCurrencyType;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AttributeChangeEventArgs;
 
-Runtime::Presentation::Testing::ProgramOptions HudOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions HudOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
-        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::RequestCharacterAttributeRefillEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::RewardEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(builder, bus);
     };
     return options;
 }
@@ -66,32 +66,32 @@ protected:
         texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
         texts->LocalTowerIsReadyMsg.defaultValue = "Your tower is ready";
         notifications->notifyTowerStateChanges = true;
-        state->student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        state->student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         state->student->PreferredName = "Ada";
         player->character = &program.scene->CreateGameObject("Me");
         energy = &player->attributes.Add("Energy", 0.0f, 100.0f, 57.0f);
         player->attributes.Add("Luck", 0.0f, 10.0f, 3.0f);
         tower->mine = true;
         tower->stack.completedStandards = 12;
-        tower->stack.grade = Runtime::Tower::LumenspireGradeProgress{0, "G3", {30, 45}, "", "Grade 3"};
+        tower->stack.grade = Game::Tower::LumenspireGradeProgress{0, "G3", {30, 45}, "", "Grade 3"};
 
         hud = &HudContent::BuildHud(*program.canvasRect);
         mobileHud = &HudContent::BuildMobileHud(*program.canvasRect);
         scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
-            builder.RegisterInstance(economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
+            builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(economy).As<Game::Economy::IGameEconomyServiceCollection>();
             builder.RegisterInstance(texts);
-            builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
-            builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
-            builder.RegisterInstance(audio).As<Runtime::Audio::IAudioManager>();
-            builder.RegisterInstance(std::make_shared<Runtime::World::StaminaNotificationConfig>());
-            builder.RegisterInstance(urls).As<Runtime::Lifecycle::IApplicationUrlService>();
-            builder.Register<Runtime::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
-                .As<Runtime::Tower::IWorldCamera>();
+            builder.RegisterInstance(std::make_shared<Game::Startup::GameConfig>());
+            builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
+            builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
+            builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
+            builder.RegisterInstance(urls).As<Game::Startup::IApplicationUrlService>();
+            builder.Register<Game::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
+                .As<Game::Tower::IWorldCamera>();
             builder.RegisterEntryPoint<AbilityAttemptedUINotification>();
             if (withCharacterAndTower) {
-                builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
-                builder.RegisterInstance(tower).As<Runtime::Tower::IPlayerTower>();
+                builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+                builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
             }
         });
         scope->InjectGameObject(*hud);
@@ -123,21 +123,21 @@ protected:
     // tower ready, an energy change and a refused ability of the character, a balance
     // with its coin reward, and a refresh after a link was opened.
     void PlayTheGame() {
-        program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
-        program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
+        program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
+        program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Runtime::Events::CharacterAttributeModifyFlags::None));
+                                                 Game::World::CharacterAttributeModifyFlags::None));
         auto* ability =
-            reinterpret_cast<Runtime::World::CharacterAbility*>(player->character);  // only compared to null
+            reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
         flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
         economy->balances[GameCurrencyType::Coin] = 250;
-        program.Publish(Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
-        program.Publish<Runtime::Events::RewardEventArgs>(
-            Runtime::Events::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
+        program.Publish(Game::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
+        program.Publish<Game::World::RewardEventArgs>(
+            Game::World::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
         urls->clickedBeforeRefocus = true;
-        program.Publish(Runtime::Tower::TowerRefreshStateChangedEventArgs(
-            Runtime::Tower::TowerRefreshState::InProgress, Runtime::Tower::TowerRefreshSource::ApplicationReFocus));
+        program.Publish(Game::Tower::TowerRefreshStateChangedEventArgs(
+            Game::Tower::TowerRefreshState::InProgress, Game::Tower::TowerRefreshSource::ApplicationReFocus));
         Platform::Engine::Transform* left = hud->GetTransform().Find("TowerArrows/Left");
         ASSERT_NE(left, nullptr);
         Platform::Ui::PointerEventData press(program.eventSystem);
@@ -151,12 +151,12 @@ protected:
             600);
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program{HudOptions()};
+    Game::UI::Testing::PresentationProgram program{HudOptions()};
     Platform::Testing::ScopedRecordingLogHandler log;
     std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
     std::shared_ptr<CachedBalances> economy = std::make_shared<CachedBalances>();
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
     std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
@@ -221,4 +221,4 @@ TEST_F(InjectedHud, WithTheCharacterAndTheTowerRegisteredTheSameContentShowsThem
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

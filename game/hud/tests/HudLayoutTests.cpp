@@ -14,14 +14,14 @@
 #include "game/ui/api/testing/LayoutBoxes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
 using Platform::Ui::RectTransform;
 
-using Runtime::Presentation::Testing::Box;
-using Runtime::Presentation::Testing::BoxOf;
-using Runtime::Presentation::Testing::Overlap;
+using Game::UI::Testing::Box;
+using Game::UI::Testing::BoxOf;
+using Game::UI::Testing::Overlap;
 
 // The shipped HUD, the on-screen controls and the toasts' column on the full-HD canvas.
 class HudLayout : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
         return *found->GetGameObject().GetComponent<RectTransform>();
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Engine::GameObject* hud = nullptr;
     Platform::Engine::GameObject* mobile = nullptr;
 };
@@ -109,4 +109,4 @@ TEST_F(HudLayout, TheBarsStartEmpty) {
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -18,16 +18,16 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
 using Platform::Engine::Color;
-using Runtime::Events::AbilityStartAttributeBlockedEventArgs;
-using Runtime::Events::AttributeChangeEventArgs;
-using Runtime::Events::RequestCharacterAttributeRefillEventArgs;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AttributeChangeEventArgs;
+using Game::World::RequestCharacterAttributeRefillEventArgs;
 
-Runtime::Presentation::Testing::ProgramOptions UserInfoOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions UserInfoOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
@@ -43,7 +43,7 @@ protected:
     HudUserInfoTest() : program(UserInfoOptions()) {
         player->character = &program.scene->CreateGameObject("Me");
         energy = &player->attributes.Add("Energy", 0.0f, 100.0f, 57.0f);
-        tower->stack.grade = Runtime::Tower::LumenspireGradeProgress{3, "3", {30, 45}, "1h 5m", "3<sup>rd</sup> Grade"};
+        tower->stack.grade = Game::Tower::LumenspireGradeProgress{3, "3", {30, 45}, "1h 5m", "3<sup>rd</sup> Grade"};
 
         auto& card = Platform::Ui::UIObjects::Create("Card", *program.canvasRect);
         auto& bar = Platform::Ui::UIObjects::Create("Bar", card);
@@ -76,10 +76,10 @@ protected:
         info->gradeNameText = Label(card, "GradeName");
 
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
+            builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
             builder.RegisterInstance(config);
-            builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
-            builder.RegisterInstance(tower).As<Runtime::Tower::IPlayerTower>();
+            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+            builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
         });
         scope->InjectGameObject(card.GetGameObject());
         refills = program.container->Resolve<Platform::Bus::ISubscriber<RequestCharacterAttributeRefillEventArgs>>()
@@ -95,19 +95,19 @@ protected:
     void SetEnergy(float value) {
         energy->value = value;
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Runtime::Events::CharacterAttributeModifyFlags::None));
+                                                 Game::World::CharacterAttributeModifyFlags::None));
     }
     void RefuseAbility(Platform::Engine::GameObject* owner) {
-        auto* ability = reinterpret_cast<Runtime::World::CharacterAbility*>(owner);  // only compared to null
+        auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(owner);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(owner, ability, "Energy"));
     }
     void Seconds(double seconds) { program.engine.Steps(static_cast<int>(seconds / 0.01 + 0.5), 0.01); }
     std::string EnergyText() const { return info->staminaText.Get()->GetText(); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
-    std::shared_ptr<Runtime::World::StaminaNotificationConfig> config =
-        std::make_shared<Runtime::World::StaminaNotificationConfig>();
+    std::shared_ptr<Game::World::StaminaNotificationConfig> config =
+        std::make_shared<Game::World::StaminaNotificationConfig>();
     std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
     FakeAttribute* energy = nullptr;
@@ -209,8 +209,8 @@ TEST_F(HudUserInfoTest, BothEnergyButtonsAskForARefill) {
 }
 
 TEST_F(HudUserInfoTest, TheGradeShowsItsXpAndWhatIsLeft) {
-    tower->SetState(Runtime::Tower::TowerState::Ready);
-    program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
+    tower->SetState(Game::Tower::TowerState::Ready);
+    program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
     EXPECT_EQ(info->gradeProgressText.Get()->GetText(), "30 / 45 XP");
     EXPECT_EQ(info->gradeNameText.Get()->GetText(), "3<sup>rd</sup> Grade");
     EXPECT_EQ(info->gradeLabelText.Get()->GetText(), "1h 5m to complete");
@@ -218,28 +218,28 @@ TEST_F(HudUserInfoTest, TheGradeShowsItsXpAndWhatIsLeft) {
     EXPECT_NEAR(gradeSlider->GetValue(), 2.0f / 3.0f, 1e-4f);
 
     tower->stack.grade->RemainingTime.clear();
-    program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
+    program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
     EXPECT_EQ(info->gradeLabelText.Get()->GetText(), "Grade completed");
 
     // Another tower, or the own one not ready, leaves the grade alone.
     tower->stack.grade->XpDetails = {44, 45};
     FakeTower other;
-    program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(&other, {}, false));
-    tower->state = Runtime::Tower::TowerState::Repainting;
-    program.Publish(Runtime::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
+    program.Publish(Game::Tower::TowerStatusChangedEventArgs(&other, {}, false));
+    tower->state = Game::Tower::TowerState::Repainting;
+    program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
     EXPECT_EQ(info->gradeProgressText.Get()->GetText(), "30 / 45 XP");
 }
 
 TEST_F(HudUserInfoTest, ARepaintHappensOnlyWhileTheGameIsReady) {
-    state->state = Runtime::GameLoad::GameState::Authentication;
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    state->state = Game::Startup::GameState::Authentication;
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(EnergyText(), "");
-    state->state = Runtime::GameLoad::GameState::GameReady;
+    state->state = Game::Startup::GameState::GameReady;
     program.Run(
-        program.container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Settings::GameSettingChangedEventArgs>>()
-            ->PublishAsync(Runtime::Settings::GameSettingChangedEventArgs(Runtime::Settings::GameSetting::SfxVolume)));
+        program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameSettingChangedEventArgs>>()
+            ->PublishAsync(Game::Startup::GameSettingChangedEventArgs(Game::Startup::GameSetting::SfxVolume)));
     EXPECT_EQ(EnergyText(), "Energy 57%");
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -20,23 +20,23 @@
 #include "game/hud/tests/CharacterFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Settings::GameViewMode;
+using Game::Startup::GameViewMode;
 
-class SearchAvailability : public Runtime::Tower::ITowerSearchService {
+class SearchAvailability : public Game::Tower::ITowerSearchService {
 public:
     bool available = false;
     bool IsSearchAvailable() const override { return available; }
 };
 
-Runtime::Presentation::Testing::ProgramOptions WidgetOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions WidgetOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::TowerSearchEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::AttributeChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::AttributeChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
     };
     return options;
 }
@@ -50,8 +50,8 @@ protected:
         player->character = &program.scene->CreateGameObject("Me");
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(texts);
-            builder.RegisterInstance(search).As<Runtime::Tower::ITowerSearchService>();
-            builder.RegisterInstance(player).As<Runtime::World::IRoamingPlayer>();
+            builder.RegisterInstance(search).As<Game::Tower::ITowerSearchService>();
+            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
         });
     }
     ~HudWidgetsTest() override { scope->Dispose(); }
@@ -59,11 +59,11 @@ protected:
     Platform::Engine::GameObject& Object(const char* name) {
         return Platform::Ui::UIObjects::Create(name, *program.canvasRect).GetGameObject();
     }
-    void Ready() { program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student")); }
+    void Ready() { program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student")); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    Game::UI::Testing::PresentationProgram program;
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<SearchAvailability> search = std::make_shared<SearchAvailability>();
     std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
     std::shared_ptr<Platform::Di::Container> scope;
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(HudWidgetsTest, TheViewSwitchFollowsTheSettingAndAsksForTheModeItIsTurnedTo) {
     auto& host = Object("ViewSwitch");
-    auto* toggle = host.AddComponent<Runtime::UI::SwitchToggle>();
+    auto* toggle = host.AddComponent<Game::UI::SwitchToggle>();
     auto* view = host.AddComponent<GameViewModeUI>();
     view->viewSwitchToggle = toggle;
     scope->InjectGameObject(host);
@@ -121,7 +121,7 @@ TEST_F(HudWidgetsTest, TheSearchBoxSetsTheSearchAtTheEndOfEditingAndCountsTheHit
         const char* text;
     };
     for (const Case& c : std::vector<Case>{{1, "1 tower found"}, {0, "0 towers found"}, {4, "4 towers found"}}) {
-        program.Publish(Runtime::Events::TowerSearchEventArgs(nullptr, c.hits));
+        program.Publish(Game::World::TowerSearchEventArgs(nullptr, c.hits));
         EXPECT_EQ(label->GetText(), c.text) << c.hits;
     }
 
@@ -129,7 +129,7 @@ TEST_F(HudWidgetsTest, TheSearchBoxSetsTheSearchAtTheEndOfEditingAndCountsTheHit
     program.engine.Steps(2);
     EXPECT_EQ(field->GetText(), "");
     EXPECT_EQ(program.Settings().StackSearchText(), "");
-    program.Publish(Runtime::Events::TowerSearchEventArgs(nullptr, 4));
+    program.Publish(Game::World::TowerSearchEventArgs(nullptr, 4));
     EXPECT_EQ(label->GetText(), "");
 }
 
@@ -151,7 +151,7 @@ TEST_F(HudWidgetsTest, TheFrameCounterReadsSixtyAfterASecondOfSixtyFramesAndShow
     EXPECT_TRUE(view.IsActiveSelf());
     Ready();
     EXPECT_EQ(label->GetAlignment(), counter->inGameTextAlignment);
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(label->GetAlignment(), counter->preGameTextAlignment);
 }
 
@@ -168,11 +168,11 @@ TEST_F(HudWidgetsTest, LuckIsSetAtOnceWhenReadyRoundedHalfToEvenAndAnimatesAfter
     EXPECT_FALSE(display->luckDisplay->IsAnimating());
 
     luck.value = 7.5f;
-    program.Publish(Runtime::Events::AttributeChangeEventArgs(player->character, &luck, 5.0f,
-                                                              Runtime::Events::CharacterAttributeModifyFlags::None));
+    program.Publish(Game::World::AttributeChangeEventArgs(player->character, &luck, 5.0f,
+                                                              Game::World::CharacterAttributeModifyFlags::None));
     EXPECT_EQ(display->luckDisplay->Target(), 8);
     EXPECT_TRUE(display->luckDisplay->IsAnimating());
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -13,12 +13,12 @@
 #include "game/hud/Mobile/MobileHUD.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Input::MobileInputState;
-using Runtime::Presentation::Testing::PresentationProgram;
-using Runtime::Presentation::Testing::ProgramOptions;
+using Game::Input::MobileInputState;
+using Game::UI::Testing::PresentationProgram;
+using Game::UI::Testing::ProgramOptions;
 
 bool Shown(const Platform::Ui::CanvasGroup& group) {
     return group.GetAlpha() == 1.0f && group.GetBlocksRaycasts() && group.GetInteractable();
@@ -34,12 +34,12 @@ struct MobileLayer {
         group = layer->GetComponent<Platform::Ui::CanvasGroup>();
         program.container->InjectGameObject(*layer);
     }
-    void Announce(MobileInputState state) { program.Publish(Runtime::Input::MobileInputStateChangedEventArgs(state)); }
+    void Announce(MobileInputState state) { program.Publish(Game::Input::MobileInputStateChangedEventArgs(state)); }
     // The settings start in the roaming view: through the tower view and back, so that
     // the manager works the state out on a change.
     void ToRoaming() {
         program.Manager();
-        for (auto mode : {Runtime::Settings::GameViewMode::Tower, Runtime::Settings::GameViewMode::Roaming}) {
+        for (auto mode : {Game::Startup::GameViewMode::Tower, Game::Startup::GameViewMode::Roaming}) {
             Platform::Async::Task<bool> change = program.Settings().SetGameViewModeAsync(mode, std::nullopt);
             program.engine.StepUntil([&change] { return change.IsCompleted(); }, 10);
             ASSERT_TRUE(change.GetResult());
@@ -184,4 +184,4 @@ TEST(MobileHudContent, HoldsThreeActionButtonsOnThePlacersCircle) {
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

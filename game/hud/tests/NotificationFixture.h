@@ -15,10 +15,10 @@
 #include "game/hud/api/UINotificationsConfig.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 
-using Runtime::Presentation::NotificationFlags;
-using Runtime::Presentation::NotificationType;
+using Game::UI::NotificationFlags;
+using Game::UI::NotificationType;
 
 // Fades of 0.3 s and a default lifetime of 2 s for Info, Success and Warning; Error has
 // no look of its own, so it shows the neutral one.
@@ -67,10 +67,10 @@ protected:
     Platform::Engine::Transform& PreGame() const { return service->preGameContainer.Get()->GetTransform(); }
     Platform::Engine::Transform& InGame() const { return service->inGameContainer.Get()->GetTransform(); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<UINotificationsConfig> config = TestNotificationsConfig();
     std::shared_ptr<Platform::Di::Container> scope;
     UINotificationService* service = nullptr;
 };
 
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

@@ -18,14 +18,14 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
-using Runtime::Tower::TowerRefreshSource;
-using Runtime::Tower::TowerRefreshState;
-using Runtime::Tower::TowerRefreshStateChangedEventArgs;
+using Game::Tower::TowerRefreshSource;
+using Game::Tower::TowerRefreshState;
+using Game::Tower::TowerRefreshStateChangedEventArgs;
 
-class RecordingTowerInput : public Runtime::Tower::ITowerInputController {
+class RecordingTowerInput : public Game::Tower::ITowerInputController {
 public:
     std::vector<std::string> inputs;
     void SetHorizontalInput(int value) override { inputs.push_back("H" + std::to_string(value)); }
@@ -62,7 +62,7 @@ protected:
             ->OnPointerUp(data);
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<RecordingTowerInput> controller = std::make_shared<RecordingTowerInput>();
     std::vector<Platform::Ui::Button*> buttons;
     TowerInputUI* arrows = nullptr;
@@ -94,7 +94,7 @@ TEST_F(TowerInputUITest, AHeldArrowIsReleasedOnFocusLossAndOnDisable) {
     EXPECT_TRUE(controller->inputs.empty());
 }
 
-class RecordingLoadingPopup : public Runtime::UI::ILoadingPopup {
+class RecordingLoadingPopup : public Game::UI::ILoadingPopup {
 public:
     std::vector<std::string> shown;
     std::vector<bool> cancellable;
@@ -108,8 +108,8 @@ public:
     void Abort() override {}
 };
 
-Runtime::Presentation::Testing::ProgramOptions RefreshOptions() {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions RefreshOptions() {
+    Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<TowerRefreshStateChangedEventArgs>(builder, bus);
     };
@@ -121,16 +121,16 @@ protected:
     TowerRefreshUITest() : program(RefreshOptions()) {
         texts->RefreshingTowerLoadingPopupMessage.defaultValue = "Refreshing your tower...";
         texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
-        state->student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        state->student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         state->student->PreferredName = "Ada";
         auto& host = program.scene->CreateGameObject("Refresh");
         refresh = host.AddComponent<TowerRefreshUI>();
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(popup).As<Runtime::UI::ILoadingPopup>();
+            builder.RegisterInstance(popup).As<Game::UI::ILoadingPopup>();
             builder.RegisterInstance(texts);
-            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
-            builder.RegisterInstance(notifications).As<Runtime::Presentation::INotificationService>();
-            builder.RegisterInstance(urls).As<Runtime::Lifecycle::IApplicationUrlService>();
+            builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
+            builder.RegisterInstance(urls).As<Game::Startup::IApplicationUrlService>();
         });
         scope->InjectGameObject(host);
     }
@@ -139,10 +139,10 @@ protected:
         program.Publish(TowerRefreshStateChangedEventArgs(refreshState, source));
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<RecordingLoadingPopup> popup = std::make_shared<RecordingLoadingPopup>();
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
@@ -192,8 +192,8 @@ TEST_F(TowerRefreshUITest, TheNoticeFollowsTheSourceAndTestingMode) {
         if (c.notice) {
             const auto& message = notifications->messages.front();
             EXPECT_EQ(message.Text, "Refreshing Ada's tower");
-            EXPECT_EQ(message.Type, Runtime::Presentation::NotificationType::Info);
-            EXPECT_EQ(message.Flags, Runtime::Presentation::NotificationFlags::All);
+            EXPECT_EQ(message.Type, Game::UI::NotificationType::Info);
+            EXPECT_EQ(message.Flags, Game::UI::NotificationFlags::All);
             EXPECT_EQ(message.Lifetime, 5.0f);
         }
     }
@@ -201,4 +201,4 @@ TEST_F(TowerRefreshUITest, TheNoticeFollowsTheSourceAndTestingMode) {
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

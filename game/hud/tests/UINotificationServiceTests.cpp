@@ -9,7 +9,7 @@
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/hud/tests/NotificationFixture.h"
 
-namespace Runtime::Hud::Testing {
+namespace Game::Hud::Testing {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -59,7 +59,7 @@ TEST_P(NotificationScript, ShowsQueuesAndClosesAsTheTableSays) {
     int index = 0;
     for (const Step& step : c.steps) {
         if (step.type) {
-            Runtime::Presentation::NotificationMessage message;
+            Game::UI::NotificationMessage message;
             message.Type = *step.type;
             message.Text = step.text;
             message.Flags = step.flags;
@@ -70,7 +70,7 @@ TEST_P(NotificationScript, ShowsQueuesAndClosesAsTheTableSays) {
         }
         Texts visible;
         for (UINotificationItemTemplate* item : service->VisibleItems()) {
-            visible.push_back(std::string(Runtime::Presentation::ToString(item->DataContext().Type)) + ":" +
+            visible.push_back(std::string(Game::UI::ToString(item->DataContext().Type)) + ":" +
                               item->DataContext().Text);
         }
         EXPECT_EQ(visible, step.visible) << "step " << index;
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(NotificationTest, TheShortcutsReturnTheIdOfTheMessageAlsoWhenItOnlyProlongedOne) {
-    const Runtime::Ids::Guid first = service->Info("same", NotificationFlags::All, std::nullopt);
-    const Runtime::Ids::Guid second = service->Info("same", NotificationFlags::All, std::nullopt);
+    const Base::Ids::Guid first = service->Info("same", NotificationFlags::All, std::nullopt);
+    const Base::Ids::Guid second = service->Info("same", NotificationFlags::All, std::nullopt);
     EXPECT_FALSE(first.IsEmpty());
     EXPECT_NE(first, second);
     ASSERT_EQ(service->VisibleItems().size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(NotificationTest, ToastsWhoseContainerIsHiddenStillCloseSoTheSlotsComeFre
 TEST_F(NotificationTest, ToastsGoToThePreGameContainerUntilGameReadyAndStayWhereTheyWere) {
     service->newMessagesOverrideExisting = false;
     service->Info("before", NotificationFlags::All, std::nullopt);
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student"));
     service->Info("after", NotificationFlags::All, std::nullopt);
     const auto items = service->VisibleItems();
     ASSERT_EQ(items.size(), 2u);
@@ -182,8 +182,8 @@ TEST_F(NotificationTest, ToastsGoToThePreGameContainerUntilGameReadyAndStayWhere
 // stays in the container it was put in) and then closes; the loader's later texts never
 // come.
 TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheReadyGameAfterItsLifetime) {
-    Runtime::UI::LoadingAestheticMessagesDisplayer displayer(
-        std::shared_ptr<Runtime::Presentation::INotificationService>(std::shared_ptr<void>(), service));
+    Game::UI::LoadingAestheticMessagesDisplayer displayer(
+        std::shared_ptr<Game::UI::INotificationService>(std::shared_ptr<void>(), service));
     Platform::Async::Task<void> messages = displayer.StartAsync({"Loading learning standards...", "Loading more"}, {});
     ASSERT_EQ(Visible(), Texts{"Loading learning standards..."});
     UINotificationItemTemplate& item = *service->VisibleItems()[0];
@@ -193,7 +193,7 @@ TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheRead
 
     Seconds(0.8);
     displayer.Stop();
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student"));
     Seconds(1.0);
     EXPECT_EQ(Visible(), Texts{"Loading learning standards..."}) << "its two seconds are not up";
     Seconds(0.6);
@@ -208,14 +208,14 @@ TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheRead
 }
 
 TEST_F(NotificationTest, PaintsTheTitleInBoldAboveTheTextAndTheLookOfItsType) {
-    Runtime::Presentation::NotificationMessage message;
+    Game::UI::NotificationMessage message;
     message.Type = NotificationType::Warning;
     message.Title = "Heads up";
     message.Text = "Tower refreshed";
     message.Flags = NotificationFlags::AutoDismiss;
     service->Notify(message);
     service->Notify([] {
-        Runtime::Presentation::NotificationMessage plain;
+        Game::UI::NotificationMessage plain;
         plain.Type = NotificationType::Info;
         plain.Text = "Plain";
         return plain;
@@ -259,7 +259,7 @@ TEST_F(NotificationTest, TowerStatesAreAnnouncedOnlyInTestingMode) {
 }
 
 TEST(NotificationMessageText, NamesTheTypeInItsColour) {
-    Runtime::Presentation::NotificationMessage message;
+    Game::UI::NotificationMessage message;
     message.Title = "T";
     message.Text = "x";
     const std::vector<std::pair<NotificationType, std::string>> cases{
@@ -274,4 +274,4 @@ TEST(NotificationMessageText, NamesTheTypeInItsColour) {
 }
 
 }  // namespace
-}  // namespace Runtime::Hud::Testing
+}  // namespace Game::Hud::Testing

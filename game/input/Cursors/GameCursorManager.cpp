@@ -9,24 +9,24 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
-using Runtime::Config::CursorConfigMetadata;
+using Game::Startup::CursorConfigMetadata;
 
 GameCursorManager::GameCursorManager(Platform::Di::IObjectResolver& resolver)
-    : _gameSettings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
-      _cursorConfig(resolver.Resolve<Runtime::Config::CursorConfig>()),
+    : _gameSettings(resolver.Resolve<Game::Startup::IGameSettings>()),
+      _cursorConfig(resolver.Resolve<Game::Startup::CursorConfig>()),
       _platformCursor(resolver.Resolve<Platform::Engine::ICursor>()) {
-    auto settings = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>();
-    auto states = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+    auto settings = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>();
+    auto states = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     auto drags = resolver.Resolve<Platform::Bus::ISubscriber<TowerDragStateChangeEventArgs>>();
     _subscriptions.Add(
-        settings->Subscribe([this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+        settings->Subscribe([this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
                                    Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
-            if (args && args->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) ApplyViewModeCursor();
+            if (args && args->ChangedSetting() == Game::Startup::GameSetting::GameViewMode) ApplyViewModeCursor();
             return Platform::Async::CompletedTask();
         }));
-    _subscriptions.Add(states->Subscribe([this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>,
+    _subscriptions.Add(states->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
                                                 Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
         ApplyViewModeCursor();
         return Platform::Async::CompletedTask();
@@ -49,7 +49,7 @@ bool GameCursorManager::TrySetCursor(std::shared_ptr<const CursorConfigMetadata>
 
 // Applied as it is: a change of mode or of state is not held back by a drag.
 void GameCursorManager::ApplyViewModeCursor() {
-    const bool roaming = _gameSettings->GameViewMode() == Runtime::Settings::GameViewMode::Roaming;
+    const bool roaming = _gameSettings->GameViewMode() == Game::Startup::GameViewMode::Roaming;
     SetPlatformCursor(roaming ? _cursorConfig->RoamingModeCursor : _cursorConfig->DefaultCursor);
 }
 
@@ -62,4 +62,4 @@ void GameCursorManager::SetPlatformCursor(const std::shared_ptr<const CursorConf
     _platformCursor->SetCursor(cursor->Texture, cursor->Hotspot, Platform::Engine::CursorMode::Auto);
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

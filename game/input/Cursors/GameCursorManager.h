@@ -10,7 +10,7 @@
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/input/api/Cursors/IGameCursorManager.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The mouse cursor: the view mode's cursor after each change of the mode or of the game
 // state, the hover cursors of receivers, and the dragging cursor for the whole of a tower
@@ -22,20 +22,20 @@ public:
     explicit GameCursorManager(Platform::Di::IObjectResolver& resolver);
     ~GameCursorManager() override;
 
-    bool TrySetCursor(std::shared_ptr<const Runtime::Config::CursorConfigMetadata> cursor) override;
+    bool TrySetCursor(std::shared_ptr<const Game::Startup::CursorConfigMetadata> cursor) override;
     void Dispose() override;
 
     bool IsInDragState() const { return _isInDragState; }
 
 private:
     void ApplyViewModeCursor();
-    void SetPlatformCursor(const std::shared_ptr<const Runtime::Config::CursorConfigMetadata>& cursor);
+    void SetPlatformCursor(const std::shared_ptr<const Game::Startup::CursorConfigMetadata>& cursor);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _gameSettings;
-    std::shared_ptr<Runtime::Config::CursorConfig> _cursorConfig;
+    std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
+    std::shared_ptr<Game::Startup::CursorConfig> _cursorConfig;
     std::shared_ptr<Platform::Engine::ICursor> _platformCursor;
     Platform::Bus::SubscriptionBag _subscriptions;
     bool _isInDragState = false;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

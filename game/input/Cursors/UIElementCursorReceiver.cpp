@@ -1,6 +1,6 @@
 #include "game/input/Cursors/UIElementCursorReceiver.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 void UIElementCursorReceiver::OnPointerEnter(Platform::Ui::PointerEventData&) {
     // An optional control that was set in content but is gone counts as absent.
@@ -11,4 +11,4 @@ void UIElementCursorReceiver::OnPointerEnter(Platform::Ui::PointerEventData&) {
 
 void UIElementCursorReceiver::OnPointerExit(Platform::Ui::PointerEventData&) { SetMouseInside(false); }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

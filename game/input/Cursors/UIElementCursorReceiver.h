@@ -6,7 +6,7 @@
 #include "Platform/Ui/Selectable.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Interactive UI elements: the UI hover cursor, unless its control is disabled or not
 // interactable.
@@ -20,9 +20,9 @@ public:
     void OnPointerExit(Platform::Ui::PointerEventData& eventData) override;
 
 protected:
-    std::shared_ptr<const Runtime::Config::CursorConfigMetadata> GetHoveredCursorData() const override {
+    std::shared_ptr<const Game::Startup::CursorConfigMetadata> GetHoveredCursorData() const override {
         return Config() ? Config()->UIHoverCursor : nullptr;
     }
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

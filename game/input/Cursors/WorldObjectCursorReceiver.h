@@ -4,7 +4,7 @@
 #include "Platform/Ui/IPointerExitHandler.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Objects of the 3-D world under the pointer.
 class WorldObjectCursorReceiver : public BaseCursorReceiver,
@@ -15,9 +15,9 @@ public:
     void OnPointerExit(Platform::Ui::PointerEventData&) override { SetMouseInside(false); }
 
 protected:
-    std::shared_ptr<const Runtime::Config::CursorConfigMetadata> GetHoveredCursorData() const override {
+    std::shared_ptr<const Game::Startup::CursorConfigMetadata> GetHoveredCursorData() const override {
         return Config() ? Config()->WorldObjectHoverCursor : nullptr;
     }
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

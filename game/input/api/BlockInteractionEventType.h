@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 enum class BlockInteractionEventType : int { Hovered = 0, UnHovered = 1, LeftClicked = 2 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

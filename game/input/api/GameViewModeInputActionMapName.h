@@ -5,11 +5,11 @@
 #include "Platform/Json/Members.h"
 #include "game/startup/api/Settings/GameViewMode.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The action map that is current in one view mode.
 struct GameViewModeInputActionMapName {
-    Runtime::Settings::GameViewMode ViewMode = Runtime::Settings::GameViewMode::Tower;
+    Game::Startup::GameViewMode ViewMode = Game::Startup::GameViewMode::Tower;
     std::string ActionMapName;
 };
 
@@ -18,4 +18,4 @@ KORVO_JSON_MEMBERS(GameViewModeInputActionMapName,
                    Platform::Json::Member("ViewMode", &GameViewModeInputActionMapName::ViewMode),
                    Platform::Json::Member("ActionMapName", &GameViewModeInputActionMapName::ActionMapName))
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The handle of one handler attached to an action's "performed" notification.
 enum class PerformedHandlerId : std::uint64_t {};
@@ -20,4 +20,4 @@ public:
     virtual void RemovePerformedHandler(PerformedHandlerId id) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -4,7 +4,7 @@
 
 #include "game/input/api/IInputAction.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The game's input manager and the action maps it owns (the KorvoInput asset: "UI",
 // ...), as far as other subsystems reach into them.
@@ -17,4 +17,4 @@ public:
     virtual IInputAction* FindAction(std::string_view mapName, std::string_view actionName) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

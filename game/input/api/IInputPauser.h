@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Something on screen that may want game input paused while it shows (an open popup).
 // The input manager asks it each time it announces a change (InputPauserChangedEventArgs)
@@ -11,4 +11,4 @@ public:
     virtual bool ShouldPauseInput() const = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The "LoadingScreenInput" map has no actions, so its call-back instances hear nothing.
 class ILoadingScreenInputActions {
@@ -8,4 +8,4 @@ public:
     virtual ~ILoadingScreenInputActions() = default;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

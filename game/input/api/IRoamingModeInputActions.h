@@ -2,7 +2,7 @@
 
 #include "Platform/Input/CallbackContext.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // One method per action of the "RoamingModeInput" map, each hearing that action's started,
 // performed and cancelled phases once the instance is added to the map's view.
@@ -54,4 +54,4 @@ public:
     virtual void OnSecondaryTouchContact(const Platform::Input::CallbackContext& context) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -2,7 +2,7 @@
 
 #include "Platform/Input/CallbackContext.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // One method per action of the "TowerModeInput" map, each hearing that action's started,
 // performed and cancelled phases once the instance is added to the map's view.
@@ -15,4 +15,4 @@ public:
     virtual void OnPointerPress(const Platform::Input::CallbackContext& context) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

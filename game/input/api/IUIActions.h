@@ -2,7 +2,7 @@
 
 #include "Platform/Input/CallbackContext.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // One method per action of the "UI" map, each hearing that action's started,
 // performed and cancelled phases once the instance is added to the map's view.
@@ -25,4 +25,4 @@ public:
     virtual void OnToggleChatWindow(const Platform::Input::CallbackContext& context) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

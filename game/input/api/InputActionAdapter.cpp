@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 PerformedHandlerId InputActionAdapter::AddPerformedHandler(std::function<void()> handler) {
     const std::uint64_t id = _nextId++;
@@ -17,4 +17,4 @@ void InputActionAdapter::RemovePerformedHandler(PerformedHandlerId id) {
     _handlers.erase(static_cast<std::uint64_t>(id));
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -8,7 +8,7 @@
 #include "Platform/Input/InputAction.h"
 #include "game/input/api/IInputAction.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // One action of the input-action layer as the game's services outside presentation see
 // it: handlers attached to its performed phase, each detached by its id. It must not
@@ -28,4 +28,4 @@ private:
     std::uint64_t _nextId = 1;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,12 +1,12 @@
 #include "game/input/api/InputConfig.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
-const std::string* InputConfig::FindActionMapName(Runtime::Settings::GameViewMode mode) const {
+const std::string* InputConfig::FindActionMapName(Game::Startup::GameViewMode mode) const {
     for (const GameViewModeInputActionMapName& entry : GameViewModeInputActionMapNames) {
         if (entry.ViewMode == mode) return &entry.ActionMapName;
     }
     return nullptr;
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -10,7 +10,7 @@
 #include "game/startup/api/Settings/GameViewMode.h"
 #include "game/input/api/GameViewModeInputActionMapName.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // How the input manager drives the player-input component (a configuration asset): the
 // map current outside the game, the map of each view mode, the view mode the game starts
@@ -22,8 +22,8 @@ struct InputConfig {
     // No default (content); one entry per view mode is expected.
     std::vector<GameViewModeInputActionMapName> GameViewModeInputActionMapNames;
     // The mode set when the game becomes ready with the testing mode off, and with it on.
-    Runtime::Settings::GameViewMode ProductionDefaultViewMode = Runtime::Settings::GameViewMode::Tower;
-    Runtime::Settings::GameViewMode ExperimentalDefaultViewMode = Runtime::Settings::GameViewMode::Roaming;
+    Game::Startup::GameViewMode ProductionDefaultViewMode = Game::Startup::GameViewMode::Tower;
+    Game::Startup::GameViewMode ExperimentalDefaultViewMode = Game::Startup::GameViewMode::Roaming;
     // Layer mask (bit n: layer n); empty by default.
     std::uint32_t UIInputLayers = 0;
     bool EnableTowerMoveInput = true;
@@ -32,7 +32,7 @@ struct InputConfig {
 
     Platform::Engine::LayerMask UIInputLayerMask() const { return Platform::Engine::LayerMask(UIInputLayers); }
     // The map name of the first entry for the mode; null when the configuration has none.
-    const std::string* FindActionMapName(Runtime::Settings::GameViewMode mode) const;
+    const std::string* FindActionMapName(Game::Startup::GameViewMode mode) const;
 };
 
 KORVO_JSON_MEMBERS(InputConfig, Platform::Json::Member("IdleActionMap", &InputConfig::IdleActionMap),
@@ -45,4 +45,4 @@ KORVO_JSON_MEMBERS(InputConfig, Platform::Json::Member("IdleActionMap", &InputCo
                    Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
                    Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput))
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -16,14 +16,14 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/input/api/InputUtils.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 namespace {
 
 using Platform::Engine::RuntimePlatform;
-using Runtime::GameLoad::GameState;
-using Runtime::Settings::GameSetting;
-using Runtime::Settings::GameViewMode;
+using Game::Startup::GameState;
+using Game::Startup::GameSetting;
+using Game::Startup::GameViewMode;
 
 bool IsMobilePlatform() {
     if (!Platform::Engine::Application::IsPlaying()) return false;
@@ -44,13 +44,13 @@ const char* ViewModeName(GameViewMode mode) { return mode == GameViewMode::Roami
 
 InputManager::InputManager(Platform::Di::IObjectResolver& resolver)
     : _gameStateSubscriber(
-          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()),
+          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()),
       _settingSubscriber(
-          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()),
+          resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()),
       _pauserSubscriber(resolver.Resolve<Platform::Bus::ISubscriber<InputPauserChangedEventArgs>>()),
       _pausePublisher(resolver.Resolve<Platform::Bus::IPublisher<InputPauseEventArgs>>()),
       _mobileInputPublisher(resolver.Resolve<Platform::Bus::IPublisher<MobileInputStateChangedEventArgs>>()),
-      _settings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
+      _settings(resolver.Resolve<Game::Startup::IGameSettings>()),
       _config(resolver.Resolve<InputConfig>()) {
     // The scene's component; without one the maps cannot switch, which each switch logs.
     try {
@@ -60,7 +60,7 @@ InputManager::InputManager(Platform::Di::IObjectResolver& resolver)
     }
     if (!_playerInput) Platform::Log::Debug::LogError("InputManager: the scene has no player-input component");
 
-    _korvoInput = std::make_unique<Runtime::Input::KorvoInput>();
+    _korvoInput = std::make_unique<Game::Input::KorvoInput>();
     _korvoInput->Enable();
 
     _pointerDevice = FindPointerDevice();
@@ -68,7 +68,7 @@ InputManager::InputManager(Platform::Di::IObjectResolver& resolver)
         _hadPointerDevice = true;
         _pointerDeviceId = _pointerDevice->DeviceId();
         _pointerDeviceSystem = _pointerDevice->System();
-    } else if (!Runtime::Utils::RuntimeBuildUtils::IsServerBuild() && HasInputDevices()) {
+    } else if (!Base::Utils::RuntimeBuildUtils::IsServerBuild() && HasInputDevices()) {
         const char* platform = Platform::Engine::Application::IsPlaying()
                                    ? Platform::Engine::ToString(Platform::Engine::Application::GetPlatform())
                                    : "none";
@@ -155,7 +155,7 @@ Platform::Async::Task<void> InputManager::OnGameStateChangedAsync(GameStateMessa
     if (!changed) SwitchToViewModeMap(_settings->GameViewMode());
 }
 
-void InputManager::OnGameSettingChanged(const Runtime::Settings::GameSettingChangedEventArgs& args) {
+void InputManager::OnGameSettingChanged(const Game::Startup::GameSettingChangedEventArgs& args) {
     switch (args.ChangedSetting()) {
         case GameSetting::EnableOnScreenControlsForNonMobile:
             RecomputeMobileInputState();
@@ -171,7 +171,7 @@ void InputManager::OnGameSettingChanged(const Runtime::Settings::GameSettingChan
 }
 
 void InputManager::RecomputeMobileInputState() {
-    using State = Runtime::Input::MobileInputState;
+    using State = Game::Input::MobileInputState;
     State state = State::None;
     if (IsMobilePlatform() || _settings->EnableOnScreenControlsForNonMobile()) {
         if (IsInputPaused()) {
@@ -313,4 +313,4 @@ int InputManager::CurrentPointerId() {
     return -1;
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -32,7 +32,7 @@
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The one input service of the game. It owns KorvoInput with every map enabled for its
 // whole life; switches the player-input component's current map by game state and view
@@ -56,11 +56,11 @@ public:
     // The action of KorvoInput's map, as an IInputAction that lives as long as the manager.
     IInputAction* FindAction(std::string_view mapName, std::string_view actionName) override;
 
-    Runtime::Input::KorvoInput& KorvoInput() { return *_korvoInput; }
+    Game::Input::KorvoInput& KorvoInput() { return *_korvoInput; }
     // Some active pauser still wants input paused.
     bool IsInputPaused() const;
-    Runtime::Input::MobileInputState MobileInputState() const { return _mobileInputState; }
-    bool IsMobileInputEnabled() const { return HasFlag(_mobileInputState, Runtime::Input::MobileInputState::Enabled); }
+    Game::Input::MobileInputState MobileInputState() const { return _mobileInputState; }
+    bool IsMobileInputEnabled() const { return HasFlag(_mobileInputState, Game::Input::MobileInputState::Enabled); }
     // The current UI event system has a selected object (a text field being edited).
     bool IsUIElementFocused() const;
     // Whether the UI input module's last hit for that pointer lies on a UI layer; -1 is
@@ -80,16 +80,16 @@ private:
         bool IsEngineObject;
         bool IsAlive() const { return !IsEngineObject || Object.Get() != nullptr; }
     };
-    using GameStateMessage = std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>;
-    using SettingMessage = std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs>;
+    using GameStateMessage = std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>;
+    using SettingMessage = std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs>;
 
     void OnInputPauserChanged(const InputPauserChangedEventArgs& args);
     Platform::Async::Task<void> OnGameStateChangedAsync(GameStateMessage message,
                                                         Platform::Async::CancellationToken cancellation);
-    void OnGameSettingChanged(const Runtime::Settings::GameSettingChangedEventArgs& args);
+    void OnGameSettingChanged(const Game::Startup::GameSettingChangedEventArgs& args);
     void RecomputeMobileInputState();
     void SwitchToIdleMap();
-    void SwitchToViewModeMap(Runtime::Settings::GameViewMode mode);
+    void SwitchToViewModeMap(Game::Startup::GameViewMode mode);
     void SwitchActionMap(const std::string& mapName);
     void PrunePausers();
 
@@ -103,19 +103,19 @@ private:
     int CurrentPointerId();
     bool IsOnUILayer(const Platform::Ui::RaycastResult& result) const;
 
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>
         _gameStateSubscriber;
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>> _settingSubscriber;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>> _settingSubscriber;
     std::shared_ptr<Platform::Bus::ISubscriber<InputPauserChangedEventArgs>> _pauserSubscriber;
     std::shared_ptr<Platform::Bus::IPublisher<InputPauseEventArgs>> _pausePublisher;
     std::shared_ptr<Platform::Bus::IPublisher<MobileInputStateChangedEventArgs>> _mobileInputPublisher;
-    std::shared_ptr<Runtime::Settings::IGameSettings> _settings;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
     std::shared_ptr<const InputConfig> _config;
     Platform::Engine::ObjectHandle<Platform::Input::PlayerInput> _playerInput;
 
-    std::unique_ptr<Runtime::Input::KorvoInput> _korvoInput;
+    std::unique_ptr<Game::Input::KorvoInput> _korvoInput;
     std::map<const Platform::Input::InputAction*, std::unique_ptr<InputActionAdapter>> _actionAdapters;
-    Runtime::Input::MobileInputState _mobileInputState = Runtime::Input::MobileInputState::None;
+    Game::Input::MobileInputState _mobileInputState = Game::Input::MobileInputState::None;
     Platform::Bus::SubscriptionBag _subscriptions;
     // Cancelled when the manager goes, so a game-ready step that waits on the settings
     // ends instead of resuming into a freed manager.
@@ -135,4 +135,4 @@ private:
     std::vector<Platform::Ui::RaycastResult> _raycastResults;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Published by the input manager after every pauser change, also when the paused state
 // stayed the same: Pause is IsInputPaused after the change.
@@ -15,4 +15,4 @@ private:
     bool _pause;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -2,7 +2,7 @@
 
 #include "game/input/api/IInputPauser.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // A pauser's wish may have changed: the input manager asks it again. Published
 // synchronously, so the pauser is alive for every handler; a message without one is
@@ -17,4 +17,4 @@ private:
     IInputPauser* _pauser;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

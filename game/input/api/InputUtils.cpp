@@ -2,7 +2,7 @@
 
 #include "Platform/Ui/EventSystem.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 void InputUtils::ClearSelection() {
     if (Platform::Ui::EventSystem* eventSystem = Platform::Ui::EventSystem::GetCurrent()) {
@@ -10,4 +10,4 @@ void InputUtils::ClearSelection() {
     }
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

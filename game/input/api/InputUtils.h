@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Small helpers over the UI event system for input code. Main thread only.
 class InputUtils {
@@ -9,4 +9,4 @@ public:
     static void ClearSelection();
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -4,7 +4,7 @@
 
 #include "game/input/api/KorvoInputAsset.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 std::unique_ptr<Platform::Input::InputActionAsset> KorvoInput::CreateAsset() {
     std::string error;
@@ -30,4 +30,4 @@ std::vector<Platform::Input::InputBinding> KorvoInput::Bindings() const {
     return bindings;
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -14,7 +14,7 @@
 #include "game/input/api/TowerModeInputActions.h"
 #include "game/input/api/UIActions.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The game's input vocabulary: the four action maps of the embedded input-action asset
 // (idle, tower mode, UI, roaming mode) with one typed view per map. It owns its asset,
@@ -70,4 +70,4 @@ private:
     RoamingModeInputActions _roamingModeInput;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The game's input-action asset (content/input/KorvoInput.inputactions) as the build
 // embedded it: the source that defines Json() is generated from the file at build time.
@@ -12,4 +12,4 @@ public:
     static std::string_view Json();
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -15,7 +15,7 @@
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputActionMap.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // One map of the game's action asset as KorvoInput hands it out: the map, its actions
 // found by name once (a missing one is an error at construction), and call-back
@@ -108,4 +108,4 @@ private:
     std::vector<Listed> _listed;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

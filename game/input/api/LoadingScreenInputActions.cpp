@@ -1,8 +1,8 @@
 #include "game/input/api/LoadingScreenInputActions.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 LoadingScreenInputActions::LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset)
     : KorvoInputMapView(asset, "LoadingScreenInput", {}) {}
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

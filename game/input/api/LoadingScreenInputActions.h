@@ -3,7 +3,7 @@
 #include "game/input/api/ILoadingScreenInputActions.h"
 #include "game/input/api/KorvoInputMapView.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The "LoadingScreenInput" map of KorvoInput.
 class LoadingScreenInputActions final : public KorvoInputMapView<ILoadingScreenInputActions> {
@@ -11,4 +11,4 @@ public:
     explicit LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset);
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

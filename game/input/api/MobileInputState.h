@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Whether on-screen controls drive the character (Enabled) and whether they are shown
 // (Visible). The input manager produces None, Enabled and Enabled | Visible only.
@@ -16,4 +16,4 @@ constexpr MobileInputState operator&(MobileInputState a, MobileInputState b) {
 
 constexpr bool HasFlag(MobileInputState state, MobileInputState flag) { return (state & flag) == flag; }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -2,7 +2,7 @@
 
 #include "game/input/api/MobileInputState.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // Published by the input manager each time it works the mobile input state out, changed
 // or not, so a listener that came late still hears the current state at the next turn.
@@ -16,4 +16,4 @@ private:
     MobileInputState _state;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,6 +1,6 @@
 #include "game/input/api/RoamingModeInputActions.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 namespace {
 
@@ -55,4 +55,4 @@ constexpr KorvoInputMapView<IRoamingModeInputActions>::ActionEntry Actions[] = {
 RoamingModeInputActions::RoamingModeInputActions(const Platform::Input::InputActionAsset& asset)
     : KorvoInputMapView(asset, "RoamingModeInput", Actions) {}
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

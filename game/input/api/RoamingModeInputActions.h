@@ -3,7 +3,7 @@
 #include "game/input/api/IRoamingModeInputActions.h"
 #include "game/input/api/KorvoInputMapView.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The "RoamingModeInput" map of KorvoInput: one accessor per action, named after the action
 // without its blanks.
@@ -56,4 +56,4 @@ public:
     Platform::Input::InputAction& SecondaryTouchContact() const { return ActionAt(42); }
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // A drag of the tower view started (true) or ended (false).
 class TowerDragStateChangeEventArgs {
@@ -13,4 +13,4 @@ private:
     bool _isDragging;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

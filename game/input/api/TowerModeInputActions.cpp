@@ -1,6 +1,6 @@
 #include "game/input/api/TowerModeInputActions.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 namespace {
 
@@ -16,4 +16,4 @@ constexpr KorvoInputMapView<ITowerModeInputActions>::ActionEntry Actions[] = {
 TowerModeInputActions::TowerModeInputActions(const Platform::Input::InputActionAsset& asset)
     : KorvoInputMapView(asset, "TowerModeInput", Actions) {}
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -3,7 +3,7 @@
 #include "game/input/api/ITowerModeInputActions.h"
 #include "game/input/api/KorvoInputMapView.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The "TowerModeInput" map of KorvoInput: one accessor per action, named after the action
 // without its blanks.
@@ -17,4 +17,4 @@ public:
     Platform::Input::InputAction& PointerPress() const { return ActionAt(3); }
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

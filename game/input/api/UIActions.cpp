@@ -1,6 +1,6 @@
 #include "game/input/api/UIActions.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 namespace {
 
@@ -25,4 +25,4 @@ constexpr KorvoInputMapView<IUIActions>::ActionEntry Actions[] = {
 
 UIActions::UIActions(const Platform::Input::InputActionAsset& asset) : KorvoInputMapView(asset, "UI", Actions) {}
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

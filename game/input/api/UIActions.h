@@ -3,7 +3,7 @@
 #include "game/input/api/IUIActions.h"
 #include "game/input/api/KorvoInputMapView.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The "UI" map of KorvoInput: one accessor per action, named after the action
 // without its blanks.
@@ -27,4 +27,4 @@ public:
     Platform::Input::InputAction& ToggleChatWindow() const { return ActionAt(13); }
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 enum class WorldInputEventType : int { LeftClicked = 0 };
 
@@ -15,4 +15,4 @@ private:
     WorldInputEventType _type;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

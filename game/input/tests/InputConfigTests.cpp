@@ -5,11 +5,11 @@
 #include "base/serialization/ConfigAssetLoader.h"
 #include "game/input/api/InputConfig.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 namespace {
 
-using Runtime::Config::ConfigAssetLoader;
-using Runtime::Settings::GameViewMode;
+using Game::Startup::ConfigAssetLoader;
+using Game::Startup::GameViewMode;
 
 TEST(InputConfig, ReadsTheAssetWithViewModesAsNumbersAndKeepsDefaultsForWhatItLeavesOut) {
     const auto parsed = ConfigAssetLoader::Parse<InputConfig>(R"({
@@ -39,4 +39,4 @@ TEST(InputConfig, ReadsTheAssetWithViewModesAsNumbersAndKeepsDefaultsForWhatItLe
 }
 
 }  // namespace
-}  // namespace Runtime::Input
+}  // namespace Game::Input

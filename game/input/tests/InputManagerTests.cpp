@@ -13,15 +13,15 @@
 #include "Platform/Ui/Image.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 namespace {
 
 using Platform::Engine::RuntimePlatform;
 using Platform::Engine::Vector2;
-using Runtime::Presentation::Testing::PresentationProgram;
-using Runtime::Presentation::Testing::ProgramOptions;
-using Runtime::Presentation::Testing::UILayer;
-using Runtime::Settings::GameViewMode;
+using Game::UI::Testing::PresentationProgram;
+using Game::UI::Testing::ProgramOptions;
+using Game::UI::Testing::UILayer;
+using Game::Startup::GameViewMode;
 using Messages = std::vector<std::string>;
 
 // A pauser that wants what the test tells it.
@@ -122,13 +122,13 @@ TEST_F(InputManagerTest, ADestroyedPauserNoLongerPausesAndIsNeverAskedAgain) {
 
 TEST_F(InputManagerTest, OutsideTheGameTheIdleMapIsCurrentAndTheMobileStateIsWorkedOut) {
     ASSERT_TRUE(program.playerInput->SwitchCurrentActionMap("UI"));
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(program.CurrentMap(), "LoadingScreenInput");
     EXPECT_EQ(program.TakeMessages(), (Messages{"Mobile 0"}));
 }
 
 TEST_F(InputManagerTest, EveryMapOfKorvoInputStaysEnabledWhateverThePlayerInputSwitches) {
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     for (const Platform::Input::InputActionMap* map : manager->KorvoInput().Asset().ActionMaps()) {
         EXPECT_TRUE(map->Enabled()) << map->Name();
     }
@@ -152,12 +152,12 @@ TEST_P(InputManagerGameReady, SetsTheDefaultViewModeAndMakesItsMapCurrent) {
     program.Manager();
     int viewModeMessages = 0;
     auto subscription =
-        program.container->Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()
+        program.container->Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()
             ->Subscribe([&viewModeMessages](auto message, Platform::Async::CancellationToken) {
-                if (message->ChangedSetting() == Runtime::Settings::GameSetting::GameViewMode) ++viewModeMessages;
+                if (message->ChangedSetting() == Game::Startup::GameSetting::GameViewMode) ++viewModeMessages;
                 return Platform::Async::CompletedTask();
             });
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student"));
     EXPECT_EQ(program.CurrentMap(), c.map);
     EXPECT_EQ(viewModeMessages, c.viewModeMessages);
 }
@@ -214,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MapFallbackCase{"no idle map", [](InputConfig& config) { config.IdleActionMap.clear(); },
                                       [](PresentationProgram& program) {
                                           program.PublishGameState(
-                                              std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+                                              std::make_shared<Game::Startup::GameAuthStateEventArgs>());
                                       },
                                       "no idle action map is configured"},
                       MapFallbackCase{
                           "an idle map the asset lacks", [](InputConfig& config) { config.IdleActionMap = "Nope"; },
                           [](PresentationProgram& program) {
-                              program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+                              program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
                           },
                           "the player input has no action map 'Nope'"},
                       MapFallbackCase{"a view mode without an entry",
@@ -466,4 +466,4 @@ TEST_F(InputManagerTest, TheActionContractAttachesToThePerformedPhase) {
 }
 
 }  // namespace
-}  // namespace Runtime::Input
+}  // namespace Game::Input

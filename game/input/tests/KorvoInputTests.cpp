@@ -14,7 +14,7 @@
 #include "game/input/api/KorvoInput.h"
 #include "game/input/api/KorvoInputAsset.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 namespace {
 
 using Platform::Engine::Vector2;
@@ -207,4 +207,4 @@ TEST_F(KorvoInputTest, ForPlayerInputTheAssetIsASeparateCopy) {
 }
 
 }  // namespace
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -4,15 +4,15 @@
 
 #include "Platform/Async/FrameWaits.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::Presentation::NotificationFlags;
+using Game::UI::NotificationFlags;
 
 LoadingAestheticMessagesDisplayer::LoadingAestheticMessagesDisplayer(Platform::Di::IObjectResolver& resolver)
-    : LoadingAestheticMessagesDisplayer(resolver.Resolve<Runtime::Presentation::INotificationService>()) {}
+    : LoadingAestheticMessagesDisplayer(resolver.Resolve<Game::UI::INotificationService>()) {}
 
 LoadingAestheticMessagesDisplayer::LoadingAestheticMessagesDisplayer(
-    std::shared_ptr<Runtime::Presentation::INotificationService> notifications)
+    std::shared_ptr<Game::UI::INotificationService> notifications)
     : _notificationService(std::move(notifications)) {}
 
 Platform::Async::Task<void> LoadingAestheticMessagesDisplayer::StartAsync(
@@ -34,4 +34,4 @@ Platform::Async::Task<void> LoadingAestheticMessagesDisplayer::StartAsync(
     _isDone = true;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

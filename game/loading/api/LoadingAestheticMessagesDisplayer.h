@@ -8,18 +8,18 @@
 #include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
 #include "game/ui/api/INotificationService.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Short texts shown one after another as information toasts while the student's data
 // downloads, each for AestheticMessageLifetime seconds of game time.
-class LoadingAestheticMessagesDisplayer final : public Runtime::Presentation::ILoadingAestheticMessagesDisplayer {
+class LoadingAestheticMessagesDisplayer final : public Game::UI::ILoadingAestheticMessagesDisplayer {
 public:
     // Each text stays this long, and the next follows when it ends.
     static constexpr double AestheticMessageLifetime = 2.0;
 
     explicit LoadingAestheticMessagesDisplayer(Platform::Di::IObjectResolver& resolver);
     explicit LoadingAestheticMessagesDisplayer(
-        std::shared_ptr<Runtime::Presentation::INotificationService> notifications);
+        std::shared_ptr<Game::UI::INotificationService> notifications);
 
     // Inputs: the texts and the load's token. Output: one toast per text, 2 s apart,
     // until all are shown, Stop() is called (it takes effect at the end of the current
@@ -31,9 +31,9 @@ public:
     bool IsDone() const { return _isDone; }
 
 private:
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notificationService;
+    std::shared_ptr<Game::UI::INotificationService> _notificationService;
     bool _isDone = false;
     bool _interrupted = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

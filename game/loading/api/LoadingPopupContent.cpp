@@ -12,7 +12,7 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/PopupContent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -54,4 +54,4 @@ UILoadingPopup& LoadingPopupContent::BuildLoadingPopup(Platform::Ui::RectTransfo
     return *loading;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct PopupAnimationConfig;
 class UILoadingPopup;
@@ -20,4 +20,4 @@ public:
                                              std::shared_ptr<const PopupAnimationConfig> animation);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Log/Debug.h"
 #include "base/ids/Guid.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UILoadingPopup::OnConstruct() {
     if (_cancelBound) return;
@@ -19,7 +19,7 @@ void UILoadingPopup::OnConstruct() {
 
 std::string UILoadingPopup::Show(const std::string& content, bool cancellable) {
     if (_currentOperation) Dismiss(_currentOperation->OperationId);
-    LoadingPopupOperation operation{Runtime::Ids::Guid::NewGuid().ToString(), {}};
+    LoadingPopupOperation operation{Base::Ids::Guid::NewGuid().ToString(), {}};
     const std::string id = operation.OperationId;
     Platform::Async::Task<void> completion = operation.CompletionSource.GetTask();
     _currentOperation.emplace(std::move(operation));
@@ -66,4 +66,4 @@ Platform::Async::Task<void> UILoadingPopup::WatchOperationAsync(std::string oper
     if (alive && alive->_currentOperation && alive->_currentOperation->OperationId == operationId) alive->HidePopup();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -13,13 +13,13 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The one modal waiting window. One operation is current at a time; only the caller
 // that opened it can dismiss it (by its id), so a stale dismissal never closes a newer
 // operation's popup. Show replaces the current operation: the old one is dismissed and
 // the popup is shown again with the new text.
-class UILoadingPopup : public Runtime::Components::CompositeSubscriberComponent, public ILoadingPopup {
+class UILoadingPopup : public Game::World::CompositeSubscriberComponent, public ILoadingPopup {
 public:
     struct LoadingPopupOperation {
         std::string OperationId;
@@ -51,4 +51,4 @@ private:
     bool _cancelBound = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,10 +5,10 @@
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/api/testing/PreGameFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
-using Runtime::GameLoad::GameLoadErrorEventArgs;
+using Game::Startup::GameLoadErrorEventArgs;
 
 // The error dialog with its own message box on the canvas.
 class ErrorDialog : public PreGameTest {
@@ -62,7 +62,7 @@ TEST_F(ErrorDialog, TitleButtonAndRestartFollowTheCodeAndTheSession) {
             Press(box->btnYes.Button);
             EXPECT_EQ(gameManager->retries, std::vector<bool>{c.totalRestart});
         } else {
-            PublishAuth(Runtime::Auth::GameAuthState::SignedOut);
+            PublishAuth(Game::Auth::GameAuthState::SignedOut);
             EXPECT_FALSE(Open()) << "logging out closes the blocked-student dialog at once";
             EXPECT_TRUE(gameManager->retries.empty());
         }
@@ -85,11 +85,11 @@ TEST_F(ErrorDialog, AnyOtherGameStateClosesItAndAnOutsideMessageCannotBringTags)
     const auto plain = Platform::Ui::Utf8::Encode(
         Platform::Ui::RichText::Parse(Platform::Ui::Utf8::Decode(Text(box->txtContent))).plain);
     EXPECT_EQ(plain, "<color=green>Server</color> said <b>no\n\nError Code: 1001");
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::PreparingGameLoadEventArgs>("student"));
+    program.PublishGameState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student"));
     EXPECT_FALSE(Open());
     EXPECT_FALSE(box->popup.Get()->IsAnimating());
     EXPECT_TRUE(gameManager->retries.empty());
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

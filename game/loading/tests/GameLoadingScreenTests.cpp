@@ -7,14 +7,14 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/loading/api/testing/PreGameFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
-using Runtime::Auth::GameAuthState;
-using Runtime::GameLoad::GameState;
+using Game::Auth::GameAuthState;
+using Game::Startup::GameState;
 
-std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> Announcement(GameState state) {
-    using namespace Runtime::GameLoad;
+std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> Announcement(GameState state) {
+    using namespace Game::Startup;
     switch (state) {
         case GameState::UpdateCheck:
             return std::make_shared<UpdateCheckGameStateEventArgs>();
@@ -40,8 +40,8 @@ class LoadingScreen : public PreGameTest {
 protected:
     LoadingScreen() {
         screenScope = pregame->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Auth::IGameAuthStateContainer>(auth));
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::GameLoad::IStateContainer>(states));
+            builder.RegisterInstance(std::static_pointer_cast<Game::Auth::IGameAuthStateContainer>(auth));
+            builder.RegisterInstance(std::static_pointer_cast<Game::Startup::IStateContainer>(states));
         });
         states->state = GameState::UpdateCheck;
         Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("Loading screen", *program.canvasRect);
@@ -73,8 +73,8 @@ protected:
     bool Help() const { return screen->helpPanel.Get()->IsActiveSelf(); }
     bool LogOut() const { return screen->logOutButton.Get()->GetGameObject().IsActiveSelf(); }
 
-    std::shared_ptr<Runtime::Hud::Testing::FakeStateContainer> states =
-        std::make_shared<Runtime::Hud::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::Hud::Testing::FakeStateContainer> states =
+        std::make_shared<Game::Hud::Testing::FakeStateContainer>();
     std::shared_ptr<Platform::Engine::RenderTexture> texture =
         std::make_shared<Platform::Engine::RenderTexture>("Loading animation", 256, 256);
     std::shared_ptr<Platform::Di::Container> screenScope;
@@ -99,7 +99,7 @@ TEST_F(LoadingScreen, EachPartFollowsTheGameStateAndTheSignInState) {
     for (const GameState state : gameStates) {
         for (const GameAuthState authState : authStates) {
             for (const bool byGameState : {true, false}) {
-                SCOPED_TRACE(std::string(Runtime::GameLoad::ToString(state)) + " / sign-in " +
+                SCOPED_TRACE(std::string(Game::Startup::ToString(state)) + " / sign-in " +
                              std::to_string(static_cast<int>(authState)) +
                              (byGameState ? " by game state" : " by sign-in"));
                 if (byGameState) {
@@ -166,4 +166,4 @@ TEST_F(LoadingScreen, TheLogOutButtonAsksForASignOutByTheUser) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -8,7 +8,7 @@
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 class LoadingMessages : public ::testing::Test {
@@ -19,16 +19,16 @@ protected:
         for (int i = 0; i < frames; ++i) {
             program.engine.Step(0.1);
             ++tenths;
-            while (seen < notifications->OfType(Runtime::Presentation::NotificationType::Info).size()) {
+            while (seen < notifications->OfType(Game::UI::NotificationType::Info).size()) {
                 times.push_back(tenths / 10.0);
                 ++seen;
             }
         }
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
-    std::shared_ptr<Runtime::StudentData::Testing::RecordingNotifications> notifications =
-        std::make_shared<Runtime::StudentData::Testing::RecordingNotifications>();
+    Game::UI::Testing::PresentationProgram program;
+    std::shared_ptr<Game::PlatformData::Testing::RecordingNotifications> notifications =
+        std::make_shared<Game::PlatformData::Testing::RecordingNotifications>();
     LoadingAestheticMessagesDisplayer displayer{notifications};
     std::vector<double> times;
     std::size_t seen = 0;
@@ -37,10 +37,10 @@ protected:
 
 TEST_F(LoadingMessages, FourTextsAt0246SecondsThenDoneAt8) {
     Platform::Async::Task<void> run = displayer.StartAsync({"common core", "mastery", "tests", "optimizing"}, {});
-    ASSERT_EQ(notifications->OfType(Runtime::Presentation::NotificationType::Info).size(), 1u);
+    ASSERT_EQ(notifications->OfType(Game::UI::NotificationType::Info).size(), 1u);
     times.push_back(0.0);
     seen = 1;
-    EXPECT_EQ(notifications->OfType(Runtime::Presentation::NotificationType::Info)[0].Lifetime, 2.0f);
+    EXPECT_EQ(notifications->OfType(Game::UI::NotificationType::Info)[0].Lifetime, 2.0f);
     RunFor(7.5);
     ASSERT_EQ(times.size(), 4u);
     for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 2.0 * static_cast<double>(i), 0.11) << i;
@@ -56,7 +56,7 @@ TEST_F(LoadingMessages, StopEndsAfterTheCurrentWaitAndCancellingEndsCancelled) {
     RunFor(2.5);
     EXPECT_TRUE(stopped.IsCompleted());
     EXPECT_TRUE(displayer.IsDone());
-    EXPECT_EQ(notifications->OfType(Runtime::Presentation::NotificationType::Info).size(), 1u);
+    EXPECT_EQ(notifications->OfType(Game::UI::NotificationType::Info).size(), 1u);
 
     Platform::Async::CancellationTokenSource load;
     Platform::Async::Task<void> cancelled = displayer.StartAsync({"a", "b"}, load.Token());
@@ -71,4 +71,4 @@ TEST_F(LoadingMessages, StopEndsAfterTheCurrentWaitAndCancellingEndsCancelled) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -17,15 +17,15 @@
 #include "game/ui/api/testing/LayoutBoxes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Ui::RectTransform;
 
-using Runtime::Presentation::Testing::Box;
-using Runtime::Presentation::Testing::BoxOf;
-using Runtime::Presentation::Testing::Inside;
-using Runtime::Presentation::Testing::Overlap;
+using Game::UI::Testing::Box;
+using Game::UI::Testing::BoxOf;
+using Game::UI::Testing::Inside;
+using Game::UI::Testing::Overlap;
 
 // The shipped loading screen on the full-HD canvas, with the toasts' column the loading
 // texts show in over it. Not injected: nothing here follows a game state.
@@ -34,7 +34,7 @@ protected:
     LoadingScreenLayout() {
         Platform::Ui::UIRuntime::Current().SetScreenSize({1920.0f, 1080.0f});
         root = &PreGameContent::BuildGameLoadingScreen(*program.canvasRect);
-        Runtime::Hud::NotificationsContent::BuildNotifications(*program.canvasRect);
+        Game::Hud::NotificationsContent::BuildNotifications(*program.canvasRect);
         screen = root->GetComponent<GameLoadingScreen>();
         program.engine.Step(0.02);
     }
@@ -45,7 +45,7 @@ protected:
     }
     Box Of(const char* path) const { return BoxOf(path, Rect(path)); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Engine::GameObject* root = nullptr;
     GameLoadingScreen* screen = nullptr;
 };
@@ -184,4 +184,4 @@ TEST(LoadingSpinnerAlpha, FallsFromTheHeadAlongTheTail) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

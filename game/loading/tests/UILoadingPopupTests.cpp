@@ -4,7 +4,7 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 class LoadingPopup : public PopupTest {
@@ -59,4 +59,4 @@ TEST_F(LoadingPopup, TheCancelSensorFollowsCancellableAndTheButtonAborts) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

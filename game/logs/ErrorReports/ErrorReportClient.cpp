@@ -5,7 +5,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 ErrorReportClient::ErrorReportClient(SentryOptions options, std::unique_ptr<IErrorReportTransport> transport,
                                      UtcTimeSource clock)
@@ -116,4 +116,4 @@ std::string ErrorReportClient::NewEventId() {
     return fmt::format("{:016x}{:016x}", high, low);
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -13,7 +13,7 @@
 #include "game/logs/ErrorReports/SentryOptions.h"
 #include "game/logs/api/UtcTimeSource.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Our error-reporting client. The scope (tags, user, the last MaxBreadcrumbs
 // breadcrumbs) lives here behind one lock; hooks and the transport run outside it, so
@@ -51,4 +51,4 @@ private:
     std::mt19937_64 _random;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -5,7 +5,7 @@
 #include "game/logs/ErrorReports/HttpReportTransport.h"
 #include "game/logs/ErrorReports/SentryDsn.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 std::unique_ptr<IErrorReportTransport> ErrorReportTransportFactory::Create(
     const SentryOptions& options, const std::string& persistentDataPath,
@@ -27,4 +27,4 @@ std::unique_ptr<IErrorReportTransport> ErrorReportTransportFactory::Create(
     return std::make_unique<HttpReportTransport>(std::move(http), std::move(*dsn));
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

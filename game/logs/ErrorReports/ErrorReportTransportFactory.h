@@ -7,7 +7,7 @@
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
 #include "game/logs/ErrorReports/SentryOptions.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Chooses the transport of the run from the options: the service when an address is
 // configured (and parses, and an HTTP client is given), otherwise the local report file.
@@ -19,4 +19,4 @@ public:
                                                          std::shared_ptr<Platform::Http::IHttpClient> http);
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -7,7 +7,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/logs/ErrorReports/SentryEventSerializer.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 FileReportTransport::FileReportTransport(std::string path) : _path(std::move(path)) {}
 
@@ -39,4 +39,4 @@ void FileReportTransport::AppendLine(const std::string& line) {
     if (!file) Platform::Log::Debug::LogWarning("Error report not written to " + _path);
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -5,7 +5,7 @@
 
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Appends each report and each feedback as one JSON line to a local file (the folder is
 // made when missing): the record of errors when no service address is configured.
@@ -26,4 +26,4 @@ private:
     std::mutex _mutex;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

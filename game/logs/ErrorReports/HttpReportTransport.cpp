@@ -9,7 +9,7 @@
 #include "game/logs/ErrorReports/SentryEventSerializer.h"
 #include "game/logs/api/UtcTimeFormat.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 namespace Http = Platform::Http;
 namespace Async = Platform::Async;
@@ -73,7 +73,7 @@ void HttpReportTransport::SendEvent(const SentryEvent& event) {
 void HttpReportTransport::SendUserFeedback(const UserFeedback& feedback) {
     nlohmann::ordered_json header;
     header["event_id"] = feedback.EventId;
-    header["sent_at"] = UtcTimeFormat::Iso8601(Backend::UtcNow());
+    header["sent_at"] = UtcTimeFormat::Iso8601(Base::Results::UtcNow());
     const std::string payload = SentryEventSerializer::Dump(SentryEventSerializer::ToJson(feedback));
     nlohmann::ordered_json itemHeader;
     itemHeader["type"] = "user_report";
@@ -108,4 +108,4 @@ void HttpReportTransport::Dispatch(Http::HttpRequest request) {
     });
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

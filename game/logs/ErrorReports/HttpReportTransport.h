@@ -6,7 +6,7 @@
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
 #include "game/logs/ErrorReports/SentryDsn.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Sends each report to the service's store endpoint and each feedback in an envelope,
 // authenticated with the address's key (docs/wire/error-reports.md).
@@ -35,4 +35,4 @@ private:
     const std::shared_ptr<Shared> _shared;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -5,7 +5,7 @@
 #include "game/logs/api/ErrorReports/SentryEvent.h"
 #include "game/logs/api/ErrorReports/UserFeedback.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Where finished reports go. Called from any thread, never under the client's lock;
 // delivery failures are logged as warnings (which become breadcrumbs, not reports).
@@ -19,4 +19,4 @@ public:
     virtual std::string LocalFile() const { return {}; }
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

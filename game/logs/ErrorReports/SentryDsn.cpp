@@ -1,6 +1,6 @@
 #include "game/logs/ErrorReports/SentryDsn.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 std::optional<SentryDsn> SentryDsn::Parse(const std::string& text) {
     SentryDsn dsn;
@@ -48,4 +48,4 @@ std::string SentryDsn::AuthHeaderValue(const std::string& client) const {
     return value;
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The address of a project on the error-reporting service,
 // "<scheme>://<publicKey>[:<secretKey>]@<host>[:<port>][/<path>]/<projectId>".
@@ -37,4 +37,4 @@ private:
     std::string _projectId;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

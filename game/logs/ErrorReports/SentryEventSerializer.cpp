@@ -2,7 +2,7 @@
 
 #include "game/logs/api/UtcTimeFormat.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 namespace {
 
@@ -47,11 +47,11 @@ nlohmann::ordered_json SentryEventSerializer::ToJson(const SentryEvent& event) {
         json["exception"]["values"] = nlohmann::ordered_json::array();
         json["exception"]["values"].push_back(std::move(value));
     }
-    if (!event.Tags.empty()) json["tags"] = Logging::ToJson(event.Tags);
-    if (event.User) json["user"] = Logging::ToJson(*event.User);
+    if (!event.Tags.empty()) json["tags"] = Logs::ToJson(event.Tags);
+    if (event.User) json["user"] = Logs::ToJson(*event.User);
     if (!event.Breadcrumbs.empty()) {
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
-        for (const Breadcrumb& breadcrumb : event.Breadcrumbs) values.push_back(Logging::ToJson(breadcrumb));
+        for (const Breadcrumb& breadcrumb : event.Breadcrumbs) values.push_back(Logs::ToJson(breadcrumb));
         json["breadcrumbs"]["values"] = std::move(values);
     }
     if (!event.Environment.empty()) json["environment"] = event.Environment;
@@ -74,4 +74,4 @@ std::string SentryEventSerializer::Dump(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -7,7 +7,7 @@
 #include "game/logs/api/ErrorReports/SentryEvent.h"
 #include "game/logs/api/ErrorReports/UserFeedback.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The wire form of reports and feedback (docs/wire/error-reports.md).
 class SentryEventSerializer {
@@ -24,4 +24,4 @@ public:
     static std::string Dump(const nlohmann::ordered_json& json);
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

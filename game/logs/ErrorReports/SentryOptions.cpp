@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 Platform::Json::ParseResult<SentryOptions> SentryOptions::Parse(std::string_view json) {
     auto parsed = Platform::Json::Parse<SentryOptions>(json);
@@ -21,4 +21,4 @@ std::string SentryOptions::ResolveReportFilePath(const std::string& persistentDa
     return (folder / configured).string();
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "Platform/Json/ParseResult.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The error-reporting client's options asset (content/config/SentryOptions.json). A
 // member the file leaves out keeps the default below.
@@ -44,4 +44,4 @@ KORVO_JSON_MEMBERS(SentryOptions,
     Platform::Json::Member("ReportFilePath", &SentryOptions::ReportFilePath),
     Platform::Json::Member("MaxBreadcrumbs", &SentryOptions::MaxBreadcrumbs))
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -7,7 +7,7 @@
 #include "Platform/Log/LoggedErrorException.h"
 #include "game/logs/api/UtcTimeFormat.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 using Platform::Log::LogType;
 
@@ -95,4 +95,4 @@ std::optional<SentryEvent> BaseLogHandler::OnBeforeSentrySend(SentryEvent sentry
     return sentryEvent;
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

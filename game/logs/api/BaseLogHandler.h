@@ -12,7 +12,7 @@
 #include "game/logs/api/IGameLogHandler.h"
 #include "game/logs/api/UtcTimeSource.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The one handler every log line passes through, in front of the engine's console
 // handler (which still receives every line). It decides what becomes a report (errors,
@@ -75,4 +75,4 @@ private:
     bool _installed = false;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

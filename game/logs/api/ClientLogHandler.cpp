@@ -1,6 +1,6 @@
 #include "game/logs/api/ClientLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 ClientLogHandler::ClientLogHandler(std::shared_ptr<IErrorReportClient> client, UtcTimeSource clock)
     : BaseLogHandler(std::move(client), std::move(clock)) {
@@ -9,4 +9,4 @@ ClientLogHandler::ClientLogHandler(std::shared_ptr<IErrorReportClient> client, U
 
 ClientLogHandler::~ClientLogHandler() { Uninstall(); }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -2,7 +2,7 @@
 
 #include "game/logs/api/BaseLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The handler on players' devices: always reports.
 class ClientLogHandler final : public BaseLogHandler {
@@ -14,4 +14,4 @@ public:
     bool LogToSentry() const override { return true; }
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

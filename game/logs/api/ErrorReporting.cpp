@@ -3,7 +3,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/logs/api/BaseLogHandler.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 std::shared_ptr<IErrorReportClient> ErrorReporting::CurrentClient() {
     auto* handler = dynamic_cast<BaseLogHandler*>(Platform::Log::Debug::Handler());
@@ -20,4 +20,4 @@ void ErrorReporting::AddBreadcrumb(std::string message, BreadcrumbLevel level, S
     client->AddBreadcrumb(std::move(breadcrumb));
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -7,7 +7,7 @@
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
 #include "game/logs/api/ErrorReports/SentryTags.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // For code that marks its progress on the trail without holding the client: reaches the
 // client of the game's log handler installed in the engine logger, so it keeps no state
@@ -21,4 +21,4 @@ public:
     static std::shared_ptr<IErrorReportClient> CurrentClient();
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

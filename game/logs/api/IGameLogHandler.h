@@ -5,7 +5,7 @@
 #include "Platform/Log/ILogHandler.h"
 #include "game/logs/api/ErrorReports/SentryEvent.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The engine's log-handler interface plus the last word on every report.
 class IGameLogHandler : public Platform::Log::ILogHandler {
@@ -14,4 +14,4 @@ public:
     virtual std::optional<SentryEvent> OnBeforeSentrySend(SentryEvent sentryEvent) = 0;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 namespace {
 
-std::string Format(Backend::UtcDateTime time, char dateTimeSeparator, const char* suffix) {
+std::string Format(Base::Results::UtcDateTime time, char dateTimeSeparator, const char* suffix) {
     using namespace std::chrono;
     const auto milliseconds = floor<std::chrono::milliseconds>(time);
     const auto day = floor<days>(milliseconds);
@@ -20,8 +20,8 @@ std::string Format(Backend::UtcDateTime time, char dateTimeSeparator, const char
 
 }  // namespace
 
-std::string UtcTimeFormat::LogStamp(Backend::UtcDateTime time) { return Format(time, ' ', ""); }
+std::string UtcTimeFormat::LogStamp(Base::Results::UtcDateTime time) { return Format(time, ' ', ""); }
 
-std::string UtcTimeFormat::Iso8601(Backend::UtcDateTime time) { return Format(time, 'T', "Z"); }
+std::string UtcTimeFormat::Iso8601(Base::Results::UtcDateTime time) { return Format(time, 'T', "Z"); }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

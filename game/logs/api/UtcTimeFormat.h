@@ -4,15 +4,15 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The two written forms of a UTC instant, both cut (not rounded) to milliseconds.
 class UtcTimeFormat {
 public:
     // "yyyy-MM-dd HH:mm:ss.fff", 24-hour clock: the stamp of reported log lines.
-    static std::string LogStamp(Backend::UtcDateTime time);
+    static std::string LogStamp(Base::Results::UtcDateTime time);
     // "yyyy-MM-ddTHH:mm:ss.fffZ": the time stamps of the report wire format.
-    static std::string Iso8601(Backend::UtcDateTime time);
+    static std::string Iso8601(Base::Results::UtcDateTime time);
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

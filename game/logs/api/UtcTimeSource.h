@@ -4,13 +4,13 @@
 
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Where log stamps and reports read the current UTC time; tests pass a fixed one.
-using UtcTimeSource = std::function<Backend::UtcDateTime()>;
+using UtcTimeSource = std::function<Base::Results::UtcDateTime()>;
 
 inline UtcTimeSource SystemUtcTimeSource() {
-    return [] { return Backend::UtcNow(); };
+    return [] { return Base::Results::UtcNow(); };
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -11,7 +11,7 @@
 #include "game/logs/SentryRuntimeConfiguration.h"
 #include "game/logs/tests/LoggingTestSupport.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 namespace {
 
 using Platform::Log::LogType;
@@ -169,4 +169,4 @@ TEST_F(ErrorReportClientTest, FeedbackWhoseReportWasDroppedIsNotSent) {
 }
 
 }  // namespace
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -15,12 +15,12 @@
 #include "game/logs/ServerLogHandler.h"
 #include "game/logs/tests/LoggingTestSupport.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 namespace {
 
 using Platform::Log::Debug;
 using Platform::Log::LogType;
-using Runtime::Events::GameEnvironmentInitializedEventArgs;
+using Game::World::GameEnvironmentInitializedEventArgs;
 using namespace Testing;
 using Platform::Testing::RecordingLogHandler;
 
@@ -28,7 +28,7 @@ using Platform::Testing::RecordingLogHandler;
 // console, on a fixed clock.
 class LoggingRig {
 public:
-    explicit LoggingRig(LoggerFactoryOptions kind, Backend::UtcDateTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
+    explicit LoggingRig(LoggerFactoryOptions kind, Base::Results::UtcDateTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
         : Clock(now),
           Client(std::make_shared<ErrorReportClient>(SentryOptions{}, std::make_unique<RecordingTransport>(Sent),
                                                      Clock.Source())),
@@ -189,7 +189,7 @@ TEST(ServerLogHandlerTest, ReportsCarryTheEnvironmentOnceTheGameServicesHaveStar
 
     Debug::LogError("before the start");
     EXPECT_TRUE(environments->Publish(
-        GameEnvironmentInitializedEventArgs(Runtime::Requests::GameInitializationResult("staging"))));
+        GameEnvironmentInitializedEventArgs(Base::Requests::GameInitializationResult("staging"))));
     Debug::LogError("after the start");
     Debug::LogError("and later");
 
@@ -257,4 +257,4 @@ TEST(LoggerFactoryTest, MakesOneHandlerOfTheRightKindAndInstallsItUntilTheEnd) {
 }
 
 }  // namespace
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

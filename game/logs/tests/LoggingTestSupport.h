@@ -15,9 +15,9 @@
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
 #include "game/logs/api/UtcTimeSource.h"
 
-namespace Runtime::Logging::Testing {
+namespace Game::Logs::Testing {
 
-inline Backend::UtcDateTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond) {
+inline Base::Results::UtcDateTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond) {
     using namespace std::chrono;
     return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))) +
            hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
@@ -49,14 +49,14 @@ private:
 
 class FixedClock {
 public:
-    explicit FixedClock(Backend::UtcDateTime now) : _now(std::make_shared<Backend::UtcDateTime>(now)) {}
+    explicit FixedClock(Base::Results::UtcDateTime now) : _now(std::make_shared<Base::Results::UtcDateTime>(now)) {}
     UtcTimeSource Source() const {
         return [now = _now] { return *now; };
     }
-    void Set(Backend::UtcDateTime now) { *_now = now; }
+    void Set(Base::Results::UtcDateTime now) { *_now = now; }
 
 private:
-    std::shared_ptr<Backend::UtcDateTime> _now;
+    std::shared_ptr<Base::Results::UtcDateTime> _now;
 };
 
 class NamedContext final : public Platform::Log::ILogContext {
@@ -125,4 +125,4 @@ private:
     std::unordered_map<int, Handler> _handlers;
 };
 
-}  // namespace Runtime::Logging::Testing
+}  // namespace Game::Logs::Testing

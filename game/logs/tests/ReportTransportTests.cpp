@@ -25,7 +25,7 @@
 #include "game/logs/LoggerFactory.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 namespace {
 
 using Platform::Log::LogType;
@@ -306,4 +306,4 @@ TEST_F(HttpReportTransportTest, AReportForTheServiceKeepsTheSentLine) {
 }
 
 }  // namespace
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -6,7 +6,7 @@
 #include "game/logs/ErrorReports/SentryDsn.h"
 #include "game/logs/ErrorReports/SentryOptions.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 namespace {
 
 TEST(SentryDsnTest, AValidAddressGivesTheEndpointsAndTheAuthHeader) {
@@ -77,4 +77,4 @@ TEST(SentryOptionsTest, TheReportFileLivesInThePersistentDataFolderUnlessAbsolut
 }
 
 }  // namespace
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -3,15 +3,15 @@
 #include "Platform/Di/SceneRegistrations.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 
-namespace Modules::SinglePlayer {
+namespace Game::Multiplayer {
 
 void SinglePlayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& builder,
                                               const Platform::Bus::MessageBusOptions&) {
     // Only an active spawner counts: the module's scene switches it off to leave the join
     // to another mode.
     Platform::Di::RegisterComponentInHierarchy<SinglePlayerSpawnerService>(builder, false)
-        .As<Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                Runtime::Requests::JoinGameWorldRequestOutput>>();
+        .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                Base::Requests::JoinGameWorldRequestOutput>>();
 }
 
-}  // namespace Modules::SinglePlayer
+}  // namespace Game::Multiplayer

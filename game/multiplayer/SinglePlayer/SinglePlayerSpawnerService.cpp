@@ -11,19 +11,19 @@
 #include "Platform/Log/Debug.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 
-namespace Modules::SinglePlayer {
+namespace Game::Multiplayer {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Requests::JoinGameWorldRequestOutput;
+using Base::Requests::JoinGameWorldRequestOutput;
 
 void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolver) {
-    _authServices = resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>();
+    _authServices = resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>();
     _prepareLocalPlayer = resolver.Resolve<PrepareHandler>();
 }
 
 Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
-    const Runtime::Events::GameLoadingContext& context) {
+    const Game::World::GameLoadingContext& context) {
     if (_character) Platform::Engine::GameObject::Destroy(*_character);
     _character = nullptr;
     Platform::Engine::Scene* scene = GetGameObject().GetScene();
@@ -49,16 +49,16 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
 // Output: success once the character is placed and prepared; the first aborting
 // preparation failure (or the spawn's own) otherwise.
 Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
-    Runtime::Requests::JoinGameWorldRequestInput request, CancellationToken cancellation) {
+    Base::Requests::JoinGameWorldRequestInput request, CancellationToken cancellation) {
     std::exception_ptr failure;
     try {
         cancellation.ThrowIfCancellationRequested();
         Platform::Engine::GameObject& character = SpawnLocalCharacter(request.GameLoadingContext());
         Platform::Log::Debug::Log("Spawned the local player for student " + request.GameLoadingContext().StudentId());
-        Task<std::vector<Runtime::Requests::PrepareLocalPlayerRequestOutput>> preparing =
-            _prepareLocalPlayer->InvokeAllAsync(Runtime::Requests::PrepareLocalPlayerRequestInput(&character),
+        Task<std::vector<Base::Requests::PrepareLocalPlayerRequestOutput>> preparing =
+            _prepareLocalPlayer->InvokeAllAsync(Base::Requests::PrepareLocalPlayerRequestInput(&character),
                                                 cancellation);
-        const std::vector<Runtime::Requests::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
+        const std::vector<Base::Requests::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
         for (const auto& answer : answers) {
             if (answer.Success() || !answer.AbortLoadIfFailed()) continue;
             failure = answer.Exception();
@@ -72,4 +72,4 @@ Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
     co_return JoinGameWorldRequestOutput();
 }
 
-}  // namespace Modules::SinglePlayer
+}  // namespace Game::Multiplayer

@@ -16,7 +16,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Modules::SinglePlayer {
+namespace Game::Multiplayer {
 
 // Joins the single-player world for the game load: places the local character (a fresh one
 // per load, so a reload for another student never keeps the previous one's identity),
@@ -25,15 +25,15 @@ namespace Modules::SinglePlayer {
 class SinglePlayerSpawnerService final
     : public Platform::Engine::Component,
       public Platform::Di::IInjectable,
-      public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                 Runtime::Requests::JoinGameWorldRequestOutput> {
+      public Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                 Base::Requests::JoinGameWorldRequestOutput> {
 public:
     static constexpr const char* LocalPlayerObjectName = "LocalPlayer";
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
 
-    Platform::Async::Task<Runtime::Requests::JoinGameWorldRequestOutput> InvokeAsync(
-        Runtime::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
+    Platform::Async::Task<Base::Requests::JoinGameWorldRequestOutput> InvokeAsync(
+        Base::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
 
     // The character of the last join; null before the first.
     Platform::Engine::GameObject* LocalCharacter() const { return _character; }
@@ -43,14 +43,14 @@ protected:
 
 private:
     using PrepareHandler =
-        Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Runtime::Requests::PrepareLocalPlayerRequestInput,
-                                                                Runtime::Requests::PrepareLocalPlayerRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::PrepareLocalPlayerRequestInput,
+                                                                Base::Requests::PrepareLocalPlayerRequestOutput>;
 
-    Platform::Engine::GameObject& SpawnLocalCharacter(const Runtime::Events::GameLoadingContext& context);
+    Platform::Engine::GameObject& SpawnLocalCharacter(const Game::World::GameLoadingContext& context);
 
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
     Platform::Engine::GameObject* _character = nullptr;
 };
 
-}  // namespace Modules::SinglePlayer
+}  // namespace Game::Multiplayer

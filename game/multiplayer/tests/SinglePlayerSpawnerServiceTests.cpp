@@ -15,15 +15,15 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 
-namespace Modules::SinglePlayer {
+namespace Game::Multiplayer {
 namespace {
 
-using Runtime::Requests::JoinGameWorldRequestInput;
-using Runtime::Requests::JoinGameWorldRequestOutput;
-using Runtime::Requests::PrepareLocalPlayerRequestInput;
-using Runtime::Requests::PrepareLocalPlayerRequestOutput;
+using Base::Requests::JoinGameWorldRequestInput;
+using Base::Requests::JoinGameWorldRequestOutput;
+using Base::Requests::PrepareLocalPlayerRequestInput;
+using Base::Requests::PrepareLocalPlayerRequestOutput;
 using PrepareAll =
-    Runtime::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
+    Base::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
 
 // A preparation step that sees the character and answers as told.
 class RecordingPreparer final
@@ -47,16 +47,16 @@ public:
 // A resolver of exactly what the spawner asks for.
 class SpawnerResolver final : public Platform::Di::IObjectResolver {
 public:
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeAuthCollection> Collection;
+    std::shared_ptr<Game::Startup::Testing::FakeAuthCollection> Collection;
     std::shared_ptr<PrepareAll> Prepare;
 
     std::shared_ptr<void> ResolveErased(std::type_index type) override {
-        if (type == typeid(Runtime::Auth::IAuthenticationServiceCollection)) {
-            return std::static_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(Collection);
+        if (type == typeid(Game::Auth::IAuthenticationServiceCollection)) {
+            return std::static_pointer_cast<Game::Auth::IAuthenticationServiceCollection>(Collection);
         }
-        if (type == typeid(Runtime::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
+        if (type == typeid(Base::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
                                                                                    PrepareLocalPlayerRequestOutput>)) {
-            return std::static_pointer_cast<Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
+            return std::static_pointer_cast<Base::Requests::IRegisterableAsyncAllRequestsHandler<
                 PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(Prepare);
         }
         throw std::runtime_error("not resolvable here");
@@ -74,8 +74,8 @@ protected:
         });
         scene = &engine.Get().Scenes().LoadScene("Scenes/SinglePlayer.scene");
         engine.Step();
-        resolver.Collection = std::make_shared<Runtime::GameLoad::Testing::FakeAuthCollection>(
-            std::make_shared<Runtime::GameLoad::Testing::FakeAuthService>());
+        resolver.Collection = std::make_shared<Game::Startup::Testing::FakeAuthCollection>(
+            std::make_shared<Game::Startup::Testing::FakeAuthService>());
         resolver.Prepare = std::make_shared<PrepareAll>(Platform::Bus::MessageBusOptions{});
         resolver.Prepare->RegisterHandler(preparer);
         spawner->Construct(resolver);
@@ -83,7 +83,7 @@ protected:
 
     JoinGameWorldRequestOutput Join(const std::string& studentId) {
         auto joining = spawner->InvokeAsync(
-            JoinGameWorldRequestInput(Runtime::Events::GameLoadingContext(studentId, "", false)), {});
+            JoinGameWorldRequestInput(Game::World::GameLoadingContext(studentId, "", false)), {});
         engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
         EXPECT_TRUE(joining.IsCompleted());
         return joining.GetResult();
@@ -134,4 +134,4 @@ TEST_F(SinglePlayerSpawnerTest, AnAbortingPreparationFailsTheJoinWithItsError) {
 }
 
 }  // namespace
-}  // namespace Modules::SinglePlayer
+}  // namespace Game::Multiplayer

@@ -12,14 +12,14 @@
 #include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using MessageData = Runtime::Records::OnPostLearningAppMessageSubscriptionData;
+using MessageData = Game::PlatformData::OnPostLearningAppMessageSubscriptionData;
 
 std::string WhatOf(const std::exception_ptr& error) {
     try {
@@ -39,11 +39,11 @@ void LogHandlerFailure(const std::string& messageId, const std::exception_ptr& e
 
 ServerSubscriptionMessageService::ServerSubscriptionMessageService(Platform::Di::IObjectResolver& resolver)
     : _databaseService(resolver.Resolve<IDatabaseService>()),
-      _stateContainer(resolver.Resolve<GameLoad::IStateContainer>()) {
+      _stateContainer(resolver.Resolve<Startup::IStateContainer>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
         [this](const Auth::GameAuthStateChangeEventArgs& args) { OnGameAuthStateChanged(args); }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
-        [this](std::shared_ptr<const GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken cancellationToken) {
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+        [this](std::shared_ptr<const Startup::GameLoadStateChangeEventArgs> args, CancellationToken cancellationToken) {
             return OnGameLoadStateChangedAsync(std::move(args), std::move(cancellationToken));
         }));
 }
@@ -59,7 +59,7 @@ void ServerSubscriptionMessageService::Dispose() {
     Platform::Async::Forget(StopSubscriptionAsync());
 }
 
-void ServerSubscriptionMessageService::RegisterHandler(Push::ISubscriptionMessageHandler* handler) {
+void ServerSubscriptionMessageService::RegisterHandler(PlatformData::ISubscriptionMessageHandler* handler) {
     if (!handler) {
         Debug::LogWarning("A null subscription message handler was not registered");
         return;
@@ -68,7 +68,7 @@ void ServerSubscriptionMessageService::RegisterHandler(Push::ISubscriptionMessag
     _registeredHandlers.push_back(handler);
 }
 
-void ServerSubscriptionMessageService::UnregisterHandler(Push::ISubscriptionMessageHandler* handler) {
+void ServerSubscriptionMessageService::UnregisterHandler(PlatformData::ISubscriptionMessageHandler* handler) {
     std::erase(_registeredHandlers, handler);
 }
 
@@ -80,8 +80,8 @@ void ServerSubscriptionMessageService::UnregisterHandler(Push::ISubscriptionMess
 // Opening completes at once (the real-time client connects on its own); a cancellation
 // or a configuration error goes to whoever awaits the announcement.
 Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
-    std::shared_ptr<const GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken cancellationToken) {
-    if (!args || args->GameState() != GameLoad::GameState::GameReady) co_return;
+    std::shared_ptr<const Startup::GameLoadStateChangeEventArgs> args, CancellationToken cancellationToken) {
+    if (!args || args->GameState() != Startup::GameState::GameReady) co_return;
     const auto student = _stateContainer->CurrentStudent();
     if (!student || !student->StudentId || student->StudentId->empty()) {
         Debug::LogWarning("The game is ready without a current student: no platform messages are received");
@@ -101,7 +101,7 @@ Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
         [inbox = std::weak_ptr<Inbox>(_inbox), subscriptionId](std::shared_ptr<MessageData> data) {
             const auto box = inbox.lock();
             if (!box || !box->Open || !data || !data->LearningAppMessage) return;
-            box->Messages.push_back({*subscriptionId, std::make_shared<const Runtime::Records::LearningAppMessage>(
+            box->Messages.push_back({*subscriptionId, std::make_shared<const Game::PlatformData::LearningAppMessage>(
                                                           std::move(*data->LearningAppMessage))});
         };
     Task<std::shared_ptr<SubscriptionDetails>> subscribing =
@@ -144,8 +144,8 @@ void ServerSubscriptionMessageService::Tick() {
 // message. A handler that unregisters another during the dispatch takes effect at once.
 void ServerSubscriptionMessageService::Dispatch(const QueuedMessage& queued) {
     const std::string messageId = queued.Message->Id.value_or("(no id)");
-    const std::vector<Push::ISubscriptionMessageHandler*> handlers = _registeredHandlers;
-    for (Push::ISubscriptionMessageHandler* handler : handlers) {
+    const std::vector<PlatformData::ISubscriptionMessageHandler*> handlers = _registeredHandlers;
+    for (PlatformData::ISubscriptionMessageHandler* handler : handlers) {
         if (std::find(_registeredHandlers.begin(), _registeredHandlers.end(), handler) == _registeredHandlers.end()) {
             continue;
         }
@@ -170,4 +170,4 @@ Task<void> ServerSubscriptionMessageService::ObserveHandlerAsync(Task<void> hand
     if (failure) LogHandlerFailure(messageId, failure);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

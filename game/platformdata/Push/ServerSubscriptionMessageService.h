@@ -15,11 +15,11 @@
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 class IStateContainer;
 }
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class IDatabaseService;
 struct SubscriptionDetails;
@@ -37,7 +37,7 @@ struct SubscriptionDetails;
 // Resolves IDatabaseService (OnPostLearningAppMessage, UnsubscribeAsync), IStateContainer
 // (CurrentStudent) and the brokers of GameAuthStateChangeEventArgs
 // (synchronous) and GameLoadStateChangeEventArgs (asynchronous).
-class ServerSubscriptionMessageService final : public Push::IServerSubscriptionMessageService,
+class ServerSubscriptionMessageService final : public PlatformData::IServerSubscriptionMessageService,
                                                public Platform::Di::IInitializable,
                                                public Platform::Di::ITickable,
                                                public Platform::Di::IDisposable {
@@ -45,8 +45,8 @@ public:
     explicit ServerSubscriptionMessageService(Platform::Di::IObjectResolver& resolver);
     ~ServerSubscriptionMessageService() override;
 
-    void RegisterHandler(Push::ISubscriptionMessageHandler* handler) override;
-    void UnregisterHandler(Push::ISubscriptionMessageHandler* handler) override;
+    void RegisterHandler(PlatformData::ISubscriptionMessageHandler* handler) override;
+    void UnregisterHandler(PlatformData::ISubscriptionMessageHandler* handler) override;
 
     void Initialize() override {}
     // ProcessQueuedMessages.
@@ -57,7 +57,7 @@ private:
     // A message and the subscription it came by: one of a stopped subscription is stale.
     struct QueuedMessage {
         std::string SubscriptionId;
-        std::shared_ptr<const Runtime::Records::LearningAppMessage> Message;
+        std::shared_ptr<const Game::PlatformData::LearningAppMessage> Message;
     };
     // What the subscription's call-back reaches; it outlives the service if the
     // real-time client keeps the call-back longer.
@@ -68,7 +68,7 @@ private:
     };
 
     Platform::Async::Task<void> OnGameLoadStateChangedAsync(
-        std::shared_ptr<const GameLoad::GameLoadStateChangeEventArgs> args,
+        std::shared_ptr<const Startup::GameLoadStateChangeEventArgs> args,
         Platform::Async::CancellationToken cancellationToken);
     void OnGameAuthStateChanged(const Auth::GameAuthStateChangeEventArgs& args);
     // Forgets the current subscription (its queued messages become stale) and stops it.
@@ -77,13 +77,13 @@ private:
     static Platform::Async::Task<void> ObserveHandlerAsync(Platform::Async::Task<void> handling, std::string messageId);
 
     std::shared_ptr<IDatabaseService> _databaseService;
-    std::shared_ptr<GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Startup::IStateContainer> _stateContainer;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::shared_ptr<SubscriptionDetails> _subscriptionDetails;
     std::string _subscribedStudentId;
-    std::vector<Push::ISubscriptionMessageHandler*> _registeredHandlers;
+    std::vector<PlatformData::ISubscriptionMessageHandler*> _registeredHandlers;
     std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
     bool _disposed = false;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The payload of "connection_ack": the window within which the server sends something
 // ("ka" at least), in milliseconds.
@@ -16,4 +16,4 @@ struct ConnectionAckPayload {
 KORVO_JSON_MEMBERS(ConnectionAckPayload,
                    Platform::Json::Member("connectionTimeoutMs", &ConnectionAckPayload::ConnectionTimeoutMs))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@
 #include "game/platformdata/api/DatabaseConfig.h"
 #include "base/serialization/Base64.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -18,7 +18,7 @@ void ReplaceAll(std::string& text, std::string_view what) {
 }
 
 std::string Base64Of(std::string_view text) {
-    return Serialization::Base64::Encode(
+    return Base::Serialization::Base64::Encode(
         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
@@ -82,4 +82,4 @@ std::string GraphQlWebSocketAddress::FormUrlEncode(std::string_view text) {
     return out;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -7,7 +7,7 @@
 #include "Platform/Json/Document.h"
 #include "game/platformdata/api/GraphQlAuthType.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class DatabaseConfig;
 struct GraphQlWebSocketConfig;
@@ -40,4 +40,4 @@ private:
     const GraphQlWebSocketConfig& _settings;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

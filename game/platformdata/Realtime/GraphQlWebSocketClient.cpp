@@ -18,7 +18,7 @@
 #include "game/platformdata/api/CloudConfig.h"
 #include "base/ids/Guid.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -71,7 +71,7 @@ Task<std::shared_ptr<SubscriptionDetails>> GraphQlWebSocketClient::SubscribeRequ
     GraphQlSubscriptionRequest request, CancellationToken cancellationToken) {
     if (_disposed) throw std::logic_error("The GraphQl WebSocket client is disposed");
     auto details = std::make_shared<SubscriptionDetails>();
-    details->Id = Runtime::Ids::Guid::NewGuid().ToString();
+    details->Id = Base::Ids::Guid::NewGuid().ToString();
     details->Data = std::move(request.Data);
     details->Subscription = std::move(request.Subscription);
     details->Callback = std::move(request.Callback);
@@ -383,4 +383,4 @@ Task<void> GraphQlWebSocketClient::RetryStartAsync(std::string id, double millis
     SendMessage(StartMessage(*entry->Details));
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

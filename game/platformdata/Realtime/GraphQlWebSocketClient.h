@@ -15,11 +15,11 @@
 #include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 #include "game/platformdata/Realtime/TimerCancellation.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 class IAuthenticationService;
 }
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class CloudConfig;
 struct GraphQlWebSocketConfig;
@@ -117,4 +117,4 @@ private:
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "game/platformdata/api/EnvironmentVariable.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 void GraphQlWebSocketConfig::ApplyEnvironment(const VariableLookup& lookup) {
     const VariableLookup read = lookup ? lookup : VariableLookup(ReadEnvironmentVariable);
@@ -12,4 +12,4 @@ void GraphQlWebSocketConfig::ApplyEnvironment(const VariableLookup& lookup) {
     if (host && !host->empty()) Host = *host;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

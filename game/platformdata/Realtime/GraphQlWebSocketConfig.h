@@ -8,7 +8,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The settings of the real-time subscription client. Read-only once loaded; without a
 // registered instance the client uses these defaults with the environment applied.
@@ -68,4 +68,4 @@ KORVO_JSON_MEMBERS(GraphQlWebSocketConfig,
                    Platform::Json::Member("ConnectTimeoutSeconds", &GraphQlWebSocketConfig::ConnectTimeoutSeconds),
                    Platform::Json::Member("HandshakeTimeoutSeconds", &GraphQlWebSocketConfig::HandshakeTimeoutSeconds))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

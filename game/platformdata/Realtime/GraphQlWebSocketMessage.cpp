@@ -3,7 +3,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketProperties.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -36,4 +36,4 @@ GraphQlWebSocketMessage GraphQlWebSocketMessage::Parse(std::string_view text) {
     return message;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -7,7 +7,7 @@
 #include "Platform/Json/Document.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketMessageType.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One message of the real-time protocol. Written as {"type", "id" (when present),
 // "payload" (when present)}; read from the same, keeping the payload as its JSON text.
@@ -33,4 +33,4 @@ public:
     static GraphQlWebSocketMessage Parse(std::string_view text);
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

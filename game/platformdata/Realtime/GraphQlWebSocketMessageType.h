@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The kinds of message of the hosted GraphQL service's real-time protocol.
 enum class GraphQlWebSocketMessageType : int {
@@ -26,4 +26,4 @@ KORVO_JSON_ENUM(GraphQlWebSocketMessageType, {GraphQlWebSocketMessageType::Conne
                 {GraphQlWebSocketMessageType::Complete, "complete"},
                 {GraphQlWebSocketMessageType::ConnectionError, "connection_error"})
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

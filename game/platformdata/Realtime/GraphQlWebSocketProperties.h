@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The member names of every real-time protocol message.
 struct GraphQlWebSocketProperties {
@@ -9,4 +9,4 @@ struct GraphQlWebSocketProperties {
     static constexpr const char* Type = "type";
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

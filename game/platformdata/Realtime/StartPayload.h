@@ -5,7 +5,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/Realtime/StartPayloadExtensions.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The payload of "start": the subscription's {"query", "variables"} as a JSON text (a
 // string inside the message, as the protocol wants), and its authorisation.
@@ -17,4 +17,4 @@ struct StartPayload {
 KORVO_JSON_MEMBERS(StartPayload, Platform::Json::Member("data", &StartPayload::Data),
                    Platform::Json::Member("extensions", &StartPayload::Extensions))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

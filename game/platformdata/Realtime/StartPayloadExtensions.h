@@ -3,7 +3,7 @@
 #include "Platform/Json/Document.h"
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The "extensions" of a start: the authorisation map of the subscription's auth type,
 // as an object whose members keep their order ("host" first).
@@ -14,4 +14,4 @@ struct StartPayloadExtensions {
 KORVO_JSON_MEMBERS(StartPayloadExtensions,
                    Platform::Json::Member("authorization", &StartPayloadExtensions::Authorization))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The cancellation of one running timer: replacing or dropping it cancels the timer
 // (a source that is only destroyed would leave its wait running). Move-only.
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Platform::Async::CancellationTokenSource> _source;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

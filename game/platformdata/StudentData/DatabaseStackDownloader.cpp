@@ -2,22 +2,22 @@
 
 #include <utility>
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Tower::LumenspireStackDownload;
+using Game::Tower::LumenspireStackDownload;
 
-DatabaseStackDownloader::DatabaseStackDownloader(std::shared_ptr<Runtime::Backend::IDatabaseService> database,
+DatabaseStackDownloader::DatabaseStackDownloader(std::shared_ptr<Game::PlatformData::IDatabaseService> database,
                                                  std::string subject,
-                                                 std::shared_ptr<Runtime::Tower::ILumenspireStackDataProcessor> processor)
+                                                 std::shared_ptr<Game::Tower::ILumenspireStackDataProcessor> processor)
     : _database(std::move(database)), _subject(std::move(subject)), _processor(std::move(processor)) {}
 
 Task<LumenspireStackDownload> DatabaseStackDownloader::GetLumenspireStackAsync(
-    std::shared_ptr<const Runtime::Records::LumenspireStudent> student, std::optional<std::string> checksum,
+    std::shared_ptr<const Game::PlatformData::LumenspireStudent> student, std::optional<std::string> checksum,
     CancellationToken cancellationToken, std::function<void(float)> progress) {
     const std::string studentId = student ? student->StudentId.value_or("") : std::string();
-    Task<Runtime::Backend::DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>> query =
+    Task<Game::PlatformData::DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> query =
         _database->GetLumenspireStackAsync(studentId, _subject, checksum, std::move(cancellationToken), std::move(progress));
     auto response = co_await query;
     if (!response.Success()) co_return LumenspireStackDownload{std::move(response), false};
@@ -27,4 +27,4 @@ Task<LumenspireStackDownload> DatabaseStackDownloader::GetLumenspireStackAsync(
     co_return LumenspireStackDownload{std::move(response), changed};
 }
 
-}  // namespace Runtime::StudentData
+}  // namespace Game::PlatformData

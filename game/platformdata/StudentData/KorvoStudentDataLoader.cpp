@@ -10,14 +10,14 @@
 #include "Platform/Log/ExceptionInfo.h"
 #include "game/platformdata/StudentData/DatabaseStackDownloader.h"
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Runtime::Backend::APIResponse;
-using Runtime::Backend::DatabaseResponse;
-using Runtime::Presentation::NotificationFlags;
+using Base::Results::APIResponse;
+using Game::PlatformData::DatabaseResponse;
+using Game::UI::NotificationFlags;
 
 namespace {
 
@@ -36,15 +36,15 @@ APIResponse<> Outcome(const APIResponse<T>& response) {
 }  // namespace
 
 KorvoStudentDataLoader::KorvoStudentDataLoader(Platform::Di::IObjectResolver& resolver)
-    : _texts(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _database(resolver.Resolve<Runtime::Backend::IDatabaseService>()),
-      _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()),
-      _stateContainer(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
+    : _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _database(resolver.Resolve<Game::PlatformData::IDatabaseService>()),
+      _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
+      _stateContainer(resolver.Resolve<Game::Startup::IStateContainer>()),
       _loadedPublisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<GameStudentDataLoadedEventArgs>>()),
-      _stackProcessor(resolver.TryResolve<Runtime::Tower::ILumenspireStackDataProcessor>()),
-      _towerDownloader(resolver.TryResolve<Runtime::Tower::ITowerDownloaderService>()),
-      _notifications(resolver.TryResolve<Runtime::Presentation::INotificationService>()),
-      _loadingMessages(resolver.TryResolve<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>()) {
+      _stackProcessor(resolver.TryResolve<Game::Tower::ILumenspireStackDataProcessor>()),
+      _towerDownloader(resolver.TryResolve<Game::Tower::ITowerDownloaderService>()),
+      _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
+      _loadingMessages(resolver.TryResolve<Game::UI::ILoadingAestheticMessagesDisplayer>()) {
     if (!_towerDownloader) {
         _towerDownloader = std::make_shared<DatabaseStackDownloader>(_database, _gameConfig->Subject, _stackProcessor);
     }
@@ -102,15 +102,15 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataWithMessagesAsync(st
 // newer one replaced while its answers were on their way leaves the newer one's data alone.
 Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string studentId, CancellationToken cancellation) {
     // Every failed attempt of the game-data query the client reports.
-    Runtime::Backend::GraphQlRetryCallback<Runtime::Records::InitialStateQueryData> onRetry =
-        [this](const DatabaseResponse<Runtime::Records::InitialStateQueryData>& failed) {
+    Game::PlatformData::GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry =
+        [this](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) {
             const std::string text = "Error loading data: " + failed.Error().value_or("") + ", retrying...";
             Debug::LogWarning(text);
             ShowError(text);
         };
-    Task<DatabaseResponse<Runtime::Records::InitialStateQueryData>> gameDataQuery =
+    Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> gameDataQuery =
         _database->DownloadKorvoGameDataAsync(studentId, _gameConfig->FriendsLimit, cancellation, {}, std::move(onRetry));
-    const DatabaseResponse<Runtime::Records::InitialStateQueryData> gameData = co_await gameDataQuery;
+    const DatabaseResponse<Game::PlatformData::InitialStateQueryData> gameData = co_await gameDataQuery;
     cancellation.ThrowIfCancellationRequested();
     if (!gameData.Success()) {
         Debug::Log("DownloadUserDataAsync failed with error: " + gameData.Error().value_or(""));
@@ -120,16 +120,16 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
         Debug::Log("DownloadUserDataAsync failed with error: Data is null");
         co_return APIResponse<>::FromError(_texts->InitialUserDataIsEmptyErrorMsg.GetValue());
     }
-    const std::shared_ptr<Runtime::Records::LumenspireStudent> student = gameData.Data()->LumenspireStudent;
+    const std::shared_ptr<Game::PlatformData::LumenspireStudent> student = gameData.Data()->LumenspireStudent;
     if (!student) {
         Debug::Log("DownloadUserDataAsync failed with error: Student user is null");
         co_return APIResponse<>::FromError(_texts->InitialUserDataStudentMissingErrorMsg.GetValue());
     }
 
     // The whole stack: the first download of a load sends no checksum.
-    Task<Runtime::Tower::LumenspireStackDownload> stackDownload =
+    Task<Game::Tower::LumenspireStackDownload> stackDownload =
         _towerDownloader->GetLumenspireStackAsync(student, std::nullopt, cancellation, {});
-    const Runtime::Tower::LumenspireStackDownload download = co_await stackDownload;
+    const Game::Tower::LumenspireStackDownload download = co_await stackDownload;
     if (download.Response && !download.Response->Success()) {
         Debug::Log("DownloadUserDataAsync GetLumenspireStackAsync failed with error: " +
                    download.Response->Error().value_or(""));
@@ -139,11 +139,11 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
         Debug::Log("DownloadUserDataAsync GetLumenspireStackAsync failed with error: Stack is null");
         co_return APIResponse<>::FromError(_texts->InitialUserDataStackMissingErrorMsg.GetValue());
     }
-    const std::shared_ptr<Runtime::Records::LumenspireStack> stack = download.Response->Data()->Stack;
+    const std::shared_ptr<Game::PlatformData::LumenspireStack> stack = download.Response->Data()->Stack;
 
-    Task<DatabaseResponse<Runtime::Records::GetUserDetailsQueryData>> detailsQuery =
+    Task<DatabaseResponse<Game::PlatformData::GetUserDetailsQueryData>> detailsQuery =
         _database->GetUserDetailsAsync(student->UserId.value_or(""), cancellation);
-    const DatabaseResponse<Runtime::Records::GetUserDetailsQueryData> details = co_await detailsQuery;
+    const DatabaseResponse<Game::PlatformData::GetUserDetailsQueryData> details = co_await detailsQuery;
     if (!details.Success()) {
         Debug::Log("DownloadUserDataAsync GetUserDetailsAsync failed with error: " + details.Error().value_or(""));
         co_return Outcome(details);
@@ -154,10 +154,10 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
     }
 
     cancellation.ThrowIfCancellationRequested();
-    const std::optional<std::vector<Runtime::Records::StudentUser>>& friends = gameData.Data()->StudentFriendList;
+    const std::optional<std::vector<Game::PlatformData::StudentUser>>& friends = gameData.Data()->StudentFriendList;
     _stateContainer->SetCurrentStudent(student);
     _stateContainer->SetCurrentUser(details.Data()->User);
-    _stateContainer->SetFriends(friends.value_or(std::vector<Runtime::Records::StudentUser>{}));
+    _stateContainer->SetFriends(friends.value_or(std::vector<Game::PlatformData::StudentUser>{}));
 
     auto loaded = std::make_shared<const GameStudentDataLoadedEventArgs>(student, friends, stack);
     if (_stackProcessor) _stackProcessor->PostProcessStack(*stack);
@@ -167,4 +167,4 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
     co_return APIResponse<>::FromSuccess();
 }
 
-}  // namespace Runtime::StudentData
+}  // namespace Game::PlatformData

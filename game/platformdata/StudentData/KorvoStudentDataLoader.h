@@ -16,7 +16,7 @@
 #include "game/startup/api/GameLoad/IStudentDataLoader.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 
 // Loads the signed-in student's platform data for the game load: the student and friends
 // (one query), the learning stack (the tower's downloader, the whole stack), the user
@@ -29,29 +29,29 @@ namespace Runtime::StudentData {
 // where they are registered ITowerDownloaderService (else the stack comes straight from the
 // façade), ILumenspireStackDataProcessor, INotificationService and
 // ILoadingAestheticMessagesDisplayer. No other state: one instance serves every load.
-class KorvoStudentDataLoader final : public Runtime::GameLoad::IStudentDataLoader {
+class KorvoStudentDataLoader final : public Game::Startup::IStudentDataLoader {
 public:
     explicit KorvoStudentDataLoader(Platform::Di::IObjectResolver& resolver);
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> DownloadStudentDataAsync(
         std::string studentId, Platform::Async::CancellationToken cancellation) override;
 
 private:
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadUserDataWithMessagesAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> DownloadUserDataWithMessagesAsync(
         std::string studentId, Platform::Async::CancellationToken cancellation);
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadUserDataAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> DownloadUserDataAsync(
         std::string studentId, Platform::Async::CancellationToken cancellation);
     void ShowError(const std::string& message) const;
 
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _texts;
-    std::shared_ptr<Runtime::Backend::IDatabaseService> _database;
-    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _stateContainer;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
+    std::shared_ptr<Game::PlatformData::IDatabaseService> _database;
+    std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
+    std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
     std::shared_ptr<Platform::Bus::IAsyncPublisher<GameStudentDataLoadedEventArgs>> _loadedPublisher;
-    std::shared_ptr<Runtime::Tower::ILumenspireStackDataProcessor> _stackProcessor;
-    std::shared_ptr<Runtime::Tower::ITowerDownloaderService> _towerDownloader;
-    std::shared_ptr<Runtime::Presentation::INotificationService> _notifications;
-    std::shared_ptr<Runtime::Presentation::ILoadingAestheticMessagesDisplayer> _loadingMessages;
+    std::shared_ptr<Game::Tower::ILumenspireStackDataProcessor> _stackProcessor;
+    std::shared_ptr<Game::Tower::ITowerDownloaderService> _towerDownloader;
+    std::shared_ptr<Game::UI::INotificationService> _notifications;
+    std::shared_ptr<Game::UI::ILoadingAestheticMessagesDisplayer> _loadingMessages;
 };
 
-}  // namespace Runtime::StudentData
+}  // namespace Game::PlatformData

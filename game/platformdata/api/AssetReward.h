@@ -3,11 +3,11 @@
 #include "game/platformdata/api/BaseReward.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // An asset reward of the learning stack (its amount of assets).
 class AssetReward : public BaseReward {};
 
 KORVO_RECORD_JSON(AssetReward, Platform::Json::Member("amount", &AssetReward::Amount))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Base of the backend configuration assets; the environment names are kept for the
 // content editor and read by no service.
@@ -14,4 +14,4 @@ public:
     std::vector<std::string> Environments;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -4,7 +4,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One reward amount of the learning stack's reward lists.
 class BaseReward {
@@ -16,4 +16,4 @@ public:
 
 KORVO_RECORD_JSON(BaseReward, Platform::Json::Member("amount", &BaseReward::Amount))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,7 +7,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // One line of a purchase: a store item by id, and how many units.
 class CartItem {
@@ -21,4 +21,4 @@ public:
 
 KORVO_RECORD_JSON(CartItem, Platform::Json::Member("id", &CartItem::Id), Platform::Json::Member("amount", &CartItem::Amount))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

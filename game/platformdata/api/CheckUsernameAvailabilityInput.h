@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The user name to check, at the school it is for.
 class CheckUsernameAvailabilityInput {
@@ -18,4 +18,4 @@ KORVO_RECORD_JSON(CheckUsernameAvailabilityInput,
     Platform::Json::Member("username", &CheckUsernameAvailabilityInput::Username),
     Platform::Json::Member("platformSchoolId", &CheckUsernameAvailabilityInput::PlatformSchoolId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/UsernameAvailability.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the user-name check.
-class CheckUsernameAvailabilityQueryData : public Runtime::Backend::GraphQlQueryData {
+class CheckUsernameAvailabilityQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::UsernameAvailability> UsernameAvailability;
+    std::optional<Game::PlatformData::UsernameAvailability> UsernameAvailability;
 };
 
 KORVO_RECORD_JSON(CheckUsernameAvailabilityQueryData,
     Platform::Json::Member("checkUsernameAvailability", &CheckUsernameAvailabilityQueryData::UsernameAvailability))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

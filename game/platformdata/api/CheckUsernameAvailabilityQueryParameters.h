@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/CheckUsernameAvailabilityInput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the user-name check.
-class CheckUsernameAvailabilityQueryParameters : public Runtime::Backend::GraphQlParameters {
+class CheckUsernameAvailabilityQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::CheckUsernameAvailabilityInput> Input;
+    std::optional<Game::PlatformData::CheckUsernameAvailabilityInput> Input;
 };
 
 KORVO_RECORD_JSON(CheckUsernameAvailabilityQueryParameters,
     Platform::Json::Member("input", &CheckUsernameAvailabilityQueryParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "game/platformdata/api/EnvironmentVariable.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -28,16 +28,16 @@ void CloudConfig::ApplyEnvironment(const VariableLookup& lookup) {
         if (hasEndpoint) Database->GraphQlEndpoint = endpoint;
     }
 
-    auto authentication = Authentication ? *Authentication : Runtime::Auth::AuthenticationConfig();
+    auto authentication = Authentication ? *Authentication : Game::Auth::AuthenticationConfig();
     bool authenticationChanged = Override(read, AuthUrlVariable, authentication.AuthUrl);
     authenticationChanged |= Override(read, UserPoolEndpointVariable, authentication.UserPoolEndpointTemplate);
     authenticationChanged |= Override(read, UserPoolIdVariable, authentication.UserPoolId);
     authenticationChanged |= Override(read, UserPoolClientIdVariable, authentication.ClientId);
     // A copy, so a configuration shared before the change never sees half of it.
-    if (authenticationChanged) Authentication = std::make_shared<Runtime::Auth::AuthenticationConfig>(authentication);
+    if (authenticationChanged) Authentication = std::make_shared<Game::Auth::AuthenticationConfig>(authentication);
 
     Override(read, ConfigsBucketVariable, ConfigsS3BucketUri);
     Override(read, ProfilePicturesBucketVariable, ProfilePicturesBucketUri);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -12,7 +12,7 @@
 #include "game/platformdata/api/QuerySet.h"
 #include "game/platformdata/api/SubscriptionSet.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The root of the backend configuration (content/config/CloudConfig.json): sign-in,
 // GraphQL endpoint, operation documents and the object-storage addresses. Read-only
@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view ConfigsBucketVariable = "KORVO_CONFIGS_BUCKET_URL";
     static constexpr std::string_view ProfilePicturesBucketVariable = "KORVO_PROFILE_PICTURES_BUCKET_URL";
 
-    std::shared_ptr<Runtime::Auth::AuthenticationConfig> Authentication;
+    std::shared_ptr<Game::Auth::AuthenticationConfig> Authentication;
     std::shared_ptr<DatabaseConfig> Database;
     std::shared_ptr<QuerySet> Queries;
     std::shared_ptr<SubscriptionSet> Subscriptions;
@@ -59,4 +59,4 @@ KORVO_JSON_MEMBERS(CloudConfig, Platform::Json::Member("Authentication", &CloudC
                    Platform::Json::Member("ProfilePicturesBucketUri", &CloudConfig::ProfilePicturesBucketUri),
                    Platform::Json::Member("ConfigsS3BucketUri", &CloudConfig::ConfigsS3BucketUri))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

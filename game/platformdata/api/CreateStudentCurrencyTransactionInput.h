@@ -7,7 +7,7 @@
 #include "game/platformdata/api/PlatformCurrency.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A change of the student's platform currency by Amount; a transaction id makes
 // the change idempotent on the platform.
@@ -16,7 +16,7 @@ public:
     std::optional<std::string> PlatformStudentId;
     std::optional<std::string> LearningAppName;
     std::int32_t Amount = 0;
-    Runtime::Records::PlatformCurrency CurrencyKey = Runtime::Records::PlatformCurrency::Point;
+    Game::PlatformData::PlatformCurrency CurrencyKey = Game::PlatformData::PlatformCurrency::Point;
     std::optional<std::string> TransactionId;
 };
 
@@ -27,4 +27,4 @@ KORVO_RECORD_JSON(CreateStudentCurrencyTransactionInput,
     Platform::Json::Member("currencyKey", &CreateStudentCurrencyTransactionInput::CurrencyKey),
     Platform::Json::Member("transactionId", &CreateStudentCurrencyTransactionInput::TransactionId, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the currency-transaction mutation.
-class CreateStudentCurrencyTransactionParameters : public Runtime::Backend::GraphQlParameters {
+class CreateStudentCurrencyTransactionParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::CreateStudentCurrencyTransactionInput> Input;
+    std::optional<Game::PlatformData::CreateStudentCurrencyTransactionInput> Input;
 };
 
 KORVO_RECORD_JSON(CreateStudentCurrencyTransactionParameters,
     Platform::Json::Member("input", &CreateStudentCurrencyTransactionParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

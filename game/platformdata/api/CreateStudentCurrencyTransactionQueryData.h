@@ -6,15 +6,15 @@
 #include "game/platformdata/api/GraphQlQueryData.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the currency-transaction mutation.
-class CreateStudentCurrencyTransactionQueryData : public Runtime::Backend::GraphQlQueryData {
+class CreateStudentCurrencyTransactionQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::CreateStudentCurrencyTransactionResponse> CreateStudentCurrencyTransaction;
+    std::optional<Game::PlatformData::CreateStudentCurrencyTransactionResponse> CreateStudentCurrencyTransaction;
 };
 
 KORVO_RECORD_JSON(CreateStudentCurrencyTransactionQueryData,
     Platform::Json::Member("createStudentCurrencyTransaction", &CreateStudentCurrencyTransactionQueryData::CreateStudentCurrencyTransaction))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

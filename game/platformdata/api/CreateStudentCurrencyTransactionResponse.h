@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The transaction the platform recorded.
 class CreateStudentCurrencyTransactionResponse {
@@ -16,4 +16,4 @@ public:
 KORVO_RECORD_JSON(CreateStudentCurrencyTransactionResponse,
     Platform::Json::Member("platformStudentCurrencyTransactionId", &CreateStudentCurrencyTransactionResponse::PlatformStudentCurrencyTransactionId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -3,11 +3,11 @@
 #include "game/platformdata/api/BaseReward.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A currency reward of the learning stack (its amount of currency).
 class CurrencyReward : public BaseReward {};
 
 KORVO_RECORD_JSON(CurrencyReward, Platform::Json::Member("amount", &CurrencyReward::Amount))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/api/BaseCloudConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The GraphQL endpoint settings. The API key is a secret: the shipped content leaves it
 // empty and the deployment gives it through the environment (CloudConfig::ApplyEnvironment).
@@ -46,4 +46,4 @@ KORVO_JSON_MEMBERS(DatabaseConfig, Platform::Json::Member("Environments", &Datab
                    Platform::Json::Member("RetryDelayFactor", &DatabaseConfig::RetryDelayFactor),
                    Platform::Json::Member("RetryMaxDelaySeconds", &DatabaseConfig::RetryMaxDelaySeconds))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -6,10 +6,10 @@
 #include "game/platformdata/api/GraphQlQueryData.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the soft delete.
-class DeleteUserMutationData : public Runtime::Backend::GraphQlQueryData {
+class DeleteUserMutationData : public Game::PlatformData::GraphQlQueryData {
 public:
     std::optional<std::string> DeletedUserId;
 };
@@ -17,4 +17,4 @@ public:
 KORVO_RECORD_JSON(DeleteUserMutationData,
     Platform::Json::Member("userId", &DeleteUserMutationData::DeletedUserId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

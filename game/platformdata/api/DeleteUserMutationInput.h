@@ -3,13 +3,13 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the soft delete of the signed-in user: none, written as {}.
-class DeleteUserMutationInput : public Runtime::Backend::GraphQlParameters {
+class DeleteUserMutationInput : public Game::PlatformData::GraphQlParameters {
 public:
 };
 
 KORVO_RECORD_JSON(DeleteUserMutationInput)
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@ namespace Platform::Ui {
 class Texture2D;
 }
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // An image to show: an address still to download or an image already in memory. Local
 // only, never sent.
@@ -29,4 +29,4 @@ public:
     std::shared_ptr<const Platform::Ui::Texture2D> Texture;
 };
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

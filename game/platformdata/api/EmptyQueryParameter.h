@@ -3,10 +3,10 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The variables of an operation that has none: written as {}.
-class EmptyQueryParameter : public Runtime::Backend::GraphQlParameters {
+class EmptyQueryParameter : public Game::PlatformData::GraphQlParameters {
 public:
     // One shared instance; it has nothing to change.
     static const EmptyQueryParameter& Empty() {
@@ -17,4 +17,4 @@ public:
 
 KORVO_RECORD_JSON(EmptyQueryParameter)
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The student who used a referral, inside a referral message's payload.
 class EnrolledStudent {
@@ -27,4 +27,4 @@ KORVO_RECORD_JSON_OMIT_EMPTY(
     Platform::Json::Member("preferredName", &EnrolledStudent::PreferredName, {.NullValues = Platform::Json::Nulls::Omit}),
     Platform::Json::Member("schoolId", &EnrolledStudent::SchoolId, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,11 +2,11 @@
 
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 bool EnvironmentBasedQuerySet::ShouldUse(const std::optional<std::string>& graphqlEndpoint) const {
     if (Platform::Json::IsBlank(TargetEnvironmentGraphQlEndpoint)) return true;
     return graphqlEndpoint && *graphqlEndpoint == TargetEnvironmentGraphQlEndpoint;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

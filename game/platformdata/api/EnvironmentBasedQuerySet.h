@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Documents bound to one GraphQL endpoint; none is configured at present.
 struct EnvironmentBasedQuerySet {
@@ -18,4 +18,4 @@ struct EnvironmentBasedQuerySet {
     bool ShouldUse(const std::optional<std::string>& graphqlEndpoint) const;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // A setting from the process environment, or nothing when the variable is not set.
 inline std::optional<std::string> ReadEnvironmentVariable(std::string_view name) {
@@ -14,4 +14,4 @@ inline std::optional<std::string> ReadEnvironmentVariable(std::string_view name)
     return std::string(value);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the game-data query: the student id goes both to the friend list
 // ("studentId") and to the student record ("getLumenspireStudentInput").
@@ -22,7 +22,7 @@ public:
     }
 
     std::int32_t FriendListLimit = 0;
-    std::optional<Runtime::Records::GetLumenspireStudentInput> GetLumenspireStudentInput;
+    std::optional<Game::PlatformData::GetLumenspireStudentInput> GetLumenspireStudentInput;
 };
 
 KORVO_RECORD_JSON(GetInitialStateQueryParameters,
@@ -30,4 +30,4 @@ KORVO_RECORD_JSON(GetInitialStateQueryParameters,
     Platform::Json::Member("limit", &GetInitialStateQueryParameters::FriendListLimit),
     Platform::Json::Member("getLumenspireStudentInput", &GetInitialStateQueryParameters::GetLumenspireStudentInput))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,14 +7,14 @@
 #include "game/platformdata/api/LearningAppMessageType.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Asks for the student's messages of these kinds that are (or are not) viewed.
 class GetLearningAppMessagesInput {
 public:
     std::optional<std::string> PlatformStudentId;
     std::optional<std::string> LearningAppName;
-    std::optional<std::vector<Runtime::Records::LearningAppMessageType>> MessageTypes;
+    std::optional<std::vector<Game::PlatformData::LearningAppMessageType>> MessageTypes;
     bool Viewed = false;
 };
 
@@ -24,4 +24,4 @@ KORVO_RECORD_JSON(GetLearningAppMessagesInput,
     Platform::Json::Member("messageTypes", &GetLearningAppMessagesInput::MessageTypes),
     Platform::Json::Member("viewed", &GetLearningAppMessagesInput::Viewed))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the message query.
-class GetLearningAppMessagesParameters : public Runtime::Backend::GraphQlParameters {
+class GetLearningAppMessagesParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::GetLearningAppMessagesInput> Input;
+    std::optional<Game::PlatformData::GetLearningAppMessagesInput> Input;
 };
 
 KORVO_RECORD_JSON(GetLearningAppMessagesParameters,
     Platform::Json::Member("input", &GetLearningAppMessagesParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,15 +7,15 @@
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the message query.
-class GetLearningAppMessagesQueryData : public Runtime::Backend::GraphQlQueryData {
+class GetLearningAppMessagesQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<std::vector<Runtime::Records::LearningAppMessage>> LearningAppMessages;
+    std::optional<std::vector<Game::PlatformData::LearningAppMessage>> LearningAppMessages;
 };
 
 KORVO_RECORD_JSON(GetLearningAppMessagesQueryData,
     Platform::Json::Member("getLearningAppMessages", &GetLearningAppMessagesQueryData::LearningAppMessages))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The stack query's input: the student, the subject, the checksum of the stack held (none
 // asks for the whole stack), what to include, and this build's version. The checksum and
@@ -42,4 +42,4 @@ KORVO_RECORD_JSON(GetLumenspireStackInput,
     Platform::Json::Member("includeStudentBalance", &GetLumenspireStackInput::IncludeStudentBalance),
     Platform::Json::Member("appVersion", &GetLumenspireStackInput::AppVersion, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

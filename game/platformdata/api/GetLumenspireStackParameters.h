@@ -6,14 +6,14 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the stack queries (the whole stack and the next recommended steps).
-class GetLumenspireStackParameters : public Runtime::Backend::GraphQlParameters {
+class GetLumenspireStackParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::GetLumenspireStackInput> Input;
+    std::optional<Game::PlatformData::GetLumenspireStackInput> Input;
 };
 
 KORVO_RECORD_JSON(GetLumenspireStackParameters, Platform::Json::Member("input", &GetLumenspireStackParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

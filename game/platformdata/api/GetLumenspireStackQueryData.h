@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the stack queries.
-class GetLumenspireStackQueryData : public Runtime::Backend::GraphQlQueryData {
+class GetLumenspireStackQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::LumenspireStack> Stack;
+    std::shared_ptr<Game::PlatformData::LumenspireStack> Stack;
 };
 
 KORVO_RECORD_JSON(GetLumenspireStackQueryData,
     Platform::Json::Member("getLumenspireStack", &GetLumenspireStackQueryData::Stack))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Names the student whose platform record is asked for.
 class GetLumenspireStudentInput {
@@ -16,4 +16,4 @@ public:
 KORVO_RECORD_JSON(GetLumenspireStudentInput,
     Platform::Json::Member("platformStudentId", &GetLumenspireStudentInput::PlatformStudentId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the student query.
-class GetLumenspireStudentParameters : public Runtime::Backend::GraphQlParameters {
+class GetLumenspireStudentParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::GetLumenspireStudentInput> Input;
+    std::optional<Game::PlatformData::GetLumenspireStudentInput> Input;
 };
 
 KORVO_RECORD_JSON(GetLumenspireStudentParameters,
     Platform::Json::Member("input", &GetLumenspireStudentParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

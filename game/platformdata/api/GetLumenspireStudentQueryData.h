@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the student query.
-class GetLumenspireStudentQueryData : public Runtime::Backend::GraphQlQueryData {
+class GetLumenspireStudentQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::LumenspireStudent> LumenspireStudent;
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> LumenspireStudent;
 };
 
 KORVO_RECORD_JSON(GetLumenspireStudentQueryData,
     Platform::Json::Member("getLumenspireStudent", &GetLumenspireStudentQueryData::LumenspireStudent))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,15 +7,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StoreItem.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // Response data of the store query.
-class GetStoreItemsQueryData : public Runtime::Backend::GraphQlQueryData {
+class GetStoreItemsQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<std::vector<Runtime::Store::StoreItem>> StoreItems;
+    std::optional<std::vector<Game::PlatformData::StoreItem>> StoreItems;
 };
 
 KORVO_RECORD_JSON(GetStoreItemsQueryData,
     Platform::Json::Member("getStoreItems", &GetStoreItemsQueryData::StoreItems))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -8,18 +8,18 @@
 #include "game/platformdata/api/PlatformCurrency.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // The store query's filters: each one left without a value is left out, so no
 // filter at all sends {}.
-class GetStoreItemsQueryParameters : public Runtime::Backend::GraphQlParameters {
+class GetStoreItemsQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
     std::optional<std::string> LearningAppName;
     std::optional<std::string> ReferenceGrade;
     std::optional<std::int32_t> MinPrice;
     std::optional<std::int32_t> MaxPrice;
     std::optional<std::string> Category;
-    std::optional<Runtime::Records::PlatformCurrency> Currency;
+    std::optional<Game::PlatformData::PlatformCurrency> Currency;
 };
 
 KORVO_RECORD_JSON(GetStoreItemsQueryParameters,
@@ -30,4 +30,4 @@ KORVO_RECORD_JSON(GetStoreItemsQueryParameters,
     Platform::Json::Member("category", &GetStoreItemsQueryParameters::Category, {.NullValues = Platform::Json::Nulls::Omit}),
     Platform::Json::Member("currency", &GetStoreItemsQueryParameters::Currency, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/User.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the user-details query.
-class GetUserDetailsQueryData : public Runtime::Backend::GraphQlQueryData {
+class GetUserDetailsQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::User> User;
+    std::shared_ptr<Game::PlatformData::User> User;
 };
 
 KORVO_RECORD_JSON(GetUserDetailsQueryData,
     Platform::Json::Member("getUserDetails", &GetUserDetailsQueryData::User))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

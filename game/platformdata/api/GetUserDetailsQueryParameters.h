@@ -6,10 +6,10 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the user-details query.
-class GetUserDetailsQueryParameters : public Runtime::Backend::GraphQlParameters {
+class GetUserDetailsQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
     std::optional<std::string> UserId;
 };
@@ -17,4 +17,4 @@ public:
 KORVO_RECORD_JSON(GetUserDetailsQueryParameters,
     Platform::Json::Member("userId", &GetUserDetailsQueryParameters::UserId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Base of every record sent as the variables of a GraphQL operation; it has no members.
 class GraphQlParameters {
@@ -8,4 +8,4 @@ public:
     virtual ~GraphQlParameters() = default;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Base of every record read from the "data" of a GraphQL response; it has no members.
 class GraphQlQueryData {
@@ -8,4 +8,4 @@ public:
     virtual ~GraphQlQueryData() = default;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/api/GraphQlAuthType.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One configured GraphQL operation: its document (sent as "query") and its auth type.
 struct GraphQlRequestInfo {
@@ -20,4 +20,4 @@ KORVO_JSON_MEMBERS(GraphQlRequestInfo, Platform::Json::Member("AuthType", &Graph
                    Platform::Json::Member("Query", &GraphQlRequestInfo::Query),
                    Platform::Json::Member("IsRetryable", &GraphQlRequestInfo::IsRetryable))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -9,17 +9,17 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentUser.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the game-data query: the student and the friend list.
-class InitialStateQueryData : public Runtime::Backend::GraphQlQueryData {
+class InitialStateQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::LumenspireStudent> LumenspireStudent;
-    std::optional<std::vector<Runtime::Records::StudentUser>> StudentFriendList;
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> LumenspireStudent;
+    std::optional<std::vector<Game::PlatformData::StudentUser>> StudentFriendList;
 };
 
 KORVO_RECORD_JSON(InitialStateQueryData,
     Platform::Json::Member("getLumenspireStudent", &InitialStateQueryData::LumenspireStudent),
     Platform::Json::Member("getStudentFriendList", &InitialStateQueryData::StudentFriendList))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

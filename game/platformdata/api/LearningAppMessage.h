@@ -9,7 +9,7 @@
 #include "game/platformdata/api/UtcDateTimeJson.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A message the platform keeps for a student of a learning app: pushed one at a time over
 // the real-time subscription, fetched in lists. Type is none only when the platform sent
@@ -17,10 +17,10 @@ namespace Runtime::Records {
 class LearningAppMessage {
 public:
     std::optional<std::string> Id;
-    std::optional<Runtime::Records::LearningAppMessageType> Type;
+    std::optional<Game::PlatformData::LearningAppMessageType> Type;
     // The kind's payload: a JSON object held as text.
     std::optional<std::string> Payload;
-    std::optional<Runtime::Backend::UtcDateTime> CreatedOn;
+    std::optional<Base::Results::UtcDateTime> CreatedOn;
 
     // Reads Payload as T; false, with T's default in `payload`, when there is no payload or
     // it does not read as a T.
@@ -40,4 +40,4 @@ KORVO_RECORD_JSON(LearningAppMessage, Platform::Json::Member("id", &LearningAppM
                   Platform::Json::Member("payload", &LearningAppMessage::Payload),
                   Platform::Json::Member("createdOn", &LearningAppMessage::CreatedOn))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

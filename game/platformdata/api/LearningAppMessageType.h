@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Kinds of message the platform keeps for a student of a learning app.
 enum class LearningAppMessageType { ReferredByStudentReferralUsed = 0, EnrolledStudentReferralUsed = 1, StudentCurrencyTransaction = 2, StudentAssetTransaction = 3 };
@@ -13,4 +13,4 @@ KORVO_JSON_ENUM(LearningAppMessageType,
                 {LearningAppMessageType::StudentCurrencyTransaction, "student_currency_transaction"},
                 {LearningAppMessageType::StudentAssetTransaction, "student_asset_transaction"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The rest of a student's profile, given after a federated sign-in.
 class LumenspireCompleteProfileInput {
@@ -24,4 +24,4 @@ KORVO_RECORD_JSON(LumenspireCompleteProfileInput,
     Platform::Json::Member("subject", &LumenspireCompleteProfileInput::Subject),
     Platform::Json::Member("referredByUsername", &LumenspireCompleteProfileInput::ReferredByUsername, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

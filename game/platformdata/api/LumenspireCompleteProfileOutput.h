@@ -5,16 +5,16 @@
 #include "game/platformdata/api/LumenspireCompleteProfileResult.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The profile completion's answer; read from "result" in any letter case. None
 // when the platform sent no result, which is no success.
 class LumenspireCompleteProfileOutput {
 public:
-    std::optional<Runtime::Records::LumenspireCompleteProfileResult> Result;
+    std::optional<Game::PlatformData::LumenspireCompleteProfileResult> Result;
 };
 
 KORVO_RECORD_JSON(LumenspireCompleteProfileOutput,
     Platform::Json::Member("Result", &LumenspireCompleteProfileOutput::Result))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

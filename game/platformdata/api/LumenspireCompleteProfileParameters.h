@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireCompleteProfileInput.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the profile-completion mutation.
-class LumenspireCompleteProfileParameters : public Runtime::Backend::GraphQlParameters {
+class LumenspireCompleteProfileParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::LumenspireCompleteProfileInput> Input;
+    std::optional<Game::PlatformData::LumenspireCompleteProfileInput> Input;
 };
 
 KORVO_RECORD_JSON(LumenspireCompleteProfileParameters,
     Platform::Json::Member("input", &LumenspireCompleteProfileParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

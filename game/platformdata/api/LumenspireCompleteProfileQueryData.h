@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireCompleteProfileOutput.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the profile-completion mutation.
-class LumenspireCompleteProfileQueryData : public Runtime::Backend::GraphQlQueryData {
+class LumenspireCompleteProfileQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::LumenspireCompleteProfileOutput> Output;
+    std::optional<Game::PlatformData::LumenspireCompleteProfileOutput> Output;
 };
 
 KORVO_RECORD_JSON(LumenspireCompleteProfileQueryData,
     Platform::Json::Member("lumenspireCompleteProfile", &LumenspireCompleteProfileQueryData::Output))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The platform's answer to a profile completion.
 enum class LumenspireCompleteProfileResult { Success = 0, ProfileAlreadyComplete = 1, Inappropriate = 2 };
@@ -12,4 +12,4 @@ KORVO_JSON_ENUM(LumenspireCompleteProfileResult,
                 {LumenspireCompleteProfileResult::ProfileAlreadyComplete, "profile_already_complete"},
                 {LumenspireCompleteProfileResult::Inappropriate, "inappropriate"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

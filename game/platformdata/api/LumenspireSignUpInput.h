@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A new student: built by the sign-up dialog (grade: the chosen grade's wire value,
 // subject: GameConfig.Subject). Holds a password: never logged.
@@ -27,4 +27,4 @@ KORVO_RECORD_JSON(LumenspireSignUpInput,
     Platform::Json::Member("subject", &LumenspireSignUpInput::Subject),
     Platform::Json::Member("referredByUsername", &LumenspireSignUpInput::ReferredByUsername, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

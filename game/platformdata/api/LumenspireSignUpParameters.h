@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireSignUpInput.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the sign-up mutation.
-class LumenspireSignUpParameters : public Runtime::Backend::GraphQlParameters {
+class LumenspireSignUpParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::LumenspireSignUpInput> Input;
+    std::optional<Game::PlatformData::LumenspireSignUpInput> Input;
 };
 
 KORVO_RECORD_JSON(LumenspireSignUpParameters,
     Platform::Json::Member("input", &LumenspireSignUpParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LumenspireSignUpOutput.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the sign-up mutation.
-class LumenspireSignUpQueryData : public Runtime::Backend::GraphQlQueryData {
+class LumenspireSignUpQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::LumenspireSignUpOutput> Output;
+    std::optional<Game::PlatformData::LumenspireSignUpOutput> Output;
 };
 
 KORVO_RECORD_JSON(LumenspireSignUpQueryData,
     Platform::Json::Member("lumenspireSignUp", &LumenspireSignUpQueryData::Output))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The platform's answer to a sign-up.
 enum class LumenspireSignUpResult { Success = 0, EmailAlreadyExists = 1, Inappropriate = 2 };
@@ -12,4 +12,4 @@ KORVO_JSON_ENUM(LumenspireSignUpResult,
                 {LumenspireSignUpResult::EmailAlreadyExists, "email_already_exists"},
                 {LumenspireSignUpResult::Inappropriate, "inappropriate"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

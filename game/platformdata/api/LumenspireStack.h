@@ -11,19 +11,19 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentBalance.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One student's learning stack in one subject, as the platform sends it: grades in the
 // platform's order (top grade first), recommendations, rewards, the balance and the
 // checksum that the next download sends back. The tower's reading of it is its own.
 class LumenspireStack {
 public:
-    std::optional<std::vector<Runtime::Records::LumenspireStackGrade>> Grades;
+    std::optional<std::vector<Game::PlatformData::LumenspireStackGrade>> Grades;
     std::optional<std::int32_t> DefaultPointsPerBlock;
-    std::optional<Runtime::Records::LumenspireStackNextRecommendedSteps> NextRecommendedSteps;
-    std::optional<Runtime::Store::StudentBalance> StudentBalance;
-    std::optional<Runtime::Records::LumenspireStackRewards> AllRewards;
-    std::optional<Runtime::Records::LumenspireStackRewards> MasteryRewards;
+    std::optional<Game::PlatformData::LumenspireStackNextRecommendedSteps> NextRecommendedSteps;
+    std::optional<Game::PlatformData::StudentBalance> StudentBalance;
+    std::optional<Game::PlatformData::LumenspireStackRewards> AllRewards;
+    std::optional<Game::PlatformData::LumenspireStackRewards> MasteryRewards;
     std::optional<std::string> Checksum;
 };
 
@@ -36,4 +36,4 @@ KORVO_RECORD_JSON(LumenspireStack,
     Platform::Json::Member("masteryRewards", &LumenspireStack::MasteryRewards),
     Platform::Json::Member("checksum", &LumenspireStack::Checksum))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

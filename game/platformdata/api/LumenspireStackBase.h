@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // What a course, a domain and a cluster of the stack share: a name and the mastery
 // reached in it (0 to 100).
@@ -21,4 +21,4 @@ KORVO_RECORD_JSON(LumenspireStackBase,
     Platform::Json::Member("name", &LumenspireStackBase::Name),
     Platform::Json::Member("masteryPercentage", &LumenspireStackBase::MasteryPercentage))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

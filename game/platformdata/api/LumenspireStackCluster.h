@@ -8,14 +8,14 @@
 #include "game/platformdata/api/LumenspireStackStandard.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A cluster of standards inside a domain.
 class LumenspireStackCluster : public LumenspireStackBase {
 public:
     std::optional<std::string> ClusterId;
     std::optional<std::string> PlatformClusterId;
-    std::optional<std::vector<Runtime::Records::LumenspireStackStandard>> Standards;
+    std::optional<std::vector<Game::PlatformData::LumenspireStackStandard>> Standards;
 };
 
 KORVO_RECORD_JSON(LumenspireStackCluster,
@@ -25,4 +25,4 @@ KORVO_RECORD_JSON(LumenspireStackCluster,
     Platform::Json::Member("platformClusterId", &LumenspireStackCluster::PlatformClusterId),
     Platform::Json::Member("standards", &LumenspireStackCluster::Standards))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

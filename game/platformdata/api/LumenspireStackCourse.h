@@ -9,13 +9,13 @@
 #include "game/platformdata/api/LumenspireStackRewards.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A course of a grade: its domains and its reward for mastery.
 class LumenspireStackCourse : public LumenspireStackBase {
 public:
-    std::optional<std::vector<Runtime::Records::LumenspireStackDomain>> Domains;
-    std::optional<Runtime::Records::LumenspireStackRewards> MasteryRewards;
+    std::optional<std::vector<Game::PlatformData::LumenspireStackDomain>> Domains;
+    std::optional<Game::PlatformData::LumenspireStackRewards> MasteryRewards;
 };
 
 KORVO_RECORD_JSON(LumenspireStackCourse,
@@ -24,4 +24,4 @@ KORVO_RECORD_JSON(LumenspireStackCourse,
     Platform::Json::Member("domains", &LumenspireStackCourse::Domains),
     Platform::Json::Member("masteryRewards", &LumenspireStackCourse::MasteryRewards))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

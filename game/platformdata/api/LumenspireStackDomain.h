@@ -8,14 +8,14 @@
 #include "game/platformdata/api/LumenspireStackCluster.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A domain of a course: its clusters.
 class LumenspireStackDomain : public LumenspireStackBase {
 public:
     std::optional<std::string> DomainId;
     std::optional<std::string> PlatformDomainId;
-    std::optional<std::vector<Runtime::Records::LumenspireStackCluster>> Clusters;
+    std::optional<std::vector<Game::PlatformData::LumenspireStackCluster>> Clusters;
 };
 
 KORVO_RECORD_JSON(LumenspireStackDomain,
@@ -25,4 +25,4 @@ KORVO_RECORD_JSON(LumenspireStackDomain,
     Platform::Json::Member("platformDomainId", &LumenspireStackDomain::PlatformDomainId),
     Platform::Json::Member("clusters", &LumenspireStackDomain::Clusters))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

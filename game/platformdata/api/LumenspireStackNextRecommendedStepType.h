@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // What the platform's recommended next steps point at.
 enum class LumenspireStackNextRecommendedStepType { Standard = 0 };
@@ -10,4 +10,4 @@ enum class LumenspireStackNextRecommendedStepType { Standard = 0 };
 KORVO_JSON_ENUM(LumenspireStackNextRecommendedStepType,
                 {LumenspireStackNextRecommendedStepType::Standard, "standard"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -8,14 +8,14 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StandardBasedStudentRecommendationsIntent.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The platform's recommended next standards, in its order of preference.
 class LumenspireStackNextRecommendedSteps {
 public:
-    std::optional<Runtime::Records::StandardBasedStudentRecommendationsIntent> Intent;
-    std::optional<Runtime::Records::LumenspireStackNextRecommendedStepType> Type;
-    std::optional<std::vector<Runtime::Records::LumenspireStackRecommendedStandard>> Recommendations;
+    std::optional<Game::PlatformData::StandardBasedStudentRecommendationsIntent> Intent;
+    std::optional<Game::PlatformData::LumenspireStackNextRecommendedStepType> Type;
+    std::optional<std::vector<Game::PlatformData::LumenspireStackRecommendedStandard>> Recommendations;
 };
 
 KORVO_RECORD_JSON(LumenspireStackNextRecommendedSteps,
@@ -23,4 +23,4 @@ KORVO_RECORD_JSON(LumenspireStackNextRecommendedSteps,
     Platform::Json::Member("type", &LumenspireStackNextRecommendedSteps::Type),
     Platform::Json::Member("recommendations", &LumenspireStackNextRecommendedSteps::Recommendations))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

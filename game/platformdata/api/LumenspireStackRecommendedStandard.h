@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One standard the platform recommends next.
 class LumenspireStackRecommendedStandard {
@@ -16,4 +16,4 @@ public:
 KORVO_RECORD_JSON(LumenspireStackRecommendedStandard,
     Platform::Json::Member("platformStandardId", &LumenspireStackRecommendedStandard::PlatformStandardId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -9,7 +9,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StandardBasedSkillsStackDataSources.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One learning standard of the stack: one tower block, with the student's state on it.
 class LumenspireStackStandard {
@@ -18,9 +18,9 @@ public:
     std::optional<std::string> StandardId;
     std::optional<std::string> PlatformStandardId;
     std::optional<std::string> ThirdPartyLevelId;
-    Runtime::Records::LumenspireStackStandardState State = Runtime::Records::LumenspireStackStandardState::Unknown;
-    std::optional<Runtime::Records::StandardBasedSkillsStackDataSources> DataSources;
-    std::optional<Runtime::Records::LumenspireStackRewards> MasteryRewards;
+    Game::PlatformData::LumenspireStackStandardState State = Game::PlatformData::LumenspireStackStandardState::Unknown;
+    std::optional<Game::PlatformData::StandardBasedSkillsStackDataSources> DataSources;
+    std::optional<Game::PlatformData::LumenspireStackRewards> MasteryRewards;
     std::int32_t StandardXp = 0;
     std::int32_t MaxStandardXp = 0;
 };
@@ -36,4 +36,4 @@ KORVO_RECORD_JSON(LumenspireStackStandard,
     Platform::Json::Member("standardXP", &LumenspireStackStandard::StandardXp),
     Platform::Json::Member("maxStandardXP", &LumenspireStackStandard::MaxStandardXp))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

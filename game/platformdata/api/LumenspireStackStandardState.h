@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The student's state on one standard of the learning stack (one tower block).
 enum class LumenspireStackStandardState { Learned = 0, LearnedConfirmed = 1, Learning = 2, Unknown = 3 };
@@ -13,4 +13,4 @@ KORVO_JSON_ENUM(LumenspireStackStandardState,
                 {LumenspireStackStandardState::Learning, "LEARNING"},
                 {LumenspireStackStandardState::Unknown, "UNKNOWN"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 std::string LumenspireStudent::LastNameText() const {
     if (LastName.is_null()) return {};
@@ -48,4 +48,4 @@ void LumenspireStudent::UpdateAttributes(const std::optional<std::vector<Student
     Attributes->insert(Attributes->end(), added.begin(), added.end());
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

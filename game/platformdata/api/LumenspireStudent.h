@@ -8,7 +8,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentExtendedAttribute.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The learning platform's student: the session's current student and the owner of
 // every tower.
@@ -52,4 +52,4 @@ KORVO_RECORD_JSON(LumenspireStudent, Platform::Json::Member("userId", &Lumenspir
                   Platform::Json::Member("campusId", &LumenspireStudent::CampusId),
                   Platform::Json::Member("attributes", &LumenspireStudent::Attributes))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

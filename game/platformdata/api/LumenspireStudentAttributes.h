@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentExtendedAttribute.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The student's attributes after an upsert.
 class LumenspireStudentAttributes {
 public:
-    std::optional<std::vector<Runtime::Records::StudentExtendedAttribute>> Attributes;
+    std::optional<std::vector<Game::PlatformData::StudentExtendedAttribute>> Attributes;
 };
 
 KORVO_RECORD_JSON(LumenspireStudentAttributes,
     Platform::Json::Member("attributes", &LumenspireStudentAttributes::Attributes))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The messages of a student to mark as viewed.
 class MarkLearningAppMessagesAsViewedInput {
@@ -19,4 +19,4 @@ KORVO_RECORD_JSON(MarkLearningAppMessagesAsViewedInput,
     Platform::Json::Member("platformStudentId", &MarkLearningAppMessagesAsViewedInput::PlatformStudentId),
     Platform::Json::Member("learningAppMessageIds", &MarkLearningAppMessagesAsViewedInput::LearningAppMessageIds))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/MarkLearningAppMessagesAsViewedInput.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the mark-as-viewed mutation.
-class MarkLearningAppMessagesAsViewedParameters : public Runtime::Backend::GraphQlParameters {
+class MarkLearningAppMessagesAsViewedParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::MarkLearningAppMessagesAsViewedInput> Input;
+    std::optional<Game::PlatformData::MarkLearningAppMessagesAsViewedInput> Input;
 };
 
 KORVO_RECORD_JSON(MarkLearningAppMessagesAsViewedParameters,
     Platform::Json::Member("input", &MarkLearningAppMessagesAsViewedParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,15 +7,15 @@
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the mark-as-viewed mutation: the messages marked.
-class MarkLearningAppMessagesAsViewedQueryData : public Runtime::Backend::GraphQlQueryData {
+class MarkLearningAppMessagesAsViewedQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<std::vector<Runtime::Records::LearningAppMessage>> LearningAppMessages;
+    std::optional<std::vector<Game::PlatformData::LearningAppMessage>> LearningAppMessages;
 };
 
 KORVO_RECORD_JSON(MarkLearningAppMessagesAsViewedQueryData,
     Platform::Json::Member("markLearningAppMessagesAsViewed", &MarkLearningAppMessagesAsViewedQueryData::LearningAppMessages))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

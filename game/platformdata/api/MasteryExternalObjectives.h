@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Kept for the shape of the content; no service reads or writes it.
 struct MasteryExternalObjectives {
     std::string name;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

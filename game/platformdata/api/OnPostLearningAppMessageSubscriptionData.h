@@ -6,15 +6,15 @@
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One message pushed over the real-time subscription.
-class OnPostLearningAppMessageSubscriptionData : public Runtime::Backend::GraphQlQueryData {
+class OnPostLearningAppMessageSubscriptionData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::LearningAppMessage> LearningAppMessage;
+    std::optional<Game::PlatformData::LearningAppMessage> LearningAppMessage;
 };
 
 KORVO_RECORD_JSON(OnPostLearningAppMessageSubscriptionData,
     Platform::Json::Member("onPostLearningAppMessage", &OnPostLearningAppMessageSubscriptionData::LearningAppMessage))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

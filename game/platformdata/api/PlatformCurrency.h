@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The platform's currency keys. The reward store sends the game's Coin as LumenspireCoin
 // and its Diamond as Point.
@@ -12,4 +12,4 @@ KORVO_JSON_ENUM(PlatformCurrency,
                 {PlatformCurrency::Point, "points"},
                 {PlatformCurrency::LumenspireCoin, "bm_coins"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

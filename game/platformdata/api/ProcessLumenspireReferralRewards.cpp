@@ -1,6 +1,6 @@
 #include "game/platformdata/api/ProcessLumenspireReferralRewards.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 void ProcessLumenspireReferralRewards::AddCurrencyReward(const ProcessLumenspireReferralCurrencyReward& reward) {
     if (!CurrencyRewards) CurrencyRewards.emplace();
@@ -15,4 +15,4 @@ std::int32_t ProcessLumenspireReferralRewards::GeCurrencyRewardAmount(PlatformCu
     return 0;
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -8,12 +8,12 @@
 #include "game/platformdata/api/ProcessLumenspireReferralCurrencyReward.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The rewards of one side of a referral.
 class ProcessLumenspireReferralRewards {
 public:
-    std::optional<std::vector<Runtime::Records::ProcessLumenspireReferralCurrencyReward>> CurrencyRewards;
+    std::optional<std::vector<Game::PlatformData::ProcessLumenspireReferralCurrencyReward>> CurrencyRewards;
 
     // Appends one reward (the list is made when there is none).
     void AddCurrencyReward(const ProcessLumenspireReferralCurrencyReward& reward);
@@ -25,4 +25,4 @@ KORVO_RECORD_JSON(ProcessLumenspireReferralRewards,
     Platform::Json::Member("currencyRewards", &ProcessLumenspireReferralRewards::CurrencyRewards,
                            {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

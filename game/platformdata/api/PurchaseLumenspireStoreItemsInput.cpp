@@ -2,14 +2,14 @@
 
 #include <utility>
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 PurchaseLumenspireStoreItemsInput::PurchaseLumenspireStoreItemsInput(std::string platformStudentId,
-                                                                     Runtime::Records::PlatformCurrency currency,
+                                                                     Game::PlatformData::PlatformCurrency currency,
                                                                      std::vector<CartItem> cartItems,
                                                                      const StoreItemMetadata* metadata)
     : PlatformStudentId(std::move(platformStudentId)), Currency(currency), CartItems(std::move(cartItems)) {
     if (metadata) Metadata = metadata->ToJson().dump();
 }
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -9,18 +9,18 @@
 #include "game/platformdata/api/CartItem.h"
 #include "game/platformdata/api/StoreItemMetadata.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // A purchase: the buyer, the currency paid with, the cart, and the metadata object as JSON
 // text (a string, not a nested object); without metadata "metadata" is left out.
 class PurchaseLumenspireStoreItemsInput {
 public:
     PurchaseLumenspireStoreItemsInput() = default;
-    PurchaseLumenspireStoreItemsInput(std::string platformStudentId, Runtime::Records::PlatformCurrency currency,
+    PurchaseLumenspireStoreItemsInput(std::string platformStudentId, Game::PlatformData::PlatformCurrency currency,
                                       std::vector<CartItem> cartItems, const StoreItemMetadata* metadata);
 
     std::optional<std::string> PlatformStudentId;
-    Runtime::Records::PlatformCurrency Currency = Runtime::Records::PlatformCurrency::Point;
+    Game::PlatformData::PlatformCurrency Currency = Game::PlatformData::PlatformCurrency::Point;
     std::optional<std::vector<CartItem>> CartItems;
     std::optional<std::string> Metadata;
 };
@@ -31,4 +31,4 @@ KORVO_RECORD_JSON(PurchaseLumenspireStoreItemsInput,
     Platform::Json::Member("cartItems", &PurchaseLumenspireStoreItemsInput::CartItems),
     Platform::Json::Member("metadata", &PurchaseLumenspireStoreItemsInput::Metadata, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/PurchaseResult.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // Response data of the purchase mutation.
-class PurchaseLumenspireStoreItemsQueryData : public Runtime::Backend::GraphQlQueryData {
+class PurchaseLumenspireStoreItemsQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Store::PurchaseResult> PurchaseResult;
+    std::shared_ptr<Game::PlatformData::PurchaseResult> PurchaseResult;
 };
 
 KORVO_RECORD_JSON(PurchaseLumenspireStoreItemsQueryData,
     Platform::Json::Member("purchaseLumenspireStoreItems", &PurchaseLumenspireStoreItemsQueryData::PurchaseResult))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

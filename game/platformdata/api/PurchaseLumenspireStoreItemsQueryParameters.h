@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/PurchaseLumenspireStoreItemsInput.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // Variables of the purchase mutation.
-class PurchaseLumenspireStoreItemsQueryParameters : public Runtime::Backend::GraphQlParameters {
+class PurchaseLumenspireStoreItemsQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Store::PurchaseLumenspireStoreItemsInput> Input;
+    std::optional<Game::PlatformData::PurchaseLumenspireStoreItemsInput> Input;
 };
 
 KORVO_RECORD_JSON(PurchaseLumenspireStoreItemsQueryParameters,
     Platform::Json::Member("input", &PurchaseLumenspireStoreItemsQueryParameters::Input))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

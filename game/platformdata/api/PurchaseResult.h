@@ -8,17 +8,17 @@
 #include "game/platformdata/api/StudentAssetTransaction.h"
 #include "game/platformdata/api/StudentCurrencyTransaction.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // What one purchase did: the payment and one transaction per asset received.
 class PurchaseResult {
 public:
-    std::shared_ptr<Runtime::Store::StudentCurrencyTransaction> CurrencyTransaction;
-    std::optional<std::vector<Runtime::Store::StudentAssetTransaction>> AssetTransaction;
+    std::shared_ptr<Game::PlatformData::StudentCurrencyTransaction> CurrencyTransaction;
+    std::optional<std::vector<Game::PlatformData::StudentAssetTransaction>> AssetTransaction;
 };
 
 KORVO_RECORD_JSON(PurchaseResult,
     Platform::Json::Member("currencyTransaction", &PurchaseResult::CurrencyTransaction),
     Platform::Json::Member("assetTransactions", &PurchaseResult::AssetTransaction))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/api/GraphQlRequestInfo.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The queries and mutations of the database facade, one entry per operation; the code
 // knows each only by its entry, the documents are content.
@@ -46,4 +46,4 @@ KORVO_JSON_MEMBERS(QuerySet,
                    Platform::Json::Member("LumenspireCompleteProfile", &QuerySet::LumenspireCompleteProfile),
                    Platform::Json::Member("UpsertLumenspireStudentAttributes", &QuerySet::UpsertLumenspireStudentAttributes))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

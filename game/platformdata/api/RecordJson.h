@@ -6,7 +6,7 @@
 
 #include "Platform/Json/Json.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 namespace Detail {
 
@@ -77,7 +77,7 @@ void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
     }
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData
 
 // KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading, and with
 // members left out of the written object when they hold an empty text (or no value):
@@ -87,12 +87,12 @@ void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
     template <typename BasicJson>                                                                     \
     void to_json(BasicJson& json, const Type& value) {                                                \
         ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr))); \
-        ::Runtime::Records::OmitEmptyTexts(json, std::initializer_list<const char*> OmittedNames);      \
+        ::Game::PlatformData::OmitEmptyTexts(json, std::initializer_list<const char*> OmittedNames);      \
     }                                                                                                 \
     template <typename BasicJson>                                                                     \
     void from_json(const BasicJson& json, Type& value) {                                              \
         const auto members = KorvoJsonMembers(static_cast<const Type*>(nullptr));                     \
-        ::Platform::Json::ReadMembers(::Runtime::Records::WithExactKeys(json, members), value, members); \
+        ::Platform::Json::ReadMembers(::Game::PlatformData::WithExactKeys(json, members), value, members); \
     }
 
 // KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading.

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/ProcessLumenspireReferralRewards.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The payload of a ReferredByStudentReferralUsed message: who used the referral
 // and what each side gets.
 class ReferredByStudentReferralUsedMessagePayload {
 public:
-    std::optional<Runtime::Records::EnrolledStudent> EnrolledStudent;
-    std::optional<Runtime::Records::ProcessLumenspireReferralRewards> ReferredByStudentRewards;
-    std::optional<Runtime::Records::ProcessLumenspireReferralRewards> EnrolledStudentRewards;
+    std::optional<Game::PlatformData::EnrolledStudent> EnrolledStudent;
+    std::optional<Game::PlatformData::ProcessLumenspireReferralRewards> ReferredByStudentRewards;
+    std::optional<Game::PlatformData::ProcessLumenspireReferralRewards> EnrolledStudentRewards;
 };
 
 KORVO_RECORD_JSON(ReferredByStudentReferralUsedMessagePayload,
@@ -22,4 +22,4 @@ KORVO_RECORD_JSON(ReferredByStudentReferralUsedMessagePayload,
     Platform::Json::Member("referredByStudentRewards", &ReferredByStudentReferralUsedMessagePayload::ReferredByStudentRewards),
     Platform::Json::Member("enrolledStudentRewards", &ReferredByStudentReferralUsedMessagePayload::EnrolledStudentRewards))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -1,7 +1,7 @@
 #include "game/platformdata/api/RobuxMetadata.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 Platform::Json::Document RobuxMetadata::ToJson() const { return *this; }
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StoreItemMetadata.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // The Roblox account that is to receive the Robux bought.
 class RobuxMetadata : public StoreItemMetadata {
@@ -18,4 +18,4 @@ public:
 
 KORVO_RECORD_JSON(RobuxMetadata, Platform::Json::Member("robloxUsername", &RobuxMetadata::RobloxUsername))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

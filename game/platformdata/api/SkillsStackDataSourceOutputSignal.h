@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The verdict of one source of mastery evidence.
 enum class SkillsStackDataSourceOutputSignal { Passed = 0, NotPassed = 1, Unknown = 2 };
@@ -12,4 +12,4 @@ KORVO_JSON_ENUM(SkillsStackDataSourceOutputSignal,
                 {SkillsStackDataSourceOutputSignal::NotPassed, "NOT_PASSED"},
                 {SkillsStackDataSourceOutputSignal::Unknown, "UNKNOWN"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

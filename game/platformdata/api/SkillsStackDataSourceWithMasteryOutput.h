@@ -5,7 +5,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/SkillsStackDataSourceOutput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The learning app's own evidence: the verdict, when the standard was completed, and
 // the mastery reached (0 to 100).
@@ -19,4 +19,4 @@ KORVO_RECORD_JSON(SkillsStackDataSourceWithMasteryOutput,
     Platform::Json::Member("timestamp", &SkillsStackDataSourceWithMasteryOutput::Timestamp),
     Platform::Json::Member("masteryPercentage", &SkillsStackDataSourceWithMasteryOutput::MasteryPercentage))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

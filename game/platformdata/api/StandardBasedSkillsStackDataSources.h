@@ -6,14 +6,14 @@
 #include "game/platformdata/api/SkillsStackDataSourceOutput.h"
 #include "game/platformdata/api/SkillsStackDataSourceWithMasteryOutput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Mastery evidence on a standard by source.
 class StandardBasedSkillsStackDataSources {
 public:
-    std::optional<Runtime::Records::SkillsStackDataSourceWithMasteryOutput> App;
-    std::optional<Runtime::Records::SkillsStackDataSourceOutput> ExternalTest;
-    std::optional<Runtime::Records::SkillsStackDataSourceOutput> InternalTest;
+    std::optional<Game::PlatformData::SkillsStackDataSourceWithMasteryOutput> App;
+    std::optional<Game::PlatformData::SkillsStackDataSourceOutput> ExternalTest;
+    std::optional<Game::PlatformData::SkillsStackDataSourceOutput> InternalTest;
 };
 
 KORVO_RECORD_JSON(StandardBasedSkillsStackDataSources,
@@ -21,4 +21,4 @@ KORVO_RECORD_JSON(StandardBasedSkillsStackDataSources,
     Platform::Json::Member("externalTest", &StandardBasedSkillsStackDataSources::ExternalTest),
     Platform::Json::Member("internalTest", &StandardBasedSkillsStackDataSources::InternalTest))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

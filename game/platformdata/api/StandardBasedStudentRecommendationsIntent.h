@@ -2,7 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Whether a recommended standard is to be tested or learned.
 enum class StandardBasedStudentRecommendationsIntent { Test = 0, Learn = 1 };
@@ -11,4 +11,4 @@ KORVO_JSON_ENUM(StandardBasedStudentRecommendationsIntent,
                 {StandardBasedStudentRecommendationsIntent::Test, "Test"},
                 {StandardBasedStudentRecommendationsIntent::Learn, "Learn"})
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

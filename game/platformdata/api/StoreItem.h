@@ -6,7 +6,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // One item of the platform store; a cart line names it by Id.
 class StoreItem {
@@ -31,4 +31,4 @@ KORVO_RECORD_JSON(StoreItem,
     Platform::Json::Member("imageUrl", &StoreItem::ImageUrl),
     Platform::Json::Member("bundleSize", &StoreItem::BundleSize))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Document.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // The optional extra data of a purchase. It travels as JSON text inside the purchase's
 // input, so each kind writes its own named members.
@@ -13,4 +13,4 @@ public:
     virtual Platform::Json::Document ToJson() const = 0;
 };
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

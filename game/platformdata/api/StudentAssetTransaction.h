@@ -8,7 +8,7 @@
 #include "game/platformdata/api/UtcDateTimeJson.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // Assets a student received, as the platform recorded them.
 class StudentAssetTransaction {
@@ -19,8 +19,8 @@ public:
     std::int32_t Amount = 0;
     std::optional<std::string> ExternalKey;
     std::optional<std::string> TransactionDetails;
-    std::optional<Runtime::Backend::UtcDateTime> CreatedOn;
-    std::optional<Runtime::Backend::UtcDateTime> LastModifiedOn;
+    std::optional<Base::Results::UtcDateTime> CreatedOn;
+    std::optional<Base::Results::UtcDateTime> LastModifiedOn;
 };
 
 KORVO_RECORD_JSON(StudentAssetTransaction,
@@ -33,4 +33,4 @@ KORVO_RECORD_JSON(StudentAssetTransaction,
     Platform::Json::Member("createdOn", &StudentAssetTransaction::CreatedOn),
     Platform::Json::Member("lastModifiedOn", &StudentAssetTransaction::LastModifiedOn))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 std::int32_t StudentBalance::Amount() const {
     if (std::isnan(ExactAmount)) return 0;
@@ -15,4 +15,4 @@ std::int32_t StudentBalance::Amount() const {
     return static_cast<std::int32_t>(truncated);
 }
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

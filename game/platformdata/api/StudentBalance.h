@@ -4,7 +4,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // The student's platform-currency balance, part of the learning stack when the stack query
 // asks for it.
@@ -21,4 +21,4 @@ public:
 
 KORVO_RECORD_JSON(StudentBalance, Platform::Json::Member("amount", &StudentBalance::ExactAmount))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

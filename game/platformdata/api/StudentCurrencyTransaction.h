@@ -8,7 +8,7 @@
 #include "game/platformdata/api/UtcDateTimeJson.h"
 #include "base/results/UtcDateTime.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // A change of a student's platform currency, as the platform recorded it.
 class StudentCurrencyTransaction {
@@ -18,8 +18,8 @@ public:
     std::int32_t Amount = 0;
     std::optional<std::string> ExternalKey;
     std::optional<std::string> TransactionDetails;
-    std::optional<Runtime::Backend::UtcDateTime> CreatedOn;
-    std::optional<Runtime::Backend::UtcDateTime> LastModifiedOn;
+    std::optional<Base::Results::UtcDateTime> CreatedOn;
+    std::optional<Base::Results::UtcDateTime> LastModifiedOn;
 };
 
 KORVO_RECORD_JSON(StudentCurrencyTransaction,
@@ -31,4 +31,4 @@ KORVO_RECORD_JSON(StudentCurrencyTransaction,
     Platform::Json::Member("createdOn", &StudentCurrencyTransaction::CreatedOn),
     Platform::Json::Member("lastModifiedOn", &StudentCurrencyTransaction::LastModifiedOn))
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The payload of a StudentCurrencyTransaction message: the change and the balance
 // after it.
@@ -24,4 +24,4 @@ KORVO_RECORD_JSON(StudentCurrencyTransactionMessagePayload,
     Platform::Json::Member("currency", &StudentCurrencyTransactionMessagePayload::Currency),
     Platform::Json::Member("balance", &StudentCurrencyTransactionMessagePayload::Balance))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One free key/value attribute of a student ("Roblox Username", ...).
 class StudentExtendedAttribute {
@@ -19,4 +19,4 @@ public:
 KORVO_RECORD_JSON(StudentExtendedAttribute, Platform::Json::Member("attributeKey", &StudentExtendedAttribute::AttributeKey),
                   Platform::Json::Member("attributeValue", &StudentExtendedAttribute::AttributeValue))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 int StudentFullNameComparer::Compare(const LumenspireStudent* left, const LumenspireStudent* right) {
     if (!left || !right) return 0;
@@ -19,4 +19,4 @@ int StudentFullNameComparer::Compare(const LumenspireStudent* left, const Lumens
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -4,7 +4,7 @@
 
 #include "game/platformdata/api/LumenspireStudent.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The order of students by full name: blank names (empty or white space only) first,
 // the rest by ordinal comparison; a missing student is equal to anything.
@@ -19,4 +19,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

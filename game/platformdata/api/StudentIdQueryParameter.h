@@ -7,11 +7,11 @@
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables naming one student: the message subscription's, and the base of the
 // game-data and stack inputs.
-class StudentIdQueryParameter : public Runtime::Backend::GraphQlParameters {
+class StudentIdQueryParameter : public Game::PlatformData::GraphQlParameters {
 public:
     StudentIdQueryParameter() = default;
     explicit StudentIdQueryParameter(std::string studentId) : StudentId(std::move(studentId)) {}
@@ -22,4 +22,4 @@ public:
 KORVO_RECORD_JSON(StudentIdQueryParameter,
     Platform::Json::Member("studentId", &StudentIdQueryParameter::StudentId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -29,4 +29,4 @@ StudentTransactionEventArgs::StudentTransactionEventArgs(std::optional<std::stri
       _cancelled(cancelled),
       _predictionId(std::move(predictionId)) {}
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 
 #include "game/platformdata/api/PurchaseResult.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 
 // Announces a purchase of store items with platform currency: the platform's result, or
 // the failure. Published by the reward store, read by analytics.
@@ -36,4 +36,4 @@ private:
     std::string _predictionId;
 };
 
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -1,6 +1,6 @@
 #include "game/platformdata/api/StudentUser.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 LumenspireStudent StudentUser::ToLumenspireStudent() const {
     LumenspireStudent student;
@@ -17,4 +17,4 @@ LumenspireStudent StudentUser::ToLumenspireStudent() const {
     return student;
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -7,7 +7,7 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One entry of the student's friend list ("getStudentFriendList"); its wire names are
 // in snake case, unlike the other records.
@@ -39,4 +39,4 @@ KORVO_RECORD_JSON(StudentUser, Platform::Json::Member("user_id", &StudentUser::U
                   Platform::Json::Member("school_name", &StudentUser::SchoolName),
                   Platform::Json::Member("campus_id", &StudentUser::CampusId))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/api/GraphQlRequestInfo.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The real-time subscriptions: the platform's messages for one student ({"studentId"}).
 struct SubscriptionSet {
@@ -13,4 +13,4 @@ struct SubscriptionSet {
 KORVO_JSON_MEMBERS(SubscriptionSet,
                    Platform::Json::Member("OnPostLearningAppMessage", &SubscriptionSet::OnPostLearningAppMessage))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

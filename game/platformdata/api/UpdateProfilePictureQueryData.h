@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the profile-picture change: the updated student.
-class UpdateProfilePictureQueryData : public Runtime::Backend::GraphQlQueryData {
+class UpdateProfilePictureQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::LumenspireStudent> LumenspireStudent;
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> LumenspireStudent;
 };
 
 KORVO_RECORD_JSON(UpdateProfilePictureQueryData,
     Platform::Json::Member("updateUserProfileImage", &UpdateProfilePictureQueryData::LumenspireStudent))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

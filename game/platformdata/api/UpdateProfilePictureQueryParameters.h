@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/UpdateUserProfileImageInput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the profile-picture change (the input travels as "userDetails").
-class UpdateProfilePictureQueryParameters : public Runtime::Backend::GraphQlParameters {
+class UpdateProfilePictureQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::UpdateUserProfileImageInput> Input;
+    std::optional<Game::PlatformData::UpdateUserProfileImageInput> Input;
 };
 
 KORVO_RECORD_JSON(UpdateProfilePictureQueryParameters,
     Platform::Json::Member("userDetails", &UpdateProfilePictureQueryParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

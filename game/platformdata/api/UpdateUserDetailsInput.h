@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A change of the user's preferred name and/or user name; the unchanged one is left out.
 class UpdateUserDetailsInput {
@@ -20,4 +20,4 @@ KORVO_RECORD_JSON_OMIT_EMPTY(UpdateUserDetailsInput, ({"preferredName", "usernam
     Platform::Json::Member("preferredName", &UpdateUserDetailsInput::PreferredName, {.NullValues = Platform::Json::Nulls::Omit}),
     Platform::Json::Member("username", &UpdateUserDetailsInput::Username, {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

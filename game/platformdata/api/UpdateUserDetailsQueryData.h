@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/User.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the user-details change.
-class UpdateUserDetailsQueryData : public Runtime::Backend::GraphQlQueryData {
+class UpdateUserDetailsQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::shared_ptr<Runtime::Records::User> User;
+    std::shared_ptr<Game::PlatformData::User> User;
 };
 
 KORVO_RECORD_JSON(UpdateUserDetailsQueryData,
     Platform::Json::Member("updateUserDetails", &UpdateUserDetailsQueryData::User))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/UpdateUserDetailsInput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the user-details change.
-class UpdateUserDetailsQueryParameters : public Runtime::Backend::GraphQlParameters {
+class UpdateUserDetailsQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::UpdateUserDetailsInput> Input;
+    std::optional<Game::PlatformData::UpdateUserDetailsInput> Input;
 };
 
 KORVO_RECORD_JSON(UpdateUserDetailsQueryParameters,
     Platform::Json::Member("input", &UpdateUserDetailsQueryParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // A new profile picture address for a user.
 class UpdateUserProfileImageInput {
@@ -18,4 +18,4 @@ KORVO_RECORD_JSON(UpdateUserProfileImageInput,
     Platform::Json::Member("userId", &UpdateUserProfileImageInput::UserId),
     Platform::Json::Member("profileImageURL", &UpdateUserProfileImageInput::ProfileImageURL))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

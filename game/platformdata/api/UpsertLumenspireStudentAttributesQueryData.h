@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/LumenspireStudentAttributes.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Response data of the attribute upsert.
-class UpsertLumenspireStudentAttributesQueryData : public Runtime::Backend::GraphQlQueryData {
+class UpsertLumenspireStudentAttributesQueryData : public Game::PlatformData::GraphQlQueryData {
 public:
-    std::optional<Runtime::Records::LumenspireStudentAttributes> StudentAttributes;
+    std::optional<Game::PlatformData::LumenspireStudentAttributes> StudentAttributes;
 };
 
 KORVO_RECORD_JSON(UpsertLumenspireStudentAttributesQueryData,
     Platform::Json::Member("upsertLumenspireStudentAttributes", &UpsertLumenspireStudentAttributesQueryData::StudentAttributes))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,15 +6,15 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/UpsertLumenspireStudentAttributesInput.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // Variables of the attribute upsert.
-class UpsertLumenspireStudentAttributesQueryParameters : public Runtime::Backend::GraphQlParameters {
+class UpsertLumenspireStudentAttributesQueryParameters : public Game::PlatformData::GraphQlParameters {
 public:
-    std::optional<Runtime::Records::UpsertLumenspireStudentAttributesInput> Input;
+    std::optional<Game::PlatformData::UpsertLumenspireStudentAttributesInput> Input;
 };
 
 KORVO_RECORD_JSON(UpsertLumenspireStudentAttributesQueryParameters,
     Platform::Json::Member("input", &UpsertLumenspireStudentAttributesQueryParameters::Input))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

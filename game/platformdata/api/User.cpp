@@ -1,6 +1,6 @@
 #include "game/platformdata/api/User.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 std::optional<std::string> User::GetUsername(const std::optional<std::string>& school) const {
     if (!UserEnrollments || UserEnrollments->empty()) return std::nullopt;
@@ -10,4 +10,4 @@ std::optional<std::string> User::GetUsername(const std::optional<std::string>& s
     return UserEnrollments->front().Username;
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

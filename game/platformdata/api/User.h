@@ -7,7 +7,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/UserEnrollment.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The user account behind a student; the session's current user.
 class User {
@@ -21,4 +21,4 @@ public:
 
 KORVO_RECORD_JSON(User, Platform::Json::Member("userEnrollments", &User::UserEnrollments))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

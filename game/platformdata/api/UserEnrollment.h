@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // One school membership of a user, with the user name used at that school.
 class UserEnrollment {
@@ -20,4 +20,4 @@ KORVO_RECORD_JSON_OMIT_EMPTY(UserEnrollment, ({"username"}), Platform::Json::Mem
                              Platform::Json::Member("username", &UserEnrollment::Username,
                                                     {.NullValues = Platform::Json::Nulls::Omit}))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "game/platformdata/api/RecordJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 // The platform's answer to a user-name check: the name can be taken, and is not refused as
 // inappropriate.
@@ -16,4 +16,4 @@ KORVO_RECORD_JSON(UsernameAvailability,
     Platform::Json::Member("isAvailable", &UsernameAvailability::IsAvailable),
     Platform::Json::Member("isAppropriate", &UsernameAvailability::IsAppropriate))
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

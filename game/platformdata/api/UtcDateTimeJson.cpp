@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 
 namespace {
 
-using Runtime::Backend::UtcDateTime;
-using Runtime::Backend::UtcTicks;
+using Base::Results::UtcDateTime;
+using Base::Results::UtcTicks;
 
 // Reads exactly `count` digits at `index`.
 bool ReadDigits(std::string_view text, std::size_t& index, std::size_t count, int& value) {
@@ -113,4 +113,4 @@ std::string FormatIsoDateTime(UtcDateTime time) {
     return text + "Z";
 }
 
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -9,7 +9,7 @@
 #include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/EnvironmentBasedQuerySet.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 std::string ReadContent(const char* name) {
@@ -108,7 +108,7 @@ TEST(CloudConfigTest, EnvironmentSuppliesTheApiKeyAndEndpoint) {
 
 TEST(CloudConfigTest, EnvironmentPointsSignInAndStorageElsewhere) {
     CloudConfig config;
-    config.Authentication = std::make_shared<Runtime::Auth::AuthenticationConfig>();
+    config.Authentication = std::make_shared<Game::Auth::AuthenticationConfig>();
     config.Authentication->AuthUrl = "https://shipped.auth";
     config.Authentication->ClientId = "shipped-client";
     config.Authentication->UserPoolId = "us-east-1_Shipped";
@@ -150,4 +150,4 @@ TEST(EnvironmentBasedQuerySetTest, ShouldUse) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

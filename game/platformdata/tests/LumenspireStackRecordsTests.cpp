@@ -3,7 +3,7 @@
 #include "Platform/Json/Json.h"
 #include "game/platformdata/api/GetLumenspireStackQueryData.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
@@ -64,4 +64,4 @@ TEST(LumenspireStackRecordsTest, AStateTheTowerDoesNotKnowFailsTheWholeStack) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -13,7 +13,7 @@
 #include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryData.h"
 #include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryParameters.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
@@ -95,4 +95,4 @@ TEST(OperationRecordsTest, AMalformedMemberFailsTheRead) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -15,7 +15,7 @@
 #include "game/platformdata/api/ReferredByStudentReferralUsedMessagePayload.h"
 #include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
@@ -142,4 +142,4 @@ TEST(PlatformOperationRecordsTest, ReferralRewardsAddAndLookUpByCurrency) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

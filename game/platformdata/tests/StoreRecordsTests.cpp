@@ -12,11 +12,11 @@
 #include "game/platformdata/api/StudentBalance.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
 
-namespace Runtime::Store {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
-using Runtime::Records::PlatformCurrency;
+using Game::PlatformData::PlatformCurrency;
 
 TEST(StoreRecordsTest, APurchaseSendsItsMetadataAsJsonText) {
     RobuxMetadata robux;
@@ -59,7 +59,7 @@ TEST(StoreRecordsTest, APurchaseResultReadsItsTransactions) {
         "amount":2}]}})").get<PurchaseLumenspireStoreItemsQueryData>();
     ASSERT_NE(data.PurchaseResult, nullptr);
     EXPECT_EQ(data.PurchaseResult->CurrencyTransaction->Amount, -800);
-    EXPECT_EQ(Runtime::Records::FormatIsoDateTime(*data.PurchaseResult->CurrencyTransaction->LastModifiedOn),
+    EXPECT_EQ(Game::PlatformData::FormatIsoDateTime(*data.PurchaseResult->CurrencyTransaction->LastModifiedOn),
               "2024-03-05T10:00:01Z");
     EXPECT_EQ(data.PurchaseResult->AssetTransaction->at(0).AssetId, "robux-80");
 
@@ -119,4 +119,4 @@ TEST(StoreRecordsTest, ThePurchaseEventTellsSuccessFromItsResult) {
 }
 
 }  // namespace
-}  // namespace Runtime::Store
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 #include "game/platformdata/api/StudentUser.h"
 #include "game/platformdata/api/User.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
@@ -112,4 +112,4 @@ TEST(UserTest, UsernameBySchool) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -6,11 +6,11 @@
 #include "Platform/Json/Json.h"
 #include "game/platformdata/api/UtcDateTimeJson.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
-using Runtime::Backend::UtcDateTime;
+using Base::Results::UtcDateTime;
 
 TEST(UtcDateTimeJsonTest, ReadsTheIsoFormsAsTheirUtcInstant) {
     const struct {
@@ -49,4 +49,4 @@ TEST(UtcDateTimeJsonTest, AnythingElseFailsTheReadWithTheText) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

@@ -16,7 +16,7 @@
 #include "game/platformdata/api/SkillsStackDataSourceOutputSignal.h"
 #include "game/platformdata/api/StandardBasedStudentRecommendationsIntent.h"
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Json::Document;
@@ -106,4 +106,4 @@ TEST(WireEnumerationsTest, ListsAreWrittenAsArraysOfTexts) {
 }
 
 }  // namespace
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData

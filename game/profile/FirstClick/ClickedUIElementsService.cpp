@@ -8,7 +8,7 @@
 #include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 using Platform::Log::Debug;
 
@@ -38,7 +38,7 @@ Platform::Async::Task<std::optional<bool>> ClickedUIElementsService::IsClickedAs
 
 Platform::Async::Task<bool> ClickedUIElementsService::RecordClickAsync(std::string elementId,
                                                                        Platform::Async::CancellationToken token) {
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(elementId)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(elementId)) {
         Debug::LogError("ClickedUIElementsService: a click without an element id is not recorded");
         co_return false;
     }
@@ -63,4 +63,4 @@ Platform::Async::Task<bool> ClickedUIElementsService::RecordClickAsync(std::stri
     }
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -6,7 +6,7 @@
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/FirstClick/IClickedUIElementsService.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 class ClickedUIElementsService final : public IClickedUIElementsService {
 public:
@@ -22,4 +22,4 @@ private:
     std::shared_ptr<IUserProfileManager> _userProfileManager;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -6,7 +6,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Which UI elements the signed-in student has clicked at least once, kept in the
 // student's saved profile so markers for new students go away for good.
@@ -23,4 +23,4 @@ public:
                                                          Platform::Async::CancellationToken token) = 0;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

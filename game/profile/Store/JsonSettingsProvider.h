@@ -3,7 +3,7 @@
 #include "Platform/Json/SerializerSettings.h"
 #include "game/profile/api/IJsonSettingsProvider.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Builds the shared settings once; every user gets that same object.
 class JsonSettingsProvider final : public IJsonSettingsProvider {
@@ -15,4 +15,4 @@ private:
     const Platform::Json::SerializerSettings _settings;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

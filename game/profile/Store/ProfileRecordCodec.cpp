@@ -9,7 +9,7 @@
 #include "base/serialization/CompressionUtils.h"
 #include "base/serialization/SerializeCompressionUtil.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::optional<std::string> ProfileRecordCodec::Encode(const UserProfileDataType&
         return std::nullopt;
     }
     std::optional<std::string> data;
-    if (!Runtime::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(json, data, error, &settings)) {
+    if (!Base::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(json, data, error, &settings)) {
         return std::nullopt;
     }
     return data;
@@ -41,7 +41,7 @@ std::optional<std::string> ProfileRecordCodec::Encode(const UserProfileDataType&
 
 ProfileRecordCodec::Decoding ProfileRecordCodec::Decode(const UserProfileDataType& type, std::string_view text) {
     if (Platform::Json::IsBlank(text)) return {Outcome::Blank, nullptr, {}};
-    const auto json = Runtime::Serialization::CompressionUtils::Decompress(std::optional<std::string_view>(text));
+    const auto json = Base::Serialization::CompressionUtils::Decompress(std::optional<std::string_view>(text));
     if (!json) return Undecodable("The stored " + type.Name() + " is no Base64 text of GZip data.");
     auto document = Platform::Json::ParseDocument(*json);
     if (!document) return Undecodable("The stored " + type.Name() + " is no JSON text: " + document.Error());
@@ -60,4 +60,4 @@ ProfileRecordCodec::Decoding ProfileRecordCodec::Decode(const UserProfileDataTyp
     }
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

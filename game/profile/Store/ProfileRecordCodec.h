@@ -9,7 +9,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/UserProfileDataType.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The stored form of a record: Base64 of GZip of its UTF-8 JSON text. One record always
 // gives the same text (members in declaration order, a fixed GZip header), which is what
@@ -38,4 +38,4 @@ public:
     static Decoding Decode(const UserProfileDataType& type, std::string_view text);
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -12,7 +12,7 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "game/profile/api/UserProfileDataException.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 namespace Detail {
 
@@ -79,4 +79,4 @@ Platform::Async::Task<T> WithTimeLimit(Platform::Async::Task<T> call, double sec
     }
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

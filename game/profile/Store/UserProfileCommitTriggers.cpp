@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Application.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 UserProfileCommitTriggers::UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver)
     : _store(resolver.Resolve<IUserProfileManager>()) {}
@@ -59,4 +59,4 @@ Platform::Async::Task<void> UserProfileCommitTriggers::QuitAfterCommitAsync(Plat
     Platform::Engine::Application::Quit(exitCode);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

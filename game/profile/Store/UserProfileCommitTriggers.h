@@ -10,7 +10,7 @@
 #include "Platform/Engine/EventConnection.h"
 #include "game/profile/api/IUserProfileManager.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Writes every record of the signed-in student when the program may stop without
 // another autosave: when it is paused, when it loses focus (a phone's home button) and
@@ -41,4 +41,4 @@ private:
     bool _quitHeld = false;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

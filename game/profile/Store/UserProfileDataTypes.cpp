@@ -19,13 +19,13 @@
 #include "game/profile/api/WorldEventsQuestsSaveData.h"
 #include "game/world/api/TimeTrackingData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 const std::vector<UserProfileDataType>& UserProfileDataTypes::All() {
     static const std::vector<UserProfileDataType> types{
         UserProfileDataType::Of<BaseProfileData>(),
         UserProfileDataType::Of<AvatarCustomizationData>(),
-        UserProfileDataType::Of<Runtime::Events::TimeTrackingData>(),
+        UserProfileDataType::Of<Game::World::TimeTrackingData>(),
         UserProfileDataType::Of<AppReviewUserData>(),
         UserProfileDataType::Of<GameShareSaveData>(),
         UserProfileDataType::Of<UserExperienceData>(),
@@ -38,7 +38,7 @@ const std::vector<UserProfileDataType>& UserProfileDataTypes::All() {
         UserProfileDataType::Of<UserOfferBoardSaveData>(),
         UserProfileDataType::Of<ChatUserProfileData>(),
         UserProfileDataType::Of<AnalyticsSaveData>(),
-        UserProfileDataType::Of<Runtime::Economy::PendingRefundsSaveData>(),
+        UserProfileDataType::Of<Game::Economy::PendingRefundsSaveData>(),
     };
     return types;
 }
@@ -62,4 +62,4 @@ std::optional<UserProfileDataType> UserProfileDataTypes::Named(std::string_view 
     return std::nullopt;
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -7,7 +7,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/UserProfileDataType.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The fixed list of the record types the store reads and writes. A record of any other
 // type is refused, and stored text is only ever read as one of these.
@@ -20,4 +20,4 @@ public:
     static std::optional<UserProfileDataType> Named(std::string_view typeName);
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -14,7 +14,7 @@
 #include "game/profile/Store/StorageTimeLimit.h"
 #include "game/profile/Store/UserProfileDataTypes.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 namespace {
 
@@ -32,14 +32,14 @@ using Platform::Async::IsCancellation;
 }  // namespace
 
 UserProfileManager::UserProfileManager(Platform::Di::IObjectResolver& resolver)
-    : _persistence(resolver.Resolve<Runtime::GameServices::IDataPersistence>()),
+    : _persistence(resolver.Resolve<Game::GameServices::IDataPersistence>()),
       _settings(resolver.Resolve<IJsonSettingsProvider>()),
-      _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()) {
+      _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()) {
     if (auto config = resolver.TryResolve<UserProfileStoreConfig>()) _config = *config;
     auto subscriber =
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _subscriptions.Add(
-        subscriber->Subscribe([this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message,
+        subscriber->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message,
                                      CancellationToken) { return OnGameLoadStateChangedAsync(std::move(message)); }));
 }
 
@@ -441,9 +441,9 @@ Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, Cancellation
 // ---- Autosave
 
 Task<void> UserProfileManager::OnGameLoadStateChangedAsync(
-    std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message) {
+    std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message) {
     StopAutoSave();
-    if (message && message->GameState() == Runtime::GameLoad::GameState::GameReady) {
+    if (message && message->GameState() == Game::Startup::GameState::GameReady) {
         _autoSave = std::make_unique<Platform::Async::CancellationTokenSource>();
         AutoSaveLoopAsync(_autoSave->Token()).Forget();
     }
@@ -470,4 +470,4 @@ Task<void> UserProfileManager::AutoSaveLoopAsync(CancellationToken cancellationT
     } catch (const OperationCanceledException&) {}
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -20,7 +20,7 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/profile/Store/UserProfileStoreConfig.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The profile data store over the cloud save (see IUserProfileManager).
 //
@@ -101,13 +101,13 @@ private:
     void ForgetKey(const std::string& fullKey);
 
     Platform::Async::Task<void> OnGameLoadStateChangedAsync(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message);
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message);
     Platform::Async::Task<void> AutoSaveLoopAsync(Platform::Async::CancellationToken cancellationToken);
     void StopAutoSave();
 
-    std::shared_ptr<Runtime::GameServices::IDataPersistence> _persistence;
+    std::shared_ptr<Game::GameServices::IDataPersistence> _persistence;
     std::shared_ptr<IJsonSettingsProvider> _settings;
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
     UserProfileStoreConfig _config;
 
     std::map<std::string, CachedRecord> _sessionData;
@@ -120,4 +120,4 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Configuration asset of the profile data store; the constructor holds the defaults.
 struct UserProfileStoreConfig {
@@ -18,4 +18,4 @@ struct UserProfileStoreConfig {
     std::string UnreadableBackupSuffix = "_unreadable";
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // What the lead-conversion tracking keeps of the student. Its save key is not its type name. The owning subsystem adds
 // its members after the shared ones:
@@ -32,4 +32,4 @@ void from_json(const BasicJson& json, AnalyticsSaveData& record) {
     ReadRecordEnvelope(json, record, AnalyticsSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

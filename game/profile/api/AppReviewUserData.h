@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // What the review prompt knows of the student. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "AppReviewUserData", "IsFirstTimeUser": false}
@@ -31,4 +31,4 @@ void from_json(const BasicJson& json, AppReviewUserData& record) {
     ReadRecordEnvelope(json, record, AppReviewUserData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

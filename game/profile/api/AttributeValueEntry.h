@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The saved value of one of the local character's attributes, by name.
 struct AttributeValueEntry {
@@ -17,4 +17,4 @@ struct AttributeValueEntry {
 KORVO_JSON_MEMBERS(AttributeValueEntry, Platform::Json::Member("AttributeName", &AttributeValueEntry::AttributeName),
                    Platform::Json::Member("Value", &AttributeValueEntry::Value))
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

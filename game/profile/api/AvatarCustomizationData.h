@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The avatar customisation of the student's character. The owning subsystem adds its members after the shared ones:
 //   {"IsFirstTimeUser": true}
@@ -31,4 +31,4 @@ void from_json(const BasicJson& json, AvatarCustomizationData& record) {
     ReadRecordEnvelope(json, record, AvatarCustomizationData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -9,7 +9,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/UserCurrencyData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The core profile of a student: owned shop items, the character's saved attribute
 // values and the legacy currency list. Its JSON carries no "SaveKey":
@@ -39,4 +39,4 @@ KORVO_JSON_MEMBERS(BaseProfileData, Platform::Json::Member("Attributes", &BasePr
                    Platform::Json::Member("Inventory", &BaseProfileData::Inventory, {.AppendItems = true}),
                    Platform::Json::Member("IsFirstTimeUser", &BaseProfileData::FirstTimeUser))
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

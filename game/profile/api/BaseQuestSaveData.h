@@ -2,7 +2,7 @@
 
 #include "game/profile/api/IUserProfileData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The base of the quest records: a new quest record is no first-time user.
 class BaseQuestSaveData : public IUserProfileData {
@@ -13,4 +13,4 @@ public:
     bool FirstTimeUser = false;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

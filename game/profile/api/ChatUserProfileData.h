@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's chat profile (read and written by analytics too). The owning subsystem adds its members after the
 // shared ones:
@@ -32,4 +32,4 @@ void from_json(const BasicJson& json, ChatUserProfileData& record) {
     ReadRecordEnvelope(json, record, ChatUserProfileData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

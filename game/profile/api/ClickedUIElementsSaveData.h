@@ -7,7 +7,7 @@
 #include "game/profile/api/InsertionOrderedSet.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The ids of the UI elements a student has already clicked, for the first-click
 // tracking, in the order they were first clicked. None until the first click is recorded:
@@ -41,4 +41,4 @@ void from_json(const BasicJson& json, ClickedUIElementsSaveData& record) {
     else record.ClickedUIElements = clicked->template get<InsertionOrderedSet>();
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

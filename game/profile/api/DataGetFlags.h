@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // What a get-or-default does with the default when no record is stored (bit flags).
 enum class DataGetFlags {
@@ -16,4 +16,4 @@ constexpr bool HasFlag(DataGetFlags flags, DataGetFlags flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

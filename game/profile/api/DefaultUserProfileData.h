@@ -4,13 +4,13 @@
 #include "Platform/Json/Members.h"
 #include "game/profile/api/BaseProfileData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // Configuration asset: the profile a new student starts with. The asset holds the
 // attribute entries, the currency list and the inventory; the first-time flag is not
 // part of it.
 struct DefaultUserProfileData {
-    Runtime::Profile::BaseProfileData BaseProfileData;
+    Game::Profile::BaseProfileData BaseProfileData;
 };
 
 // The asset's JSON: {"BaseProfileData": {"Attributes": [...], "Currencies": [...],
@@ -25,4 +25,4 @@ void from_json(const BasicJson& json, DefaultUserProfileData& asset) {
     asset.BaseProfileData.FirstTimeUser = firstTimeUser;
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's sharing of the game. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "GameShareSaveData", "IsFirstTimeUser": true}
@@ -31,4 +31,4 @@ void from_json(const BasicJson& json, GameShareSaveData& record) {
     ReadRecordEnvelope(json, record, GameShareSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

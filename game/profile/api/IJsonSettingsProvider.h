@@ -2,7 +2,7 @@
 
 #include "Platform/Json/SerializerSettings.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The one settings object with which all saved data is written and read.
 class IJsonSettingsProvider {
@@ -11,4 +11,4 @@ public:
     virtual const Platform::Json::SerializerSettings& Settings() const = 0;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // A per-student saved record of the profile store, kept under the student id, "_" and
 // its save key. Every record type also has a public parameterless constructor, the
@@ -18,4 +18,4 @@ public:
     virtual void SetIsFirstTimeUser(bool isFirstTimeUser) = 0;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

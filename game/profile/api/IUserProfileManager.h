@@ -13,7 +13,7 @@
 #include "game/profile/api/UserProfileDataResult.h"
 #include "game/profile/api/UserProfileDataType.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The one store of the per-student saved records: read, cached (every reader of a key
 // gets the same instance), changed and written to the cloud save under
@@ -119,4 +119,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

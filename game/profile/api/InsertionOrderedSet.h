@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // A set of texts that enumerates in the order they were first added, as the saved records
 // list them; adding a text already there changes nothing.
@@ -49,4 +49,4 @@ void from_json(const BasicJson& json, InsertionOrderedSet& set) {
     for (const auto& value : json.template get<std::vector<std::string>>()) set.Add(value);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -7,12 +7,12 @@
 #include "game/profile/api/ProfileRecordJson.h"
 #include "game/profile/api/UserCurrencyData.h"
 
-namespace Runtime::Economy {
+namespace Game::Economy {
 
 // Prices of purchases that were paid but not granted and whose refund has not gone
 // through yet; each is tried again until it does. The currency is written as its number:
 //   {"SaveKey": "PendingRefundsSaveData", "IsFirstTimeUser": true, "Refunds": [{"CurrencyType": 0, "Amount": 40}]}
-class PendingRefundsSaveData final : public Runtime::Profile::IUserProfileData {
+class PendingRefundsSaveData final : public Game::Profile::IUserProfileData {
 public:
     static constexpr const char* TypeName = "PendingRefundsSaveData";
     static constexpr const char* Key = "PendingRefundsSaveData";
@@ -21,21 +21,21 @@ public:
     bool IsFirstTimeUser() const override { return FirstTimeUser; }
     void SetIsFirstTimeUser(bool isFirstTimeUser) override { FirstTimeUser = isFirstTimeUser; }
 
-    std::vector<Runtime::Profile::UserCurrencyData> Refunds;
+    std::vector<Game::Profile::UserCurrencyData> Refunds;
     bool FirstTimeUser = true;
 };
 
 template <typename BasicJson>
 void to_json(BasicJson& json, const PendingRefundsSaveData& record) {
-    Runtime::Profile::WriteRecordEnvelope(json, record, true);
+    Game::Profile::WriteRecordEnvelope(json, record, true);
     json["Refunds"] = record.Refunds;
 }
 
 template <typename BasicJson>
 void from_json(const BasicJson& json, PendingRefundsSaveData& record) {
-    Runtime::Profile::ReadRecordEnvelope(json, record, PendingRefundsSaveData::TypeName);
+    Game::Profile::ReadRecordEnvelope(json, record, PendingRefundsSaveData::TypeName);
     const auto refunds = json.find("Refunds");
     if (refunds != json.end() && !refunds->is_null()) refunds->get_to(record.Refunds);
 }
 
-}  // namespace Runtime::Economy
+}  // namespace Game::Economy

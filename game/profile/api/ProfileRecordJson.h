@@ -5,7 +5,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/profile/api/IUserProfileData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The members every record shares: "SaveKey" (where the type writes it; never read) and
 // "IsFirstTimeUser", first, in this order. A record's own members follow.
@@ -26,4 +26,4 @@ void ReadRecordEnvelope(const BasicJson& json, IUserProfileData& record, const c
     if (flag != json.end() && !flag->is_null()) record.SetIsFirstTimeUser(flag->template get<bool>());
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/BaseQuestSaveData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The quest rewards the student can claim. Its save key is not its type name. The owning subsystem adds its members
 // after the shared ones:
@@ -28,4 +28,4 @@ void from_json(const BasicJson& json, QuestClaimableRewardsSaveData& record) {
     ReadRecordEnvelope(json, record, QuestClaimableRewardsSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

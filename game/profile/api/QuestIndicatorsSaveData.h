@@ -5,7 +5,7 @@
 #include "game/profile/api/ProfileRecordJson.h"
 #include "game/profile/api/QuestWorldObjectsSaveData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The state of the quest indicators in the world. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "QuestIndicatorsSaveData", "IsFirstTimeUser": false}
@@ -27,4 +27,4 @@ void from_json(const BasicJson& json, QuestIndicatorsSaveData& record) {
     ReadRecordEnvelope(json, record, QuestIndicatorsSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/ProfileRecordJson.h"
 #include "game/profile/api/QuestWorldObjectsSaveData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's quest journal. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "QuestJournalSaveData", "IsFirstTimeUser": false}
@@ -27,4 +27,4 @@ void from_json(const BasicJson& json, QuestJournalSaveData& record) {
     ReadRecordEnvelope(json, record, QuestJournalSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -2,10 +2,10 @@
 
 #include "game/profile/api/BaseQuestSaveData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The base of the quest records that follow objects of the world (givers, indicators,
 // the journal).
 class QuestWorldObjectsSaveData : public BaseQuestSaveData {};
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,12 +5,12 @@
 #include "Platform/Json/Members.h"
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // A balance saved from before the currencies moved to the economy service; the currency
 // is written as its number.
 struct UserCurrencyData {
-    Runtime::Economy::GameCurrencyType CurrencyType = Runtime::Economy::GameCurrencyType::Coin;
+    Game::Economy::GameCurrencyType CurrencyType = Game::Economy::GameCurrencyType::Coin;
     std::int32_t Amount = 0;
 
     friend bool operator==(const UserCurrencyData&, const UserCurrencyData&) = default;
@@ -19,4 +19,4 @@ struct UserCurrencyData {
 KORVO_JSON_MEMBERS(UserCurrencyData, Platform::Json::Member("CurrencyType", &UserCurrencyData::CurrencyType),
                    Platform::Json::Member("Amount", &UserCurrencyData::Amount))
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's experience of the game and its play time. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "UserExperienceData", "IsFirstTimeUser": false}
@@ -31,4 +31,4 @@ void from_json(const BasicJson& json, UserExperienceData& record) {
     ReadRecordEnvelope(json, record, UserExperienceData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/IUserProfileData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's progress on the offer board. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "UserOfferBoardSaveData", "IsFirstTimeUser": true}
@@ -31,4 +31,4 @@ void from_json(const BasicJson& json, UserOfferBoardSaveData& record) {
     ReadRecordEnvelope(json, record, UserOfferBoardSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // A read of a stored record that did not give the record: the stored text could not be
 // decoded (it is kept under BackupKey), or a storage call passed its time limit. The
@@ -29,4 +29,4 @@ private:
     std::string _backupKey;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -4,7 +4,7 @@
 
 #include "game/profile/api/IUserProfileData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The (found, record) answer of the store's reads. Found with no record only where a
 // caller's own null default was handed back.
@@ -14,4 +14,4 @@ struct UserProfileDataResult {
     std::shared_ptr<T> Data;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -10,7 +10,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/profile/api/IUserProfileData.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // What a record type must offer the store: the record contract, a public parameterless
 // constructor, its own simple name and save key as static texts, and JSON conversions.
@@ -84,4 +84,4 @@ private:
     const Description* _description;
 };
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -5,7 +5,7 @@
 #include "game/profile/api/BaseQuestSaveData.h"
 #include "game/profile/api/ProfileRecordJson.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 
 // The student's quests of the world events. The owning subsystem adds its members after the shared ones:
 //   {"SaveKey": "WorldEventsQuestsSaveData", "IsFirstTimeUser": false}
@@ -27,4 +27,4 @@ void from_json(const BasicJson& json, WorldEventsQuestsSaveData& record) {
     ReadRecordEnvelope(json, record, WorldEventsQuestsSaveData::TypeName);
 }
 
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

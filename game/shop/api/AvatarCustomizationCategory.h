@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 enum class AvatarCustomizationCategory { None = 0, Hair = 1, Glasses = 2, HatOrHelmet = 3, Mask = 4, Backpack = 5 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

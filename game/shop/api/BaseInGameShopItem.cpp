@@ -3,9 +3,9 @@
 #include "base/ids/Guid.h"
 #include "game/shop/api/ShopItems.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
-BaseInGameShopItem::BaseInGameShopItem() : Id(Runtime::Ids::Guid::NewGuid().ToString()) {}
+BaseInGameShopItem::BaseInGameShopItem() : Id(Base::Ids::Guid::NewGuid().ToString()) {}
 
 std::int32_t BaseInGameShopItem::GetPurchaseAmount(const BaseInGameShopItem* item) {
     const auto* currency = dynamic_cast<const CurrencyShopItem*>(item);
@@ -17,4 +17,4 @@ ShopOfferType BaseInGameShopItem::GetOfferType(const BaseInGameShopItem* item) {
     return currency ? currency->OfferType : ShopOfferType::None;
 }
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -8,7 +8,7 @@
 #include "game/shop/api/SceneObjectTemplate.h"
 #include "game/shop/api/ShopOfferType.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // One thing a shop sells for in-game currency; its values are game content. Id is
 // what the inventory saves.
@@ -20,7 +20,7 @@ public:
 
     std::string Id;
     std::string Name;
-    Runtime::Economy::GameCurrencyType RequiredCurrencyType = Runtime::Economy::GameCurrencyType::Coin;
+    Game::Economy::GameCurrencyType RequiredCurrencyType = Game::Economy::GameCurrencyType::Coin;
     std::int32_t Price = 0;
     SceneObjectTemplate Source;
 
@@ -35,4 +35,4 @@ public:
     static ShopOfferType GetOfferType(const BaseInGameShopItem* item);
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

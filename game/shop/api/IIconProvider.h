@@ -6,7 +6,7 @@ namespace Platform::Ui {
 class Sprite;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 class IIconProvider {
 public:
@@ -14,4 +14,4 @@ public:
     virtual std::shared_ptr<Platform::Ui::Sprite> Icon() const = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // A tab's page: painted when its tab is chosen, cleaned up when the tab is left or its
 // window hides. Either may run twice in a row; a view tolerates that.
@@ -12,4 +12,4 @@ public:
     virtual void CleanUp() = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -10,7 +10,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The 3-D preview of one shop item out of a list.
 class IInGameShopItemPreviewService {
@@ -28,4 +28,4 @@ public:
     virtual void SetSource(std::vector<std::shared_ptr<BaseInGameShopItem>> items, std::int32_t currentIndex) = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -10,7 +10,7 @@
 #include "game/shop/api/BaseInGameShopItem.h"
 #include "game/shop/api/ItemPurchaseStatus.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // Buys shop items with in-game currency: checks, pays, grants and announces.
 class IInGameShopItemPurchaseService {
@@ -20,10 +20,10 @@ public:
     // Purchased when the inventory holds the item, else the status recorded this load.
     virtual ItemPurchaseStatus GetItemPurchasingStatus(const BaseInGameShopItem* item) const = 0;
     // customPrice replaces the item's price when given.
-    virtual Runtime::Economy::PurchaseItemError CanPurchaseItem(const BaseInGameShopItem* item,
+    virtual Game::Economy::PurchaseItemError CanPurchaseItem(const BaseInGameShopItem* item,
                                                                 std::optional<std::int32_t> customPrice) const = 0;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> TryPurchaseItemAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> TryPurchaseItemAsync(
         std::shared_ptr<BaseInGameShopItem> item, std::optional<std::int32_t> customPrice) = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -5,7 +5,7 @@
 
 #include "game/shop/api/BaseInGameShopItem.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // Finds a catalogue item by id: the first with that Id among equipment, avatar
 // customisations, avatars, then tower decorations; none when no item has it.
@@ -15,4 +15,4 @@ public:
     virtual std::shared_ptr<BaseInGameShopItem> ResolveItem(std::string_view itemId) const = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -13,7 +13,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The shop items the local student owns, loaded from the student's saved profile at
 // GameReady and saved back after every add. Until the load has completed (and after the
@@ -32,14 +32,14 @@ public:
     // The student whose items are loaded; none while nothing is.
     virtual std::optional<std::string> LoadedStudentId() const = 0;
     // Adds the item for the loaded student (a currency pack goes to the economy instead).
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
         std::shared_ptr<BaseInGameShopItem> item) = 0;
     // The same, refused unless the loaded student is `studentId`: a purchase that began
     // for one student never lands in another's inventory.
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> TryAddItemAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(
         std::shared_ptr<BaseInGameShopItem> item, std::string studentId) = 0;
     // Why the item cannot be added; none when it can.
     virtual std::optional<std::string> GetCanAddItemError(const BaseInGameShopItem* item) const = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -4,7 +4,7 @@ namespace Platform::Ui {
 class PointerEventData;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // Pointer input over the shop preview: a horizontal drag turns the previewed item.
 class IShopItemPreviewInputHandler {
@@ -18,4 +18,4 @@ public:
     virtual void OnScroll(Platform::Ui::PointerEventData& pointerEvent) = 0;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

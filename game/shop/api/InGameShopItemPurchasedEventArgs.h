@@ -5,7 +5,7 @@
 
 #include "game/shop/api/BaseInGameShopItem.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // An in-game purchase went through: paid and granted.
 class InGameShopItemPurchasedEventArgs {
@@ -21,4 +21,4 @@ private:
     InGameShopType _shopType;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The in-game shops; also what a purchase announcement names.
 enum class InGameShopType {
@@ -14,4 +14,4 @@ enum class InGameShopType {
     Prizes = 7
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -5,7 +5,7 @@
 
 #include "game/shop/api/ShopItems.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The catalogue of the in-game shops (game content).
 struct InGameShopsConfig {
@@ -16,4 +16,4 @@ struct InGameShopsConfig {
     std::vector<std::shared_ptr<AvatarCustomizationShopItem>> AvatarCustomizations;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

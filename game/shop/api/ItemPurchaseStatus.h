@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 enum class ItemPurchaseStatus { None = 0, Purchasing = 1, Purchased = 2 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 class IPlayerInventory;
 
@@ -14,4 +14,4 @@ private:
     IPlayerInventory* _playerInventory;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

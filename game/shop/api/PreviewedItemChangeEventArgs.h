@@ -10,7 +10,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The shop preview now shows another item.
 class PreviewedItemChangeEventArgs {
@@ -29,4 +29,4 @@ private:
     std::int32_t _index;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -8,7 +8,7 @@
 #include "game/shop/api/BaseInGameShopItem.h"
 #include "game/shop/api/IIconProvider.h"
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // A whole character avatar.
 class PlayerCharacterAvatar final : public BaseInGameShopItem {
@@ -47,10 +47,10 @@ class CurrencyShopItem : public BaseInGameShopItem, public IIconProvider {
 public:
     std::shared_ptr<Platform::Ui::Sprite> Icon() const override { return IconSprite; }
 
-    Runtime::Economy::GameCurrencyType CurrencyType = Runtime::Economy::GameCurrencyType::Coin;
+    Game::Economy::GameCurrencyType CurrencyType = Game::Economy::GameCurrencyType::Coin;
     std::shared_ptr<Platform::Ui::Sprite> IconSprite;
     std::int32_t Amount = 0;
     ShopOfferType OfferType = ShopOfferType::None;
 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

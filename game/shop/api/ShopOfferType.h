@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Shop {
+namespace Game::Shop {
 
 // The badge a currency pack carries in its shop.
 enum class ShopOfferType { None = 0, Hot = 1, Best = 2 };
 
-}  // namespace Runtime::Shop
+}  // namespace Game::Shop

@@ -17,14 +17,14 @@
 #include "game/ui/api/testing/DrawnPictures.h"
 #include "game/shop/tests/ShopScreensFixture.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 namespace {
 
 using Platform::Engine::Vector2;
-using Runtime::Presentation::Testing::Box;
-using Runtime::Presentation::Testing::BoxOf;
-using Runtime::Presentation::Testing::Inside;
-using Runtime::UI::Testing::Messages;
+using Game::UI::Testing::Box;
+using Game::UI::Testing::BoxOf;
+using Game::UI::Testing::Inside;
+using Game::UI::Testing::Messages;
 
 std::shared_ptr<const Platform::Ui::Font> UiFont() {
     static const Platform::Ui::FontLoadResult loaded =
@@ -140,9 +140,9 @@ protected:
             ExpectInView(*label, name);
         }
         EXPECT_GT(labels, 3) << "the shop shows its texts";
-        for (const Platform::Ui::Graphic* graphic : Runtime::UI::Testing::DrawnGraphics(root)) {
+        for (const Platform::Ui::Graphic* graphic : Game::UI::Testing::DrawnGraphics(root)) {
             if (graphic == shop.Popup->background.Get()) continue;
-            Runtime::UI::Testing::ExpectPainted(*graphic);
+            Game::UI::Testing::ExpectPainted(*graphic);
             if (!dynamic_cast<const Platform::Ui::Label*>(graphic)) {
                 ExpectInView(*graphic, graphic->GetGameObject().GetName());
             }
@@ -154,12 +154,12 @@ protected:
 
 TEST_F(GiftShopWindowTest, EveryStateOfTheOpenShopIsReadableAndDrawsNoBlankPicture) {
     const auto linked = [this] {
-        State->Student->Attributes = std::vector<Runtime::Records::StudentExtendedAttribute>(1);
+        State->Student->Attributes = std::vector<Game::PlatformData::StudentExtendedAttribute>(1);
         (*State->Student->Attributes)[0].AttributeKey = "Roblox Username";
         (*State->Student->Attributes)[0].AttributeValue = "ada_builds";
     };
     const auto prizes = [this](bool pictures) {
-        std::vector<Runtime::Store::StoreItem> items;
+        std::vector<Game::PlatformData::StoreItem> items;
         for (const char* name : {"Kite", "Science kit with a microscope", "Book", "Headphones", "Puzzle"}) {
             items.push_back(Prize(name, 40, name));
         }
@@ -168,7 +168,7 @@ TEST_F(GiftShopWindowTest, EveryStateOfTheOpenShopIsReadableAndDrawsNoBlankPictu
         Settle();
         // Every request still waiting is answered (repaints overtook some): some pictures
         // arrive, the rest fail with no placeholder configured.
-        const auto picture = Runtime::UI::Testing::TestPicture("prize", 64, 48);
+        const auto picture = Game::UI::Testing::TestPicture("prize", 64, 48);
         for (bool arrives = pictures;
              Pictures->Answer("https://images.test/prize.png", arrives ? picture : nullptr, arrives);
              arrives = pictures && !arrives) {}
@@ -204,14 +204,14 @@ TEST_F(GiftShopWindowTest, EveryStateOfTheOpenShopIsReadableAndDrawsNoBlankPictu
         {"the prize tab with a range that cannot hold a price",
          [this, prizes] {
              prizes(true);
-             Type(static_cast<Runtime::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->minPriceInputField.Get()),
+             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->minPriceInputField.Get()),
                   "50");
-             Type(static_cast<Runtime::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->maxPriceInputField.Get()),
+             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->maxPriceInputField.Get()),
                   "20");
          }},
     };
     for (const Case& c : cases) {
-        shop.Popup->Toggle(false, Runtime::UI::UIElementVisibilityFlags::ForceChangeDontAnimate);
+        shop.Popup->Toggle(false, Game::UI::UIElementVisibilityFlags::ForceChangeDontAnimate);
         State->Student->Attributes.reset();
         Database->HoldItems = false;
         Database->ItemsError.reset();
@@ -267,7 +267,7 @@ TEST_F(GiftShopWindowTest, ClicksInsideTheWindowAndKeysMeantForOthersLeaveTheSho
     Click(*shop.RobuxToggle);
 
     // Escape while the student types a name restores the field; the next one closes.
-    Runtime::UI::ExtendedInputField* name = shop.LinkPanel->robloxUsername;
+    Game::UI::ExtendedInputField* name = shop.LinkPanel->robloxUsername;
     Click(*name);
     ASSERT_TRUE(name->IsFocused());
     PressEscape();
@@ -293,4 +293,4 @@ TEST_F(GiftShopWindowTest, ClicksInsideTheWindowAndKeysMeantForOthersLeaveTheSho
 }
 
 }  // namespace
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

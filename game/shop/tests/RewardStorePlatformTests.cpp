@@ -16,17 +16,17 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/shop/tests/ShopScreensFixture.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 namespace {
 
-using Runtime::Backend::Testing::PlatformTestBed;
+using Game::PlatformData::Testing::PlatformTestBed;
 
 // The shipped game configuration: the learning-app name the store queries carry.
-std::shared_ptr<Runtime::Config::GameConfig> ShippedGameConfig() {
-    auto loaded = Runtime::Config::ConfigAssetLoader::Load<Runtime::Config::GameConfig>(
+std::shared_ptr<Game::Startup::GameConfig> ShippedGameConfig() {
+    auto loaded = Game::Startup::ConfigAssetLoader::Load<Game::Startup::GameConfig>(
         Platform::Testing::SourceRoot() / "content/config/GameConfig.json");
     if (!loaded) throw std::runtime_error(loaded.Error());
-    return std::make_shared<Runtime::Config::GameConfig>(std::move(loaded).Value());
+    return std::make_shared<Game::Startup::GameConfig>(std::move(loaded).Value());
 }
 
 // The reward store over the real platform client and the shipped game configuration,
@@ -42,20 +42,20 @@ protected:
         parts.Economy->Balances = {{GameCurrencyType::Diamond, 1200}};
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, bus);
         bed.Register(builder);
-        builder.Register<Runtime::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+        builder.Register<Game::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
-            .As<Runtime::GameLoad::IStateContainer>();
+            .As<Game::Startup::IStateContainer>();
         builder.RegisterInstance(parts.Texts);
         builder.RegisterInstance(parts.Config);
         builder.RegisterInstance(parts.Game);
-        builder.RegisterInstance(parts.Economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
+        builder.RegisterInstance(parts.Economy).As<Game::Economy::IGameEconomyServiceCollection>();
         builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).As<IRewardStoreService>();
         container = builder.Build();
-        state = container->Resolve<Runtime::Economy::Testing::FakeStateContainer>();
-        state->Student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        state = container->Resolve<Game::Economy::Testing::FakeStateContainer>();
+        state->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         state->Student->StudentId = "student-ada";
         store = container->Resolve<IRewardStoreService>();
     }
@@ -80,7 +80,7 @@ protected:
     ShopScreensParts parts;
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<IRewardStoreService> store;
-    std::shared_ptr<Runtime::Economy::Testing::FakeStateContainer> state;
+    std::shared_ptr<Game::Economy::Testing::FakeStateContainer> state;
 };
 
 // The Robux shop's conversions read the bundle size of the platform's Robux item, which
@@ -89,7 +89,7 @@ protected:
 TEST_F(RewardStorePlatformTest, AtGameReadyTheRobuxItemIsFoundUnderTheShippedLearningAppName) {
     parts.Config->DefaultRobuxBundleSize = 10;
     EXPECT_EQ(store->GetRobuxAmount(1600, GameCurrencyType::Diamond), 20) << "the default bundle before the lookup";
-    auto ready = state->SetGameStateAsync(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"), {});
+    auto ready = state->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"), {});
     PlatformTestBed::Await(engine, ready);
     // The lookup goes on after GameReady, so that a slow store never holds the load.
     // Game time stands still while the real answer is on its way, so the lookup's own time
@@ -123,16 +123,16 @@ TEST_F(RewardStorePlatformTest, ARobuxOrderCarriesTheTypedNameAsJsonTextTheStand
 }
 
 TEST_F(RewardStorePlatformTest, APrizeOrderGoesOutOnceAndAPlatformRefusalComesBackAsItsText) {
-    auto buying = store->PurchaseLumenspireStoreItemsAsync({Runtime::Store::CartItem("item-pencil-case", 2)},
-                                                           Runtime::Records::PlatformCurrency::Point, nullptr, {});
+    auto buying = store->PurchaseLumenspireStoreItemsAsync({Game::PlatformData::CartItem("item-pencil-case", 2)},
+                                                           Game::PlatformData::PlatformCurrency::Point, nullptr, {});
     const auto bought = PlatformTestBed::Await(engine, buying);
     EXPECT_TRUE(bought.Success()) << bought.Error().value_or("");
     const nlohmann::json input = LastPurchaseInput();
     EXPECT_EQ(input["cartItems"], nlohmann::json::parse(R"([{"id":"item-pencil-case","amount":2}])"));
     EXPECT_FALSE(input.contains("metadata") && !input["metadata"].is_null()) << "a prize has no metadata";
 
-    auto refused = store->PurchaseLumenspireStoreItemsAsync({Runtime::Store::CartItem("item-headphones", 1)},
-                                                            Runtime::Records::PlatformCurrency::Point, nullptr, {});
+    auto refused = store->PurchaseLumenspireStoreItemsAsync({Game::PlatformData::CartItem("item-headphones", 1)},
+                                                            Game::PlatformData::PlatformCurrency::Point, nullptr, {});
     const auto answer = PlatformTestBed::Await(engine, refused);
     EXPECT_FALSE(answer.Success());
     EXPECT_NE(answer.Error().value_or("").find("Insufficient balance"), std::string::npos)
@@ -141,4 +141,4 @@ TEST_F(RewardStorePlatformTest, APrizeOrderGoesOutOnceAndAPlatformRefusalComesBa
 }
 
 }  // namespace
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

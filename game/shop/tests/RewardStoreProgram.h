@@ -14,11 +14,11 @@
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/platformdata/api/testing/FakeStoreDatabase.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 
 // Texts the tests recognise, each with the placeholders the service fills.
-inline std::shared_ptr<Runtime::Localization::LocalizationDatabase> StoreTexts() {
-    auto texts = std::make_shared<Runtime::Localization::LocalizationDatabase>();
+inline std::shared_ptr<Game::UI::LocalizationDatabase> StoreTexts() {
+    auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
     texts->InvalidRobuxPurchaseAmountErrorMsg.defaultValue = "At least {0} Robux";
     texts->InvalidPurchaseCurrencyErrorMsg.defaultValue = "Cannot pay with {0}";
     texts->CurrencyNotFoundMessage.defaultValue = "No balance";
@@ -33,8 +33,8 @@ inline std::shared_ptr<Runtime::Localization::LocalizationDatabase> StoreTexts()
     return texts;
 }
 
-inline Runtime::Store::StoreItem RobuxItem(std::int32_t bundleSize, std::string id = "item-robux") {
-    Runtime::Store::StoreItem item;
+inline Game::PlatformData::StoreItem RobuxItem(std::int32_t bundleSize, std::string id = "item-robux") {
+    Game::PlatformData::StoreItem item;
     item.Id = std::move(id);
     item.Name = "Robux";
     item.Category = "Gift cards";
@@ -46,26 +46,26 @@ inline Runtime::Store::StoreItem RobuxItem(std::int32_t bundleSize, std::string 
 // What the registrations hand the container; made before the economy program's container.
 struct RewardStoreParts {
     std::shared_ptr<FakeStoreDatabase> Database = std::make_shared<FakeStoreDatabase>();
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = StoreTexts();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = StoreTexts();
     std::shared_ptr<RewardStoreConfig> Config = [] {
         auto config = std::make_shared<RewardStoreConfig>();
-        config->RobuxBundlePrices = {{10, Runtime::Economy::GameCurrencyType::Coin},
-                                     {3, Runtime::Economy::GameCurrencyType::Diamond}};
+        config->RobuxBundlePrices = {{10, Game::Economy::GameCurrencyType::Coin},
+                                     {3, Game::Economy::GameCurrencyType::Diamond}};
         return config;
     }();
-    std::shared_ptr<Runtime::Config::GameConfig> Game = std::make_shared<Runtime::Config::GameConfig>();
+    std::shared_ptr<Game::Startup::GameConfig> Game = std::make_shared<Game::Startup::GameConfig>();
 };
 
 // The economy program with the reward store on top: the fake store, the texts, a coin
 // price of 10 and a diamond price of 3 per bundle of 10 Robux, and every transaction event
 // recorded.
-class RewardStoreProgram : public RewardStoreParts, public Runtime::Economy::Testing::EconomyProgram {
+class RewardStoreProgram : public RewardStoreParts, public Game::Economy::Testing::EconomyProgram {
 public:
     explicit RewardStoreProgram(std::function<void(Platform::Di::ContainerBuilder&)> more = {})
-        : Runtime::Economy::Testing::EconomyProgram({.Register = [this, more](Platform::Di::ContainerBuilder& builder) {
-              Platform::Bus::RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(
+        : Game::Economy::Testing::EconomyProgram({.Register = [this, more](Platform::Di::ContainerBuilder& builder) {
+              Platform::Bus::RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(
                   builder, Platform::Bus::MessageBusOptions{});
-              builder.RegisterInstance(Database).As<Runtime::Backend::IDatabaseService>();
+              builder.RegisterInstance(Database).As<Game::PlatformData::IDatabaseService>();
               builder.RegisterInstance(Texts);
               builder.RegisterInstance(Config);
               builder.RegisterInstance(Game);
@@ -76,20 +76,20 @@ public:
           }}) {
         Store = Container->Resolve<RewardStoreService>();
         _transactions =
-            Container->Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Store::StudentTransactionEventArgs>>()
-                ->Subscribe([this](std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args,
+            Container->Resolve<Platform::Bus::IAsyncSubscriber<Game::PlatformData::StudentTransactionEventArgs>>()
+                ->Subscribe([this](std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs> args,
                                    Platform::Async::CancellationToken) {
                     Transactions.push_back(std::move(args));
                     return Platform::Async::CompletedTask();
                 });
-        Coins->Load(Runtime::Economy::GameCurrencyType::Coin, 1000);
+        Coins->Load(Game::Economy::GameCurrencyType::Coin, 1000);
         SetDiamonds(50);
     }
 
     // The platform's own word on the Diamond balance, as its pushed message brings it.
     void SetDiamonds(std::int64_t balance) {
-        auto message = std::make_shared<Runtime::Records::LearningAppMessage>();
-        message->Type = Runtime::Records::LearningAppMessageType::StudentCurrencyTransaction;
+        auto message = std::make_shared<Game::PlatformData::LearningAppMessage>();
+        message->Type = Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction;
         message->Payload = R"({"studentCurrencyTransactionId":"t0","amount":0,"currency":"points","balance":)" +
                            std::to_string(balance) + "}";
         Await(Diamonds->HandleAsync(std::move(message)));
@@ -97,10 +97,10 @@ public:
     ~RewardStoreProgram() override { _transactions.Dispose(); }
 
     std::shared_ptr<RewardStoreService> Store;
-    std::vector<std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs>> Transactions;
+    std::vector<std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs>> Transactions;
 
 private:
     Platform::Bus::Subscription _transactions;
 };
 
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

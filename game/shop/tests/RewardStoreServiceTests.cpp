@@ -8,12 +8,12 @@
 #include "game/shop/RobuxConversion.h"
 #include "game/shop/tests/RewardStoreProgram.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 namespace {
 
-using Runtime::Economy::GameCurrencyType;
-using Runtime::GameLoad::GameReadyEventArgs;
-using Runtime::Records::PlatformCurrency;
+using Game::Economy::GameCurrencyType;
+using Game::Startup::GameReadyEventArgs;
+using Game::PlatformData::PlatformCurrency;
 
 constexpr auto Coin = GameCurrencyType::Coin;
 constexpr auto Diamond = GameCurrencyType::Diamond;
@@ -189,7 +189,7 @@ TEST(RewardStoreTest, DiamondsChangeNoLocalBalanceAndTheMetadataNamesTheAccount)
 
 TEST(RewardStoreTest, OneEventPerAttemptEachWithItsOwnPredictionId) {
     RewardStoreProgram program;
-    const std::vector<Runtime::Store::CartItem> cart{{"item-pencil-case", 1}};
+    const std::vector<Game::PlatformData::CartItem> cart{{"item-pencil-case", 1}};
     program.Await(program.Store->PurchaseLumenspireStoreItemsAsync(cart, PlatformCurrency::Point, nullptr, {}));
     program.Database->PurchaseError = "Store item unknown";
     const auto failed =
@@ -272,4 +272,4 @@ TEST(RewardStoreTest, TheGameReadyLookupRunsInTheBackgroundWithinItsTimeLimit) {
 }
 
 }  // namespace
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

@@ -2,11 +2,11 @@
 
 #include "game/shop/ShopItemFilter.h"
 
-namespace Runtime::Shops {
+namespace Game::Shop {
 namespace {
 
-Runtime::Store::StoreItem Item(const char* name, const char* category, std::int32_t price) {
-    Runtime::Store::StoreItem item;
+Game::PlatformData::StoreItem Item(const char* name, const char* category, std::int32_t price) {
+    Game::PlatformData::StoreItem item;
     item.Id = name;
     item.Name = name;
     item.Category = category;
@@ -14,13 +14,13 @@ Runtime::Store::StoreItem Item(const char* name, const char* category, std::int3
     return item;
 }
 
-std::vector<std::string> Names(const std::vector<Runtime::Store::StoreItem>& items) {
+std::vector<std::string> Names(const std::vector<Game::PlatformData::StoreItem>& items) {
     std::vector<std::string> names;
     for (const auto& item : items) names.push_back(item.Name.value_or(""));
     return names;
 }
 
-const std::vector<Runtime::Store::StoreItem> Prizes{Item("pencil", "School", 15), Item("stickers", "Fun", 30),
+const std::vector<Game::PlatformData::StoreItem> Prizes{Item("pencil", "School", 15), Item("stickers", "Fun", 30),
                                                     Item("headphones", "Gadgets", 60), Item("ruler", "School", 40)};
 
 TEST(ShopItemFilterTest, AMaximumBelowTheMinimumShowsInvalidRangeAndNothing) {
@@ -58,4 +58,4 @@ TEST(ShopItemFilterTest, CategoriesComeInOrderOfFirstAppearanceAfterAll) {
 }
 
 }  // namespace
-}  // namespace Runtime::Shops
+}  // namespace Game::Shop

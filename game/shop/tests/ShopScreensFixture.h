@@ -27,27 +27,27 @@
 #include "game/economy/api/testing/RewardTestFakes.h"
 #include "game/shop/tests/RewardStoreProgram.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 
-using Runtime::Economy::GameCurrencyType;
+using Game::Economy::GameCurrencyType;
 
 // The balances as the economy's front shows them; spending and setting change them here.
-class FakeEconomyCollection final : public Runtime::Economy::IGameEconomyServiceCollection {
+class FakeEconomyCollection final : public Game::Economy::IGameEconomyServiceCollection {
 public:
     Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
         Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(Balances);
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currency,
+    Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currency,
                                                                                std::int32_t change) override {
         Changes.emplace_back(currency, change);
         Balances[currency] += change;
-        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromSuccess());
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> SetCurrencyAsync(GameCurrencyType currency,
+    Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currency,
                                                                             std::int64_t amount) override {
         Balances[currency] = amount;
-        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromSuccess());
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
     bool TryGetCachedBalance(GameCurrencyType currency, std::int64_t& balance) const override {
         const auto found = Balances.find(currency);
@@ -62,13 +62,13 @@ public:
 // The platform's record of the student's attributes: each name stored is recorded and
 // answered when the test says (at once unless held); a stored name goes onto the current
 // student and is announced, as the real service does.
-class FakeStudentAttributes final : public Runtime::Profile::IStudentAttributesService {
+class FakeStudentAttributes final : public Game::Profile::IStudentAttributesService {
 public:
-    using Response = Runtime::Backend::APIResponse<std::vector<Runtime::Records::StudentExtendedAttribute>>;
+    using Response = Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>;
 
     explicit FakeStudentAttributes(Platform::Di::IObjectResolver& resolver)
-        : _state(resolver.Resolve<Runtime::GameLoad::IStateContainer>()),
-          _links(resolver.Resolve<Platform::Bus::IPublisher<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>>()) {}
+        : _state(resolver.Resolve<Game::Startup::IStateContainer>()),
+          _links(resolver.Resolve<Platform::Bus::IPublisher<Game::Profile::BaseLinkRobloxUsernameEventArgs>>()) {}
 
     Platform::Async::Task<Response> UpdateRobloxUsernameAsync(std::string name,
                                                               Platform::Async::CancellationToken) override {
@@ -92,48 +92,48 @@ public:
 private:
     Response Answer(const std::string& name) {
         if (Error) return Response::FromError(*Error);
-        std::vector<Runtime::Records::StudentExtendedAttribute> attributes(1);
+        std::vector<Game::PlatformData::StudentExtendedAttribute> attributes(1);
         attributes[0].AttributeKey = RobloxUsernameKey;
         attributes[0].AttributeValue = name;
         if (auto student = _state->CurrentStudent()) student->UpdateAttributes(attributes);
-        _links->Publish(Runtime::Profile::LinkRobloxUsernameSucceededEventArgs(name));
+        _links->Publish(Game::Profile::LinkRobloxUsernameSucceededEventArgs(name));
         return Response::FromResult(std::move(attributes));
     }
 
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> _state;
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>> _links;
+    std::shared_ptr<Game::Startup::IStateContainer> _state;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Profile::BaseLinkRobloxUsernameEventArgs>> _links;
 };
 
 // What the screens' container is given; made before the program that registers it.
 struct ShopScreensParts : RewardStoreParts {
-    std::shared_ptr<Runtime::UI::UIConfig> Ui = std::make_shared<Runtime::UI::UIConfig>();
-    std::shared_ptr<Runtime::Economy::Testing::RecordingNotifications> Notifications =
-        std::make_shared<Runtime::Economy::Testing::RecordingNotifications>();
+    std::shared_ptr<Game::UI::UIConfig> Ui = std::make_shared<Game::UI::UIConfig>();
+    std::shared_ptr<Game::Economy::Testing::RecordingNotifications> Notifications =
+        std::make_shared<Game::Economy::Testing::RecordingNotifications>();
     std::shared_ptr<FakeEconomyCollection> Economy = std::make_shared<FakeEconomyCollection>();
-    std::shared_ptr<Runtime::UI::Testing::FakeImageDownloadService> Pictures =
-        std::make_shared<Runtime::UI::Testing::FakeImageDownloadService>();
+    std::shared_ptr<Game::UI::Testing::FakeImageDownloadService> Pictures =
+        std::make_shared<Game::UI::Testing::FakeImageDownloadService>();
 
-    Runtime::Presentation::Testing::ProgramOptions Options() {
-        Runtime::Presentation::Testing::ProgramOptions options;
+    Game::UI::Testing::ProgramOptions Options() {
+        Game::UI::Testing::ProgramOptions options;
         options.Register = [this](Platform::Di::ContainerBuilder& builder,
                                   const Platform::Bus::MessageBusOptions& bus) {
-            Platform::Bus::RegisterMessageBroker<Runtime::Store::StudentTransactionEventArgs>(builder, bus);
-            Platform::Bus::RegisterMessageBroker<Runtime::Profile::BaseLinkRobloxUsernameEventArgs>(builder, bus);
-            Platform::Bus::RegisterMessageBroker<Runtime::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
-            builder.Register<Runtime::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+            Platform::Bus::RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::Profile::BaseLinkRobloxUsernameEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
+            builder.Register<Game::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
                 .AsSelf()
-                .As<Runtime::GameLoad::IStateContainer>();
-            builder.RegisterInstance(Database).As<Runtime::Backend::IDatabaseService>();
+                .As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(Database).As<Game::PlatformData::IDatabaseService>();
             builder.RegisterInstance(Texts);
             builder.RegisterInstance(Config);
             builder.RegisterInstance(Game);
             builder.RegisterInstance(Ui);
-            builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
-            builder.RegisterInstance(Economy).As<Runtime::Economy::IGameEconomyServiceCollection>();
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(Pictures));
+            builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
+            builder.RegisterInstance(Economy).As<Game::Economy::IGameEconomyServiceCollection>();
+            builder.RegisterInstance(std::static_pointer_cast<Base::Files::IImageDownloadService>(Pictures));
             builder.Register<FakeStudentAttributes>(Platform::Di::Lifetime::Singleton)
                 .AsSelf()
-                .As<Runtime::Profile::IStudentAttributesService>();
+                .As<Game::Profile::IStudentAttributesService>();
             builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).AsSelf().As<IRewardStoreService>();
         };
         return options;
@@ -143,34 +143,34 @@ struct ShopScreensParts : RewardStoreParts {
 // The gift shop as the UI scene holds it, with the message box it confirms with, on the
 // presentation program: the real reward store over the fake platform store, a student in
 // GameReady with 50 Diamonds and 1000 coins, and every toast and transaction recorded.
-class ShopScreensTest : public ShopScreensParts, public Runtime::UI::Testing::PopupTest {
+class ShopScreensTest : public ShopScreensParts, public Game::UI::Testing::PopupTest {
 protected:
     ShopScreensTest() : PopupTest(Options()) {
         auto& container = *program.container;
-        State = container.Resolve<Runtime::Economy::Testing::FakeStateContainer>();
-        State->Student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        State = container.Resolve<Game::Economy::Testing::FakeStateContainer>();
+        State->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         State->Student->StudentId = "student-ada";
         Attributes = container.Resolve<FakeStudentAttributes>();
         Store = container.Resolve<RewardStoreService>();
         Economy->Balances = {{GameCurrencyType::Coin, 1000}, {GameCurrencyType::Diamond, 50}};
         Texts->LinkRobloxUsernameSuccess.defaultValue = "Roblox account linked";
-        dialog = &Runtime::UI::Testing::BuildDialog(*program.canvasRect, animation, yesLook, noLook);
+        dialog = &Game::UI::Testing::BuildDialog(*program.canvasRect, animation, yesLook, noLook);
         container.InjectGameObject(dialog->GetGameObject());
         shop = ShopScreensContent::BuildGiftShop(*program.canvasRect, animation, *dialog);
         container.InjectGameObject(shop.Popup->GetGameObject());
         container.InjectGameObject(shop.Manager->GetGameObject());
         recorders.push_back(
-            container.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Store::StudentTransactionEventArgs>>()
-                ->Subscribe([this](std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs> args,
+            container.Resolve<Platform::Bus::IAsyncSubscriber<Game::PlatformData::StudentTransactionEventArgs>>()
+                ->Subscribe([this](std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs> args,
                                    Platform::Async::CancellationToken) {
                     Transactions.push_back(std::move(args));
                     return Platform::Async::CompletedTask();
                 }));
-        EnterState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+        EnterState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     }
     ~ShopScreensTest() override { recorders.clear(); }
 
-    void EnterState(std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args) {
+    void EnterState(std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
         auto entering = State->SetGameStateAsync(std::move(args), {});
         program.engine.StepUntil([&entering] { return entering.IsCompleted(); }, 100);
         entering.GetResult();
@@ -179,8 +179,8 @@ protected:
         shop.OpenButton->GetOnClick().Invoke();
         Settle();
     }
-    static Runtime::Store::StoreItem Prize(std::string name, std::int32_t price, std::string id = "prize-1") {
-        Runtime::Store::StoreItem item;
+    static Game::PlatformData::StoreItem Prize(std::string name, std::int32_t price, std::string id = "prize-1") {
+        Game::PlatformData::StoreItem item;
         item.Id = std::move(id);
         item.Name = std::move(name);
         item.Category = "Toys";
@@ -189,7 +189,7 @@ protected:
         return item;
     }
     // The student picks the prize in the grid.
-    void Pick(const Runtime::Store::StoreItem& item) {
+    void Pick(const Game::PlatformData::StoreItem& item) {
         shop.Prizes->TriggerBuyClick(item);
         Settle();
     }
@@ -197,27 +197,27 @@ protected:
         button->GetOnClick().Invoke();
         Settle();
     }
-    void Type(Runtime::UI::ExtendedInputField* field, const std::string& text) {
+    void Type(Game::UI::ExtendedInputField* field, const std::string& text) {
         field->SetText(text);
         Settle();
     }
-    std::vector<std::string> Errors() const { return ToastTexts(Runtime::Presentation::NotificationType::Error); }
-    std::vector<std::string> Successes() const { return ToastTexts(Runtime::Presentation::NotificationType::Success); }
-    std::vector<std::string> ToastTexts(Runtime::Presentation::NotificationType type) const {
+    std::vector<std::string> Errors() const { return ToastTexts(Game::UI::NotificationType::Error); }
+    std::vector<std::string> Successes() const { return ToastTexts(Game::UI::NotificationType::Success); }
+    std::vector<std::string> ToastTexts(Game::UI::NotificationType type) const {
         std::vector<std::string> texts;
         for (const auto& toast : Notifications->OfType(type)) texts.push_back(toast.Message);
         return texts;
     }
     static std::string Text(Platform::Ui::Label* label) { return label ? label->GetText() : "<none>"; }
 
-    std::shared_ptr<Platform::Ui::Sprite> yesLook = Runtime::UI::Testing::TestSprite("yes look");
-    std::shared_ptr<Platform::Ui::Sprite> noLook = Runtime::UI::Testing::TestSprite("no look");
-    std::shared_ptr<Runtime::Economy::Testing::FakeStateContainer> State;
+    std::shared_ptr<Platform::Ui::Sprite> yesLook = Game::UI::Testing::TestSprite("yes look");
+    std::shared_ptr<Platform::Ui::Sprite> noLook = Game::UI::Testing::TestSprite("no look");
+    std::shared_ptr<Game::Economy::Testing::FakeStateContainer> State;
     std::shared_ptr<FakeStudentAttributes> Attributes;
     std::shared_ptr<RewardStoreService> Store;
-    Runtime::UI::UIDialog* dialog = nullptr;
+    Game::UI::UIDialog* dialog = nullptr;
     ShopScreensContent::GiftShop shop;
-    std::vector<std::shared_ptr<const Runtime::Store::StudentTransactionEventArgs>> Transactions;
+    std::vector<std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs>> Transactions;
 };
 
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

@@ -12,13 +12,13 @@
 #include "game/shop/ShopItemTemplate.h"
 #include "game/shop/tests/ShopScreensFixture.h"
 
-namespace Runtime::Shops::Testing {
+namespace Game::Shop::Testing {
 namespace {
 
-using Runtime::GameLoad::GameLoadErrorEventArgs;
-using Runtime::Presentation::NotificationFlags;
-using Runtime::Presentation::NotificationType;
-using Runtime::UI::UIDialogResult;
+using Game::Startup::GameLoadErrorEventArgs;
+using Game::UI::NotificationFlags;
+using Game::UI::NotificationType;
+using Game::UI::UIDialogResult;
 using Strings = std::vector<std::string>;
 
 std::shared_ptr<GameLoadErrorEventArgs> LostConnection() {
@@ -57,14 +57,14 @@ TEST_F(ShopScreensTest, TheGiftShopAlwaysOpensOnTheRobuxTab) {
 }
 
 TEST_F(ShopScreensTest, TheGeneralItemsPopupClosesOnAPurchase) {
-    Runtime::UI::UIPopup& popup = MakePopup("items", Runtime::UI::UIPopup::DefaultFlags, false);
+    Game::UI::UIPopup& popup = MakePopup("items", Game::UI::UIPopup::DefaultFlags, false);
     auto* items = popup.GetGameObject().AddComponent<InGameItemsShopPopup>();
     items->popup = &popup;
     program.container->InjectGameObject(popup.GetGameObject());
     popup.Toggle(true);
     Settle();
     ASSERT_TRUE(popup.IsVisible());
-    program.Publish(Runtime::Shop::InGameShopItemPurchasedEventArgs(nullptr, Runtime::Shop::InGameShopType::Avatars));
+    program.Publish(Game::Shop::InGameShopItemPurchasedEventArgs(nullptr, Game::Shop::InGameShopType::Avatars));
     Settle();
     EXPECT_FALSE(popup.IsVisible());
 }
@@ -76,7 +76,7 @@ TEST_F(ShopScreensTest, APrizeCostingTheWholeBalanceIsConfirmedAndOrdered) {
     Pick(Prize(name, 50));
     ASSERT_TRUE(dialog->IsShowing());
     EXPECT_EQ(Text(dialog->txtTitle.Get()), "Buy item?");
-    EXPECT_EQ(Text(dialog->txtContent.Get()), Runtime::UI::RichTextEscaping::Escape(name))
+    EXPECT_EQ(Text(dialog->txtContent.Get()), Game::UI::RichTextEscaping::Escape(name))
         << "the platform's name shows its tags as typed";
     EXPECT_EQ(Text(dialog->btnYes.Text.Get()), "50");
     EXPECT_EQ(Text(dialog->btnCancel.Text.Get()), "Cancel");
@@ -89,7 +89,7 @@ TEST_F(ShopScreensTest, APrizeCostingTheWholeBalanceIsConfirmedAndOrdered) {
     ASSERT_EQ(Database->Orders.size(), 1u);
     const auto& order = Database->Orders[0];
     EXPECT_EQ(order.StudentId, "student-ada");
-    EXPECT_EQ(order.Currency, Runtime::Records::PlatformCurrency::Point);
+    EXPECT_EQ(order.Currency, Game::PlatformData::PlatformCurrency::Point);
     ASSERT_EQ(order.Cart.size(), 1u);
     EXPECT_EQ(order.Cart[0].Id, "prize-1");
     EXPECT_EQ(order.Cart[0].Amount, 1);
@@ -228,10 +228,10 @@ TEST_F(ShopScreensTest, ACurrencyWithoutAPriceSaysSoOnceAndNeverStaysLoading) {
 }
 
 TEST_F(ShopScreensTest, ARedemptionOrdersForTheLinkedAccountAndReportsTheRobux) {
-    State->Student->Attributes = std::vector<Runtime::Records::StudentExtendedAttribute>(1);
+    State->Student->Attributes = std::vector<Game::PlatformData::StudentExtendedAttribute>(1);
     (*State->Student->Attributes)[0].AttributeKey = "Roblox Username";
     (*State->Student->Attributes)[0].AttributeValue = "ro\"bin";
-    Database->Items = std::vector<Runtime::Store::StoreItem>{RobuxItem(10)};
+    Database->Items = std::vector<Game::PlatformData::StoreItem>{RobuxItem(10)};
     Database->HoldPurchases = true;
     Open();
     EXPECT_EQ(shop.Robux->robloxUsernameText->GetText(), "ro\"bin");
@@ -258,7 +258,7 @@ TEST_F(ShopScreensTest, ARedemptionOrdersForTheLinkedAccountAndReportsTheRobux) 
 // The prize tab shown on a list of prizes, four cells a row, two rows in view.
 class PrizeGridTest : public ShopScreensTest {
 protected:
-    void ShowPrizes(std::vector<Runtime::Store::StoreItem> items) {
+    void ShowPrizes(std::vector<Game::PlatformData::StoreItem> items) {
         Database->Items = std::move(items);
         Open();
         shop.PrizesToggle->SetIsOn(true);
@@ -280,8 +280,8 @@ protected:
         const auto& group = static_cast<const ShopItemCellViewsHolder&>(*Grid().Grid()->Rows().VisibleRows()[row]);
         return *group.Cells[column].ShopItemCell.Get();
     }
-    static std::vector<Runtime::Store::StoreItem> Prizes(int count) {
-        std::vector<Runtime::Store::StoreItem> items;
+    static std::vector<Game::PlatformData::StoreItem> Prizes(int count) {
+        std::vector<Game::PlatformData::StoreItem> items;
         for (int i = 0; i < count; ++i) {
             auto item = Prize("p" + std::to_string(i), 10 * (i + 1), "prize-" + std::to_string(i));
             item.Category = i % 2 == 0 ? "Toys" : "Books";
@@ -320,21 +320,21 @@ TEST_F(PrizeGridTest, ScrolledOutRowsAreReusedAndEachCellStillSellsOnce) {
         << "rows that scrolled out were reused, not made again";
 
     std::vector<std::string> bought;
-    shop.Prizes->OnBuyClicked.AddListener([&bought](Runtime::Store::StoreItem item) { bought.push_back(*item.Name); });
+    shop.Prizes->OnBuyClicked.AddListener([&bought](Game::PlatformData::StoreItem item) { bought.push_back(*item.Name); });
     CellOf(0, 2).buyButtons[0]->GetOnClick().Invoke();
     EXPECT_EQ(bought, Strings{"p14"}) << "a reused cell sells what it shows now, once";
 }
 
 TEST_F(PrizeGridTest, FiltersNarrowTheGridAndSurviveARefetch) {
     ShowPrizes(Prizes(6));
-    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "50");
-    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "20");
+    Type(static_cast<Game::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "50");
+    Type(static_cast<Game::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "20");
     EXPECT_EQ(Text(Grid().priceRangeLabel.Get()), "Invalid range");
     EXPECT_TRUE(Cells().empty());
-    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "");
+    Type(static_cast<Game::UI::ExtendedInputField*>(Grid().maxPriceInputField.Get()), "");
     EXPECT_EQ(Text(Grid().priceRangeLabel.Get()), "");
     EXPECT_EQ(Cells(), (Strings{"p4", "p5", "-", "-"}));
-    Type(static_cast<Runtime::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "fifty");
+    Type(static_cast<Game::UI::ExtendedInputField*>(Grid().minPriceInputField.Get()), "fifty");
     EXPECT_EQ(Cells().size(), 8u) << "letters are no minimum";
 
     Grid().categoryDropdown.Get()->SetValue(2);
@@ -346,7 +346,7 @@ TEST_F(PrizeGridTest, FiltersNarrowTheGridAndSurviveARefetch) {
 
     auto toysOnly = Prizes(6);
     toysOnly.erase(std::remove_if(toysOnly.begin(), toysOnly.end(),
-                                  [](const Runtime::Store::StoreItem& item) { return item.Category == "Books"; }),
+                                  [](const Game::PlatformData::StoreItem& item) { return item.Category == "Books"; }),
                    toysOnly.end());
     Database->Items = toysOnly;
     shop.Prizes->Repaint();
@@ -357,9 +357,9 @@ TEST_F(PrizeGridTest, FiltersNarrowTheGridAndSurviveARefetch) {
 }
 
 TEST_F(PrizeGridTest, CategoriesTheSchoolRulesKeepFromTheStudentNeverShow) {
-    Runtime::Config::SchoolShopCategoryConditionGroup group;
+    Game::Startup::SchoolShopCategoryConditionGroup group;
     group.Category = "Books";
-    group.ConditionsGroupType = Runtime::Config::ConditionsGroupType::Or;
+    group.ConditionsGroupType = Game::Startup::ConditionsGroupType::Or;
     group.Conditions.resize(1);
     group.Conditions[0].UseCondition = true;
     group.Conditions[0].ConditionValue = "school-far-away";
@@ -419,7 +419,7 @@ TEST_F(ShopScreensTest, ACellPaintsItsPrizeAndSellsOnlyWhatItShows) {
     ShopItemTemplate& cell = ShopScreensContent::BuildShopItemCell(*program.canvasRect);
     program.container->InjectGameObject(cell.GetGameObject());
     std::vector<std::string> bought;
-    cell.OnBuyClicked.AddListener([&bought](Runtime::Store::StoreItem item) { bought.push_back(*item.Name); });
+    cell.OnBuyClicked.AddListener([&bought](Game::PlatformData::StoreItem item) { bought.push_back(*item.Name); });
     cell.buyButtons[0]->GetOnClick().Invoke();
     EXPECT_TRUE(bought.empty()) << "a cell not painted yet sells nothing";
 
@@ -433,7 +433,7 @@ TEST_F(ShopScreensTest, ACellPaintsItsPrizeAndSellsOnlyWhatItShows) {
 }
 
 TEST_F(ShopScreensTest, APrizePictureHidesWhileLoadingAndKeepsItsShapeWhenAsked) {
-    const auto placeholder = Runtime::UI::Testing::TestPicture("no picture", 4, 4);
+    const auto placeholder = Game::UI::Testing::TestPicture("no picture", 4, 4);
     Ui->NoStoreItemPictureImage.Texture = placeholder;
     Ui->ShopItemIconsPreserveAspectRatio = true;
     ShopItemTemplate& cell = ShopScreensContent::BuildShopItemCell(*program.canvasRect);
@@ -447,7 +447,7 @@ TEST_F(ShopScreensTest, APrizePictureHidesWhileLoadingAndKeepsItsShapeWhenAsked)
     for (const Case& c : {Case{320, 160, {160.0f, 80.0f}}, Case{40, 80, {80.0f, 160.0f}}}) {
         cell.Repaint(Prize("Kite", 1));
         EXPECT_FALSE(image.imageComponent->IsEnabled()) << "hidden while it downloads";
-        const auto picture = Runtime::UI::Testing::TestPicture("kite", c.width, c.height);
+        const auto picture = Game::UI::Testing::TestPicture("kite", c.width, c.height);
         ASSERT_TRUE(Pictures->Answer("https://images.test/prize.png", picture));
         EXPECT_TRUE(image.imageComponent->IsEnabled());
         EXPECT_EQ(image.imageComponent->GetTexture(), picture);
@@ -463,4 +463,4 @@ TEST_F(ShopScreensTest, APrizePictureHidesWhileLoadingAndKeepsItsShapeWhenAsked)
 }
 
 }  // namespace
-}  // namespace Runtime::Shops::Testing
+}  // namespace Game::Shop::Testing

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // A stored set of physics-body settings, copied onto a body with ApplyTo. Enumerations
 // are stored as their numbers.
@@ -31,4 +31,4 @@ KORVO_JSON_MEMBERS(RigidBodyState, Platform::Json::Member("drag", &RigidBodyStat
                    Platform::Json::Member("interpolation", &RigidBodyState::interpolation),
                    Platform::Json::Member("collisionDetectionMode", &RigidBodyState::collisionDetectionMode))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

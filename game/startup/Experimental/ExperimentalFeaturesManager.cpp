@@ -11,13 +11,13 @@
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
-using Runtime::Settings::GameSetting;
-using Runtime::Settings::GameSettingChangedEventArgs;
+using Game::Startup::GameSetting;
+using Game::Startup::GameSettingChangedEventArgs;
 
 ExperimentalFeaturesManager::ExperimentalFeaturesManager(Platform::Di::IObjectResolver& resolver)
-    : _gameSettings(resolver.Resolve<Runtime::Settings::IGameSettings>()) {
+    : _gameSettings(resolver.Resolve<Game::Startup::IGameSettings>()) {
     auto changes = resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>>();
     _subscriptions.Add(changes->Subscribe(
         [this](std::shared_ptr<const GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
@@ -66,4 +66,4 @@ void ExperimentalFeaturesManager::UpdateFeatureState(IExperimentalFeature& featu
     }
 }
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

@@ -11,7 +11,7 @@
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
 // The root scope's one manager of experimental features: every registered feature
 // follows IGameSettings::TestingMode, at registration and at each change of it.
@@ -44,10 +44,10 @@ private:
     void Refresh();
     void UpdateFeatureState(IExperimentalFeature& feature);
 
-    std::shared_ptr<Runtime::Settings::IGameSettings> _gameSettings;
+    std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
     std::vector<Entry> _features;
     std::uint64_t _nextId = 1;
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

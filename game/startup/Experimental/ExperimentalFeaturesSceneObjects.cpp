@@ -2,7 +2,7 @@
 
 #include "base/sceneobjects/SceneObjectUtils.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
 ExperimentalFeaturesSceneObjects::~ExperimentalFeaturesSceneObjects() { Unregister(); }
 
@@ -14,7 +14,7 @@ void ExperimentalFeaturesSceneObjects::Construct(Platform::Di::IObjectResolver& 
 void ExperimentalFeaturesSceneObjects::EnableFeature(bool featureEnabled) {
     // A copy: switching an object runs its callbacks, which may change this list.
     const std::vector<Platform::Engine::GameObject*> objects = disableIfFeatureIsDisabled;
-    Runtime::SceneObjects::SceneObjectUtils::SetSceneObjectsActiveSafeNoGC(objects, featureEnabled);
+    Base::SceneObjects::SceneObjectUtils::SetSceneObjectsActiveSafeNoGC(objects, featureEnabled);
 }
 
 void ExperimentalFeaturesSceneObjects::OnDestroy() { Unregister(); }
@@ -25,4 +25,4 @@ void ExperimentalFeaturesSceneObjects::Unregister() {
     _manager.reset();
 }
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

@@ -10,7 +10,7 @@
 #include "game/startup/Experimental/IExperimentalFeature.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
 // Scene objects shown only in testing mode: registered with the manager when injected
 // (which shows or hides them at once), unregistered when destroyed.
@@ -42,4 +42,4 @@ private:
     std::shared_ptr<IExperimentalFeatureManager> _manager;
 };
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
 // A part of the game that exists only for testers: shown while testing mode is on.
 class IExperimentalFeature {
@@ -14,4 +14,4 @@ public:
     virtual void EnableFeature(bool featureEnabled) = 0;
 };
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

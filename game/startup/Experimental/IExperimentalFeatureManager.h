@@ -2,7 +2,7 @@
 
 #include "game/startup/Experimental/IExperimentalFeature.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 
 // Switches every registered feature with the testing-mode setting. A feature is borrowed
 // from registration to unregistration: whoever registers it unregisters it before it goes.
@@ -17,4 +17,4 @@ public:
     virtual void UnregisterFeature(IExperimentalFeature& feature) = 0;
 };
 
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

@@ -5,11 +5,11 @@
 #include "Platform/Log/Debug.h"
 #include "game/input/api/IInputManager.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 AdminControlService::AdminControlService(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IPublisher<TriggerAdminEventArgs>>()),
-      _inputManager(resolver.TryResolve<Runtime::Input::IInputManager>()) {
+      _inputManager(resolver.TryResolve<Game::Input::IInputManager>()) {
     if (!_inputManager) {
         Platform::Log::Debug::Log(
             "AdminControlService: no input manager; the administrator panel opens from its own control only");
@@ -30,4 +30,4 @@ AdminControlService::~AdminControlService() {
 
 void AdminControlService::EnterAdminControl() { _publisher->Publish(TriggerAdminEventArgs()); }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -8,11 +8,11 @@
 #include "game/startup/Lifecycle/IAdminControlService.h"
 #include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 class IInputManager;
 }
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Publishes TriggerAdminEventArgs when the administrator-panel action of the user
 // interface's action map is performed, from construction to destruction. Without an
@@ -32,9 +32,9 @@ public:
 
 private:
     std::shared_ptr<Platform::Bus::IPublisher<TriggerAdminEventArgs>> _publisher;
-    std::shared_ptr<Runtime::Input::IInputManager> _inputManager;
-    Runtime::Input::IInputAction* _toggleAction = nullptr;
-    Runtime::Input::PerformedHandlerId _handlerId{};
+    std::shared_ptr<Game::Input::IInputManager> _inputManager;
+    Game::Input::IInputAction* _toggleAction = nullptr;
+    Game::Input::PerformedHandlerId _handlerId{};
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The program gained or lost the focus of its host.
 class ApplicationFocusChangedEventArgs {
@@ -13,4 +13,4 @@ private:
     bool _isFocused;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -5,7 +5,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 namespace {
 
@@ -53,4 +53,4 @@ void ApplicationLifecycleService::OnApplicationQuit() {
     PublishSafely(_quitPublisher.get(), ApplicationQuitEventArgs());
 }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

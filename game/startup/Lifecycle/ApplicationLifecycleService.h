@@ -11,7 +11,7 @@
 #include "game/startup/Lifecycle/ApplicationQuitEventArgs.h"
 #include "game/startup/Lifecycle/IApplicationLifecycleService.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Turns the engine's focus, pause and quit call-backs into synchronous bus events. It
 // listens from the moment it wakes; a call-back that comes before the root scope has
@@ -43,4 +43,4 @@ private:
     Platform::Engine::EventConnection _quitConnection;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The program is quitting: the last chance to say goodbye to peers.
 class ApplicationQuitEventArgs {};
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

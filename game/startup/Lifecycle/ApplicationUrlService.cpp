@@ -6,12 +6,12 @@
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/Lifecycle/IAuthViewService.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 ApplicationUrlService::ApplicationUrlService(Platform::Di::IObjectResolver& resolver)
     : _opener(resolver.Resolve<Platform::Ipc::IUrlOpener>()),
       _authView(resolver.Resolve<IAuthViewService>()),
-      _policy(UrlSchemePolicy::ForGame(resolver.Resolve<Runtime::Config::GameConfig>()->DeepLinkPrefix)) {
+      _policy(UrlSchemePolicy::ForGame(resolver.Resolve<Game::Startup::GameConfig>()->DeepLinkPrefix)) {
     _focusSubscription = resolver.Resolve<Platform::Bus::ISubscriber<ApplicationFocusChangedEventArgs>>()->Subscribe(
         [this](const ApplicationFocusChangedEventArgs& args) { OnFocusChanged(args); });
 }
@@ -53,4 +53,4 @@ void ApplicationUrlService::OnFocusChanged(const ApplicationFocusChangedEventArg
     }
 }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -13,7 +13,7 @@ namespace Platform::Ipc {
 class IUrlOpener;
 }
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 class IAuthViewService;
 
@@ -42,4 +42,4 @@ private:
     bool _wasUrlClickedBeforeRefocus = false;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -4,10 +4,10 @@
 
 #include "game/startup/api/Config/GameConfig.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 AuthViewService::AuthViewService(Platform::Di::IObjectResolver& resolver)
-    : _gameConfig(resolver.Resolve<Runtime::Config::GameConfig>()) {}
+    : _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()) {}
 
 void AuthViewService::OpenWebAuthSession(const std::string& url) {
     (void)url;  // there is no such session to open here
@@ -22,4 +22,4 @@ std::string AuthViewService::GetWebAuthSessionScheme() const {
     return scheme;
 }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -6,11 +6,11 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/startup/Lifecycle/IAuthViewService.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 struct GameConfig;
 }
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // No host of this program offers an in-app web-authentication session: sign-in pages
 // always open in the system browser and come back as deep links.
@@ -25,7 +25,7 @@ public:
     std::string GetWebAuthSessionScheme() const;
 
 private:
-    std::shared_ptr<Runtime::Config::GameConfig> _gameConfig;
+    std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -7,11 +7,11 @@
 #include "Platform/Log/Debug.h"
 #include "game/startup/api/Config/GameConfig.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 DeepLinkHandlerService::DeepLinkHandlerService(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<DeepLinkEventArgs>>()),
-      _deepLinkPrefix(resolver.Resolve<Runtime::Config::GameConfig>()->DeepLinkPrefix) {}
+      _deepLinkPrefix(resolver.Resolve<Game::Startup::GameConfig>()->DeepLinkPrefix) {}
 
 DeepLinkHandlerService::~DeepLinkHandlerService() { _deepLinkConnection.Disconnect(); }
 
@@ -47,4 +47,4 @@ Platform::Async::Task<void> DeepLinkHandlerService::Publish(
     co_await publication;
 }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

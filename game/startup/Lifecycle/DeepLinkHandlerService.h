@@ -10,7 +10,7 @@
 #include "game/startup/api/Lifecycle/DeepLinkEventArgs.h"
 #include "game/startup/Lifecycle/IDeepLinkHandlerService.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Publishes the deep links that reach the program: at start, each command-line
 // argument that begins with the game's deep-link prefix (exactly, case included), in
@@ -37,4 +37,4 @@ private:
     Platform::Engine::EventConnection _deepLinkConnection;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // How the program meets the desktop it runs on (content/config/DesktopIntegrationConfig.json):
 // the program that opens links, and the local link channel through which a second start
@@ -42,4 +42,4 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("HandOffConnectAttempts", &DesktopIntegrationConfig::HandOffConnectAttempts),
     Platform::Json::Member("HandOffRetryDelaySeconds", &DesktopIntegrationConfig::HandOffRetryDelaySeconds))
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

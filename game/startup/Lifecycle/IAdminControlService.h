@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The administrator-panel toggle: the input action and the panel's own control both
 // come here.
@@ -12,4 +12,4 @@ public:
     virtual void EnterAdminControl() = 0;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The marker under which the lifecycle component of the loaded scenes is registered;
 // resolving it makes the container find and inject that component.
@@ -9,4 +9,4 @@ public:
     virtual ~IApplicationLifecycleService() = default;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // An in-app web-authentication session, where the host offers one.
 class IAuthViewService {
@@ -13,4 +13,4 @@ public:
     virtual void OpenWebAuthSession(const std::string& url) = 0;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

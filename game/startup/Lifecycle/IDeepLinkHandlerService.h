@@ -4,7 +4,7 @@
 
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Publishes the deep links that reach the program.
 class IDeepLinkHandlerService {
@@ -16,4 +16,4 @@ public:
     virtual Platform::Async::Task<void> PublishDeepLink(std::string url) = 0;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The player asked for the administrator panel.
 class TriggerAdminEventArgs {};
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

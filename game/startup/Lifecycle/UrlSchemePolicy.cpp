@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<std::string> UrlSchemePolicy::Check(std::string_view url) const {
     return std::nullopt;
 }
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

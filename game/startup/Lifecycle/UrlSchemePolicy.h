@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Which links the program hands to the host at all: an absolute "scheme://..." link of
 // one of the allowed schemes (compared ignoring case, as schemes are), without spaces or
@@ -30,4 +30,4 @@ private:
     std::vector<std::string> _allowed;  // lower case
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

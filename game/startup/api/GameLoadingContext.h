@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The context of one game load: which student, and whether to join a given match. No
 // student id is the empty id, and so is no match.
@@ -34,4 +34,4 @@ private:
     bool _joinGivenMatch = false;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

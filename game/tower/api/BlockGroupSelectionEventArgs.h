@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 class IKorvoTower;
 class TowerBlockGroup;
@@ -15,4 +15,4 @@ struct BlockGroupSelectionEventArgs {
     IKorvoTower* Tower = nullptr;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

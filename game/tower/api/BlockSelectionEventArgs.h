@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 class IKorvoTower;
 class TowerBlock;
@@ -16,4 +16,4 @@ struct BlockSelectionEventArgs {
     bool UserInput = false;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

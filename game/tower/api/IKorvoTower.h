@@ -10,7 +10,7 @@ namespace Platform::Engine {
 class Transform;
 }
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 class ILumenspireStackProgress;
 
@@ -20,12 +20,12 @@ class ILumenspireStackProgress;
 // spawn points yet reads as such.
 class IKorvoTower {
 public:
-    using StatusChangedListener = std::function<void(IKorvoTower& tower, Runtime::Tower::TowerState newState)>;
+    using StatusChangedListener = std::function<void(IKorvoTower& tower, Game::Tower::TowerState newState)>;
 
     virtual ~IKorvoTower() = default;
     // True for the tower of the local player's own student.
     virtual bool IsMyTower() const = 0;
-    virtual Runtime::Tower::TowerState TowerState() const = 0;
+    virtual Game::Tower::TowerState TowerState() const = 0;
 
     // The tower's reading of its stack; null before the stack is in place.
     virtual const ILumenspireStackProgress* DataContext() const { return nullptr; }
@@ -38,4 +38,4 @@ public:
     virtual void RemoveTowerStatusChangedListener(std::uint64_t) {}
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

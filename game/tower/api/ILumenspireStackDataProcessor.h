@@ -2,7 +2,7 @@
 
 #include "game/platformdata/api/LumenspireStack.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The tower's processing of a downloaded stack (its completed-daily-block flag); running
 // it again on the same stack changes nothing more.
@@ -10,7 +10,7 @@ class ILumenspireStackDataProcessor {
 public:
     virtual ~ILumenspireStackDataProcessor() = default;
 
-    virtual void PostProcessStack(Runtime::Records::LumenspireStack& stack) = 0;
+    virtual void PostProcessStack(Game::PlatformData::LumenspireStack& stack) = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

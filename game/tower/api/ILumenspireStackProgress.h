@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The daily streak's progress: done (0 or 1) of target (1).
 struct DailyStreakProgress {
@@ -23,7 +23,7 @@ struct XpDetails {
 struct LumenspireGradeProgress {
     int Index = -1;
     std::string ShortName;
-    Runtime::Tower::XpDetails XpDetails;
+    Game::Tower::XpDetails XpDetails;
     std::string RemainingTime;
     std::string FormattedDisplayName;
 };
@@ -39,10 +39,10 @@ public:
     virtual int CalculateStreakCount(int forceMinCount) const = 0;
     // How many standards are completed, all time.
     virtual int CompletedStandardsCount() const = 0;
-    virtual Runtime::Tower::XpDetails GetXpDetails() const = 0;
+    virtual Game::Tower::XpDetails GetXpDetails() const = 0;
     // The recommended standard's grade, else the first grade not completed; none for a
     // stack without grades.
     virtual std::optional<LumenspireGradeProgress> GetCurrentGrade() const = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

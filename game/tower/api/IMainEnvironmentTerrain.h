@@ -4,7 +4,7 @@ namespace Platform::Engine {
 class Terrain;
 }
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The world's main terrain, a scene component of the world scene. It must exist before
 // the services that read it (the edge fog, the world grid) are first resolved.
@@ -16,4 +16,4 @@ public:
     virtual Platform::Engine::Terrain* Terrain() = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

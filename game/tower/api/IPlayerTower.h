@@ -5,7 +5,7 @@
 
 #include "game/tower/api/IKorvoTower.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The local student's own tower, resolved from the container.
 class IPlayerTower : public IKorvoTower {
@@ -17,4 +17,4 @@ public:
     virtual std::optional<std::string> CurrentGradeShortName() const = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

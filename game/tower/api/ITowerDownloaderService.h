@@ -10,7 +10,7 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/tower/api/LumenspireStackDownload.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Downloads a student's learning stack in the game's subject. A failed response comes back
 // unchanged; a successful one without a stack comes back as no response; a stack is
@@ -21,8 +21,8 @@ public:
     virtual ~ITowerDownloaderService() = default;
 
     virtual Platform::Async::Task<LumenspireStackDownload> GetLumenspireStackAsync(
-        std::shared_ptr<const Runtime::Records::LumenspireStudent> student, std::optional<std::string> checksum,
+        std::shared_ptr<const Game::PlatformData::LumenspireStudent> student, std::optional<std::string> checksum,
         Platform::Async::CancellationToken cancellationToken, std::function<void(float)> progress) = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

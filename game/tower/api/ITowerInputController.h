@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The simulated key input of the tower's rotation, applied by the tower input every frame.
 // Each axis holds -1, 0 or 1 until it is set again.
@@ -11,4 +11,4 @@ public:
     virtual void SetVerticalInput(int value) = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Whether the tower search can be used now: only in the tower view, and then in testing
 // mode or for an administrator.
@@ -10,4 +10,4 @@ public:
     virtual bool IsSearchAvailable() const = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

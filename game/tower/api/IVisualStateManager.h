@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Which visuals the local tower may show.
 class IVisualStateManager {
@@ -10,4 +10,4 @@ public:
     virtual bool CanDisplayRoamingVisualsOnLocalTower() const = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -4,7 +4,7 @@ namespace Platform::Engine {
 class Camera;
 }
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // The world's main camera, as the tower subsystem finds it: looked up once in the scene
 // and kept while it exists (a missing one is looked up again at the next call).
@@ -16,4 +16,4 @@ public:
     virtual Platform::Engine::Camera* Camera() = 0;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -6,14 +6,14 @@
 #include "game/platformdata/api/GetLumenspireStackQueryData.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // What a stack download gives: the stack query's response, none when the platform answered
 // without a stack, and whether the stack differs from the one the checksum named.
 struct LumenspireStackDownload {
-    std::optional<Runtime::Backend::APIResponse<std::shared_ptr<Runtime::Records::GetLumenspireStackQueryData>>>
+    std::optional<Base::Results::APIResponse<std::shared_ptr<Game::PlatformData::GetLumenspireStackQueryData>>>
         Response;
     bool Changed = false;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

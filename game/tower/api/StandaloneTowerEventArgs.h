@@ -5,7 +5,7 @@
 
 #include "game/tower/api/StandaloneTowerPlayer.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A student's tower was placed in the world (IsAlive) or removed.
 class StandaloneTowerEventArgs {
@@ -21,4 +21,4 @@ private:
     bool _isAlive;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -5,13 +5,13 @@
 
 #include "game/world/api/ForeignTypes.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A player's tower base is placed and ready; the tower builder waits for it.
 class TowerBaseReadyEventArgs {
 public:
     TowerBaseReadyEventArgs(Platform::Engine::GameObject* towerBase, std::string studentId, bool isLocalPlayer,
-                            Runtime::Tower::IPlayerTowerBase* playerTowerBase)
+                            Game::Tower::IPlayerTowerBase* playerTowerBase)
         : _towerBase(towerBase),
           _studentId(std::move(studentId)),
           _isLocalPlayer(isLocalPlayer),
@@ -20,13 +20,13 @@ public:
     Platform::Engine::GameObject* TowerBase() const { return _towerBase; }
     const std::string& StudentId() const { return _studentId; }
     bool IsLocalPlayer() const { return _isLocalPlayer; }
-    Runtime::Tower::IPlayerTowerBase* PlayerTowerBase() const { return _playerTowerBase; }
+    Game::Tower::IPlayerTowerBase* PlayerTowerBase() const { return _playerTowerBase; }
 
 private:
     Platform::Engine::GameObject* _towerBase;
     std::string _studentId;
     bool _isLocalPlayer;
-    Runtime::Tower::IPlayerTowerBase* _playerTowerBase;
+    Game::Tower::IPlayerTowerBase* _playerTowerBase;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // What started a refresh of the own tower.
 enum class TowerRefreshSource {
@@ -10,4 +10,4 @@ enum class TowerRefreshSource {
     AutoPeriodic = 3,
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

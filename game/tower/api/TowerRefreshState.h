@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 enum class TowerRefreshState {
     None = 0,
@@ -8,4 +8,4 @@ enum class TowerRefreshState {
     Done = 2,
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -3,7 +3,7 @@
 #include "game/tower/api/TowerRefreshSource.h"
 #include "game/tower/api/TowerRefreshState.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Published on every change of the own tower's refresh state.
 class TowerRefreshStateChangedEventArgs {
@@ -19,4 +19,4 @@ private:
     TowerRefreshSource _refreshSource;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

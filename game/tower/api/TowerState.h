@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // A tower's build state. Only the members are fixed here; the tower subsystem decides
 // when a tower moves between them.
@@ -12,4 +12,4 @@ enum class TowerState {
     Ready = 4,
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

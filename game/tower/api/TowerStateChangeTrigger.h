@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Why a tower's build state changed: built anew, painted again for another grade
 // range, or scaled.
@@ -10,4 +10,4 @@ enum class TowerStateChangeTrigger {
     Resize = 2,
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -4,7 +4,7 @@
 #include "game/tower/api/TowerState.h"
 #include "game/tower/api/TowerStateChangeTrigger.h"
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 
 // Published synchronously when a tower's build state changes. The tower is borrowed:
 // it outlives the publication. State and IsMyTower ask the tower at the moment they are
@@ -19,7 +19,7 @@ public:
     bool FocusCamera() const { return _focusCamera; }
 
     // A message without a tower reads as a tower in no state that is nobody's own.
-    Runtime::Tower::TowerState State() const { return _tower ? _tower->TowerState() : TowerState::None; }
+    Game::Tower::TowerState State() const { return _tower ? _tower->TowerState() : TowerState::None; }
     bool IsMyTower() const { return _tower != nullptr && _tower->IsMyTower(); }
 
 private:
@@ -28,4 +28,4 @@ private:
     bool _focusCamera;
 };
 
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower

@@ -4,7 +4,7 @@
 #include "game/ui/FloatingText/FloatingTextContent.h"
 #include "game/ui/api/PopupContent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 std::shared_ptr<UIComponentDirectory> UIComponentDirectoryContent::Build() {
     auto directory = std::make_shared<UIComponentDirectory>();
@@ -13,4 +13,4 @@ std::shared_ptr<UIComponentDirectory> UIComponentDirectoryContent::Build() {
     return directory;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

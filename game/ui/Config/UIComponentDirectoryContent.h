@@ -4,7 +4,7 @@
 
 #include "game/ui/api/Config/UIComponentDirectory.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The shipped templates of the UI services.
 class UIComponentDirectoryContent {
@@ -14,4 +14,4 @@ public:
     static std::shared_ptr<UIComponentDirectory> Build();
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "Platform/Json/Members.h"
 #include "game/ui/api/Config/UIPicture.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Shared icons of the window kit (content/config/ui/UIIconsDirectory.json).
 struct UIIconsDirectory {
@@ -14,4 +14,4 @@ struct UIIconsDirectory {
 KORVO_JSON_MEMBERS(UIIconsDirectory, Platform::Json::Member("CrossIcon", &UIIconsDirectory::CrossIcon),
                    Platform::Json::Member("CheckIcon", &UIIconsDirectory::CheckIcon))
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 QueueableDialogComponent::~QueueableDialogComponent() { CompleteShowing(UIDialogResult::Abort); }
 
@@ -30,4 +30,4 @@ void QueueableDialogComponent::OnDestroy() {
     CompleteShowing(UIDialogResult::Abort);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,13 +6,13 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/Dialogs/IQueueableDialog.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The base of a custom dialog of the queue (an invite, a quest or a winner popup): it
 // keeps the pending showing and answers it Abort when its object is deactivated or
 // destroyed unanswered, so that a window that went away never holds the queue and
 // silences every later message box.
-class QueueableDialogComponent : public Runtime::Components::CompositeSubscriberComponent, public IQueueableDialog {
+class QueueableDialogComponent : public Game::World::CompositeSubscriberComponent, public IQueueableDialog {
 public:
     ~QueueableDialogComponent() override;
 
@@ -32,4 +32,4 @@ private:
     std::optional<Platform::Async::TaskCompletionSource<UIDialogResult>> _pending;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

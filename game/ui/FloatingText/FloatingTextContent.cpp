@@ -12,7 +12,7 @@
 #include "game/ui/FloatingText/FlyUpAnimation.h"
 #include "game/ui/Services/WorldCanvasesCameraResolver.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -36,7 +36,7 @@ Platform::Engine::GameObject& FloatingTextContent::BuildFloatingUIText(Platform:
     auto* canvas = object.AddComponent<Platform::Ui::Canvas>();
     canvas->SetRenderMode(Platform::Ui::RenderMode::WorldSpace);
     object.AddComponent<WorldCanvasesCameraResolver>()->worldSpaceCanvases = {canvas};
-    object.AddComponent<Runtime::Hud::HorizontalBillboard>();
+    object.AddComponent<Game::Hud::HorizontalBillboard>();
 
     Platform::Ui::RectTransform& labelRect = Platform::Ui::UIObjects::Create("Text", root);
     Platform::Ui::UIObjects::Stretch(labelRect);
@@ -56,4 +56,4 @@ Platform::Engine::GameObject& FloatingTextContent::BuildFloatingUIText(Platform:
     return object;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

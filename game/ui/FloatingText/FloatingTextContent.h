@@ -5,7 +5,7 @@ class GameObject;
 class Transform;
 }  // namespace Platform::Engine
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The floating text template, as an editor would have made it.
 class FloatingTextContent {
@@ -17,4 +17,4 @@ public:
     static Platform::Engine::GameObject& BuildFloatingUIText(Platform::Engine::Transform& parent);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

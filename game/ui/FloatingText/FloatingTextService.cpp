@@ -19,7 +19,7 @@
 #include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/FloatingText/FloatingUIText.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -33,8 +33,8 @@ struct PooledText {
     bool operator==(const PooledText& other) const { return text == other.text; }
 };
 
-using TextPool = Runtime::Pools::ExtendedObjectPool<PooledText>;
-using TextLease = Runtime::Pools::ExtendedPooledObject<PooledText>;
+using TextPool = Base::Pools::ExtendedObjectPool<PooledText>;
+using TextLease = Base::Pools::ExtendedPooledObject<PooledText>;
 
 void SetActive(const PooledText& item, bool active) {
     if (FloatingUIText* text = item.handle.Get()) text->GetGameObject().SetActive(active);
@@ -89,7 +89,7 @@ struct FloatingTextService::State {
                                                           if (FloatingUIText* text = item.handle.Get())
                                                               GameObject::Destroy(text->GetGameObject());
                                                       },
-                                                      Runtime::Pools::ObjectPoolSettings{});
+                                                      Base::Pools::ObjectPoolSettings{});
     }
 
     // A live text, lent. Texts whose objects went (their scene unloaded, or something
@@ -164,4 +164,4 @@ int FloatingTextService::TextCount() const {
     return _state->floatingTextPool ? _state->floatingTextPool->CountAll() : 0;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/ui/api/IFloatingTextVFXService.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Floating texts from a pool, for the whole run.
 //   inputs: FloatText calls (main thread); the frame loop's game time;
@@ -49,4 +49,4 @@ private:
     std::shared_ptr<State> _state;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 float FloatingUIText::Show(Platform::Engine::Vector3 position, const std::string& text, Platform::Engine::Color color,
                            int fontSize) {
@@ -19,4 +19,4 @@ float FloatingUIText::Show(Platform::Engine::Vector3 position, const std::string
     return animation->ClipLength();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

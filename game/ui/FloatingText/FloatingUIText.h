@@ -9,7 +9,7 @@
 #include "Platform/Ui/Label.h"
 #include "game/ui/FloatingText/FlyUpAnimation.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // One floating text of the pool: a label in the 3-D world and the clip that lifts it.
 class FloatingUIText : public Platform::Engine::Component {
@@ -24,4 +24,4 @@ public:
                int fontSize);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

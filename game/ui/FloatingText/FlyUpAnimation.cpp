@@ -7,7 +7,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "game/ui/GraphicTweens.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 bool FlyUpAnimation::IsPlaying() const { return (_rise && _rise->IsActive()) || (_fade && _fade->IsActive()); }
 
@@ -36,4 +36,4 @@ void FlyUpAnimation::Stop() {
     _fade.reset();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/Ui/Graphic.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The clip that lifts a floating text and fades it: the object rises by `riseHeight`
 // over `clipLength` seconds of game time while `fadedGraphic` fades out over the clip's
@@ -34,4 +34,4 @@ private:
     std::shared_ptr<Platform::Tween::Tween> _fade;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Selectable.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void BasicTabSelectable::Awake() {
     _selectable = GetComponent<Platform::Ui::Selectable>();
@@ -25,4 +25,4 @@ void BasicTabSelectable::OnSelect(Platform::Ui::BaseEventData&) {
     if (auto* selector = dynamic_cast<ITabSelector*>(_tabSelector.Get())) selector->SetSelected(*this);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

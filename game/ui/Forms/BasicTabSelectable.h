@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class Selectable;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A form field in the Tab order. Selected by the pointer, navigation or Tab, it tells its
 // form, so the next Tab goes to the field after it.
@@ -31,4 +31,4 @@ private:
     Platform::Engine::ObjectHandle<Platform::Ui::Selectable> _selectable;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Toggle.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void ExtendedDropdown::SetValidator(std::shared_ptr<const Validator> validator) {
     _validator = std::move(validator);
@@ -77,4 +77,4 @@ Platform::Engine::GameObject& ExtendedDropdown::CreateBlocker(Platform::Ui::Canv
     return Dropdown::CreateBlocker(rootCanvas);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -10,14 +10,14 @@
 #include "game/auth/api/IDataValidator.h"
 #include "game/ui/api/Forms/ValidationState.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A dropdown that shows its validator's verdict on the chosen index (-1: nothing chosen,
 // the placeholder shows), remembers its open list and items, opens its list scrolled to the
 // top, and may open while not interactable (a read-only form still lets the list be seen).
 class ExtendedDropdown : public Platform::Ui::Dropdown {
 public:
-    using Validator = Runtime::Validation::IDataValidator<int>;
+    using Validator = Game::Auth::IDataValidator<int>;
 
     std::shared_ptr<Platform::Ui::Sprite> normalSprite;
     std::shared_ptr<Platform::Ui::Sprite> errorSprite;
@@ -51,4 +51,4 @@ private:
     std::vector<Item> _dropdownItems;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A field of a form that Tab can move the focus to.
 class ITabSelectable {
@@ -18,4 +18,4 @@ public:
     virtual void SetSelected(const ITabSelectable& selectable) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A UI element with a layout of its own, which a list rebuilds after changing it.
 class IUIElement {
@@ -14,4 +14,4 @@ public:
     virtual void RebuildLayout() = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

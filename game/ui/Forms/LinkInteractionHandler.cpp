@@ -7,19 +7,19 @@
 #include "Platform/Ui/PointerEventData.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::Utils::StringUtils;
+using Base::Utils::StringUtils;
 
 void LinkInteractionHandler::Construct(Platform::Di::IObjectResolver& resolver) {
     BaseCursorReceiver::Construct(resolver);
-    _applicationUrlService = resolver.Resolve<Runtime::Lifecycle::IApplicationUrlService>();
+    _applicationUrlService = resolver.Resolve<Game::Startup::IApplicationUrlService>();
 }
 
 void LinkInteractionHandler::Construct(
-    std::shared_ptr<Runtime::Config::CursorConfig> cursorConfig,
-    std::shared_ptr<Runtime::Input::IGameCursorManager> cursorManager,
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> applicationUrlService) {
+    std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
+    std::shared_ptr<Game::Input::IGameCursorManager> cursorManager,
+    std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService) {
     OnConstruct(std::move(cursorConfig), std::move(cursorManager));
     _applicationUrlService = std::move(applicationUrlService);
 }
@@ -56,4 +56,4 @@ void LinkInteractionHandler::OnPointerMove(Platform::Ui::PointerEventData& event
     SetMouseInside(GetIntersectingLinkInfo(eventData.position).has_value());
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

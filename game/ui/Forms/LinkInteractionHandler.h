@@ -16,11 +16,11 @@ namespace Platform::Ui {
 class Label;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Links inside a rich text: clicking a link whose id has an entry here opens the entry's
 // address, and the pointer over such a link shows the link cursor.
-class LinkInteractionHandler : public Runtime::Input::BaseCursorReceiver,
+class LinkInteractionHandler : public Game::Input::BaseCursorReceiver,
                                public Platform::Ui::IPointerClickHandler,
                                public Platform::Ui::IPointerMoveHandler {
 public:
@@ -33,9 +33,9 @@ public:
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
     // For a resolver-free set-up: the cursor services and the opener.
-    void Construct(std::shared_ptr<Runtime::Config::CursorConfig> cursorConfig,
-                   std::shared_ptr<Runtime::Input::IGameCursorManager> cursorManager,
-                   std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> applicationUrlService);
+    void Construct(std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
+                   std::shared_ptr<Game::Input::IGameCursorManager> cursorManager,
+                   std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService);
 
     // The entry of the link under the screen point: none without a label, without a link
     // there, for a blank link id, an id with no entry, or an entry with a blank address.
@@ -46,14 +46,14 @@ public:
 
 protected:
     void Awake() override;
-    std::shared_ptr<const Runtime::Config::CursorConfigMetadata> GetHoveredCursorData() const override {
+    std::shared_ptr<const Game::Startup::CursorConfigMetadata> GetHoveredCursorData() const override {
         return Config() ? Config()->LinksHoverCursor : nullptr;
     }
 
 private:
     // The label on the same object, found when the handler wakes or on first need.
     mutable Platform::Engine::ObjectHandle<Platform::Ui::Label> _text;
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _applicationUrlService;
+    std::shared_ptr<Game::Startup::IApplicationUrlService> _applicationUrlService;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,11 +6,11 @@
 #include "Platform/Ui/RectTransform.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::Utils::StringUtils;
+using Base::Utils::StringUtils;
 
-void LinkUIElement::Construct(std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> applicationUrlService) {
+void LinkUIElement::Construct(std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService) {
     _applicationUrlService = std::move(applicationUrlService);
     if (!StringUtils::IsNullOrWhiteSpace(defaultUrl) && !StringUtils::IsNullOrWhiteSpace(defaultTitle)) {
         Repaint(defaultTitle, defaultUrl);
@@ -40,4 +40,4 @@ void LinkUIElement::OnPointerClick(Platform::Ui::PointerEventData&) {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -14,7 +14,7 @@ namespace Platform::Ui {
 class Label;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A text that opens a web page when clicked (any button), or runs a custom action instead.
 class LinkUIElement : public Platform::Engine::Component, public IUIElement, public Platform::Ui::IPointerClickHandler {
@@ -27,7 +27,7 @@ public:
     std::function<void(const std::string&)> CustomClickAction;
 
     // Shows the default link when both its title and its address are given.
-    void Construct(std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> applicationUrlService);
+    void Construct(std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService);
     // The title is wrapped in the text style when one is named.
     void Repaint(const std::string& title, const std::string& url);
 
@@ -36,8 +36,8 @@ public:
     void OnPointerClick(Platform::Ui::PointerEventData& eventData) override;
 
 private:
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _applicationUrlService;
+    std::shared_ptr<Game::Startup::IApplicationUrlService> _applicationUrlService;
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> m_RectTransform;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Ui/InputField.h"
 #include "game/ui/api/Forms/SwitchToggle.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void PasswordInputFieldBehaviour::SetRevealed(bool reveal) {
     Platform::Ui::InputField* field = _inputField.Get();
@@ -26,4 +26,4 @@ void PasswordInputFieldBehaviour::Awake() {
     if (SwitchToggle* toggle = revealPasswordToggle.Get()) toggle->Set(revealByDefault, false);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@ namespace Platform::Ui {
 class InputField;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class SwitchToggle;
 
@@ -27,4 +27,4 @@ private:
     Platform::Engine::ObjectHandle<Platform::Ui::InputField> _inputField;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

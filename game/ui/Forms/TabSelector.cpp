@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 ITabSelectable* AsSelectable(const Platform::Engine::ObjectHandle<Platform::Engine::Component>& entry) {
@@ -31,7 +31,7 @@ void TabSelector::SetSelected(const ITabSelectable& selectable) {
 }
 
 void TabSelector::OnConstruct() {
-    _inputManager = Resolver().TryResolve<Runtime::Input::IInputManager>();
+    _inputManager = Resolver().TryResolve<Game::Input::IInputManager>();
     if (_inputManager) _tab = _inputManager->FindAction("UI", "Tab");
 }
 
@@ -52,4 +52,4 @@ void TabSelector::OnTab() {
     if (ITabSelectable* next = AsSelectable(selectables[static_cast<std::size_t>(_currentIndex)])) next->Select();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -10,12 +10,12 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/Forms/ITabSelectable.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Moves the focus through a form's fields on each Tab of the "UI" map, in the stored
 // order, wrapping from the last field to the first. A field chosen by the pointer resets
 // the position, so the next Tab goes to the field after it.
-class TabSelector : public Runtime::Components::CompositeSubscriberComponent, public ITabSelector {
+class TabSelector : public Game::World::CompositeSubscriberComponent, public ITabSelector {
 public:
     // The fields in hierarchy order; each is a component that is an ITabSelectable.
     std::vector<Platform::Engine::ObjectHandle<Platform::Engine::Component>> selectables;
@@ -35,9 +35,9 @@ private:
 
     int _currentIndex = 0;
     // The manager owns the action; holding it keeps the action alive.
-    std::shared_ptr<Runtime::Input::IInputManager> _inputManager;
-    Runtime::Input::IInputAction* _tab = nullptr;
-    std::optional<Runtime::Input::PerformedHandlerId> _tabHandler;
+    std::shared_ptr<Game::Input::IInputManager> _inputManager;
+    Game::Input::IInputAction* _tab = nullptr;
+    std::optional<Game::Input::PerformedHandlerId> _tabHandler;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,10 +2,10 @@
 
 #include "Platform/Ui/Label.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void TextColorToggle::SetIsOn(bool value) {
     if (Platform::Ui::Label* label = targetText.Get()) label->SetColor(value ? onColor : offColor);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -8,7 +8,7 @@ namespace Platform::Ui {
 class Label;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Colours a label by a toggle's state; content binds SetIsOn to the toggle's event.
 class TextColorToggle : public Platform::Engine::Component {
@@ -20,4 +20,4 @@ public:
     void SetIsOn(bool value);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

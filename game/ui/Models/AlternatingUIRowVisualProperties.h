@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Color.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The glow colours of alternating list rows.
 struct AlternatingUIRowVisualProperties {
@@ -10,4 +10,4 @@ struct AlternatingUIRowVisualProperties {
     Platform::Engine::Color InnerGlowColor;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

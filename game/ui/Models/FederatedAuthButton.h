@@ -4,12 +4,12 @@
 #include "Platform/Ui/Button.h"
 #include "game/auth/api/FederatedProvider.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A sign-in button of the account dialogs and the provider it starts.
 struct FederatedAuthButton {
-    Runtime::Auth::FederatedProvider Provider = Runtime::Auth::FederatedProvider::None;
+    Game::Auth::FederatedProvider Provider = Game::Auth::FederatedProvider::None;
     Platform::Engine::ObjectHandle<Platform::Ui::Button> Button;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

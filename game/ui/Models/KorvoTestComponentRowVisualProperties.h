@@ -6,7 +6,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "game/ui/Models/AlternatingUIRowVisualProperties.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The looks of a row of test components: its glow and the colours of its score, apply
 // text and switch.
@@ -18,4 +18,4 @@ struct KorvoTestComponentRowVisualProperties : AlternatingUIRowVisualProperties 
     std::shared_ptr<Platform::Ui::Sprite> SwitchHandleImage;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Where a screen element drawn over the tower sits from its anchor point; with the
 // distance multiplier it moves with the camera's zoom ratio.
@@ -18,4 +18,4 @@ struct OrthographicUIElementConfig {
     }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

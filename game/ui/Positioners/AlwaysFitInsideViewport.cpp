@@ -8,7 +8,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
@@ -110,4 +110,4 @@ Vector3 AlwaysFitInsideViewport::ApplyScale(Platform::Ui::RectTransform& rect, V
     return target;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

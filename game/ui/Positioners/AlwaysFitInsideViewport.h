@@ -8,7 +8,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Scales the element until it fits the viewport from its top-left corner, each late
 // update and whenever its size changes.
@@ -55,4 +55,4 @@ private:
     Platform::Ui::UIEvent<>::ListenerId _sizeListener = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 AnimatedScrollRectFixer::~AnimatedScrollRectFixer() { Leave(); }
 
@@ -38,4 +38,4 @@ void AnimatedScrollRectFixer::Leave() {
     _parentAnimatables.clear();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

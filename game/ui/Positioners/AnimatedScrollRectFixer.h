@@ -9,12 +9,12 @@
 #include "game/ui/api/IAnimatableUIElement.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Holds a scroll view at its default position while any window around it animates
 // visibly. It follows every animatable ancestor (inactive ones too) from injection and
 // leaves them all when destroyed, so no ancestor calls into a freed fixer.
-class AnimatedScrollRectFixer : public Runtime::Components::CompositeSubscriberComponent {
+class AnimatedScrollRectFixer : public Game::World::CompositeSubscriberComponent {
 public:
     // Content.
     Platform::Engine::Vector2 defaultPosition{1.0f, 1.0f};
@@ -39,4 +39,4 @@ private:
     std::vector<Followed> _parentAnimatables;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

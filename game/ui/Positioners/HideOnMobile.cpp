@@ -3,11 +3,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void HideOnMobile::Awake() {
-    const bool show = !Runtime::Utils::ApplicationUtility::IsMobilePlatform();
+    const bool show = !Base::Utils::ApplicationUtility::IsMobilePlatform();
     if (GetGameObject().IsActiveSelf() != show) GetGameObject().SetActive(show);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

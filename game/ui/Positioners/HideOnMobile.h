@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Hides its object on phones and tablets, once, when the object wakes.
 class HideOnMobile : public Platform::Engine::Component {
@@ -10,4 +10,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

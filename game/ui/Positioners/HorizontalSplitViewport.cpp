@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void HorizontalSplitViewport::SetSplitPercent(float percent) {
     splitPercent = std::clamp(percent, 0.0f, 1.0f);
@@ -21,4 +21,4 @@ void HorizontalSplitViewport::AdjustChildrenWidths() {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

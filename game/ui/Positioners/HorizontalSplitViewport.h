@@ -4,7 +4,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Two windows side by side sharing the parent's width by `splitPercent`.
 class HorizontalSplitViewport : public UIComponent {
@@ -27,4 +27,4 @@ protected:
     void OnEnable() override { AdjustChildrenWidths(); }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/RectTransform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void RadialLayoutGroup::OnEnable() {
     LayoutGroup::OnEnable();
@@ -43,4 +43,4 @@ void RadialLayoutGroup::CalculateRadial() {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Ui/LayoutGroup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Lays its child rectangles out on a circle of radius fDistance around its own centre,
 // from StartAngle on, one step of (MaxAngle - MinAngle) / (children - 1) degrees apart.
@@ -27,4 +27,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

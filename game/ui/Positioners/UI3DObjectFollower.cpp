@@ -4,7 +4,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UI3DObjectFollower::Awake() {
     if (!follower) follower = RectTransform();
@@ -45,4 +45,4 @@ void UI3DObjectFollower::FollowTarget() {
         {point.x + offset.x + extra.x, point.y + offset.y + extra.y, point.z + offset.z + extra.z});
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

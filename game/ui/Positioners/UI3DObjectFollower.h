@@ -8,7 +8,7 @@
 #include "game/ui/api/IFollowable3DEntityBy2D.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Moves a screen element onto a point of the world right after the cameras moved each
 // frame (so it never lags the camera), and at once when given a target. The target is
@@ -41,4 +41,4 @@ private:
     Platform::Engine::EventConnection _postUpdate;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Which axes a mirrored layout flips.
 enum class UIMirrorMode { Horizontal = 0, Vertical = 1, Both = 2 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

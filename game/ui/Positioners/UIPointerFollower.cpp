@@ -4,7 +4,7 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/Pointer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIPointerFollower::Follow() {
     Platform::Input::InputSystem* input = Platform::Input::InputSystem::TryCurrent();
@@ -17,4 +17,4 @@ void UIPointerFollower::Follow() {
     SetPosition(Platform::Engine::Vector3{placed.x, placed.y, z}, padding);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "game/ui/Positioners/UIPositioner.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Keeps the element's `anchor` point at the pointer plus `offset`, clamped inside its
 // parent less `padding`, every frame while a pointer device exists.
@@ -19,4 +19,4 @@ protected:
     void Update() override { Follow(); }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

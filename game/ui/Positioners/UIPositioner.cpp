@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
@@ -56,4 +56,4 @@ void UIPositioner::SetPosition(Vector3 localPosition, Platform::Ui::RectOffset p
     if (auto* rect = RectTransform()) UITransformExtension::SetPosition(*rect, localPosition, padding);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "game/ui/Positioners/UITransformExtension.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A UI element that places itself by screen points. Its camera is the one of the
 // outermost canvas above it, read through that canvas each time (so a camera that goes
@@ -34,4 +34,4 @@ private:
     Platform::Engine::ObjectHandle<Platform::Ui::Canvas> _cameraCanvas;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/RectTransformUtility.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
@@ -132,4 +132,4 @@ void UITransformExtension::SetPosition(RectTransform& rect, UIMirrorMode mode) {
     rect.SetAnchoredPosition(position);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -8,7 +8,7 @@
 #include "Platform/Ui/TextAnchor.h"
 #include "game/ui/Positioners/UIMirrorMode.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Placement of a UI rectangle in its parent: screen points into the parent's space, a
 // chosen point of the element put at a screen point, clamping inside the parent with
@@ -65,4 +65,4 @@ public:
     static Platform::Engine::Vector2 AnchorPivot(Platform::Ui::TextAnchor anchor);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A drop-down panel the registry can open or close by its group id.
 class IMultiContentDropdown {
@@ -12,4 +12,4 @@ public:
     virtual void Toggle(bool isVisible) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

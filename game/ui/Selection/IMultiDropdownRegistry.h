@@ -4,7 +4,7 @@
 
 #include "game/ui/Selection/IMultiContentDropdown.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The open drop-down panels by group id, so that an item anywhere can close its own.
 class IMultiDropdownRegistry {
@@ -19,4 +19,4 @@ public:
     virtual void ToggleDropdown(const std::string& groupId, bool isActive) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -9,7 +9,7 @@
 #include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 #include "game/ui/Selection/IMultiDropdownRegistry.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 MultiContentDropdown::~MultiContentDropdown() { LeaveRegistry(); }
 
@@ -81,4 +81,4 @@ void MultiContentDropdown::LeaveRegistry() {
     registry->UnregisterDropdown(*this);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

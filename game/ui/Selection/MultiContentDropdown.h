@@ -16,7 +16,7 @@ class CanvasGroup;
 class GraphicRaycaster;
 }  // namespace Platform::Ui
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class IMultiDropdownRegistry;
 
@@ -24,7 +24,7 @@ class IMultiDropdownRegistry;
 // a click anywhere outside it or on one of its group's items closes. While it is open a
 // transparent blocker just below it catches the outside clicks. It starts closed, and
 // leaves the registry when it is destroyed.
-class MultiContentDropdown : public Runtime::Components::CompositeSubscriberComponent,
+class MultiContentDropdown : public Game::World::CompositeSubscriberComponent,
                              public IMultiContentDropdown,
                              public Platform::Ui::IPointerClickHandler {
 public:
@@ -61,4 +61,4 @@ private:
     bool _destroyed = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

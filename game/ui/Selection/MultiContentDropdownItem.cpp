@@ -3,7 +3,7 @@
 #include "Platform/Ui/PointerEventData.h"
 #include "game/ui/Selection/IMultiDropdownRegistry.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void MultiContentDropdownItem::Construct(Platform::Di::IObjectResolver& resolver) {
     _dropdownRegistry = resolver.Resolve<IMultiDropdownRegistry>();
@@ -14,4 +14,4 @@ void MultiContentDropdownItem::OnPointerClick(Platform::Ui::PointerEventData& ev
     _dropdownRegistry->ToggleDropdown(dropdownGroupId, false);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Ui/IPointerClickHandler.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class IMultiDropdownRegistry;
 
@@ -25,4 +25,4 @@ private:
     std::shared_ptr<IMultiDropdownRegistry> _dropdownRegistry;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,11 +5,11 @@
 #include "Platform/Log/Debug.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void MultiContentDropdownRegistry::RegisterDropdown(IMultiContentDropdown& dropdown) {
     const std::string& groupId = dropdown.GroupId();
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(groupId)) return;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(groupId)) return;
     const auto [entry, added] = _dropdowns.try_emplace(groupId, &dropdown);
     if (!added && entry->second != &dropdown) {
         Platform::Log::Debug::LogWarning("MultiContentDropdownRegistry: the group id \"" + groupId +
@@ -29,4 +29,4 @@ void MultiContentDropdownRegistry::ToggleDropdown(const std::string& groupId, bo
     entry->second->Toggle(isActive);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 
 #include "game/ui/Selection/IMultiDropdownRegistry.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class MultiContentDropdownRegistry final : public IMultiDropdownRegistry {
 public:
@@ -20,4 +20,4 @@ private:
     std::map<std::string, IMultiContentDropdown*> _dropdowns;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

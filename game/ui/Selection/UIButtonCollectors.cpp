@@ -8,7 +8,7 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIButtonCollectors::Refresh(std::optional<std::span<const std::string>> items) {
     Platform::Ui::RectTransform* rows = content.Get();
@@ -59,4 +59,4 @@ void UIButtonCollectors::SetContentHeight(int itemCount) {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 }  // namespace Platform::Engine
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A vertical list of text buttons, one per entry, that scrolls past `MaxCount` rows. Rows
 // are reused: a shorter list deactivates the rows it does not need, a longer one adds copies
@@ -43,4 +43,4 @@ private:
     int maxCount = 5;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

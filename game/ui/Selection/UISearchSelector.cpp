@@ -12,7 +12,7 @@
 #include "game/ui/Selection/UIButtonCollectors.h"
 #include "game/ui/api/UIComponentExtension.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -88,10 +88,10 @@ bool UISearchSelector::IsSelectUIArea() const {
 
 std::vector<std::string> UISearchSelector::SearchDataItems(const std::string& keyword) const {
     if (keyword.empty()) return emptyMatchAll ? items : std::vector<std::string>{};
-    const std::string wanted = Runtime::Utils::StringUtils::ToLower(keyword);
+    const std::string wanted = Base::Utils::StringUtils::ToLower(keyword);
     std::vector<std::string> matches;
     for (const std::string& entry : items) {
-        if (Runtime::Utils::StringUtils::ToLower(entry).find(wanted) != std::string::npos) matches.push_back(entry);
+        if (Base::Utils::StringUtils::ToLower(entry).find(wanted) != std::string::npos) matches.push_back(entry);
     }
     return matches;
 }
@@ -170,4 +170,4 @@ void UISearchSelector::OnResultPicked(int index, const std::string& text) {
     OnSelectEvent.Invoke(index, text);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

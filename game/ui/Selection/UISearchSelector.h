@@ -20,7 +20,7 @@ class InputField;
 class Label;
 }  // namespace Platform::Ui
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class UIButtonCollectors;
 
@@ -75,4 +75,4 @@ private:
     std::vector<std::string> items;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

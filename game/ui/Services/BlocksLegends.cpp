@@ -8,7 +8,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "game/ui/GraphicTweens.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void BlocksLegends::Construct(Platform::Di::IObjectResolver& resolver) { Construct(resolver.Resolve<ITooltip>()); }
 
@@ -53,4 +53,4 @@ void BlocksLegends::StopGlows() {
     _glows.clear();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

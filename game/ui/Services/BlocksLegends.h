@@ -13,7 +13,7 @@
 #include "game/ui/api/Tooltips/ITooltip.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The legend of block colours: each entry explains one colour in the shared tooltip
 // while hovered (plain text, read at hover time), and may pulse a graphic's alpha up to
@@ -49,4 +49,4 @@ private:
     std::vector<std::shared_ptr<Platform::Tween::Tween>> _glows;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -15,7 +15,7 @@
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -112,4 +112,4 @@ BlocksLegends& BlocksLegendsContent::BuildBlocksLegends(RectTransform& canvas) {
     return *legends;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

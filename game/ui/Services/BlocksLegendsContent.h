@@ -4,7 +4,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class BlocksLegends;
 
@@ -17,4 +17,4 @@ public:
     static BlocksLegends& BuildBlocksLegends(Platform::Ui::RectTransform& canvas);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,10 +4,10 @@
 #include "game/tower/api/IWorldCamera.h"
 #include "game/ui/api/Services/IUIReferencer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void WorldCanvasesCameraResolver::Construct(Platform::Di::IObjectResolver& resolver) {
-    auto worldCamera = resolver.TryResolve<Runtime::Tower::IWorldCamera>();
+    auto worldCamera = resolver.TryResolve<Game::Tower::IWorldCamera>();
     auto referencer = resolver.TryResolve<IUIReferencer>();
     Platform::Engine::Camera* world = worldCamera ? worldCamera->Camera() : nullptr;
     Platform::Engine::Camera* ui = referencer ? referencer->UICamera() : nullptr;
@@ -45,4 +45,4 @@ void WorldCanvasesCameraResolver::OnDestroy() {
     _cameras.clear();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

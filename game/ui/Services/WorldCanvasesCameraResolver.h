@@ -9,7 +9,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EngineCanvasCamera.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Gives the world-space canvases the world camera and the screen-space-camera canvases
 // the UI camera, when injected. Canvases only borrow a camera, so the adapters live
@@ -32,4 +32,4 @@ private:
     std::vector<std::pair<Platform::Engine::ObjectHandle<Platform::Ui::Canvas>, Platform::Ui::ICanvasCamera*>> _given;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void WorldUIElement::OnPointerEnter(Platform::Ui::PointerEventData&) {
     Platform::Log::Debug::Log("Enter: " + GetGameObject().GetName());
@@ -15,4 +15,4 @@ void WorldUIElement::OnPointerExit(Platform::Ui::PointerEventData&) {
     Platform::Log::Debug::Log("Exit: " + GetGameObject().GetName());
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

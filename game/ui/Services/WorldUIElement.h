@@ -4,7 +4,7 @@
 #include "Platform/Ui/IPointerEnterHandler.h"
 #include "Platform/Ui/IPointerExitHandler.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A diagnostic aid: logs the pointer entering and leaving its object.
 class WorldUIElement : public Platform::Engine::Component,
@@ -15,4 +15,4 @@ public:
     void OnPointerExit(Platform::Ui::PointerEventData& eventData) override;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

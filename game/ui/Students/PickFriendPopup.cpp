@@ -3,7 +3,7 @@
 #include "game/ui/Students/StudentListAdapter.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 void SetActive(const Platform::Engine::ObjectHandle<Platform::Engine::GameObject>& view, bool active) {
@@ -59,4 +59,4 @@ void PickFriendPopup::OnDestroy() {
     OnFriendPicked.RemoveAllListeners();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -10,7 +10,7 @@
 #include "Platform/Ui/UIEvent.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class StudentListAdapter;
 class UIPopup;
@@ -20,7 +20,7 @@ class UIPopup;
 // user cancelled.
 class PickFriendPopup : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
-    using StudentPtr = std::shared_ptr<const Runtime::Records::LumenspireStudent>;
+    using StudentPtr = std::shared_ptr<const Game::PlatformData::LumenspireStudent>;
 
     Platform::Engine::ObjectHandle<UIPopup> popup;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> contentView;
@@ -47,4 +47,4 @@ private:
     Platform::Ui::UIEvent<StudentPtr>::ListenerId _pickListener = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

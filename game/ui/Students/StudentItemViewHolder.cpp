@@ -4,7 +4,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/ui/Students/StudentUserComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 bool StudentItemViewHolder::Init(const UIObjectTemplate& itemPrefab, Platform::Ui::RectTransform& parent) {
     if (!itemPrefab) return false;
@@ -20,4 +20,4 @@ void StudentItemViewHolder::CollectViews() {
     if (root) Component = root->GetComponent<StudentUserComponent>();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

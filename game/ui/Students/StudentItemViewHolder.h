@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class StudentUserComponent;
 
@@ -31,4 +31,4 @@ private:
     Platform::Di::IObjectResolver* _resolver;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

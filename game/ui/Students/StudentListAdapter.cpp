@@ -9,11 +9,11 @@
 #include "game/ui/Students/StudentItemViewHolder.h"
 #include "game/ui/Students/StudentUserComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
-using Runtime::Utils::StringUtils;
+using Base::Utils::StringUtils;
 
-StudentListAdapter::StudentListAdapter() : studentComparer(Runtime::Records::StudentFullNameComparer{}) {}
+StudentListAdapter::StudentListAdapter() : studentComparer(Game::PlatformData::StudentFullNameComparer{}) {}
 
 void StudentListAdapter::Construct(Platform::Di::IObjectResolver& resolver) {
     _resolver = &resolver;
@@ -108,4 +108,4 @@ void StudentListAdapter::OnDestroy() {
     _list.reset();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -19,7 +19,7 @@ namespace Platform::Ui {
 class InputField;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A searchable list of students that makes rows only for the students in view. Typing in
 // the search field keeps the students whose full name contains the text, ignoring letter
@@ -28,7 +28,7 @@ class StudentListAdapter : public Platform::Engine::Component,
                            public Platform::Di::IInjectable,
                            public Platform::Ui::IVirtualizedListAdapter {
 public:
-    using StudentPtr = std::shared_ptr<const Runtime::Records::LumenspireStudent>;
+    using StudentPtr = std::shared_ptr<const Game::PlatformData::LumenspireStudent>;
     // True when the left student comes first.
     using StudentComparer = std::function<bool(const StudentPtr&, const StudentPtr&)>;
 
@@ -69,4 +69,4 @@ private:
     Platform::Ui::UIEvent<const std::string&>::ListenerId _searchListener = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

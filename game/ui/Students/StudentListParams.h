@@ -4,7 +4,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/ui/api/Config/UIObjectTemplate.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // How the student list lays out its rows: the template each row is built from, the
 // rectangle the rows live in, the height of one row and of the visible part.
@@ -15,4 +15,4 @@ struct StudentListParams {
     float ViewportHeight = 600.0f;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

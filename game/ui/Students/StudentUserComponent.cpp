@@ -7,7 +7,7 @@
 #include "game/ui/api/Images/UserProfileImage.h"
 #include "game/ui/api/RichTextEscaping.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void StudentUserComponent::Construct(Platform::Di::IObjectResolver& resolver) {
     if (UserProfileImage* avatar = avatarImage.Get()) avatar->Construct(resolver);
@@ -44,4 +44,4 @@ void StudentUserComponent::OnDestroy() {
     _listenedButton.Reset();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -14,7 +14,7 @@ class Button;
 class Label;
 }  // namespace Platform::Ui
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class UserProfileImage;
 
@@ -22,7 +22,7 @@ class UserProfileImage;
 // button that hands the student to whoever listens.
 class StudentUserComponent : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
-    using StudentPtr = std::shared_ptr<const Runtime::Records::LumenspireStudent>;
+    using StudentPtr = std::shared_ptr<const Game::PlatformData::LumenspireStudent>;
 
     Platform::Engine::ObjectHandle<Platform::Ui::Button> actionButton;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> actionButtonLabel;
@@ -49,4 +49,4 @@ private:
     Platform::Ui::UIEvent<>::ListenerId _buttonListener = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/PointerEventData.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using Platform::Engine::Quaternion;
 using Platform::Engine::Transform;
@@ -77,4 +77,4 @@ void UIDragRotate::OnDrag(Platform::Ui::PointerEventData& eventData) {
 
 void UIDragRotate::OnDestroy() { StopTween(); }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

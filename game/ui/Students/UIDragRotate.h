@@ -13,7 +13,7 @@ namespace Platform::Tween {
 class Tween;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Turns a 3-D preview while the pointer drags over the control: up and down about x,
 // left and right about y. It can turn the preview back to where it started or to any
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<Platform::Tween::Tween> _rotationTween;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

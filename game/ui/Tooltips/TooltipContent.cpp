@@ -12,7 +12,7 @@
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/UIText.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -73,4 +73,4 @@ UITooltip& TooltipContent::BuildTooltip(Platform::Ui::RectTransform& canvas) {
     return *tooltip;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class UITooltip;
 
@@ -17,4 +17,4 @@ public:
     static UITooltip& BuildTooltip(Platform::Ui::RectTransform& canvas);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UITooltip::SetContent(const std::string& content, bool useTex) {
     SetContent(content, defaultAnchor, defaultOffset, defaultPadding, defaultMaxWidth, useTex);
@@ -74,4 +74,4 @@ void UITooltip::ToggleActive(bool isActive) {
     _fade = std::move(fade);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

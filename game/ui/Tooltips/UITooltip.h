@@ -14,7 +14,7 @@
 #include "game/ui/api/UIPanel.h"
 #include "game/ui/UIText.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Where the tooltip sits next to the pointer; handed to the pointer follower.
 struct TooltipPlacement {
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<Platform::Tween::Tween> _fade;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UITooltipItem::Construct(Platform::Di::IObjectResolver& resolver) { Construct(resolver.Resolve<ITooltip>()); }
 
@@ -25,4 +25,4 @@ void UITooltipItem::Construct(std::shared_ptr<ITooltip> tooltip) {
         false);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Component.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A fixed tooltip text for the listener on the same object.
 class UITooltipItem : public Platform::Engine::Component, public Platform::Di::IInjectable {
@@ -21,4 +21,4 @@ private:
     UITooltipListener* _listener = nullptr;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 AnimationUpdateHandlerId AnimationUpdateHandlers::Add(Handler handler) {
     const std::uint64_t id = _nextId.fetch_add(1);
@@ -45,4 +45,4 @@ void AnimationUpdateHandlers::Raise(IAnimatableUIElement& element) const {
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 
 #include "game/ui/api/IAnimatableUIElement.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The handlers of an element's animation updates. Adding and removing replace the whole
 // list with a compare-and-swap loop, so they are safe from any thread while the main
@@ -33,4 +33,4 @@ private:
     std::atomic<std::uint64_t> _nextId{1};
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

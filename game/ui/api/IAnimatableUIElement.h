@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 class IAnimatableUIElement;
 
@@ -26,4 +26,4 @@ public:
     virtual bool IsVisible() const = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

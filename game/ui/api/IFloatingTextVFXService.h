@@ -5,7 +5,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Short texts that rise from a point of the 3-D world and fade (the damage numbers of a
 // fight). Fire and forget: the text lives on by itself and goes back to its pool.
@@ -17,4 +17,4 @@ public:
                            int fontSize) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

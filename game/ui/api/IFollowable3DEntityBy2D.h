@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A point of the world that a screen element follows (a health bar over a head).
 // Implemented by scene components; a follower holds the component by a handle.
@@ -12,4 +12,4 @@ public:
     virtual Platform::Engine::Vector3 GetPosition() const = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

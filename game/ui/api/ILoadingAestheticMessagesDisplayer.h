@@ -6,7 +6,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // Shows texts one after another while something loads, until all are shown, Stop() is
 // called or the token is cancelled.
@@ -20,4 +20,4 @@ public:
     virtual void Stop() = 0;
 };
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The one modal loading overlay of the game, shared by every service that waits for
 // something while the player looks on (the update check, the sign-in screens, the tower
@@ -18,4 +18,4 @@ public:
     virtual void Abort() = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

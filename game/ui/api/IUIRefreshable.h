@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A panel painted from one model object.
 template <class T>
@@ -12,4 +12,4 @@ public:
     virtual void Refresh(T info) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

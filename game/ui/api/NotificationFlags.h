@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // How a notification toast behaves; All is both. ShowDismissButton shows the toast's
 // close button; AutoDismiss makes it fade out and close once its lifetime has run out.
@@ -14,4 +14,4 @@ constexpr bool HasFlag(NotificationFlags flags, NotificationFlags flag) {
            flag != NotificationFlags::None;
 }
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

@@ -7,13 +7,13 @@
 #include "game/ui/api/NotificationFlags.h"
 #include "game/ui/api/NotificationType.h"
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // One toast as callers prepare it. A new message has a fresh id and shows its dismiss
 // button; an empty title means no title line; without a lifetime the service gives it
 // the default of its type.
 struct NotificationMessage {
-    Runtime::Ids::Guid Id = Runtime::Ids::Guid::NewGuid();
+    Base::Ids::Guid Id = Base::Ids::Guid::NewGuid();
     NotificationType Type = NotificationType::Success;
     std::string Title;
     std::string Text;
@@ -25,4 +25,4 @@ struct NotificationMessage {
     std::string ToString() const;
 };
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

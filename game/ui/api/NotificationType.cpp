@@ -1,6 +1,6 @@
 #include "game/ui/api/NotificationType.h"
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 const char* ToString(NotificationType type) {
     switch (type) {
@@ -16,4 +16,4 @@ const char* ToString(NotificationType type) {
     return "Unknown";
 }
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

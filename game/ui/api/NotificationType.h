@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // What a toast reports; each kind has its own look.
 enum class NotificationType : int { Success = 0, Error = 1, Warning = 2, Info = 3 };
@@ -8,4 +8,4 @@ enum class NotificationType : int { Success = 0, Error = 1, Warning = 2, Info = 
 // The enumerator's own name ("Success"); "Unknown" outside the four.
 const char* ToString(NotificationType type);
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

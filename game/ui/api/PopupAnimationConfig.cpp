@@ -2,7 +2,7 @@
 
 #include "Platform/Tween/TweenManager.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 std::shared_ptr<Platform::Tween::Sequence> PopupAnimationConfig::DoPopupScaleAnimation(
     Platform::Engine::Transform& transform, bool visible) const {
@@ -23,4 +23,4 @@ const TweenAnimationVector3Step* PopupAnimationConfig::FinalScaleStep(bool visib
     return nullptr;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -9,7 +9,7 @@
 #include "game/ui/api/TweenAnimationColorStep.h"
 #include "game/ui/api/TweenAnimationVector3Step.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // How a popup shows and hides (a configuration asset): the view's scale steps when it
 // opens and when it closes, and the background colour of the visible and of the hidden
@@ -54,4 +54,4 @@ private:
     }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -12,7 +12,7 @@
 #include "game/ui/api/PopupAnimationConfig.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -79,4 +79,4 @@ Platform::Ui::RectTransform& PopupContent::View(UIPopup& popup) {
     return *rect;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

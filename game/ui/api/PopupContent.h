@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class RectTransform;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct PopupAnimationConfig;
 class UIPopup;
@@ -32,4 +32,4 @@ public:
     static Platform::Ui::RectTransform& View(UIPopup& popup);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Ui/Label.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 constexpr std::string_view Breaker = "<noparse></noparse>";
@@ -22,4 +22,4 @@ void RichTextEscaping::SetOutsideText(Platform::Ui::Label& label, std::string_vi
     label.SetText(Escape(outsideText));
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

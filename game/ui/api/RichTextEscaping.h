@@ -7,7 +7,7 @@ namespace Platform::Ui {
 class Label;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Text that comes from outside the game (a student's name, a server's or an exception's
 // message) goes into rich-text labels through these, so that it is shown as typed and
@@ -21,4 +21,4 @@ public:
     static void SetOutsideText(Platform::Ui::Label& label, std::string_view outsideText);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

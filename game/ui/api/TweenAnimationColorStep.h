@@ -3,8 +3,8 @@
 #include "Platform/Engine/Color.h"
 #include "game/ui/api/TweenAnimationValueStep.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct TweenAnimationColorStep : TweenAnimationValueStep<Platform::Engine::Color> {};
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Tween.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // One step of a value animation: to TargetValue over Duration seconds, eased by Curve
 // when UseCustomCurve is set, else by Ease.
@@ -25,4 +25,4 @@ struct TweenAnimationValueStep {
     }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Tween/TransformTweens.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 std::shared_ptr<Platform::Tween::Tweener<Platform::Engine::Vector3>> TweenAnimationVector3Step::PlayScale(
     Platform::Engine::Transform& transform) const {
@@ -11,4 +11,4 @@ std::shared_ptr<Platform::Tween::Tweener<Platform::Engine::Vector3>> TweenAnimat
     return tween;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

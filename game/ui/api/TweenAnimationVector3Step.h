@@ -7,7 +7,7 @@
 #include "Platform/Tween/Tweener.h"
 #include "game/ui/api/TweenAnimationValueStep.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct TweenAnimationVector3Step : TweenAnimationValueStep<Platform::Engine::Vector3> {
     // A scale tween of the transform to TargetValue with this step's duration and easing,
@@ -16,4 +16,4 @@ struct TweenAnimationVector3Step : TweenAnimationValueStep<Platform::Engine::Vec
         Platform::Engine::Transform& transform) const;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

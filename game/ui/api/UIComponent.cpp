@@ -2,10 +2,10 @@
 
 #include "base/sceneobjects/SceneObjectUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIComponent::ToggleActive(bool isActive) {
-    Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(GetGameObject(), isActive);
+    Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(GetGameObject(), isActive);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

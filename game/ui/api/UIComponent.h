@@ -3,7 +3,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIBehaviour.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The base of the window kit's canvas components: the UI behaviour's call-backs, the
 // component's own rectangle, and switching its object on and off.
@@ -17,4 +17,4 @@ public:
     virtual void ToggleActive(bool isActive);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/GraphicRaycaster.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIComponentExtension::RequireCanvasRaycasterGroup(const Platform::Engine::Component& component,
                                                        bool overrideSorting, int sortingOrder) {
@@ -20,4 +20,4 @@ UISelectListener* UIComponentExtension::RequireSelectListener(const Platform::En
     return RequireComponent<UISelectListener>(component);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/ui/api/Selection/UISelectListener.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Fetch-or-add lookups for canvas components.
 class UIComponentExtension {
@@ -35,4 +35,4 @@ public:
     }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include "game/ui/api/IAnimatableUIElement.h"
 #include "game/ui/api/UIElementAnimationPhase.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A window's show or hide animation began or finished.
 class UIElementAnimateEventArgs {
@@ -19,4 +19,4 @@ private:
     UIElementAnimationPhase _phase;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

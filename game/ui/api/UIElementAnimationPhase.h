@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 enum class UIElementAnimationPhase { None = 0, Began = 1, Finished = 2 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A popup's own options (flags, stored on each popup).
 enum class UIElementOptionsFlags : int {
@@ -15,4 +15,4 @@ enum class UIElementOptionsFlags : int {
 
 KORVO_ENUM_FLAGS(UIElementOptionsFlags)
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

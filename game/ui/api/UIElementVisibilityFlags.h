@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // How one toggle of a popup applies: DontAnimate jumps to the end at once, ForceChange
 // applies even when the visibility stays the same.
@@ -15,4 +15,4 @@ enum class UIElementVisibilityFlags : int {
 
 KORVO_ENUM_FLAGS(UIElementVisibilityFlags)
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

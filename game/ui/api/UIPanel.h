@@ -2,10 +2,10 @@
 
 #include "game/ui/api/UIRefreshable.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Marks a window-like panel painted from one model (the dialog box, the tooltip).
 template <class T>
 class UIPanel : public UIRefreshable<T> {};
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

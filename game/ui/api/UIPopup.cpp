@@ -10,7 +10,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -43,7 +43,7 @@ void UIPopup::OnConstruct() {
     _popupVisibilityChangedPublisher =
         Resolver().Resolve<Platform::Bus::IPublisher<UIPopupVisibilityChangedEventArgs>>();
     _inputPauserChangedPublisher =
-        Resolver().Resolve<Platform::Bus::IPublisher<Runtime::Input::InputPauserChangedEventArgs>>();
+        Resolver().Resolve<Platform::Bus::IPublisher<Game::Input::InputPauserChangedEventArgs>>();
     WatchDestruction();
 }
 
@@ -169,7 +169,7 @@ void UIPopup::PublishVisibilityChange() {
     // Each on its own: a failing publisher must not hold back the other message.
     try {
         if (_inputPauserChangedPublisher) {
-            _inputPauserChangedPublisher->Publish(Runtime::Input::InputPauserChangedEventArgs(this));
+            _inputPauserChangedPublisher->Publish(Game::Input::InputPauserChangedEventArgs(this));
         }
     } catch (...) {
         Debug::LogException(std::current_exception(), this);
@@ -197,7 +197,7 @@ void UIPopup::SetViewActive(bool active) const {
     // Nothing to switch off without a view; showing without one is a content error.
     Platform::Engine::Transform* view = viewTransform.Get();
     if (!view && !active) return;
-    Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(View().GetGameObject(), active);
+    Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(View().GetGameObject(), active);
 }
 
 void UIPopup::OnDestroying() {
@@ -208,4 +208,4 @@ void UIPopup::OnDestroying() {
     PublishVisibilityChange();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -22,7 +22,7 @@
 #include "game/ui/api/UIElementOptionsFlags.h"
 #include "game/ui/api/UIElementVisibilityFlags.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The window primitive: every popup, dialog and window shows or hides only through its
 // Toggle. It scales a window view open or closed over a background whose colour fades,
@@ -36,9 +36,9 @@ namespace Runtime::UI {
 // visibility that toggle gave it. A popup destroyed while visible announces itself
 // hidden, so it never keeps game input paused. Main thread only, but for the animation
 // update handlers, which may be added and removed from any thread.
-class UIPopup : public Runtime::Components::CompositeSubscriberComponent,
+class UIPopup : public Game::World::CompositeSubscriberComponent,
                 public IAnimatableUIElement,
-                public Runtime::Input::IInputPauser {
+                public Game::Input::IInputPauser {
 public:
     static constexpr UIElementOptionsFlags DefaultFlags = UIElementOptionsFlags::HideOnStart |
                                                           UIElementOptionsFlags::SetTopSiblingOnOpen |
@@ -115,10 +115,10 @@ private:
     AnimationUpdateHandlers _animationUpdate;
     std::shared_ptr<Platform::Bus::IPublisher<UIElementAnimateEventArgs>> _uiElementAnimatePublisher;
     std::shared_ptr<Platform::Bus::IPublisher<UIPopupVisibilityChangedEventArgs>> _popupVisibilityChangedPublisher;
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Input::InputPauserChangedEventArgs>>
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Input::InputPauserChangedEventArgs>>
         _inputPauserChangedPublisher;
     Platform::Async::CancellationTokenRegistration _destroyRegistration;
     bool _watchingDestruction = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,10 +6,10 @@
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/PointerEventData.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UIPopupCloser::OnConstruct() {
-    _inputManager = Resolver().TryResolve<Runtime::Input::IInputManager>();
+    _inputManager = Resolver().TryResolve<Game::Input::IInputManager>();
     if (_inputManager) _closeAction = _inputManager->FindAction(CloseActionMap, CloseActionName);
     // The buttons may outlive this component (content can move them): each click finds it
     // again, or nothing.
@@ -72,4 +72,4 @@ bool UIPopupCloser::IsEditingText() {
     return field && field->IsFocused();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -13,7 +13,7 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Lets the player put a popup away the ways a window is put away: its close buttons, the
 // "Close Panel" action (Escape, a gamepad's east button) and a click on the dimmed
@@ -24,7 +24,7 @@ namespace Runtime::UI {
 // The action closes only the popup in front: not while another visible popup stands after
 // this one among its siblings (a confirmation over the window takes the key first), and
 // not while a text field is being edited, whose Escape restores its text instead.
-class UIPopupCloser : public Runtime::Components::CompositeSubscriberComponent,
+class UIPopupCloser : public Game::World::CompositeSubscriberComponent,
                       public Platform::Ui::IPointerClickHandler {
 public:
     static constexpr std::string_view CloseActionMap = "RoamingModeInput";
@@ -52,9 +52,9 @@ private:
     static bool IsEditingText();
 
     // The manager owns the action; holding it keeps the action alive.
-    std::shared_ptr<Runtime::Input::IInputManager> _inputManager;
-    Runtime::Input::IInputAction* _closeAction = nullptr;
-    std::optional<Runtime::Input::PerformedHandlerId> _closeHandler;
+    std::shared_ptr<Game::Input::IInputManager> _inputManager;
+    Game::Input::IInputAction* _closeAction = nullptr;
+    std::optional<Game::Input::PerformedHandlerId> _closeHandler;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The window primitive (presentation/UI/UIPopup.h); subscribers that read more than its
 // identity include that header.
@@ -18,4 +18,4 @@ private:
     UIPopup* _popup;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

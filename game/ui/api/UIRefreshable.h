@@ -3,7 +3,7 @@
 #include "game/ui/api/IUIRefreshable.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A canvas component painted from one model: Refresh keeps the model, then paints. The
 // panel never paints itself from Info on its own; Refresh is the only way it is painted.
@@ -28,4 +28,4 @@ private:
     T _info{};
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

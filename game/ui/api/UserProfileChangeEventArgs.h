@@ -5,20 +5,20 @@
 
 #include "game/platformdata/api/LumenspireStudent.h"
 
-namespace Runtime::Presentation {
+namespace Game::UI {
 
 // A student's profile changed; the kind of change is told by the subclass. `User` is
 // the record after the change (none when the publisher had none).
 class UserProfileChangeEventArgs {
 public:
-    explicit UserProfileChangeEventArgs(std::shared_ptr<const Runtime::Records::LumenspireStudent> user)
+    explicit UserProfileChangeEventArgs(std::shared_ptr<const Game::PlatformData::LumenspireStudent> user)
         : _user(std::move(user)) {}
     virtual ~UserProfileChangeEventArgs() = default;
 
-    const std::shared_ptr<const Runtime::Records::LumenspireStudent>& User() const { return _user; }
+    const std::shared_ptr<const Game::PlatformData::LumenspireStudent>& User() const { return _user; }
 
 private:
-    std::shared_ptr<const Runtime::Records::LumenspireStudent> _user;
+    std::shared_ptr<const Game::PlatformData::LumenspireStudent> _user;
 };
 
 // The display name changed.
@@ -33,4 +33,4 @@ public:
     using UserProfileChangeEventArgs::UserProfileChangeEventArgs;
 };
 
-}  // namespace Runtime::Presentation
+}  // namespace Game::UI

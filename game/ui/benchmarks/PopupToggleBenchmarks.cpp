@@ -36,7 +36,7 @@
 #include "game/input/api/KorvoInput.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 // The window kit as the game runs it: an engine on a stepped clock with a tween manager,
@@ -52,27 +52,27 @@ public:
         _input = std::make_unique<Platform::Input::InputSystem>();
         _input->AddDevice<Platform::Input::Keyboard>();
         auto* playerInput = scene.CreateGameObject("PlayerInput").AddComponent<Platform::Input::PlayerInput>();
-        playerInput->SetActions(Runtime::Input::KorvoInput::CreateAsset());
+        playerInput->SetActions(Game::Input::KorvoInput::CreateAsset());
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::InputPauseEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::InputPauseEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<UIElementAnimateEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<UIPopupVisibilityChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, bus);
-        builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>());
-        builder.RegisterInstance(std::make_shared<Runtime::Input::InputConfig>());
-        builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Settings::IGameSettings>();
-        builder.Register<Runtime::Input::InputManager>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Input::IInputManager>();
+        Platform::Bus::RegisterMessageBroker<Game::Input::MobileInputStateChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::InputPauserChangedEventArgs>(builder, bus);
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
+        builder.RegisterInstance(std::make_shared<Game::Input::InputConfig>());
+        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameSettings>();
+        builder.Register<Game::Input::InputManager>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Input::IInputManager>();
         Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
         _container = builder.Build();
-        _container->Resolve<Runtime::Input::IInputManager>();
+        _container->Resolve<Game::Input::IInputManager>();
 
         auto config = std::make_shared<PopupAnimationConfig>();
         TweenAnimationVector3Step open;
@@ -165,4 +165,4 @@ void BM_PopupToggleUnchanged(benchmark::State& state) { RunToggles(state, UIElem
 BENCHMARK(BM_PopupToggleUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

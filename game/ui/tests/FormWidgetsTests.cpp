@@ -19,7 +19,7 @@
 #include "game/ui/Forms/TabSelector.h"
 #include "game/ui/tests/RecordingUrls.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::Color;
@@ -29,8 +29,8 @@ using Platform::Ui::Label;
 using Platform::Ui::PointerEventData;
 using Platform::Ui::Selectable;
 using Platform::Ui::Sprite;
-using Runtime::Presentation::Testing::PresentationProgram;
-using Runtime::Validation::DataValidationResult;
+using Game::UI::Testing::PresentationProgram;
+using Game::Auth::DataValidationResult;
 
 class FormWidgetsTest : public ::testing::Test {
 protected:
@@ -152,7 +152,7 @@ TEST_F(FormWidgetsTest, ASwitchFadesItsColourOnTheSteppedClockAndANewStateWins) 
     EXPECT_EQ(s.image->GetColor(), Color::Red()) << "the first fade was killed, not completed over the second";
 }
 
-class RequiredText final : public Runtime::Validation::IDataValidator<std::string> {
+class RequiredText final : public Game::Auth::IDataValidator<std::string> {
 public:
     DataValidationResult Validate(const std::string& input) const override {
         return input.empty() ? DataValidationResult::Invalid("* This field is required")
@@ -188,7 +188,7 @@ TEST_F(FormWidgetsTest, AValidatedFieldShowsItsVerdictAtOnceAndOnEveryChange) {
         << "no error sprite: the state's sprite stays";
 }
 
-class ChosenIndex final : public Runtime::Validation::IDataValidator<int> {
+class ChosenIndex final : public Game::Auth::IDataValidator<int> {
 public:
     DataValidationResult Validate(const int& input) const override {
         return input < 0 ? DataValidationResult::Invalid("Choose a grade") : DataValidationResult::Valid();
@@ -306,4 +306,4 @@ TEST_F(FormWidgetsTest, ALinkShowsItsTitleInItsStyleAndOpensOrRunsItsAction) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -16,7 +16,7 @@
 #include "game/ui/Forms/LinkInteractionHandler.h"
 #include "game/ui/tests/RecordingUrls.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Ui::Font;
@@ -36,9 +36,9 @@ float Width(const std::string& text) {
 
 using Testing::RecordingUrls;
 
-class RecordingCursors final : public Runtime::Input::IGameCursorManager {
+class RecordingCursors final : public Game::Input::IGameCursorManager {
 public:
-    bool TrySetCursor(std::shared_ptr<const Runtime::Config::CursorConfigMetadata> cursor) override {
+    bool TrySetCursor(std::shared_ptr<const Game::Startup::CursorConfigMetadata> cursor) override {
         shown.push_back(cursor ? cursor->Texture : "default");
         return true;
     }
@@ -61,8 +61,8 @@ protected:
         label->SetText("<link=terms>T</link><link=other>U</link><link=empty>E</link><link=\" \">B</link>");
         handler = rect.GetGameObject().AddComponent<LinkInteractionHandler>();
         handler->links = {{"terms", "https://example.org/terms"}, {"empty", " "}, {"terms", "https://example.org/2"}};
-        auto config = std::make_shared<Runtime::Config::CursorConfig>();
-        config->LinksHoverCursor = std::make_shared<Runtime::Config::CursorConfigMetadata>();
+        auto config = std::make_shared<Game::Startup::CursorConfig>();
+        config->LinksHoverCursor = std::make_shared<Game::Startup::CursorConfigMetadata>();
         config->LinksHoverCursor->Texture = "link";
         handler->Construct(config, cursors, urls);
     }
@@ -79,7 +79,7 @@ protected:
         handler->OnPointerClick(data);
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<RecordingUrls> urls = std::make_shared<RecordingUrls>();
     std::shared_ptr<RecordingCursors> cursors = std::make_shared<RecordingCursors>();
     Platform::Ui::Label* label = nullptr;
@@ -108,4 +108,4 @@ TEST_F(LinkInteractionHandlerTest, ThePointerMovingOverALinkWithAnEntryShowsTheL
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,10 +5,10 @@
 
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 // The links a control asked to open, in order.
-class RecordingUrls final : public Runtime::Lifecycle::IApplicationUrlService {
+class RecordingUrls final : public Game::Startup::IApplicationUrlService {
 public:
     bool WasUrlClickedBeforeRefocus() const override { return false; }
     bool OpenURL(const std::string& url, bool) override {
@@ -19,4 +19,4 @@ public:
     std::vector<std::string> opened;
 };
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -13,13 +13,13 @@
 #include "game/ui/Selection/UIButtonCollectors.h"
 #include "game/ui/Selection/UISearchSelector.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Runtime::Presentation::Testing::PresentationProgram;
+using Game::UI::Testing::PresentationProgram;
 
 class SelectionWidgetsTest : public ::testing::Test {
 protected:
@@ -177,4 +177,4 @@ TEST_F(SearchSelectorTest, LeavingTheFieldPutsTheLastCommittedValueBack) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

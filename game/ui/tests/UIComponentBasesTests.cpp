@@ -23,7 +23,7 @@
 #include "game/ui/api/UIPanel.h"
 #include "game/ui/UIText.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 // An engine on a stepped clock with one loaded scene.
@@ -96,7 +96,7 @@ protected:
         Platform::Ui::RectTransform& rect = Platform::Ui::UIObjects::Create(*scene, "Sequencer");
         auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
         auto* sequencer = rect.GetGameObject().AddComponent<ImageSequencer>();
-        auto config = std::make_shared<Runtime::Config::ImageSequencerConfig>();
+        auto config = std::make_shared<Game::Startup::ImageSequencerConfig>();
         config->FrameRate = frameRate;
         sequencer->config = config;
         for (int index = 0; index < frameCount; ++index) {
@@ -218,4 +218,4 @@ TEST_F(UIBasesTest, RequireComponentAddsAtMostOne) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -14,7 +14,7 @@
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Async::Task;
@@ -105,4 +105,4 @@ TEST_F(ShippedWindows, TheTooltipFollowsThePointerFadesAndNeverCatchesThePointer
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

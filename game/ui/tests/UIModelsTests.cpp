@@ -5,7 +5,7 @@
 #include "game/ui/Models/OrthographicUIElementConfig.h"
 #include "game/ui/api/Models/RectTransformState.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::Vector2;
@@ -21,7 +21,7 @@ TEST(UIModelsTest, TheOffsetMovesWithTheRatioOnlyWithTheDistanceMultiplier) {
 }
 
 TEST(UIModelsTest, AStoredLayoutIsAppliedWithOrWithoutANewParent) {
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Ui::RectTransform& home = Platform::Ui::UIObjects::Create("Home", *program.canvasRect);
     Platform::Ui::RectTransform& other = Platform::Ui::UIObjects::Create("Other", *program.canvasRect);
     Platform::Ui::RectTransform& target = Platform::Ui::UIObjects::Create("Target", home);
@@ -46,4 +46,4 @@ TEST(UIModelsTest, AStoredLayoutIsAppliedWithOrWithoutANewParent) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -8,7 +8,7 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Engine::Color;
@@ -390,4 +390,4 @@ TEST_F(PopupTest, APopupComponentDestroyedMidAnimationIsNeverCalledBackByIt) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -7,12 +7,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
 // The running platform's store page, none when it has no store.
-std::optional<std::string> StorePage(const Runtime::Config::AppUpdateConfig& config) {
+std::optional<std::string> StorePage(const Game::Startup::AppUpdateConfig& config) {
     try {
         return config.GetURL();
     } catch (const std::exception&) {
@@ -23,13 +23,13 @@ std::optional<std::string> StorePage(const Runtime::Config::AppUpdateConfig& con
 }  // namespace
 
 void ForceUpdatePopup::OnConstruct() {
-    _updateChecks = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Update::UpdateCheckEventArgs>>();
+    _updateChecks = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Update::UpdateCheckEventArgs>>();
     _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
-    _appUpdateConfig = Resolver().Resolve<Runtime::Config::AppUpdateConfig>();
-    _localization = Resolver().Resolve<Runtime::Localization::LocalizationDatabase>();
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _appUpdateConfig = Resolver().Resolve<Game::Startup::AppUpdateConfig>();
+    _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     _dialogService = Resolver().Resolve<IDialogService>();
-    _urlService = Resolver().TryResolve<Runtime::Lifecycle::IApplicationUrlService>();
+    _urlService = Resolver().TryResolve<Game::Startup::IApplicationUrlService>();
     if (_bound) return;
     _bound = true;
     if (Platform::Ui::Button* button = updateButton.Get())
@@ -39,12 +39,12 @@ void ForceUpdatePopup::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(SubscribeAsync<Runtime::Update::UpdateCheckEventArgs>(
+    subscriptions.push_back(SubscribeAsync<Game::Update::UpdateCheckEventArgs>(
         *_updateChecks,
-        [this](std::shared_ptr<const Runtime::Update::UpdateCheckEventArgs> args,
+        [this](std::shared_ptr<const Game::Update::UpdateCheckEventArgs> args,
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             if (!args) return Platform::Async::CompletedTask();
-            if (args->UpdateCheckResult == Runtime::GameLoad::UpdateCheckResult::UpToDate) {
+            if (args->UpdateCheckResult == Game::Startup::UpdateCheckResult::UpToDate) {
                 Complete(UIDialogResult::Abort);
                 return Platform::Async::CompletedTask();
             }
@@ -53,9 +53,9 @@ std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
                 co_await shown;
             }(_dialogService->ShowDialogAsync(this));
         }));
-    subscriptions.push_back(SubscribeAsync<Runtime::GameLoad::GameLoadStateChangeEventArgs>(
+    subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
         *_gameStates,
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs>,
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             Complete(UIDialogResult::Abort);
             return Platform::Async::CompletedTask();
@@ -123,4 +123,4 @@ void ForceUpdatePopup::OnUpdateButton() {
     SetState(ForceUpdatePopupState::PostUpdate);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -18,14 +18,14 @@
 #include "game/ui/api/Dialogs/IDialogService.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Asks the player to install a newer version. Shown through the dialog queue, it holds
 // the queue (and the update check that awaits it) while it stands: a showing ends only
 // when the popup is hidden (Close), on a game-state message or on an up-to-date result
 // (Abort). Each showing completes exactly once. On a platform with no store page the
 // texts show without the update button, and the load stays stopped.
-class ForceUpdatePopup : public Runtime::Components::CompositeSubscriberComponent, public IQueueableDialog {
+class ForceUpdatePopup : public Game::World::CompositeSubscriberComponent, public IQueueableDialog {
 public:
     enum class ForceUpdatePopupState { BeforeUpdate = 0, PostUpdate = 1 };
 
@@ -53,14 +53,14 @@ private:
 
     std::optional<Platform::Async::TaskCompletionSource<UIDialogResult>> _tcs;
     std::optional<Platform::Async::CancellationTokenSource> _repaintCts;
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::Update::UpdateCheckEventArgs>> _updateChecks;
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>> _gameStates;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> _appUpdateConfig;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Update::UpdateCheckEventArgs>> _updateChecks;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStates;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> _appUpdateConfig;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
     std::shared_ptr<IDialogService> _dialogService;
-    std::shared_ptr<Runtime::Lifecycle::IApplicationUrlService> _urlService;
+    std::shared_ptr<Game::Startup::IApplicationUrlService> _urlService;
     ForceUpdatePopupState _state = ForceUpdatePopupState::BeforeUpdate;
     bool _bound = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Update {
+namespace Game::Update {
 
 using Platform::Engine::RuntimePlatform;
 
@@ -25,7 +25,7 @@ const char* RemoteUpdateConfig::KeyFor(RuntimePlatform platform) {
         case RuntimePlatform::Android:
             return "AndroidAppVersion";
         default:
-            throw std::runtime_error(Runtime::Utils::CompositeFormat::Format(
+            throw std::runtime_error(Base::Utils::CompositeFormat::Format(
                 "Trying to get app version of an unaccounted platform: {0}", Platform::Engine::ToString(platform)));
     }
 }
@@ -37,4 +37,4 @@ const std::string& RemoteUpdateConfig::GetAppVersion(RuntimePlatform platform) c
     return WindowsAppVersion;
 }
 
-}  // namespace Runtime::Update
+}  // namespace Game::Update

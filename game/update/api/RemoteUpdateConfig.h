@@ -5,7 +5,7 @@
 #include "Platform/Engine/RuntimePlatform.h"
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Update {
+namespace Game::Update {
 
 // The update file: the newest version per platform, as the configuration storage
 // publishes it at <ConfigsS3BucketUri>/<environment in lower case>/update_config.json.
@@ -26,4 +26,4 @@ KORVO_JSON_MEMBERS(RemoteUpdateConfig, Platform::Json::Member("IOSAppVersion", &
                    Platform::Json::Member("AndroidAppVersion", &RemoteUpdateConfig::AndroidAppVersion),
                    Platform::Json::Member("WindowsAppVersion", &RemoteUpdateConfig::WindowsAppVersion))
 
-}  // namespace Runtime::Update
+}  // namespace Game::Update

@@ -4,11 +4,11 @@
 #include "game/update/api/ForceUpdatePopup.h"
 #include "game/loading/api/testing/PreGameFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Async::Task;
-using Runtime::GameLoad::UpdateCheckResult;
+using Game::Startup::UpdateCheckResult;
 
 // The popup on a Linux player, which has no store page.
 class UpdatePopup : public PreGameTest {
@@ -29,8 +29,8 @@ protected:
         pregame->InjectGameObject(root);
     }
     Platform::Async::Task<void> Check(UpdateCheckResult result) {
-        return pregame->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Update::UpdateCheckEventArgs>>()->PublishAsync(
-            std::make_shared<Runtime::Update::UpdateCheckEventArgs>(result), {});
+        return pregame->Resolve<Platform::Bus::IAsyncPublisher<Game::Update::UpdateCheckEventArgs>>()->PublishAsync(
+            std::make_shared<Game::Update::UpdateCheckEventArgs>(result), {});
     }
     bool Open() const { return forced->popup.Get()->IsVisible(); }
 
@@ -66,11 +66,11 @@ TEST_F(UpdatePopup, AShowingCompletesOnceWhenItsPopupIsHidden) {
 
     Task<UIDialogResult> again = forced->ShowAsync();
     EXPECT_TRUE(Open());
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     ASSERT_TRUE(again.IsCompleted());
     EXPECT_EQ(again.GetResult(), UIDialogResult::Abort);
     EXPECT_FALSE(Open());
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -31,23 +31,23 @@
 // The forced update as the root scope wires it, over a storage service the test chooses
 // (a fake, or the real one against the stand-in), on an engine whose platform and batch
 // mode the test sets.
-namespace Runtime::Update::Testing {
+namespace Game::Update::Testing {
 
-class FakeGameServices final : public Runtime::GameLoad::IGameServices {
+class FakeGameServices final : public Game::Startup::IGameServices {
 public:
     std::string Environment = "Development";
     std::exception_ptr Failure;  // set: the start fails with it
     int Calls = 0;
 
     std::string InitializedEnvironmentName() const override { return Calls > 0 && !Failure ? Environment : ""; }
-    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
         ++Calls;
-        if (Failure) return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(Failure));
-        return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(Environment));
+        if (Failure) return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Failure));
+        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Environment));
     }
 };
 
-class FakeLoadingPopup final : public Runtime::UI::ILoadingPopup {
+class FakeLoadingPopup final : public Game::UI::ILoadingPopup {
 public:
     std::vector<std::string> Shown;  // the texts
     std::vector<bool> Cancellable;
@@ -79,7 +79,7 @@ class ForceUpdateProgram {
 public:
     using Response = ForceUpdateService::Response;
 
-    ForceUpdateProgram(std::shared_ptr<Runtime::Storage::IStorageService> storage, ForceUpdateOptions options = {})
+    ForceUpdateProgram(std::shared_ptr<Game::GameServices::IStorageService> storage, ForceUpdateOptions options = {})
         : Storage(std::move(storage)) {
         Platform::Engine::EngineOptions engine;
         engine.Platform = options.Platform;
@@ -91,7 +91,7 @@ public:
         AppUpdate->PlayStoreUrl = "https://store.example/android";
         AppUpdate->WindowsStoreUrl = "https://store.example/windows";
         Cloud->ConfigsS3BucketUri = options.ConfigsBucketUri;
-        auto texts = Runtime::Config::ConfigAssetLoader::Load<Runtime::Localization::LocalizationDatabase>(
+        auto texts = Game::Startup::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
             Platform::Testing::SourceRoot() / "content/localization/core.json");
         EXPECT_TRUE(texts.Success()) << texts.Error();
         if (texts.Success()) *Texts = texts.Value();
@@ -102,13 +102,13 @@ public:
         builder.RegisterInstance(AppUpdate);
         builder.RegisterInstance(Cloud);
         builder.RegisterInstance(Texts);
-        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
-        builder.RegisterInstance(Popup).As<Runtime::UI::ILoadingPopup>();
-        builder.RegisterInstance(Storage).As<Runtime::Storage::IStorageService>();
+        builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
+        builder.RegisterInstance(Popup).As<Game::UI::ILoadingPopup>();
+        builder.RegisterInstance(Storage).As<Game::GameServices::IStorageService>();
         builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IAppUpdateService>();
+            .As<Game::Startup::IAppUpdateService>();
         Container = builder.Build();
-        Service = Container->Resolve<Runtime::GameLoad::IAppUpdateService>();
+        Service = Container->Resolve<Game::Startup::IAppUpdateService>();
 
         _listener = Container->Resolve<Platform::Bus::IAsyncSubscriber<UpdateCheckEventArgs>>()->Subscribe(
             [this](std::shared_ptr<const UpdateCheckEventArgs> args, Platform::Async::CancellationToken) {
@@ -141,18 +141,18 @@ public:
     // Declared first: installed before anything logs, removed after everything is gone.
     Platform::Testing::ScopedRecordingLogHandler Log;
     std::unique_ptr<Platform::Testing::SteppedEngine> Engine;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> AppUpdate = std::make_shared<Runtime::Config::AppUpdateConfig>();
-    std::shared_ptr<Runtime::Backend::CloudConfig> Cloud = std::make_shared<Runtime::Backend::CloudConfig>();
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::Startup::AppUpdateConfig> AppUpdate = std::make_shared<Game::Startup::AppUpdateConfig>();
+    std::shared_ptr<Game::PlatformData::CloudConfig> Cloud = std::make_shared<Game::PlatformData::CloudConfig>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<FakeGameServices> GameServices = std::make_shared<FakeGameServices>();
     std::shared_ptr<FakeLoadingPopup> Popup = std::make_shared<FakeLoadingPopup>();
-    std::shared_ptr<Runtime::Storage::IStorageService> Storage;
+    std::shared_ptr<Game::GameServices::IStorageService> Storage;
     std::shared_ptr<Platform::Di::Container> Container;
-    std::shared_ptr<Runtime::GameLoad::IAppUpdateService> Service;
+    std::shared_ptr<Game::Startup::IAppUpdateService> Service;
 
     // What the update popup would be told, and whether the loading popup was still up.
-    std::vector<Runtime::GameLoad::UpdateCheckResult> Published;
+    std::vector<Game::Startup::UpdateCheckResult> Published;
     bool PopupOpenWhilePublished = false;
     // The listener's own work (the update popup waits for its dialog); none completes at once.
     std::function<Platform::Async::Task<void>()> Listener;
@@ -161,4 +161,4 @@ private:
     Platform::Bus::Subscription _listener;
 };
 
-}  // namespace Runtime::Update::Testing
+}  // namespace Game::Update::Testing

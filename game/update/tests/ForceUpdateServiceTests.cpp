@@ -13,18 +13,18 @@
 #include "base/utils/FormatException.h"
 #include "game/update/tests/ForceUpdateProgram.h"
 
-namespace Runtime::Update {
+namespace Game::Update {
 namespace {
 
 using Platform::Engine::RuntimePlatform;
-using Runtime::Backend::APIResponse;
-using Runtime::GameLoad::UpdateCheckResult;
+using Base::Results::APIResponse;
+using Game::Startup::UpdateCheckResult;
 using Testing::ForceUpdateOptions;
 using Testing::ForceUpdateProgram;
 
 // Storage that answers every download with the document (or failure) the test set, and
 // records what was asked.
-class FakeStorage final : public Runtime::Storage::IStorageService {
+class FakeStorage final : public Game::GameServices::IStorageService {
 public:
     APIResponse<Platform::Json::Document> Answer = APIResponse<Platform::Json::Document>::FromError("no answer set");
     std::vector<std::string> Urls;
@@ -81,7 +81,7 @@ TEST(ForceUpdateVersionTest, ComparesPartByPartAsNumbers) {
     const char* const malformed[][2] = {
         {"1.2", "1.x"}, {"1.2", "1..3"}, {"", "1.0"}, {"1.2", "1.99999999999"}, {"1.2", ""}};
     for (const auto& pair : malformed) {
-        EXPECT_THROW(ForceUpdateService::IsAppVersionNewer(pair[0], pair[1]), Runtime::Utils::FormatException)
+        EXPECT_THROW(ForceUpdateService::IsAppVersionNewer(pair[0], pair[1]), Base::Utils::FormatException)
             << pair[0] << " vs " << pair[1];
     }
 }
@@ -245,4 +245,4 @@ TEST(ForceUpdateServiceTest, EveryFailureIsAFailedResponseWithNothingPublished) 
 }
 
 }  // namespace
-}  // namespace Runtime::Update
+}  // namespace Game::Update

@@ -14,11 +14,11 @@
 
 // The forced update end to end: the update file served by the stand-in on 127.0.0.1,
 // read through the real storage service and HTTP client, on the platform the test sets.
-namespace Runtime::Update {
+namespace Game::Update {
 namespace {
 
 using Platform::Engine::RuntimePlatform;
-using Runtime::GameLoad::UpdateCheckResult;
+using Game::Startup::UpdateCheckResult;
 using Testing::ForceUpdateOptions;
 using Testing::ForceUpdateProgram;
 
@@ -32,8 +32,8 @@ protected:
         options.Platform = platform;
         options.AppVersion = "1.4.2";
         options.ConfigsBucketUri = Standin.BaseUrl() + "/s3/lumenspire-game-configs/korvo/configs";
-        auto storage = std::make_shared<Runtime::Storage::S3Storage>(std::make_shared<Platform::Http::CurlHttpClient>(),
-                                                                     Runtime::Storage::StorageConfig{});
+        auto storage = std::make_shared<Game::GameServices::S3Storage>(std::make_shared<Platform::Http::CurlHttpClient>(),
+                                                                     Game::GameServices::StorageConfig{});
         auto program = std::make_unique<ForceUpdateProgram>(storage, options);
         program->GameServices->Environment = std::move(environment);
         return program;
@@ -129,4 +129,4 @@ TEST_F(ForceUpdateStandinTest, TheEnvironmentNamesTheFolderInLowerCase) {
 }
 
 }  // namespace
-}  // namespace Runtime::Update
+}  // namespace Game::Update

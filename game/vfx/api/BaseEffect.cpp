@@ -8,7 +8,7 @@
 #include "Platform/Log/Debug.h"
 #include "base/utils/PhysicsUtils.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
@@ -75,11 +75,11 @@ Task<void> BaseEffect::PlayAsync(bool repeat, float delay, CancellationToken can
 void BaseEffect::FixedUpdate() {
     if (!keepGrounded) return;
     Platform::Engine::Vector3 grounded;
-    if (Runtime::Utils::PhysicsUtils::TryGroundizePosition(
+    if (Base::Utils::PhysicsUtils::TryGroundizePosition(
             GetTransform().GetPosition(), groundLayer, groundOffset, grounded,
-            Runtime::Utils::PhysicsUtils::DefaultDownTestDistance, Runtime::Utils::PhysicsUtils::DefaultMaxDistance)) {
+            Base::Utils::PhysicsUtils::DefaultDownTestDistance, Base::Utils::PhysicsUtils::DefaultMaxDistance)) {
         GetTransform().SetPosition(grounded);
     }
 }
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

@@ -6,7 +6,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // A timed visual effect on its own object: after a delay it shows for lifeTime seconds
 // (scaled game time), then either stays shown or, repeating, hides for repeatCooldown
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Platform::Async::CancellationTokenSource> _play;
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

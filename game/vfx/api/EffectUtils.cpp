@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 using Platform::Engine::Vector3;
 
@@ -33,4 +33,4 @@ std::vector<int> EffectUtils::CalculateFlyingCoins(int totalCoins, int minFlyers
     return shares;
 }
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // Stateless helpers of the effects.
 class EffectUtils {
@@ -21,4 +21,4 @@ public:
     static std::vector<int> CalculateFlyingCoins(int totalCoins, int minFlyersCount, int maxFlyersCount);
 };
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

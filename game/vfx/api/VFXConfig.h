@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Vfx {
+namespace Game::Vfx {
 
 // The timing and shape of the towers' streak effects (a configuration asset).
 struct VFXConfig {
@@ -22,4 +22,4 @@ KORVO_JSON_MEMBERS(VFXConfig,
                    Platform::Json::Member("LightningStepCount", &VFXConfig::LightningStepCount),
                    Platform::Json::Member("MaxDragonCount", &VFXConfig::MaxDragonCount))
 
-}  // namespace Runtime::Vfx
+}  // namespace Game::Vfx

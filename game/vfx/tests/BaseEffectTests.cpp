@@ -9,7 +9,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/vfx/api/BaseEffect.h"
 
-namespace Runtime::Vfx::Testing {
+namespace Game::Vfx::Testing {
 namespace {
 
 // Quarter-second frames, so every wait ends on a frame boundary.
@@ -75,4 +75,4 @@ TEST(BaseEffectTest, AnEffectDestroyedWhilePlayingIsNeverTouchedAgain) {
 }
 
 }  // namespace
-}  // namespace Runtime::Vfx::Testing
+}  // namespace Game::Vfx::Testing

@@ -15,16 +15,16 @@
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Vfx::Testing {
+namespace Game::Vfx::Testing {
 namespace {
 
 using Platform::Engine::Vector3;
-using Runtime::Events::StandaloneTowerEventArgs;
-using Runtime::Events::StandaloneTowerPlayer;
-using Runtime::Hud::Testing::FakeTower;
-using Runtime::Hud::Testing::FakeVisualStateManager;
-using Runtime::Settings::StreakVFXTypes;
-using Runtime::Tower::TowerState;
+using Game::World::StandaloneTowerEventArgs;
+using Game::World::StandaloneTowerPlayer;
+using Game::Hud::Testing::FakeTower;
+using Game::Hud::Testing::FakeVisualStateManager;
+using Game::Startup::StreakVFXTypes;
+using Game::Tower::TowerState;
 
 TEST(EffectUtils, SplitsARewardIntoFlyersWhoseSharesSumToIt) {
     struct Case {
@@ -52,8 +52,8 @@ TEST(EffectUtils, TheLightningZigzagsBetweenItsEnds) {
     EXPECT_EQ(down, (std::vector<Vector3>{{1, 5, 0}, {2, 4, 0}, {1, 0, 0}}));
 }
 
-Runtime::Presentation::Testing::ProgramOptions StreakOptions(bool testingMode = false) {
-    Runtime::Presentation::Testing::ProgramOptions options;
+Game::UI::Testing::ProgramOptions StreakOptions(bool testingMode = false) {
+    Game::UI::Testing::ProgramOptions options;
     options.TestingMode = testingMode;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<StandaloneTowerEventArgs>(builder, bus);
@@ -73,10 +73,10 @@ protected:
             builder.RegisterInstance(config);
             builder.RegisterInstance(gameConfig);
             if (withTower) {
-                builder.RegisterInstance(visualState).As<Runtime::Tower::IVisualStateManager>();
-                builder.RegisterInstance(ownTower).As<Runtime::Tower::IPlayerTower>();
+                builder.RegisterInstance(visualState).As<Game::Tower::IVisualStateManager>();
+                builder.RegisterInstance(ownTower).As<Game::Tower::IPlayerTower>();
             }
-            builder.RegisterInstance(state).As<Runtime::GameLoad::IStateContainer>();
+            builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
         });
         Platform::Engine::GameObject& host = program.scene->CreateGameObject("Streaks");
         populator = host.AddComponent<WorldTowersStreakEffectPopulator>();
@@ -113,7 +113,7 @@ protected:
         auto setting = program.Settings().SetStreakVFXTypes(types);
         program.engine.StepUntil([&setting] { return setting.IsCompleted(); }, 10);
     }
-    void Place(Runtime::Tower::IKorvoTower& placed, std::shared_ptr<Runtime::Records::LumenspireStudent> who,
+    void Place(Game::Tower::IKorvoTower& placed, std::shared_ptr<Game::PlatformData::LumenspireStudent> who,
                bool alive = true) {
         program.Publish(StandaloneTowerEventArgs(std::make_shared<StandaloneTowerPlayer>(&placed, who), alive));
     }
@@ -132,15 +132,15 @@ protected:
     // The towers outlive the program, whose scene teardown lets go of them.
     FakeTower tower;
     FakeTower otherTower;
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<VFXConfig> config = std::make_shared<VFXConfig>();
-    std::shared_ptr<Runtime::Config::GameConfig> gameConfig = std::make_shared<Runtime::Config::GameConfig>();
+    std::shared_ptr<Game::Startup::GameConfig> gameConfig = std::make_shared<Game::Startup::GameConfig>();
     std::shared_ptr<FakeVisualStateManager> visualState = std::make_shared<FakeVisualStateManager>();
     std::shared_ptr<FakeTower> ownTower = std::make_shared<FakeTower>();
-    std::shared_ptr<Runtime::Hud::Testing::FakeStateContainer> state =
-        std::make_shared<Runtime::Hud::Testing::FakeStateContainer>();
-    std::shared_ptr<Runtime::Records::LumenspireStudent> student =
-        std::make_shared<Runtime::Records::LumenspireStudent>();
+    std::shared_ptr<Game::Hud::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Hud::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> student =
+        std::make_shared<Game::PlatformData::LumenspireStudent>();
     std::shared_ptr<Platform::Di::Container> scope;
     WorldTowersStreakEffectPopulator* populator = nullptr;
 };
@@ -209,7 +209,7 @@ TEST_F(StreakEffectsTest, ARemovedTowerAndAnotherStudentsRebuildGiveTheirEffects
     tower.SetState(TowerState::Ready);
     EXPECT_EQ(populator->LentDragons(), 3);
 
-    auto stranger = std::make_shared<Runtime::Records::LumenspireStudent>();
+    auto stranger = std::make_shared<Game::PlatformData::LumenspireStudent>();
     stranger->StudentId = "someone-else";
     Place(tower, stranger, false);
     EXPECT_EQ(populator->Entries().size(), 1u) << "only the entry of that student goes";
@@ -224,12 +224,12 @@ TEST_F(StreakEffectsTest, TheLocalTowerFollowsTheViewMode) {
     ownTower->mine = true;
     ownTower->stack.streak = 2;
     visualState->canDisplay = false;
-    auto towerView = program.Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Tower);
+    auto towerView = program.Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Tower);
     program.engine.StepUntil([&towerView] { return towerView.IsCompleted(); }, 10);
     EXPECT_EQ(populator->LentLightnings(), 0);
 
     visualState->canDisplay = true;
-    auto roaming = program.Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Roaming);
+    auto roaming = program.Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Roaming);
     program.engine.StepUntil([&roaming] { return roaming.IsCompleted(); }, 10);
     ASSERT_EQ(populator->Entries().size(), 1u);
     EXPECT_TRUE(populator->Entries()[0]->DataContext()->IsMine());
@@ -239,7 +239,7 @@ TEST_F(StreakEffectsTest, TheLocalTowerFollowsTheViewMode) {
 TEST_F(StreakEffectsTest, LeavingGameReadyReturnsEverythingAndNothingReactsAfterwards) {
     SetTypes(StreakVFXTypes::Dragons | StreakVFXTypes::Lightning);
     Place(tower, student);
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameAuthStateEventArgs>());
+    program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_TRUE(populator->Entries().empty());
     EXPECT_EQ(populator->LentDragons() + populator->LentLightnings(), 0);
     EXPECT_EQ(tower.ListenerCount(), 0u);
@@ -273,7 +273,7 @@ protected:
 TEST_F(StreakEffectsWithoutTheTowerTest, RoamingAddsNothingAndAPlacedTowerStillPaints) {
     ASSERT_TRUE(populator->Initialized());
     SetTypes(StreakVFXTypes::Dragons);
-    auto roaming = program.Settings().SetGameViewModeAsync(Runtime::Settings::GameViewMode::Roaming);
+    auto roaming = program.Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Roaming);
     program.engine.StepUntil([&roaming] { return roaming.IsCompleted(); }, 10);
     EXPECT_TRUE(populator->Entries().empty());
 
@@ -285,4 +285,4 @@ TEST_F(StreakEffectsWithoutTheTowerTest, RoamingAddsNothingAndAPlacedTowerStillP
 }
 
 }  // namespace
-}  // namespace Runtime::Vfx::Testing
+}  // namespace Game::Vfx::Testing

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/RenderSettings.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 using Platform::Engine::Camera;
 using Platform::Engine::RenderSettings;
@@ -40,4 +40,4 @@ void CameraFogDisabler::Restore() {
     RenderSettings::SetFog(_isFogEnabled);
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

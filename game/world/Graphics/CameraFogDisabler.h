@@ -4,7 +4,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/EventConnection.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Lets the camera on its object draw without fog: fog goes off just before that camera
 // draws and back to what it was just after. Other cameras are not touched.
@@ -29,4 +29,4 @@ private:
     Platform::Engine::EventConnection _postRender;
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -12,16 +12,16 @@
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 using Platform::Engine::Mathf;
 using Platform::Engine::Vector3;
 
 EdgeFogService::EdgeFogService(Platform::Di::IObjectResolver& resolver)
-    : _mainEnvironmentTerrain(resolver.Resolve<Runtime::Tower::IMainEnvironmentTerrain>()),
-      _worldCamera(resolver.Resolve<Runtime::Tower::IWorldCamera>()),
-      _gameSettingsInitialConfig(resolver.Resolve<Runtime::Settings::GameSettingsInitialConfig>()),
-      _gameSettings(resolver.Resolve<Runtime::Settings::IGameSettings>()),
+    : _mainEnvironmentTerrain(resolver.Resolve<Game::Tower::IMainEnvironmentTerrain>()),
+      _worldCamera(resolver.Resolve<Game::Tower::IWorldCamera>()),
+      _gameSettingsInitialConfig(resolver.Resolve<Game::Startup::GameSettingsInitialConfig>()),
+      _gameSettings(resolver.Resolve<Game::Startup::IGameSettings>()),
       _gameSettingCts(std::make_unique<Platform::Async::CancellationTokenSource>()) {}
 
 EdgeFogService::~EdgeFogService() { Dispose(); }
@@ -128,4 +128,4 @@ void EdgeFogService::Dispose() {
     }
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -10,12 +10,12 @@
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/tower/api/IWorldCamera.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 class IGameSettings;
 struct GameSettingsInitialConfig;
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Hides the end of the world: when the world camera looks towards the nearest edge of
 // the main terrain, the fog is pulled in so that it ends at that edge. An entry point of
@@ -59,12 +59,12 @@ private:
     const Platform::Engine::Transform* CameraTransform();
     bool ReadTerrain();
 
-    std::shared_ptr<Runtime::Tower::IMainEnvironmentTerrain> _mainEnvironmentTerrain;
+    std::shared_ptr<Game::Tower::IMainEnvironmentTerrain> _mainEnvironmentTerrain;
     const Platform::Engine::Transform* _cameraTransform = nullptr;
     Platform::Async::CancellationToken _cameraDestroyed;
-    std::shared_ptr<Runtime::Tower::IWorldCamera> _worldCamera;
-    std::shared_ptr<Runtime::Settings::GameSettingsInitialConfig> _gameSettingsInitialConfig;
-    std::shared_ptr<Runtime::Settings::IGameSettings> _gameSettings;
+    std::shared_ptr<Game::Tower::IWorldCamera> _worldCamera;
+    std::shared_ptr<Game::Startup::GameSettingsInitialConfig> _gameSettingsInitialConfig;
+    std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
 
     bool _hasTerrain = false;
     bool _reportedNoTerrainData = false;
@@ -76,4 +76,4 @@ private:
     std::unique_ptr<Platform::Async::CancellationTokenSource> _gameSettingCts;
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

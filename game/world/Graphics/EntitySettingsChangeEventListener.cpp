@@ -3,13 +3,13 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 #include "game/startup/api/Settings/GameSetting.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
-using Runtime::Settings::EntityFlags;
+using Game::Startup::EntityFlags;
 
 bool EntitySettingsChangeEventListener::ShouldProcessSettingChange(
-    const Runtime::Settings::GameSettingChangedEventArgs& args) {
-    return args.ChangedSetting() == Runtime::Settings::GameSetting::EntityFlags;
+    const Game::Startup::GameSettingChangedEventArgs& args) {
+    return args.ChangedSetting() == Game::Startup::GameSetting::EntityFlags;
 }
 
 void EntitySettingsChangeEventListener::HandleFlagsChange() { UpdateDescriptors(GameSettings()->EntityFlags()); }
@@ -17,7 +17,7 @@ void EntitySettingsChangeEventListener::HandleFlagsChange() { UpdateDescriptors(
 void EntitySettingsChangeEventListener::UpdateDescriptor(const Descriptor& descriptor, EntityFlags newFlags) {
     if (descriptor.Items.empty()) return;
     const bool show = !HasAnyFlag(newFlags, descriptor.Flags);
-    Runtime::SceneObjects::SceneObjectUtils::SetSceneObjectsActiveSafeNoGC(descriptor.Items, show);
+    Base::SceneObjects::SceneObjectUtils::SetSceneObjectsActiveSafeNoGC(descriptor.Items, show);
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -3,15 +3,15 @@
 #include "game/world/Graphics/SettingsFlagChangeEventListener.h"
 #include "game/startup/api/Settings/EntityFlags.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Hides the kinds of entities the EntityFlags setting switches off: an item is active
 // exactly when none of its descriptor's bits is set.
-class EntitySettingsChangeEventListener final : public SettingsFlagChangeEventListener<Runtime::Settings::EntityFlags> {
+class EntitySettingsChangeEventListener final : public SettingsFlagChangeEventListener<Game::Startup::EntityFlags> {
 protected:
-    bool ShouldProcessSettingChange(const Runtime::Settings::GameSettingChangedEventArgs& args) override;
+    bool ShouldProcessSettingChange(const Game::Startup::GameSettingChangedEventArgs& args) override;
     void HandleFlagsChange() override;
-    void UpdateDescriptor(const Descriptor& descriptor, Runtime::Settings::EntityFlags newFlags) override;
+    void UpdateDescriptor(const Descriptor& descriptor, Game::Startup::EntityFlags newFlags) override;
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -4,13 +4,13 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 #include "game/startup/api/Settings/GameSetting.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
-using Runtime::Settings::EnvironmentFlags;
+using Game::Startup::EnvironmentFlags;
 
 bool EnvironmentSettingsChangeEventListener::ShouldProcessSettingChange(
-    const Runtime::Settings::GameSettingChangedEventArgs& args) {
-    return args.ChangedSetting() == Runtime::Settings::GameSetting::EnvironmentFlags;
+    const Game::Startup::GameSettingChangedEventArgs& args) {
+    return args.ChangedSetting() == Game::Startup::GameSetting::EnvironmentFlags;
 }
 
 void EnvironmentSettingsChangeEventListener::HandleFlagsChange() {
@@ -25,7 +25,7 @@ void EnvironmentSettingsChangeEventListener::UpdateDescriptor(const Descriptor& 
         if (!item) continue;
         Platform::Engine::Terrain* terrain = terrainBits ? item->GetComponent<Platform::Engine::Terrain>() : nullptr;
         if (!terrain) {
-            Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(*item, show);
+            Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*item, show);
             continue;
         }
         if (HasAnyFlag(descriptor.Flags, EnvironmentFlags::DisableTerrainDetails)) {
@@ -37,4 +37,4 @@ void EnvironmentSettingsChangeEventListener::UpdateDescriptor(const Descriptor& 
     }
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -3,18 +3,18 @@
 #include "game/world/Graphics/SettingsFlagChangeEventListener.h"
 #include "game/startup/api/Settings/EnvironmentFlags.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Hides the parts of the world the EnvironmentFlags setting switches off: an item is
 // active exactly when none of its descriptor's bits is set; but a terrain listed under
 // the terrain bits stays active and only stops drawing its ground or its trees and
 // foliage, so that what stands on it (and its collider) stays.
 class EnvironmentSettingsChangeEventListener final
-    : public SettingsFlagChangeEventListener<Runtime::Settings::EnvironmentFlags> {
+    : public SettingsFlagChangeEventListener<Game::Startup::EnvironmentFlags> {
 protected:
-    bool ShouldProcessSettingChange(const Runtime::Settings::GameSettingChangedEventArgs& args) override;
+    bool ShouldProcessSettingChange(const Game::Startup::GameSettingChangedEventArgs& args) override;
     void HandleFlagsChange() override;
-    void UpdateDescriptor(const Descriptor& descriptor, Runtime::Settings::EnvironmentFlags newFlags) override;
+    void UpdateDescriptor(const Descriptor& descriptor, Game::Startup::EnvironmentFlags newFlags) override;
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -4,14 +4,14 @@
 #include "Platform/Engine/RenderSettings.h"
 #include "game/startup/api/Settings/GameSetting.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 using Platform::Engine::RenderSettings;
-using Runtime::Settings::GameSetting;
+using Game::Startup::GameSetting;
 
 Platform::Async::Task<void> GraphicSettingsChangeEventListener::OnGameSettingChanged(
-    std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
-    const Runtime::Settings::IGameSettings& settings = *GameSettings();
+    std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
+    const Game::Startup::IGameSettings& settings = *GameSettings();
     switch (args->ChangedSetting()) {
         case GameSetting::CameraDistance:
             ApplyCameraDistance(settings.CameraDistance());
@@ -52,4 +52,4 @@ void GraphicSettingsChangeEventListener::ApplyCameraDistance(float distance) {
     }
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -3,16 +3,16 @@
 #include "Platform/Engine/Application.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 GraphicsService::GraphicsService(Platform::Di::IObjectResolver& resolver) {
     if (auto config = resolver.TryResolve<GraphicsServiceConfig>()) _config = *config;
 }
 
 void GraphicsService::Initialize() {
-    if (Runtime::Utils::ApplicationUtility::IsMobilePlatform()) {
+    if (Base::Utils::ApplicationUtility::IsMobilePlatform()) {
         Platform::Engine::Application::SetTargetFrameRate(_config.MobileTargetFrameRate);
     }
 }
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -4,7 +4,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/world/Graphics/GraphicsServiceConfig.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Caps the frame rate on phones and tablets once, at initialisation (an entry point of
 // the root scope); on other platforms the engine's rate is left alone.
@@ -18,4 +18,4 @@ private:
     GraphicsServiceConfig _config;
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // What GraphicsService applies at start (content/config/GraphicsServiceConfig.json).
 // Absent from the container: these defaults.
@@ -14,4 +14,4 @@ struct GraphicsServiceConfig {
 KORVO_JSON_MEMBERS(GraphicsServiceConfig,
                    Platform::Json::Member("MobileTargetFrameRate", &GraphicsServiceConfig::MobileTargetFrameRate))
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

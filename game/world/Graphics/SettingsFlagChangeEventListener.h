@@ -9,13 +9,13 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 
 // Hides and shows groups of scene objects when one of the settings' bit sets changes,
 // so that the administrator panel can switch parts of the world off. Each descriptor
 // names the bits its objects answer to. Nothing is applied at creation.
 template <class TEnumFlag>
-class SettingsFlagChangeEventListener : public Runtime::Settings::SubscriberComponentWithSettings {
+class SettingsFlagChangeEventListener : public Game::Startup::SubscriberComponentWithSettings {
 public:
     struct Descriptor {
         TEnumFlag Flags{};
@@ -28,13 +28,13 @@ public:
 protected:
     // Completes at once.
     Platform::Async::Task<void> OnGameSettingChanged(
-        std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
         Platform::Async::CancellationToken) override {
         if (ShouldProcessSettingChange(*args)) HandleFlagsChange();
         return Platform::Async::CompletedTask();
     }
 
-    virtual bool ShouldProcessSettingChange(const Runtime::Settings::GameSettingChangedEventArgs& args) = 0;
+    virtual bool ShouldProcessSettingChange(const Game::Startup::GameSettingChangedEventArgs& args) = 0;
     // Reads the current flags and updates every descriptor with them (UpdateDescriptors).
     virtual void HandleFlagsChange() = 0;
     virtual void UpdateDescriptor(const Descriptor& descriptor, TEnumFlag newFlags) = 0;
@@ -47,4 +47,4 @@ protected:
     }
 };
 
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

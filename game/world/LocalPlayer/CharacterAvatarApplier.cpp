@@ -4,17 +4,17 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
-using Runtime::Character::CharacterVariantIdentifier;
-using Runtime::Character::ICharacterModelManager;
+using Game::Character::CharacterVariantIdentifier;
+using Game::Character::ICharacterModelManager;
 
 CharacterAvatarApplier::CharacterAvatarApplier(Platform::Engine::Transform& characterRoot)
     : _characterRoot(&characterRoot) {
     Platform::Engine::GameObject& root = characterRoot.GetGameObject();
     _modelManager = root.GetComponent<ICharacterModelManager>();
     // The manager is a component too: its reference tells when it is gone.
-    _modelManagerComponent = Runtime::World::SceneObjectReference<Platform::Engine::Component>(
+    _modelManagerComponent = Game::World::SceneObjectReference<Platform::Engine::Component>(
         dynamic_cast<Platform::Engine::Component*>(_modelManager));
     for (CharacterVariantIdentifier* variant : root.GetComponentsInChildren<CharacterVariantIdentifier>(true)) {
         _characterVariants.emplace_back(variant);
@@ -44,4 +44,4 @@ int CharacterAvatarApplier::VariantCount() const {
     return count;
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

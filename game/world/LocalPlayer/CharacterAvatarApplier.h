@@ -11,7 +11,7 @@ namespace Platform::Engine {
 class Transform;
 }
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // Switches a character's visible model to the variant of an avatar. The variants are the
 // CharacterVariantIdentifier components below the character's root, inactive ones
@@ -35,11 +35,11 @@ public:
     int VariantCount() const;
 
 private:
-    Runtime::World::SceneObjectReference<Platform::Engine::Transform> _characterRoot;
+    Game::World::SceneObjectReference<Platform::Engine::Transform> _characterRoot;
     // Null when the root has none (logged at each apply).
-    Runtime::Character::ICharacterModelManager* _modelManager = nullptr;
-    Runtime::World::SceneObjectReference<Platform::Engine::Component> _modelManagerComponent;
-    std::vector<Runtime::World::SceneObjectReference<Runtime::Character::CharacterVariantIdentifier>> _characterVariants;
+    Game::Character::ICharacterModelManager* _modelManager = nullptr;
+    Game::World::SceneObjectReference<Platform::Engine::Component> _modelManagerComponent;
+    std::vector<Game::World::SceneObjectReference<Game::Character::CharacterVariantIdentifier>> _characterVariants;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

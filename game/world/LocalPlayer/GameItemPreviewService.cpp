@@ -6,16 +6,16 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
-using Runtime::Rendering::ModelPreviewSettings;
-using Runtime::Rendering::PreviewPicture;
-using Runtime::Rendering::PreviewTexture;
+using Game::World::ModelPreviewSettings;
+using Game::World::PreviewPicture;
+using Game::World::PreviewTexture;
 
 GameItemPreviewService::GameItemPreviewService(Platform::Di::IObjectResolver& resolver)
-    : GameItemPreviewService(resolver.Resolve<Runtime::Rendering::IModelPreviewRenderer>()) {}
+    : GameItemPreviewService(resolver.Resolve<Game::World::IModelPreviewRenderer>()) {}
 
-GameItemPreviewService::GameItemPreviewService(std::shared_ptr<Runtime::Rendering::IModelPreviewRenderer> renderer)
+GameItemPreviewService::GameItemPreviewService(std::shared_ptr<Game::World::IModelPreviewRenderer> renderer)
     : _renderer(std::move(renderer)) {}
 
 std::shared_ptr<PreviewPicture> GameItemPreviewService::GetPreviewImage(const Platform::Engine::Object* owner,
@@ -78,4 +78,4 @@ void GameItemPreviewService::ClearPreviews(const Platform::Engine::Object* owner
     }
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

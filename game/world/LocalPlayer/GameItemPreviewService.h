@@ -9,7 +9,7 @@
 #include "game/world/LocalPlayer/IGameItemPreviewService.h"
 #include "game/world/LocalPlayer/PreviewData.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // Draws previews with the model-preview renderer: orthographic, on a transparent
 // background, no padding, looking along PreviewDirection, particle systems left out, the
@@ -24,9 +24,9 @@ public:
 
     // Resolves the renderer (IModelPreviewRenderer).
     explicit GameItemPreviewService(Platform::Di::IObjectResolver& resolver);
-    explicit GameItemPreviewService(std::shared_ptr<Runtime::Rendering::IModelPreviewRenderer> renderer);
+    explicit GameItemPreviewService(std::shared_ptr<Game::World::IModelPreviewRenderer> renderer);
 
-    std::shared_ptr<Runtime::Rendering::PreviewPicture> GetPreviewImage(const Platform::Engine::Object* owner,
+    std::shared_ptr<Game::World::PreviewPicture> GetPreviewImage(const Platform::Engine::Object* owner,
                                                                         Platform::Engine::GameObject* item,
                                                                         bool unreadableTexture = true) override;
     void ClearPreviews(const Platform::Engine::Object* owner) override;
@@ -34,8 +34,8 @@ public:
     int CachedCount() const { return static_cast<int>(_previewCache.size()); }
 
 private:
-    std::shared_ptr<Runtime::Rendering::IModelPreviewRenderer> _renderer;
+    std::shared_ptr<Game::World::IModelPreviewRenderer> _renderer;
     std::unordered_map<int, PreviewData> _previewCache;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 namespace {
 
@@ -20,8 +20,8 @@ std::uint8_t Byte(float channel) {
 
 }  // namespace
 
-std::shared_ptr<Runtime::Rendering::PreviewTexture> HeadlessModelPreviewRenderer::RenderPreview(
-    Platform::Engine::GameObject& model, const Runtime::Rendering::ModelPreviewSettings& settings) {
+std::shared_ptr<Game::World::PreviewTexture> HeadlessModelPreviewRenderer::RenderPreview(
+    Platform::Engine::GameObject& model, const Game::World::ModelPreviewSettings& settings) {
     if (settings.Width <= 0 || settings.Height <= 0) {
         throw std::invalid_argument("A preview needs a positive size, not " + std::to_string(settings.Width) + " x " +
                                     std::to_string(settings.Height));
@@ -33,10 +33,10 @@ std::shared_ptr<Runtime::Rendering::PreviewTexture> HeadlessModelPreviewRenderer
     pixels.reserve(count * 4U);
     for (std::size_t i = 0; i < count; ++i) pixels.insert(pixels.end(), pixel, pixel + 4);
 
-    auto texture = std::make_shared<Runtime::Rendering::PreviewTexture>(model.GetName() + " preview", settings.Width,
+    auto texture = std::make_shared<Game::World::PreviewTexture>(model.GetName() + " preview", settings.Width,
                                                                         settings.Height, std::move(pixels));
     if (settings.MarkTextureNonReadable) texture->ReleasePixels();
     return texture;
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

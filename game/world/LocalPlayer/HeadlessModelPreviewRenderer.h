@@ -2,15 +2,15 @@
 
 #include "game/world/api/IModelPreviewRenderer.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // The preview renderer where nothing is displayed (the server, the tests): a plain
 // texture of the asked size filled with the background colour, named after the model,
 // readable unless asked otherwise. The renderer of a display takes its place.
-class HeadlessModelPreviewRenderer final : public Runtime::Rendering::IModelPreviewRenderer {
+class HeadlessModelPreviewRenderer final : public Game::World::IModelPreviewRenderer {
 public:
-    std::shared_ptr<Runtime::Rendering::PreviewTexture> RenderPreview(
-        Platform::Engine::GameObject& model, const Runtime::Rendering::ModelPreviewSettings& settings) override;
+    std::shared_ptr<Game::World::PreviewTexture> RenderPreview(
+        Platform::Engine::GameObject& model, const Game::World::ModelPreviewSettings& settings) override;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

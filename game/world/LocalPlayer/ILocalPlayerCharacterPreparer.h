@@ -4,7 +4,7 @@
 #include "Platform/Async/Task.h"
 #include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // Waits for the local player's character and has every prepare-local-player handler set
 // it up. Never fails with an error: every failure comes back as a failed output that
@@ -13,8 +13,8 @@ class ILocalPlayerCharacterPreparer {
 public:
     virtual ~ILocalPlayerCharacterPreparer() = default;
 
-    virtual Platform::Async::Task<Runtime::Requests::PrepareLocalPlayerRequestOutput> PrepareCharacterAsync(
+    virtual Platform::Async::Task<Base::Requests::PrepareLocalPlayerRequestOutput> PrepareCharacterAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

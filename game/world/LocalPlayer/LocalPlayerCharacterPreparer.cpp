@@ -15,16 +15,16 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/World/SceneObjectReference.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Platform::Engine::GameObject;
-using Runtime::Events::EntitySpawnEventArgs;
-using Runtime::Events::EntitySpawnEventType;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 
 struct LocalPlayerCharacterPreparer::State {
     struct Waiter {
@@ -32,7 +32,7 @@ struct LocalPlayerCharacterPreparer::State {
     };
 
     std::shared_ptr<FanOut> Handler;
-    Runtime::World::SceneObjectReference<GameObject> Character;
+    Game::World::SceneObjectReference<GameObject> Character;
     // In the order the calls began to wait.
     std::vector<std::shared_ptr<Waiter>> Waiters;
     bool Disposed = false;
@@ -88,7 +88,7 @@ Task<LocalPlayerCharacterPreparer::Output> LocalPlayerCharacterPreparer::Prepare
 }
 
 void LocalPlayerCharacterPreparer::OnEntitySpawn(const EntitySpawnEventArgs& args) {
-    if (!args.IsLocalPlayer() || !Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
+    if (!args.IsLocalPlayer() || !Game::World::EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
     if (args.SpawnEventType() == EntitySpawnEventType::DeSpawned) {
         // The calls waiting now go on waiting for the next local spawn.
         _state->Character = {};
@@ -97,7 +97,7 @@ void LocalPlayerCharacterPreparer::OnEntitySpawn(const EntitySpawnEventArgs& arg
     GameObject* character = args.SceneObject();
     // A second spawn while the first character is still there changes nothing.
     if (!character || _state->Character.IsAlive()) return;
-    _state->Character = Runtime::World::SceneObjectReference<GameObject>(character);
+    _state->Character = Game::World::SceneObjectReference<GameObject>(character);
     _state->Arrive(*character);
 }
 
@@ -153,4 +153,4 @@ Task<LocalPlayerCharacterPreparer::Output> LocalPlayerCharacterPreparer::Prepare
     co_return Output(true, failure);
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

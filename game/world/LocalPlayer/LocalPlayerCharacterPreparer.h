@@ -9,14 +9,14 @@
 #include "game/world/LocalPlayer/ILocalPlayerCharacterPreparer.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 class EntitySpawnEventArgs;
 }
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 class GameLoadStateChangeEventArgs;
 }
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // During the game load, waits until the local player's character exists and then asks
 // every registered prepare-local-player handler to set it up.
@@ -31,9 +31,9 @@ namespace Runtime::LocalPlayer {
 // on waiting for the next local spawn (a respawn); a call's own token ends its wait.
 class LocalPlayerCharacterPreparer final : public ILocalPlayerCharacterPreparer, public Platform::Di::IDisposable {
 public:
-    using Input = Runtime::Requests::PrepareLocalPlayerRequestInput;
-    using Output = Runtime::Requests::PrepareLocalPlayerRequestOutput;
-    using FanOut = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<Input, Output>;
+    using Input = Base::Requests::PrepareLocalPlayerRequestInput;
+    using Output = Base::Requests::PrepareLocalPlayerRequestOutput;
+    using FanOut = Base::Requests::IRegisterableAsyncAllRequestsHandler<Input, Output>;
 
     explicit LocalPlayerCharacterPreparer(Platform::Di::IObjectResolver& resolver);
     ~LocalPlayerCharacterPreparer() override;
@@ -49,8 +49,8 @@ public:
 private:
     struct State;
 
-    void OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args);
-    void OnGameLoadStateChanged(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args);
+    void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
+    void OnGameLoadStateChanged(const Game::Startup::GameLoadStateChangeEventArgs& args);
 
     static Platform::Async::Task<Output> Prepare(std::shared_ptr<State> state,
                                                  Platform::Async::CancellationToken cancellationToken);
@@ -62,4 +62,4 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

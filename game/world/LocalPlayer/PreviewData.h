@@ -9,12 +9,12 @@ namespace Platform::Engine {
 class Object;
 }
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // One cached preview and the screens using it.
 struct PreviewData {
-    std::shared_ptr<Runtime::Rendering::PreviewPicture> Preview;
+    std::shared_ptr<Game::World::PreviewPicture> Preview;
     std::unordered_set<const Platform::Engine::Object*> Owners;
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -8,13 +8,13 @@
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 #include "game/world/api/IPlayerInfo.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 using Platform::Engine::GameObject;
 using Platform::Log::Debug;
-using Runtime::Events::EntitySpawnEventArgs;
-using Runtime::Events::EntitySpawnEventType;
-using Runtime::Events::PlayerInfoUpdateEventArgs;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
+using Game::World::PlayerInfoUpdateEventArgs;
 
 namespace {
 constexpr const char* kPrefix = "PlayerIdObjectMappingService: ";
@@ -53,7 +53,7 @@ std::vector<GameObject*> AoiPlayerMappingService::SpawnedPlayers() const {
 }
 
 void AoiPlayerMappingService::OnEntitySpawn(const EntitySpawnEventArgs& args) {
-    if (!Runtime::Events::EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
+    if (!Game::World::EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
     GameObject* player = args.SceneObject();
     if (!player) return;
 
@@ -125,8 +125,8 @@ void AoiPlayerMappingService::SetMapping(const std::string& playerId, GameObject
 }
 
 std::string AoiPlayerMappingService::PlayerIdOf(const GameObject& player) {
-    const auto* info = player.GetComponent<Runtime::Events::IPlayerInfo>();
+    const auto* info = player.GetComponent<Game::World::IPlayerInfo>();
     return info ? info->PlayerId() : std::string();
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -13,7 +13,7 @@
 #include "game/world/World/IPlayerMappingService.h"
 #include "game/world/World/SceneObjectReference.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // Joins the player characters this client sees (they come and go with the area of
 // interest) with the players' replicated identities, which arrive on their own.
@@ -45,8 +45,8 @@ public:
 private:
     using Reference = SceneObjectReference<Platform::Engine::GameObject>;
 
-    void OnEntitySpawn(const Runtime::Events::EntitySpawnEventArgs& args);
-    void OnPlayerInfoUpdated(const Runtime::Events::PlayerInfoUpdateEventArgs& args);
+    void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
+    void OnPlayerInfoUpdated(const Game::World::PlayerInfoUpdateEventArgs& args);
 
     // The first live spawned character whose identity carries the id; drops dead entries.
     Platform::Engine::GameObject* FindSpawnedPlayer(const std::string& playerId);
@@ -59,4 +59,4 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::World {
+namespace Game::World {
 
 // One cell of the world grid: x counts along the world's x axis, y along its z axis.
 struct GridCell {
@@ -10,4 +10,4 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -6,7 +6,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::World {
+namespace Game::World {
 
 // Which player character in this client's world belongs to a game-services player id.
 class IPlayerMappingService {
@@ -18,4 +18,4 @@ public:
     virtual bool TryGetPlayerByPlayerId(const std::string& playerId, Platform::Engine::GameObject*& player) const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

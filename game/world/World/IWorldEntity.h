@@ -6,7 +6,7 @@ namespace Platform::Engine {
 class Transform;
 }
 
-namespace Runtime::World {
+namespace Game::World {
 
 // An entity in the world that guide arrows can point at (the quest module's registrable
 // entities), found under its text id.
@@ -19,4 +19,4 @@ public:
     virtual Platform::Engine::Transform& EntityTransform() const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -7,7 +7,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "game/world/World/IWorldEntity.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // World entities by id. Ids that are empty or white space are never registered.
 class IWorldEntityRegistry {
@@ -25,4 +25,4 @@ public:
     virtual bool TryGetEntities(const std::string& id, const EntitySet*& entities) const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

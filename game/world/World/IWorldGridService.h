@@ -3,7 +3,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "game/world/World/GridCell.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // A square grid over the main terrain, its cell (0, 0) starting at the terrain's corner.
 class IWorldGridService {
@@ -17,4 +17,4 @@ public:
     virtual Platform::Engine::Vector3 GetWorldPosition(GridCell cell) const = 0;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -3,10 +3,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Terrain.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 Platform::Engine::Terrain* MainEnvironmentTerrain::Terrain() {
     return GetGameObject().GetComponent<Platform::Engine::Terrain>();
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

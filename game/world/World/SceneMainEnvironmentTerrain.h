@@ -4,12 +4,12 @@
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The main terrain for services of the root scope, which is built before the world scene
 // loads: it finds the world scene's MainEnvironmentTerrain when first asked after that,
 // and again once that one is gone.
-class SceneMainEnvironmentTerrain final : public Runtime::Tower::IMainEnvironmentTerrain {
+class SceneMainEnvironmentTerrain final : public Game::Tower::IMainEnvironmentTerrain {
 public:
     Platform::Engine::Terrain* Terrain() override;
 
@@ -17,4 +17,4 @@ private:
     Platform::Engine::ObjectHandle<MainEnvironmentTerrain> _found;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

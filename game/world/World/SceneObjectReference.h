@@ -7,7 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // A scene object or component kept across frames that reads null once the engine has
 // destroyed it, so what a service keeps never outlives what it points at. It watches the
@@ -44,4 +44,4 @@ private:
     Platform::Async::CancellationToken _destroyed;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 #include "base/statemachines/EnumText.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::StateMachines {
+namespace Game::World {
 
 // The flags of a flags enumeration, each held by the requesters that switched it on.
 //   inputs: enable and disable requests, each for one or several flags;
@@ -34,7 +34,7 @@ public:
     bool HasStatus(TStatus status) const { return (Bits(_status) & Bits(status)) == Bits(status); }
 
     // Applies one request; true only when the flags changed.
-    bool StatusChangeRequest(const Events::StatusChangeRequestEventArgs<TStatus>& args) {
+    bool StatusChangeRequest(const StatusChangeRequestEventArgs<TStatus>& args) {
         const Word before = Bits(_status);
         Word after = before;
         for (Word rest = Bits(args.Status()); rest != 0; rest = static_cast<Word>(rest & (rest - 1u))) {
@@ -58,7 +58,7 @@ public:
     std::string ToString() const {
         std::string text = "Status Reference Counts:\n";
         for (const auto& [bit, count] : _statusReferenceCounts) {
-            text += Utils::CompositeFormat::Format("{0}: {1}", EnumText(static_cast<TStatus>(bit)), count);
+            text += Base::Utils::CompositeFormat::Format("{0}: {1}", Base::StateMachines::EnumText(static_cast<TStatus>(bit)), count);
             text += '\n';
         }
         return text;
@@ -72,4 +72,4 @@ private:
     std::map<Word, std::int32_t> _statusReferenceCounts;
 };
 
-}  // namespace Runtime::StateMachines
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Engine/Terrain.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
@@ -47,4 +47,4 @@ void TerrainBarriersCreator::Start() {
     }
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

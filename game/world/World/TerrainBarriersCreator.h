@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // Walls the terrain of its own object in with four tall invisible boxes when the scene
 // starts, so nothing walks or falls off the edge. Each wall lies just outside one edge
@@ -18,4 +18,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/TerrainCollider.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 using Platform::Physics::HeightField;
 using Platform::Physics::TerrainCollider;
@@ -38,4 +38,4 @@ TerrainCollider* TerrainColliderBuilder::AddTo(Platform::Engine::Terrain& terrai
     return collider;
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -11,7 +11,7 @@ namespace Platform::Physics {
 class TerrainCollider;
 }
 
-namespace Runtime::World {
+namespace Game::World {
 
 // Gives a terrain the collider of its ground. The engine's terrain data keeps its heights
 // as a plain grid (the engine knows nothing of physics); this side turns them into the
@@ -26,4 +26,4 @@ public:
     static Platform::Physics::TerrainCollider* AddTo(Platform::Engine::Terrain& terrain);
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -14,7 +14,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Engine/Terrain.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::Quaternion;
@@ -95,4 +95,4 @@ bool TerrainTreesNavigationObstacleCreator::MakeObstacle(const TreeInstance& tre
     return true;
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

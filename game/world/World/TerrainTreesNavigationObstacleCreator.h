@@ -9,7 +9,7 @@ class Transform;
 struct TreeInstance;
 }  // namespace Platform::Engine
 
-namespace Runtime::World {
+namespace Game::World {
 
 // When it wakes, gives every tree painted on the terrain of its own object a carving
 // navigation-mesh obstacle of its template's collider (a capsule or a box), so walking
@@ -30,4 +30,4 @@ private:
                              int number);
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

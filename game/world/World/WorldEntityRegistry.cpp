@@ -4,7 +4,7 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 Platform::Bus::Subscription WorldEntityRegistry::OnChanged(std::function<void()> listener) {
     return _onChanged.Add(std::move(listener));
@@ -32,6 +32,6 @@ bool WorldEntityRegistry::TryGetEntities(const std::string& id, const EntitySet*
     return true;
 }
 
-bool WorldEntityRegistry::IsBlank(const std::string& id) { return Runtime::Utils::StringUtils::IsNullOrWhiteSpace(id); }
+bool WorldEntityRegistry::IsBlank(const std::string& id) { return Base::Utils::StringUtils::IsNullOrWhiteSpace(id); }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

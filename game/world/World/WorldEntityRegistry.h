@@ -6,7 +6,7 @@
 #include "base/collections/ListenerList.h"
 #include "game/world/World/IWorldEntityRegistry.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The entities of each id in a set by identity; a set stays, possibly empty, after its
 // last entity leaves, so a set handed out earlier stays the live one. Main thread only.
@@ -21,7 +21,7 @@ private:
     static bool IsBlank(const std::string& id);
 
     std::unordered_map<std::string, EntitySet> _questEntities;
-    Runtime::Collections::ListenerList<> _onChanged;
+    Base::Collections::ListenerList<> _onChanged;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -6,7 +6,7 @@
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "Platform/Engine/Terrain.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 using Platform::Engine::Mathf;
 using Platform::Engine::Terrain;
@@ -16,7 +16,7 @@ using Platform::Engine::Vector3;
 namespace {
 
 Vector2 OriginOf(Platform::Di::IObjectResolver& resolver) {
-    const Terrain* terrain = resolver.Resolve<Runtime::Tower::IMainEnvironmentTerrain>()->Terrain();
+    const Terrain* terrain = resolver.Resolve<Game::Tower::IMainEnvironmentTerrain>()->Terrain();
     if (!terrain) {
         Platform::Log::Debug::LogError("WorldGridService: the main environment has no terrain; the grid starts at (0, 0)");
         return {};
@@ -39,4 +39,4 @@ Vector3 WorldGridService::GetWorldPosition(GridCell cell) const {
             static_cast<float>(cell.y) * CellSize + _origin.y + half};
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

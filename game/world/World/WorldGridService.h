@@ -4,7 +4,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "game/world/World/IWorldGridService.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The grid the network player grid files players by. The origin is the (x, z) of the
 // main terrain's position, read once when the service is made; later moves of the
@@ -27,4 +27,4 @@ private:
     Platform::Engine::Vector2 _origin;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -16,10 +16,10 @@
 #include "game/world/World/TerrainColliderBuilder.h"
 #include "game/world/World/TerrainTreesNavigationObstacleCreator.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
-using Runtime::Settings::EntityFlags;
-using Runtime::Settings::EnvironmentFlags;
+using Game::Startup::EntityFlags;
+using Game::Startup::EnvironmentFlags;
 
 std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::Engine::Scene& scene) {
     auto& environment = scene.CreateGameObject(EnvironmentObjectName);
@@ -47,12 +47,12 @@ std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::En
     // through these: the fog and the view distance of the main camera, and the parts of
     // the world that can be switched off.
     auto& graphics = scene.CreateGameObject(GraphicsSettingsObjectName);
-    graphics.AddComponent<Runtime::Graphics::GraphicSettingsChangeEventListener>()->targetCameras = {camera};
-    graphics.AddComponent<Runtime::Graphics::EnvironmentSettingsChangeEventListener>()->descriptors = {
+    graphics.AddComponent<Game::World::GraphicSettingsChangeEventListener>()->targetCameras = {camera};
+    graphics.AddComponent<Game::World::EnvironmentSettingsChangeEventListener>()->descriptors = {
         {EnvironmentFlags::DisableTerrain | EnvironmentFlags::DisableTerrainDetails, {&environment}}};
-    graphics.AddComponent<Runtime::Graphics::EntitySettingsChangeEventListener>()->descriptors = {
+    graphics.AddComponent<Game::World::EntitySettingsChangeEventListener>()->descriptors = {
         {EntityFlags::DisableTowers, {&towerBases}}};
     return {&graphics};
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -7,7 +7,7 @@ class GameObject;
 class Scene;
 }  // namespace Platform::Engine
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The world scene's ground and eye: the main terrain, with the collider of its ground,
 // its walls and its trees' obstacles and the component that names it the main one; the
@@ -27,4 +27,4 @@ public:
     static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene);
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -5,7 +5,7 @@
 
 #include "game/world/api/EntitySpawnEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // Published just before the spawn message it wraps, so that listeners can prepare.
 class EntityPreSpawnEventArgs {
@@ -19,4 +19,4 @@ private:
     std::shared_ptr<const EntitySpawnEventArgs> _spawnEventArgs;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -3,7 +3,7 @@
 #include "game/world/api/EntitySpawnEventType.h"
 #include "game/world/api/ForeignTypes.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // An entity appeared in or left the world. Subclasses name the kind of entity and
 // travel on this type's broker, so a subscriber here receives every kind.
@@ -24,4 +24,4 @@ private:
     EntitySpawnEventType _spawnEventType;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

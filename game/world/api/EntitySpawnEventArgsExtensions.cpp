@@ -3,7 +3,7 @@
 #include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/tower/api/TowerBaseSpawnEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 bool EntitySpawnEventArgsExtensions::IsPlayer(const EntitySpawnEventArgs* args) {
     return dynamic_cast<const PlayerSpawnEventArgs*>(args) != nullptr;
@@ -13,4 +13,4 @@ bool EntitySpawnEventArgsExtensions::IsTowerBase(const EntitySpawnEventArgs* arg
     return dynamic_cast<const TowerBaseSpawnEventArgs*>(args) != nullptr;
 }
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include "game/world/api/EntitySpawnEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // Tests on the kind of a spawn message, subclasses included; no message is of no kind.
 class EntitySpawnEventArgsExtensions {
@@ -13,4 +13,4 @@ public:
     static bool IsTowerBase(const EntitySpawnEventArgs& args) { return IsTowerBase(&args); }
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Events {
+namespace Game::World {
 
 enum class EntitySpawnEventType { Spawned = 0, DeSpawned = 1 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

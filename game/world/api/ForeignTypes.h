@@ -11,16 +11,16 @@ class Transform;
 class Component;
 }  // namespace Platform::Engine
 
-namespace Runtime::Tower {
+namespace Game::Tower {
 class IKorvoTower;       // a student's tower in the world; IsMyTower() tells the local student's own
 class IPlayerTowerBase;  // the tower-base component of a player
-}  // namespace Runtime::Tower
+}  // namespace Game::Tower
 
-namespace Runtime::Records {
+namespace Game::PlatformData {
 class LumenspireStudent;  // the learning platform's student record
-}  // namespace Runtime::Records
+}  // namespace Game::PlatformData
 
-namespace Runtime::World {
+namespace Game::World {
 class CharacterAbility;    // an ability of the character controller (polymorphic)
 class CharacterAttribute;  // an attribute of the character controller (energy, luck, ...)
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -4,19 +4,19 @@
 
 #include "game/startup/api/GameLoad/GameInitializationResult.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // Published once the hosted game-services backend has started; a failed start-up
 // publishes nothing.
 class GameEnvironmentInitializedEventArgs {
 public:
-    explicit GameEnvironmentInitializedEventArgs(Runtime::Requests::GameInitializationResult result)
+    explicit GameEnvironmentInitializedEventArgs(Base::Requests::GameInitializationResult result)
         : _result(std::move(result)) {}
 
-    const Runtime::Requests::GameInitializationResult& GameInitializationResult() const { return _result; }
+    const Base::Requests::GameInitializationResult& GameInitializationResult() const { return _result; }
 
 private:
-    Runtime::Requests::GameInitializationResult _result;
+    Base::Requests::GameInitializationResult _result;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

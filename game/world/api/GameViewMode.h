@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The two play modes.
 enum class GameViewMode { Tower = 0, Roaming = 1 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

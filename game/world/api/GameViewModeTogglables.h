@@ -5,7 +5,7 @@
 #include "game/world/api/ForeignTypes.h"
 #include "game/world/api/GameViewMode.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // What is switched on only in one play mode; the lists are configured content that the
 // play-mode coordinator switches. Behaviours and renderers are components whose
@@ -23,4 +23,4 @@ private:
     GameViewMode _mode = GameViewMode::Tower;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -9,7 +9,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Rendering {
+namespace Game::World {
 
 // Draws a 3-D model with a camera of its own into a new texture. The renderer of a
 // display draws the model's meshes; without one the texture is plain (its background).
@@ -23,4 +23,4 @@ public:
                                                           const ModelPreviewSettings& settings) = 0;
 };
 
-}  // namespace Runtime::Rendering
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A player's identity in a multiplayer game.
 class IPlayerBaseInfo {
@@ -17,4 +17,4 @@ public:
     virtual void SetUserId(std::string userId) = 0;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -4,7 +4,7 @@
 
 #include "game/world/api/IPlayerBaseInfo.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The identity component of every player character, networked or single-player.
 class IPlayerInfo : public virtual IPlayerBaseInfo {
@@ -13,4 +13,4 @@ public:
     virtual void SetStudentId(std::string studentId) = 0;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

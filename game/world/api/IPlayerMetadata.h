@@ -4,7 +4,7 @@
 
 #include "game/world/api/IPlayerBaseInfo.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A player's identity as the friends records and the player list use it.
 class IPlayerMetadata : public virtual IPlayerBaseInfo {
@@ -13,4 +13,4 @@ public:
     virtual void SetPlayerAvatarUrl(std::string playerAvatarUrl) = 0;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

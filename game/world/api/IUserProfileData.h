@@ -3,6 +3,6 @@
 // The record contract of the profile store; records of the core implement it.
 #include "game/profile/api/IUserProfileData.h"
 
-namespace Runtime::Events {
-using Runtime::Profile::IUserProfileData;
-}  // namespace Runtime::Events
+namespace Game::World {
+using Game::Profile::IUserProfileData;
+}  // namespace Game::World

@@ -3,7 +3,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector3.h"
 
-namespace Runtime::Rendering {
+namespace Game::World {
 
 // How one preview of a 3-D model is drawn. The defaults are a plain perspective picture;
 // callers set what they need.
@@ -27,4 +27,4 @@ struct ModelPreviewSettings {
     bool CloneModel = true;
 };
 
-}  // namespace Runtime::Rendering
+}  // namespace Game::World

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Events {
+namespace Game::World {
 
 enum class PlayerInBaseState { LeavingBase = 0, LeftBase = 1, EnteredBase = 2 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -4,7 +4,7 @@
 
 #include "game/world/api/IPlayerInfo.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A player's replicated identity changed (or was first seen). PlayerRef is the
 // networking framework's reference of the character's owner, as its raw player index
@@ -22,4 +22,4 @@ private:
     std::int32_t _playerRef;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include "game/world/api/PlayerInBaseState.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The local character starts leaving its tower base, has left it, or is back inside.
 class PlayerLeavingBaseEventArgs {
@@ -15,4 +15,4 @@ private:
     PlayerInBaseState _state;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

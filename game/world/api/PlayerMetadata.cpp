@@ -1,9 +1,9 @@
 #include "game/world/api/PlayerMetadata.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 std::string PlayerMetadata::ToString() const {
     return "Id :" + _playerId + ", Name :" + _username + ", UserId :" + _userId + " ,AvatarUrl :" + _playerAvatarUrl;
 }
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

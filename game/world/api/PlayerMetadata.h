@@ -5,7 +5,7 @@
 
 #include "game/world/api/IPlayerMetadata.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 class PlayerMetadata final : public IPlayerMetadata {
 public:
@@ -34,4 +34,4 @@ private:
     std::string _playerAvatarUrl;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The server's list of players' metadata changed.
 class PlayerMetadataListUpdateEventArgs {};
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

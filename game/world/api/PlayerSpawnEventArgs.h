@@ -2,7 +2,7 @@
 
 #include "game/world/api/EntitySpawnEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // A player character.
 class PlayerSpawnEventArgs : public EntitySpawnEventArgs {
@@ -10,4 +10,4 @@ public:
     using EntitySpawnEventArgs::EntitySpawnEventArgs;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

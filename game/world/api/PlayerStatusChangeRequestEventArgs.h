@@ -3,11 +3,11 @@
 #include "game/world/api/PlayerCustomState.h"
 #include "game/world/api/StatusChangeRequestEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 class PlayerStatusChangeRequestEventArgs : public StatusChangeRequestEventArgs<PlayerCustomState> {
 public:
     using StatusChangeRequestEventArgs<PlayerCustomState>::StatusChangeRequestEventArgs;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -3,11 +3,11 @@
 #include "game/world/api/PlayerCustomState.h"
 #include "game/world/api/StatusChangedEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 class PlayerStatusChangedEventArgs : public StatusChangedEventArgs<PlayerCustomState> {
 public:
     using StatusChangedEventArgs<PlayerCustomState>::StatusChangedEventArgs;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

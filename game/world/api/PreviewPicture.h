@@ -7,7 +7,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "game/world/api/PreviewTexture.h"
 
-namespace Runtime::Rendering {
+namespace Game::World {
 
 // A picture for the screens, cut from a preview texture: its rectangle in texture pixels
 // and its pivot as fractions of that rectangle.
@@ -33,4 +33,4 @@ private:
     Platform::Engine::Vector2 _pivot;
 };
 
-}  // namespace Runtime::Rendering
+}  // namespace Game::World

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Runtime::Rendering {
+namespace Game::World {
 
 namespace {
 
@@ -44,4 +44,4 @@ void PreviewTexture::Destroy() {
     _destroyed = true;
 }
 
-}  // namespace Runtime::Rendering
+}  // namespace Game::World

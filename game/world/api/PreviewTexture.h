@@ -6,7 +6,7 @@
 
 #include "Platform/Engine/Color.h"
 
-namespace Runtime::Rendering {
+namespace Game::World {
 
 // A texture a preview was drawn into: four bytes per pixel (red, green, blue, alpha),
 // rows bottom-up. Readable while its pixel copy is kept in main memory; once released
@@ -40,4 +40,4 @@ private:
     bool _destroyed = false;
 };
 
-}  // namespace Runtime::Rendering
+}  // namespace Game::World

@@ -4,7 +4,7 @@
 
 #include "Platform/Log/ExceptionInfo.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 std::string ShortClassName(const std::type_info& type) {
     const std::string full = Platform::Log::Demangle(type.name());
@@ -20,4 +20,4 @@ std::string ShortClassName(const std::type_info& type) {
     return full.substr(start);
 }
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

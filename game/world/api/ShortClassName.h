@@ -3,10 +3,10 @@
 #include <string>
 #include <typeinfo>
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The class name of a type without its namespaces or enclosing classes:
-// "Runtime::World::DashAbility" gives "DashAbility", "a::Box<b::C>" gives "Box<b::C>".
+// "Game::World::DashAbility" gives "DashAbility", "a::Box<b::C>" gives "Box<b::C>".
 std::string ShortClassName(const std::type_info& type);
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -2,7 +2,7 @@
 
 #include "game/world/api/ForeignTypes.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // Asks to switch the status flags of a scene object on (Enable) or off.
 template <typename TStatus>
@@ -22,4 +22,4 @@ private:
     bool _enable;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

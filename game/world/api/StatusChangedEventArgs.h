@@ -2,7 +2,7 @@
 
 #include "game/world/api/ForeignTypes.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The status flags of a request were switched on (StatusEnabled) or off.
 template <typename TStatus>
@@ -22,4 +22,4 @@ private:
     bool _statusEnabled;
 };
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/world/api/IUserProfileData.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 
 // The saved play-time record of a student. Its JSON form:
 //   {"SaveKey": "TimeTrackingData", "IsFirstTimeUser": true, "LastOnlineTime": null}
@@ -56,4 +56,4 @@ void from_json(const BasicJson& json, TimeTrackingData& data) {
     }
 }
 
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -4,32 +4,32 @@
 
 // Stands in for the character controller's ability base, which is defined above the
 // core; this test binary is the only place that defines it.
-namespace Runtime::World {
+namespace Game::World {
 class CharacterAbility {
 public:
     virtual ~CharacterAbility() = default;
 };
-}  // namespace Runtime::World
+}  // namespace Game::World
 
 namespace Game::Abilities {
-class Dash final : public Runtime::World::CharacterAbility {};
-class Jump : public Runtime::World::CharacterAbility {};
+class Dash final : public Game::World::CharacterAbility {};
+class Jump : public Game::World::CharacterAbility {};
 class DoubleJump final : public Jump {};
 struct Holder {
-    class Glide final : public Runtime::World::CharacterAbility {};
+    class Glide final : public Game::World::CharacterAbility {};
 };
 }  // namespace Game::Abilities
 
-namespace Runtime::Events {
+namespace Game::World {
 namespace {
 
 TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
     Game::Abilities::Dash dash;
     Game::Abilities::DoubleJump doubleJump;
     Game::Abilities::Holder::Glide glide;
-    Runtime::World::CharacterAbility plain;
+    Game::World::CharacterAbility plain;
     struct Case {
-        Runtime::World::CharacterAbility* Ability;
+        Game::World::CharacterAbility* Ability;
         const char* Name;
     };
     const Case cases[] = {
@@ -47,4 +47,4 @@ TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
 }
 
 }  // namespace
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -6,7 +6,7 @@
 #include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/tower/api/TowerBaseSpawnEventArgs.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 namespace {
 
 // The kinds that modules add on top of the shared ones.
@@ -43,4 +43,4 @@ TEST(EntitySpawnEventArgsExtensions, TellPlayersAndTowerBasesByTheMessagesActual
 }
 
 }  // namespace
-}  // namespace Runtime::Events
+}  // namespace Game::World

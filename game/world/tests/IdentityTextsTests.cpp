@@ -3,7 +3,7 @@
 #include "game/startup/api/GameLoadingContext.h"
 #include "game/world/api/PlayerMetadata.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 namespace {
 
 TEST(GameLoadingContext, TextFormNamesEachMemberWithTheFlagAsTrueOrFalse) {
@@ -24,4 +24,4 @@ TEST(PlayerMetadata, TextFormKeepsItsSeparatorsAsWritten) {
 }
 
 }  // namespace
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -3,14 +3,14 @@
 #include "game/tower/api/IKorvoTower.h"
 #include "game/tower/api/StandaloneTowerPlayer.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 namespace {
 
-class FakeTower final : public Runtime::Tower::IKorvoTower {
+class FakeTower final : public Game::Tower::IKorvoTower {
 public:
     bool Mine = false;
     bool IsMyTower() const override { return Mine; }
-    Runtime::Tower::TowerState TowerState() const override { return Runtime::Tower::TowerState::Ready; }
+    Game::Tower::TowerState TowerState() const override { return Game::Tower::TowerState::Ready; }
 };
 
 TEST(StandaloneTowerPlayer, IsMineAsksTheTowerEachTime) {
@@ -24,4 +24,4 @@ TEST(StandaloneTowerPlayer, IsMineAsksTheTowerEachTime) {
 }
 
 }  // namespace
-}  // namespace Runtime::Events
+}  // namespace Game::World

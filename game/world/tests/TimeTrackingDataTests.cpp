@@ -6,7 +6,7 @@
 #include "Platform/Json/JsonError.h"
 #include "game/world/api/TimeTrackingData.h"
 
-namespace Runtime::Events {
+namespace Game::World {
 namespace {
 
 using Platform::Json::Document;
@@ -59,4 +59,4 @@ TEST(TimeTrackingData, AMalformedRecordIsAnError) {
 }
 
 }  // namespace
-}  // namespace Runtime::Events
+}  // namespace Game::World

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 struct AuthenticationConstants {
     // The Cognito service's id: the services that sign in with its ID token name it as
@@ -8,4 +8,4 @@ struct AuthenticationConstants {
     static constexpr const char* CognitoServiceId = "Cognito";
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

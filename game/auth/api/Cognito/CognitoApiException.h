@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 // A user-pool call that failed. The message is the failure text the player may see: the
 // pool's own message for a refused command, the transport's text for a network failure.
@@ -23,4 +23,4 @@ private:
     long _statusCode;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

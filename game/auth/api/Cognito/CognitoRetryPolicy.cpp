@@ -6,7 +6,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/auth/api/AuthenticationConfig.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 namespace {
 
@@ -37,4 +37,4 @@ double CognitoRetryPolicy::DelayBeforeRetry(std::uint32_t retry) const {
     return std::min(grown, _maxDelaySeconds);
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 class AuthenticationConfig;
 
@@ -32,4 +32,4 @@ private:
     double _maxDelaySeconds;
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,11 +11,11 @@
 #include "base/utils/ApplicationUtility.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 using Platform::Log::Debug;
-using Runtime::Utils::ApplicationUtility;
-using Runtime::Utils::StringUtils;
+using Base::Utils::ApplicationUtility;
+using Base::Utils::StringUtils;
 
 namespace {
 
@@ -125,4 +125,4 @@ std::optional<std::string> ServerCredentials::ReadPasswordFile(const std::filesy
     return content;
 }
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 
 struct ServerCredentialLimits {
     // A password file larger than this is no password file (a path given by mistake).
@@ -49,4 +49,4 @@ public:
     static std::optional<std::string> ReadPasswordFile(const std::filesystem::path& file, Limits limits = {});
 };
 
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

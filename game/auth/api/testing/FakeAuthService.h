@@ -17,7 +17,7 @@
 #include "game/auth/api/AuthServiceSignedInEventArgs.h"
 #include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 class FakeAuthUser final : public IAuthUser {
 public:
@@ -174,4 +174,4 @@ private:
     bool _expired = false;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

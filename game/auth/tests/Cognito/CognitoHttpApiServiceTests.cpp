@@ -14,7 +14,7 @@
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/CognitoHttpApiService.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 using Platform::Async::CancellationTokenSource;
@@ -334,4 +334,4 @@ TEST(CognitoEndpointTest, OnlyKnownRegionsAndSecureAddressesAreTaken) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

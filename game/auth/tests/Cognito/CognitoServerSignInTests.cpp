@@ -16,11 +16,11 @@
 #include "game/auth/api/Cognito/ServerCredentials.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
-using Response = Runtime::Backend::APIResponse<>;
-using Runtime::Utils::ApplicationUtility;
+using Response = Base::Results::APIResponse<>;
+using Base::Utils::ApplicationUtility;
 using Testing::Ada;
 using Testing::AdaPassword;
 using Testing::ServerPassword;
@@ -312,4 +312,4 @@ TEST_F(CognitoPlayerSignInTest, APlayerGivenAnotherAccountSignsTheRememberedOneO
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -27,7 +27,7 @@
 #include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // The Cognito session as the root scope wires it, against the stand-in: the real brokers,
 // store (protected storage in memory), collection, user-pool client and federated
@@ -67,13 +67,13 @@ public:
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<AuthServiceEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<GameAuthStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Lifecycle::DeepLinkEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Lifecycle::ApplicationPausedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::DeepLinkEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::ApplicationPausedEventArgs>(builder, bus);
         builder.RegisterInstance(Config);
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.RegisterInstance(Clock).As<ISessionClock>();
-        builder.RegisterInstance(Urls).As<Runtime::Lifecycle::IApplicationUrlService>();
+        builder.RegisterInstance(Urls).As<Game::Startup::IApplicationUrlService>();
         builder.RegisterInstance(std::make_shared<Platform::SecureStore::MemorySecureStore>())
             .As<Platform::SecureStore::ISecureStore>();
         builder.Register<AuthenticationServiceCollection>(Platform::Di::Lifetime::Singleton)
@@ -117,12 +117,12 @@ public:
 
     // The link back, as the operating system hands it to the running program.
     void PublishDeepLink(const std::string& link) {
-        _container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Lifecycle::DeepLinkEventArgs>>()->Publish(
-            std::make_shared<const Runtime::Lifecycle::DeepLinkEventArgs>(link), {});
+        _container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::DeepLinkEventArgs>>()->Publish(
+            std::make_shared<const Game::Startup::DeepLinkEventArgs>(link), {});
     }
     void PublishPause(bool paused) {
-        _container->Resolve<Platform::Bus::IPublisher<Runtime::Lifecycle::ApplicationPausedEventArgs>>()->Publish(
-            Runtime::Lifecycle::ApplicationPausedEventArgs(paused));
+        _container->Resolve<Platform::Bus::IPublisher<Game::Startup::ApplicationPausedEventArgs>>()->Publish(
+            Game::Startup::ApplicationPausedEventArgs(paused));
     }
 
     // Calls of InitiateAuth with the flow ("USER_PASSWORD_AUTH", "REFRESH_TOKEN").
@@ -152,8 +152,8 @@ public:
         tokens.AccessToken = result.at("AccessToken");
         tokens.RefreshToken = result.at("RefreshToken");
         const auto now = Clock->UtcNow();
-        tokens.IssuedTime = now - std::chrono::duration_cast<Runtime::Backend::UtcTicks>(std::chrono::duration<double>(age));
-        tokens.ExpirationTime = now + std::chrono::duration_cast<Runtime::Backend::UtcTicks>(std::chrono::duration<double>(left));
+        tokens.IssuedTime = now - std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(age));
+        tokens.ExpirationTime = now + std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(left));
         return tokens;
     }
 
@@ -180,8 +180,8 @@ public:
     }
 
     Platform::Testing::ScopedRecordingLogHandler Log;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingUrlService> Urls = std::make_shared<RecordingUrlService>();
     std::vector<std::string> Events;
     std::shared_ptr<NativeSDKCognitoAuthService> Cognito;
@@ -208,4 +208,4 @@ private:
     Platform::Bus::Subscription _states;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

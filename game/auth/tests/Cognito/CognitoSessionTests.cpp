@@ -6,11 +6,11 @@
 
 #include "game/auth/tests/Cognito/CognitoSession.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 using Platform::Async::Task;
-using Response = Runtime::Backend::APIResponse<>;
+using Response = Base::Results::APIResponse<>;
 using Testing::Ada;
 using Testing::AdaPassword;
 
@@ -204,4 +204,4 @@ TEST(CognitoAuthUserTest, AnswersFromTheUserPoolAttributes) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -10,11 +10,11 @@
 #include "game/auth/tests/Cognito/HeldCognitoApi.h"
 #include "game/auth/Cognito/TokenSchedule.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
-using Response = Runtime::Backend::APIResponse<>;
-using Runtime::Backend::UtcDateTime;
+using Response = Base::Results::APIResponse<>;
+using Base::Results::UtcDateTime;
 using Testing::Ada;
 using Testing::AdaPassword;
 
@@ -23,8 +23,8 @@ using Testing::AdaPassword;
 UserSessionTokens Session(double age, double left, UtcDateTime now) {
     using Seconds = std::chrono::duration<double>;
     UserSessionTokens session;
-    session.IssuedTime = now - std::chrono::duration_cast<Runtime::Backend::UtcTicks>(Seconds(age));
-    session.ExpirationTime = now + std::chrono::duration_cast<Runtime::Backend::UtcTicks>(Seconds(left));
+    session.IssuedTime = now - std::chrono::duration_cast<Base::Results::UtcTicks>(Seconds(age));
+    session.ExpirationTime = now + std::chrono::duration_cast<Base::Results::UtcTicks>(Seconds(left));
     return session;
 }
 
@@ -46,7 +46,7 @@ TEST(TokenScheduleTest, DelaysCountFromTheTimeTheSessionHasLeft) {
         {"over", 3700, -100, std::nullopt, 0},
     };
     const AuthenticationConfig config;
-    const UtcDateTime now = Runtime::Backend::UtcNow();
+    const UtcDateTime now = Base::Results::UtcNow();
     for (const Case& c : cases) {
         const TokenSchedule schedule = TokenSchedule::From(Session(c.Age, c.Left, now), now, config);
         ASSERT_EQ(schedule.RefreshDelay.has_value(), c.Refresh.has_value()) << c.Name;
@@ -76,7 +76,7 @@ protected:
         Advance(std::chrono::duration<double>(moment - Clock->UtcNow()).count());
     }
     static UtcDateTime Before(UtcDateTime moment, double seconds) {
-        return moment - std::chrono::duration_cast<Runtime::Backend::UtcTicks>(std::chrono::duration<double>(seconds));
+        return moment - std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(seconds));
     }
 
     bool Refreshed(int times = 1) {
@@ -270,4 +270,4 @@ TEST_F(CognitoHeldRefreshTest, AnExpiryCancelsTheRefreshAndItsLateAnswerIsDroppe
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -9,7 +9,7 @@
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // A user pool whose refresh answers only when the test releases it, and then answers
 // with a new session whatever happened meanwhile: a late answer. Everything else answers
@@ -64,4 +64,4 @@ private:
     Platform::Async::TaskCompletionSource<void> _hold;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

@@ -5,10 +5,10 @@
 
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // Notes the pages the sign-in asks to open; the test plays the browser.
-class RecordingUrlService final : public Runtime::Lifecycle::IApplicationUrlService {
+class RecordingUrlService final : public Game::Startup::IApplicationUrlService {
 public:
     bool WasUrlClickedBeforeRefocus() const override { return false; }
     bool OpenURL(const std::string& url, bool) override {
@@ -23,4 +23,4 @@ public:
     std::vector<std::string> Opened;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // What a browser does with the hosted sign-in page on the stand-in: it opens the
 // authorize address and is sent back (302) to the redirect address with the code. The
@@ -24,4 +24,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

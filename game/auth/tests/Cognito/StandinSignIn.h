@@ -16,7 +16,7 @@
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // The fixture users of tools/standin/fixtures/signin.json.
 inline constexpr const char* StandinClientId = "korvo-local-client";
@@ -32,7 +32,7 @@ class StandinSignIn {
 public:
     explicit StandinSignIn(bool batchMode = false) : Engine(Options(batchMode)) {
         Standin.Start();
-        Config->Database = std::make_shared<Runtime::Backend::DatabaseConfig>();
+        Config->Database = std::make_shared<Game::PlatformData::DatabaseConfig>();
         Config->Authentication = std::make_shared<AuthenticationConfig>();
         AuthenticationConfig& auth = *Config->Authentication;
         auth.AuthUrl = Standin.BaseUrl();
@@ -85,7 +85,7 @@ public:
     mutable Tools::Standin::StandinServer Standin{Tools::Standin::StandinOptions{KORVO_STANDIN_FIXTURES, 0}};
     std::shared_ptr<TimedHttpClient> Http = std::make_shared<TimedHttpClient>();
     std::shared_ptr<SteppedSessionClock> Clock = std::make_shared<SteppedSessionClock>(Engine.Clock());
-    std::shared_ptr<Runtime::Backend::CloudConfig> Config = std::make_shared<Runtime::Backend::CloudConfig>();
+    std::shared_ptr<Game::PlatformData::CloudConfig> Config = std::make_shared<Game::PlatformData::CloudConfig>();
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

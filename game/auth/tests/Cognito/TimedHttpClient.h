@@ -7,7 +7,7 @@
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Http/IHttpClient.h"
 
-namespace Runtime::Auth::Testing {
+namespace Game::Auth::Testing {
 
 // The real HTTP client, noting what each request carried, the frame loop's real time when
 // it left and when its answer was handed back. Pauses between attempts are then measured
@@ -48,4 +48,4 @@ private:
     std::vector<Exchange> _exchanges;
 };
 
-}  // namespace Runtime::Auth::Testing
+}  // namespace Game::Auth::Testing

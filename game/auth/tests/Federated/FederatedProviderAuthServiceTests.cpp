@@ -11,11 +11,11 @@
 #include "game/auth/Federated/FederatedProviderAuthService.h"
 #include "game/auth/Federated/FormUrlEncoding.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 TEST(FederatedCodeChallenge, TheRfc7636AppendixBVerifierGivesItsPublishedChallenge) {
     EXPECT_EQ(FederatedProviderAuthService::CreateCodeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
@@ -146,4 +146,4 @@ TEST_F(FederatedProviderAuthServiceTest, ATransportFailureIsItsTextAndIsNotRepea
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

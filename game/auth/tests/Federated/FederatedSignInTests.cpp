@@ -9,7 +9,7 @@
 #include "game/auth/tests/Cognito/StandinBrowser.h"
 #include "game/auth/Federated/FormUrlEncoding.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 namespace {
 
 using Platform::Async::CancellationTokenSource;
@@ -168,4 +168,4 @@ TEST_F(FederatedSignInTest, AProviderThatIsNotConfiguredIsAnError) {
 }
 
 }  // namespace
-}  // namespace Runtime::Auth
+}  // namespace Game::Auth

@@ -11,7 +11,7 @@
 #include "game/auth/Validation/PasswordValidator.h"
 #include "game/auth/Validation/SignUpGradeValidator.h"
 
-namespace Runtime::Validation {
+namespace Game::Auth {
 namespace {
 
 constexpr const char* Required = "* This field is required";
@@ -98,7 +98,7 @@ TEST(ValidatorTest, AHugeTextFailsWithoutWorkingThroughIt) {
 }
 
 TEST(ValidatorTest, GradeMustBeOneOfTheConfigured) {
-    auto config = std::make_shared<Runtime::Auth::SignUpConfig>();
+    auto config = std::make_shared<Game::Auth::SignUpConfig>();
     config->Grades = {{"First", "1"}, {"Second", "2"}, {"Third", "3"}};
     const SignUpGradeValidator validator(config);
     const struct {
@@ -115,4 +115,4 @@ TEST(ValidatorTest, GradeMustBeOneOfTheConfigured) {
 }
 
 }  // namespace
-}  // namespace Runtime::Validation
+}  // namespace Game::Auth

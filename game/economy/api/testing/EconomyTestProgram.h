@@ -30,50 +30,50 @@
 #include "game/economy/api/GameEconomyServiceCollection.h"
 #include "game/economy/api/PlatformEconomyService.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 
 // The state container as far as the economy reads it; a state set here is announced on
 // the real asynchronous broker.
-class FakeStateContainer final : public Runtime::GameLoad::IStateContainer {
+class FakeStateContainer final : public Game::Startup::IStateContainer {
 public:
     explicit FakeStateContainer(Platform::Di::IObjectResolver& resolver)
         : _publisher(
-              resolver.Resolve<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()) {}
+              resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>()) {}
 
-    std::shared_ptr<Runtime::Records::LumenspireStudent> CurrentStudent() const override { return Student; }
-    void SetCurrentStudent(std::shared_ptr<Runtime::Records::LumenspireStudent> student) override {
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> CurrentStudent() const override { return Student; }
+    void SetCurrentStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) override {
         Student = std::move(student);
     }
-    std::shared_ptr<Runtime::Records::User> CurrentUser() const override { return nullptr; }
-    void SetCurrentUser(std::shared_ptr<Runtime::Records::User>) override {}
-    const std::vector<Runtime::Records::StudentUser>& Friends() const override { return _friends; }
-    void SetFriends(std::vector<Runtime::Records::StudentUser>) override {}
+    std::shared_ptr<Game::PlatformData::User> CurrentUser() const override { return nullptr; }
+    void SetCurrentUser(std::shared_ptr<Game::PlatformData::User>) override {}
+    const std::vector<Game::PlatformData::StudentUser>& Friends() const override { return _friends; }
+    void SetFriends(std::vector<Game::PlatformData::StudentUser>) override {}
     bool IsMultiplayer() const override { return false; }
     bool IsQuitting() const override { return false; }
     bool WantsToQuit() const override { return false; }
-    Runtime::GameLoad::GameState GameState() const override { return _state; }
+    Game::Startup::GameState GameState() const override { return _state; }
     Platform::Async::Task<void> SetGameStateAsync(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
         Platform::Async::CancellationToken cancellation) override {
         _state = args->GameState();
         return _publisher->PublishAsync(std::move(args), std::move(cancellation));
     }
 
-    std::shared_ptr<Runtime::Records::LumenspireStudent> Student;
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> Student;
 
 private:
-    std::shared_ptr<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>> _publisher;
-    std::vector<Runtime::Records::StudentUser> _friends;
-    Runtime::GameLoad::GameState _state = Runtime::GameLoad::GameState::UpdateCheck;
+    std::shared_ptr<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>> _publisher;
+    std::vector<Game::PlatformData::StudentUser> _friends;
+    Game::Startup::GameState _state = Game::Startup::GameState::UpdateCheck;
 };
 
-class FakeMessageService final : public Runtime::Push::IServerSubscriptionMessageService {
+class FakeMessageService final : public Game::PlatformData::IServerSubscriptionMessageService {
 public:
-    void RegisterHandler(Runtime::Push::ISubscriptionMessageHandler* handler) override { Handlers.push_back(handler); }
-    void UnregisterHandler(Runtime::Push::ISubscriptionMessageHandler* handler) override {
+    void RegisterHandler(Game::PlatformData::ISubscriptionMessageHandler* handler) override { Handlers.push_back(handler); }
+    void UnregisterHandler(Game::PlatformData::ISubscriptionMessageHandler* handler) override {
         std::erase(Handlers, handler);
     }
-    std::vector<Runtime::Push::ISubscriptionMessageHandler*> Handlers;
+    std::vector<Game::PlatformData::ISubscriptionMessageHandler*> Handlers;
 };
 
 // The game server's side: records each request and answers whether it went out.
@@ -214,14 +214,14 @@ public:
     explicit EconomyProgram(EconomyProgramOptions options = {}) : Loop(options.WithEngine) {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::StudentData::GameStudentDataLoadedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, bus);
         builder.Register<FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
-            .As<Runtime::GameLoad::IStateContainer>();
-        builder.RegisterInstance(Messages).As<Runtime::Push::IServerSubscriptionMessageService>();
+            .As<Game::Startup::IStateContainer>();
+        builder.RegisterInstance(Messages).As<Game::PlatformData::IServerSubscriptionMessageService>();
         if (options.WithGameServer) builder.RegisterInstance(GameServer).As<IAdminCurrencyChangeService>();
         builder.Register<PlatformEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf().As<IGameEconomyService>();
         builder.Register<HeldCoinEconomy>(Platform::Di::Lifetime::Singleton).AsSelf().As<IGameEconomyService>();
@@ -233,7 +233,7 @@ public:
         Diamonds = Container->Resolve<PlatformEconomyService>();
         Coins = Container->Resolve<HeldCoinEconomy>();
         State = Container->Resolve<FakeStateContainer>();
-        State->Student = std::make_shared<Runtime::Records::LumenspireStudent>();
+        State->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         State->Student->StudentId = "student-ada";
         _balanceEvents =
             Container->Resolve<Platform::Bus::ISubscriber<PlayerCurrencyBalanceChangedEventArgs>>()->Subscribe(
@@ -241,8 +241,8 @@ public:
                     BalanceEvents.emplace_back(args.CurrencyType(), args.NewBalance());
                 });
         _remoteEvents =
-            Container->Resolve<Platform::Bus::ISubscriber<Runtime::Events::CurrencyRemoteChangeEventArgs>>()->Subscribe(
-                [this](const Runtime::Events::CurrencyRemoteChangeEventArgs& args) {
+            Container->Resolve<Platform::Bus::ISubscriber<Game::World::CurrencyRemoteChangeEventArgs>>()->Subscribe(
+                [this](const Game::World::CurrencyRemoteChangeEventArgs& args) {
                     RemoteEvents.push_back({args.CurrencyType(), args.Amount(), args.ChangeSource()});
                 });
     }
@@ -261,7 +261,7 @@ public:
         return task.GetResult();
     }
 
-    void SetState(std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> state) {
+    void SetState(std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> state) {
         Await(State->SetGameStateAsync(std::move(state), {}));
     }
 
@@ -294,4 +294,4 @@ private:
     Platform::Bus::Subscription _remoteEvents;
 };
 
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

@@ -10,9 +10,9 @@
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/economy/api/ICurrencyMultiplierProvider.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 
-class FakeAttribute final : public Runtime::World::CharacterAttribute {
+class FakeAttribute final : public Game::World::CharacterAttribute {
 public:
     FakeAttribute(std::string name, float value) : _name(std::move(name)), _value(value) {}
     const std::string& Name() const override { return _name; }
@@ -26,24 +26,24 @@ private:
 };
 
 // The local character with the attributes a test gives it (none: no character).
-class FakeRoamingPlayer final : public Runtime::World::IRoamingPlayer, public Runtime::World::ICharacterAttributes {
+class FakeRoamingPlayer final : public Game::World::IRoamingPlayer, public Game::World::ICharacterAttributes {
 public:
     void Set(const std::string& name, float value) { _attributes.insert_or_assign(name, FakeAttribute(name, value)); }
     bool HasCharacter = true;
 
     Platform::Engine::GameObject* PlayerObject() const override { return nullptr; }
-    bool TryGetAttributes(const Runtime::World::ICharacterAttributes*& attributes) const override {
+    bool TryGetAttributes(const Game::World::ICharacterAttributes*& attributes) const override {
         attributes = HasCharacter ? this : nullptr;
         return HasCharacter;
     }
     bool IsLocalPlayer(const Platform::Engine::GameObject*) const override { return false; }
     bool IsRoamingInputAllowed() const override { return false; }
-    bool TryGetAttribute(std::string_view name, const Runtime::World::CharacterAttribute*& attribute) const override {
+    bool TryGetAttribute(std::string_view name, const Game::World::CharacterAttribute*& attribute) const override {
         const auto found = _attributes.find(std::string(name));
         attribute = found == _attributes.end() ? nullptr : &found->second;
         return attribute != nullptr;
     }
-    bool TryGetEnergyAttribute(const Runtime::World::CharacterAttribute*& attribute) const override {
+    bool TryGetEnergyAttribute(const Game::World::CharacterAttribute*& attribute) const override {
         return TryGetAttribute("Energy", attribute);
     }
     float EnergyFatigueThreshold() const override { return 0; }
@@ -60,6 +60,6 @@ public:
     float Value = 0;
 };
 
-using Runtime::StudentData::Testing::RecordingNotifications;
+using Game::PlatformData::Testing::RecordingNotifications;
 
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

@@ -12,7 +12,7 @@
 #include "game/gameservices/api/GameServicesAuthenticationService.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
@@ -55,11 +55,11 @@ void ReportIfAbandoned(const std::exception_ptr& failure, const CancellationToke
 }  // namespace
 
 GameServicesCloudSave::GameServicesCloudSave(Platform::Di::IObjectResolver& resolver)
-    : _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
+    : _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()),
       _cloudSave(resolver.Resolve<Platform::Services::ICloudSave>()) {}
 
 bool GameServicesCloudSave::CanAccessCloudSave(bool sendError, const std::string& notAuthorizedError) const {
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> service;
+    std::shared_ptr<Game::Auth::IAuthenticationService> service;
     std::string error = notAuthorizedError;
     bool allowed = false;
     if (!_authServices->TryGetService(GameServicesAuthenticationService::GameServicesServiceId, service)) {
@@ -67,7 +67,7 @@ bool GameServicesCloudSave::CanAccessCloudSave(bool sendError, const std::string
                 GameServicesAuthenticationService::GameServicesServiceId + " registered";
     } else {
         const std::optional<std::string> token = service->IdToken();
-        allowed = service->IsAuthorized() && token && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*token);
+        allowed = service->IsAuthorized() && token && !Base::Utils::StringUtils::IsNullOrWhiteSpace(*token);
     }
     if (!allowed && sendError) Debug::LogException(std::make_exception_ptr(std::runtime_error(error)));
     return allowed;
@@ -199,4 +199,4 @@ Task<void> GameServicesCloudSave::DeleteAllAsync(CancellationToken cancellationT
     std::rethrow_exception(failure);
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -10,7 +10,7 @@
 #include "game/gameservices/api/CloudSave/KeyedOperationQueue.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // IDataPersistence on the game-services cloud save of the signed-in player. Each call
 // first checks that the game-services sign-in may be used (registered, authorised, with
@@ -48,9 +48,9 @@ private:
     // CanAccessCloudSave, raising the not-authorized failure.
     void RequireAccess(const std::string& notAuthorizedError) const;
 
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
     std::shared_ptr<Platform::Services::ICloudSave> _cloudSave;
     KeyedOperationQueue _writes;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -5,7 +5,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // A remote store of text values by key: the signed-in player's cloud save. Keys and
 // values are opaque to it. Every failure reaches the caller as the task's exception
@@ -28,4 +28,4 @@ public:
     virtual Platform::Async::Task<void> DeleteAllAsync(Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -5,7 +5,7 @@
 #include "Platform/Async/CancellableWait.h"
 #include "Platform/Async/OperationCanceledException.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
@@ -76,4 +76,4 @@ void KeyedOperationQueue::EndTurn(Turns& turns, const std::string& key, const st
     own->TrySetResult();
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

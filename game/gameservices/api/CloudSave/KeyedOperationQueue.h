@@ -9,7 +9,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // Runs the operations of one key one at a time, in the order they were asked for, so an
 // older write of a key can never land after a newer one; operations of different keys
@@ -50,4 +50,4 @@ private:
     std::shared_ptr<Turns> _turns;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

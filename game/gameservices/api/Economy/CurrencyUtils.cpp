@@ -5,9 +5,9 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
-using Runtime::Economy::GameCurrencyType;
+using Game::Economy::GameCurrencyType;
 
 std::optional<GameCurrencyType> CurrencyUtils::TryCurrencyStringIdToEnum(std::string_view id) {
     std::string lower;
@@ -23,6 +23,6 @@ GameCurrencyType CurrencyUtils::CurrencyStringIdToEnum(std::string_view id) {
     throw std::logic_error("Currency type " + std::string(id) + " is not implemented.");
 }
 
-std::string CurrencyUtils::MemberName(GameCurrencyType currency) { return Runtime::Economy::GetMemberName(currency); }
+std::string CurrencyUtils::MemberName(GameCurrencyType currency) { return Game::Economy::GetMemberName(currency); }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -6,7 +6,7 @@
 
 #include "game/economy/api/GameCurrencyType.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The text ids of the currencies as the hosted economy names them.
 class CurrencyUtils {
@@ -14,11 +14,11 @@ public:
     // Lower-cased: "coins" or "coin" -> Coin, "petfood" or "pet_food" -> PetFood,
     // "diamond" -> Diamond. Any other id raises std::logic_error "Currency type " + the id
     // as given + " is not implemented.".
-    static Runtime::Economy::GameCurrencyType CurrencyStringIdToEnum(std::string_view id);
+    static Game::Economy::GameCurrencyType CurrencyStringIdToEnum(std::string_view id);
     // The same without raising.
-    static std::optional<Runtime::Economy::GameCurrencyType> TryCurrencyStringIdToEnum(std::string_view id);
+    static std::optional<Game::Economy::GameCurrencyType> TryCurrencyStringIdToEnum(std::string_view id);
     // The member's name: "Coin", "PetFood", "Diamond".
-    static std::string MemberName(Runtime::Economy::GameCurrencyType currency);
+    static std::string MemberName(Game::Economy::GameCurrencyType currency);
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -10,18 +10,18 @@
 #include "Platform/Async/CancellableWait.h"
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Economy::GameCurrencyType;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
+using Game::Economy::GameCurrencyType;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 
 GameServicesEconomyService::GameServicesEconomyService(Platform::Di::IObjectResolver& resolver)
     : BaseGameEconomyService(resolver),
-      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
+      _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
       _economy(resolver.Resolve<Platform::Services::IEconomy>()) {}
 
 GameServicesEconomyService::~GameServicesEconomyService() { Dispose(); }
@@ -97,9 +97,9 @@ Task<void> GameServicesEconomyService::RunInitializationAsync(std::shared_ptr<In
     const CancellationToken lifetime = _lifetime.Token();
     std::exception_ptr failure;
     try {
-        Task<Runtime::Requests::GameInitializationResult> starting =
+        Task<Base::Requests::GameInitializationResult> starting =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), lifetime);
-        const Runtime::Requests::GameInitializationResult started = co_await starting;
+        const Base::Requests::GameInitializationResult started = co_await starting;
         if (!started.Success()) std::rethrow_exception(started.Exception());
         lifetime.ThrowIfCancellationRequested();
         Task<void> syncing = _economy->SyncConfigurationAsync(lifetime);
@@ -192,4 +192,4 @@ Task<void> GameServicesEconomyService::ReloadBalanceAsync(std::string currencyId
     ProcessPlayerBalancesUpdated(currency, balance, false);
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -19,7 +19,7 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // Coin and PetFood on the game-services economy (Diamond is the learning platform's).
 //
@@ -28,31 +28,31 @@ namespace Runtime::GameServices {
 // token ends only its own wait; a failed or cancelled start is not kept, the next call
 // tries again. Each GameReady starts a session: its full balance load and the reloads
 // that balance-updated notices start belong to it and never write into a later one.
-class GameServicesEconomyService : public Runtime::Economy::BaseGameEconomyService {
+class GameServicesEconomyService : public Game::Economy::BaseGameEconomyService {
 public:
     // Resolves IGameServices and the backend's IEconomy (the base resolves the rest).
     explicit GameServicesEconomyService(Platform::Di::IObjectResolver& resolver);
     ~GameServicesEconomyService() override;
 
     Platform::Async::Task<void> OnGameLoadStateChanged(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args,
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
         Platform::Async::CancellationToken cancellationToken) override;
     // (0, the definition's maximum, or the largest 64-bit value when it is 0); a currency
     // without a definition raises std::out_of_range "Currency definition not found for {0}".
-    std::pair<std::int64_t, std::int64_t> GetBalanceLimits(Runtime::Economy::GameCurrencyType currencyType) const override;
+    std::pair<std::int64_t, std::int64_t> GetBalanceLimits(Game::Economy::GameCurrencyType currencyType) const override;
     // A decrement by -changeAmount when it is negative, else an increment; the new balance.
-    Platform::Async::Task<std::int64_t> ChangeCurrencyInternalAsync(Runtime::Economy::GameCurrencyType currencyType,
+    Platform::Async::Task<std::int64_t> ChangeCurrencyInternalAsync(Game::Economy::GameCurrencyType currencyType,
                                                                     std::int32_t changeAmount) override;
-    Platform::Async::Task<std::int64_t> SetCurrencyInternalAsync(Runtime::Economy::GameCurrencyType currencyType,
+    Platform::Async::Task<std::int64_t> SetCurrencyInternalAsync(Game::Economy::GameCurrencyType currencyType,
                                                                  std::int64_t newAmount) override;
     // True once initialised; raises the start's failure, or the cancellation of this
     // caller's own wait.
     Platform::Async::Task<bool> InitializeAsync(Platform::Async::CancellationToken cancellationToken) override;
-    bool IsCurrencySupported(Runtime::Economy::GameCurrencyType currencyType) const override;
+    bool IsCurrencySupported(Game::Economy::GameCurrencyType currencyType) const override;
     void Dispose() override;
-    Platform::Async::Task<std::map<Runtime::Economy::GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
+    Platform::Async::Task<std::map<Game::Economy::GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<std::int64_t> GetBalanceAsync(Runtime::Economy::GameCurrencyType currencyType,
+    Platform::Async::Task<std::int64_t> GetBalanceAsync(Game::Economy::GameCurrencyType currencyType,
                                                         Platform::Async::CancellationToken cancellationToken);
 
 protected:
@@ -68,9 +68,9 @@ private:
     // The first configured definition whose id maps to the currency (ids that map to no
     // currency are skipped); none, or std::out_of_range when throwIfNotFound.
     std::optional<Platform::Services::CurrencyDefinition> TryGetGameServicesCurrencyDefinition(
-        Runtime::Economy::GameCurrencyType currencyType, bool throwIfNotFound) const;
+        Game::Economy::GameCurrencyType currencyType, bool throwIfNotFound) const;
 
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
     std::shared_ptr<Platform::Services::IEconomy> _economy;
     Platform::Bus::Subscription _balanceUpdated;
     std::shared_ptr<Initialization> _initialization;
@@ -80,4 +80,4 @@ private:
     Platform::Async::CancellationTokenSource _lifetime;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -8,21 +8,21 @@
 #include "game/startup/api/GameLoad/StudentsConfig.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Response = Runtime::Backend::APIResponse<Platform::Json::Document>;
+using Response = Base::Results::APIResponse<Platform::Json::Document>;
 
 GameServicesRemoteConfigService::GameServicesRemoteConfigService(Platform::Di::IObjectResolver& resolver)
-    : _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
-      _appUpdateConfig(resolver.Resolve<Runtime::Config::AppUpdateConfig>()),
+    : _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
+      _appUpdateConfig(resolver.Resolve<Game::Startup::AppUpdateConfig>()),
       _remoteConfig(resolver.Resolve<Platform::Services::IRemoteConfig>()) {}
 
 std::string GameServicesRemoteConfigService::GetFinalKey(const std::string& key, bool isAppVersionBased) const {
     const std::string environment = _gameServices->InitializedEnvironmentName();
-    if (isAppVersionBased && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(environment) &&
-        Runtime::GameLoad::GeneralAppConstants::IsProductionEnvironment(environment)) {
+    if (isAppVersionBased && !Base::Utils::StringUtils::IsNullOrWhiteSpace(environment) &&
+        Game::Startup::GeneralAppConstants::IsProductionEnvironment(environment)) {
         return key + "_" + _appUpdateConfig->GetAppVersionWithoutDots();
     }
     return key;
@@ -34,9 +34,9 @@ Task<Response> GameServicesRemoteConfigService::FetchRemoteConfigDocumentAsync(s
                                                                                CancellationToken cancellationToken) {
     std::exception_ptr failure;
     try {
-        Task<Runtime::Requests::GameInitializationResult> initializing =
+        Task<Base::Requests::GameInitializationResult> initializing =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
-        const Runtime::Requests::GameInitializationResult initialized = co_await initializing;
+        const Base::Requests::GameInitializationResult initialized = co_await initializing;
         cancellationToken.ThrowIfCancellationRequested();
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         const std::string finalKey = GetFinalKey(key, isAppVersionBased);
@@ -54,4 +54,4 @@ Task<Response> GameServicesRemoteConfigService::FetchRemoteConfigDocumentAsync(s
     co_return Response::FromException(failure);
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -9,7 +9,7 @@
 #include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // IRemoteConfigService on the backend's remote configuration, fetched anew at every
 // call after the shared game-services start. The key is worked out once that start is
@@ -20,13 +20,13 @@ public:
     explicit GameServicesRemoteConfigService(Platform::Di::IObjectResolver& resolver);
 
     std::string GetFinalKey(const std::string& key, bool isAppVersionBased) const override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<Platform::Json::Document>> FetchRemoteConfigDocumentAsync(
+    Platform::Async::Task<Base::Results::APIResponse<Platform::Json::Document>> FetchRemoteConfigDocumentAsync(
         std::string key, bool isAppVersionBased, Platform::Async::CancellationToken cancellationToken) override;
 
 private:
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> _appUpdateConfig;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> _appUpdateConfig;
     std::shared_ptr<Platform::Services::IRemoteConfig> _remoteConfig;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -11,7 +11,7 @@
 #include "base/utils/DateTime.h"
 #include "base/utils/DateTimeExtensions.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
@@ -42,7 +42,7 @@ Task<std::int64_t> GameServicesServerTimeService::GetServerTimestampAsync(Cancel
         Platform::Log::Debug::LogException(failure);
         if (++failures >= maxRetryCount) break;
     }
-    co_return Runtime::Utils::DateTimeExtensions::ToUnixTimestamp(Runtime::Utils::DateTime::UtcNow());
+    co_return Base::Utils::DateTimeExtensions::ToUnixTimestamp(Base::Utils::DateTime::UtcNow());
 }
 
 Task<std::int64_t> GameServicesServerTimeService::GetBaseTimestampAsync(CancellationToken cancellationToken) {
@@ -84,4 +84,4 @@ Task<void> GameServicesServerTimeService::InitializeInternalAsync(CancellationTo
     completion->TrySetResult(timestamp);
 }
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

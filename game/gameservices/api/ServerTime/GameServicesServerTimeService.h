@@ -8,7 +8,7 @@
 #include "Platform/Services/ICloudCode.h"
 #include "game/gameservices/api/ServerTime/IServerTimeService.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The server's time: asked once of the cloud-code function "GetServerTime", then that
 // answer plus the time measured since on the frame loop's real-time clock (a monotonic
@@ -42,4 +42,4 @@ private:
     double _baseArrivedAt = 0;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

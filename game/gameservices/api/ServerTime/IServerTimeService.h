@@ -5,7 +5,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Runtime::GameServices {
+namespace Game::GameServices {
 
 // The game's clock for whatever must agree with the server: whole seconds since the
 // Unix epoch.
@@ -17,4 +17,4 @@ public:
                                                                         int maxRetryCount) = 0;
 };
 
-}  // namespace Runtime::GameServices
+}  // namespace Game::GameServices

@@ -17,11 +17,11 @@
 #include "base/files/UrlRedaction.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 using DocumentResponse = APIResponse<Platform::Json::Document>;
 
 namespace {
@@ -41,7 +41,7 @@ void RequireObjectAddress(const std::string& url) {
     if (StartsWithIgnoringCase(url, "https://")) host = 8;
     else if (StartsWithIgnoringCase(url, "http://")) host = 7;
     if (host == 0 || host >= url.size() || url[host] == '/') {
-        throw std::invalid_argument("Invalid object address: \"" + Runtime::Files::UrlRedaction::ForLog(url) + "\"");
+        throw std::invalid_argument("Invalid object address: \"" + Base::Files::UrlRedaction::ForLog(url) + "\"");
     }
 }
 
@@ -75,7 +75,7 @@ Task<APIResponse<>> S3Storage::UploadFileAsync(std::string filePath, std::string
                                                CancellationToken cancellationToken) {
     // Building the request: its errors are the caller's and reach it as exceptions.
     RequireObjectAddress(filePath);
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(contentType)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(contentType)) {
         throw std::invalid_argument("An upload needs a content type");
     }
     const auto maxBytes = static_cast<std::uint64_t>(std::max<std::int64_t>(_config.MaxUploadBytes, 0));
@@ -99,7 +99,7 @@ Task<APIResponse<>> S3Storage::UploadFileAsync(std::string filePath, std::string
         if (response.Cancelled || cancellationToken.IsCancellationRequested()) {
             result.emplace(APIResponse<>::FromCancelled());
         } else if (response.IsSuccess()) {
-            result.emplace(APIResponse<>::FromSuccess(Runtime::Backend::UtcNow()));
+            result.emplace(APIResponse<>::FromSuccess(Base::Results::UtcNow()));
         } else {
             result.emplace(APIResponse<>::FromError(TransferError(response)));
         }
@@ -115,7 +115,7 @@ Task<DocumentResponse> S3Storage::DownloadJsonAsync(std::string url, int timeout
                                                     CancellationToken cancellationToken) {
     std::optional<DocumentResponse> result;
     try {
-        const std::string shown = Runtime::Files::UrlRedaction::ForLog(url);
+        const std::string shown = Base::Files::UrlRedaction::ForLog(url);
         Platform::Http::HttpRequest request;
         request.Method = "GET";
         request.Url = std::move(url);
@@ -133,7 +133,7 @@ Task<DocumentResponse> S3Storage::DownloadJsonAsync(std::string url, int timeout
         } else if (response.Body.size() > maxBytes) {
             result.emplace(
                 DocumentResponse::FromError(fmt::format("The object at {} is larger than {} bytes", shown, maxBytes)));
-        } else if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(response.Body)) {
+        } else if (Base::Utils::StringUtils::IsNullOrWhiteSpace(response.Body)) {
             result.emplace(DocumentResponse::FromError("The object at " + shown + " is empty"));
         } else if (auto document = Platform::Json::ParseDocument(response.Body); !document) {
             result.emplace(DocumentResponse::FromError(document.Error()));
@@ -169,4 +169,4 @@ Task<APIResponse<>> S3Storage::UploadJsonAsync(std::string filePath, Platform::J
     co_return std::move(*result);
 }
 
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

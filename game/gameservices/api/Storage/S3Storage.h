@@ -10,7 +10,7 @@
 #include "game/gameservices/api/Storage/StorageTypeRegistry.h"
 #include "game/gameservices/api/IStorageService.h"
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 
 // Object storage over plain HTTP requests to full object addresses (path-style or
 // virtual-host bucket addresses alike). It adds no authorisation: the address is used
@@ -29,12 +29,12 @@ public:
     S3Storage(std::shared_ptr<Platform::Http::IHttpClient> httpClient, StorageConfig config,
               const StorageTypeRegistry& registry = StorageTypeRegistry::Fixed());
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> UploadFileAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> UploadFileAsync(
         std::string filePath, std::string contentType, std::string data,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<Platform::Json::Document>> DownloadJsonAsync(
+    Platform::Async::Task<Base::Results::APIResponse<Platform::Json::Document>> DownloadJsonAsync(
         std::string url, int timeoutSeconds, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> UploadJsonAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> UploadJsonAsync(
         std::string filePath, Platform::Json::Document document,
         Platform::Async::CancellationToken cancellationToken) override;
 
@@ -47,4 +47,4 @@ private:
     const StorageTypeRegistry& _registry;
 };
 
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

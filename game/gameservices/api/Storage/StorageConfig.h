@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 
 // Limits of the object-storage transfers (content/config/StorageConfig.json).
 struct StorageConfig {
@@ -27,4 +27,4 @@ KORVO_JSON_MEMBERS(StorageConfig, Platform::Json::Member("MaxDownloadBytes", &St
                    Platform::Json::Member("ConnectTimeoutSeconds", &StorageConfig::ConnectTimeoutSeconds),
                    Platform::Json::Member("StalledTransferSeconds", &StorageConfig::StalledTransferSeconds))
 
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

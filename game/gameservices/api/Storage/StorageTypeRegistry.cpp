@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 
 StorageTypeRegistry::StorageTypeRegistry(std::vector<std::string> typeNames) : _typeNames(std::move(typeNames)) {}
 
@@ -43,4 +43,4 @@ std::optional<std::string> StorageTypeRegistry::FindForeignType(const Platform::
     return std::nullopt;
 }
 
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

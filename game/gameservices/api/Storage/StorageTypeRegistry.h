@@ -7,7 +7,7 @@
 
 #include "Platform/Json/Document.h"
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 
 // The type names a JSON document read from storage may carry in "$type" members: ours,
 // a fixed list. Storage is outside input, so a document that names any other type is
@@ -29,4 +29,4 @@ private:
     std::vector<std::string> _typeNames;
 };
 
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

@@ -33,7 +33,7 @@
 #include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 
 // What a program is made with.
 struct ProgramSetup {
@@ -81,44 +81,44 @@ public:
         }
         if (setup.Services) setup.Services(*Options);
 
-        auto cloud = std::make_shared<Runtime::Backend::CloudConfig>();
-        cloud->Authentication = std::make_shared<Runtime::Auth::AuthenticationConfig>();
-        Runtime::Auth::FederatedProviderConfig google;
-        google.Provider = Runtime::Auth::FederatedProvider::Google;
+        auto cloud = std::make_shared<Game::PlatformData::CloudConfig>();
+        cloud->Authentication = std::make_shared<Game::Auth::AuthenticationConfig>();
+        Game::Auth::FederatedProviderConfig google;
+        google.Provider = Game::Auth::FederatedProvider::Google;
         google.GameServicesOpenIdProviderName = "oidc-brightmantle-google";
         cloud->Authentication->FederatedProviders.push_back(google);
-        auto appUpdate = std::make_shared<Runtime::Config::AppUpdateConfig>();
+        auto appUpdate = std::make_shared<Game::Startup::AppUpdateConfig>();
         appUpdate->SetAppVersion(setup.AppVersion);
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::AuthServiceEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::GameEnvironmentInitializedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::PlayerInfoUpdateEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Events::CurrencyRemoteChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::AuthServiceEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::GameEnvironmentInitializedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::PlayerInfoUpdateEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
         builder.RegisterInstance(cloud);
         builder.RegisterInstance(appUpdate);
         builder.RegisterInstance(std::make_shared<Platform::SecureStore::MemorySecureStore>())
             .As<Platform::SecureStore::ISecureStore>();
         builder.RegisterInstance(std::shared_ptr<Platform::Http::IHttpClient>(std::make_shared<Platform::Http::CurlHttpClient>()));
         builder.RegisterInstance(Options);
-        builder.Register<Runtime::Auth::AuthenticationServiceCollection>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Auth::IAuthenticationServiceCollection>()
-            .As<Runtime::Auth::IGameAuthStateContainer>();
-        builder.Register<FakeCognitoService>(Platform::Di::Lifetime::Singleton).As<Runtime::Auth::IAuthenticationService>();
-        builder.Register<Runtime::Auth::LocalPrefsAuthenticationStore>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Auth::IAuthenticationStore>();
+        builder.Register<Game::Auth::AuthenticationServiceCollection>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Auth::IAuthenticationServiceCollection>()
+            .As<Game::Auth::IGameAuthStateContainer>();
+        builder.Register<FakeCognitoService>(Platform::Di::Lifetime::Singleton).As<Game::Auth::IAuthenticationService>();
+        builder.Register<Game::Auth::LocalPrefsAuthenticationStore>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Auth::IAuthenticationStore>();
         if (setup.Before) setup.Before(builder);
 
         auto& scene = _engine->Get().Scenes().LoadScene(RegisterModuleScene());
         Scope = scene.CreateGameObject("GameServicesLifetimeScope").AddComponent<GameServicesLifetimeScope>();
         Scope->Install(builder, bus);
         Container = builder.Build();
-        Collection = Container->Resolve<Runtime::Auth::IAuthenticationServiceCollection>();
-        Cognito = std::dynamic_pointer_cast<FakeCognitoService>(Container->ResolveAll<Runtime::Auth::IAuthenticationService>().at(0));
+        Collection = Container->Resolve<Game::Auth::IAuthenticationServiceCollection>();
+        Cognito = std::dynamic_pointer_cast<FakeCognitoService>(Container->ResolveAll<Game::Auth::IAuthenticationService>().at(0));
         Cognito->NextIdToken = MintIdToken("ada");
     }
 
@@ -145,7 +145,7 @@ public:
     }
 
     // The Cognito password sign-in, which signs the game-services player in after it.
-    Runtime::Backend::APIResponse<> SignIn() { return Await(Cognito->LoginWithEmailPasswordAsync("ada@example.org", "pw", {})); }
+    Base::Results::APIResponse<> SignIn() { return Await(Cognito->LoginWithEmailPasswordAsync("ada@example.org", "pw", {})); }
 
     // The sign-in and the player-name write it starts in the background: before another
     // process takes the database's lock, or that write would meet the lock instead.
@@ -164,7 +164,7 @@ public:
     std::shared_ptr<Platform::Services::EmbeddedServicesOptions> Options;
     GameServicesLifetimeScope* Scope = nullptr;
     std::shared_ptr<Platform::Di::Container> Container;
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> Collection;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> Collection;
     std::shared_ptr<FakeCognitoService> Cognito;
 
 private:
@@ -175,4 +175,4 @@ private:
     }
 };
 
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

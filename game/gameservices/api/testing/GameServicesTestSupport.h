@@ -12,7 +12,7 @@
 #include "game/auth/api/AuthServiceSignedInEventArgs.h"
 #include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 
-namespace Runtime::GameServices::Testing {
+namespace Game::GameServices::Testing {
 
 using Platform::Services::Testing::ClientId;
 using Platform::Services::Testing::MintIdToken;
@@ -21,9 +21,9 @@ using Platform::Services::Testing::Standin;
 using Platform::Services::Testing::TempFolder;
 using Platform::Services::Testing::WriteFile;
 
-class FakeCognitoUser final : public Runtime::Auth::IAuthUser {
+class FakeCognitoUser final : public Game::Auth::IAuthUser {
 public:
-    Runtime::Auth::FederatedProvider Provider() const override { return UserProvider; }
+    Game::Auth::FederatedProvider Provider() const override { return UserProvider; }
     bool TryGetUserId(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
     bool TryGetStudentId(std::optional<std::string>& value) const override { return Give(StudentId, value); }
     bool TryGetUserPreferredName(std::optional<std::string>& value) const override { return Give(PreferredName, value); }
@@ -34,7 +34,7 @@ public:
     bool IsAdmin() const override { return false; }
     bool TryGetPlayerId(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
 
-    Runtime::Auth::FederatedProvider UserProvider = Runtime::Auth::FederatedProvider::None;
+    Game::Auth::FederatedProvider UserProvider = Game::Auth::FederatedProvider::None;
     std::optional<std::string> StudentId = "student-ada";
     std::optional<std::string> PreferredName = "Ada";
 
@@ -48,7 +48,7 @@ private:
 // The main sign-in service as the contract has it ("Cognito", used by the forms and
 // GraphQL), on the real base: its password sign-in "succeeds" with the ID token and the
 // user the test set, then the base signs its dependants in with that token.
-class FakeCognitoService final : public Runtime::Auth::BaseAuthenticationService<FakeCognitoUser> {
+class FakeCognitoService final : public Game::Auth::BaseAuthenticationService<FakeCognitoUser> {
 public:
     using BaseAuthenticationService<FakeCognitoUser>::BaseAuthenticationService;
 
@@ -61,7 +61,7 @@ public:
     }
     bool UseInAuthForms() const override { return true; }
     bool UseInGraphQL() const override { return true; }
-    Platform::Async::Task<Response> LoginUsingDependencyTokenAsync(Runtime::Auth::FederatedProvider, std::string,
+    Platform::Async::Task<Response> LoginUsingDependencyTokenAsync(Game::Auth::FederatedProvider, std::string,
                                                                    Platform::Async::CancellationToken) override {
         co_return Response::FromError("Cognito depends on nothing");
     }
@@ -72,9 +72,9 @@ public:
         co_return Response::FromError("not scripted");
     }
     std::vector<std::string> DependsOn() const override { return {}; }
-    Platform::Async::Task<Runtime::Auth::FederatedSignInResult> FederatedSignInAsync(
-        Runtime::Auth::FederatedProvider, Platform::Async::CancellationToken) override {
-        co_return Runtime::Auth::FederatedSignInResult{};
+    Platform::Async::Task<Game::Auth::FederatedSignInResult> FederatedSignInAsync(
+        Game::Auth::FederatedProvider, Platform::Async::CancellationToken) override {
+        co_return Game::Auth::FederatedSignInResult{};
     }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override { co_return; }
 
@@ -87,7 +87,7 @@ protected:
         if (!_signedIn) return;
         _signedIn = false;
         SetCurrentUser(nullptr);
-        NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignedOutEventArgs(this));
+        NotifyServiceAuthEvent(Game::Auth::AuthServiceSignedOutEventArgs(this));
     }
     Platform::Async::Task<Response> AutoLoginInternalAsync(Platform::Async::CancellationToken) override {
         SignInNow();
@@ -103,10 +103,10 @@ private:
     void SignInNow() {
         SetCurrentAuthUser(NextUser);
         _signedIn = true;
-        NotifyServiceAuthEvent(Runtime::Auth::AuthServiceSignedInEventArgs(this));
+        NotifyServiceAuthEvent(Game::Auth::AuthServiceSignedInEventArgs(this));
     }
 
     bool _signedIn = false;
 };
 
-}  // namespace Runtime::GameServices::Testing
+}  // namespace Game::GameServices::Testing

@@ -25,11 +25,11 @@
 // The engine's vector as saved data writes it.
 KORVO_JSON_XYZ(Platform::Engine::Vector3)
 
-namespace Runtime::Storage {
+namespace Game::GameServices {
 namespace {
 
 using Platform::Async::Task;
-using Runtime::Backend::APIResponse;
+using Base::Results::APIResponse;
 
 // A record of saved data with a vector: what UploadObjectAsync writes as {"x","y","z"}.
 struct PlacedBlock {
@@ -77,7 +77,7 @@ TEST_F(S3StorageTest, UploadsPicturesAndObjectsAndReadsThemBack) {
     const auto uploaded =
         Await(Storage.UploadFileAsync(Object("lumenspire-profile-pictures/3f2a.png"), "image/png", picture, {}));
     ASSERT_TRUE(uploaded.Success()) << uploaded.Error().value_or("");
-    EXPECT_NE(uploaded.Time(), Runtime::Backend::ZeroDateTime);
+    EXPECT_NE(uploaded.Time(), Base::Results::ZeroDateTime);
     const auto stored = Standin.Storage().Find("lumenspire-profile-pictures", "3f2a.png");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Body, picture);
@@ -99,7 +99,7 @@ TEST_F(S3StorageTest, UploadsPicturesAndObjectsAndReadsThemBack) {
     EXPECT_EQ(read.Data().Name, "tower");
     EXPECT_EQ(read.Data().Position.z, -3.0f);
 
-    const auto update = Await(Storage.DownloadFileAsync<Runtime::Update::RemoteUpdateConfig>(
+    const auto update = Await(Storage.DownloadFileAsync<Game::Update::RemoteUpdateConfig>(
         Object("lumenspire-game-configs/korvo/configs/development/update_config.json"), 10, {}));
     ASSERT_TRUE(update.Success()) << update.Error().value_or("");
     EXPECT_EQ(update.Data().AndroidAppVersion, "1.0.0");
@@ -157,12 +157,12 @@ TEST_F(S3StorageTest, ATypeOutsideTheRegistryIsRefused) {
                             "Extra": [{"$type": "System.Windows.Data.ObjectDataProvider, PresentationFramework"}]})");
     Put("numbered.json", R"({"AndroidAppVersion": "2.0.0", "$type": 7})");
 
-    const auto ours = Await(Storage.DownloadFileAsync<Runtime::Update::RemoteUpdateConfig>(base + "ours.json", 10, {}));
+    const auto ours = Await(Storage.DownloadFileAsync<Game::Update::RemoteUpdateConfig>(base + "ours.json", 10, {}));
     ASSERT_TRUE(ours.Success()) << ours.Error().value_or("");
     EXPECT_EQ(ours.Data().AndroidAppVersion, "2.0.0");
 
     const auto foreign =
-        Await(Storage.DownloadFileAsync<Runtime::Update::RemoteUpdateConfig>(base + "foreign.json", 10, {}));
+        Await(Storage.DownloadFileAsync<Game::Update::RemoteUpdateConfig>(base + "foreign.json", 10, {}));
     EXPECT_FALSE(foreign.Success());
     EXPECT_EQ(
         foreign.Error().value_or(""),
@@ -249,11 +249,11 @@ TEST(S3StorageLimitsTest, ADownloadPastItsTimeoutFailsAndACancelledTransferIsCan
 }
 
 TEST(StorageConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<StorageConfig>(Platform::Testing::SourceRoot() /
+    const auto shipped = Game::Startup::ConfigAssetLoader::Load<StorageConfig>(Platform::Testing::SourceRoot() /
                                                                                  "content/config/StorageConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(Platform::Json::Document(shipped.Value()), Platform::Json::Document(StorageConfig{}));
 }
 
 }  // namespace
-}  // namespace Runtime::Storage
+}  // namespace Game::GameServices

@@ -11,7 +11,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::shared_ptr<Platform::Ui::Sprite> HudLooks::Triangle(Platform::Engine::Color
     });
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

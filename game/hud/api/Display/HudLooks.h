@@ -9,7 +9,7 @@ namespace Platform::Ui {
 class Sprite;
 }
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The HUD's colours and its plain pictures, in one place until art ships. Sizes are in
 // units of the 1920 x 1080 canvas.
@@ -54,4 +54,4 @@ struct HudLooks {
     static std::shared_ptr<Platform::Ui::Sprite> Triangle(Platform::Engine::Color color);
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Which point of a collider's bounds a screen element follows.
 enum class ColliderAnchor {
@@ -16,4 +16,4 @@ enum class ColliderAnchor {
     MiddleFront = 9,
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

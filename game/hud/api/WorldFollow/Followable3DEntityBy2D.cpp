@@ -2,7 +2,7 @@
 
 #include "Platform/Physics/ColliderBounds.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 using Platform::Engine::Vector3;
 
@@ -45,4 +45,4 @@ Vector3 Followable3DEntityBy2D::GetPosition() const {
     return Vector3::Zero();
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

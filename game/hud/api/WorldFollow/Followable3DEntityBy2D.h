@@ -7,12 +7,12 @@
 #include "game/ui/api/IFollowable3DEntityBy2D.h"
 #include "game/hud/api/WorldFollow/ColliderAnchor.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // The world point screen elements follow: an anchor of a collider's bounds, else the
 // follow target's position. Both are held by handles, so a collider or target that is
 // gone is simply not there.
-class Followable3DEntityBy2D : public Platform::Engine::Component, public Runtime::UI::IFollowable3DEntityBy2D {
+class Followable3DEntityBy2D : public Platform::Engine::Component, public Game::UI::IFollowable3DEntityBy2D {
 public:
     // Content.
     Platform::Engine::ObjectHandle<Platform::Physics::Collider> followCollider;
@@ -25,4 +25,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -3,10 +3,10 @@
 #include "Platform/Engine/Camera.h"
 #include "game/tower/api/IWorldCamera.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void HorizontalBillboard::Construct(Platform::Di::IObjectResolver& resolver) {
-    if (auto worldCamera = resolver.TryResolve<Runtime::Tower::IWorldCamera>()) {
+    if (auto worldCamera = resolver.TryResolve<Game::Tower::IWorldCamera>()) {
         if (Platform::Engine::Camera* camera = worldCamera->Camera()) _camera = &camera->GetTransform();
     }
 }
@@ -24,4 +24,4 @@ void HorizontalBillboard::Face() {
     own.LookAt({position.x + forward.x, position.y + forward.y, position.z + forward.z}, camera->GetUp());
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -6,7 +6,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // Keeps its object turned as the world camera is, right after the cameras moved each
 // frame. The camera is held by a handle: once it is gone the object stays as it is.
@@ -25,4 +25,4 @@ private:
     Platform::Engine::EventConnection _postUpdate;
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -1,6 +1,6 @@
 #include "game/hud/api/WorldFollow/TransformCopier.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 void TransformCopier::Copy() {
     const Platform::Engine::Transform* from = source.Get();
@@ -8,4 +8,4 @@ void TransformCopier::Copy() {
     GetTransform().SetPositionAndRotation(from->GetPosition(), from->GetRotation());
 }
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -4,7 +4,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::Hud {
+namespace Game::Hud {
 
 // When a copier takes its source's pose.
 enum class TransformCopyTiming { FrameUpdate = 0, PhysicsStep = 1, AfterFrameUpdate = 2 };
@@ -31,4 +31,4 @@ protected:
     }
 };
 
-}  // namespace Runtime::Hud
+}  // namespace Game::Hud

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 namespace {
 Platform::Engine::ObjectHandle<BaseCursorReceiver>& CurrentReceiverHandle() {
@@ -19,10 +19,10 @@ Platform::Ui::UIEvent<BaseCursorReceiver&>& BaseCursorReceiver::CursorReceiverCr
 BaseCursorReceiver* BaseCursorReceiver::CurrentCursorReceiver() { return CurrentReceiverHandle().Get(); }
 
 void BaseCursorReceiver::Construct(Platform::Di::IObjectResolver& resolver) {
-    OnConstruct(resolver.Resolve<Runtime::Config::CursorConfig>(), resolver.Resolve<IGameCursorManager>());
+    OnConstruct(resolver.Resolve<Game::Startup::CursorConfig>(), resolver.Resolve<IGameCursorManager>());
 }
 
-void BaseCursorReceiver::OnConstruct(std::shared_ptr<Runtime::Config::CursorConfig> cursorConfig,
+void BaseCursorReceiver::OnConstruct(std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
                                      std::shared_ptr<IGameCursorManager> cursorManager) {
     _cursorConfig = std::move(cursorConfig);
     _cursorManager = std::move(cursorManager);
@@ -46,4 +46,4 @@ void BaseCursorReceiver::OnDisable() {
     if (_isPointerInside) SetMouseInside(false);
 }
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -11,7 +11,7 @@
 #include "game/input/api/Cursors/ICursorReceiver.h"
 #include "game/input/api/Cursors/IGameCursorManager.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // A scene element that asks for its hover cursor while the pointer is inside it and
 // gives it back when the pointer leaves or the element is disabled. Receivers made at
@@ -24,7 +24,7 @@ public:
     static BaseCursorReceiver* CurrentCursorReceiver();
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
-    virtual void OnConstruct(std::shared_ptr<Runtime::Config::CursorConfig> cursorConfig,
+    virtual void OnConstruct(std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
                              std::shared_ptr<IGameCursorManager> cursorManager);
     void SetMouseInside(bool isInside) override;
 
@@ -33,16 +33,16 @@ public:
 
 protected:
     // The cursor to show while the pointer is inside.
-    virtual std::shared_ptr<const Runtime::Config::CursorConfigMetadata> GetHoveredCursorData() const = 0;
-    const Runtime::Config::CursorConfig* Config() const { return _cursorConfig.get(); }
+    virtual std::shared_ptr<const Game::Startup::CursorConfigMetadata> GetHoveredCursorData() const = 0;
+    const Game::Startup::CursorConfig* Config() const { return _cursorConfig.get(); }
 
     void Start() override;
     void OnDisable() override;
 
 private:
     bool _isPointerInside = false;
-    std::shared_ptr<Runtime::Config::CursorConfig> _cursorConfig;
+    std::shared_ptr<Game::Startup::CursorConfig> _cursorConfig;
     std::shared_ptr<IGameCursorManager> _cursorManager;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

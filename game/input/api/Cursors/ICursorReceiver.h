@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 class ICursorReceiver {
 public:
@@ -8,4 +8,4 @@ public:
     virtual void SetMouseInside(bool isInside) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

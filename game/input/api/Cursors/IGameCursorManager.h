@@ -4,7 +4,7 @@
 
 #include "game/startup/api/Config/CursorConfigMetadata.h"
 
-namespace Runtime::Input {
+namespace Game::Input {
 
 // The one service that sets the mouse cursor.
 class IGameCursorManager {
@@ -12,7 +12,7 @@ public:
     virtual ~IGameCursorManager() = default;
     // Shows the cursor (none: the default cursor); refused, false, while the tower is
     // dragged unless it is the dragging cursor.
-    virtual bool TrySetCursor(std::shared_ptr<const Runtime::Config::CursorConfigMetadata> cursor) = 0;
+    virtual bool TrySetCursor(std::shared_ptr<const Game::Startup::CursorConfigMetadata> cursor) = 0;
 };
 
-}  // namespace Runtime::Input
+}  // namespace Game::Input

@@ -10,17 +10,17 @@
 #include "game/input/api/IInputAction.h"
 #include "game/input/api/IInputManager.h"
 
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 
 // One action whose "performed" a test triggers by hand.
-class FakeInputAction final : public Runtime::Input::IInputAction {
+class FakeInputAction final : public Game::Input::IInputAction {
 public:
-    Runtime::Input::PerformedHandlerId AddPerformedHandler(std::function<void()> handler) override {
-        const auto id = Runtime::Input::PerformedHandlerId{_nextId++};
+    Game::Input::PerformedHandlerId AddPerformedHandler(std::function<void()> handler) override {
+        const auto id = Game::Input::PerformedHandlerId{_nextId++};
         _handlers.emplace(id, std::move(handler));
         return id;
     }
-    void RemovePerformedHandler(Runtime::Input::PerformedHandlerId id) override { _handlers.erase(id); }
+    void RemovePerformedHandler(Game::Input::PerformedHandlerId id) override { _handlers.erase(id); }
 
     void Perform() {
         auto handlers = _handlers;
@@ -29,16 +29,16 @@ public:
     std::size_t HandlerCount() const { return _handlers.size(); }
 
 private:
-    std::map<Runtime::Input::PerformedHandlerId, std::function<void()>> _handlers;
+    std::map<Game::Input::PerformedHandlerId, std::function<void()>> _handlers;
     std::uint64_t _nextId = 1;
 };
 
 // An input manager with the actions a test gives it, found by "map/action".
-class FakeInputManager final : public Runtime::Input::IInputManager {
+class FakeInputManager final : public Game::Input::IInputManager {
 public:
     FakeInputAction& Add(const std::string& map, const std::string& action) { return _actions[map + "/" + action]; }
 
-    Runtime::Input::IInputAction* FindAction(std::string_view mapName, std::string_view actionName) override {
+    Game::Input::IInputAction* FindAction(std::string_view mapName, std::string_view actionName) override {
         const auto found = _actions.find(std::string(mapName) + "/" + std::string(actionName));
         return found == _actions.end() ? nullptr : &found->second;
     }
@@ -47,4 +47,4 @@ private:
     std::map<std::string, FakeInputAction> _actions;
 };
 
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

@@ -15,10 +15,10 @@
 #include "game/ui/api/Services/UILifetimeScope.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::Input::Testing {
+namespace Game::Input::Testing {
 namespace {
 
-using Runtime::Config::CursorConfigMetadata;
+using Game::Startup::CursorConfigMetadata;
 
 std::shared_ptr<CursorConfigMetadata> Cursor(const std::string& texture) {
     auto cursor = std::make_shared<CursorConfigMetadata>();
@@ -46,7 +46,7 @@ protected:
             builder.Register<GameCursorManager>(Platform::Di::Lifetime::Singleton).As<IGameCursorManager>().AsSelf();
         });
         manager = scope->Resolve<GameCursorManager>();
-        uiScope = program.scene->CreateGameObject("UI scope").AddComponent<Runtime::UI::UILifetimeScope>();
+        uiScope = program.scene->CreateGameObject("UI scope").AddComponent<Game::UI::UILifetimeScope>();
         uiScope->InjectDependencies(scope);
     }
     ~Cursors() override {
@@ -67,19 +67,19 @@ protected:
     void Drag(bool dragging) {
         scope->Resolve<Platform::Bus::IPublisher<TowerDragStateChangeEventArgs>>()->Publish(TowerDragStateChangeEventArgs(dragging));
     }
-    void SetMode(Runtime::Settings::GameViewMode mode) {
+    void SetMode(Game::Startup::GameViewMode mode) {
         Platform::Async::Task<bool> change = program.Settings().SetGameViewModeAsync(mode);
         program.engine.StepUntil([&change] { return change.IsCompleted(); }, 10);
         (void)change.GetResult();
     }
     std::string Shown() const { return cursor->Current(); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
-    std::shared_ptr<Runtime::Config::CursorConfig> config = std::make_shared<Runtime::Config::CursorConfig>();
+    Game::UI::Testing::PresentationProgram program;
+    std::shared_ptr<Game::Startup::CursorConfig> config = std::make_shared<Game::Startup::CursorConfig>();
     std::shared_ptr<Platform::Engine::RecordingCursor> cursor = std::make_shared<Platform::Engine::RecordingCursor>();
     std::shared_ptr<Platform::Di::Container> scope;
     std::shared_ptr<GameCursorManager> manager;
-    Runtime::UI::UILifetimeScope* uiScope = nullptr;
+    Game::UI::UILifetimeScope* uiScope = nullptr;
     Platform::Ui::PointerEventData pointer;
 };
 
@@ -101,16 +101,16 @@ TEST_F(Cursors, ADragHoldsItsCursorAndTheExitAfterItShowsTheDefault) {
 }
 
 TEST_F(Cursors, EndingADragInRoamingShowsTheDefaultUntilTheNextModeOrStateChange) {
-    SetMode(Runtime::Settings::GameViewMode::Tower);
-    SetMode(Runtime::Settings::GameViewMode::Roaming);
+    SetMode(Game::Startup::GameViewMode::Tower);
+    SetMode(Game::Startup::GameViewMode::Roaming);
     EXPECT_EQ(Shown(), "roaming");
     Drag(true);
     Drag(false);
     EXPECT_EQ(Shown(), "default");
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student"));
     EXPECT_EQ(Shown(), "roaming");
     Drag(true);
-    SetMode(Runtime::Settings::GameViewMode::Tower);
+    SetMode(Game::Startup::GameViewMode::Tower);
     EXPECT_EQ(Shown(), "default") << "a mode change is applied even during a drag";
 }
 
@@ -133,7 +133,7 @@ TEST_F(Cursors, AnInactiveButtonKeepsTheCursorAndDisablingAHoveredOneRestoresThe
 }
 
 TEST_F(Cursors, ReceiversStartedBeforeTheUIScopeKnowsItsContainerAreInjectedWhenItDoes) {
-    auto* lateScope = program.scene->CreateGameObject("Second UI scope").AddComponent<Runtime::UI::UILifetimeScope>();
+    auto* lateScope = program.scene->CreateGameObject("Second UI scope").AddComponent<Game::UI::UILifetimeScope>();
     uiScope->GetGameObject().SetActive(false);
     UIElementCursorReceiver& early = MakeButton();
     EXPECT_FALSE(early.IsConstructed());
@@ -149,4 +149,4 @@ TEST_F(Cursors, ReceiversStartedBeforeTheUIScopeKnowsItsContainerAreInjectedWhen
 }
 
 }  // namespace
-}  // namespace Runtime::Input::Testing
+}  // namespace Game::Input::Testing

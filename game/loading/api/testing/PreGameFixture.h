@@ -11,12 +11,12 @@
 #include "game/startup/api/testing/GameLoadFakes.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 // Records each retry the error dialog asks for.
-class RecordingGameManager final : public Runtime::GameLoad::IGameManager {
+class RecordingGameManager final : public Game::Startup::IGameManager {
 public:
-    Platform::Async::Task<void> ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext) override {
+    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::World::GameLoadingContext) override {
         return Platform::Async::CompletedTask();
     }
     Platform::Async::Task<void> RetryFailedGameLoadAsync(bool totalRestart) override {
@@ -41,28 +41,28 @@ protected:
         localization->ForceRestartMessage.defaultValue = "Please restart";
         pregame = scope->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             const auto bus = Platform::Bus::RegisterMessageBus(builder);
-            Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
-            Platform::Bus::RegisterMessageBroker<Runtime::Update::UpdateCheckEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::Update::UpdateCheckEventArgs>(builder, bus);
             builder.RegisterInstance(localization);
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::GameLoad::IGameManager>(gameManager));
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Auth::IAuthenticationServiceCollection>(auth));
-            builder.RegisterInstance(std::make_shared<Runtime::Config::AppUpdateConfig>());
+            builder.RegisterInstance(std::static_pointer_cast<Game::Startup::IGameManager>(gameManager));
+            builder.RegisterInstance(std::static_pointer_cast<Game::Auth::IAuthenticationServiceCollection>(auth));
+            builder.RegisterInstance(std::make_shared<Game::Startup::AppUpdateConfig>());
         });
     }
     ~PreGameTest() override { pregame->Dispose(); }
 
-    void PublishAuth(Runtime::Auth::GameAuthState state) {
-        pregame->Resolve<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>>()->Publish({state});
+    void PublishAuth(Game::Auth::GameAuthState state) {
+        pregame->Resolve<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>>()->Publish({state});
     }
 
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> localization =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> localization =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingGameManager> gameManager = std::make_shared<RecordingGameManager>();
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeAuthService> mainAuth =
-        std::make_shared<Runtime::GameLoad::Testing::FakeAuthService>();
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeAuthCollection> auth =
-        std::make_shared<Runtime::GameLoad::Testing::FakeAuthCollection>(mainAuth);
+    std::shared_ptr<Game::Startup::Testing::FakeAuthService> mainAuth =
+        std::make_shared<Game::Startup::Testing::FakeAuthService>();
+    std::shared_ptr<Game::Startup::Testing::FakeAuthCollection> auth =
+        std::make_shared<Game::Startup::Testing::FakeAuthCollection>(mainAuth);
     std::shared_ptr<Platform::Di::Container> pregame;
 };
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

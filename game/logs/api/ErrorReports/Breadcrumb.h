@@ -7,7 +7,7 @@
 #include "game/logs/api/ErrorReports/BreadcrumbLevel.h"
 #include "game/logs/api/ErrorReports/SentryTags.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // One entry of the trail of recent lines attached to the next report.
 struct Breadcrumb {
@@ -16,7 +16,7 @@ struct Breadcrumb {
     std::string Category;  // empty: none
     std::string Type;      // empty: none
     SentryTags Data;
-    std::optional<Backend::UtcDateTime> Timestamp;  // stamped by the client when it is added, unless given
+    std::optional<Base::Results::UtcDateTime> Timestamp;  // stamped by the client when it is added, unless given
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -1,6 +1,6 @@
 #include "game/logs/api/ErrorReports/BreadcrumbLevel.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 const char* ToWireName(BreadcrumbLevel level) {
     switch (level) {
@@ -13,4 +13,4 @@ const char* ToWireName(BreadcrumbLevel level) {
     return "debug";
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

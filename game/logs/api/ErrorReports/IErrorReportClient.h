@@ -12,7 +12,7 @@
 #include "game/logs/api/ErrorReports/SentryUser.h"
 #include "game/logs/api/ErrorReports/UserFeedback.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The error-reporting client: reports with the current scope (tags, user, the last
 // breadcrumbs) attached. Safe to call from any thread.
@@ -43,4 +43,4 @@ public:
     std::string CaptureException(std::exception_ptr exception) { return CaptureException(std::move(exception), {}); }
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -1,6 +1,6 @@
 #include "game/logs/api/ErrorReports/SentryEvent.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 std::string SentryEvent::ToString() const {
     std::string text = KeptIn.empty()
@@ -10,4 +10,4 @@ std::string SentryEvent::ToString() const {
     return text + Message;
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -11,7 +11,7 @@
 #include "game/logs/api/ErrorReports/SentryTags.h"
 #include "game/logs/api/ErrorReports/SentryUser.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The exception of a report as it is sent: its type name and its message.
 struct SentryExceptionValue {
@@ -22,7 +22,7 @@ struct SentryExceptionValue {
 // One report, filled by the client from the capture and the current scope.
 struct SentryEvent {
     std::string EventId;  // 32 lower-case hexadecimal digits
-    Backend::UtcDateTime Timestamp{};
+    Base::Results::UtcDateTime Timestamp{};
     SentryLevel Level = SentryLevel::Error;
     std::string Message;                          // a message report; empty for an exception
     std::optional<SentryExceptionValue> Exception;  // an exception report
@@ -42,4 +42,4 @@ struct SentryEvent {
     std::string ToString() const;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

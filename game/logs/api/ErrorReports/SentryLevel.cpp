@@ -1,6 +1,6 @@
 #include "game/logs/api/ErrorReports/SentryLevel.h"
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 const char* ToWireName(SentryLevel level) {
     switch (level) {
@@ -13,4 +13,4 @@ const char* ToWireName(SentryLevel level) {
     return "error";
 }
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The level of a report.
 enum class SentryLevel { Debug, Info, Warning, Error, Fatal };
@@ -8,4 +8,4 @@ enum class SentryLevel { Debug, Info, Warning, Error, Fatal };
 // "debug", "info", "warning", "error", "fatal".
 const char* ToWireName(SentryLevel level);
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

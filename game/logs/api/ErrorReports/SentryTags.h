@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // Tags and breadcrumb data: one value per key, written in key order.
 using SentryTags = std::map<std::string, std::string>;
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

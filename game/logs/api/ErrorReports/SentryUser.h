@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // The user every later report carries; empty members are not sent.
 struct SentryUser {
@@ -11,4 +11,4 @@ struct SentryUser {
     std::string Email;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

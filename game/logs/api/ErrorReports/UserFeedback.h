@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Logging {
+namespace Game::Logs {
 
 // A user's comments on one report (EventId); empty members are not sent.
 struct UserFeedback {
@@ -12,4 +12,4 @@ struct UserFeedback {
     std::string Comments;
 };
 
-}  // namespace Runtime::Logging
+}  // namespace Game::Logs

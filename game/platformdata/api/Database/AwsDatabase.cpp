@@ -23,12 +23,12 @@
 #include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryParameters.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using namespace Runtime::Records;
-using namespace Runtime::Store;
+using namespace Game::PlatformData;
+using namespace Game::PlatformData;
 
 namespace {
 
@@ -46,7 +46,7 @@ constexpr bool SentOnce = false;
 AwsDatabase::AwsDatabase(Platform::Di::IObjectResolver& resolver)
     : _cloudConfig(resolver.Resolve<CloudConfig>()),
       _graphQlClient(resolver.Resolve<IGraphQlClient>()),
-      _appUpdateConfig(resolver.Resolve<Runtime::Config::AppUpdateConfig>()) {}
+      _appUpdateConfig(resolver.Resolve<Game::Startup::AppUpdateConfig>()) {}
 
 const QuerySet& AwsDatabase::Queries() const {
     if (!_cloudConfig->Queries) throw std::logic_error("CloudConfig has no Queries");
@@ -252,4 +252,4 @@ Task<DatabaseResponse<UpsertLumenspireStudentAttributesQueryData>> AwsDatabase::
         Queries().UpsertLumenspireStudentAttributes, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

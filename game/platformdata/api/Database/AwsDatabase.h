@@ -6,11 +6,11 @@
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/GraphQl/IGraphQlClient.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 class AppUpdateConfig;
 }
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class CloudConfig;
 struct QuerySet;
@@ -27,63 +27,63 @@ public:
     Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
                                                  Platform::Async::CancellationToken cancellationToken) override;
 
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>> GetLumenspireStackAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> GetLumenspireStackAsync(
         std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum,
         Platform::Async::CancellationToken cancellationToken, GraphQlProgress progress) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>> GetNextRecommendedStepsAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> GetNextRecommendedStepsAsync(
         std::string studentId, std::optional<std::string> subject, Platform::Async::CancellationToken cancellationToken,
         GraphQlProgress progress) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStudentQueryData>> GetLumenspireStudentAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStudentQueryData>> GetLumenspireStudentAsync(
         std::string studentId, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::InitialStateQueryData>> DownloadKorvoGameDataAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> DownloadKorvoGameDataAsync(
         std::string studentId, std::int32_t friendListLimit, Platform::Async::CancellationToken cancellationToken,
-        GraphQlProgress progress, GraphQlRetryCallback<Runtime::Records::InitialStateQueryData> onRetry) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>> GetStoreItemsAsync(
+        GraphQlProgress progress, GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry) override;
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>> GetStoreItemsAsync(
         std::optional<std::string> learningAppName, std::optional<std::string> referenceGrade,
         std::optional<std::int32_t> minPrice, std::optional<std::int32_t> maxPrice, std::optional<std::string> category,
-        std::optional<Runtime::Records::PlatformCurrency> currency,
+        std::optional<Game::PlatformData::PlatformCurrency> currency,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateProfilePictureQueryData>> UpdateProfilePictureAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateProfilePictureQueryData>> UpdateProfilePictureAsync(
         std::string userId, std::string imageUrl, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::DeleteUserMutationData>> SoftDeleteUserAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::DeleteUserMutationData>> SoftDeleteUserAsync(
         Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> OnPostLearningAppMessage(
         std::string studentId,
-        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
+        std::function<void(std::shared_ptr<Game::PlatformData::OnPostLearningAppMessageSubscriptionData>)> callback,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
         std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::CheckUsernameAvailabilityQueryData>>
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::CheckUsernameAvailabilityQueryData>>
     CheckUsernameAvailabilityAsync(std::string username, std::string platformSchoolId,
                                    Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::GetUserDetailsQueryData>> GetUserDetailsAsync(
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetUserDetailsQueryData>> GetUserDetailsAsync(
         std::string userId, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Store::PurchaseLumenspireStoreItemsQueryData>>
-    PurchaseLumenspireStoreItemsAsync(std::string platformStudentId, Runtime::Records::PlatformCurrency currency,
-                                      std::vector<Runtime::Store::CartItem> cartItems,
-                                      std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata,
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
+    PurchaseLumenspireStoreItemsAsync(std::string platformStudentId, Game::PlatformData::PlatformCurrency currency,
+                                      std::vector<Game::PlatformData::CartItem> cartItems,
+                                      std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata,
                                       Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLearningAppMessagesQueryData>>
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLearningAppMessagesQueryData>>
     GetLearningAppMessagesAsync(std::string platformStudentId, std::string learningAppName,
-                                std::vector<Runtime::Records::LearningAppMessageType> messageTypes, bool viewed,
+                                std::vector<Game::PlatformData::LearningAppMessageType> messageTypes, bool viewed,
                                 Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::MarkLearningAppMessagesAsViewedQueryData>>
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::MarkLearningAppMessagesAsViewedQueryData>>
     MarkLearningAppMessagesAsViewedAsync(std::string platformStudentId, std::vector<std::string> learningAppMessageIds,
                                          Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::CreateStudentCurrencyTransactionQueryData>>
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::CreateStudentCurrencyTransactionQueryData>>
     CreateStudentCurrencyTransactionAsync(std::string platformStudentId, std::string learningAppName,
-                                          std::int32_t amount, Runtime::Records::PlatformCurrency currencyKey,
+                                          std::int32_t amount, Game::PlatformData::PlatformCurrency currencyKey,
                                           std::optional<std::string> transactionId,
                                           Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::LumenspireSignUpQueryData>> LumenspireSignUpAsync(
-        Runtime::Records::LumenspireSignUpInput input, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::LumenspireCompleteProfileQueryData>>
-    LumenspireCompleteProfileAsync(Runtime::Records::LumenspireCompleteProfileInput input,
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>> LumenspireSignUpAsync(
+        Game::PlatformData::LumenspireSignUpInput input, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireCompleteProfileQueryData>>
+    LumenspireCompleteProfileAsync(Game::PlatformData::LumenspireCompleteProfileInput input,
                                    Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Runtime::Records::UpsertLumenspireStudentAttributesQueryData>>
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpsertLumenspireStudentAttributesQueryData>>
     UpsertLumenspireStudentAttributesAsync(std::string platformStudentId,
-                                           std::vector<Runtime::Records::StudentExtendedAttribute> attributes,
+                                           std::vector<Game::PlatformData::StudentExtendedAttribute> attributes,
                                            Platform::Async::CancellationToken cancellationToken) override;
 
 private:
@@ -93,7 +93,7 @@ private:
 
     std::shared_ptr<CloudConfig> _cloudConfig;
     std::shared_ptr<IGraphQlClient> _graphQlClient;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> _appUpdateConfig;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> _appUpdateConfig;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -39,10 +39,10 @@
 #include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
 #include "game/platformdata/api/StoreItemMetadata.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 template <typename TData>
-using DatabaseResponse = APIResponse<std::shared_ptr<TData>>;
+using DatabaseResponse = Base::Results::APIResponse<std::shared_ptr<TData>>;
 
 // The one typed entry to the learning platform's GraphQL API. Each operation builds fresh
 // variables, takes its configured document (CloudConfig.Queries) and returns the GraphQL
@@ -78,31 +78,31 @@ public:
 
     // The whole stack, with recommendations, rewards and the balance; the checksum of the
     // stack held, none for a first download.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>>
     GetLumenspireStackAsync(std::string studentId, std::optional<std::string> subject,
                             std::optional<std::string> checksum, Platform::Async::CancellationToken cancellationToken,
                             GraphQlProgress progress = {}) = 0;
     // Only the recommended next steps, never with a checksum.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStackQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>>
     GetNextRecommendedStepsAsync(std::string studentId, std::optional<std::string> subject,
                                  Platform::Async::CancellationToken cancellationToken, GraphQlProgress progress = {}) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLumenspireStudentQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStudentQueryData>>
     GetLumenspireStudentAsync(std::string studentId, Platform::Async::CancellationToken cancellationToken) = 0;
     // The student and the friend list in one query.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::InitialStateQueryData>> DownloadKorvoGameDataAsync(
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> DownloadKorvoGameDataAsync(
         std::string studentId, std::int32_t friendListLimit, Platform::Async::CancellationToken cancellationToken,
-        GraphQlProgress progress = {}, GraphQlRetryCallback<Runtime::Records::InitialStateQueryData> onRetry = {}) = 0;
+        GraphQlProgress progress = {}, GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry = {}) = 0;
     // Each filter without a value is left out.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Store::GetStoreItemsQueryData>> GetStoreItemsAsync(
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>> GetStoreItemsAsync(
         std::optional<std::string> learningAppName, std::optional<std::string> referenceGrade,
         std::optional<std::int32_t> minPrice, std::optional<std::int32_t> maxPrice, std::optional<std::string> category,
-        std::optional<Runtime::Records::PlatformCurrency> currency,
+        std::optional<Game::PlatformData::PlatformCurrency> currency,
         Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateProfilePictureQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateProfilePictureQueryData>>
     UpdateProfilePictureAsync(std::string userId, std::string imageUrl,
                               Platform::Async::CancellationToken cancellationToken) = 0;
     // Deletes the signed-in user, whom the request's credentials name. Sent once.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::DeleteUserMutationData>> SoftDeleteUserAsync(
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::DeleteUserMutationData>> SoftDeleteUserAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
     // Opens the subscription of the messages the platform pushes for the student and
     // returns its handle at once; `callback` receives each pushed record on the main
@@ -110,48 +110,48 @@ public:
     // configuration error is thrown to the caller.
     virtual Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> OnPostLearningAppMessage(
         std::string studentId,
-        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
+        std::function<void(std::shared_ptr<Game::PlatformData::OnPostLearningAppMessageSubscriptionData>)> callback,
         Platform::Async::CancellationToken cancellationToken) = 0;
     // A name without a value is left unchanged.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
         std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,
         Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::CheckUsernameAvailabilityQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::CheckUsernameAvailabilityQueryData>>
     CheckUsernameAvailabilityAsync(std::string username, std::string platformSchoolId,
                                    Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetUserDetailsQueryData>> GetUserDetailsAsync(
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetUserDetailsQueryData>> GetUserDetailsAsync(
         std::string userId, Platform::Async::CancellationToken cancellationToken) = 0;
     // Spends the student's currency. Sent once.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Store::PurchaseLumenspireStoreItemsQueryData>>
-    PurchaseLumenspireStoreItemsAsync(std::string platformStudentId, Runtime::Records::PlatformCurrency currency,
-                                      std::vector<Runtime::Store::CartItem> cartItems,
-                                      std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata,
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
+    PurchaseLumenspireStoreItemsAsync(std::string platformStudentId, Game::PlatformData::PlatformCurrency currency,
+                                      std::vector<Game::PlatformData::CartItem> cartItems,
+                                      std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata,
                                       Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::GetLearningAppMessagesQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLearningAppMessagesQueryData>>
     GetLearningAppMessagesAsync(std::string platformStudentId, std::string learningAppName,
-                                std::vector<Runtime::Records::LearningAppMessageType> messageTypes, bool viewed,
+                                std::vector<Game::PlatformData::LearningAppMessageType> messageTypes, bool viewed,
                                 Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::MarkLearningAppMessagesAsViewedQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::MarkLearningAppMessagesAsViewedQueryData>>
     MarkLearningAppMessagesAsViewedAsync(std::string platformStudentId, std::vector<std::string> learningAppMessageIds,
                                          Platform::Async::CancellationToken cancellationToken) = 0;
     // Changes the student's currency by `amount`. Without a transaction id the platform
     // cannot tell a repeat from a new change, so it is sent once; with one it may be retried.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::CreateStudentCurrencyTransactionQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::CreateStudentCurrencyTransactionQueryData>>
     CreateStudentCurrencyTransactionAsync(std::string platformStudentId, std::string learningAppName,
-                                          std::int32_t amount, Runtime::Records::PlatformCurrency currencyKey,
+                                          std::int32_t amount, Game::PlatformData::PlatformCurrency currencyKey,
                                           std::optional<std::string> transactionId,
                                           Platform::Async::CancellationToken cancellationToken) = 0;
     // Creates a student. Sent once.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::LumenspireSignUpQueryData>> LumenspireSignUpAsync(
-        Runtime::Records::LumenspireSignUpInput input, Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>> LumenspireSignUpAsync(
+        Game::PlatformData::LumenspireSignUpInput input, Platform::Async::CancellationToken cancellationToken) = 0;
     // Completes a student's profile. Sent once.
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::LumenspireCompleteProfileQueryData>>
-    LumenspireCompleteProfileAsync(Runtime::Records::LumenspireCompleteProfileInput input,
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireCompleteProfileQueryData>>
+    LumenspireCompleteProfileAsync(Game::PlatformData::LumenspireCompleteProfileInput input,
                                    Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<DatabaseResponse<Runtime::Records::UpsertLumenspireStudentAttributesQueryData>>
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpsertLumenspireStudentAttributesQueryData>>
     UpsertLumenspireStudentAttributesAsync(std::string platformStudentId,
-                                           std::vector<Runtime::Records::StudentExtendedAttribute> attributes,
+                                           std::vector<Game::PlatformData::StudentExtendedAttribute> attributes,
                                            Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 GraphQlClient::GraphQlClient(Platform::Di::IObjectResolver& resolver)
     : _graphQlHttpClient(resolver.Resolve<IGraphQlHttpClient>()),
@@ -29,4 +29,4 @@ Platform::Async::Task<void> GraphQlClient::UnsubscribeAsync(std::shared_ptr<Subs
     return _graphQlWebSocketClient->UnsubscribeAsync(std::move(subscriptionDetails), std::move(cancellationToken));
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -7,7 +7,7 @@
 #include "game/platformdata/api/GraphQl/IGraphQlHttpClient.h"
 #include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Forwards queries to the HTTP transport and subscriptions to the real-time client,
 // unchanged. A container without a real-time client gives a client whose subscribe
@@ -28,4 +28,4 @@ private:
     std::shared_ptr<IGraphQlWebSocketClient> _graphQlWebSocketClient;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

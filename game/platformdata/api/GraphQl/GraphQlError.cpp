@@ -6,7 +6,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlErrorUtils.h"
 #include "game/platformdata/api/GraphQl/JsonTextArray.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 std::string GraphQlError::GetHumanString() const {
     if (ValidationErrors && !ValidationErrors->empty()) {
@@ -46,4 +46,4 @@ void from_json(const Platform::Json::Document& json, GraphQlError& value) {
     value.ReadValidationErrors();
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlErrorLocation.h"
 #include "game/platformdata/api/GraphQl/ValidationError.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One entry of a GraphQL response's "errors".
 class GraphQlError {
@@ -36,4 +36,4 @@ public:
 // Reads the members, then ReadValidationErrors().
 void from_json(const Platform::Json::Document& json, GraphQlError& value);
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

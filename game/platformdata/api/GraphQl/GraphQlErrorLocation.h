@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Json.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // A position in the operation document that a GraphQL error points at.
 class GraphQlErrorLocation {
@@ -19,4 +19,4 @@ KORVO_JSON_MEMBERS(GraphQlErrorLocation,
     Platform::Json::Member("column", &GraphQlErrorLocation::Column),
     Platform::Json::Member("sourceName", &GraphQlErrorLocation::SourceName))
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

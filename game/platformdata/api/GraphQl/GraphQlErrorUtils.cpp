@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 std::string GraphQlErrorUtils::FormatGraphQlErrors(
     const std::optional<std::vector<std::shared_ptr<GraphQlError>>>& errors) {
@@ -22,21 +22,21 @@ std::string GraphQlErrorUtils::FormatGraphQlErrors(
     return text;
 }
 
-APIResponse<> GraphQlErrorUtils::WebRequestExceptionToResponseError(const WebRequestException& error,
+Base::Results::APIResponse<> GraphQlErrorUtils::WebRequestExceptionToResponseError(const WebRequestException& error,
                                                                     const BodyErrorFormatter& formatBodyErrors) {
     if (!Platform::Json::IsBlank(error.ResponseBody())) {
         try {
             const std::string text = formatBodyErrors(error.ResponseBody());
-            if (!Platform::Json::IsBlank(text)) return APIResponse<>::FromError(text);
+            if (!Platform::Json::IsBlank(text)) return Base::Results::APIResponse<>::FromError(text);
         } catch (const std::exception&) {
             // Gateways and proxies answer failures with pages of their own; a body that
             // is no GraphQL response only means the next texts apply.
         }
     }
     if (Platform::Json::IsBlank(error.TransportError())) {
-        return APIResponse<>::FromException(std::make_exception_ptr(error));
+        return Base::Results::APIResponse<>::FromException(std::make_exception_ptr(error));
     }
-    return APIResponse<>::FromError(error.TransportError());
+    return Base::Results::APIResponse<>::FromError(error.TransportError());
 }
 
 std::string GraphQlErrorUtils::ConvertToUserFriendlyError(const std::string& errorResponse) {
@@ -56,4 +56,4 @@ std::string GraphQlErrorUtils::ConvertToUserFriendlyError(const std::string& err
     return text;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -14,7 +14,7 @@
 #include "base/results/APIResponse.h"
 #include "base/serialization/JsonUtils.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The texts a caller receives for GraphQL and HTTP failures.
 class GraphQlErrorUtils {
@@ -34,11 +34,11 @@ public:
     // A failed exchange as a result: the GraphQL errors of its body when it has any,
     // else the transport's text, else the exception itself.
     template <typename T>
-    static APIResponse<std::shared_ptr<T>> WebRequestExceptionToResponseError(const WebRequestException& error) {
-        const APIResponse<> failure = WebRequestExceptionToResponseError(error, &FormatBodyErrors<T>);
-        return APIResponse<std::shared_ptr<T>>::FromException(failure.Exception());
+    static Base::Results::APIResponse<std::shared_ptr<T>> WebRequestExceptionToResponseError(const WebRequestException& error) {
+        const Base::Results::APIResponse<> failure = WebRequestExceptionToResponseError(error, &FormatBodyErrors<T>);
+        return Base::Results::APIResponse<std::shared_ptr<T>>::FromException(failure.Exception());
     }
-    static APIResponse<> WebRequestExceptionToResponseError(const WebRequestException& error,
+    static Base::Results::APIResponse<> WebRequestExceptionToResponseError(const WebRequestException& error,
                                                             const BodyErrorFormatter& formatBodyErrors);
 
     // Every line break ("\r\n", a lone "\r", a lone "\n") becomes ";".
@@ -48,9 +48,9 @@ public:
     template <typename T>
     static std::string FormatBodyErrors(const std::string& body) {
         const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-        const auto result = Serialization::JsonUtils::Deserialize<GraphQlQueryResult<T>>(bytes);
+        const auto result = Base::Serialization::JsonUtils::Deserialize<GraphQlQueryResult<T>>(bytes);
         return FormatGraphQlErrors(result);
     }
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -16,13 +16,13 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/platformdata/api/CloudConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using ParsedBody = APIResponse<std::shared_ptr<const GraphQlResponseBody>>;
+using ParsedBody = Base::Results::APIResponse<std::shared_ptr<const GraphQlResponseBody>>;
 
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
@@ -186,7 +186,7 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
         result.emplace(GraphQlAnyResponse::FromCancelled());
     } catch (const WebRequestException& error) {
         const GraphQlResponseReader read = request->ReadResponse;
-        const APIResponse<> failure = GraphQlErrorUtils::WebRequestExceptionToResponseError(
+        const Base::Results::APIResponse<> failure = GraphQlErrorUtils::WebRequestExceptionToResponseError(
             error, [read](const std::string& body) { return read(body).FormattedErrors; });
         result.emplace(GraphQlAnyResponse::FromException(failure.Exception()));
         transient = GraphQlRetryPolicy::IsTransient(error.StatusCode(), error.TransportError());
@@ -196,4 +196,4 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
     co_return Attempt{std::move(*result), transient};
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -7,11 +7,11 @@
 #include "Platform/Http/IHttpClient.h"
 #include "game/platformdata/api/GraphQl/IGraphQlHttpClient.h"
 
-namespace Runtime::Auth {
+namespace Game::Auth {
 class IAuthenticationService;
 }
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class CloudConfig;
 class DatabaseConfig;
@@ -53,4 +53,4 @@ private:
     std::shared_ptr<Platform::Http::IHttpClient> _httpClient;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -17,7 +17,7 @@
 #include "base/results/APIResponse.h"
 #include "base/serialization/JsonUtils.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 template <typename T>
 concept GraphQlDataHolder = std::derived_from<T, GraphQlQueryData> && std::default_initializable<T>;
@@ -30,10 +30,10 @@ using GraphQlProgress = std::function<void(float)>;
 
 // Receives each failed attempt's result.
 template <typename TDataHolder>
-using GraphQlRetryCallback = std::function<void(const APIResponse<std::shared_ptr<TDataHolder>>&)>;
+using GraphQlRetryCallback = std::function<void(const Base::Results::APIResponse<std::shared_ptr<TDataHolder>>&)>;
 
 // A call's result with its data type erased; GraphQlQueryRequest::Typed restores it.
-using GraphQlAnyResponse = APIResponse<std::shared_ptr<void>>;
+using GraphQlAnyResponse = Base::Results::APIResponse<std::shared_ptr<void>>;
 
 // What the data type of a call makes of a 200 response body: its data and its
 // formatted GraphQL errors. Throws when the body is not a readable response.
@@ -78,17 +78,17 @@ struct GraphQlQueryRequest {
     }
 
     template <typename TDataHolder>
-    static APIResponse<std::shared_ptr<TDataHolder>> Typed(const GraphQlAnyResponse& response) {
-        return APIResponse<std::shared_ptr<TDataHolder>>(response.Time(), response.Exception(),
+    static Base::Results::APIResponse<std::shared_ptr<TDataHolder>> Typed(const GraphQlAnyResponse& response) {
+        return Base::Results::APIResponse<std::shared_ptr<TDataHolder>>(response.Time(), response.Exception(),
                                                          std::static_pointer_cast<TDataHolder>(response.Data()));
     }
 
     template <typename TDataHolder>
     static GraphQlResponseBody ReadBody(const std::string& body) {
         const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-        auto result = Serialization::JsonUtils::Deserialize<GraphQlQueryResult<TDataHolder>>(bytes);
+        auto result = Base::Serialization::JsonUtils::Deserialize<GraphQlQueryResult<TDataHolder>>(bytes);
         return GraphQlResponseBody{std::move(result.Data), GraphQlErrorUtils::FormatGraphQlErrors(result)};
     }
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@
 #include "Platform/Json/Json.h"
 #include "game/platformdata/api/GraphQl/GraphQlError.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The body of a GraphQL response: "data" (none when absent or null) and "errors"
 // (none when absent; a null entry stays a null pointer).
@@ -32,4 +32,4 @@ void from_json(const Platform::Json::Document& json, GraphQlQueryResult<TDataHol
     if (data != json.end()) data->get_to(value.Data);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -6,7 +6,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/platformdata/api/DatabaseConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -36,4 +36,4 @@ double GraphQlRetryPolicy::DelayBeforeRetry(std::uint32_t retry) const {
     return std::min(grown, _maxDelaySeconds);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 class DatabaseConfig;
 
@@ -30,4 +30,4 @@ private:
     double _maxDelaySeconds;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -2,9 +2,9 @@
 
 #include "game/platformdata/api/GraphQl/IGraphQlQuerySender.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // GraphQL queries and mutations over HTTPS POST to the configured endpoint.
 class IGraphQlHttpClient : public IGraphQlQuerySender {};
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

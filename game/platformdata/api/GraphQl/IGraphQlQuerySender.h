@@ -6,7 +6,7 @@
 #include "Platform/Async/Task.h"
 #include "game/platformdata/api/GraphQl/GraphQlQueryRequest.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The query side shared by the GraphQL client and its HTTP transport. QueryAsync is the
 // typed call; SendQueryAsync is what an implementation (or a test double) provides.
@@ -17,7 +17,7 @@ public:
     // Sends the operation with its variables and returns its data, or the failure as
     // a result. Only a record that cannot be written as JSON fails the task itself.
     template <GraphQlDataHolder TDataHolder, GraphQlVariables TParameters>
-    Platform::Async::Task<APIResponse<std::shared_ptr<TDataHolder>>> QueryAsync(
+    Platform::Async::Task<Base::Results::APIResponse<std::shared_ptr<TDataHolder>>> QueryAsync(
         GraphQlRequestInfo query, TParameters variables,
         Platform::Async::CancellationToken cancellationToken = Platform::Async::CancellationToken::None(),
         GraphQlProgress progress = {}, GraphQlRetryCallback<TDataHolder> onRetry = {}, bool autoRetry = true) {
@@ -32,4 +32,4 @@ public:
         GraphQlQueryRequest request, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/JsonError.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 std::optional<std::vector<std::string>> JsonTextArray::Read(const Platform::Json::Document& json) {
     if (json.is_null()) return std::nullopt;
@@ -18,4 +18,4 @@ std::optional<std::vector<std::string>> JsonTextArray::Read(const Platform::Json
     return texts;
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

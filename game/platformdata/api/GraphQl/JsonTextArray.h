@@ -6,7 +6,7 @@
 
 #include "Platform/Json/Document.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // Reads the "path" arrays of GraphQL errors. A GraphQL path names list positions by
 // number ("items", 0, "name"), so numbers are taken as their decimal text instead of
@@ -17,4 +17,4 @@ public:
     static std::optional<std::vector<std::string>> Read(const Platform::Json::Document& json);
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include "Platform/Json/Json.h"
 #include "game/platformdata/api/GraphQl/JsonTextArray.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -41,4 +41,4 @@ void from_json(const Platform::Json::Document& json, ValidationError& value) {
     if (path != json.end()) value.Path = JsonTextArray::Read(*path);
 }
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

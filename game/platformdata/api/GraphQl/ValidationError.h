@@ -7,7 +7,7 @@
 
 #include "Platform/Json/Document.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One element of the JSON array that the platform's input validation puts, as text,
 // into a GraphQL error's message.
@@ -29,4 +29,4 @@ public:
 
 void from_json(const Platform::Json::Document& json, ValidationError& value);
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 namespace {
 
@@ -19,4 +19,4 @@ WebRequestException::WebRequestException(long statusCode, std::string transportE
       _transportError(std::move(transportError)),
       _responseBody(std::move(responseBody)) {}
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // A GraphQL exchange that did not end in HTTP 200: the transfer failed (TransportError
 // holds the HTTP layer's text) or a response came with another status. The message is
@@ -22,4 +22,4 @@ private:
     std::string _responseBody;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

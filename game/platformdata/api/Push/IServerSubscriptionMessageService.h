@@ -2,7 +2,7 @@
 
 #include "game/platformdata/api/Push/ISubscriptionMessageHandler.h"
 
-namespace Runtime::Push {
+namespace Game::PlatformData {
 
 // Hands each message the platform pushes for the signed-in student to every registered
 // handler that wants it.
@@ -15,4 +15,4 @@ public:
     virtual void UnregisterHandler(ISubscriptionMessageHandler* handler) = 0;
 };
 
-}  // namespace Runtime::Push
+}  // namespace Game::PlatformData

@@ -12,7 +12,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlQueryResult.h"
 #include "base/serialization/JsonUtils.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One subscribe call with its types erased: the typed side writes the data and wraps
 // the caller's call-back; the real-time client is a plain class.
@@ -36,11 +36,11 @@ struct GraphQlSubscriptionRequest {
         request.Data = data.dump();
         request.Callback = [callback = std::move(callback)](const std::string& rawPayload) {
             const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(rawPayload.data()), rawPayload.size());
-            auto result = Serialization::JsonUtils::Deserialize<GraphQlQueryResult<TDataHolder>>(bytes);
+            auto result = Base::Serialization::JsonUtils::Deserialize<GraphQlQueryResult<TDataHolder>>(bytes);
             if (callback) callback(std::move(result.Data));
         };
         return request;
     }
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -8,7 +8,7 @@
 #include "game/platformdata/api/Realtime/GraphQlSubscriptionRequest.h"
 #include "game/platformdata/api/Realtime/SubscriptionDetails.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // The subscription side shared by the GraphQL client and the real-time client.
 // SubscribeAsync is the typed call; SubscribeRequestAsync is what an implementation
@@ -37,4 +37,4 @@ public:
                                                          Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

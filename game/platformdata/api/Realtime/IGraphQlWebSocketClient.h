@@ -2,9 +2,9 @@
 
 #include "game/platformdata/api/Realtime/IGraphQlSubscriber.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // GraphQL subscriptions over the hosted service's real-time WebSocket.
 class IGraphQlWebSocketClient : public IGraphQlSubscriber {};
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -5,7 +5,7 @@
 
 #include "game/platformdata/api/GraphQlRequestInfo.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 
 // One subscription of the real-time client, and the handle its subscriber keeps.
 // Touched on the main thread only.
@@ -21,4 +21,4 @@ struct SubscriptionDetails {
     bool Active = false;
 };
 
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -11,7 +11,7 @@
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 // A signed-in user known by its student id only.
 class FakeStudentUser final : public Auth::IAuthUser {
@@ -56,21 +56,21 @@ public:
     bool UseInAuthForms() const override { return false; }
     std::shared_ptr<Auth::IAuthUser> CurrentUser() const override { return User; }
     void SignOut(bool) override { Token.reset(); }
-    Platform::Async::Task<APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<APIResponse<>> LoginUsingDependencyTokenAsync(Auth::FederatedProvider, std::string,
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginUsingDependencyTokenAsync(Auth::FederatedProvider, std::string,
                                                                         Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<APIResponse<>> LoginWithEmailPasswordAsync(std::string, std::string,
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(std::string, std::string,
                                                                      Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<APIResponse<>> UpdatePasswordAsync(std::string, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(std::string, Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<APIResponse<>> RequestResetPasswordAsync(std::string,
+    Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(std::string,
                                                                    Platform::Async::CancellationToken) override {
         return Unused();
     }
@@ -87,8 +87,8 @@ public:
     void Dispose() override {}
 
 private:
-    static Platform::Async::Task<APIResponse<>> Unused() {
-        return Platform::Async::FromResult(APIResponse<>::FromError("not available"));
+    static Platform::Async::Task<Base::Results::APIResponse<>> Unused() {
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("not available"));
     }
 };
 
@@ -122,4 +122,4 @@ private:
     std::shared_ptr<Auth::IAuthenticationService> _graphQlService;
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

@@ -26,7 +26,7 @@
 #include "tools/standin/testing/ScratchDirectory.h"
 #include "tools/standin/testing/StandinIdTokens.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 // What PlatformTestBed::Register leaves out for a test that brings its own.
 struct PlatformRegistrations {
@@ -48,7 +48,7 @@ public:
             Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, _data.Path()));
         _server->Start();
 
-        auto loaded = Runtime::Config::ConfigAssetLoader::Load<CloudConfig>(Platform::Testing::SourceRoot() /
+        auto loaded = Game::Startup::ConfigAssetLoader::Load<CloudConfig>(Platform::Testing::SourceRoot() /
                                                                            "content/config/CloudConfig.json");
         if (!loaded) throw std::runtime_error(loaded.Error());
         Config = std::make_shared<CloudConfig>(std::move(loaded).Value());
@@ -58,10 +58,10 @@ public:
         Config->Database->RetryInitialDelaySeconds = 0.05;
         Config->Database->RetryMaxDelaySeconds = 0.1;
 
-        auto version = Runtime::Config::ConfigAssetLoader::Load<Runtime::Config::AppUpdateConfig>(
+        auto version = Game::Startup::ConfigAssetLoader::Load<Game::Startup::AppUpdateConfig>(
             Platform::Testing::SourceRoot() / "content/config/AppUpdateConfig.json");
         if (!version) throw std::runtime_error(version.Error());
-        UpdateConfig = std::make_shared<Runtime::Config::AppUpdateConfig>(std::move(version).Value());
+        UpdateConfig = std::make_shared<Game::Startup::AppUpdateConfig>(std::move(version).Value());
         SignInAs(std::move(studentId));
     }
 
@@ -121,7 +121,7 @@ public:
     }
 
     std::shared_ptr<CloudConfig> Config;
-    std::shared_ptr<Runtime::Config::AppUpdateConfig> UpdateConfig;
+    std::shared_ptr<Game::Startup::AppUpdateConfig> UpdateConfig;
     std::shared_ptr<FakeGraphQlAuthService> Auth = std::make_shared<FakeGraphQlAuthService>();
     std::shared_ptr<RecordingHttpClient> Http = std::make_shared<RecordingHttpClient>();
 
@@ -130,4 +130,4 @@ private:
     std::unique_ptr<Tools::Standin::StandinServer> _server;
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

@@ -7,7 +7,7 @@
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Http/IHttpClient.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 // The real HTTP client, noting each request as it leaves: what it carried and the frame
 // loop's real time then. Called and read on the main thread only.
@@ -38,4 +38,4 @@ private:
     std::vector<SentRequest> _sent;
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

@@ -6,36 +6,36 @@
 
 #include "game/ui/api/INotificationService.h"
 
-namespace Runtime::StudentData::Testing {
+namespace Game::PlatformData::Testing {
 
 // Keeps every toast asked for, with its type.
-class RecordingNotifications final : public Runtime::Presentation::INotificationService {
+class RecordingNotifications final : public Game::UI::INotificationService {
 public:
     struct Toast {
         std::string Message;
-        Runtime::Presentation::NotificationFlags Flags;
+        Game::UI::NotificationFlags Flags;
         std::optional<float> Lifetime;
-        Runtime::Presentation::NotificationType Type = Runtime::Presentation::NotificationType::Info;
+        Game::UI::NotificationType Type = Game::UI::NotificationType::Info;
     };
 
-    void Notify(Runtime::Presentation::NotificationMessage message) override {
+    void Notify(Game::UI::NotificationMessage message) override {
         Toasts.push_back({std::move(message.Text), message.Flags, message.Lifetime, message.Type});
     }
-    Runtime::Ids::Guid Info(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Info(std::string message, Game::UI::NotificationFlags flags,
                             std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Info);
+        return Record(std::move(message), flags, lifetime, Game::UI::NotificationType::Info);
     }
-    Runtime::Ids::Guid Warning(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Warning(std::string message, Game::UI::NotificationFlags flags,
                                std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Warning);
+        return Record(std::move(message), flags, lifetime, Game::UI::NotificationType::Warning);
     }
-    Runtime::Ids::Guid Error(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Error(std::string message, Game::UI::NotificationFlags flags,
                              std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Error);
+        return Record(std::move(message), flags, lifetime, Game::UI::NotificationType::Error);
     }
-    Runtime::Ids::Guid Success(std::string message, Runtime::Presentation::NotificationFlags flags,
+    Base::Ids::Guid Success(std::string message, Game::UI::NotificationFlags flags,
                                std::optional<float> lifetime) override {
-        return Record(std::move(message), flags, lifetime, Runtime::Presentation::NotificationType::Success);
+        return Record(std::move(message), flags, lifetime, Game::UI::NotificationType::Success);
     }
     bool ShouldNotifyTowerStateChanges() const override { return false; }
 
@@ -45,7 +45,7 @@ public:
         return messages;
     }
 
-    std::vector<Toast> OfType(Runtime::Presentation::NotificationType type) const {
+    std::vector<Toast> OfType(Game::UI::NotificationType type) const {
         std::vector<Toast> found;
         for (const Toast& toast : Toasts) {
             if (toast.Type == type) found.push_back(toast);
@@ -56,11 +56,11 @@ public:
     std::vector<Toast> Toasts;
 
 private:
-    Runtime::Ids::Guid Record(std::string message, Runtime::Presentation::NotificationFlags flags,
-                              std::optional<float> lifetime, Runtime::Presentation::NotificationType type) {
+    Base::Ids::Guid Record(std::string message, Game::UI::NotificationFlags flags,
+                              std::optional<float> lifetime, Game::UI::NotificationType type) {
         Toasts.push_back({std::move(message), flags, lifetime, type});
-        return Runtime::Ids::Guid::NewGuid();
+        return Base::Ids::Guid::NewGuid();
     }
 };
 
-}  // namespace Runtime::StudentData::Testing
+}  // namespace Game::PlatformData::Testing

@@ -15,20 +15,20 @@
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
 #include "tools/standin/src/RequestJournal.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Records::LearningAppMessageType;
-using Runtime::Records::PlatformCurrency;
+using Game::PlatformData::LearningAppMessageType;
+using Game::PlatformData::PlatformCurrency;
 using Testing::PlatformTestBed;
 
 // A call's outcome without its data type.
 template <typename TData>
-Task<APIResponse<>> Erased(Task<DatabaseResponse<TData>> call) {
+Task<Base::Results::APIResponse<>> Erased(Task<DatabaseResponse<TData>> call) {
     const DatabaseResponse<TData> response = co_await call;
-    co_return APIResponse<>(response.Time(), response.Exception());
+    co_return Base::Results::APIResponse<>(response.Time(), response.Exception());
 }
 
 class DatabaseFacadeTest : public testing::Test {
@@ -70,31 +70,31 @@ protected:
 // student. Each one is answered by the stand-in, whose schema checks the variables too.
 TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
     const auto& q = *Bed.Config->Queries;
-    auto robux = std::make_shared<Runtime::Store::RobuxMetadata>();
+    auto robux = std::make_shared<Game::PlatformData::RobuxMetadata>();
     robux->RobloxUsername = "ada_builds";
-    Runtime::Records::LumenspireSignUpInput signUp;
+    Game::PlatformData::LumenspireSignUpInput signUp;
     signUp.Email = "noa.student@example.org";
     signUp.Grade = "1";
     signUp.Password = "Tower-Blocks-99";
     signUp.PreferredName = "Noa";
     signUp.Subject = "Math";
-    Runtime::Records::LumenspireCompleteProfileInput profile;
+    Game::PlatformData::LumenspireCompleteProfileInput profile;
     profile.StudentId = "student-dev";
     profile.Grade = "4";
     profile.PreferredName = "Dev";
     profile.Subject = "Math";
-    Runtime::Records::GetUserDetailsQueryParameters generic;
+    Game::PlatformData::GetUserDetailsQueryParameters generic;
     generic.UserId = "user-ben";
     const CancellationToken none;
 
     const struct {
         const char* Name;
         const GraphQlRequestInfo& Entry;
-        std::function<Task<APIResponse<>>()> Call;
+        std::function<Task<Base::Results::APIResponse<>>()> Call;
         const char* Variables;
     } golden[] = {
         {"generic call", q.GetUserDetails,
-         [&] { return Erased(Database->QueryAPIAsync<Runtime::Records::GetUserDetailsQueryData>(q.GetUserDetails, generic, none)); },
+         [&] { return Erased(Database->QueryAPIAsync<Game::PlatformData::GetUserDetailsQueryData>(q.GetUserDetails, generic, none)); },
          R"({"userId":"user-ben"})"},
         {"stack", q.GetLumenspireStack, [&] { return Erased(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none)); },
          R"({"input":{"studentId":"student-ada","subject":"Math","includeNextRecommendedSteps":true,"includeRewards":true,)"
@@ -168,8 +168,8 @@ TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
     };
     for (const auto& row : golden) {
         SCOPED_TRACE(row.Name);
-        Task<APIResponse<>> task = row.Call();
-        const APIResponse<> response = PlatformTestBed::Await(Engine, task);
+        Task<Base::Results::APIResponse<>> task = row.Call();
+        const Base::Results::APIResponse<> response = PlatformTestBed::Await(Engine, task);
         EXPECT_TRUE(response.Success()) << response.Error().value_or("");
         const auto body = LastBody();
         EXPECT_EQ(body["query"], row.Entry.Query);
@@ -182,7 +182,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     const CancellationToken none;
     const auto game = Await(Database->DownloadKorvoGameDataAsync("student-ada", 2, none));
     ASSERT_TRUE(game.Success()) << game.Error().value_or("");
-    const Runtime::Records::LumenspireStudent& ada = *game.Data()->LumenspireStudent;
+    const Game::PlatformData::LumenspireStudent& ada = *game.Data()->LumenspireStudent;
     EXPECT_EQ(ada.UserId, "user-ada");
     EXPECT_EQ(ada.GetFullName(), "Ada");
     EXPECT_EQ(ada.SchoolName, "North Elementary");
@@ -193,10 +193,10 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
 
     const auto stack = Await(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none));
     ASSERT_TRUE(stack.Success()) << stack.Error().value_or("");
-    const Runtime::Records::LumenspireStack& ladder = *stack.Data()->Stack;
+    const Game::PlatformData::LumenspireStack& ladder = *stack.Data()->Stack;
     ASSERT_EQ(ladder.Grades->size(), 3u);
     EXPECT_EQ(ladder.Grades->front().Name, "Level 300");
-    std::set<Runtime::Records::LumenspireStackStandardState> states;
+    std::set<Game::PlatformData::LumenspireStackStandardState> states;
     for (const auto& grade : *ladder.Grades) {
         for (const auto& domain : *grade.Courses->front().Domains) {
             for (const auto& cluster : *domain.Clusters) {
@@ -220,7 +220,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     const auto bought = Await(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point,
                                                                           {{"item-pencil-case", 2}}, nullptr, none));
     ASSERT_TRUE(bought.Success()) << bought.Error().value_or("");
-    const Runtime::Store::StudentTransactionEventArgs event(bought.Data()->PurchaseResult, "prediction-1");
+    const Game::PlatformData::StudentTransactionEventArgs event(bought.Data()->PurchaseResult, "prediction-1");
     EXPECT_TRUE(event.Success());
     EXPECT_EQ(event.StudentId(), "student-ada");
     EXPECT_EQ(bought.Data()->PurchaseResult->CurrencyTransaction->Amount, -300);
@@ -232,7 +232,7 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
         "student-ada", "Lumenspire", {LearningAppMessageType::StudentCurrencyTransaction}, false, none));
     ASSERT_TRUE(messages.Success()) << messages.Error().value_or("");
     ASSERT_EQ(messages.Data()->LearningAppMessages->size(), 1u);
-    Runtime::Records::StudentCurrencyTransactionMessagePayload payload;
+    Game::PlatformData::StudentCurrencyTransactionMessagePayload payload;
     ASSERT_TRUE(messages.Data()->LearningAppMessages->front().TryGetPayload(payload));
     EXPECT_EQ(payload.Balance, 900);
     EXPECT_EQ(payload.Amount, -300);
@@ -243,21 +243,21 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     EXPECT_FALSE(check.Data()->UsernameAvailability->IsAvailable);
     EXPECT_TRUE(check.Data()->UsernameAvailability->IsAppropriate);
 
-    Runtime::Records::LumenspireSignUpInput again;
+    Game::PlatformData::LumenspireSignUpInput again;
     again.Email = "ada.student@example.org";
     again.Grade = "3";
     again.Password = "Tower-Blocks-42";
     again.PreferredName = "Ada";
     again.Subject = "Math";
     const auto signUp = Await(Database->LumenspireSignUpAsync(again, none));
-    EXPECT_EQ(signUp.Data()->Output->Result, Runtime::Records::LumenspireSignUpResult::EmailAlreadyExists);
-    Runtime::Records::LumenspireCompleteProfileInput complete;
+    EXPECT_EQ(signUp.Data()->Output->Result, Game::PlatformData::LumenspireSignUpResult::EmailAlreadyExists);
+    Game::PlatformData::LumenspireCompleteProfileInput complete;
     complete.StudentId = "student-ada";
     complete.Grade = "3";
     complete.PreferredName = "Ada";
     complete.Subject = "Math";
     const auto completed = Await(Database->LumenspireCompleteProfileAsync(complete, none));
-    EXPECT_EQ(completed.Data()->Output->Result, Runtime::Records::LumenspireCompleteProfileResult::ProfileAlreadyComplete);
+    EXPECT_EQ(completed.Data()->Output->Result, Game::PlatformData::LumenspireCompleteProfileResult::ProfileAlreadyComplete);
 
     const auto upserted = Await(Database->UpsertLumenspireStudentAttributesAsync("student-ada", {{"Favourite shape", "hexagon"}}, none));
     ASSERT_TRUE(upserted.Success());
@@ -292,13 +292,13 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
         Bed.Server().Journal().Inject({operation, 500, "InternalFailure", "The platform is restarting", 4});
     };
     const CancellationToken none;
-    Runtime::Records::LumenspireSignUpInput signUp;
+    Game::PlatformData::LumenspireSignUpInput signUp;
     signUp.Email = "noa.student@example.org";
     signUp.Grade = "1";
     signUp.Password = "Tower-Blocks-99";
     signUp.PreferredName = "Noa";
     signUp.Subject = "Math";
-    Runtime::Records::LumenspireCompleteProfileInput profile;
+    Game::PlatformData::LumenspireCompleteProfileInput profile;
     profile.StudentId = "student-dev";
     profile.Grade = "4";
     profile.PreferredName = "Dev";
@@ -306,7 +306,7 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
 
     const struct {
         const char* Operation;
-        std::function<Task<APIResponse<>>()> Call;
+        std::function<Task<Base::Results::APIResponse<>>()> Call;
         int Attempts;
     } cases[] = {
         {"PurchaseLumenspireStoreItems",
@@ -329,8 +329,8 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
         SCOPED_TRACE(std::string(c.Operation) + " " + std::to_string(c.Attempts));
         Bed.Server().Journal().Clear();
         failFourTimes(c.Operation);
-        Task<APIResponse<>> task = c.Call();
-        const APIResponse<> response = PlatformTestBed::Await(Engine, task);
+        Task<Base::Results::APIResponse<>> task = c.Call();
+        const Base::Results::APIResponse<> response = PlatformTestBed::Await(Engine, task);
         EXPECT_EQ(Bed.CallsOf(c.Operation), c.Attempts);
         EXPECT_FALSE(response.Success());
         EXPECT_EQ(response.Error(), "The platform is restarting");
@@ -344,11 +344,11 @@ TEST_F(DatabaseFacadeTest, FailedAttemptsOfTheGameDataReachTheCallersRetryCallba
     std::vector<std::string> failures;
     const auto game = Await(Database->DownloadKorvoGameDataAsync(
         "student-ada", 10, CancellationToken(), {},
-        [&](const DatabaseResponse<Runtime::Records::InitialStateQueryData>& failed) { failures.push_back(failed.Error().value_or("")); }));
+        [&](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) { failures.push_back(failed.Error().value_or("")); }));
     ASSERT_TRUE(game.Success()) << game.Error().value_or("");
     EXPECT_EQ(failures, (std::vector<std::string>{"Busy", "Busy"}));
     EXPECT_EQ(Bed.CallsOf("GameLoading"), 3);
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

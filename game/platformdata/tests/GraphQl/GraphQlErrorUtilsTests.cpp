@@ -10,7 +10,7 @@
 #include "game/platformdata/api/GraphQl/WebRequestException.h"
 #include "game/platformdata/api/GraphQlQueryData.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 class NameData : public GraphQlQueryData {
@@ -142,4 +142,4 @@ TEST(GraphQlErrorUtilsTest, TheStatusOnlyFailureKeepsTheRequestError) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

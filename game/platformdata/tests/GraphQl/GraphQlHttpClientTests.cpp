@@ -25,7 +25,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
 #include "game/platformdata/api/CloudConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Async::CancellationTokenSource;
@@ -58,7 +58,7 @@ public:
 };
 void from_json(const Platform::Json::Document&, ThreadProbeData& value) { value.ReadOn = std::this_thread::get_id(); }
 
-using EchoResponse = APIResponse<std::shared_ptr<EchoData>>;
+using EchoResponse = Base::Results::APIResponse<std::shared_ptr<EchoData>>;
 
 constexpr const char* EchoDocument = "query Echo($userId: ID!) { echo(userId: $userId) }";
 constexpr const char* UnauthorizedBody =
@@ -434,13 +434,13 @@ TEST_F(GraphQlHttpClientTest, CancellingDuringTheFirstAttemptEndsTheCallWithoutR
 TEST_F(GraphQlHttpClientTest, TheBodyIsReadOnAWorkerAndTheResultComesBackOnTheMainThread) {
     Server.Respond(200, R"({"data":{}})");
     struct Seen {
-        APIResponse<std::shared_ptr<ThreadProbeData>> Result;
+        Base::Results::APIResponse<std::shared_ptr<ThreadProbeData>> Result;
         std::thread::id ResumedOn;
     };
     auto run = [](IGraphQlHttpClient* client, GraphQlRequestInfo operation) -> Task<Seen> {
-        Task<APIResponse<std::shared_ptr<ThreadProbeData>>> querying =
+        Task<Base::Results::APIResponse<std::shared_ptr<ThreadProbeData>>> querying =
             client->QueryAsync<ThreadProbeData>(std::move(operation), Variables());
-        APIResponse<std::shared_ptr<ThreadProbeData>> result = co_await querying;
+        Base::Results::APIResponse<std::shared_ptr<ThreadProbeData>> result = co_await querying;
         co_return Seen{std::move(result), std::this_thread::get_id()};
     };
     Task<Seen> task = run(Client.get(), Operation());
@@ -561,4 +561,4 @@ TEST_F(GraphQlHttpClientTest, TheClientForwardsToTheHttpTransport) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -9,7 +9,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlRetryPolicy.h"
 #include "game/platformdata/api/DatabaseConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 TEST(GraphQlRetryPolicy, OnlyFailedTransfersServerFailuresAndAskedForRetriesAreTransient) {
@@ -73,4 +73,4 @@ TEST(GraphQlRetryPolicy, SettingsOutOfRangeAreLoggedAndTakenAsTheNearestSoundVal
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -12,7 +12,7 @@
 #include "Platform/Testing/LoopbackHttpServer.h"
 #include "Platform/Testing/RecordedRequest.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 // A GraphQL endpoint on the loopback server: POST /graphql is recorded, then answered
 // with Respond (200 and an empty body until a test sets it). A test may change the
@@ -58,4 +58,4 @@ private:
     Platform::Testing::LoopbackHttpServer _server;
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

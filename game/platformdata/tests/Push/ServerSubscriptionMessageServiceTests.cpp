@@ -14,21 +14,21 @@
 #include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 #include "tools/standin/src/RealtimeControl.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 using nlohmann::json;
 using Platform::Async::Task;
 using Platform::Log::LogType;
-using Records::LearningAppMessage;
-using Records::LearningAppMessageType;
+using PlatformData::LearningAppMessage;
+using PlatformData::LearningAppMessageType;
 using Testing::RealtimeProgram;
 using Testing::RealtimeProgramOptions;
 
 constexpr const char* HandlerFailure = "Subscription message handler failed on message";
 
 // Takes the kinds it is given and writes down what it got, where; or misbehaves as told.
-class RecordingHandler final : public Push::ISubscriptionMessageHandler {
+class RecordingHandler final : public PlatformData::ISubscriptionMessageHandler {
 public:
     enum class Fault { None, ThrowsInShouldHandle, ThrowsInHandle, FailsLater };
 
@@ -63,7 +63,7 @@ private:
 };
 
 int BalanceOf(const LearningAppMessage& message) {
-    Records::StudentCurrencyTransactionMessagePayload payload;
+    PlatformData::StudentCurrencyTransactionMessagePayload payload;
     return message.TryGetPayload(payload) ? payload.Balance : -1;
 }
 
@@ -76,10 +76,10 @@ protected:
 
     // Game ready for the student: the state container holds it, then the announcement.
     void Ready(const std::string& studentId) {
-        auto student = std::make_shared<Records::LumenspireStudent>();
+        auto student = std::make_shared<PlatformData::LumenspireStudent>();
         student->StudentId = studentId;
         Program.State->SetCurrentStudent(student);
-        auto announcing = Program.State->SetGameStateAsync(std::make_shared<GameLoad::GameReadyEventArgs>(studentId), {});
+        auto announcing = Program.State->SetGameStateAsync(std::make_shared<Startup::GameReadyEventArgs>(studentId), {});
         ASSERT_TRUE(Program.Settle([&] { return announcing.IsCompleted(); }));
         announcing.GetResult();
     }
@@ -133,7 +133,7 @@ TEST_F(ServerSubscriptionMessageServiceTest, APushedCurrencyTransactionReachesIt
     EXPECT_EQ(Currency.HandledOn[0], std::this_thread::get_id());
     const LearningAppMessage& message = *Currency.Handled[0];
     EXPECT_EQ(message.Id, json::parse(pushed->body).at("message").at("id").get<std::string>());
-    Records::StudentCurrencyTransactionMessagePayload payload;
+    PlatformData::StudentCurrencyTransactionMessagePayload payload;
     ASSERT_TRUE(message.TryGetPayload(payload));
     EXPECT_EQ(payload.Balance, 12);
     EXPECT_EQ(payload.Amount, 5);
@@ -267,7 +267,7 @@ TEST(LearningAppMessageTest, ReadsItsPayloadOrSaysItCannot) {
     for (const auto& [text, readable] : cases) {
         LearningAppMessage message;
         message.Payload = text;
-        Records::StudentCurrencyTransactionMessagePayload payload;
+        PlatformData::StudentCurrencyTransactionMessagePayload payload;
         payload.Balance = 77;
         EXPECT_EQ(message.TryGetPayload(payload), readable) << text.value_or("(none)");
         EXPECT_EQ(payload.Balance, readable ? 9 : 0) << "the default when unreadable";
@@ -275,4 +275,4 @@ TEST(LearningAppMessageTest, ReadsItsPayloadOrSaysItCannot) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -12,12 +12,12 @@
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 #include "tools/standin/src/RealtimeControl.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 using nlohmann::json;
 using Platform::Log::LogType;
-using Records::OnPostLearningAppMessageSubscriptionData;
+using PlatformData::OnPostLearningAppMessageSubscriptionData;
 using Testing::Ada;
 using Testing::RealtimeProgram;
 
@@ -32,7 +32,7 @@ protected:
         GraphQlRequestInfo subscription = Program.Config->Subscriptions->OnPostLearningAppMessage;
         subscription.AuthType = authType;
         auto subscribing = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-            subscription, Records::StudentIdQueryParameter(studentId),
+            subscription, PlatformData::StudentIdQueryParameter(studentId),
             [this](std::shared_ptr<OnPostLearningAppMessageSubscriptionData> data) {
                 Received.push_back(std::move(data));
                 ReceivedOn.push_back(std::this_thread::get_id());
@@ -70,7 +70,7 @@ TEST_F(GraphQlWebSocketClientTest, StartsOnlyAfterTheAcknowledgementOnOneConnect
     EXPECT_FALSE(Program.Client
                      ->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
                          Program.Config->Subscriptions->OnPostLearningAppMessage,
-                         Records::StudentIdQueryParameter("student-ada"), nullptr)
+                         PlatformData::StudentIdQueryParameter("student-ada"), nullptr)
                      .GetResult()
                      ->Active);
 
@@ -116,7 +116,7 @@ TEST_F(GraphQlWebSocketClientTest, HandsPushedDataToTheCallbackOnTheNextFrame) {
     Program.Engine.Step();
     ASSERT_EQ(Received.size(), 1u);
     ASSERT_TRUE(Received[0] && Received[0]->LearningAppMessage);
-    EXPECT_EQ(Received[0]->LearningAppMessage->Type, Records::LearningAppMessageType::StudentCurrencyTransaction);
+    EXPECT_EQ(Received[0]->LearningAppMessage->Type, PlatformData::LearningAppMessageType::StudentCurrencyTransaction);
     EXPECT_EQ(ReceivedOn[0], std::this_thread::get_id());
 }
 
@@ -197,7 +197,7 @@ TEST(GraphQlWebSocketClientAcknowledgementTest, StartsWithTheDefaultWindowWhenTh
         GraphQlRequestInfo subscription = program.Config->Subscriptions->OnPostLearningAppMessage;
         auto handle = program.Client
                           ->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-                              subscription, Records::StudentIdQueryParameter("student-ada"), nullptr)
+                              subscription, PlatformData::StudentIdQueryParameter("student-ada"), nullptr)
                           .GetResult();
         ASSERT_TRUE(program.Settle([&] { return handle->Active; })) << "the starts went out";
         EXPECT_TRUE(program.Log.Contains(LogType::Warning, "using 300000 ms"));
@@ -260,18 +260,18 @@ TEST_F(GraphQlWebSocketClientTest, RefusesACancelledSubscribeAndAnUnknownAuthTyp
     Platform::Async::CancellationTokenSource cancelled;
     cancelled.Cancel();
     auto subscribing = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-        Program.Config->Subscriptions->OnPostLearningAppMessage, Records::StudentIdQueryParameter("student-ada"),
+        Program.Config->Subscriptions->OnPostLearningAppMessage, PlatformData::StudentIdQueryParameter("student-ada"),
         nullptr, cancelled.Token());
     ASSERT_TRUE(subscribing.IsCompleted());
     EXPECT_THROW(subscribing.GetResult(), Platform::Async::OperationCanceledException);
     GraphQlRequestInfo badAuth = Program.Config->Subscriptions->OnPostLearningAppMessage;
     badAuth.AuthType = static_cast<GraphQlAuthType>(7);
     auto refused = Program.Client->SubscribeAsync<OnPostLearningAppMessageSubscriptionData>(
-        badAuth, Records::StudentIdQueryParameter("student-ada"), nullptr);
+        badAuth, PlatformData::StudentIdQueryParameter("student-ada"), nullptr);
     EXPECT_THROW(refused.GetResult(), std::out_of_range);
     Program.Advance(1);
     EXPECT_EQ(Program.Sockets->Count("connect"), 0u) << "nothing was registered, so nothing connects";
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

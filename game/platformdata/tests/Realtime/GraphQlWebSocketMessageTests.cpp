@@ -10,7 +10,7 @@
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
 #include "game/platformdata/api/DatabaseConfig.h"
 
-namespace Runtime::Backend {
+namespace Game::PlatformData {
 namespace {
 
 using Type = GraphQlWebSocketMessageType;
@@ -113,4 +113,4 @@ TEST_F(GraphQlWebSocketAddressTest, TakesTheEndpointAndTheHostFromTheSettings) {
 }
 
 }  // namespace
-}  // namespace Runtime::Backend
+}  // namespace Game::PlatformData

@@ -33,7 +33,7 @@
 #include "tools/standin/src/StandinServer.h"
 #include "tools/standin/src/TokenIssuer.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 constexpr const char* Ada = "ada.student@example.org";
 constexpr const char* Ben = "ben.student@example.org";
@@ -75,10 +75,10 @@ public:
         builder.RegisterInstance(Sockets).As<Platform::WebSocket::IWebSocketFactory>();
         if (options.WithPush) {
             const auto bus = Platform::Bus::RegisterMessageBus(builder);
-            Platform::Bus::RegisterMessageBroker<GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Startup::GameLoadStateChangeEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Auth::GameAuthStateChangeEventArgs>(builder, bus);
-            builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
-            builder.Register<GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton).As<GameLoad::IStateContainer>();
+            builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
+            builder.Register<Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton).As<Startup::IStateContainer>();
             builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton).As<Platform::Http::IHttpClient>();
             builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         }
@@ -86,15 +86,15 @@ public:
         builder.RegisterEntryPoint<GraphQlWebSocketClient>().As<IGraphQlWebSocketClient>();
         if (options.WithPush) {
             builder.Register<GraphQlClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlClient>();
-            builder.RegisterInstance(std::make_shared<Runtime::Config::AppUpdateConfig>());
+            builder.RegisterInstance(std::make_shared<Game::Startup::AppUpdateConfig>());
             builder.Register<AwsDatabase>(Platform::Di::Lifetime::Singleton).As<IDatabaseService>();
             if (!options.PushTicksFirst) RegisterPush(builder);
         }
         Container = builder.Build();
         Client = Container->Resolve<IGraphQlWebSocketClient>();
         if (options.WithPush) {
-            Push = Container->Resolve<Runtime::Push::IServerSubscriptionMessageService>();
-            State = Container->Resolve<GameLoad::IStateContainer>();
+            Push = Container->Resolve<Game::PlatformData::IServerSubscriptionMessageService>();
+            State = Container->Resolve<Startup::IStateContainer>();
         }
         Engine.Step(0);  // the entry points start
     }
@@ -159,13 +159,13 @@ public:
     std::shared_ptr<RecordingWebSocketFactory> Sockets = std::make_shared<RecordingWebSocketFactory>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<IGraphQlWebSocketClient> Client;
-    std::shared_ptr<Runtime::Push::IServerSubscriptionMessageService> Push;
-    std::shared_ptr<GameLoad::IStateContainer> State;
+    std::shared_ptr<Game::PlatformData::IServerSubscriptionMessageService> Push;
+    std::shared_ptr<Startup::IStateContainer> State;
 
 private:
     static void RegisterPush(Platform::Di::ContainerBuilder& builder) {
-        builder.RegisterEntryPoint<ServerSubscriptionMessageService>().As<Runtime::Push::IServerSubscriptionMessageService>();
+        builder.RegisterEntryPoint<ServerSubscriptionMessageService>().As<Game::PlatformData::IServerSubscriptionMessageService>();
     }
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

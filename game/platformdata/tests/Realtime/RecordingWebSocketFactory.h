@@ -7,7 +7,7 @@
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/WebSocket/BeastWebSocketFactory.h"
 
-namespace Runtime::Backend::Testing {
+namespace Game::PlatformData::Testing {
 
 // Real sockets (Beast) whose connects and events are written down with the game time
 // at which the client made or saw them: "connect", "open", "message", "error", "close".
@@ -85,4 +85,4 @@ private:
     Platform::WebSocket::BeastWebSocketFactory _factory;
 };
 
-}  // namespace Runtime::Backend::Testing
+}  // namespace Game::PlatformData::Testing

@@ -21,15 +21,15 @@
 #include "game/startup/api/testing/GameLoadProgram.h"
 #include "tools/standin/src/RequestJournal.h"
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Log::LogType;
-using Runtime::Backend::APIResponse;
-using Runtime::Backend::Testing::PlatformTestBed;
+using Base::Results::APIResponse;
+using Game::PlatformData::Testing::PlatformTestBed;
 
 // The loader as the root scope wires it, over the façade and the stand-in, with recording
 // stand-ins for the toasts, the loading texts and the stack's post-processing.
@@ -38,27 +38,27 @@ protected:
     void Build(bool lateDetails = false) {
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<GameStudentDataLoadedEventArgs>(builder, bus);
-        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
-        builder.Register<Runtime::GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IStateContainer>();
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
+        builder.Register<Game::Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IStateContainer>();
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(Config);
-        builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
-        builder.RegisterInstance(LoadingMessages).As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
-        builder.RegisterInstance(Processor).As<Runtime::Tower::ILumenspireStackDataProcessor>();
+        builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
+        builder.RegisterInstance(LoadingMessages).As<Game::UI::ILoadingAestheticMessagesDisplayer>();
+        builder.RegisterInstance(Processor).As<Game::Tower::ILumenspireStackDataProcessor>();
         Bed.Register(builder, {.FacadeAsInterface = !lateDetails});
         if (lateDetails) {
-            builder.RegisterFactory<Runtime::Backend::IDatabaseService>([this](Platform::Di::IObjectResolver& resolver) {
-                Late = std::make_shared<Testing::LateAnswerDatabase>(resolver.Resolve<Runtime::Backend::AwsDatabase>());
+            builder.RegisterFactory<Game::PlatformData::IDatabaseService>([this](Platform::Di::IObjectResolver& resolver) {
+                Late = std::make_shared<Testing::LateAnswerDatabase>(resolver.Resolve<Game::PlatformData::AwsDatabase>());
                 return Late;
             });
         }
-        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Runtime::GameLoad::IStudentDataLoader>();
+        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IStudentDataLoader>();
         Container = builder.Build();
-        Loader = Container->Resolve<Runtime::GameLoad::IStudentDataLoader>();
-        State = Container->Resolve<Runtime::GameLoad::IStateContainer>();
+        Loader = Container->Resolve<Game::Startup::IStudentDataLoader>();
+        State = Container->Resolve<Game::Startup::IStateContainer>();
         Subscription = Container->Resolve<Platform::Bus::IAsyncSubscriber<GameStudentDataLoadedEventArgs>>()->Subscribe(
             [this](std::shared_ptr<const GameStudentDataLoadedEventArgs> args, CancellationToken) -> Task<void> {
                 Note("announced");
@@ -97,8 +97,8 @@ protected:
     Platform::Testing::ScopedRecordingLogHandler Log;
     Platform::Testing::SteppedEngine Engine{BatchMode()};
     PlatformTestBed Bed;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = Runtime::GameLoad::Testing::ShippedTexts();
-    std::shared_ptr<Runtime::Config::GameConfig> Config = std::make_shared<Runtime::Config::GameConfig>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = Game::Startup::Testing::ShippedTexts();
+    std::shared_ptr<Game::Startup::GameConfig> Config = std::make_shared<Game::Startup::GameConfig>();
     std::vector<std::string> Events;
     std::shared_ptr<Testing::RecordingNotifications> Notifications = std::make_shared<Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
@@ -107,8 +107,8 @@ protected:
         std::make_shared<Testing::RecordingStackProcessor>([this](std::string event) { Note(std::move(event)); });
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Testing::LateAnswerDatabase> Late;
-    std::shared_ptr<Runtime::GameLoad::IStudentDataLoader> Loader;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> State;
+    std::shared_ptr<Game::Startup::IStudentDataLoader> Loader;
+    std::shared_ptr<Game::Startup::IStateContainer> State;
     Platform::Bus::Subscription Subscription;
     std::vector<std::shared_ptr<const GameStudentDataLoadedEventArgs>> Announced;
     bool ThrowOnAnnouncement = false;
@@ -176,7 +176,7 @@ TEST_F(StudentDataLoaderTest, AMissingRecordFailsWithItsTextShownAndReportedOnce
         EXPECT_EQ(result.Error(), c.Text);
         EXPECT_EQ(Log.Count(LogType::Log, c.Line), 1u);
         EXPECT_EQ(Notifications->Messages(), std::vector<std::string>{c.Text});
-        EXPECT_EQ(Notifications->Toasts[0].Flags, Runtime::Presentation::NotificationFlags::All);
+        EXPECT_EQ(Notifications->Toasts[0].Flags, Game::UI::NotificationFlags::All);
         EXPECT_EQ(Reports(), 1u);
         EXPECT_EQ(Log.ExceptionMessages(), std::vector<std::string>{c.Text});
         EXPECT_EQ(State->CurrentStudent(), nullptr);
@@ -248,4 +248,4 @@ TEST_F(StudentDataLoaderTest, ALoadReplacedBeforeItStoresOrAnnouncesLeavesBothAl
 }
 
 }  // namespace
-}  // namespace Runtime::StudentData
+}  // namespace Game::PlatformData

@@ -6,121 +6,121 @@
 
 #include "game/platformdata/api/Database/IDatabaseService.h"
 
-namespace Runtime::StudentData::Testing {
+namespace Game::PlatformData::Testing {
 
 // The façade, except that the user details are fetched whatever the caller's token says
 // and `Answered` runs just before they are handed back: an answer that arrives as its load
 // is being replaced by a newer one.
-class LateAnswerDatabase final : public Runtime::Backend::IDatabaseService {
+class LateAnswerDatabase final : public Game::PlatformData::IDatabaseService {
 public:
-    explicit LateAnswerDatabase(std::shared_ptr<Runtime::Backend::IDatabaseService> inner) : _inner(std::move(inner)) {}
+    explicit LateAnswerDatabase(std::shared_ptr<Game::PlatformData::IDatabaseService> inner) : _inner(std::move(inner)) {}
 
     std::function<void()> Answered;
 
     template <typename T>
-    using Response = Platform::Async::Task<Runtime::Backend::DatabaseResponse<T>>;
+    using Response = Platform::Async::Task<Game::PlatformData::DatabaseResponse<T>>;
     using Token = Platform::Async::CancellationToken;
 
-    Response<Runtime::Records::GetUserDetailsQueryData> GetUserDetailsAsync(std::string userId, Token) override {
+    Response<Game::PlatformData::GetUserDetailsQueryData> GetUserDetailsAsync(std::string userId, Token) override {
         return Late(_inner->GetUserDetailsAsync(std::move(userId), Token::None()), Answered);
     }
 
-    Platform::Async::Task<Runtime::Backend::GraphQlAnyResponse> SendQueryAPIAsync(Runtime::Backend::GraphQlQueryRequest request,
+    Platform::Async::Task<Game::PlatformData::GraphQlAnyResponse> SendQueryAPIAsync(Game::PlatformData::GraphQlQueryRequest request,
                                                                                  Token token) override {
         return _inner->SendQueryAPIAsync(std::move(request), std::move(token));
     }
-    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Runtime::Backend::SubscriptionDetails> subscription,
+    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Game::PlatformData::SubscriptionDetails> subscription,
                                                  Token token) override {
         return _inner->UnsubscribeAsync(std::move(subscription), std::move(token));
     }
-    Platform::Async::Task<std::shared_ptr<Runtime::Backend::SubscriptionDetails>> OnPostLearningAppMessage(
+    Platform::Async::Task<std::shared_ptr<Game::PlatformData::SubscriptionDetails>> OnPostLearningAppMessage(
         std::string studentId,
-        std::function<void(std::shared_ptr<Runtime::Records::OnPostLearningAppMessageSubscriptionData>)> callback,
+        std::function<void(std::shared_ptr<Game::PlatformData::OnPostLearningAppMessageSubscriptionData>)> callback,
         Token token) override {
         return _inner->OnPostLearningAppMessage(std::move(studentId), std::move(callback), std::move(token));
     }
-    Response<Runtime::Records::GetLumenspireStackQueryData> GetLumenspireStackAsync(
+    Response<Game::PlatformData::GetLumenspireStackQueryData> GetLumenspireStackAsync(
         std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum, Token token,
-        Runtime::Backend::GraphQlProgress progress) override {
+        Game::PlatformData::GraphQlProgress progress) override {
         return _inner->GetLumenspireStackAsync(std::move(studentId), std::move(subject), std::move(checksum),
                                                std::move(token), std::move(progress));
     }
-    Response<Runtime::Records::GetLumenspireStackQueryData> GetNextRecommendedStepsAsync(
+    Response<Game::PlatformData::GetLumenspireStackQueryData> GetNextRecommendedStepsAsync(
         std::string studentId, std::optional<std::string> subject, Token token,
-        Runtime::Backend::GraphQlProgress progress) override {
+        Game::PlatformData::GraphQlProgress progress) override {
         return _inner->GetNextRecommendedStepsAsync(std::move(studentId), std::move(subject), std::move(token),
                                                     std::move(progress));
     }
-    Response<Runtime::Records::GetLumenspireStudentQueryData> GetLumenspireStudentAsync(std::string studentId,
+    Response<Game::PlatformData::GetLumenspireStudentQueryData> GetLumenspireStudentAsync(std::string studentId,
                                                                                         Token token) override {
         return _inner->GetLumenspireStudentAsync(std::move(studentId), std::move(token));
     }
-    Response<Runtime::Records::InitialStateQueryData> DownloadKorvoGameDataAsync(
-        std::string studentId, std::int32_t friendListLimit, Token token, Runtime::Backend::GraphQlProgress progress,
-        Runtime::Backend::GraphQlRetryCallback<Runtime::Records::InitialStateQueryData> onRetry) override {
+    Response<Game::PlatformData::InitialStateQueryData> DownloadKorvoGameDataAsync(
+        std::string studentId, std::int32_t friendListLimit, Token token, Game::PlatformData::GraphQlProgress progress,
+        Game::PlatformData::GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry) override {
         return _inner->DownloadKorvoGameDataAsync(std::move(studentId), friendListLimit, std::move(token),
                                                   std::move(progress), std::move(onRetry));
     }
-    Response<Runtime::Store::GetStoreItemsQueryData> GetStoreItemsAsync(
+    Response<Game::PlatformData::GetStoreItemsQueryData> GetStoreItemsAsync(
         std::optional<std::string> learningAppName, std::optional<std::string> referenceGrade,
         std::optional<std::int32_t> minPrice, std::optional<std::int32_t> maxPrice, std::optional<std::string> category,
-        std::optional<Runtime::Records::PlatformCurrency> currency, Token token) override {
+        std::optional<Game::PlatformData::PlatformCurrency> currency, Token token) override {
         return _inner->GetStoreItemsAsync(std::move(learningAppName), std::move(referenceGrade), minPrice, maxPrice,
                                           std::move(category), currency, std::move(token));
     }
-    Response<Runtime::Records::UpdateProfilePictureQueryData> UpdateProfilePictureAsync(std::string userId,
+    Response<Game::PlatformData::UpdateProfilePictureQueryData> UpdateProfilePictureAsync(std::string userId,
                                                                                         std::string imageUrl,
                                                                                         Token token) override {
         return _inner->UpdateProfilePictureAsync(std::move(userId), std::move(imageUrl), std::move(token));
     }
-    Response<Runtime::Records::DeleteUserMutationData> SoftDeleteUserAsync(Token token) override {
+    Response<Game::PlatformData::DeleteUserMutationData> SoftDeleteUserAsync(Token token) override {
         return _inner->SoftDeleteUserAsync(std::move(token));
     }
-    Response<Runtime::Records::UpdateUserDetailsQueryData> UpdateUserDetailsAsync(std::string userId,
+    Response<Game::PlatformData::UpdateUserDetailsQueryData> UpdateUserDetailsAsync(std::string userId,
                                                                                   std::optional<std::string> preferredName,
                                                                                   std::optional<std::string> username,
                                                                                   Token token) override {
         return _inner->UpdateUserDetailsAsync(std::move(userId), std::move(preferredName), std::move(username),
                                               std::move(token));
     }
-    Response<Runtime::Records::CheckUsernameAvailabilityQueryData> CheckUsernameAvailabilityAsync(
+    Response<Game::PlatformData::CheckUsernameAvailabilityQueryData> CheckUsernameAvailabilityAsync(
         std::string username, std::string platformSchoolId, Token token) override {
         return _inner->CheckUsernameAvailabilityAsync(std::move(username), std::move(platformSchoolId), std::move(token));
     }
-    Response<Runtime::Store::PurchaseLumenspireStoreItemsQueryData> PurchaseLumenspireStoreItemsAsync(
-        std::string platformStudentId, Runtime::Records::PlatformCurrency currency, std::vector<Runtime::Store::CartItem> cartItems,
-        std::shared_ptr<const Runtime::Store::StoreItemMetadata> metadata, Token token) override {
+    Response<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData> PurchaseLumenspireStoreItemsAsync(
+        std::string platformStudentId, Game::PlatformData::PlatformCurrency currency, std::vector<Game::PlatformData::CartItem> cartItems,
+        std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata, Token token) override {
         return _inner->PurchaseLumenspireStoreItemsAsync(std::move(platformStudentId), currency, std::move(cartItems),
                                                          std::move(metadata), std::move(token));
     }
-    Response<Runtime::Records::GetLearningAppMessagesQueryData> GetLearningAppMessagesAsync(
+    Response<Game::PlatformData::GetLearningAppMessagesQueryData> GetLearningAppMessagesAsync(
         std::string platformStudentId, std::string learningAppName,
-        std::vector<Runtime::Records::LearningAppMessageType> messageTypes, bool viewed, Token token) override {
+        std::vector<Game::PlatformData::LearningAppMessageType> messageTypes, bool viewed, Token token) override {
         return _inner->GetLearningAppMessagesAsync(std::move(platformStudentId), std::move(learningAppName),
                                                    std::move(messageTypes), viewed, std::move(token));
     }
-    Response<Runtime::Records::MarkLearningAppMessagesAsViewedQueryData> MarkLearningAppMessagesAsViewedAsync(
+    Response<Game::PlatformData::MarkLearningAppMessagesAsViewedQueryData> MarkLearningAppMessagesAsViewedAsync(
         std::string platformStudentId, std::vector<std::string> learningAppMessageIds, Token token) override {
         return _inner->MarkLearningAppMessagesAsViewedAsync(std::move(platformStudentId), std::move(learningAppMessageIds),
                                                             std::move(token));
     }
-    Response<Runtime::Records::CreateStudentCurrencyTransactionQueryData> CreateStudentCurrencyTransactionAsync(
+    Response<Game::PlatformData::CreateStudentCurrencyTransactionQueryData> CreateStudentCurrencyTransactionAsync(
         std::string platformStudentId, std::string learningAppName, std::int32_t amount,
-        Runtime::Records::PlatformCurrency currencyKey, std::optional<std::string> transactionId, Token token) override {
+        Game::PlatformData::PlatformCurrency currencyKey, std::optional<std::string> transactionId, Token token) override {
         return _inner->CreateStudentCurrencyTransactionAsync(std::move(platformStudentId), std::move(learningAppName),
                                                              amount, currencyKey, std::move(transactionId),
                                                              std::move(token));
     }
-    Response<Runtime::Records::LumenspireSignUpQueryData> LumenspireSignUpAsync(Runtime::Records::LumenspireSignUpInput input,
+    Response<Game::PlatformData::LumenspireSignUpQueryData> LumenspireSignUpAsync(Game::PlatformData::LumenspireSignUpInput input,
                                                                                 Token token) override {
         return _inner->LumenspireSignUpAsync(std::move(input), std::move(token));
     }
-    Response<Runtime::Records::LumenspireCompleteProfileQueryData> LumenspireCompleteProfileAsync(
-        Runtime::Records::LumenspireCompleteProfileInput input, Token token) override {
+    Response<Game::PlatformData::LumenspireCompleteProfileQueryData> LumenspireCompleteProfileAsync(
+        Game::PlatformData::LumenspireCompleteProfileInput input, Token token) override {
         return _inner->LumenspireCompleteProfileAsync(std::move(input), std::move(token));
     }
-    Response<Runtime::Records::UpsertLumenspireStudentAttributesQueryData> UpsertLumenspireStudentAttributesAsync(
-        std::string platformStudentId, std::vector<Runtime::Records::StudentExtendedAttribute> attributes,
+    Response<Game::PlatformData::UpsertLumenspireStudentAttributesQueryData> UpsertLumenspireStudentAttributesAsync(
+        std::string platformStudentId, std::vector<Game::PlatformData::StudentExtendedAttribute> attributes,
         Token token) override {
         return _inner->UpsertLumenspireStudentAttributesAsync(std::move(platformStudentId), std::move(attributes),
                                                               std::move(token));
@@ -134,7 +134,7 @@ private:
         co_return response;
     }
 
-    std::shared_ptr<Runtime::Backend::IDatabaseService> _inner;
+    std::shared_ptr<Game::PlatformData::IDatabaseService> _inner;
 };
 
-}  // namespace Runtime::StudentData::Testing
+}  // namespace Game::PlatformData::Testing

@@ -7,11 +7,11 @@
 #include "Platform/Async/Task.h"
 #include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
 
-namespace Runtime::StudentData::Testing {
+namespace Game::PlatformData::Testing {
 
 // Notes when the loading texts start and stop, in the order of everything else noted
 // through `Note` (the test's own events share the list).
-class RecordingLoadingMessages final : public Runtime::Presentation::ILoadingAestheticMessagesDisplayer {
+class RecordingLoadingMessages final : public Game::UI::ILoadingAestheticMessagesDisplayer {
 public:
     explicit RecordingLoadingMessages(std::function<void(std::string)> note) : _note(std::move(note)) {}
 
@@ -28,4 +28,4 @@ private:
     std::function<void(std::string)> _note;
 };
 
-}  // namespace Runtime::StudentData::Testing
+}  // namespace Game::PlatformData::Testing

@@ -5,15 +5,15 @@
 
 #include "game/tower/api/ILumenspireStackDataProcessor.h"
 
-namespace Runtime::StudentData::Testing {
+namespace Game::PlatformData::Testing {
 
 // Marks the stacks it processed (their default points become -1) and notes each call; a
 // test may give it something to do meanwhile.
-class RecordingStackProcessor final : public Runtime::Tower::ILumenspireStackDataProcessor {
+class RecordingStackProcessor final : public Game::Tower::ILumenspireStackDataProcessor {
 public:
     explicit RecordingStackProcessor(std::function<void(std::string)> note) : _note(std::move(note)) {}
 
-    void PostProcessStack(Runtime::Records::LumenspireStack& stack) override {
+    void PostProcessStack(Game::PlatformData::LumenspireStack& stack) override {
         stack.DefaultPointsPerBlock = -1;
         _note("stack processed");
         if (Meanwhile) Meanwhile();
@@ -25,4 +25,4 @@ private:
     std::function<void(std::string)> _note;
 };
 
-}  // namespace Runtime::StudentData::Testing
+}  // namespace Game::PlatformData::Testing

@@ -16,15 +16,15 @@
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
-namespace Runtime::StudentData {
+namespace Game::PlatformData {
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::LogType;
-using Runtime::Backend::Testing::PlatformTestBed;
-using Runtime::GameLoad::GameState;
-using Runtime::GameLoad::Testing::Published;
+using Game::PlatformData::Testing::PlatformTestBed;
+using Game::Startup::GameState;
+using Game::Startup::Testing::Published;
 
 // The game load from its start to GameReady with the real state container, loading
 // context, preparation fan-out, game manager and student-data loader over the façade and
@@ -38,44 +38,44 @@ protected:
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::RestartGameWithStudentRequestEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::RestartGameWithStudentRequestEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<GameStudentDataLoadedEventArgs>(builder, bus);
-        builder.Register<Runtime::GameLoad::GameStateContainer>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IStateContainer>();
-        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
-        builder.RegisterInstance(std::make_shared<Runtime::GameLoad::StudentsConfig>());
+        builder.Register<Game::Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IStateContainer>();
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
+        builder.RegisterInstance(std::make_shared<Game::Startup::StudentsConfig>());
         builder.RegisterInstance(Texts);
-        builder.RegisterInstance(std::make_shared<Runtime::GameLoad::GameLoadConfig>());
-        builder.RegisterInstance(std::make_shared<Runtime::Config::GameConfig>());
-        builder.Register<Runtime::GameLoad::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IGameLoadingContextService>();
-        builder.Register<Runtime::GameLoad::Testing::GameLoadProgram::PrepareFanOut>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::Testing::GameLoadProgram::IPrepareFanOut>();
-        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
-        builder.RegisterInstance(UpdateService).As<Runtime::GameLoad::IAppUpdateService>();
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameLoadConfig>());
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameConfig>());
+        builder.Register<Game::Startup::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameLoadingContextService>();
+        builder.Register<Game::Startup::Testing::GameLoadProgram::PrepareFanOut>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::Testing::GameLoadProgram::IPrepareFanOut>();
+        builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
+        builder.RegisterInstance(UpdateService).As<Game::Startup::IAppUpdateService>();
         builder.RegisterInstance(JoinWorld)
-            .As<Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                    Runtime::Requests::JoinGameWorldRequestOutput>>();
+            .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                    Base::Requests::JoinGameWorldRequestOutput>>();
         builder.RegisterInstance(Auth)
-            .As<Runtime::Auth::IAuthenticationServiceCollection>()
-            .As<Runtime::Auth::IGameAuthStateContainer>();
-        builder.RegisterInstance(Notifications).As<Runtime::Presentation::INotificationService>();
-        builder.RegisterInstance(LoadingMessages).As<Runtime::Presentation::ILoadingAestheticMessagesDisplayer>();
+            .As<Game::Auth::IAuthenticationServiceCollection>()
+            .As<Game::Auth::IGameAuthStateContainer>();
+        builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
+        builder.RegisterInstance(LoadingMessages).As<Game::UI::ILoadingAestheticMessagesDisplayer>();
         Bed.Register(builder, {.SignIn = false});
-        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Runtime::GameLoad::IStudentDataLoader>();
-        builder.RegisterEntryPoint<Runtime::GameLoad::GameManager>().As<Runtime::GameLoad::IGameManager>();
+        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IStudentDataLoader>();
+        builder.RegisterEntryPoint<Game::Startup::GameManager>().As<Game::Startup::IGameManager>();
         builder.RegisterEntryPointExceptionHandler([this](std::exception_ptr failure) { EntryPointFailures.push_back(failure); });
         Container = builder.Build();
 
-        Auth->Publisher = Container->Resolve<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>>();
-        State = Container->Resolve<Runtime::GameLoad::IStateContainer>();
-        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+        Auth->Publisher = Container->Resolve<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>>();
+        State = Container->Resolve<Game::Startup::IStateContainer>();
+        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
                 Published published{args->GameState(), 0, "", ""};
-                if (const auto* error = dynamic_cast<const Runtime::GameLoad::GameLoadErrorEventArgs*>(args.get())) {
+                if (const auto* error = dynamic_cast<const Game::Startup::GameLoadErrorEventArgs*>(args.get())) {
                     published.Code = error->ErrorCode();
                     published.Message = error->ErrorMessage();
                 }
@@ -117,20 +117,20 @@ protected:
     Platform::Testing::ScopedRecordingLogHandler Log;
     Platform::Testing::SteppedEngine Engine;
     PlatformTestBed Bed;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = Runtime::GameLoad::Testing::ShippedTexts();
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeGameServices> GameServices =
-        std::make_shared<Runtime::GameLoad::Testing::FakeGameServices>();
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeAppUpdateService> UpdateService =
-        std::make_shared<Runtime::GameLoad::Testing::FakeAppUpdateService>();
-    std::shared_ptr<Runtime::GameLoad::Testing::FakeJoinGameWorldHandler> JoinWorld =
-        std::make_shared<Runtime::GameLoad::Testing::FakeJoinGameWorldHandler>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = Game::Startup::Testing::ShippedTexts();
+    std::shared_ptr<Game::Startup::Testing::FakeGameServices> GameServices =
+        std::make_shared<Game::Startup::Testing::FakeGameServices>();
+    std::shared_ptr<Game::Startup::Testing::FakeAppUpdateService> UpdateService =
+        std::make_shared<Game::Startup::Testing::FakeAppUpdateService>();
+    std::shared_ptr<Game::Startup::Testing::FakeJoinGameWorldHandler> JoinWorld =
+        std::make_shared<Game::Startup::Testing::FakeJoinGameWorldHandler>();
     std::shared_ptr<Testing::TokenAuthService> Service = std::make_shared<Testing::TokenAuthService>();
     std::shared_ptr<Testing::TokenAuthCollection> Auth = std::make_shared<Testing::TokenAuthCollection>(Service);
     std::shared_ptr<Testing::RecordingNotifications> Notifications = std::make_shared<Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
         std::make_shared<Testing::RecordingLoadingMessages>([](std::string) {});
     std::shared_ptr<Platform::Di::Container> Container;
-    std::shared_ptr<Runtime::GameLoad::IStateContainer> State;
+    std::shared_ptr<Game::Startup::IStateContainer> State;
     std::vector<Platform::Bus::Subscription> Subscriptions;
     std::vector<Published> States;
     std::vector<std::shared_ptr<const GameStudentDataLoadedEventArgs>> Announced;
@@ -174,7 +174,7 @@ TEST_F(StudentDataGameLoadTest, AMissingStackOrStudentFailsTheLoadWithItsMessage
         Log.Clear();
         Start(c.StudentId);
         ASSERT_EQ(States.back().State, GameState::Error);
-        EXPECT_EQ(States.back().Code, Runtime::GameLoad::GameLoadErrorCodes::StudentDataFailed);
+        EXPECT_EQ(States.back().Code, Game::Startup::GameLoadErrorCodes::StudentDataFailed);
         EXPECT_EQ(States.back().Message, Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue());
         // The player sees the reason in a toast; the failure is one error report.
         EXPECT_EQ(Notifications->Messages(), std::vector<std::string>{c.Text});
@@ -191,10 +191,10 @@ TEST_F(StudentDataGameLoadTest, AMissingStackOrStudentFailsTheLoadWithItsMessage
         Container.reset();
         States.clear();
         Notifications->Toasts.clear();
-        *GameServices = Runtime::GameLoad::Testing::FakeGameServices();
+        *GameServices = Game::Startup::Testing::FakeGameServices();
         *Auth = Testing::TokenAuthCollection(Service);
     }
 }
 
 }  // namespace
-}  // namespace Runtime::StudentData
+}  // namespace Game::PlatformData

@@ -12,27 +12,27 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 
-namespace Runtime::StudentData::Testing {
+namespace Game::PlatformData::Testing {
 
 // The sign-in collection and the overall sign-in state of a game-load test: StartAsync
 // signs the one service in and announces it on the real bus, as the real collection does.
-class TokenAuthCollection final : public Runtime::Auth::IAuthenticationServiceCollection,
-                                  public Runtime::Auth::IGameAuthStateContainer {
+class TokenAuthCollection final : public Game::Auth::IAuthenticationServiceCollection,
+                                  public Game::Auth::IGameAuthStateContainer {
 public:
     explicit TokenAuthCollection(std::shared_ptr<TokenAuthService> service) : _service(std::move(service)) {}
 
     // Set once the container is built.
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>> Publisher;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>> Publisher;
 
-    Runtime::Auth::GameAuthState GameAuthState() const override { return _state; }
+    Game::Auth::GameAuthState GameAuthState() const override { return _state; }
 
     Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken) override {
         _service->SignedIn = true;
-        _state = Runtime::Auth::GameAuthState::SignedIn;
-        Publisher->Publish(Runtime::Auth::GameAuthStateChangeEventArgs{_state});
+        _state = Game::Auth::GameAuthState::SignedIn;
+        Publisher->Publish(Game::Auth::GameAuthStateChangeEventArgs{_state});
         return Platform::Async::CompletedTask();
     }
-    bool TryGetService(std::string_view, std::shared_ptr<Runtime::Auth::IAuthenticationService>& service) const override {
+    bool TryGetService(std::string_view, std::shared_ptr<Game::Auth::IAuthenticationService>& service) const override {
         service = _service;
         return true;
     }
@@ -40,18 +40,18 @@ public:
         playerId.reset();
         return false;
     }
-    std::vector<std::shared_ptr<Runtime::Auth::IAuthenticationService>> GetServiceDependencies(
+    std::vector<std::shared_ptr<Game::Auth::IAuthenticationService>> GetServiceDependencies(
         std::string_view) const override {
         return {};
     }
     void SignOut(bool) override {}
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> GetMainAuthService() const override { return _service; }
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> GetGraphQLAuthService() const override { return _service; }
+    std::shared_ptr<Game::Auth::IAuthenticationService> GetMainAuthService() const override { return _service; }
+    std::shared_ptr<Game::Auth::IAuthenticationService> GetGraphQLAuthService() const override { return _service; }
     void Dispose() override {}
 
 private:
     std::shared_ptr<TokenAuthService> _service;
-    Runtime::Auth::GameAuthState _state = Runtime::Auth::GameAuthState::None;
+    Game::Auth::GameAuthState _state = Game::Auth::GameAuthState::None;
 };
 
-}  // namespace Runtime::StudentData::Testing
+}  // namespace Game::PlatformData::Testing

@@ -12,14 +12,14 @@
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
 
-namespace Runtime::Economy::Testing {
+namespace Game::Economy::Testing {
 
 // The profile store as far as the economy uses it: one cache of records per student,
 // kept as JSON "in storage" so a test sees exactly what was written. Reads of the
 // current student only, like the real store.
-class FakeUserProfileManager final : public Runtime::Profile::IUserProfileManager {
+class FakeUserProfileManager final : public Game::Profile::IUserProfileManager {
 public:
-    using Record = Runtime::Profile::IUserProfileManager::Record;
+    using Record = Game::Profile::IUserProfileManager::Record;
 
     std::string CurrentStudent = "student-ada";
     // Stored JSON per "<student>_<saveKey>".
@@ -52,33 +52,33 @@ public:
         const std::string key = value->SaveKey();
         return Platform::Async::FromResult(Write(key, value));
     }
-    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
-        std::string key, Runtime::Profile::UserProfileDataType type, Record defaultValue,
-        Runtime::Profile::DataGetFlags flags, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Game::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        std::string key, Game::Profile::UserProfileDataType type, Record defaultValue,
+        Game::Profile::DataGetFlags flags, Platform::Async::CancellationToken) override {
         if (ReadsFail) return Failed();
-        if (NeverFound) return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{});
+        if (NeverFound) return Platform::Async::FromResult(Game::Profile::UserProfileDataResult<>{});
         if (auto cached = Read(key, type))
-            return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{true, cached});
+            return Platform::Async::FromResult(Game::Profile::UserProfileDataResult<>{true, cached});
         Record value = defaultValue;
-        if (Runtime::Profile::HasFlag(flags, Runtime::Profile::DataGetFlags::Clone))
+        if (Game::Profile::HasFlag(flags, Game::Profile::DataGetFlags::Clone))
             value = type.Read(type.Write(*defaultValue));
         _cache[FullKey(key)] = value;
-        if (Runtime::Profile::HasFlag(flags, Runtime::Profile::DataGetFlags::Save)) Write(key, value);
-        return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{true, value});
+        if (Game::Profile::HasFlag(flags, Game::Profile::DataGetFlags::Save)) Write(key, value);
+        return Platform::Async::FromResult(Game::Profile::UserProfileDataResult<>{true, value});
     }
-    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
-        Runtime::Profile::UserProfileDataType type, Record defaultValue, Runtime::Profile::DataGetFlags flags,
+    Platform::Async::Task<Game::Profile::UserProfileDataResult<>> TryGetOrFromDefaultAsync(
+        Game::Profile::UserProfileDataType type, Record defaultValue, Game::Profile::DataGetFlags flags,
         Platform::Async::CancellationToken token) override {
         return TryGetOrFromDefaultAsync(type.SaveKey(), type, std::move(defaultValue), flags, std::move(token));
     }
-    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetDataAsync(
-        std::string key, Runtime::Profile::UserProfileDataType type, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Game::Profile::UserProfileDataResult<>> TryGetDataAsync(
+        std::string key, Game::Profile::UserProfileDataType type, Platform::Async::CancellationToken) override {
         if (ReadsFail) return Failed();
         auto cached = Read(key, type);
-        return Platform::Async::FromResult(Runtime::Profile::UserProfileDataResult<>{cached != nullptr, cached});
+        return Platform::Async::FromResult(Game::Profile::UserProfileDataResult<>{cached != nullptr, cached});
     }
-    Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> TryGetDataAsync(
-        Runtime::Profile::UserProfileDataType type, Platform::Async::CancellationToken token) override {
+    Platform::Async::Task<Game::Profile::UserProfileDataResult<>> TryGetDataAsync(
+        Game::Profile::UserProfileDataType type, Platform::Async::CancellationToken token) override {
         return TryGetDataAsync(type.SaveKey(), type, std::move(token));
     }
     Platform::Async::Task<void> ClearDataAsync(bool, Platform::Async::CancellationToken) override {
@@ -89,7 +89,7 @@ public:
     Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::CompletedTask();
     }
-    Platform::Async::Task<bool> GetAndSetAsync(Runtime::Profile::UserProfileDataType type, SavePredicate savePredicate,
+    Platform::Async::Task<bool> GetAndSetAsync(Game::Profile::UserProfileDataType type, SavePredicate savePredicate,
                                                Platform::Async::CancellationToken) override {
         auto cached = Read(type.SaveKey(), type);
         if (!cached) return Platform::Async::FromResult(false);
@@ -98,7 +98,7 @@ public:
         _cache[FullKey(type.SaveKey())] = data;
         return Platform::Async::FromResult(Write(type.SaveKey(), data));
     }
-    Platform::Async::Task<bool> TryDeleteDataAsync(Runtime::Profile::UserProfileDataType,
+    Platform::Async::Task<bool> TryDeleteDataAsync(Game::Profile::UserProfileDataType,
                                                    Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(false);
     }
@@ -111,11 +111,11 @@ public:
     void Restart() { _cache.clear(); }
 
 private:
-    static Platform::Async::Task<Runtime::Profile::UserProfileDataResult<>> Failed() {
-        return Platform::Async::FromException<Runtime::Profile::UserProfileDataResult<>>(
+    static Platform::Async::Task<Game::Profile::UserProfileDataResult<>> Failed() {
+        return Platform::Async::FromException<Game::Profile::UserProfileDataResult<>>(
             std::make_exception_ptr(std::runtime_error("cloud save unreachable")));
     }
-    Record Read(const std::string& key, Runtime::Profile::UserProfileDataType type) {
+    Record Read(const std::string& key, Game::Profile::UserProfileDataType type) {
         if (const auto cached = _cache.find(FullKey(key)); cached != _cache.end()) return cached->second;
         const auto stored = Storage.find(FullKey(key));
         if (stored == Storage.end()) return nullptr;
@@ -131,17 +131,17 @@ private:
         Storage[FullKey(key)] = TypeOf(*value).Write(*value);
         return true;
     }
-    static Runtime::Profile::UserProfileDataType TypeOf(const Runtime::Profile::IUserProfileData& value) {
-        if (dynamic_cast<const Runtime::Profile::BaseProfileData*>(&value)) {
-            return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::BaseProfileData>();
+    static Game::Profile::UserProfileDataType TypeOf(const Game::Profile::IUserProfileData& value) {
+        if (dynamic_cast<const Game::Profile::BaseProfileData*>(&value)) {
+            return Game::Profile::UserProfileDataType::Of<Game::Profile::BaseProfileData>();
         }
-        if (dynamic_cast<const Runtime::Profile::ClickedUIElementsSaveData*>(&value)) {
-            return Runtime::Profile::UserProfileDataType::Of<Runtime::Profile::ClickedUIElementsSaveData>();
+        if (dynamic_cast<const Game::Profile::ClickedUIElementsSaveData*>(&value)) {
+            return Game::Profile::UserProfileDataType::Of<Game::Profile::ClickedUIElementsSaveData>();
         }
-        return Runtime::Profile::UserProfileDataType::Of<PendingRefundsSaveData>();
+        return Game::Profile::UserProfileDataType::Of<PendingRefundsSaveData>();
     }
 
     std::map<std::string, Record> _cache;
 };
 
-}  // namespace Runtime::Economy::Testing
+}  // namespace Game::Economy::Testing

@@ -10,10 +10,10 @@
 #include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "game/profile/FirstClick/ClickedUIElementsService.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 namespace {
 
-using Runtime::Economy::Testing::FakeUserProfileManager;
+using Game::Economy::Testing::FakeUserProfileManager;
 
 class ClickedUIElementsServiceTest : public ::testing::Test {
 protected:
@@ -57,4 +57,4 @@ TEST_F(ClickedUIElementsServiceTest, FailuresAreReportedAndNeverTakenForAClick) 
 }
 
 }  // namespace
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

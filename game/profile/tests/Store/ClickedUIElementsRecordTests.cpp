@@ -5,7 +5,7 @@
 #include "game/profile/Store/JsonSettingsProvider.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 namespace {
 
 std::string StoredJson(const ClickedUIElementsSaveData& record) {
@@ -13,7 +13,7 @@ std::string StoredJson(const ClickedUIElementsSaveData& record) {
     const auto stored = ProfileRecordCodec::Encode(UserProfileDataType::Of<ClickedUIElementsSaveData>(), record,
                                                    JsonSettingsProvider().Settings(), error);
     EXPECT_TRUE(stored.has_value()) << error;
-    return Runtime::Serialization::CompressionUtils::Decompress(stored).value_or("");
+    return Base::Serialization::CompressionUtils::Decompress(stored).value_or("");
 }
 
 // The clicks are listed as they happened, each once, inside the stored record.
@@ -50,4 +50,4 @@ TEST(ClickedUIElementsRecord, TextWithoutClicksHasNoSetAndItsSaveKeyIsIgnored) {
 }
 
 }  // namespace
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -10,7 +10,7 @@
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/Store/UserProfileDataTypes.h"
 
-namespace Runtime::Profile {
+namespace Game::Profile {
 namespace {
 
 // Every record type, its save key, whether its JSON carries "SaveKey", and the first-time
@@ -73,7 +73,7 @@ TEST(ProfileRecordFormat, ANewProfileIsWrittenIndentedWithoutItsSaveKey) {
 BaseProfileData Sample() {
     BaseProfileData profile;
     profile.Attributes = std::vector<AttributeValueEntry>{{"Energy", 1.1f}, {"Luck", 0.5f}};
-    profile.Currencies = {{Runtime::Economy::GameCurrencyType::PetFood, 7}};
+    profile.Currencies = {{Game::Economy::GameCurrencyType::PetFood, 7}};
     profile.Inventory = {"hat", "boots"};
     profile.FirstTimeUser = false;
     return profile;
@@ -118,7 +118,7 @@ TEST(ProfileRecordFormat, TextThatDoesNotFitIsUndecodable) {
         std::string error;
         const auto document = Platform::Json::Document::parse(json);
         std::optional<std::string> data;
-        Runtime::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(document, data, error);
+        Base::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(document, data, error);
         return data.value_or("");
     };
     struct Case {
@@ -144,4 +144,4 @@ TEST(ProfileRecordFormat, TextThatDoesNotFitIsUndecodable) {
 }
 
 }  // namespace
-}  // namespace Runtime::Profile
+}  // namespace Game::Profile

@@ -18,7 +18,7 @@
 #include "game/profile/Store/JsonSettingsProvider.h"
 #include "game/profile/Store/UserProfileManager.h"
 
-namespace Runtime::Profile::Testing {
+namespace Game::Profile::Testing {
 
 // The embedded cloud save with faults a test injects per call kind: a failure raised by
 // the next calls, or saves held open until the test lets them go. Everything else goes
@@ -88,16 +88,16 @@ inline std::exception_ptr Failure(Platform::Services::ServicesErrorReason reason
 // engine with a stepped clock. Signed in as "student-ada".
 class StoreProgram {
 public:
-    explicit StoreProgram(const Runtime::GameServices::Testing::TempFolder* shared = nullptr) : Program({}, shared) {
+    explicit StoreProgram(const Game::GameServices::Testing::TempFolder* shared = nullptr) : Program({}, shared) {
         if (!Program.SignIn().Success()) throw std::runtime_error("sign-in failed");
         Cloud = std::make_shared<FaultyCloudSave>(Program.Resolve<Platform::Services::EmbeddedGameServices>());
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         builder.RegisterInstance(Program.Collection);
         builder.RegisterInstance(std::shared_ptr<Platform::Services::ICloudSave>(Cloud));
-        builder.Register<Runtime::GameServices::GameServicesCloudSave>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameServices::IDataPersistence>();
+        builder.Register<Game::GameServices::GameServicesCloudSave>(Platform::Di::Lifetime::Singleton)
+            .As<Game::GameServices::IDataPersistence>();
         builder.Register<JsonSettingsProvider>(Platform::Di::Lifetime::Singleton).As<IJsonSettingsProvider>();
         builder.Register<UserProfileManager>(Platform::Di::Lifetime::Singleton).As<IUserProfileManager>().AsSelf();
         Container = builder.Build();
@@ -122,9 +122,9 @@ public:
         return task.GetResult();
     }
 
-    void PublishGameState(std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message) {
+    void PublishGameState(std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message) {
         auto publisher =
-            Container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+            Container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
         Await(publisher->PublishAsync(std::move(message), {}));
     }
 
@@ -141,10 +141,10 @@ public:
         Program.Cognito->NextUser->StudentId = std::move(studentId);
     }
 
-    Runtime::GameServices::Testing::GameServicesProgram Program;
+    Game::GameServices::Testing::GameServicesProgram Program;
     std::shared_ptr<FaultyCloudSave> Cloud;
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<UserProfileManager> Store;
 };
 
-}  // namespace Runtime::Profile::Testing
+}  // namespace Game::Profile::Testing

@@ -9,7 +9,7 @@
 #include "game/profile/Store/UserProfileCommitTriggers.h"
 #include "game/profile/tests/Store/StoreProgram.h"
 
-namespace Runtime::Profile::Testing {
+namespace Game::Profile::Testing {
 namespace {
 
 // A change that only the autosave would write goes out when the program is paused or
@@ -44,4 +44,4 @@ TEST(UserProfileCommitTriggers, PauseFocusLossAndQuitCommitTheRecords) {
 }
 
 }  // namespace
-}  // namespace Runtime::Profile::Testing
+}  // namespace Game::Profile::Testing

@@ -13,7 +13,7 @@
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/tests/Store/StoreProgram.h"
 
-namespace Runtime::Profile::Testing {
+namespace Game::Profile::Testing {
 namespace {
 
 using Platform::Services::ServicesErrorReason;
@@ -36,7 +36,7 @@ constexpr const char* AdaProfile = "student-ada_BaseProfileData";
 
 // A record written by one run is read back by the next over the same data.
 TEST(UserProfileManager, ARecordSurvivesARestart) {
-    Runtime::GameServices::Testing::TempFolder folder;
+    Game::GameServices::Testing::TempFolder folder;
     {
         StoreProgram first(&folder);
         EXPECT_TRUE(first.Await(first.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
@@ -144,7 +144,7 @@ TEST(UserProfileManager, ConcurrentReadsShareOneReadAndOneInstance) {
     StoreProgram program;
     ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"hat"}), true, {})));
     program.Await(program.Store->ClearDataAsync(false, {}));
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     program.Cloud->Loads.clear();
     auto first = program.Store->TryGetDataAsync<BaseProfileData>({});
     auto second = program.Store->TryGetDataAsync<BaseProfileData>({});
@@ -197,8 +197,8 @@ TEST(UserProfileManager, AutosaveRunsOnlyInGameReady) {
     StoreProgram program;
     auto profile = Profile({"hat"});
     ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameReadyEventArgs>("student-ada"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     profile->Inventory.push_back("boots");  // changed in place, never set
     // Frames of a quarter second: game time advances by each frame's (clamped) delta.
     program.Program.Engine().Steps(76, 0.25);
@@ -206,7 +206,7 @@ TEST(UserProfileManager, AutosaveRunsOnlyInGameReady) {
     program.Program.Engine().Steps(8, 0.25);
     program.Program.Engine().PumpUntil([&] { return program.Cloud->Saves.size() == 2u; }, 0.0);
     EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "boots"}));
-    program.PublishGameState(std::make_shared<Runtime::GameLoad::GameLoadErrorEventArgs>("x", 1001));
+    program.PublishGameState(std::make_shared<Game::Startup::GameLoadErrorEventArgs>("x", 1001));
     EXPECT_FALSE(program.Store->IsAutoSaving());
     program.Program.Engine().Steps(180, 0.25);
     EXPECT_EQ(program.Cloud->Saves.size(), 2u);
@@ -275,4 +275,4 @@ TEST(UserProfileManager, GetAndSetWritesOnlyWhenAsked) {
 }
 
 }  // namespace
-}  // namespace Runtime::Profile::Testing
+}  // namespace Game::Profile::Testing

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Application.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 using Platform::Engine::RuntimePlatform;
 
@@ -30,7 +30,7 @@ std::string AppUpdateConfig::GetAppVersion(RuntimePlatform platform) const {
         case RuntimePlatform::Android:
             return AndroidAppVersion;
         default:
-            throw std::runtime_error(Runtime::Utils::CompositeFormat::Format(
+            throw std::runtime_error(Base::Utils::CompositeFormat::Format(
                 "Trying to get app version of an unaccounted platform: {0}", Platform::Engine::ToString(platform)));
     }
 }
@@ -52,7 +52,7 @@ std::string AppUpdateConfig::GetURL(RuntimePlatform platform) const {
         case RuntimePlatform::Android:
             return PlayStoreUrl;
         default:
-            throw std::runtime_error(Runtime::Utils::CompositeFormat::Format(
+            throw std::runtime_error(Base::Utils::CompositeFormat::Format(
                 "Trying to get app url of an unaccounted platform: {0}", Platform::Engine::ToString(platform)));
     }
 }
@@ -73,4 +73,4 @@ void AppUpdateConfig::SetAppVersion(const std::string& appVersion) {
     WindowsAppVersion = appVersion;
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

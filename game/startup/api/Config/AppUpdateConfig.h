@@ -5,7 +5,7 @@
 #include "Platform/Engine/RuntimePlatform.h"
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // This build's version per platform and the store pages (content/config/AppUpdateConfig.json).
 // Versions are dot-separated decimal numbers.
@@ -44,4 +44,4 @@ KORVO_JSON_MEMBERS(AppUpdateConfig,
                    Platform::Json::Member("PlayStoreUrl", &AppUpdateConfig::PlayStoreUrl),
                    Platform::Json::Member("WindowsStoreUrl", &AppUpdateConfig::WindowsStoreUrl))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

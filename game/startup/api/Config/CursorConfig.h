@@ -5,7 +5,7 @@
 #include "Platform/Json/Members.h"
 #include "game/startup/api/Config/CursorConfigMetadata.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // The six mouse cursors of the cursor manager; none until the content gives them.
 struct CursorConfig {
@@ -24,4 +24,4 @@ KORVO_JSON_MEMBERS(CursorConfig, Platform::Json::Member("DefaultCursor", &Cursor
                    Platform::Json::Member("RoamingModeCursor", &CursorConfig::RoamingModeCursor),
                    Platform::Json::Member("TowerDraggingCursor", &CursorConfig::TowerDraggingCursor))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -3,7 +3,7 @@
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 void to_json(Platform::Json::Document& json, const CursorConfigMetadata& cursor) {
     json = Platform::Json::Document::object();
@@ -26,4 +26,4 @@ void from_json(const Platform::Json::Document& json, CursorConfigMetadata& curso
     if (const auto uwpId = json.find("UwpId"); uwpId != json.end() && !uwpId->is_null()) uwpId->get_to(cursor.UwpId);
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

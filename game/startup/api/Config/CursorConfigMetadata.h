@@ -6,7 +6,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Json/Document.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // One mouse cursor: its image (a content path), the click point within the image and
 // the system cursor id that Universal Windows Platform builds use instead. Cursors are
@@ -22,4 +22,4 @@ struct CursorConfigMetadata {
 void to_json(Platform::Json::Document& json, const CursorConfigMetadata& cursor);
 void from_json(const Platform::Json::Document& json, CursorConfigMetadata& cursor);
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 std::uint32_t GameConfig::GetSATScoreFromGrade(int gradeOrder) const {
     if (gradeOrder < 1 || static_cast<std::size_t>(gradeOrder) > gradesSATScores.size()) return 0;
@@ -13,4 +13,4 @@ float GameConfig::GetAutoRefreshTowerInterval() const {
     return std::max(AutoRefreshTowerIntervalInSeconds, MinimumAutoRefreshIntervalSeconds);
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -9,7 +9,7 @@
 #include "game/startup/api/Config/SchoolShopCategoryConditionGroup.h"
 #include "game/startup/api/Config/TowerRepaintConfig.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // The game's general tunable values (content/config/GameConfig.json). The members hold
 // the defaults; the testing settings tab changes some of them while the game runs.
@@ -26,7 +26,7 @@ public:
     int DailyQuizNumberOfQuestions = 5;
     // The refresh loop never waits less than MinimumAutoRefreshIntervalSeconds.
     float AutoRefreshTowerIntervalInSeconds = 300;
-    Runtime::Config::ApplicationFocusFlags ApplicationFocusFlags = Runtime::Config::ApplicationFocusFlags::None;
+    Game::Startup::ApplicationFocusFlags ApplicationFocusFlags = Game::Startup::ApplicationFocusFlags::None;
     bool SimulateIsGuideAccount = false;
     bool SimulateRecommendedBlockChangedOnTowerRefresh = false;
     std::uint32_t VisibleTowerRowsOffset = 0;
@@ -88,4 +88,4 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("DeepLinkPrefix", &GameConfig::DeepLinkPrefix),
     Platform::Json::Member("ReferralUsedCoins", &GameConfig::ReferralUsedCoins))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -5,7 +5,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // The frames of a user-interface image animation: content paths of the images, in order.
 struct ImageSequencerConfig {
@@ -16,4 +16,4 @@ struct ImageSequencerConfig {
 KORVO_JSON_MEMBERS(ImageSequencerConfig, Platform::Json::Member("FrameRate", &ImageSequencerConfig::FrameRate),
                    Platform::Json::Member("Frames", &ImageSequencerConfig::Frames))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

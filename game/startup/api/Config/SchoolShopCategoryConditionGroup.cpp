@@ -5,9 +5,9 @@
 
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
-bool SchoolShopCategoryConditionGroup::MeetsCondition(const Runtime::Records::LumenspireStudent* student) const {
+bool SchoolShopCategoryConditionGroup::MeetsCondition(const Game::PlatformData::LumenspireStudent* student) const {
     const auto met = [student](const SoleShopCategoryStudentCondition& condition) {
         return !condition.UseCondition || condition.MeetsCondition(student);
     };
@@ -20,8 +20,8 @@ bool SchoolShopCategoryConditionGroup::MeetsCondition(const Runtime::Records::Lu
         case ConditionsGroupType::Or:
             return std::any_of(Conditions.begin(), Conditions.end(), metAndInUse);
     }
-    throw std::out_of_range(Runtime::Utils::CompositeFormat::Format("Unknown {0}: {1}", "ConditionsGroupType",
+    throw std::out_of_range(Base::Utils::CompositeFormat::Format("Unknown {0}: {1}", "ConditionsGroupType",
                                                                     static_cast<int>(ConditionsGroupType)));
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -7,7 +7,7 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/startup/api/Config/SoleShopCategoryStudentCondition.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 enum class ConditionsGroupType : int { And = 0, Or = 1 };
 
@@ -16,7 +16,7 @@ enum class ConditionsGroupType : int { And = 0, Or = 1 };
 struct SchoolShopCategoryConditionGroup {
     std::vector<SoleShopCategoryStudentCondition> Conditions;
     std::string Category;
-    Runtime::Config::ConditionsGroupType ConditionsGroupType = Runtime::Config::ConditionsGroupType::And;
+    Game::Startup::ConditionsGroupType ConditionsGroupType = Game::Startup::ConditionsGroupType::And;
     bool IsSoleCategoryIfConditionsMet = false;
 
     // Conditions present, whether or not any of them is in use.
@@ -24,7 +24,7 @@ struct SchoolShopCategoryConditionGroup {
     // Only the conditions in use count: And with none in use is met, Or with none is not.
     // std::out_of_range for a group type this build does not know; a condition's own errors
     // pass through.
-    bool MeetsCondition(const Runtime::Records::LumenspireStudent* student) const;
+    bool MeetsCondition(const Game::PlatformData::LumenspireStudent* student) const;
 };
 
 KORVO_JSON_MEMBERS(SchoolShopCategoryConditionGroup,
@@ -35,4 +35,4 @@ KORVO_JSON_MEMBERS(SchoolShopCategoryConditionGroup,
                    Platform::Json::Member("IsSoleCategoryIfConditionsMet",
                                           &SchoolShopCategoryConditionGroup::IsSoleCategoryIfConditionsMet))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 void RemoveSchoolHiddenCategories(std::span<const SchoolShopCategoryConditionGroup> groups,
-                                  const Runtime::Records::LumenspireStudent* student,
-                                  std::vector<Runtime::Store::StoreItem>& items) {
+                                  const Game::PlatformData::LumenspireStudent* student,
+                                  std::vector<Game::PlatformData::StoreItem>& items) {
     // Evaluated into a copy first, so a condition that throws leaves the caller's list whole.
-    std::vector<Runtime::Store::StoreItem> kept = items;
+    std::vector<Game::PlatformData::StoreItem> kept = items;
     for (const SchoolShopCategoryConditionGroup& group : groups) {
         if (!group.HasConditions()) continue;
         const bool met = group.MeetsCondition(student);
         if (met && !group.IsSoleCategoryIfConditionsMet) continue;
-        std::erase_if(kept, [&](const Runtime::Store::StoreItem& item) {
+        std::erase_if(kept, [&](const Game::PlatformData::StoreItem& item) {
             const bool inCategory = item.Category == group.Category;
             return met ? !inCategory : inCategory;
         });
@@ -22,10 +22,10 @@ void RemoveSchoolHiddenCategories(std::span<const SchoolShopCategoryConditionGro
 }
 
 bool AnySchoolShopCategoryGroupMet(std::span<const SchoolShopCategoryConditionGroup> groups,
-                                   const Runtime::Records::LumenspireStudent* student) {
+                                   const Game::PlatformData::LumenspireStudent* student) {
     return std::any_of(groups.begin(), groups.end(), [student](const SchoolShopCategoryConditionGroup& group) {
         return group.HasConditions() && group.MeetsCondition(student);
     });
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -7,7 +7,7 @@
 #include "game/platformdata/api/StoreItem.h"
 #include "game/startup/api/Config/SchoolShopCategoryConditionGroup.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // The school rules applied to what the platform's store offers, in configuration order,
 // each group working on what the earlier ones left: a group without conditions is skipped;
@@ -15,12 +15,12 @@ namespace Runtime::Config {
 // nothing; an unmet group removes its category. Categories compare exactly. A condition's
 // error ends the pass and reaches the caller, which keeps the list it showed before.
 void RemoveSchoolHiddenCategories(std::span<const SchoolShopCategoryConditionGroup> groups,
-                                  const Runtime::Records::LumenspireStudent* student,
-                                  std::vector<Runtime::Store::StoreItem>& items);
+                                  const Game::PlatformData::LumenspireStudent* student,
+                                  std::vector<Game::PlatformData::StoreItem>& items);
 
 // Whether any group with conditions is met by the student: the heads-up display then hides
 // its school-dependent shop objects and shows the diamond tooltip of the school shops.
 bool AnySchoolShopCategoryGroupMet(std::span<const SchoolShopCategoryConditionGroup> groups,
-                                   const Runtime::Records::LumenspireStudent* student);
+                                   const Game::PlatformData::LumenspireStudent* student);
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

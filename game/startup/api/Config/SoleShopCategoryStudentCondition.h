@@ -3,7 +3,7 @@
 #include "Platform/Json/Members.h"
 #include "game/startup/api/Config/StudentCondition.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // A condition of a school shop rule. Enumerations are stored as their numbers.
 struct SoleShopCategoryStudentCondition : StudentCondition<bool> {};
@@ -22,4 +22,4 @@ KORVO_STUDENT_CONDITION_JSON(BooleanValueStudentCondition)
 
 #undef KORVO_STUDENT_CONDITION_JSON
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

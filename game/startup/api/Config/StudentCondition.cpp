@@ -4,12 +4,12 @@
 
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 void ThrowConditionNotInUse() { throw std::logic_error("Should not call MeetsCondition if UseCondition is false"); }
 
 const std::optional<std::string>& StudentConditionAttribute(StudentUserConditionType type,
-                                                            const Runtime::Records::LumenspireStudent& student) {
+                                                            const Game::PlatformData::LumenspireStudent& student) {
     switch (type) {
         case StudentUserConditionType::SchoolId:
             return student.SchoolId;
@@ -19,7 +19,7 @@ const std::optional<std::string>& StudentConditionAttribute(StudentUserCondition
             return student.CampusId;
     }
     throw std::invalid_argument(
-        Runtime::Utils::CompositeFormat::Format("Unknown shop condition type {0}", static_cast<int>(type)));
+        Base::Utils::CompositeFormat::Format("Unknown shop condition type {0}", static_cast<int>(type)));
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -6,7 +6,7 @@
 #include "Platform/Json/Members.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // Which attribute of the student a condition reads.
 enum class StudentUserConditionType : int { SchoolId = 0, SchoolName = 1, CampusId = 2 };
@@ -25,19 +25,19 @@ struct StudentCondition {
 
     // std::logic_error for a condition not in use (callers filter those out first),
     // std::invalid_argument for an attribute this build does not know.
-    virtual bool MeetsCondition(const Runtime::Records::LumenspireStudent* student) const;
+    virtual bool MeetsCondition(const Game::PlatformData::LumenspireStudent* student) const;
 };
 
 // The attribute a condition type reads; std::invalid_argument for a type this build does not know.
 const std::optional<std::string>& StudentConditionAttribute(StudentUserConditionType type,
-                                                            const Runtime::Records::LumenspireStudent& student);
+                                                            const Game::PlatformData::LumenspireStudent& student);
 [[noreturn]] void ThrowConditionNotInUse();
 
 template <typename TConditionMetValue>
-bool StudentCondition<TConditionMetValue>::MeetsCondition(const Runtime::Records::LumenspireStudent* student) const {
+bool StudentCondition<TConditionMetValue>::MeetsCondition(const Game::PlatformData::LumenspireStudent* student) const {
     if (!UseCondition) ThrowConditionNotInUse();
     if (student == nullptr) return false;
     return StudentConditionAttribute(ConditionType, *student) == ConditionValue;
 }
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

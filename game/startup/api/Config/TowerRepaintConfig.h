@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 
 // How a tower is repainted: the player's own tower and other students' towers have one each.
 struct TowerRepaintConfig {
@@ -13,4 +13,4 @@ struct TowerRepaintConfig {
 KORVO_JSON_MEMBERS(TowerRepaintConfig, Platform::Json::Member("ShowAllGradeRange", &TowerRepaintConfig::ShowAllGradeRange),
                    Platform::Json::Member("AllowGradesCutoff", &TowerRepaintConfig::AllowGradesCutoff))
 
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // The base of every request of the load steps; only its subclasses are made.
 class BaseGameLoadProcessRequestHandlerInput {
@@ -15,4 +15,4 @@ protected:
     BaseGameLoadProcessRequestHandlerInput& operator=(BaseGameLoadProcessRequestHandlerInput&&) = default;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

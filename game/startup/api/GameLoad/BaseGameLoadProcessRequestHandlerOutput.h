@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // The base of every answer of the load steps. A failed answer is no error for whoever
 // collects it: the asking step decides, stopping the load when AbortLoadIfFailed.
@@ -33,4 +33,4 @@ private:
     std::exception_ptr _exception;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

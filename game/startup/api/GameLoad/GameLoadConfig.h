@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Timing and limits of the game load's own retries (content/config/GameLoadConfig.json).
 struct GameLoadConfig {
@@ -30,4 +30,4 @@ KORVO_JSON_MEMBERS(GameLoadConfig,
                    Platform::Json::Member("RetryWarningThreshold", &GameLoadConfig::RetryWarningThreshold),
                    Platform::Json::Member("MaxAutomaticRestarts", &GameLoadConfig::MaxAutomaticRestarts))
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

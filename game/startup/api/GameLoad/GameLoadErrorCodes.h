@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The numeric codes of load failures shown to the user; a failure of another step
 // carries its exception's own code.
@@ -17,4 +17,4 @@ struct GameLoadErrorCodes {
     static constexpr bool IsPermanent(int code) { return code == MissingStudentId || code == BlockedStudent; }
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

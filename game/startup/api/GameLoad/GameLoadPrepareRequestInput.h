@@ -2,7 +2,7 @@
 
 #include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerInput.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // Asked of every registered handler before the platform data loads: may the load go on?
 class GameLoadPrepareRequestInput final : public BaseGameLoadProcessRequestHandlerInput {
@@ -10,4 +10,4 @@ public:
     GameLoadPrepareRequestInput() = default;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

@@ -5,7 +5,7 @@
 
 #include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerOutput.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 class GameLoadPrepareRequestOutput final : public BaseGameLoadProcessRequestHandlerOutput {
 public:
@@ -14,4 +14,4 @@ public:
         : BaseGameLoadProcessRequestHandlerOutput(abort, std::move(exception)) {}
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

@@ -4,36 +4,36 @@
 
 #include "game/startup/api/GameLoad/GameState.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The family of game-state announcements; one broker carries all of them and
 // subscribers look at GameState (and the subclass for its fields).
 class GameLoadStateChangeEventArgs {
 public:
     virtual ~GameLoadStateChangeEventArgs() = default;
-    Runtime::GameLoad::GameState GameState() const { return _state; }
+    Game::Startup::GameState GameState() const { return _state; }
 
 protected:
-    explicit GameLoadStateChangeEventArgs(Runtime::GameLoad::GameState state) : _state(state) {}
+    explicit GameLoadStateChangeEventArgs(Game::Startup::GameState state) : _state(state) {}
 
 private:
-    Runtime::GameLoad::GameState _state;
+    Game::Startup::GameState _state;
 };
 
 class UpdateCheckGameStateEventArgs final : public GameLoadStateChangeEventArgs {
 public:
-    UpdateCheckGameStateEventArgs() : GameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::UpdateCheck) {}
+    UpdateCheckGameStateEventArgs() : GameLoadStateChangeEventArgs(Game::Startup::GameState::UpdateCheck) {}
 };
 
 class GameAuthStateEventArgs final : public GameLoadStateChangeEventArgs {
 public:
-    GameAuthStateEventArgs() : GameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::Authentication) {}
+    GameAuthStateEventArgs() : GameLoadStateChangeEventArgs(Game::Startup::GameState::Authentication) {}
 };
 
 class GameLoadErrorEventArgs final : public GameLoadStateChangeEventArgs {
 public:
     GameLoadErrorEventArgs(std::string errorMessage, int errorCode)
-        : GameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::Error), _errorMessage(std::move(errorMessage)), _errorCode(errorCode) {}
+        : GameLoadStateChangeEventArgs(Game::Startup::GameState::Error), _errorMessage(std::move(errorMessage)), _errorCode(errorCode) {}
     const std::string& ErrorMessage() const { return _errorMessage; }
     int ErrorCode() const { return _errorCode; }
 
@@ -44,7 +44,7 @@ private:
 
 class GameJoiningGameWorldEventArgs final : public GameLoadStateChangeEventArgs {
 public:
-    GameJoiningGameWorldEventArgs() : GameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::JoiningGameWorld) {}
+    GameJoiningGameWorldEventArgs() : GameLoadStateChangeEventArgs(Game::Startup::GameState::JoiningGameWorld) {}
 };
 
 class StudentBasedGameLoadStateChangeEventArgs : public GameLoadStateChangeEventArgs {
@@ -52,7 +52,7 @@ public:
     const std::string& StudentId() const { return _studentId; }
 
 protected:
-    StudentBasedGameLoadStateChangeEventArgs(Runtime::GameLoad::GameState state, std::string studentId)
+    StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState state, std::string studentId)
         : GameLoadStateChangeEventArgs(state), _studentId(std::move(studentId)) {}
 
 private:
@@ -62,19 +62,19 @@ private:
 class PreparingGameLoadEventArgs final : public StudentBasedGameLoadStateChangeEventArgs {
 public:
     explicit PreparingGameLoadEventArgs(std::string studentId)
-        : StudentBasedGameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::PreparingLoad, std::move(studentId)) {}
+        : StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState::PreparingLoad, std::move(studentId)) {}
 };
 
 class GameLoadingPlatformDataEventArgs final : public StudentBasedGameLoadStateChangeEventArgs {
 public:
     explicit GameLoadingPlatformDataEventArgs(std::string studentId)
-        : StudentBasedGameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::LoadingPlatformData, std::move(studentId)) {}
+        : StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState::LoadingPlatformData, std::move(studentId)) {}
 };
 
 class GameReadyEventArgs final : public StudentBasedGameLoadStateChangeEventArgs {
 public:
     explicit GameReadyEventArgs(std::string studentId)
-        : StudentBasedGameLoadStateChangeEventArgs(Runtime::GameLoad::GameState::GameReady, std::move(studentId)) {}
+        : StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState::GameReady, std::move(studentId)) {}
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

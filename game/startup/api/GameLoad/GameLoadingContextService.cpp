@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 void GameLoadingContextService::InitializeContext(std::string studentId) {
     if (_context && _context->StudentId() == studentId) return;
-    _context = Runtime::Events::GameLoadingContext(std::move(studentId), std::string(), false);
+    _context = Game::World::GameLoadingContext(std::move(studentId), std::string(), false);
 }
 
 void GameLoadingContextService::UpdateToJoinGivenMatch(std::string matchId) {
@@ -15,4 +15,4 @@ void GameLoadingContextService::UpdateToJoinGivenMatch(std::string matchId) {
     _context = _context->WithMatch(std::move(matchId));
 }
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

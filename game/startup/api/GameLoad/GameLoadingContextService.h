@@ -5,17 +5,17 @@
 
 #include "game/startup/api/GameLoad/IGameLoadingContextService.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 class GameLoadingContextService final : public IGameLoadingContextService {
 public:
-    std::optional<Runtime::Events::GameLoadingContext> GameLoadingContext() const override { return _context; }
+    std::optional<Game::World::GameLoadingContext> GameLoadingContext() const override { return _context; }
     void InitializeContext(std::string studentId) override;
     void UpdateToJoinGivenMatch(std::string matchId) override;
     void ResetContext() override { _context.reset(); }
 
 private:
-    std::optional<Runtime::Events::GameLoadingContext> _context;
+    std::optional<Game::World::GameLoadingContext> _context;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -16,7 +16,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
@@ -29,13 +29,13 @@ std::string MessageOf(const std::exception_ptr& exception) {
     return exception ? Platform::Log::ExceptionInfo::From(exception).Message : std::string();
 }
 
-const char* ToString(Runtime::Auth::GameAuthState state) {
+const char* ToString(Game::Auth::GameAuthState state) {
     switch (state) {
-        case Runtime::Auth::GameAuthState::None: return "None";
-        case Runtime::Auth::GameAuthState::LoadingSession: return "LoadingSession";
-        case Runtime::Auth::GameAuthState::SigningIn: return "SigningIn";
-        case Runtime::Auth::GameAuthState::SignedOut: return "SignedOut";
-        case Runtime::Auth::GameAuthState::SignedIn: return "SignedIn";
+        case Game::Auth::GameAuthState::None: return "None";
+        case Game::Auth::GameAuthState::LoadingSession: return "LoadingSession";
+        case Game::Auth::GameAuthState::SigningIn: return "SigningIn";
+        case Game::Auth::GameAuthState::SignedOut: return "SignedOut";
+        case Game::Auth::GameAuthState::SignedIn: return "SignedIn";
     }
     return "Unknown";
 }
@@ -44,7 +44,7 @@ const char* ToString(Runtime::Auth::GameAuthState state) {
 int CodeOr(const std::exception_ptr& exception, int stepCode) {
     try {
         std::rethrow_exception(exception);
-    } catch (const Runtime::Core::CodedException& coded) {
+    } catch (const Base::Utils::CodedException& coded) {
         return coded.Code();
     } catch (...) {
         return stepCode;
@@ -68,31 +68,31 @@ bool IsRegistered(const Platform::Di::ContainerBuilder& builder) {
 }  // namespace
 
 GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
-    : _studentDataLoader(resolver.Resolve<Runtime::GameLoad::IStudentDataLoader>()),
+    : _studentDataLoader(resolver.Resolve<Game::Startup::IStudentDataLoader>()),
       _studentsConfig(resolver.Resolve<StudentsConfig>()),
-      _authServices(resolver.Resolve<Runtime::Auth::IAuthenticationServiceCollection>()),
+      _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()),
       _mainAuthService(_authServices->GetMainAuthService()),
       _stateContainer(resolver.Resolve<IStateContainer>()),
-      _localization(resolver.Resolve<Runtime::Localization::LocalizationDatabase>()),
-      _authState(resolver.Resolve<Runtime::Auth::IGameAuthStateContainer>()),
+      _localization(resolver.Resolve<Game::UI::LocalizationDatabase>()),
+      _authState(resolver.Resolve<Game::Auth::IGameAuthStateContainer>()),
       _joinGameWorldHandler(resolver.Resolve<JoinHandler>()),
       _gameLoadPrepareHandler(resolver.Resolve<PrepareHandler>()),
-      _gameServices(resolver.Resolve<Runtime::GameLoad::IGameServices>()),
-      _appUpdateService(resolver.Resolve<Runtime::GameLoad::IAppUpdateService>()),
-      _loadingContextService(resolver.Resolve<Runtime::GameLoad::IGameLoadingContextService>()),
+      _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
+      _appUpdateService(resolver.Resolve<Game::Startup::IAppUpdateService>()),
+      _loadingContextService(resolver.Resolve<Game::Startup::IGameLoadingContextService>()),
       _config(resolver.TryResolve<GameLoadConfig>()),
-      _isServer(Runtime::Utils::RuntimeBuildUtils::IsServerBuild()) {
+      _isServer(Base::Utils::RuntimeBuildUtils::IsServerBuild()) {
     if (!_config) _config = std::make_shared<GameLoadConfig>();
     _serverRetryDelay = _config->InitialRetryDelaySeconds;
 
     // Subscribed at creation, so they are active before the start sequence runs.
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Auth::GameAuthStateChangeEventArgs>>()
-                           ->Subscribe([this](const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()
+                           ->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
                                OnAuthStateChanged(args);
                            }));
     _subscriptions.Add(
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::Settings::GameSettingChangedEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args, CancellationToken token) {
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, CancellationToken token) {
                 return OnGameSettingChanged(std::move(args), std::move(token));
             }));
     _subscriptions.Add(
@@ -109,10 +109,10 @@ void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) 
     // groups after this one, and the game manager keeps its place among the entry points.
     builder.RegisterEntryPoint<GameManager>().As<IGameManager>().When([](const Platform::Di::ContainerBuilder& all) {
         std::vector<const char*> missing;
-        if (!IsRegistered<Runtime::GameLoad::IGameServices>(all)) missing.push_back("IGameServices");
-        if (!IsRegistered<Runtime::GameLoad::IAppUpdateService>(all)) missing.push_back("IAppUpdateService");
-        if (!IsRegistered<Runtime::GameLoad::IStudentDataLoader>(all)) missing.push_back("IStudentDataLoader");
-        if (!IsRegistered<Runtime::Auth::IAuthenticationServiceCollection>(all))
+        if (!IsRegistered<Game::Startup::IGameServices>(all)) missing.push_back("IGameServices");
+        if (!IsRegistered<Game::Startup::IAppUpdateService>(all)) missing.push_back("IAppUpdateService");
+        if (!IsRegistered<Game::Startup::IStudentDataLoader>(all)) missing.push_back("IStudentDataLoader");
+        if (!IsRegistered<Game::Auth::IAuthenticationServiceCollection>(all))
             missing.push_back("IAuthenticationServiceCollection");
         // The scene set's module answers the join; a mode whose module is not built leaves
         // none, and the load would stop at its last step.
@@ -131,8 +131,8 @@ Task<void> GameManager::StartAsync(CancellationToken cancellation) {
 }
 
 Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
-    Task<Runtime::Requests::GameInitializationResult> initialize = _gameServices->InitializeAsync();
-    Runtime::Requests::GameInitializationResult result = co_await initialize;
+    Task<Base::Requests::GameInitializationResult> initialize = _gameServices->InitializeAsync();
+    Base::Requests::GameInitializationResult result = co_await initialize;
     if (!result.Success()) {
         Debug::LogError("Failed to initialize game services");
         Debug::LogException(result.Exception());
@@ -152,9 +152,9 @@ Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
     Task<void> updateCheckState = SetStateAsync(std::make_shared<UpdateCheckGameStateEventArgs>(), cancellation);
     co_await updateCheckState;
 
-    Task<Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>> check =
+    Task<Base::Results::APIResponse<Game::Startup::UpdateCheckResult>> check =
         _appUpdateService->CheckIfUpdateRequiredAsync(cancellation);
-    Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult> update = co_await check;
+    Base::Results::APIResponse<Game::Startup::UpdateCheckResult> update = co_await check;
     if (cancellation.IsCancellationRequested()) co_return;
     if (!update.Success()) {
         Task<void> error = ErrorAsync(update.Error().value_or(""), GameLoadErrorCodes::UpdateCheckFailed, cancellation);
@@ -162,7 +162,7 @@ Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
         co_return;
     }
     // The update service announces a newer version itself; the game stays in UpdateCheck.
-    if (update.Data() == Runtime::GameLoad::UpdateCheckResult::NewerVersionAvailable) co_return;
+    if (update.Data() == Game::Startup::UpdateCheckResult::NewerVersionAvailable) co_return;
 
     Task<void> authenticationState = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
     co_await authenticationState;
@@ -180,7 +180,7 @@ Task<void> GameManager::TotalRestartAsync() {
     co_await sequence;
 }
 
-Task<void> GameManager::ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext context) {
+Task<void> GameManager::ReloadGameForStudentAsync(Game::World::GameLoadingContext context) {
     Debug::Log("Reloading game for student " + context.StudentId());
     CancelIfAny(_loadGameCts);
     _loadGameCts.emplace();
@@ -191,37 +191,37 @@ Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
     ++_startAttemptCount;
     const int threshold = _config->RetryWarningThreshold;
     if (_startAttemptCount > threshold + 1) {
-        Debug::LogWarning(Runtime::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
+        Debug::LogWarning(Base::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
     }
     if (totalRestart) return TotalRestartAsync();
-    if (_lastGameLoadingContext && !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
+    if (_lastGameLoadingContext && !Base::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
         return ReloadGameForStudentAsync(*_lastGameLoadingContext);
     }
     return Platform::Async::CompletedTask();
 }
 
-void GameManager::OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args) {
-    Debug::Log(Runtime::Utils::CompositeFormat::Format("OnAuthStateChanged to {0} , cancelling the existing loadGameCts:{1}",
+void GameManager::OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args) {
+    Debug::Log(Base::Utils::CompositeFormat::Format("OnAuthStateChanged to {0} , cancelling the existing loadGameCts:{1}",
                                                        std::string(ToString(args.State)),
                                                        std::string(_loadGameCts ? "CancellationTokenSource" : "")));
     CancelIfAny(_loadGameCts);
-    if (args.State == Runtime::Auth::GameAuthState::SignedIn) {
+    if (args.State == Game::Auth::GameAuthState::SignedIn) {
         _loadGameCts.emplace();
         std::optional<std::string> studentId;
         if (auto user = _mainAuthService->CurrentUser()) user->TryGetStudentId(studentId);
         _loadingContextService->InitializeContext(studentId.value_or(""));
-        auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+        auto context = _loadingContextService->GameLoadingContext().value_or(Game::World::GameLoadingContext());
         LoadGameForStudentAsync(std::move(context), _loadGameCts->Token()).Forget();
         return;
     }
     SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), {}).Forget();
 }
 
-Task<void> GameManager::LoadGameForStudentAsync(Runtime::Events::GameLoadingContext context,
+Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext context,
                                                 CancellationToken cancellation) {
     const std::string studentId = context.StudentId();
     _lastGameLoadingContext = context;
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(studentId)) {
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(studentId)) {
         Debug::Log("Attempting to load missing student id.");
         Task<void> error = ErrorAsync(_localization->StudentIdNotFoundErrorMessage.GetValue(),
                                       GameLoadErrorCodes::MissingStudentId, cancellation);
@@ -277,8 +277,8 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
 
     std::exception_ptr failure;
     try {
-        Task<std::vector<Runtime::Requests::GameLoadPrepareRequestOutput>> ask =
-            _gameLoadPrepareHandler->InvokeAllAsync(Runtime::Requests::GameLoadPrepareRequestInput(), cancellation);
+        Task<std::vector<Base::Requests::GameLoadPrepareRequestOutput>> ask =
+            _gameLoadPrepareHandler->InvokeAllAsync(Base::Requests::GameLoadPrepareRequestInput(), cancellation);
         const auto answers = co_await ask;
         for (const auto& answer : answers) {
             if (!answer.Success() && answer.AbortLoadIfFailed()) {
@@ -295,7 +295,7 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
     cancellation.ThrowIfCancellationRequested();
     if (!failure) co_return true;
 
-    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    Task<void> error = ErrorAsync(MessageOf(failure), Base::Utils::ExceptionCode(failure), cancellation);
     co_await error;
     co_return false;
 }
@@ -305,9 +305,9 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
     bool downloaded = false;
     std::exception_ptr failure;
     try {
-        Task<Runtime::Backend::APIResponse<>> download =
+        Task<Base::Results::APIResponse<>> download =
             _studentDataLoader->DownloadStudentDataAsync(studentId, cancellation);
-        Runtime::Backend::APIResponse<> response = co_await download;
+        Base::Results::APIResponse<> response = co_await download;
         downloaded = response.Success();
     } catch (...) {
         // A loader that throws (its own cancellation included) fails the step as a failed
@@ -322,7 +322,7 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
         Debug::LogException(failure);
         code = CodeOr(failure, code);
     }
-    Debug::Log(Runtime::Utils::CompositeFormat::Format("Failed to load student data {0}", code));
+    Debug::Log(Base::Utils::CompositeFormat::Format("Failed to load student data {0}", code));
     // The loader's own text is not shown: the player sees the table's message.
     Task<void> error =
         ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(), code, cancellation);
@@ -330,14 +330,14 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
     co_return false;
 }
 
-Task<bool> GameManager::JoinGameWorldAsync(Runtime::Events::GameLoadingContext context, CancellationToken cancellation) {
+Task<bool> GameManager::JoinGameWorldAsync(Game::World::GameLoadingContext context, CancellationToken cancellation) {
     Debug::Log("Joining game world for student " + context.StudentId());
     bool joined = false;
     std::exception_ptr failure;
     try {
-        Task<Runtime::Requests::JoinGameWorldRequestOutput> join =
-            _joinGameWorldHandler->InvokeAsync(Runtime::Requests::JoinGameWorldRequestInput(context), cancellation);
-        Runtime::Requests::JoinGameWorldRequestOutput answer = co_await join;
+        Task<Base::Requests::JoinGameWorldRequestOutput> join =
+            _joinGameWorldHandler->InvokeAsync(Base::Requests::JoinGameWorldRequestInput(context), cancellation);
+        Base::Requests::JoinGameWorldRequestOutput answer = co_await join;
         joined = answer.Success();
         if (!joined) failure = answer.Exception();
     } catch (...) {
@@ -349,20 +349,20 @@ Task<bool> GameManager::JoinGameWorldAsync(Runtime::Events::GameLoadingContext c
 
     if (!failure) failure = std::make_exception_ptr(std::runtime_error("Joining the game world failed"));
     Debug::LogException(failure);
-    Task<void> error = ErrorAsync(MessageOf(failure), Runtime::Core::ExceptionCode(failure), cancellation);
+    Task<void> error = ErrorAsync(MessageOf(failure), Base::Utils::ExceptionCode(failure), cancellation);
     co_await error;
     co_return false;
 }
 
 Task<void> GameManager::ErrorAsync(std::string message, int code, CancellationToken cancellation) {
     if (_isServer) {
-        Debug::Log(Runtime::Utils::CompositeFormat::Format("Error occurred while loading game. {0} ErrorCode: {1}", message,
+        Debug::Log(Base::Utils::CompositeFormat::Format("Error occurred while loading game. {0} ErrorCode: {1}", message,
                                                            code));
         Debug::Log("Attempting to reload the game on server");
         ScheduleServerRetry(MainServiceNeedsSignIn(), GameLoadErrorCodes::IsPermanent(code));
         co_return;
     }
-    if (_authState->GameAuthState() != Runtime::Auth::GameAuthState::SignedIn &&
+    if (_authState->GameAuthState() != Game::Auth::GameAuthState::SignedIn &&
         _stateContainer->GameState() != GameState::UpdateCheck) {
         Task<void> authentication = SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), cancellation);
         co_await authentication;
@@ -377,12 +377,12 @@ Task<void> GameManager::SetStateAsync(std::shared_ptr<const GameLoadStateChangeE
     return _stateContainer->SetGameStateAsync(std::move(state), std::move(cancellation));
 }
 
-Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
                                              CancellationToken) {
-    if (args->ChangedSetting() != Runtime::Settings::GameSetting::TestingMode || !_mainAuthService->IsAuthorized()) {
+    if (args->ChangedSetting() != Game::Startup::GameSetting::TestingMode || !_mainAuthService->IsAuthorized()) {
         co_return;
     }
-    auto context = _loadingContextService->GameLoadingContext().value_or(Runtime::Events::GameLoadingContext());
+    auto context = _loadingContextService->GameLoadingContext().value_or(Game::World::GameLoadingContext());
     Task<void> reload = ReloadGameForStudentAsync(std::move(context));
     co_await reload;
 }
@@ -446,4 +446,4 @@ void GameManager::Dispose() {
     _serverRetryCts.reset();
 }
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -31,7 +31,7 @@
 #include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Drives the game load from the start of the game services to GameReady and handles
 // every failure on the way: the error state with its code, manual retries, automatic
@@ -47,7 +47,7 @@ public:
     static void RegisterWhenComplete(Platform::Di::ContainerBuilder& builder);
 
     Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellation) override;
-    Platform::Async::Task<void> ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext context) override;
+    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::World::GameLoadingContext context) override;
     Platform::Async::Task<void> RetryFailedGameLoadAsync(bool totalRestart) override;
     void Dispose() override;
 
@@ -55,26 +55,26 @@ public:
     int AutoRestartAttemptCount() const { return _autoRestartAttemptCount; }
 
 private:
-    using PrepareHandler = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
-        Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
-    using JoinHandler = Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                            Runtime::Requests::JoinGameWorldRequestOutput>;
+    using PrepareHandler = Base::Requests::IRegisterableAsyncAllRequestsHandler<
+        Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
+    using JoinHandler = Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                            Base::Requests::JoinGameWorldRequestOutput>;
 
     Platform::Async::Task<void> StartSequenceAsync(Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> TotalRestartAsync();
-    Platform::Async::Task<void> LoadGameForStudentAsync(Runtime::Events::GameLoadingContext context,
+    Platform::Async::Task<void> LoadGameForStudentAsync(Game::World::GameLoadingContext context,
                                                         Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> PrepareGameLoadAsync(std::string studentId, Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> DownloadStudentDataAsync(std::string studentId,
                                                          Platform::Async::CancellationToken cancellation);
-    Platform::Async::Task<bool> JoinGameWorldAsync(Runtime::Events::GameLoadingContext context,
+    Platform::Async::Task<bool> JoinGameWorldAsync(Game::World::GameLoadingContext context,
                                                    Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> ErrorAsync(std::string message, int code, Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> SetStateAsync(std::shared_ptr<const GameLoadStateChangeEventArgs> state,
                                               Platform::Async::CancellationToken cancellation);
 
-    void OnAuthStateChanged(const Runtime::Auth::GameAuthStateChangeEventArgs& args);
-    Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const Runtime::Settings::GameSettingChangedEventArgs> args,
+    void OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args);
+    Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
                                                      Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
                                                    Platform::Async::CancellationToken cancellation);
@@ -89,25 +89,25 @@ private:
 
     bool MainServiceNeedsSignIn() const;
 
-    std::shared_ptr<Runtime::GameLoad::IStudentDataLoader> _studentDataLoader;
+    std::shared_ptr<Game::Startup::IStudentDataLoader> _studentDataLoader;
     std::shared_ptr<StudentsConfig> _studentsConfig;
-    std::shared_ptr<Runtime::Auth::IAuthenticationServiceCollection> _authServices;
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> _mainAuthService;
+    std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
+    std::shared_ptr<Game::Auth::IAuthenticationService> _mainAuthService;
     std::shared_ptr<IStateContainer> _stateContainer;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> _localization;
-    std::shared_ptr<Runtime::Auth::IGameAuthStateContainer> _authState;
+    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
+    std::shared_ptr<Game::Auth::IGameAuthStateContainer> _authState;
     std::shared_ptr<JoinHandler> _joinGameWorldHandler;
     std::shared_ptr<PrepareHandler> _gameLoadPrepareHandler;
-    std::shared_ptr<Runtime::GameLoad::IGameServices> _gameServices;
-    std::shared_ptr<Runtime::GameLoad::IAppUpdateService> _appUpdateService;
-    std::shared_ptr<Runtime::GameLoad::IGameLoadingContextService> _loadingContextService;
+    std::shared_ptr<Game::Startup::IGameServices> _gameServices;
+    std::shared_ptr<Game::Startup::IAppUpdateService> _appUpdateService;
+    std::shared_ptr<Game::Startup::IGameLoadingContextService> _loadingContextService;
     std::shared_ptr<GameLoadConfig> _config;
 
     std::optional<Platform::Async::CancellationTokenSource> _loadGameCts;
     std::optional<Platform::Async::CancellationTokenSource> _restartCts;
     std::optional<Platform::Async::CancellationTokenSource> _serverRetryCts;
     Platform::Async::CancellationTokenSource _lifetime;
-    std::optional<Runtime::Events::GameLoadingContext> _lastGameLoadingContext;
+    std::optional<Game::World::GameLoadingContext> _lastGameLoadingContext;
     Platform::Bus::SubscriptionBag _subscriptions;
     int _startAttemptCount = 0;
     int _autoRestartAttemptCount = 0;
@@ -115,4 +115,4 @@ private:
     bool _isServer = false;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

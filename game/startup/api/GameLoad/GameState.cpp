@@ -1,6 +1,6 @@
 #include "game/startup/api/GameLoad/GameState.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 const char* ToString(GameState state) {
     switch (state) {
@@ -15,4 +15,4 @@ const char* ToString(GameState state) {
     return "Unknown";
 }
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Compared by number in places (everything up to PreparingLoad counts as not loaded),
 // so the values are fixed. JoiningGameWorld is never entered.
@@ -16,4 +16,4 @@ enum class GameState {
 
 const char* ToString(GameState state);
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -6,12 +6,12 @@
 #include "Platform/Log/Debug.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 GameStateContainer::GameStateContainer(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()) {
-    const auto scenesConfig = resolver.Resolve<Runtime::Startup::GameScenesConfig>();
-    _isMultiplayer = scenesConfig->GameSocialMode == Runtime::Startup::GameSocialMode::Multiplayer;
+    const auto scenesConfig = resolver.Resolve<Game::Startup::GameScenesConfig>();
+    _isMultiplayer = scenesConfig->GameSocialMode == Game::Startup::GameSocialMode::Multiplayer;
     _quitting = Platform::Engine::Application::OnQuitting([this] { _isQuitting = true; });
     _wantsToQuitQuestion = Platform::Engine::Application::OnWantsToQuit([this] {
         _wantsToQuit = true;
@@ -34,4 +34,4 @@ void GameStateContainer::Dispose() {
     _wantsToQuitQuestion.Disconnect();
 }
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

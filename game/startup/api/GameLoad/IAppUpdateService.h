@@ -5,15 +5,15 @@
 #include "base/results/APIResponse.h"
 #include "game/startup/api/GameLoad/UpdateCheckResult.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The forced-update check: a success tells whether a newer version exists; a failure
 // carries the reason as its error text.
 class IAppUpdateService {
 public:
     virtual ~IAppUpdateService() = default;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<UpdateCheckResult>> CheckIfUpdateRequiredAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<UpdateCheckResult>> CheckIfUpdateRequiredAsync(
         Platform::Async::CancellationToken cancellation) = 0;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -5,7 +5,7 @@
 
 #include "game/startup/api/GameLoadingContext.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Holds the context of the current game load. The context is replaced, never changed in
 // place: a caller keeps the snapshot it read.
@@ -14,7 +14,7 @@ public:
     virtual ~IGameLoadingContextService() = default;
 
     // None before the first InitializeContext and after ResetContext.
-    virtual std::optional<Runtime::Events::GameLoadingContext> GameLoadingContext() const = 0;
+    virtual std::optional<Game::World::GameLoadingContext> GameLoadingContext() const = 0;
     // Keeps the current context when it is for this student (exact comparison), so a
     // match chosen for the student survives a new sign-in of the same student; otherwise
     // starts a new context for the student without a match.
@@ -25,4 +25,4 @@ public:
     virtual void ResetContext() = 0;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -5,7 +5,7 @@
 #include "Platform/Async/Task.h"
 #include "game/startup/api/GameLoad/GameInitializationResult.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The start of the hosted game-services backend. Every caller, whenever it calls,
 // gets the one shared result of the single start-up.
@@ -14,7 +14,7 @@ public:
     virtual ~IGameServices() = default;
     // Blank before the backend was started.
     virtual std::string InitializedEnvironmentName() const = 0;
-    virtual Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() = 0;
+    virtual Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() = 0;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -10,7 +10,7 @@
 #include "game/platformdata/api/User.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The state of the running game that every subsystem reads. The game state changes
 // only through SetGameStateAsync, which stores it before announcing it.
@@ -18,16 +18,16 @@ class IStateContainer {
 public:
     virtual ~IStateContainer() = default;
 
-    virtual std::shared_ptr<Runtime::Records::LumenspireStudent> CurrentStudent() const = 0;
-    virtual void SetCurrentStudent(std::shared_ptr<Runtime::Records::LumenspireStudent> student) = 0;
-    virtual std::shared_ptr<Runtime::Records::User> CurrentUser() const = 0;
-    virtual void SetCurrentUser(std::shared_ptr<Runtime::Records::User> user) = 0;
-    virtual const std::vector<Runtime::Records::StudentUser>& Friends() const = 0;
-    virtual void SetFriends(std::vector<Runtime::Records::StudentUser> friends) = 0;
+    virtual std::shared_ptr<Game::PlatformData::LumenspireStudent> CurrentStudent() const = 0;
+    virtual void SetCurrentStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) = 0;
+    virtual std::shared_ptr<Game::PlatformData::User> CurrentUser() const = 0;
+    virtual void SetCurrentUser(std::shared_ptr<Game::PlatformData::User> user) = 0;
+    virtual const std::vector<Game::PlatformData::StudentUser>& Friends() const = 0;
+    virtual void SetFriends(std::vector<Game::PlatformData::StudentUser> friends) = 0;
     virtual bool IsMultiplayer() const = 0;
     virtual bool IsQuitting() const = 0;
     virtual bool WantsToQuit() const = 0;
-    virtual Runtime::GameLoad::GameState GameState() const = 0;
+    virtual Game::Startup::GameState GameState() const = 0;
 
     // A null argument is logged, changes nothing and completes at once. Otherwise the
     // task completes when every asynchronous subscriber of the announcement has.
@@ -35,4 +35,4 @@ public:
                                                           Platform::Async::CancellationToken cancellation) = 0;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

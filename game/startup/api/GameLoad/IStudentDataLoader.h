@@ -6,15 +6,15 @@
 #include "Platform/Async/Task.h"
 #include "base/results/APIResponse.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Downloads the student's platform data, fills the state container and announces it;
 // completes after every subscriber of the announcement has finished.
 class IStudentDataLoader {
 public:
     virtual ~IStudentDataLoader() = default;
-    virtual Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
+    virtual Platform::Async::Task<Base::Results::APIResponse<>> DownloadStudentDataAsync(
         std::string studentId, Platform::Async::CancellationToken cancellation) = 0;
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -6,7 +6,7 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 
 // Preparing the spawned local character (attributes, avatar); asked of every
 // registered handler. The character belongs to the world; the request only points at it.
@@ -20,4 +20,4 @@ private:
     Platform::Engine::GameObject* _character;
 };
 
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

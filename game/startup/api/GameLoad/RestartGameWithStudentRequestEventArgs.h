@@ -2,15 +2,15 @@
 
 #include "game/startup/api/GameLoadingContext.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // Asks the game load to reload automatically for a context (the multiplayer starter
 // publishes it when the connection to the game server is lost).
 struct RestartGameWithStudentRequestEventArgs {
-    Runtime::Events::GameLoadingContext GameLoadContext;
+    Game::World::GameLoadingContext GameLoadContext;
 };
 
 // Asks the user interface to show the complete-profile dialog.
 struct CompleteProfileRequestedEventArgs {};
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

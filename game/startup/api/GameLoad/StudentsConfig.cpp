@@ -5,10 +5,10 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 bool StudentsConfig::IsStudentBlocked(const std::optional<std::string>& studentId) const {
-    if (!studentId || Runtime::Utils::StringUtils::IsNullOrWhiteSpace(*studentId)) return true;
+    if (!studentId || Base::Utils::StringUtils::IsNullOrWhiteSpace(*studentId)) return true;
     if (!BlockedStudentIds) return false;
     return std::find(BlockedStudentIds->begin(), BlockedStudentIds->end(), *studentId) != BlockedStudentIds->end();
 }
@@ -21,4 +21,4 @@ bool GeneralAppConstants::IsProductionEnvironment(const std::string& name) {
            });
 }
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -7,7 +7,7 @@
 #include "Platform/Json/Members.h"
 #include "Platform/Json/Nullable.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 // The students the game refuses to load (content/config/StudentsConfig.json).
 struct StudentsConfig {
@@ -27,4 +27,4 @@ struct GeneralAppConstants {
     static bool IsProductionEnvironment(const std::string& name);
 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 
 enum class UpdateCheckResult { NewerVersionAvailable = 0, UpToDate = 1 };
 
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // The host suspended the program or let it run again.
 class ApplicationPausedEventArgs {
@@ -13,4 +13,4 @@ private:
     bool _isPaused;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // A link with the game's scheme that reached the program, from the command line at start
 // or from the operating system while running. Listeners get the whole text unparsed and
@@ -18,4 +18,4 @@ private:
     std::string _link;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Lifecycle {
+namespace Game::Startup {
 
 // Opens links in the system browser and remembers whether the user stepped out to one,
 // so a screen can tell on refocus that the player only followed a link.
@@ -22,4 +22,4 @@ public:
     virtual bool OpenAuthView(const std::string& url) = 0;
 };
 
-}  // namespace Runtime::Lifecycle
+}  // namespace Game::Startup

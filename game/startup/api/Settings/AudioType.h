@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // What a sound is, for the volume it plays at: background music has its own volume,
 // every other kind plays at the effects volume.
@@ -11,4 +11,4 @@ enum class AudioType {
     Announcement = 2,
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // How far back a completed block still counts as completed when the tower highlights
 // completed blocks.
@@ -13,4 +13,4 @@ enum class CompletedBlocksFilterMode {
     LastWeek = 5,
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The kinds of entities that are hidden.
 enum class EntityFlags {
@@ -17,4 +17,4 @@ enum class EntityFlags {
 
 KORVO_ENUM_FLAGS(EntityFlags)
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The parts of the world that are hidden. Bits 64 and 128 are not used.
 enum class EnvironmentFlags {
@@ -25,4 +25,4 @@ KORVO_ENUM_FLAGS(EnvironmentFlags)
 
 static_assert(static_cast<int>(EnvironmentFlags::HeavyObjects) == 1794);
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // Names the setting a GameSettingChangedEventArgs announces. The values are fixed
 // (listeners compare them by number) and do not follow the order of the hub's
@@ -42,4 +42,4 @@ enum class GameSetting {
 };
 #pragma GCC diagnostic pop
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

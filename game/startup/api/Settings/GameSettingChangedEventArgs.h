@@ -2,7 +2,7 @@
 
 #include "game/startup/api/Settings/GameSetting.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // One effective change of one setting. It carries no value on purpose: listeners read
 // the current value from IGameSettings, so a listener that runs late never acts on a
@@ -17,4 +17,4 @@ private:
     GameSetting _changedSetting;
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

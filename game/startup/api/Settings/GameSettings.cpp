@@ -11,7 +11,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/startup/api/Settings/InvariantCaseComparer.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 namespace {
 
@@ -61,16 +61,16 @@ GameSettings::GameSettings(Platform::Di::IObjectResolver& resolver)
     : _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<GameSettingChangedEventArgs>>()),
       _initialConfig(resolver.Resolve<GameSettingsInitialConfig>()) {
     auto gameLoadSubscriber =
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     auto towerStatusSubscriber =
-        resolver.Resolve<Platform::Bus::ISubscriber<Runtime::Tower::TowerStatusChangedEventArgs>>();
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerStatusChangedEventArgs>>();
     _subscriptions.Add(gameLoadSubscriber->Subscribe(
-        [this](std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args, CancellationToken) {
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
             OnGameLoadStateChanged(*args);
             return Platform::Async::CompletedTask();
         }));
     _subscriptions.Add(towerStatusSubscriber->Subscribe(
-        [this](const Runtime::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
+        [this](const Game::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
 
     const GameSettingsInitialConfig& config = *_initialConfig;
     _forceShowFPS = config.ShowFPS;
@@ -110,7 +110,7 @@ Task<void> GameSettings::SetSelectedGradeRange(GradeRange range, bool forceChang
     return NotifyPropertyChanged(GameSetting::SelectedGradeRange, std::move(cancellationToken));
 }
 
-Task<void> GameSettings::SetCompletedBlocksFilterMode(Runtime::Settings::CompletedBlocksFilterMode value,
+Task<void> GameSettings::SetCompletedBlocksFilterMode(Game::Startup::CompletedBlocksFilterMode value,
                                                       OptionalCancellationToken cancellationToken) {
     return SetAndNotify(_completedBlocksFilterMode, value, GameSetting::CompletedBlocksFilterMode, ExactlyEqual,
                         std::move(cancellationToken));
@@ -136,7 +136,7 @@ Task<void> GameSettings::SetVolume(const char* prefKey, GameSetting gameSetting,
     return NotifyPropertyChanged(gameSetting, std::move(cancellationToken));
 }
 
-Task<bool> GameSettings::SetGameViewModeAsync(Runtime::Settings::GameViewMode value,
+Task<bool> GameSettings::SetGameViewModeAsync(Game::Startup::GameViewMode value,
                                               OptionalCancellationToken cancellationToken) {
     if (_gameViewMode == value) co_return false;
     _gameViewMode = value;
@@ -145,7 +145,7 @@ Task<bool> GameSettings::SetGameViewModeAsync(Runtime::Settings::GameViewMode va
     co_return true;
 }
 
-Task<bool> GameSettings::SetStreakVFXTypes(Runtime::Settings::StreakVFXTypes value,
+Task<bool> GameSettings::SetStreakVFXTypes(Game::Startup::StreakVFXTypes value,
                                            OptionalCancellationToken cancellationToken) {
     if (_streakVFXTypes == value) co_return false;
     _streakVFXTypes = value;
@@ -221,19 +221,19 @@ Task<void> GameSettings::SetVSyncCountAsync(std::int32_t value, OptionalCancella
     return NotifyPropertyChanged(GameSetting::VSyncCount, std::move(cancellationToken));
 }
 
-Task<void> GameSettings::SetEnvironmentFlagsAsync(Runtime::Settings::EnvironmentFlags value,
+Task<void> GameSettings::SetEnvironmentFlagsAsync(Game::Startup::EnvironmentFlags value,
                                                   OptionalCancellationToken cancellationToken) {
     return SetAndNotify(_environmentFlags, value, GameSetting::EnvironmentFlags, ExactlyEqual,
                         std::move(cancellationToken));
 }
 
-Task<void> GameSettings::SetUserInterfaceFlagsAsync(Runtime::Settings::UserInterfaceFlags value,
+Task<void> GameSettings::SetUserInterfaceFlagsAsync(Game::Startup::UserInterfaceFlags value,
                                                     OptionalCancellationToken cancellationToken) {
     return SetAndNotify(_userInterfaceFlags, value, GameSetting::UserInterfaceVisibilityFlags, ExactlyEqual,
                         std::move(cancellationToken));
 }
 
-Task<void> GameSettings::SetEntityFlagsAsync(Runtime::Settings::EntityFlags value,
+Task<void> GameSettings::SetEntityFlagsAsync(Game::Startup::EntityFlags value,
                                              OptionalCancellationToken cancellationToken) {
     return SetAndNotify(_entityFlags, value, GameSetting::EntityFlags, ExactlyEqual, std::move(cancellationToken));
 }
@@ -262,14 +262,14 @@ Task<void> GameSettings::NotifyPropertyChanged(GameSetting gameSetting,
     return _publisher->PublishAsync(std::move(message), std::move(token));
 }
 
-void GameSettings::OnGameLoadStateChanged(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args) {
-    if (args.GameState() == Runtime::GameLoad::GameState::GameReady) return;
+void GameSettings::OnGameLoadStateChanged(const Game::Startup::GameLoadStateChangeEventArgs& args) {
+    if (args.GameState() == Game::Startup::GameState::GameReady) return;
     for (const SourcePtr& source : SnapshotSources(_publicationSources)) source->Cancel();
 }
 
-void GameSettings::OnTowerStatusChanged(const Runtime::Tower::TowerStatusChangedEventArgs& args) {
+void GameSettings::OnTowerStatusChanged(const Game::Tower::TowerStatusChangedEventArgs& args) {
     if (!args.IsMyTower()) return;
-    if (args.ChangeTrigger() != Runtime::Tower::TowerStateChangeTrigger::Create) return;
+    if (args.ChangeTrigger() != Game::Tower::TowerStateChangeTrigger::Create) return;
     _defaultSelectedGradeRange = _selectedGradeRange;
 }
 
@@ -286,4 +286,4 @@ void GameSettings::Dispose() {
     }
 }
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -18,7 +18,7 @@
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The one in-memory hub of the settings (a singleton of the root scope). Only the two
 // volumes outlive a run, in the preference store; everything else starts each run from
@@ -46,13 +46,13 @@ public:
     GradeRange SelectedGradeRange() const override { return _selectedGradeRange; }
     std::int32_t MusicVolume() const override;
     std::int32_t SfxVolume() const override;
-    Runtime::Settings::CompletedBlocksFilterMode CompletedBlocksFilterMode() const override {
+    Game::Startup::CompletedBlocksFilterMode CompletedBlocksFilterMode() const override {
         return _completedBlocksFilterMode;
     }
     bool HighlightCompletedBlocks() const override { return _highlightCompletedBlocks; }
     std::string StackSearchText() const override { return _stackSearchText; }
-    Runtime::Settings::GameViewMode GameViewMode() const override { return _gameViewMode; }
-    Runtime::Settings::StreakVFXTypes StreakVFXTypes() const override { return _streakVFXTypes; }
+    Game::Startup::GameViewMode GameViewMode() const override { return _gameViewMode; }
+    Game::Startup::StreakVFXTypes StreakVFXTypes() const override { return _streakVFXTypes; }
     bool TestingMode() const override { return _testingMode; }
     bool ForceShowFPS() const override { return _forceShowFPS; }
     bool DisableEnergyConsumption() const override { return _disableEnergyConsumption; }
@@ -64,25 +64,25 @@ public:
     Platform::Engine::FogMode FogMode() const override { return _fogMode; }
     float CameraDistance() const override { return _cameraDistance; }
     std::int32_t VSyncCount() const override { return _vSyncCount; }
-    Runtime::Settings::EnvironmentFlags EnvironmentFlags() const override { return _environmentFlags; }
-    Runtime::Settings::UserInterfaceFlags UserInterfaceFlags() const override { return _userInterfaceFlags; }
-    Runtime::Settings::EntityFlags EntityFlags() const override { return _entityFlags; }
+    Game::Startup::EnvironmentFlags EnvironmentFlags() const override { return _environmentFlags; }
+    Game::Startup::UserInterfaceFlags UserInterfaceFlags() const override { return _userInterfaceFlags; }
+    Game::Startup::EntityFlags EntityFlags() const override { return _entityFlags; }
     bool EnableOnScreenControlsForNonMobile() const override { return _enableOnScreenControlsForNonMobile; }
 
     Platform::Async::Task<void> SetTotalGradeRange(GradeRange range,
                                                    OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetSelectedGradeRange(GradeRange range, bool forceChange, bool markAsDefault,
                                                       OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<void> SetCompletedBlocksFilterMode(Runtime::Settings::CompletedBlocksFilterMode value,
+    Platform::Async::Task<void> SetCompletedBlocksFilterMode(Game::Startup::CompletedBlocksFilterMode value,
                                                              OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetHighlightCompletedBlocks(bool value,
                                                             OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetSFXVolume(std::int32_t value, OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetMusicVolume(std::int32_t value,
                                                OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<bool> SetGameViewModeAsync(Runtime::Settings::GameViewMode value,
+    Platform::Async::Task<bool> SetGameViewModeAsync(Game::Startup::GameViewMode value,
                                                      OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<bool> SetStreakVFXTypes(Runtime::Settings::StreakVFXTypes value,
+    Platform::Async::Task<bool> SetStreakVFXTypes(Game::Startup::StreakVFXTypes value,
                                                   OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> ResetAsync(OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetStackSearchAsync(std::string value,
@@ -105,11 +105,11 @@ public:
                                                        OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetVSyncCountAsync(std::int32_t value,
                                                    OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<void> SetEnvironmentFlagsAsync(Runtime::Settings::EnvironmentFlags value,
+    Platform::Async::Task<void> SetEnvironmentFlagsAsync(Game::Startup::EnvironmentFlags value,
                                                          OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<void> SetUserInterfaceFlagsAsync(Runtime::Settings::UserInterfaceFlags value,
+    Platform::Async::Task<void> SetUserInterfaceFlagsAsync(Game::Startup::UserInterfaceFlags value,
                                                            OptionalCancellationToken cancellationToken) override;
-    Platform::Async::Task<void> SetEntityFlagsAsync(Runtime::Settings::EntityFlags value,
+    Platform::Async::Task<void> SetEntityFlagsAsync(Game::Startup::EntityFlags value,
                                                     OptionalCancellationToken cancellationToken) override;
     Platform::Async::Task<void> SetEnableOnScreenControlsForNonMobileAsync(
         bool value, OptionalCancellationToken cancellationToken) override;
@@ -129,18 +129,18 @@ private:
                                                       OptionalCancellationToken customCancellationToken);
     Platform::Async::Task<void> SetVolume(const char* prefKey, GameSetting gameSetting, std::int32_t value,
                                           OptionalCancellationToken cancellationToken);
-    void OnGameLoadStateChanged(const Runtime::GameLoad::GameLoadStateChangeEventArgs& args);
-    void OnTowerStatusChanged(const Runtime::Tower::TowerStatusChangedEventArgs& args);
+    void OnGameLoadStateChanged(const Game::Startup::GameLoadStateChangeEventArgs& args);
+    void OnTowerStatusChanged(const Game::Tower::TowerStatusChangedEventArgs& args);
 
     GradeRange _totalGradeRange;
     GradeRange _selectedGradeRange;
     GradeRange _defaultSelectedGradeRange;
-    Runtime::Settings::CompletedBlocksFilterMode _completedBlocksFilterMode =
-        Runtime::Settings::CompletedBlocksFilterMode::LastWeek;
+    Game::Startup::CompletedBlocksFilterMode _completedBlocksFilterMode =
+        Game::Startup::CompletedBlocksFilterMode::LastWeek;
     bool _highlightCompletedBlocks = true;
     std::string _stackSearchText;
-    Runtime::Settings::GameViewMode _gameViewMode = Runtime::Settings::GameViewMode::Roaming;
-    Runtime::Settings::StreakVFXTypes _streakVFXTypes = Runtime::Settings::StreakVFXTypes::None;
+    Game::Startup::GameViewMode _gameViewMode = Game::Startup::GameViewMode::Roaming;
+    Game::Startup::StreakVFXTypes _streakVFXTypes = Game::Startup::StreakVFXTypes::None;
     bool _testingMode = false;
     bool _forceShowFPS = false;
     bool _disableEnergyConsumption = false;
@@ -152,9 +152,9 @@ private:
     Platform::Engine::FogMode _fogMode = Platform::Engine::FogMode::Linear;
     float _cameraDistance = 0.0f;
     std::int32_t _vSyncCount = 0;
-    Runtime::Settings::EnvironmentFlags _environmentFlags = Runtime::Settings::EnvironmentFlags::None;
-    Runtime::Settings::UserInterfaceFlags _userInterfaceFlags = Runtime::Settings::UserInterfaceFlags::None;
-    Runtime::Settings::EntityFlags _entityFlags = Runtime::Settings::EntityFlags::None;
+    Game::Startup::EnvironmentFlags _environmentFlags = Game::Startup::EnvironmentFlags::None;
+    Game::Startup::UserInterfaceFlags _userInterfaceFlags = Game::Startup::UserInterfaceFlags::None;
+    Game::Startup::EntityFlags _entityFlags = Game::Startup::EntityFlags::None;
     bool _enableOnScreenControlsForNonMobile = false;
 
     std::shared_ptr<Platform::Bus::IAsyncPublisher<GameSettingChangedEventArgs>> _publisher;
@@ -165,4 +165,4 @@ private:
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

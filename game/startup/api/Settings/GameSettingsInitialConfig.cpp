@@ -9,7 +9,7 @@
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/Scalars.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 namespace {
 
@@ -102,4 +102,4 @@ Platform::Json::ParseResult<GameSettingsInitialConfig> GameSettingsInitialConfig
     return parsed;
 }
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -10,7 +10,7 @@
 #include "Platform/Engine/FogMode.h"
 #include "Platform/Json/ParseResult.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The start values of the settings that are not the player's own choice
 // (content/config/GameSettingsInitialConfig.json). The shipped file gives every value;
@@ -40,4 +40,4 @@ struct GameSettingsInitialConfig {
 void from_json(const nlohmann::json& json, GameSettingsInitialConfig& config);
 void from_json(const nlohmann::ordered_json& json, GameSettingsInitialConfig& config);
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

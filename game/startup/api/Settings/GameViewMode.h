@@ -2,10 +2,10 @@
 
 #include "game/world/api/GameViewMode.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The play mode (Tower 0, Roaming 1). The shared gameplay messages already name it, so
 // the setting uses that one type rather than a second enumeration with the same members.
-using GameViewMode = Runtime::Events::GameViewMode;
+using GameViewMode = Game::World::GameViewMode;
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

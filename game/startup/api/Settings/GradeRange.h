@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // First (x) and last (y) grade index of a student's stack. Nothing checks that x <= y:
 // the tower builder and the refresh set it.
@@ -13,4 +13,4 @@ struct GradeRange {
     friend constexpr bool operator==(GradeRange, GradeRange) = default;
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -17,7 +17,7 @@
 #include "game/startup/api/Settings/StreakVFXTypes.h"
 #include "game/startup/api/Settings/UserInterfaceFlags.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // A setter's token. Absent is not the same as an empty token: without one the hub makes
 // its own, which the next change of the same setting (or a game state other than
@@ -40,11 +40,11 @@ public:
     // Percent; read from the preference store at every call (20 when absent).
     virtual std::int32_t MusicVolume() const = 0;
     virtual std::int32_t SfxVolume() const = 0;
-    virtual Runtime::Settings::CompletedBlocksFilterMode CompletedBlocksFilterMode() const = 0;
+    virtual Game::Startup::CompletedBlocksFilterMode CompletedBlocksFilterMode() const = 0;
     virtual bool HighlightCompletedBlocks() const = 0;
     virtual std::string StackSearchText() const = 0;
-    virtual Runtime::Settings::GameViewMode GameViewMode() const = 0;
-    virtual Runtime::Settings::StreakVFXTypes StreakVFXTypes() const = 0;
+    virtual Game::Startup::GameViewMode GameViewMode() const = 0;
+    virtual Game::Startup::StreakVFXTypes StreakVFXTypes() const = 0;
     virtual bool TestingMode() const = 0;
     virtual bool ForceShowFPS() const = 0;
     virtual bool DisableEnergyConsumption() const = 0;
@@ -56,9 +56,9 @@ public:
     virtual Platform::Engine::FogMode FogMode() const = 0;
     virtual float CameraDistance() const = 0;
     virtual std::int32_t VSyncCount() const = 0;
-    virtual Runtime::Settings::EnvironmentFlags EnvironmentFlags() const = 0;
-    virtual Runtime::Settings::UserInterfaceFlags UserInterfaceFlags() const = 0;
-    virtual Runtime::Settings::EntityFlags EntityFlags() const = 0;
+    virtual Game::Startup::EnvironmentFlags EnvironmentFlags() const = 0;
+    virtual Game::Startup::UserInterfaceFlags UserInterfaceFlags() const = 0;
+    virtual Game::Startup::EntityFlags EntityFlags() const = 0;
     virtual bool EnableOnScreenControlsForNonMobile() const = 0;
 
     virtual Platform::Async::Task<void> SetTotalGradeRange(
@@ -69,7 +69,7 @@ public:
         GradeRange range, bool forceChange, bool markAsDefault,
         OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetCompletedBlocksFilterMode(
-        Runtime::Settings::CompletedBlocksFilterMode value,
+        Game::Startup::CompletedBlocksFilterMode value,
         OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetHighlightCompletedBlocks(
         bool value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
@@ -81,9 +81,9 @@ public:
     // False when the value was already set (nothing announced), true once the
     // announcement has completed.
     virtual Platform::Async::Task<bool> SetGameViewModeAsync(
-        Runtime::Settings::GameViewMode value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::GameViewMode value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<bool> SetStreakVFXTypes(
-        Runtime::Settings::StreakVFXTypes value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::StreakVFXTypes value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     // Both volumes back to 20, then the selected grade range back to its default, each
     // step awaited and announced only when it changes something. A given token that is
     // cancelled stops it between the steps with OperationCanceledException.
@@ -118,12 +118,12 @@ public:
     virtual Platform::Async::Task<void> SetVSyncCountAsync(
         std::int32_t value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetEnvironmentFlagsAsync(
-        Runtime::Settings::EnvironmentFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::EnvironmentFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     // Announced as GameSetting::UserInterfaceVisibilityFlags.
     virtual Platform::Async::Task<void> SetUserInterfaceFlagsAsync(
-        Runtime::Settings::UserInterfaceFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::UserInterfaceFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetEntityFlagsAsync(
-        Runtime::Settings::EntityFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::EntityFlags value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetEnableOnScreenControlsForNonMobileAsync(
         bool value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
 
@@ -136,4 +136,4 @@ public:
     }
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool InvariantCaseComparer::Equals(std::string_view first, std::string_view seco
     return firstOffset == first.size() && secondOffset == second.size();
 }
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

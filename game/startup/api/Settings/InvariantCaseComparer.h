@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // Equality of UTF-8 texts ignoring letter case the way the invariant culture maps it:
 // one letter to one letter (Latin, Greek, Cyrillic, Vietnamese and full-width Latin),
@@ -13,4 +13,4 @@ public:
     static bool Equals(std::string_view first, std::string_view second);
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // Which learning-streak effects the towers show; both is Dragons | Lightning (3).
 enum class StreakVFXTypes {
@@ -13,4 +13,4 @@ enum class StreakVFXTypes {
 
 KORVO_ENUM_FLAGS(StreakVFXTypes)
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

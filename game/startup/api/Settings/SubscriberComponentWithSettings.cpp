@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 void SubscriberComponentWithSettings::OnConstruct() {
     _gameSettings = Resolver().Resolve<IGameSettings>();
@@ -24,4 +24,4 @@ Platform::Async::Task<void> SubscriberComponentWithSettings::OnGameSettingChange
     return Platform::Async::CompletedTask();
 }
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

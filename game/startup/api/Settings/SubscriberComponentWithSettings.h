@@ -11,13 +11,13 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The base of scene components that react to settings: it resolves the hub and
 // subscribes to its announcements. A subclass calls the base OnConstruct first, returns
 // the base's subscriptions followed by its own from SubscribeToEvents, and overrides
 // OnGameSettingChanged.
-class SubscriberComponentWithSettings : public Runtime::Components::CompositeSubscriberComponent {
+class SubscriberComponentWithSettings : public Game::World::CompositeSubscriberComponent {
 protected:
     SubscriberComponentWithSettings() = default;
 
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<GameSettingChangedEventArgs>> _gameSettingChangedSubscriber;
 };
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

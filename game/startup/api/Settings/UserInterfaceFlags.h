@@ -2,7 +2,7 @@
 
 #include "base/utils/EnumFlags.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 
 // The user-interface layers that are hidden.
 enum class UserInterfaceFlags {
@@ -16,4 +16,4 @@ enum class UserInterfaceFlags {
 
 KORVO_ENUM_FLAGS(UserInterfaceFlags)
 
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

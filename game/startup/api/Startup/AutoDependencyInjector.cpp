@@ -1,6 +1,6 @@
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 void AutoDependencyInjector::InjectDependencies(std::shared_ptr<Platform::Di::IObjectResolver> container) {
     _container = std::move(container);
@@ -10,4 +10,4 @@ void AutoDependencyInjector::InjectDependencies(std::shared_ptr<Platform::Di::IO
     OnDependenciesInjected();
 }
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

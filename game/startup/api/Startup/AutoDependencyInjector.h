@@ -7,7 +7,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // A scene component that, handed the root container after the build, injects the
 // scene objects listed in it (the scopes of the sound system and the user interface
@@ -28,4 +28,4 @@ private:
     std::shared_ptr<Platform::Di::IObjectResolver> _container;
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -11,7 +11,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/startup/api/Startup/ModuleLifetimeScope.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 void BaseLifetimeScope::Build() {
     if (_container) throw std::logic_error("The lifetime scope is already built");
@@ -63,4 +63,4 @@ void BaseLifetimeScope::InstallModuleScopes(Platform::Di::ContainerBuilder& buil
     }
 }
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

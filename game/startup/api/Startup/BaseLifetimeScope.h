@@ -7,7 +7,7 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // The root dependency-injection scope as a scene component. Configure registers the
 // groups in a fixed order: the message bus (its options are kept and handed to every
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<Platform::Di::Container> _container;
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 std::string GameSceneDescriptor::GetSceneName() const { return std::filesystem::path(ScenePath).stem().string(); }
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

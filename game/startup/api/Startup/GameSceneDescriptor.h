@@ -5,22 +5,22 @@
 #include "game/ui/api/Localization/LocalizedText.h"
 #include "game/startup/api/Startup/GameSocialMode.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // One entry of the additive scene list.
 struct GameSceneDescriptor {
     std::string Id;         // a label; nothing reads it
     std::string ScenePath;  // the scene's registered path
-    Runtime::Startup::GameSocialMode GameSocialMode = Runtime::Startup::GameSocialMode::None;
-    Runtime::Localization::LocalizedText LoadingDisplay;
+    Game::Startup::GameSocialMode GameSocialMode = Game::Startup::GameSocialMode::None;
+    Game::UI::LocalizedText LoadingDisplay;
     bool AutoActivatePostLoad = false;
 
     // The file name of the path without its extension.
     std::string GetSceneName() const;
     // Mode None means every mode.
-    bool IsUsable(Runtime::Startup::GameSocialMode gameMode) const {
-        return GameSocialMode == Runtime::Startup::GameSocialMode::None || GameSocialMode == gameMode;
+    bool IsUsable(Game::Startup::GameSocialMode gameMode) const {
+        return GameSocialMode == Game::Startup::GameSocialMode::None || GameSocialMode == gameMode;
     }
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

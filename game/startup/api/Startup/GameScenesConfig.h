@@ -7,11 +7,11 @@
 #include "Platform/Json/Members.h"
 #include "game/startup/api/Startup/GameSceneDescriptor.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // The scene list and the social mode of this build (content/config/GameScenesConfig.json).
 struct GameScenesConfig {
-    Runtime::Startup::GameSocialMode GameSocialMode = Runtime::Startup::GameSocialMode::SinglePlayer;
+    Game::Startup::GameSocialMode GameSocialMode = Game::Startup::GameSocialMode::SinglePlayer;
     std::string MainScene;  // nothing reads it
     std::vector<GameSceneDescriptor> AdditiveScenes;
 };
@@ -29,4 +29,4 @@ KORVO_JSON_MEMBERS(GameScenesConfig, Platform::Json::Member("GameSocialMode", &G
                    Platform::Json::Member("MainScene", &GameScenesConfig::MainScene),
                    Platform::Json::Member("AdditiveScenes", &GameScenesConfig::AdditiveScenes))
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -19,7 +19,7 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 using Platform::Async::PlayerLoopTiming;
 using Platform::Engine::Application;
@@ -41,7 +41,7 @@ namespace {
 // The fields the sequence cannot run without: a scene that lacks one fails to start instead
 // of crashing the program.
 void RequireFields(const BaseLifetimeScope* parentContainer,
-                   const Runtime::Localization::LocalizationDatabase* localizationDatabase,
+                   const Game::UI::LocalizationDatabase* localizationDatabase,
                    const GameScenesConfig* gameScenesConfig) {
     const char* missing = !parentContainer        ? "parentContainer"
                           : !localizationDatabase ? "localizationDatabase"
@@ -55,15 +55,15 @@ void RequireFields(const BaseLifetimeScope* parentContainer,
 Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
     try {
         RequireFields(parentContainer, localizationDatabase.get(), GameScenesConfig.get());
-        if (loadingScenesSceneObject) SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
-        Logging::ErrorReporting::AddBreadcrumb("Starting scene load...");
+        if (loadingScenesSceneObject) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
+        Logs::ErrorReporting::AddBreadcrumb("Starting scene load...");
         const double startedAt = Platform::Engine::Time::RealtimeSinceStartupAsDouble();
 
         co_await LoadScenesAsync();
 
         const auto elapsedMs =
             static_cast<long long>((Platform::Engine::Time::RealtimeSinceStartupAsDouble() - startedAt) * 1000.0);
-        Logging::ErrorReporting::AddBreadcrumb("Scene load took " + std::to_string(elapsedMs) + "ms");
+        Logs::ErrorReporting::AddBreadcrumb("Scene load took " + std::to_string(elapsedMs) + "ms");
 
         // The display is required here: without it the start-up fails like any other step.
         if (!_progressDisplay) throw std::runtime_error("The scenes loading screen has no progress display");
@@ -71,11 +71,11 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
 
         parentContainer->Build();
 
-        Logging::ErrorReporting::AddBreadcrumb("Entering AutoInjectDependencies");
+        Logs::ErrorReporting::AddBreadcrumb("Entering AutoInjectDependencies");
         AutoInjectDependencies();
-        Logging::ErrorReporting::AddBreadcrumb("Exiting AutoInjectDependencies");
+        Logs::ErrorReporting::AddBreadcrumb("Exiting AutoInjectDependencies");
 
-        if (loadingScenesSceneObject) SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, false);
+        if (loadingScenesSceneObject) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, false);
     } catch (...) {
         const auto exception = std::current_exception();
         // The engine shutting down cancels the pending frame waits: the program is ending,
@@ -135,4 +135,4 @@ void GameScenesLoader::AutoInjectDependencies() {
     for (AutoDependencyInjector* injector : injectors) injector->InjectDependencies(parentContainer->Container());
 }
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -10,7 +10,7 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/Startup/IProgressWithText.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // Runs the start-up from the first scene: loads the additive scenes of the configured
 // social mode, builds the root scope, then injects the scene objects that ask for it.
@@ -21,9 +21,9 @@ public:
     static constexpr int StartUpFailedExitCode = 1;
 
     BaseLifetimeScope* parentContainer = nullptr;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> localizationDatabase;
+    std::shared_ptr<Game::UI::LocalizationDatabase> localizationDatabase;
     Platform::Engine::GameObject* loadingScenesSceneObject = nullptr;
-    std::shared_ptr<Runtime::Startup::GameScenesConfig> GameScenesConfig;
+    std::shared_ptr<Game::Startup::GameScenesConfig> GameScenesConfig;
     int waitFramesBetweenLoadingScenes = 1;
     int waitFramesBeforeSceneActivation = 1;
 
@@ -43,4 +43,4 @@ private:
     bool _finished = false;
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 enum class GameSocialMode { None = 0, SinglePlayer = 1, Multiplayer = 2 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // A progress reporter that can also show a line of text (the scenes loading screen).
 template <typename TValue>
@@ -13,4 +13,4 @@ public:
     virtual void SetText(const std::string& text) = 0;
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -4,7 +4,7 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 
 // The scope of one feature module, placed in that module's scene. The root build calls
 // Install once, after the core's registrations, so what a module registers for a type
@@ -14,4 +14,4 @@ public:
     virtual void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) = 0;
 };
 
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -31,7 +31,7 @@
 // Stand-ins for the services the game load calls at its fixed steps. Each records what
 // it was asked (with the engine's real time of the call, which the stepped clock
 // drives) and answers as the test configured it; a configured wait is in frames.
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 
 inline double Now() { return Platform::Engine::Time::RealtimeSinceStartupAsDouble(); }
 
@@ -40,7 +40,7 @@ inline Platform::Async::Task<void> WaitFrames(int frames) {
     co_await wait;
 }
 
-class FakeGameServices final : public Runtime::GameLoad::IGameServices {
+class FakeGameServices final : public Game::Startup::IGameServices {
 public:
     // The first FailuresLeft starts fail, the later ones succeed.
     int FailuresLeft = 0;
@@ -49,26 +49,26 @@ public:
 
     std::string InitializedEnvironmentName() const override { return _started ? "test" : ""; }
 
-    Platform::Async::Task<Runtime::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
         CallTimes.push_back(Now());
         if (FailuresLeft > 0) {
             --FailuresLeft;
             return Platform::Async::FromResult(
-                Runtime::Requests::GameInitializationResult(std::make_exception_ptr(std::runtime_error(FailureMessage))));
+                Base::Requests::GameInitializationResult(std::make_exception_ptr(std::runtime_error(FailureMessage))));
         }
         _started = true;
-        return Platform::Async::FromResult(Runtime::Requests::GameInitializationResult(std::string("test")));
+        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(std::string("test")));
     }
 
 private:
     bool _started = false;
 };
 
-class FakeAppUpdateService final : public Runtime::GameLoad::IAppUpdateService {
+class FakeAppUpdateService final : public Game::Startup::IAppUpdateService {
 public:
-    using Response = Runtime::Backend::APIResponse<Runtime::GameLoad::UpdateCheckResult>;
+    using Response = Base::Results::APIResponse<Game::Startup::UpdateCheckResult>;
 
-    Response Answer = Response::FromResult(Runtime::GameLoad::UpdateCheckResult::UpToDate);
+    Response Answer = Response::FromResult(Game::Startup::UpdateCheckResult::UpToDate);
     int Frames = 0;
     int Calls = 0;
 
@@ -85,7 +85,7 @@ public:
     }
 };
 
-class FakeStudentDataLoader final : public Runtime::GameLoad::IStudentDataLoader {
+class FakeStudentDataLoader final : public Game::Startup::IStudentDataLoader {
 public:
     bool Succeed = true;
     // Not null: the download's task fails with it (after the wait) instead of answering.
@@ -98,7 +98,7 @@ public:
     std::vector<std::string> StudentIds;
     std::vector<double> CallTimes;
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> DownloadStudentDataAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> DownloadStudentDataAsync(
         std::string studentId, Platform::Async::CancellationToken cancellation) override {
         StudentIds.push_back(studentId);
         CallTimes.push_back(Now());
@@ -112,14 +112,14 @@ public:
         if (observes) cancellation.ThrowIfCancellationRequested();
         if (Meanwhile) Meanwhile();
         if (thrown) std::rethrow_exception(thrown);
-        if (succeed) co_return Runtime::Backend::APIResponse<>::FromSuccess();
-        co_return Runtime::Backend::APIResponse<>::FromError("The learning platform is unreachable");
+        if (succeed) co_return Base::Results::APIResponse<>::FromSuccess();
+        co_return Base::Results::APIResponse<>::FromError("The learning platform is unreachable");
     }
 };
 
 class FakeJoinGameWorldHandler final
-    : public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                 Runtime::Requests::JoinGameWorldRequestOutput> {
+    : public Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                 Base::Requests::JoinGameWorldRequestOutput> {
 public:
     // Null: the world is joined.
     std::exception_ptr Failure;
@@ -129,10 +129,10 @@ public:
     // After the wait, a cancelled token fails the task, as a real join's does.
     bool ObservesCancellation = false;
     int Frames = 0;
-    std::vector<Runtime::Events::GameLoadingContext> Contexts;
+    std::vector<Game::World::GameLoadingContext> Contexts;
 
-    Platform::Async::Task<Runtime::Requests::JoinGameWorldRequestOutput> InvokeAsync(
-        Runtime::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override {
+    Platform::Async::Task<Base::Requests::JoinGameWorldRequestOutput> InvokeAsync(
+        Base::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override {
         Contexts.push_back(request.GameLoadingContext());
         const std::exception_ptr failure = Failure;
         const bool abort = AbortIfFailed;
@@ -144,15 +144,15 @@ public:
         }
         if (observes) cancellation.ThrowIfCancellationRequested();
         if (thrown) std::rethrow_exception(thrown);
-        if (failure) co_return Runtime::Requests::JoinGameWorldRequestOutput(abort, failure);
-        co_return Runtime::Requests::JoinGameWorldRequestOutput();
+        if (failure) co_return Base::Requests::JoinGameWorldRequestOutput(abort, failure);
+        co_return Base::Requests::JoinGameWorldRequestOutput();
     }
 };
 
 // A service that joined the game-load preparation and takes some frames to answer.
 class FakePrepareHandler final
-    : public Platform::Bus::IAsyncRequestHandler<Runtime::Requests::GameLoadPrepareRequestInput,
-                                                 Runtime::Requests::GameLoadPrepareRequestOutput> {
+    : public Platform::Bus::IAsyncRequestHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                 Base::Requests::GameLoadPrepareRequestOutput> {
 public:
     // Not null: the handler's task fails with it (after the wait) instead of answering.
     std::exception_ptr Throw;
@@ -161,8 +161,8 @@ public:
     int Frames = 0;
     int Calls = 0;
 
-    Platform::Async::Task<Runtime::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
-        Runtime::Requests::GameLoadPrepareRequestInput, Platform::Async::CancellationToken cancellation) override {
+    Platform::Async::Task<Base::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
+        Base::Requests::GameLoadPrepareRequestInput, Platform::Async::CancellationToken cancellation) override {
         ++Calls;
         const std::exception_ptr thrown = Throw;
         const bool observes = ObservesCancellation;
@@ -172,15 +172,15 @@ public:
         }
         if (observes) cancellation.ThrowIfCancellationRequested();
         if (thrown) std::rethrow_exception(thrown);
-        co_return Runtime::Requests::GameLoadPrepareRequestOutput();
+        co_return Base::Requests::GameLoadPrepareRequestOutput();
     }
 };
 
-class FakeAuthUser final : public Runtime::Auth::IAuthUser {
+class FakeAuthUser final : public Game::Auth::IAuthUser {
 public:
     std::optional<std::string> StudentId = std::string("student-1");
 
-    Runtime::Auth::FederatedProvider Provider() const override { return Runtime::Auth::FederatedProvider::None; }
+    Game::Auth::FederatedProvider Provider() const override { return Game::Auth::FederatedProvider::None; }
     bool TryGetUserId(std::optional<std::string>& userId) const override { return Give(std::string("user-1"), userId); }
     bool TryGetStudentId(std::optional<std::string>& studentId) const override { return Give(StudentId, studentId); }
     bool TryGetUserPreferredName(std::optional<std::string>& userName) const override {
@@ -200,7 +200,7 @@ private:
     }
 };
 
-class FakeAuthService final : public Runtime::Auth::IAuthenticationService {
+class FakeAuthService final : public Game::Auth::IAuthenticationService {
 public:
     bool SignedIn = false;
     bool Authorized = false;
@@ -214,33 +214,33 @@ public:
     std::optional<std::string> IdToken() const override { return std::nullopt; }
     bool UseInAuthForms() const override { return true; }
     bool UseInGraphQL() const override { return true; }
-    std::shared_ptr<Runtime::Auth::IAuthUser> CurrentUser() const override { return User; }
+    std::shared_ptr<Game::Auth::IAuthUser> CurrentUser() const override { return User; }
     void SignOut(bool) override {}
 
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> LoginUsingDependencyTokenAsync(
-        Runtime::Auth::FederatedProvider, std::string, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginUsingDependencyTokenAsync(
+        Game::Auth::FederatedProvider, std::string, Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> LoginWithEmailPasswordAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
         std::string, std::string, Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> UpdatePasswordAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(
         std::string, Platform::Async::CancellationToken) override {
         return Unused();
     }
-    Platform::Async::Task<Runtime::Backend::APIResponse<>> RequestResetPasswordAsync(
+    Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(
         std::string, Platform::Async::CancellationToken) override {
         return Unused();
     }
     std::vector<std::string> DependsOn() const override { return {}; }
-    void SetSourceCollection(Runtime::Auth::IAuthenticationServiceCollection*) override {}
-    Platform::Async::Task<Runtime::Auth::FederatedSignInResult> FederatedSignInAsync(
-        Runtime::Auth::FederatedProvider, Platform::Async::CancellationToken) override {
-        return Platform::Async::FromResult(Runtime::Auth::FederatedSignInResult{false, std::string("not used here")});
+    void SetSourceCollection(Game::Auth::IAuthenticationServiceCollection*) override {}
+    Platform::Async::Task<Game::Auth::FederatedSignInResult> FederatedSignInAsync(
+        Game::Auth::FederatedProvider, Platform::Async::CancellationToken) override {
+        return Platform::Async::FromResult(Game::Auth::FederatedSignInResult{false, std::string("not used here")});
     }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::CompletedTask();
@@ -248,40 +248,40 @@ public:
     void Dispose() override {}
 
 private:
-    static Platform::Async::Task<Runtime::Backend::APIResponse<>> Unused() {
-        return Platform::Async::FromResult(Runtime::Backend::APIResponse<>::FromError("not used by the game load"));
+    static Platform::Async::Task<Base::Results::APIResponse<>> Unused() {
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("not used by the game load"));
     }
 };
 
 // The sign-in collection and the overall sign-in state in one object, as the real
 // collection is. StartAsync signs in (when told to) and announces it on the real bus.
-class FakeAuthCollection final : public Runtime::Auth::IAuthenticationServiceCollection,
-                                 public Runtime::Auth::IGameAuthStateContainer {
+class FakeAuthCollection final : public Game::Auth::IAuthenticationServiceCollection,
+                                 public Game::Auth::IGameAuthStateContainer {
 public:
     explicit FakeAuthCollection(std::shared_ptr<FakeAuthService> mainService) : _mainService(std::move(mainService)) {}
 
     bool SignInOnStart = true;
     int StartCalls = 0;
     // Set by the program once the container is built.
-    std::shared_ptr<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>> Publisher;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>> Publisher;
 
     // The state changes first, then it is announced, as the real collection does.
-    void Announce(Runtime::Auth::GameAuthState state) {
+    void Announce(Game::Auth::GameAuthState state) {
         _state = state;
-        Publisher->Publish(Runtime::Auth::GameAuthStateChangeEventArgs{state});
+        Publisher->Publish(Game::Auth::GameAuthStateChangeEventArgs{state});
     }
     void SignIn() {
         _mainService->SignedIn = true;
         _mainService->Authorized = true;
         _mainService->Expired = false;
-        Announce(Runtime::Auth::GameAuthState::SignedIn);
+        Announce(Game::Auth::GameAuthState::SignedIn);
     }
     // The state changes without an announcement (one still on its way).
-    void SetStateSilently(Runtime::Auth::GameAuthState state) { _state = state; }
+    void SetStateSilently(Game::Auth::GameAuthState state) { _state = state; }
 
-    Runtime::Auth::GameAuthState GameAuthState() const override { return _state; }
+    Game::Auth::GameAuthState GameAuthState() const override { return _state; }
 
-    bool TryGetService(std::string_view, std::shared_ptr<Runtime::Auth::IAuthenticationService>& service) const override {
+    bool TryGetService(std::string_view, std::shared_ptr<Game::Auth::IAuthenticationService>& service) const override {
         service = _mainService;
         return true;
     }
@@ -289,7 +289,7 @@ public:
         playerId.reset();
         return false;
     }
-    std::vector<std::shared_ptr<Runtime::Auth::IAuthenticationService>> GetServiceDependencies(
+    std::vector<std::shared_ptr<Game::Auth::IAuthenticationService>> GetServiceDependencies(
         std::string_view) const override {
         return {};
     }
@@ -301,15 +301,15 @@ public:
     // Each sign-out asked for, by whether it was automatic.
     std::vector<bool> SignOuts;
     void SignOut(bool isAutoSignOut) override { SignOuts.push_back(isAutoSignOut); }
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> GetMainAuthService() const override { return _mainService; }
-    std::shared_ptr<Runtime::Auth::IAuthenticationService> GetGraphQLAuthService() const override {
+    std::shared_ptr<Game::Auth::IAuthenticationService> GetMainAuthService() const override { return _mainService; }
+    std::shared_ptr<Game::Auth::IAuthenticationService> GetGraphQLAuthService() const override {
         return _mainService;
     }
     void Dispose() override {}
 
 private:
     std::shared_ptr<FakeAuthService> _mainService;
-    Runtime::Auth::GameAuthState _state = Runtime::Auth::GameAuthState::None;
+    Game::Auth::GameAuthState _state = Game::Auth::GameAuthState::None;
 };
 
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

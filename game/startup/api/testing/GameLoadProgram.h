@@ -32,15 +32,15 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
 
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 
 // The texts the player sees come from the shipped table, so a test compares with them.
-inline std::shared_ptr<Runtime::Localization::LocalizationDatabase> ShippedTexts() {
-    auto loaded = Runtime::Config::ConfigAssetLoader::Load<Runtime::Localization::LocalizationDatabase>(
+inline std::shared_ptr<Game::UI::LocalizationDatabase> ShippedTexts() {
+    auto loaded = Game::Startup::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
         Platform::Testing::SourceRoot() / "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
-    return std::make_shared<Runtime::Localization::LocalizationDatabase>(
-        loaded.Success() ? loaded.Value() : Runtime::Localization::LocalizationDatabase{});
+    return std::make_shared<Game::UI::LocalizationDatabase>(
+        loaded.Success() ? loaded.Value() : Game::UI::LocalizationDatabase{});
 }
 
 // The entries of the type whose text is exactly `text`: the load's log assertions name
@@ -78,34 +78,34 @@ public:
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Auth::GameAuthStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<RestartGameWithStudentRequestEventArgs>(builder, bus);
         builder.Register<GameStateContainer>(Platform::Di::Lifetime::Singleton).As<IStateContainer>();
-        builder.RegisterInstance(std::make_shared<Runtime::Startup::GameScenesConfig>());
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
         builder.RegisterInstance(studentsConfig);
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(std::make_shared<GameLoadConfig>(options.Config));
-        builder.Register<Runtime::GameLoad::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::GameLoad::IGameLoadingContextService>();
+        builder.Register<Game::Startup::GameLoadingContextService>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameLoadingContextService>();
         builder.Register<PrepareFanOut>(Platform::Di::Lifetime::Singleton).As<IPrepareFanOut>();
-        builder.RegisterInstance(GameServices).As<Runtime::GameLoad::IGameServices>();
-        builder.RegisterInstance(UpdateService).As<Runtime::GameLoad::IAppUpdateService>();
-        builder.RegisterInstance(StudentData).As<Runtime::GameLoad::IStudentDataLoader>();
+        builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
+        builder.RegisterInstance(UpdateService).As<Game::Startup::IAppUpdateService>();
+        builder.RegisterInstance(StudentData).As<Game::Startup::IStudentDataLoader>();
         builder.RegisterInstance(Auth)
-            .As<Runtime::Auth::IAuthenticationServiceCollection>()
-            .As<Runtime::Auth::IGameAuthStateContainer>();
+            .As<Game::Auth::IAuthenticationServiceCollection>()
+            .As<Game::Auth::IGameAuthStateContainer>();
         builder.RegisterInstance(JoinWorld)
-            .As<Platform::Bus::IAsyncRequestHandler<Runtime::Requests::JoinGameWorldRequestInput,
-                                                    Runtime::Requests::JoinGameWorldRequestOutput>>();
+            .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
+                                                    Base::Requests::JoinGameWorldRequestOutput>>();
         builder.RegisterEntryPoint<GameManager>().As<IGameManager>();
         builder.RegisterEntryPointExceptionHandler(
             [this](std::exception_ptr exception) { EntryPointFailures.push_back(exception); });
         _container = builder.Build();
 
-        Auth->Publisher = _container->Resolve<Platform::Bus::IPublisher<Runtime::Auth::GameAuthStateChangeEventArgs>>();
+        Auth->Publisher = _container->Resolve<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>>();
         State = _container->Resolve<IStateContainer>();
-        LoadingContext = _container->Resolve<Runtime::GameLoad::IGameLoadingContextService>();
+        LoadingContext = _container->Resolve<Game::Startup::IGameLoadingContextService>();
         Fanout = _container->Resolve<IPrepareFanOut>();
         // Held here too, so it outlives the container's disposal while the loop unwinds.
         Manager = std::dynamic_pointer_cast<GameManager>(_container->Resolve<IGameManager>());
@@ -152,25 +152,25 @@ public:
     }
     void ClearStates() { _published.clear(); }
 
-    Platform::Async::Task<void> PublishRestart(Runtime::Events::GameLoadingContext context) {
+    Platform::Async::Task<void> PublishRestart(Game::World::GameLoadingContext context) {
         auto publisher = _container->Resolve<Platform::Bus::IAsyncPublisher<RestartGameWithStudentRequestEventArgs>>();
         return publisher->PublishAsync(RestartGameWithStudentRequestEventArgs{std::move(context)});
     }
-    Platform::Async::Task<void> PublishSettingChanged(Runtime::Settings::GameSetting setting) {
+    Platform::Async::Task<void> PublishSettingChanged(Game::Startup::GameSetting setting) {
         auto publisher =
-            _container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::Settings::GameSettingChangedEventArgs>>();
-        return publisher->PublishAsync(Runtime::Settings::GameSettingChangedEventArgs(setting));
+            _container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameSettingChangedEventArgs>>();
+        return publisher->PublishAsync(Game::Startup::GameSettingChangedEventArgs(setting));
     }
 
-    using IPrepareFanOut = Runtime::Requests::IRegisterableAsyncAllRequestsHandler<
-        Runtime::Requests::GameLoadPrepareRequestInput, Runtime::Requests::GameLoadPrepareRequestOutput>;
-    using PrepareFanOut = Runtime::Requests::BaseAsyncAllRequestsHandler<Runtime::Requests::GameLoadPrepareRequestInput,
-                                                                         Runtime::Requests::GameLoadPrepareRequestOutput>;
+    using IPrepareFanOut = Base::Requests::IRegisterableAsyncAllRequestsHandler<
+        Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
+    using PrepareFanOut = Base::Requests::BaseAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                                         Base::Requests::GameLoadPrepareRequestOutput>;
 
     // Declared first: installed before anything logs, removed after everything is gone.
     Platform::Testing::ScopedRecordingLogHandler Log;
 
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts = ShippedTexts();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = ShippedTexts();
     std::shared_ptr<FakeGameServices> GameServices = std::make_shared<FakeGameServices>();
     std::shared_ptr<FakeAppUpdateService> UpdateService = std::make_shared<FakeAppUpdateService>();
     std::shared_ptr<FakeStudentDataLoader> StudentData = std::make_shared<FakeStudentDataLoader>();
@@ -179,7 +179,7 @@ public:
     std::shared_ptr<FakeAuthCollection> Auth;
 
     std::shared_ptr<IStateContainer> State;
-    std::shared_ptr<Runtime::GameLoad::IGameLoadingContextService> LoadingContext;
+    std::shared_ptr<Game::Startup::IGameLoadingContextService> LoadingContext;
     std::shared_ptr<IPrepareFanOut> Fanout;
     std::shared_ptr<GameManager> Manager;
     std::vector<std::exception_ptr> EntryPointFailures;
@@ -203,4 +203,4 @@ private:
     Platform::Bus::Subscription _recorder;
 };
 
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

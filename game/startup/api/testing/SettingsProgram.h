@@ -25,7 +25,7 @@
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
-namespace Runtime::Settings::Testing {
+namespace Game::Startup::Testing {
 
 // Waits on the engine's stepped clock with the publication's token, like a listener
 // that animates a change.
@@ -76,8 +76,8 @@ public:
         Platform::Di::ContainerBuilder builder;
         const auto busOptions = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameSettingChangedEventArgs>(builder, busOptions);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, busOptions);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder,
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, busOptions);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder,
                                                                                                      busOptions);
         builder.RegisterInstance(std::make_shared<GameSettingsInitialConfig>(std::move(config)));
         builder.Register<GameSettings>(Platform::Di::Lifetime::Singleton).As<IGameSettings>();
@@ -127,14 +127,14 @@ public:
     }
 
     Platform::Async::Task<void> PublishGameState(
-        std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> args) {
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
         auto publisher =
-            _container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+            _container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
         return publisher->PublishAsync(std::move(args), Platform::Async::CancellationToken());
     }
 
-    void PublishTowerStatus(const Runtime::Tower::TowerStatusChangedEventArgs& args) {
-        _container->Resolve<Platform::Bus::IPublisher<Runtime::Tower::TowerStatusChangedEventArgs>>()
+    void PublishTowerStatus(const Game::Tower::TowerStatusChangedEventArgs& args) {
+        _container->Resolve<Platform::Bus::IPublisher<Game::Tower::TowerStatusChangedEventArgs>>()
             ->Publish(args);
     }
 
@@ -150,4 +150,4 @@ private:
     Platform::Bus::Subscription _listener;
 };
 
-}  // namespace Runtime::Settings::Testing
+}  // namespace Game::Startup::Testing

@@ -11,7 +11,7 @@
 #include "game/startup/api/Config/ImageSequencerConfig.h"
 #include "game/startup/Config/RigidBodyState.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 namespace {
 
 using Platform::Engine::RuntimePlatform;
@@ -167,4 +167,4 @@ TEST(RigidBodyStateTest, ApplyToCopiesTheFourValues) {
 }
 
 }  // namespace
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

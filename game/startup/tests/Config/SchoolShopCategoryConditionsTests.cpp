@@ -6,11 +6,11 @@
 
 #include "game/startup/api/Config/SchoolShopCategoryConditions.h"
 
-namespace Runtime::Config {
+namespace Game::Startup {
 namespace {
 
-using Runtime::Records::LumenspireStudent;
-using Runtime::Store::StoreItem;
+using Game::PlatformData::LumenspireStudent;
+using Game::PlatformData::StoreItem;
 
 LumenspireStudent Student() {
     LumenspireStudent student;
@@ -190,4 +190,4 @@ TEST(SchoolShopCategoryConditionsTest, TheHeadsUpDisplayAsksWhetherAnyGroupWithC
 }
 
 }  // namespace
-}  // namespace Runtime::Config
+}  // namespace Game::Startup

@@ -20,7 +20,7 @@
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Experimental {
+namespace Game::Startup {
 namespace {
 
 using Platform::Log::LogType;
@@ -67,7 +67,7 @@ public:
         EXPECT_TRUE(change.IsCompletedSuccessfully());
     }
 
-    Runtime::Settings::Testing::SettingsProgram settings;
+    Game::Startup::Testing::SettingsProgram settings;
     std::shared_ptr<Platform::Di::Container> scope;
     std::shared_ptr<IExperimentalFeatureManager> manager;
 };
@@ -224,4 +224,4 @@ TEST_F(SceneObjectsFeature, AComponentThatNeverWokeIsUnregisteredWhenItGoes) {
 }
 
 }  // namespace
-}  // namespace Runtime::Experimental
+}  // namespace Game::Startup

@@ -14,7 +14,7 @@
 #include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
 #include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
 
-namespace Runtime::Requests {
+namespace Base::Requests {
 namespace {
 
 using Platform::Async::CancellationToken;
@@ -326,4 +326,4 @@ TEST(BaseAsyncAllRequestsHandler, TheLazyStreamWaitsForEachAnswerAndFailsThePull
 }
 
 }  // namespace
-}  // namespace Runtime::Requests
+}  // namespace Base::Requests

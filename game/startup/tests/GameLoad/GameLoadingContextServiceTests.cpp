@@ -6,10 +6,10 @@
 
 #include "game/startup/api/GameLoad/GameLoadingContextService.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 namespace {
 
-using Runtime::Events::GameLoadingContext;
+using Game::World::GameLoadingContext;
 
 TEST(GameLoadingContextService, AMatchSurvivesANewInitializationForTheSameStudentOnly) {
     GameLoadingContextService service;
@@ -62,4 +62,4 @@ TEST(GameLoadingContextService, AContextReadEarlierIsASnapshot) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

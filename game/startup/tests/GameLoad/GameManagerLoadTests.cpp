@@ -13,12 +13,12 @@
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
-using Runtime::Auth::GameAuthState;
-using Runtime::Requests::GameLoadPrepareRequestInput;
-using Runtime::Requests::GameLoadPrepareRequestOutput;
+using Game::Auth::GameAuthState;
+using Base::Requests::GameLoadPrepareRequestInput;
+using Base::Requests::GameLoadPrepareRequestOutput;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -34,7 +34,7 @@ public:
         ++Calls;
         if (!_answer) {
             return Platform::Async::FromException<GameLoadPrepareRequestOutput>(
-                std::make_exception_ptr(Runtime::Core::CodedException("The profile service crashed", 4100)));
+                std::make_exception_ptr(Base::Utils::CodedException("The profile service crashed", 4100)));
         }
         return Platform::Async::FromResult(*_answer);
     }
@@ -44,7 +44,7 @@ private:
 };
 
 std::exception_ptr Coded(const std::string& message, int code) {
-    return std::make_exception_ptr(Runtime::Core::CodedException(message, code));
+    return std::make_exception_ptr(Base::Utils::CodedException(message, code));
 }
 
 TEST(GameManagerLoadTest, NormalRunReachesGameReadyForTheSignedInStudent) {
@@ -61,7 +61,7 @@ TEST(GameManagerLoadTest, NormalRunReachesGameReadyForTheSignedInStudent) {
     EXPECT_EQ(program.Auth->StartCalls, 1);
     EXPECT_THAT(program.StudentData->StudentIds, ElementsAre("student-1"));
     ASSERT_EQ(program.JoinWorld->Contexts.size(), 1u);
-    EXPECT_EQ(program.JoinWorld->Contexts[0], Runtime::Events::GameLoadingContext("student-1", "", false));
+    EXPECT_EQ(program.JoinWorld->Contexts[0], Game::World::GameLoadingContext("student-1", "", false));
     EXPECT_EQ(program.LoadingContext->GameLoadingContext(), program.JoinWorld->Contexts[0]);
     EXPECT_THAT(program.EntryPointFailures, IsEmpty());
 }
@@ -80,7 +80,7 @@ TEST(GameManagerLoadTest, GameReadyWaitsForBothStepsOfThePlatformData) {
 TEST(GameManagerLoadTest, NewerVersionStopsAtTheUpdateCheckWithoutSigningIn) {
     GameLoadProgram program;
     program.UpdateService->Answer =
-        FakeAppUpdateService::Response::FromResult(Runtime::GameLoad::UpdateCheckResult::NewerVersionAvailable);
+        FakeAppUpdateService::Response::FromResult(Game::Startup::UpdateCheckResult::NewerVersionAvailable);
     program.StepFrames(3);
     EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck));
     EXPECT_EQ(program.Auth->StartCalls, 0);
@@ -297,13 +297,13 @@ TEST(GameManagerLoadTest, TotalRestartStartsAgainAtTheUpdateCheckAndCancelsTheEa
 
 TEST(GameManagerLoadTest, TestingModeChangeReloadsOnlyWhenAuthorised) {
     struct Case {
-        Runtime::Settings::GameSetting Setting;
+        Game::Startup::GameSetting Setting;
         bool Authorized;
         bool Reloads;
     };
-    for (const Case& c : {Case{Runtime::Settings::GameSetting::TestingMode, true, true},
-                          Case{Runtime::Settings::GameSetting::TestingMode, false, false},
-                          Case{Runtime::Settings::GameSetting::ForceShowFPS, true, false}}) {
+    for (const Case& c : {Case{Game::Startup::GameSetting::TestingMode, true, true},
+                          Case{Game::Startup::GameSetting::TestingMode, false, false},
+                          Case{Game::Startup::GameSetting::ForceShowFPS, true, false}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.Setting)) + (c.Authorized ? " authorised" : " not authorised"));
         GameLoadProgram program;
         program.StepFrames();
@@ -330,8 +330,8 @@ TEST(GameManagerLoadTest, ReloadForAnotherStudentCancelsTheRunningLoad) {
     program.ClearStates();
     program.StudentData->Frames = 2;
 
-    program.Manager->ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext("student-2", "", false)).Forget();
-    program.Manager->ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext("student-3", "", false)).Forget();
+    program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-2", "", false)).Forget();
+    program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-3", "", false)).Forget();
     program.StepFrames(4);
 
     std::vector<std::string> ready;
@@ -343,4 +343,4 @@ TEST(GameManagerLoadTest, ReloadForAnotherStudentCancelsTheRunningLoad) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

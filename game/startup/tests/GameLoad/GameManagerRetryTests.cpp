@@ -9,13 +9,13 @@
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-const Runtime::Events::GameLoadingContext Student1("student-1", "", false);
+const Game::World::GameLoadingContext Student1("student-1", "", false);
 
 std::vector<int> ErrorCodes(const GameLoadProgram& program) {
     std::vector<int> codes;
@@ -107,7 +107,7 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
 }
 
 TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
-    const auto config = Runtime::Config::ConfigAssetLoader::Parse<GameLoadConfig>(
+    const auto config = Game::Startup::ConfigAssetLoader::Parse<GameLoadConfig>(
         R"({"RetryWarningThreshold": 2, "MaxAutomaticRestarts": 2})", "GameLoadConfig.json");
     ASSERT_TRUE(config.Success()) << config.Error();
     GameLoadProgram program({.Server = false, .BlockedStudentIds = {}, .Config = config.Value()});
@@ -129,7 +129,7 @@ TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
 }
 
 TEST(GameLoadConfigTest, ShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Runtime::Config::ConfigAssetLoader::Load<GameLoadConfig>(
+    const auto shipped = Game::Startup::ConfigAssetLoader::Load<GameLoadConfig>(
         Platform::Testing::SourceRoot() / "content/config/GameLoadConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     const GameLoadConfig defaults;
@@ -140,4 +140,4 @@ TEST(GameLoadConfigTest, ShippedAssetHoldsTheCodeDefaults) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

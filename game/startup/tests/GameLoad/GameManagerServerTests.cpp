@@ -12,7 +12,7 @@
 
 // The dedicated server has nobody to press reload: it retries a failed load by itself,
 // after a delay that grows while the failures go on.
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using ::testing::Contains;
@@ -97,7 +97,7 @@ TEST(GameManagerServerTest, GameReadyResetsTheDelay) {
     ASSERT_EQ(program.State->GameState(), GameState::GameReady);
 
     program.StudentData->Succeed = false;
-    program.PublishRestart(Runtime::Events::GameLoadingContext("student-1", "", false)).Forget();
+    program.PublishRestart(Game::World::GameLoadingContext("student-1", "", false)).Forget();
     RunUntilStudentDataCalls(program, 6, 10);
 
     EXPECT_THAT(Intervals(program.StudentData->CallTimes), ElementsAre(1, 2, 4, ::testing::_, 1));
@@ -109,7 +109,7 @@ TEST(GameManagerServerTest, PendingRetryIsDroppedWhenAnotherLoadReachesGameReady
     program.StepFrames();  // fails; the retry is due one second later
 
     program.StudentData->Succeed = true;
-    program.PublishRestart(Runtime::Events::GameLoadingContext("student-1", "", false)).Forget();
+    program.PublishRestart(Game::World::GameLoadingContext("student-1", "", false)).Forget();
     program.StepFrames();
     ASSERT_EQ(program.State->GameState(), GameState::GameReady);
 
@@ -176,4 +176,4 @@ TEST(GameManagerServerTest, FailedGameServicesAreStartedAgainAfterTheGrowingDela
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

@@ -17,7 +17,7 @@
 // the error path: a player left on the loading screen has no reload, and a server that
 // is never told has nothing to retry. Only the cancellation of the load's own token,
 // when a newer load replaces it, ends a load without a word.
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using ::testing::Contains;
@@ -26,7 +26,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 std::exception_ptr Coded(const std::string& message, int code) {
-    return std::make_exception_ptr(Runtime::Core::CodedException(message, code));
+    return std::make_exception_ptr(Base::Utils::CodedException(message, code));
 }
 std::exception_ptr Plain(const std::string& message) { return std::make_exception_ptr(std::runtime_error(message)); }
 std::exception_ptr OwnCancellation() {
@@ -184,7 +184,7 @@ TEST(GameManagerStepFailureTest, SupersededLoadEndsQuietlyWhereverItWaits) {
             program.StepFrames();  // the first load waits in its step
             ASSERT_EQ(program.CountOf(GameState::PreparingLoad), 1);
 
-            program.Manager->ReloadGameForStudentAsync(Runtime::Events::GameLoadingContext("student-2", "", false))
+            program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-2", "", false))
                 .Forget();
             program.Advance(10);
 
@@ -199,4 +199,4 @@ TEST(GameManagerStepFailureTest, SupersededLoadEndsQuietlyWhereverItWaits) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

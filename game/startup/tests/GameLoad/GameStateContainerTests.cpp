@@ -16,7 +16,7 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
-namespace Runtime::GameLoad::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 // The container alone in a running engine, with a subscriber that notes, for each
@@ -24,10 +24,10 @@ namespace {
 class StateContainerProgram {
 public:
     explicit StateContainerProgram(
-        Runtime::Startup::GameSocialMode mode = Runtime::Startup::GameSocialMode::SinglePlayer) {
+        Game::Startup::GameSocialMode mode = Game::Startup::GameSocialMode::SinglePlayer) {
         _engine = std::make_unique<Platform::Testing::SteppedEngine>();
 
-        auto scenes = std::make_shared<Runtime::Startup::GameScenesConfig>();
+        auto scenes = std::make_shared<Game::Startup::GameScenesConfig>();
         scenes->GameSocialMode = mode;
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
@@ -101,7 +101,7 @@ TEST(GameStateContainerTest, SubscriberReadsTheStateOfItsOwnAnnouncement) {
 }
 
 TEST(GameStateContainerTest, IsMultiplayerFollowsTheScenesConfig) {
-    using Runtime::Startup::GameSocialMode;
+    using Game::Startup::GameSocialMode;
     for (const auto& [mode, multiplayer] : std::vector<std::pair<GameSocialMode, bool>>{
              {GameSocialMode::Multiplayer, true}, {GameSocialMode::SinglePlayer, false}, {GameSocialMode::None, false}}) {
         StateContainerProgram program(mode);
@@ -140,4 +140,4 @@ TEST(GameStateContainerTest, DisposedContainerNoLongerFollowsTheQuit) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad::Testing
+}  // namespace Game::Startup::Testing

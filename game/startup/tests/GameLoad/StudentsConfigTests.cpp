@@ -6,7 +6,7 @@
 
 #include "game/startup/api/GameLoad/StudentsConfig.h"
 
-namespace Runtime::GameLoad {
+namespace Game::Startup {
 namespace {
 
 TEST(StudentsConfigTest, IsStudentBlocked) {
@@ -51,4 +51,4 @@ TEST(GeneralAppConstantsTest, IsProductionEnvironmentIgnoresOnlyLetterCase) {
 }
 
 }  // namespace
-}  // namespace Runtime::GameLoad
+}  // namespace Game::Startup

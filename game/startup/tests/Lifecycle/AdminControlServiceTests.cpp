@@ -7,7 +7,7 @@
 #include "game/input/api/testing/FakeInputManager.h"
 #include "game/startup/tests/Lifecycle/LifecycleProgram.h"
 
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using Platform::Log::LogType;
@@ -19,7 +19,7 @@ protected:
     void Start(std::shared_ptr<FakeInputManager> inputManager) {
         LifecycleProgram::Setup setup;
         setup.Extra = [inputManager](Platform::Di::ContainerBuilder& builder) {
-            if (inputManager) builder.RegisterInstance(inputManager).As<Runtime::Input::IInputManager>();
+            if (inputManager) builder.RegisterInstance(inputManager).As<Game::Input::IInputManager>();
         };
         program = std::make_unique<LifecycleProgram>(setup);
         program->Subscriptions.Add(program->Resolve<Platform::Bus::ISubscriber<TriggerAdminEventArgs>>()->Subscribe(
@@ -69,4 +69,4 @@ TEST_F(AdminToggle, AnInputManagerWithoutTheActionIsAWarning) {
 }
 
 }  // namespace
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

@@ -10,7 +10,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/startup/tests/Lifecycle/LifecycleProgram.h"
 
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using Platform::Engine::Application;
@@ -101,4 +101,4 @@ TEST(ApplicationLifecycleServiceTest, ADestroyedComponentHearsTheEngineNoMore) {
 }
 
 }  // namespace
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

@@ -7,7 +7,7 @@
 #include "Platform/Engine/Application.h"
 #include "game/startup/tests/Lifecycle/LifecycleProgram.h"
 
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using Platform::Engine::Application;
@@ -131,4 +131,4 @@ TEST(ApplicationUrlServiceTest, SignInPagesOpenInTheBrowserAsSensitiveLinks) {
 }
 
 }  // namespace
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

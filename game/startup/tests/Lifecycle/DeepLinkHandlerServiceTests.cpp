@@ -11,7 +11,7 @@
 #include "Platform/Engine/Application.h"
 #include "game/startup/tests/Lifecycle/LifecycleProgram.h"
 
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 namespace {
 
 using Platform::Engine::Application;
@@ -88,4 +88,4 @@ TEST(DeepLinkHandlerServiceTest, AnEmptyPrefixReadsNoCommandLineLinkAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

@@ -29,7 +29,7 @@
 #include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
 
 // Named (not anonymous) so that logged type names read plainly.
-namespace Runtime::Lifecycle::Testing {
+namespace Game::Startup::Testing {
 
 class LifecycleProgram;
 
@@ -59,7 +59,7 @@ public:
         });
         _engine->Get().Scenes().LoadScene("Tests/Lifecycle.scene");
 
-        auto gameConfig = std::make_shared<Runtime::Config::GameConfig>();
+        auto gameConfig = std::make_shared<Game::Startup::GameConfig>();
         gameConfig->DeepLinkPrefix = setup.DeepLinkPrefix;
         Opener = std::make_shared<Platform::Ipc::RecordingUrlOpener>();
 
@@ -121,4 +121,4 @@ private:
     std::unique_ptr<Platform::Testing::SteppedEngine> _engine;
 };
 
-}  // namespace Runtime::Lifecycle::Testing
+}  // namespace Game::Startup::Testing

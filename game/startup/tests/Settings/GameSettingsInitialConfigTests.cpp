@@ -8,7 +8,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Engine::Color;
@@ -81,4 +81,4 @@ TEST(GameSettingsInitialConfig, AMalformedAssetIsAnErrorNamingTheAsset) {
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

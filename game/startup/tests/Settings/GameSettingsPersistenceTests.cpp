@@ -8,7 +8,7 @@
 
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::Task;
@@ -56,4 +56,4 @@ TEST_F(GameSettingsPersistence, OnlyTheVolumesSurviveARestartOfTheProgram) {
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

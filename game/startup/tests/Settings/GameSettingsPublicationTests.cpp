@@ -12,13 +12,13 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
 using ::testing::HasSubstr;
 using Testing::SettingsProgram;
 
@@ -61,7 +61,7 @@ TEST(GameSettingsPublication, ACallersTokenCancelsThePreviousSourceAndIsNeverKep
     EXPECT_EQ(program.Announcements[1].Token, caller.Token());
 
     // Neither a state change nor the next change of the setting touches the caller's token.
-    Task<void> authentication = program.PublishGameState(std::make_shared<GameLoad::GameAuthStateEventArgs>());
+    Task<void> authentication = program.PublishGameState(std::make_shared<Startup::GameAuthStateEventArgs>());
     Task<void> next = hub.SetFogDensityAsync(0.3f);
     EXPECT_FALSE(caller.IsCancellationRequested());
     ASSERT_EQ(program.Announcements.size(), 3u);
@@ -83,21 +83,21 @@ TEST(GameSettingsPublication, ACallersTokenCancelsThePreviousSourceAndIsNeverKep
 
 TEST(GameSettingsPublication, EveryGameStateButGameReadyCancelsThePendingPublications) {
     const std::vector<std::shared_ptr<const GameLoadStateChangeEventArgs>> notReady = {
-        std::make_shared<GameLoad::UpdateCheckGameStateEventArgs>(),
-        std::make_shared<GameLoad::GameAuthStateEventArgs>(),
-        std::make_shared<GameLoad::GameLoadErrorEventArgs>("failed", 7),
-        std::make_shared<GameLoad::PreparingGameLoadEventArgs>("s1"),
-        std::make_shared<GameLoad::GameLoadingPlatformDataEventArgs>("s1"),
-        std::make_shared<GameLoad::GameJoiningGameWorldEventArgs>(),
+        std::make_shared<Startup::UpdateCheckGameStateEventArgs>(),
+        std::make_shared<Startup::GameAuthStateEventArgs>(),
+        std::make_shared<Startup::GameLoadErrorEventArgs>("failed", 7),
+        std::make_shared<Startup::PreparingGameLoadEventArgs>("s1"),
+        std::make_shared<Startup::GameLoadingPlatformDataEventArgs>("s1"),
+        std::make_shared<Startup::GameJoiningGameWorldEventArgs>(),
     };
     for (const auto& state : notReady) {
-        SCOPED_TRACE(GameLoad::ToString(state->GameState()));
+        SCOPED_TRACE(Startup::ToString(state->GameState()));
         SettingsProgram program;
         program.ListenerWaitSeconds = 1.0;
         Task<void> fog = program.Hub().SetEnableFogAsync(false);
         Task<void> mode = program.Hub().SetTestingModeAsync(true);
 
-        Task<void> ready = program.PublishGameState(std::make_shared<GameLoad::GameReadyEventArgs>("s1"));
+        Task<void> ready = program.PublishGameState(std::make_shared<Startup::GameReadyEventArgs>("s1"));
         EXPECT_TRUE(ready.IsCompletedSuccessfully());
         EXPECT_FALSE(program.Announcements[0].Token.IsCancellationRequested());
 
@@ -149,4 +149,4 @@ TEST(GameSettingsPublication, AFailingListenerFailsTheSetterAndTheValueStays) {
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -8,15 +8,15 @@
 #include "game/tower/api/TowerStatusChangedEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Runtime::Tower::IKorvoTower;
-using Runtime::Tower::TowerState;
-using Runtime::Tower::TowerStateChangeTrigger;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::Tower::IKorvoTower;
+using Game::Tower::TowerState;
+using Game::Tower::TowerStateChangeTrigger;
+using Game::Tower::TowerStatusChangedEventArgs;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Testing::SettingsProgram;
@@ -25,7 +25,7 @@ class FakeTower final : public IKorvoTower {
 public:
     explicit FakeTower(bool mine) : _mine(mine) {}
     bool IsMyTower() const override { return _mine; }
-    Runtime::Tower::TowerState TowerState() const override { return TowerState::Ready; }
+    Game::Tower::TowerState TowerState() const override { return TowerState::Ready; }
 
 private:
     bool _mine;
@@ -115,4 +115,4 @@ TEST(GameSettingsReset, OnlyTheCreationOfTheLocalTowerMovesTheDefaultGradeRange)
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

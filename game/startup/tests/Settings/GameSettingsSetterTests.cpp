@@ -10,7 +10,7 @@
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::Task;
@@ -308,4 +308,4 @@ TEST(GameSettingsSetters, VolumesLiveInThePreferencesAndReadTwentyWhenAbsent) {
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -5,7 +5,7 @@
 
 #include "game/startup/api/Settings/InvariantCaseComparer.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 TEST(InvariantCaseComparer, FoldsLetterCaseOfTheCommonScriptsAndNothingElse) {
@@ -44,4 +44,4 @@ TEST(InvariantCaseComparer, FoldsLetterCaseOfTheCommonScriptsAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -10,13 +10,13 @@
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Settings {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Runtime::Tower::TowerStateChangeTrigger;
-using Runtime::Tower::TowerStatusChangedEventArgs;
+using Game::Tower::TowerStateChangeTrigger;
+using Game::Tower::TowerStatusChangedEventArgs;
 using ::testing::ElementsAre;
 using Testing::SettingsProgram;
 
@@ -92,4 +92,4 @@ TEST(SubscriberComponentWithSettings, ReceivesAnnouncementsWhileSubscribedAlongs
 }
 
 }  // namespace
-}  // namespace Runtime::Settings
+}  // namespace Game::Startup

@@ -9,7 +9,7 @@
 #include "game/startup/api/Startup/BaseLifetimeScope.h"
 #include "game/startup/tests/Startup/StartupTestSupport.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 namespace {
 
 using ::testing::ElementsAre;
@@ -92,4 +92,4 @@ TEST_F(BaseLifetimeScopeTest, AnEntryPointThatFailsAfterTheBuildIsLoggedAsAnExce
 }
 
 }  // namespace
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -14,7 +14,7 @@
 #include "game/startup/api/Startup/GameScenesLoader.h"
 #include "game/startup/tests/Startup/StartupTestSupport.h"
 
-namespace Runtime::Startup {
+namespace Game::Startup {
 namespace {
 
 using ::testing::ElementsAre;
@@ -201,7 +201,7 @@ TEST(GameScenesLoaderSequence, LeavesItsBreadcrumbsAroundTheLoadAndTheInjectionA
         SCOPED_TRACE(c.Name);
         StartupHarness harness;
         const auto client = std::make_shared<Testing::BreadcrumbRecorder>(harness.Events);
-        Runtime::Logging::ClientLogHandler gameLogHandler(client);
+        Game::Logs::ClientLogHandler gameLogHandler(client);
         harness.RegisterScene(WorldPath);
         GameScenesConfig config;
         if (c.WithScene) config.AdditiveScenes = {Entry(WorldPath, GameSocialMode::None, "Loading the world...")};
@@ -227,7 +227,7 @@ TEST(GameScenesLoaderSequence, LeavesItsBreadcrumbsAroundTheLoadAndTheInjectionA
 TEST(GameScenesLoaderInjection, InjectsTheListedSceneObjectsWithTheBuiltRootBeforeTheEntryPointsStart) {
     StartupHarness harness;
     std::vector<Testing::RecordingInjectable*> injectables;
-    Runtime::Startup::AutoDependencyInjector* injector = nullptr;
+    Game::Startup::AutoDependencyInjector* injector = nullptr;
     harness.RegisterScene(UIPath, [&](Scene& scene) {
         auto add = [&](const char* name) -> Platform::Engine::GameObject& {
             auto& object = scene.CreateGameObject(name);
@@ -241,7 +241,7 @@ TEST(GameScenesLoaderInjection, InjectsTheListedSceneObjectsWithTheBuiltRootBefo
         auto& popup = add("Popup");
         popup.SetActive(false);
         add("Unlisted");
-        injector = scene.CreateGameObject("UILifetimeScope").AddComponent<Runtime::Startup::AutoDependencyInjector>();
+        injector = scene.CreateGameObject("UILifetimeScope").AddComponent<Game::Startup::AutoDependencyInjector>();
         injector->autoInjectSceneObjects = {&hud, nullptr, &popup};
         harness.AddModule(scene, "Ui").withEntryPoint = true;
     });
@@ -371,4 +371,4 @@ TEST(GameScenesLoaderFailure, AnEngineThatShutsDownDuringTheLoadIsNoStartUpFailu
 }
 
 }  // namespace
-}  // namespace Runtime::Startup
+}  // namespace Game::Startup

@@ -31,7 +31,7 @@
 #include "game/startup/api/Startup/IProgressWithText.h"
 #include "game/startup/api/Startup/ModuleLifetimeScope.h"
 
-namespace Runtime::Startup::Testing {
+namespace Game::Startup::Testing {
 
 // One shared, ordered record of what happened during a start-up, written by every
 // recording test double below.
@@ -39,18 +39,18 @@ using Trace = std::vector<std::string>;
 
 // An error-reporting client that writes the breadcrumbs the start-up leaves (not the
 // stamped log lines, which start with "[") into the trace.
-class BreadcrumbRecorder final : public Runtime::Logging::IErrorReportClient {
+class BreadcrumbRecorder final : public Game::Logs::IErrorReportClient {
 public:
     explicit BreadcrumbRecorder(Trace& trace) : _trace(trace) {}
 
-    std::string CaptureException(std::exception_ptr, const Runtime::Logging::SentryTags&) override { return "id"; }
-    std::string CaptureMessage(const std::string&, Runtime::Logging::SentryLevel) override { return "id"; }
-    void AddBreadcrumb(Runtime::Logging::Breadcrumb breadcrumb) override {
+    std::string CaptureException(std::exception_ptr, const Game::Logs::SentryTags&) override { return "id"; }
+    std::string CaptureMessage(const std::string&, Game::Logs::SentryLevel) override { return "id"; }
+    void AddBreadcrumb(Game::Logs::Breadcrumb breadcrumb) override {
         if (!breadcrumb.Message.starts_with("[")) _trace.push_back("Breadcrumb:" + breadcrumb.Message);
     }
     void SetTag(const std::string&, const std::string&) override {}
-    void SetUser(Runtime::Logging::SentryUser) override {}
-    void CaptureUserFeedback(Runtime::Logging::UserFeedback) override {}
+    void SetUser(Game::Logs::SentryUser) override {}
+    void CaptureUserFeedback(Game::Logs::UserFeedback) override {}
     void SetBeforeSend(BeforeSendCallback) override {}
     void AddExceptionFilter(ExceptionFilter) override {}
 
@@ -324,8 +324,8 @@ public:
     Platform::Testing::ScopedRecordingLogHandler Log;
     Testing::Trace Events;
     std::map<std::string, int> Builds;
-    std::shared_ptr<Runtime::Localization::LocalizationDatabase> Texts =
-        std::make_shared<Runtime::Localization::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
+        std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<GameScenesConfig> Config;
     RecordingLifetimeScope* Scope = nullptr;
     RecordingProgressDisplay* Display = nullptr;
@@ -336,4 +336,4 @@ private:
     std::unique_ptr<Platform::Testing::SteppedEngine> _engine;
 };
 
-}  // namespace Runtime::Startup::Testing
+}  // namespace Game::Startup::Testing

@@ -2,7 +2,7 @@
 
 #include "game/ui/api/Config/UIObjectTemplate.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The templates the UI services instantiate at run time. Templates are code (the UI
 // content functions fill this in when the root scope is built), so there is no JSON form.
@@ -13,4 +13,4 @@ struct UIComponentDirectory {
     UIObjectTemplate FloatingUITextTemplate;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

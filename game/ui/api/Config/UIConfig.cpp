@@ -1,6 +1,6 @@
 #include "game/ui/api/Config/UIConfig.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 std::vector<std::string> UIConfig::LoadPictures(const std::filesystem::path& contentRoot) {
     std::vector<std::string> errors;
@@ -11,4 +11,4 @@ std::vector<std::string> UIConfig::LoadPictures(const std::filesystem::path& con
     return errors;
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -12,7 +12,7 @@
 // The block offsets are written {"x", "y", "z"} like every vector of the assets.
 KORVO_JSON_XYZ(Platform::Engine::Vector3)
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The UI's tuning values (content/config/ui/UIConfig.json); a member the file leaves
 // out keeps the default here. Several fields are read by nothing yet but are part of
@@ -62,4 +62,4 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("ShopItemListNameFontSize", &UIConfig::ShopItemListNameFontSize),
     Platform::Json::Member("ShopItemIconsPreserveAspectRatio", &UIConfig::ShopItemIconsPreserveAspectRatio))
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 
 #include "Platform/Ui/TextureLoader.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 bool UIPicture::Load(const std::filesystem::path& contentRoot, std::string& error) {
     Texture.reset();
@@ -32,4 +32,4 @@ void from_json(const Platform::Json::Document& json, UIPicture& picture) {
     picture.Texture.reset();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "Platform/Json/Document.h"
 #include "Platform/Ui/Texture2D.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A picture of a UI asset: in JSON its content path (relative to content/), in memory the
 // decoded texture once Load has run. An empty path is no picture.
@@ -23,4 +23,4 @@ struct UIPicture {
 void to_json(Platform::Json::Document& json, const UIPicture& picture);
 void from_json(const Platform::Json::Document& json, UIPicture& picture);
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

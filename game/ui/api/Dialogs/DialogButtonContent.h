@@ -6,7 +6,7 @@
 
 #include "Platform/Ui/Sprite.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // What one button of a message box shows: an icon, a text, or both.
 struct DialogButtonContent {
@@ -19,4 +19,4 @@ struct DialogButtonContent {
     std::string Text;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

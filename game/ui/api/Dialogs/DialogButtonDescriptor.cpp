@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void DialogButtonDescriptor::SetContent(const std::optional<DialogButtonContent>& content) const {
     Platform::Ui::Button* button = Button.Get();
@@ -15,10 +15,10 @@ void DialogButtonDescriptor::SetContent(const std::optional<DialogButtonContent>
         icon->SetOverrideSprite(content->Icon);
     }
     if (Platform::Ui::Label* text = Text.Get()) {
-        const bool hasText = !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(content->Text);
+        const bool hasText = !Base::Utils::StringUtils::IsNullOrWhiteSpace(content->Text);
         text->GetGameObject().SetActive(hasText);
         text->SetText(content->Text);
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

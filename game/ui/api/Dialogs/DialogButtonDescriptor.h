@@ -8,7 +8,7 @@
 #include "Platform/Ui/Label.h"
 #include "game/ui/api/Dialogs/DialogButtonContent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The parts of one button of a dialog's tool bar; any but the button may be missing.
 struct DialogButtonDescriptor {
@@ -23,4 +23,4 @@ struct DialogButtonDescriptor {
     void SetContent(const std::optional<DialogButtonContent>& content) const;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -24,11 +24,11 @@
 #include "game/ui/api/Images/DownloadableRawImage.h"
 #include "game/ui/api/PopupContent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
-using Looks = Runtime::Hud::HudLooks;
+using Looks = Game::Hud::HudLooks;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
 
@@ -215,4 +215,4 @@ UIObjectTemplate DialogContent::DialogTemplate(std::shared_ptr<const PopupAnimat
     };
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

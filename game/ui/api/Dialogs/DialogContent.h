@@ -11,7 +11,7 @@ class RectTransform;
 class Sprite;
 }  // namespace Platform::Ui
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 struct PopupAnimationConfig;
 class UIDialog;
@@ -40,4 +40,4 @@ public:
     static UIObjectTemplate DialogTemplate(std::shared_ptr<const PopupAnimationConfig> animation);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -17,7 +17,7 @@
 #include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/ui/api/Services/IUIReferencer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -47,7 +47,7 @@ struct DialogService::State {
     Platform::Di::IObjectResolver* resolver = nullptr;
     std::shared_ptr<const UIComponentDirectory> uiComponentDirectory;
     std::shared_ptr<IUIReferencer> uiReferencer;
-    std::optional<Runtime::Pools::ExtendedObjectPool<PooledDialog>> dialogsPool;
+    std::optional<Base::Pools::ExtendedObjectPool<PooledDialog>> dialogsPool;
     std::deque<DialogQueueItem> dialogResultQueue;
     std::optional<DialogQueueItem> currentDialogQueueItem;
     bool disposed = false;
@@ -135,7 +135,7 @@ DialogService::DialogService(Platform::Di::IObjectResolver& resolver) : _state(s
                                         Platform::Engine::GameObject::Destroy(dialog->GetGameObject());
                                     }
                                 },
-                                Runtime::Pools::ObjectPoolSettings{});
+                                Base::Pools::ObjectPoolSettings{});
 }
 
 DialogService::~DialogService() {
@@ -169,4 +169,4 @@ Task<UIDialogResult> DialogService::ShowDialogAsync(IQueueableDialog* customDial
 bool DialogService::IsBusy() const { return _state->currentDialogQueueItem.has_value(); }
 std::size_t DialogService::QueuedCount() const { return _state->dialogResultQueue.size(); }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/ui/api/Dialogs/IDialogService.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The dialog queue: message boxes and custom dialogs one at a time, first in first out.
 //   inputs: ShowDialogAsync calls (main thread), the answers of the dialogs shown;
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<State> _state;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

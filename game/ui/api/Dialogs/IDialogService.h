@@ -5,7 +5,7 @@
 #include "game/ui/api/Dialogs/UIDialogOptions.h"
 #include "game/ui/api/Dialogs/UIDialogResult.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Message boxes and custom dialogs, strictly one at a time in request order; each
 // caller awaits its own result.
@@ -18,4 +18,4 @@ public:
     virtual Platform::Async::Task<UIDialogResult> ShowDialogAsync(IQueueableDialog* customDialog) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

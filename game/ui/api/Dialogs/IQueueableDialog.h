@@ -3,7 +3,7 @@
 #include "Platform/Async/Task.h"
 #include "game/ui/api/Dialogs/UIDialogResult.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A window of its own that waits its turn in the dialog queue: it shows itself and
 // completes when it closes.
@@ -13,4 +13,4 @@ public:
     virtual Platform::Async::Task<UIDialogResult> ShowAsync() = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -90,9 +90,9 @@ void UIDialog::OnRefresh(const UIDialogOptions& options) {
         SetActive(icon, options.iconTexture != nullptr);
     }
     if (DownloadableImage* download = downloadableImageComponent.Get()) {
-        const bool hasUrl = !Runtime::Utils::StringUtils::IsNullOrWhiteSpace(options.iconUrl);
+        const bool hasUrl = !Base::Utils::StringUtils::IsNullOrWhiteSpace(options.iconUrl);
         SetActive(download, hasUrl);
-        if (hasUrl) download->Repaint(Runtime::Records::DownloadableImageContext::FromUrl(options.iconUrl));
+        if (hasUrl) download->Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(options.iconUrl));
     }
     if (Platform::Ui::Label* content = txtContent.Get()) content->SetText(options.content);
     btnYes.SetContent(options.yesButton);
@@ -108,4 +108,4 @@ void UIDialog::OnRefresh(const UIDialogOptions& options) {
     if (Platform::Ui::Image* look = btnCancel.ButtonImage.Get()) look->SetOverrideSprite(otherLook);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

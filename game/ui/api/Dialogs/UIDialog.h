@@ -19,7 +19,7 @@
 #include "game/ui/api/UIPanel.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The generic message box: painted from UIDialogOptions, shown through its popup, and
 // answered by one of its buttons. One showing is pending at a time: a newer ShowAsync
@@ -67,4 +67,4 @@ private:
     std::shared_ptr<Platform::Ui::Sprite> _defaultNoButtonSprite;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

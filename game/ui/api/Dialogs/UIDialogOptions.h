@@ -8,7 +8,7 @@
 #include "Platform/Ui/Texture2D.h"
 #include "game/ui/api/Dialogs/DialogButtonContent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A message box as its caller describes it; copied on every hand-over. The default has
 // no title, no title-bar buttons, no icon, no text and no buttons. `content` is rich
@@ -30,4 +30,4 @@ struct UIDialogOptions {
     std::optional<DialogButtonContent> cancelButton;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

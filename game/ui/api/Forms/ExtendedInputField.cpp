@@ -1,6 +1,6 @@
 #include "game/ui/api/Forms/ExtendedInputField.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void ExtendedInputField::SetValidator(std::shared_ptr<const Validator> validator) {
     _validator = std::move(validator);
@@ -24,4 +24,4 @@ void ExtendedInputField::DoStateTransition(SelectionState state, bool instant) {
     RefreshState(state);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

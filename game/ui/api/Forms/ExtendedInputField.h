@@ -9,14 +9,14 @@
 #include "game/auth/api/IDataValidator.h"
 #include "game/ui/api/Forms/ValidationState.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A text field that shows its validator's verdict: the message in its error label and,
 // with a sprite-swap transition, the error sprite while the text is invalid. Setting a
 // validator validates at once, so an empty required field shows its message straight away.
 class ExtendedInputField : public Platform::Ui::InputField {
 public:
-    using Validator = Runtime::Validation::IDataValidator<std::string>;
+    using Validator = Game::Auth::IDataValidator<std::string>;
 
     std::shared_ptr<Platform::Ui::Sprite> normalSprite;
     std::shared_ptr<Platform::Ui::Sprite> errorSprite;
@@ -34,4 +34,4 @@ private:
     std::shared_ptr<const Validator> _validator;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

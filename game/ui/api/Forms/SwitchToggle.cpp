@@ -5,7 +5,7 @@
 #include "Platform/Ui/PointerEventData.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::ObjectHandle;
@@ -58,10 +58,10 @@ void SwitchToggle::PlayEffect(bool instant) {
         const auto& shown = m_IsOn ? onObjects : offObjects;
         const auto& hidden = m_IsOn ? offObjects : onObjects;
         for (const ObjectHandle<GameObject>& item : shown) {
-            if (GameObject* object = item.Get()) Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, true);
+            if (GameObject* object = item.Get()) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, true);
         }
         for (const ObjectHandle<GameObject>& item : hidden) {
-            if (GameObject* object = item.Get()) Runtime::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, false);
+            if (GameObject* object = item.Get()) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*object, false);
         }
     }
 }
@@ -85,4 +85,4 @@ void SwitchToggle::PlayColor(Platform::Ui::Image& image, bool instant) {
     _colorTween->SetLink(*this);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -19,7 +19,7 @@ namespace Platform::Ui {
 class Image;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // An on/off switch that shows its state by an icon, a colour and sets of objects. Its
 // visuals are applied again, instantly, whenever it is enabled or starts, so a switch set
@@ -69,4 +69,4 @@ private:
     std::shared_ptr<Platform::Tween::Tween> _colorTween;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

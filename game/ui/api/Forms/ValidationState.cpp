@@ -3,7 +3,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 using State = Platform::Ui::Selectable::SelectionState;
 
@@ -30,7 +30,7 @@ std::shared_ptr<Platform::Ui::Sprite> StateSprite(const Platform::Ui::Selectable
 }  // namespace
 
 void ShowValidationState(Platform::Ui::Selectable& control, const ValidationLook& look,
-                         const Runtime::Validation::DataValidationResult* verdict, State state) {
+                         const Game::Auth::DataValidationResult* verdict, State state) {
     std::shared_ptr<Platform::Ui::Sprite> chosen;
     if (verdict != nullptr) {
         if (look.errorLabel != nullptr) look.errorLabel->SetText(verdict->Error.value_or(""));
@@ -43,4 +43,4 @@ void ShowValidationState(Platform::Ui::Selectable& control, const ValidationLook
     if (Platform::Ui::Image* image = control.GetImage()) image->SetOverrideSprite(std::move(chosen));
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -10,7 +10,7 @@ namespace Platform::Ui {
 class Label;
 }
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // What a validating control shows: the validator's message in its error label, and, for a
 // control that swaps sprites, the error sprite while invalid or else the sprite of its
@@ -23,16 +23,16 @@ struct ValidationLook {
 
 // `verdict` is the validator's answer, or none when the control has no validator.
 void ShowValidationState(Platform::Ui::Selectable& control, const ValidationLook& look,
-                         const Runtime::Validation::DataValidationResult* verdict,
+                         const Game::Auth::DataValidationResult* verdict,
                          Platform::Ui::Selectable::SelectionState state);
 
 template <typename T>
 void RefreshValidationState(Platform::Ui::Selectable& control, const ValidationLook& look,
-                            const Runtime::Validation::IDataValidator<T>* validator, const T& value,
+                            const Game::Auth::IDataValidator<T>* validator, const T& value,
                             Platform::Ui::Selectable::SelectionState state) {
     if (validator == nullptr) return ShowValidationState(control, look, nullptr, state);
-    const Runtime::Validation::DataValidationResult verdict = validator->Validate(value);
+    const Game::Auth::DataValidationResult verdict = validator->Validate(value);
     ShowValidationState(control, look, &verdict, state);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,14 +5,14 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void DownloadableImage::OnConstruct() {
     _uiConfig = Resolver().Resolve<UIConfig>();
-    _imageDownloadService = Resolver().Resolve<Runtime::Files::IImageDownloadService>();
+    _imageDownloadService = Resolver().Resolve<Base::Files::IImageDownloadService>();
 }
 
-void DownloadableImage::Repaint(Runtime::Records::DownloadableImageContext context) {
+void DownloadableImage::Repaint(Game::PlatformData::DownloadableImageContext context) {
     Cancel();
     // Ends with the widget too: a download still running when it is destroyed must not
     // answer into it.
@@ -40,7 +40,7 @@ void DownloadableImage::OnDisable() {
 }
 
 Platform::Async::Task<void> DownloadableImage::RepaintInternalAsync(
-    Runtime::Records::DownloadableImageContext context, Platform::Async::CancellationToken cancellationToken) {
+    Game::PlatformData::DownloadableImageContext context, Platform::Async::CancellationToken cancellationToken) {
     if (context.Texture) {
         SetImage(context.Texture);
         co_return;
@@ -56,4 +56,4 @@ Platform::Async::Task<void> DownloadableImage::RepaintInternalAsync(
         });
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -12,16 +12,16 @@
 #include "base/files/IImageDownloadService.h"
 #include "game/ui/api/Config/UIConfig.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // An image widget that shows a picture given as a texture or as an address to download.
 // The default picture shows at once; each repaint owns one cancellation source, so the
 // answer of a request that a newer repaint, Cancel or the widget's deactivation has
 // overtaken is never shown: the newest request wins whatever order the replies come in.
-class DownloadableImage : public Runtime::Components::CompositeSubscriberComponent {
+class DownloadableImage : public Game::World::CompositeSubscriberComponent {
 public:
     // Fire and forget.
-    void Repaint(Runtime::Records::DownloadableImageContext context);
+    void Repaint(Game::PlatformData::DownloadableImageContext context);
     // Stops the running repaint; the picture on screen stays.
     void Cancel();
 
@@ -38,15 +38,15 @@ protected:
     // again does not repaint.
     void OnDisable() override;
 
-    virtual Platform::Async::Task<void> RepaintInternalAsync(Runtime::Records::DownloadableImageContext context,
+    virtual Platform::Async::Task<void> RepaintInternalAsync(Game::PlatformData::DownloadableImageContext context,
                                                              Platform::Async::CancellationToken cancellationToken);
 
     const UIConfig* Config() const { return _uiConfig.get(); }
 
 private:
     std::shared_ptr<const UIConfig> _uiConfig;
-    std::shared_ptr<Runtime::Files::IImageDownloadService> _imageDownloadService;
+    std::shared_ptr<Base::Files::IImageDownloadService> _imageDownloadService;
     std::optional<Platform::Async::CancellationTokenSource> _repaintCts;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Ui/RawImage.h"
 #include "game/ui/api/Images/DownloadableImage.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The plain variant: the picture goes into a raw image as it is, and the default picture
 // is none. The raw image draws only while it has a picture: one without a texture would
@@ -23,4 +23,4 @@ public:
     std::shared_ptr<const Platform::Ui::Texture2D> GetDefaultImage() override { return nullptr; }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

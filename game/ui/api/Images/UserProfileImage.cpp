@@ -6,34 +6,34 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UserProfileImage::OnConstruct() {
     DownloadableImage::OnConstruct();
     _userProfileChangeSubscriber =
-        Resolver().Resolve<Platform::Bus::ISubscriber<Runtime::Presentation::UserProfileChangeEventArgs>>();
+        Resolver().Resolve<Platform::Bus::ISubscriber<Game::UI::UserProfileChangeEventArgs>>();
 }
 
 std::vector<Platform::Bus::Subscription> UserProfileImage::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(_userProfileChangeSubscriber->Subscribe(
-        [this](const Runtime::Presentation::UserProfileChangeEventArgs& args) { OnUserProfileChanged(args); }));
+        [this](const Game::UI::UserProfileChangeEventArgs& args) { OnUserProfileChanged(args); }));
     return subscriptions;
 }
 
-void UserProfileImage::Repaint(std::shared_ptr<const Runtime::Records::LumenspireStudent> student) {
+void UserProfileImage::Repaint(std::shared_ptr<const Game::PlatformData::LumenspireStudent> student) {
     if (!student) throw std::invalid_argument("UserProfileImage::Repaint needs a student");
     _user = std::move(student);
-    Repaint(Runtime::Records::DownloadableImageContext::FromUrl(_user->ProfileImage.value_or("")));
+    Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(_user->ProfileImage.value_or("")));
 }
 
 // Only a new picture of the student shown; an event without a user (or whose user has no
 // id) matches nobody, not even a widget that shows no student.
-void UserProfileImage::OnUserProfileChanged(const Runtime::Presentation::UserProfileChangeEventArgs& args) {
-    if (!dynamic_cast<const Runtime::Presentation::UserProfilePictureChangeEventArgs*>(&args)) return;
+void UserProfileImage::OnUserProfileChanged(const Game::UI::UserProfileChangeEventArgs& args) {
+    if (!dynamic_cast<const Game::UI::UserProfilePictureChangeEventArgs*>(&args)) return;
     const auto& changed = args.User();
     if (!changed || !changed->UserId || !_user || changed->UserId != _user->UserId) return;
-    Repaint(Runtime::Records::DownloadableImageContext::FromUrl(changed->ProfileImage.value_or("")));
+    Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(changed->ProfileImage.value_or("")));
 }
 
 std::shared_ptr<const Platform::Ui::Texture2D> UserProfileImage::GetDefaultImage() {
@@ -67,4 +67,4 @@ void UserProfileImage::SetImage(std::shared_ptr<const Platform::Ui::Texture2D> t
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

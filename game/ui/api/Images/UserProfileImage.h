@@ -10,7 +10,7 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/ui/api/Images/DownloadableImage.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A student's profile picture inside a mask, refreshed when that student's picture
 // changes. The picture covers the mask less `offset` on every side with its aspect ratio
@@ -22,7 +22,7 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::RectTransform> maskRectTransform;
     float offset = 12.0f;
 
-    void Repaint(std::shared_ptr<const Runtime::Records::LumenspireStudent> student);
+    void Repaint(std::shared_ptr<const Game::PlatformData::LumenspireStudent> student);
     using DownloadableImage::Repaint;
 
     void SetImage(std::shared_ptr<const Platform::Ui::Texture2D> texture) override;
@@ -33,11 +33,11 @@ protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
 private:
-    void OnUserProfileChanged(const Runtime::Presentation::UserProfileChangeEventArgs& args);
+    void OnUserProfileChanged(const Game::UI::UserProfileChangeEventArgs& args);
 
-    std::shared_ptr<Platform::Bus::ISubscriber<Runtime::Presentation::UserProfileChangeEventArgs>>
+    std::shared_ptr<Platform::Bus::ISubscriber<Game::UI::UserProfileChangeEventArgs>>
         _userProfileChangeSubscriber;
-    std::shared_ptr<const Runtime::Records::LumenspireStudent> _user;
+    std::shared_ptr<const Game::PlatformData::LumenspireStudent> _user;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

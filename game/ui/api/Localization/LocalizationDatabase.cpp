@@ -3,7 +3,7 @@
 #include "Platform/Json/JsonError.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Localization {
+namespace Game::UI {
 
 const std::vector<LocalizationDatabase::Entry>& LocalizationDatabase::Entries() {
     static const std::vector<Entry> entries{
@@ -108,15 +108,15 @@ const std::vector<LocalizationDatabase::Entry>& LocalizationDatabase::Entries() 
     return entries;
 }
 
-std::string LocalizationDatabase::GetPurchaseItemErrorMessage(Runtime::Economy::PurchaseItemError purchaseItemError,
-                                                              Runtime::Economy::GameCurrencyType currencyType) const {
+std::string LocalizationDatabase::GetPurchaseItemErrorMessage(Game::Economy::PurchaseItemError purchaseItemError,
+                                                              Game::Economy::GameCurrencyType currencyType) const {
     switch (purchaseItemError) {
-        case Runtime::Economy::PurchaseItemError::InvalidItem:
+        case Game::Economy::PurchaseItemError::InvalidItem:
             return InvalidPurchaseItemErrorMsg.GetValue();
-        case Runtime::Economy::PurchaseItemError::NotEnoughCurrency:
-            return Runtime::Utils::CompositeFormat::Format(NotEnoughCurrencyErrorMsg.GetValue(),
-                                                           Runtime::Economy::GetDisplayName(currencyType));
-        case Runtime::Economy::PurchaseItemError::InvalidPurchaseCurrency:
+        case Game::Economy::PurchaseItemError::NotEnoughCurrency:
+            return Base::Utils::CompositeFormat::Format(NotEnoughCurrencyErrorMsg.GetValue(),
+                                                           Game::Economy::GetDisplayName(currencyType));
+        case Game::Economy::PurchaseItemError::InvalidPurchaseCurrency:
             return InvalidPurchaseCurrencyErrorMsg.GetValue();
         default:
             return {};
@@ -141,4 +141,4 @@ void from_json(const Platform::Json::Document& json, LocalizationDatabase& datab
     }
 }
 
-}  // namespace Runtime::Localization
+}  // namespace Game::UI

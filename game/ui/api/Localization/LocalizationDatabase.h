@@ -10,7 +10,7 @@
 #include "game/ui/api/Localization/LocalizedText.h"
 #include "game/economy/api/PurchaseItemError.h"
 
-namespace Runtime::Localization {
+namespace Game::UI {
 
 // Every user-visible text of the core and of the screens that share it, one entry per
 // text, read from content/localization/core.json. There are no texts in code: an entry
@@ -118,8 +118,8 @@ public:
     LocalizedText LinkRobloxUsernameSuccess;
 
     // The text of a failed in-game purchase; the empty text for None or an unknown error.
-    std::string GetPurchaseItemErrorMessage(Runtime::Economy::PurchaseItemError purchaseItemError,
-                                            Runtime::Economy::GameCurrencyType currencyType) const;
+    std::string GetPurchaseItemErrorMessage(Game::Economy::PurchaseItemError purchaseItemError,
+                                            Game::Economy::GameCurrencyType currencyType) const;
 
     using Entry = std::pair<std::string_view, LocalizedText LocalizationDatabase::*>;
     // Every entry with its member name, in declaration order.
@@ -131,4 +131,4 @@ public:
 void to_json(Platform::Json::Document& json, const LocalizationDatabase& database);
 void from_json(const Platform::Json::Document& json, LocalizationDatabase& database);
 
-}  // namespace Runtime::Localization
+}  // namespace Game::UI

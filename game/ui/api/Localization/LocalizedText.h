@@ -4,7 +4,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Runtime::Localization {
+namespace Game::UI {
 
 // One text of the content: the key of a later translation step and the text shown.
 // Only the default value is ever shown; the key is not a fallback.
@@ -20,4 +20,4 @@ struct LocalizedText {
 KORVO_JSON_MEMBERS(LocalizedText, Platform::Json::Member("localizationKey", &LocalizedText::localizationKey),
                    Platform::Json::Member("defaultValue", &LocalizedText::defaultValue))
 
-}  // namespace Runtime::Localization
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Transform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void RectTransformState::ApplyTo(Platform::Ui::RectTransform& target) const {
     if (SetParent) {
@@ -16,4 +16,4 @@ void RectTransformState::ApplyTo(Platform::Ui::RectTransform& target) const {
     else target.SetAnchoredPosition(AnchoredPosition);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/RectTransform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A stored layout of a UI rectangle, applied to another one at run time.
 struct RectTransformState {
@@ -21,4 +21,4 @@ struct RectTransformState {
     void ApplyTo(Platform::Ui::RectTransform& target) const;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -1,6 +1,6 @@
 #include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void CanvasGroupExtensions::SetVisible(Platform::Ui::CanvasGroup& canvasGroup, bool visible) {
     canvasGroup.SetAlpha(visible ? 1.0f : 0.0f);
@@ -8,4 +8,4 @@ void CanvasGroupExtensions::SetVisible(Platform::Ui::CanvasGroup& canvasGroup, b
     canvasGroup.SetInteractable(visible);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

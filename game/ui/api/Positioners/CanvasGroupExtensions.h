@@ -2,7 +2,7 @@
 
 #include "Platform/Ui/CanvasGroup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Showing and hiding a whole subtree through its alpha group.
 class CanvasGroupExtensions {
@@ -11,4 +11,4 @@ public:
     static void SetVisible(Platform::Ui::CanvasGroup& canvasGroup, bool visible);
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -9,7 +9,7 @@
 #include "Platform/Ui/IUpdateSelectedHandler.h"
 #include "Platform/Ui/UIEvent.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Passes on the selection events of whatever UI element its object is, so a widget can
 // follow a field it does not own. A handler may attach or detach others while it runs.
@@ -35,4 +35,4 @@ public:
     void OnCancel(Platform::Ui::BaseEventData& eventData) override { OnCancelEvent.Invoke(eventData); }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/RectTransform.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The scene references of the UI that other parts place their elements on; each may be
 // none until the UI scene is loaded.
@@ -18,4 +18,4 @@ public:
     virtual Platform::Engine::Camera* UICamera() const = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UILifetimeScope::OnEnable() {
     AutoDependencyInjector::OnEnable();
     if (_listener) return;
-    _listener = Runtime::Input::BaseCursorReceiver::CursorReceiverCreated().AddListener(
-        [this](Runtime::Input::BaseCursorReceiver& receiver) { OnCursorReceiverCreated(receiver); });
+    _listener = Game::Input::BaseCursorReceiver::CursorReceiverCreated().AddListener(
+        [this](Game::Input::BaseCursorReceiver& receiver) { OnCursorReceiverCreated(receiver); });
 }
 
 void UILifetimeScope::OnDisable() {
     AutoDependencyInjector::OnDisable();
-    if (_listener) Runtime::Input::BaseCursorReceiver::CursorReceiverCreated().RemoveListener(*_listener);
+    if (_listener) Game::Input::BaseCursorReceiver::CursorReceiverCreated().RemoveListener(*_listener);
     _listener.reset();
 }
 
-void UILifetimeScope::OnCursorReceiverCreated(Runtime::Input::BaseCursorReceiver& receiver) {
+void UILifetimeScope::OnCursorReceiverCreated(Game::Input::BaseCursorReceiver& receiver) {
     if (!Container()) {
         _waitingReceivers.emplace_back(&receiver);
         return;
@@ -28,8 +28,8 @@ void UILifetimeScope::OnCursorReceiverCreated(Runtime::Input::BaseCursorReceiver
 void UILifetimeScope::OnDependenciesInjected() {
     // Receivers destroyed while they waited read none and are skipped.
     for (const auto& waiting : std::exchange(_waitingReceivers, {})) {
-        if (Runtime::Input::BaseCursorReceiver* receiver = waiting.Get()) receiver->Construct(*Container());
+        if (Game::Input::BaseCursorReceiver* receiver = waiting.Get()) receiver->Construct(*Container());
     }
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -8,12 +8,12 @@
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The UI scene's injector. While enabled it injects every cursor receiver that announces
 // itself; receivers may start before the scene loader hands this scope its container,
 // so their announcements wait here until it does.
-class UILifetimeScope : public Runtime::Startup::AutoDependencyInjector {
+class UILifetimeScope : public Game::Startup::AutoDependencyInjector {
 public:
     std::size_t WaitingReceivers() const { return _waitingReceivers.size(); }
 
@@ -23,10 +23,10 @@ protected:
     void OnDependenciesInjected() override;
 
 private:
-    void OnCursorReceiverCreated(Runtime::Input::BaseCursorReceiver& receiver);
+    void OnCursorReceiverCreated(Game::Input::BaseCursorReceiver& receiver);
 
-    std::optional<Platform::Ui::UIEvent<Runtime::Input::BaseCursorReceiver&>::ListenerId> _listener;
-    std::vector<Platform::Engine::ObjectHandle<Runtime::Input::BaseCursorReceiver>> _waitingReceivers;
+    std::optional<Platform::Ui::UIEvent<Game::Input::BaseCursorReceiver&>::ListenerId> _listener;
+    std::vector<Platform::Engine::ObjectHandle<Game::Input::BaseCursorReceiver>> _waitingReceivers;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/ui/api/Services/IUIReferencer.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The UI scene's references, set by the scene's content; read through handles, so a
 // reference whose object is gone reads none.
@@ -23,4 +23,4 @@ public:
     Platform::Engine::Camera* UICamera() const override { return uiCamera.Get(); }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

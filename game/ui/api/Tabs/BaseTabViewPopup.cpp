@@ -1,6 +1,6 @@
 #include "game/ui/api/Tabs/BaseTabViewPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void BaseTabViewPopup::OnConstruct() {
     for (const InGameShopTabToggle& tab : tabs) {
@@ -34,4 +34,4 @@ void BaseTabViewPopup::OnWindowHidden() {
     if (_currentView) _currentView->CleanUp();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

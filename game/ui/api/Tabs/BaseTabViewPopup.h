@@ -7,16 +7,16 @@
 #include "game/ui/api/Tabs/InGameShopTabToggle.h"
 #include "game/ui/api/UIPopup.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // A popup with tabs: the first tab whose toggle is on is painted, every other one is
 // cleaned up, and the current page is cleaned up when the popup hides.
-class BaseTabViewPopup : public Runtime::Components::CompositeSubscriberComponent {
+class BaseTabViewPopup : public Game::World::CompositeSubscriberComponent {
 public:
     UIPopup* popup = nullptr;
     std::vector<InGameShopTabToggle> tabs;
 
-    Runtime::Shop::IInGameItemsShopView* CurrentView() const { return _currentView; }
+    Game::Shop::IInGameItemsShopView* CurrentView() const { return _currentView; }
     // Cleans up every tab that is off, in list order, then paints the first one that is on.
     void UpdateViews();
 
@@ -27,7 +27,7 @@ protected:
     virtual void OnWindowHidden();
 
 private:
-    Runtime::Shop::IInGameItemsShopView* _currentView = nullptr;
+    Game::Shop::IInGameItemsShopView* _currentView = nullptr;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -2,7 +2,7 @@
 
 #include "game/ui/api/UIComponentExtension.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void InGameShopTabToggle::OnToggled(bool isOn) const {
     UIComponentExtension::SetActiveIfChanged(Content, isOn);
@@ -11,4 +11,4 @@ void InGameShopTabToggle::OnToggled(bool isOn) const {
     else View->CleanUp();
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -5,19 +5,19 @@
 #include "game/shop/api/IInGameItemsShopView.h"
 #include "game/shop/api/InGameShopType.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // One tab as the scene wires it: its toggle, the shop it stands for, its page (may be
 // absent) and the page's view.
 struct InGameShopTabToggle {
     Platform::Ui::Toggle* Toggle = nullptr;
-    Runtime::Shop::InGameShopType ShopType = Runtime::Shop::InGameShopType::Avatars;
+    Game::Shop::InGameShopType ShopType = Game::Shop::InGameShopType::Avatars;
     Platform::Engine::GameObject* Content = nullptr;
-    Runtime::Shop::IInGameItemsShopView* View = nullptr;
+    Game::Shop::IInGameItemsShopView* View = nullptr;
 
     // Shows or hides the page, then repaints or cleans up the view.
     void OnToggled(bool isOn) const;
     bool IsOn() const { return Toggle && Toggle->GetIsOn(); }
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 #include "Platform/Ui/RectOffset.h"
 #include "Platform/Ui/TextAnchor.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // The one shared hover text; hover listeners feed it.
 class ITooltip {
@@ -21,4 +21,4 @@ public:
                             bool useTex) = 0;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 
 #include "base/utils/StringUtils.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 void UITooltipListener::Repaint(std::shared_ptr<ITooltip> tooltip, ContentResolver contentResolver, bool useTex) {
     _tooltip = std::move(tooltip);
@@ -14,7 +14,7 @@ void UITooltipListener::Repaint(std::shared_ptr<ITooltip> tooltip, ContentResolv
 
 void UITooltipListener::OnPointerEnter(Platform::Ui::PointerEventData&) {
     const std::string content = _contentResolver ? _contentResolver() : std::string();
-    if (Runtime::Utils::StringUtils::IsNullOrWhiteSpace(content) || !_tooltip) return;
+    if (Base::Utils::StringUtils::IsNullOrWhiteSpace(content) || !_tooltip) return;
     if (overrideDefaultValues) {
         _tooltip->SetContent(content, anchor, offset, padding, maxWidth, _useTex);
     } else {
@@ -36,4 +36,4 @@ void UITooltipListener::Exit() {
     if (_tooltip) _tooltip->ToggleActive(false);
 }
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -12,7 +12,7 @@
 #include "Platform/Ui/UIBehaviour.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 
 // Shows the shared tooltip while the pointer is over its object, with the text its
 // resolver gives at that moment. Blank text shows nothing, but leaving still hides the
@@ -47,4 +47,4 @@ private:
     bool _isMouseOver = false;
 };
 
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -20,7 +20,7 @@
 #include "base/files/testing/FakeImageDownloadService.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 inline std::shared_ptr<Platform::Ui::Sprite> TestSprite(const std::string& name) {
     auto texture = std::make_shared<Platform::Ui::Texture2D>(name, 2, 2, std::vector<std::uint8_t>(16, 255));
@@ -59,7 +59,7 @@ protected:
             builder.RegisterInstance(std::make_shared<UIConfig>());
             builder.RegisterInstance(std::static_pointer_cast<IUIReferencer>(
                 std::shared_ptr<UIReferencer>(referencer, [](UIReferencer*) {})));
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(pictures));
+            builder.RegisterInstance(std::static_pointer_cast<Base::Files::IImageDownloadService>(pictures));
             builder.Register<DialogService>(Platform::Di::Lifetime::Singleton).As<IDialogService>().AsSelf();
         });
         service = scope->Resolve<DialogService>();
@@ -100,4 +100,4 @@ protected:
     int dialogsMade = 0;
 };
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -11,7 +11,7 @@
 #include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/Sprite.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 // The graphics under `root` that the renderer draws: active and enabled, and not wholly
 // see-through.
@@ -35,4 +35,4 @@ inline void ExpectPainted(const Platform::Ui::Graphic& graphic) {
     }
 }
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

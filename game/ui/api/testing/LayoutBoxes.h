@@ -6,7 +6,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/RectTransform.h"
 
-namespace Runtime::Presentation::Testing {
+namespace Game::UI::Testing {
 
 // A rectangle's place on the canvas, named for the failure messages of layout tests.
 struct Box {
@@ -27,4 +27,4 @@ inline bool Inside(const Box& inner, const Box& outer) {
     return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
 }
 
-}  // namespace Runtime::Presentation::Testing
+}  // namespace Game::UI::Testing

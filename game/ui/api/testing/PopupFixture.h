@@ -18,7 +18,7 @@
 #include "game/ui/api/UIPopup.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 
 using Messages = std::vector<std::string>;
 
@@ -56,14 +56,14 @@ protected:
     static constexpr double Frame = 0.05;
 
     // A suite that adds rows of its own passes them in the options.
-    explicit PopupTest(Runtime::Presentation::Testing::ProgramOptions options = {}) : program(std::move(options)) {
+    explicit PopupTest(Game::UI::Testing::ProgramOptions options = {}) : program(std::move(options)) {
         auto& container = *program.container;
         const auto visible = [](const UIPopup* popup) {
             return std::string(popup && popup->IsVisible() ? "shown" : "hidden");
         };
         recorders.push_back(
-            container.Resolve<Platform::Bus::ISubscriber<Runtime::Input::InputPauserChangedEventArgs>>()->Subscribe(
-                [this, visible](const Runtime::Input::InputPauserChangedEventArgs& args) {
+            container.Resolve<Platform::Bus::ISubscriber<Game::Input::InputPauserChangedEventArgs>>()->Subscribe(
+                [this, visible](const Game::Input::InputPauserChangedEventArgs& args) {
                     const auto* popup = dynamic_cast<const UIPopup*>(args.Pauser());
                     log.push_back("Pauser " + Name(popup) + visible(popup));
                 }));
@@ -116,12 +116,12 @@ protected:
     static float Scale(const UIPopup& popup) { return popup.ViewTransform()->GetLocalScale().x; }
     static Platform::Ui::Graphic& Background(const UIPopup& popup) { return *popup.background.Get(); }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
-    Runtime::Input::InputManager* manager = nullptr;
+    Game::UI::Testing::PresentationProgram program;
+    Game::Input::InputManager* manager = nullptr;
     std::shared_ptr<PopupAnimationConfig> animation = TestAnimation();
     std::map<const UIPopup*, std::string> names;
     std::vector<Platform::Bus::Subscription> recorders;
     Messages log;
 };
 
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

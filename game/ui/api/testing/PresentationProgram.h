@@ -45,17 +45,17 @@
 #include "game/input/api/InputManager.h"
 #include "game/input/api/KorvoInput.h"
 
-namespace Runtime::Presentation::Testing {
+namespace Game::UI::Testing {
 
 // The layer the UI uses for its objects; the configuration below counts it as UI.
 inline constexpr int UILayer = 5;
 
 // The shipped maps: the idle one outside the game, one per view mode.
-inline Runtime::Input::InputConfig TestInputConfig() {
-    Runtime::Input::InputConfig config;
+inline Game::Input::InputConfig TestInputConfig() {
+    Game::Input::InputConfig config;
     config.IdleActionMap = "LoadingScreenInput";
-    config.GameViewModeInputActionMapNames = {{Runtime::Settings::GameViewMode::Tower, "TowerModeInput"},
-                                              {Runtime::Settings::GameViewMode::Roaming, "RoamingModeInput"}};
+    config.GameViewModeInputActionMapNames = {{Game::Startup::GameViewMode::Tower, "TowerModeInput"},
+                                              {Game::Startup::GameViewMode::Roaming, "RoamingModeInput"}};
     config.UIInputLayers = 1u << UILayer;
     return config;
 }
@@ -68,7 +68,7 @@ struct ProgramOptions {
     // A mouse (the pointer device) and a keyboard exist before the manager is made.
     bool WithMouse = true;
     bool WithPlayerInput = true;
-    Runtime::Input::InputConfig Input = TestInputConfig();
+    Game::Input::InputConfig Input = TestInputConfig();
     // More rows of the root container (brokers, services, fakes) for one suite.
     std::function<void(Platform::Di::ContainerBuilder&, const Platform::Bus::MessageBusOptions&)> Register;
 };
@@ -90,7 +90,7 @@ public:
         Platform::Ui::UIRuntime::Current().SetScreenSize({800.0f, 600.0f});
         if (_options.WithPlayerInput) {
             playerInput = scene->CreateGameObject("PlayerInput").AddComponent<Platform::Input::PlayerInput>();
-            playerInput->SetActions(Runtime::Input::KorvoInput::CreateAsset());
+            playerInput->SetActions(Game::Input::KorvoInput::CreateAsset());
         }
         canvasRect = &Platform::Ui::UIObjects::Create(*scene, "Canvas");
         canvasRect->GetGameObject().SetLayer(UILayer);
@@ -102,23 +102,23 @@ public:
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Runtime::Settings::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::GameLoad::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Tower::TowerStatusChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::InputPauseEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::UI::UIElementAnimateEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::UI::UIPopupVisibilityChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::MobileInputStateChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Runtime::Input::InputPauserChangedEventArgs>(builder, bus);
-        Runtime::Settings::GameSettingsInitialConfig settings;
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::InputPauseEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::UI::UIElementAnimateEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::UI::UIPopupVisibilityChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::MobileInputStateChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Input::InputPauserChangedEventArgs>(builder, bus);
+        Game::Startup::GameSettingsInitialConfig settings;
         settings.TestingMode = _options.TestingMode;
         settings.EnableOnScreenControlsForNonMobile = _options.EnableOnScreenControlsForNonMobile;
-        builder.RegisterInstance(std::make_shared<Runtime::Settings::GameSettingsInitialConfig>(settings));
-        builder.RegisterInstance(std::make_shared<Runtime::Input::InputConfig>(_options.Input));
-        builder.Register<Runtime::Settings::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Settings::IGameSettings>();
-        builder.Register<Runtime::Input::InputManager>(Platform::Di::Lifetime::Singleton)
-            .As<Runtime::Input::IInputManager>()
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>(settings));
+        builder.RegisterInstance(std::make_shared<Game::Input::InputConfig>(_options.Input));
+        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameSettings>();
+        builder.Register<Game::Input::InputManager>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Input::IInputManager>()
             .AsSelf();
         Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
         if (_options.Register) _options.Register(builder, bus);
@@ -134,17 +134,17 @@ public:
     PresentationProgram(const PresentationProgram&) = delete;
     PresentationProgram& operator=(const PresentationProgram&) = delete;
 
-    Runtime::Input::InputManager& Manager() { return *container->Resolve<Runtime::Input::InputManager>(); }
-    Runtime::Settings::IGameSettings& Settings() { return *container->Resolve<Runtime::Settings::IGameSettings>(); }
+    Game::Input::InputManager& Manager() { return *container->Resolve<Game::Input::InputManager>(); }
+    Game::Startup::IGameSettings& Settings() { return *container->Resolve<Game::Startup::IGameSettings>(); }
 
     template <class T>
     void Publish(const T& message) {
         container->Resolve<Platform::Bus::IPublisher<T>>()->Publish(message);
     }
     // Publishes and steps frames until every asynchronous handler has completed.
-    void PublishGameState(std::shared_ptr<const Runtime::GameLoad::GameLoadStateChangeEventArgs> message) {
+    void PublishGameState(std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message) {
         auto publisher =
-            container->Resolve<Platform::Bus::IAsyncPublisher<Runtime::GameLoad::GameLoadStateChangeEventArgs>>();
+            container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
         Platform::Async::Task<void> publication = publisher->PublishAsync(std::move(message), {});
         engine.StepUntil([&publication] { return publication.IsCompleted(); }, 10);
         publication.GetResult();
@@ -194,15 +194,15 @@ public:
 
 inline void PresentationProgram::Record() {
     _recorders.push_back(
-        container->Resolve<Platform::Bus::ISubscriber<Runtime::Input::InputPauseEventArgs>>()->Subscribe(
-            [this](const Runtime::Input::InputPauseEventArgs& args) {
+        container->Resolve<Platform::Bus::ISubscriber<Game::Input::InputPauseEventArgs>>()->Subscribe(
+            [this](const Game::Input::InputPauseEventArgs& args) {
                 messages.push_back(std::string("Pause ") + (args.Pause() ? "on" : "off"));
             }));
     _recorders.push_back(
-        container->Resolve<Platform::Bus::ISubscriber<Runtime::Input::MobileInputStateChangedEventArgs>>()->Subscribe(
-            [this](const Runtime::Input::MobileInputStateChangedEventArgs& args) {
+        container->Resolve<Platform::Bus::ISubscriber<Game::Input::MobileInputStateChangedEventArgs>>()->Subscribe(
+            [this](const Game::Input::MobileInputStateChangedEventArgs& args) {
                 messages.push_back("Mobile " + std::to_string(static_cast<int>(args.State())));
             }));
 }
 
-}  // namespace Runtime::Presentation::Testing
+}  // namespace Game::UI::Testing

@@ -5,10 +5,10 @@
 #include "game/ui/api/Config/UIConfig.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
-using Runtime::Config::ConfigAssetLoader;
+using Game::Startup::ConfigAssetLoader;
 
 TEST(UIAssets, TheShippedFilesLoadAndLeftOutMembersKeepTheirDefaults) {
     const auto root = Platform::Testing::SourceRoot() / "content/config/ui";
@@ -42,4 +42,4 @@ TEST(UIAssets, AMalformedPictureOrValueIsAnErrorNamingTheFile) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

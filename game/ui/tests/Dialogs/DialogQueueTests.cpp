@@ -9,7 +9,7 @@
 #include "game/ui/Dialogs/QueueableDialogComponent.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Async::Task;
@@ -167,4 +167,4 @@ TEST_F(DialogQueue, ACustomDialogDestroyedBeforeItsTurnIsAbortedWithoutBeingCall
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -9,12 +9,12 @@
 #include "game/ui/api/testing/DialogFixture.h"
 #include "game/ui/api/testing/DrawnPictures.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Async::Task;
-using Runtime::Presentation::Testing::BoxOf;
-using Runtime::Presentation::Testing::Inside;
+using Game::UI::Testing::BoxOf;
+using Game::UI::Testing::Inside;
 
 // The message box as the game's template builds it, on the full-HD canvas, read the way
 // the renderer reads it.
@@ -132,4 +132,4 @@ TEST_F(UIDialogLooks, EveryStateOfTheMessageBoxDrawsNoBlankPicture) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -5,7 +5,7 @@
 #include "game/ui/api/RichTextEscaping.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Async::Task;
@@ -98,4 +98,4 @@ TEST(RichTextEscaping, OutsideTextShowsAsTypedAndTheGamesOwnTagsStay) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -15,13 +15,13 @@
 #include "game/ui/FloatingText/FloatingUIText.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
 
-class FixedWorldCamera final : public Runtime::Tower::IWorldCamera {
+class FixedWorldCamera final : public Game::Tower::IWorldCamera {
 public:
     Platform::Engine::Camera* Camera() override { return camera; }
     Platform::Engine::Camera* camera = nullptr;
@@ -35,11 +35,11 @@ protected:
 
     FloatingTexts()
         : program([this] {
-              Runtime::Presentation::Testing::ProgramOptions options;
+              Game::UI::Testing::ProgramOptions options;
               options.Register = [this](Platform::Di::ContainerBuilder& builder,
                                         const Platform::Bus::MessageBusOptions&) {
                   builder.RegisterInstance(directory);
-                  builder.RegisterInstance(std::static_pointer_cast<Runtime::Tower::IWorldCamera>(worldCamera));
+                  builder.RegisterInstance(std::static_pointer_cast<Game::Tower::IWorldCamera>(worldCamera));
                   builder.RegisterEntryPoint<FloatingTextService>().As<IFloatingTextVFXService>().AsSelf();
               };
               return options;
@@ -67,7 +67,7 @@ protected:
     }();
     std::shared_ptr<FixedWorldCamera> worldCamera = std::make_shared<FixedWorldCamera>();
     Platform::Testing::ScopedRecordingLogHandler log;
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FloatingTextService> service;
 };
 
@@ -179,13 +179,13 @@ TEST(FloatingTextContentErrors, AreLoggedByTheCallAndThrowNothing) {
         Platform::Testing::ScopedRecordingLogHandler log;
         auto directory = std::make_shared<UIComponentDirectory>();
         directory->FloatingUITextTemplate = c.made;
-        Runtime::Presentation::Testing::ProgramOptions options;
+        Game::UI::Testing::ProgramOptions options;
         options.Register = [directory](Platform::Di::ContainerBuilder& builder,
                                        const Platform::Bus::MessageBusOptions&) {
             builder.RegisterInstance(directory);
             builder.Register<FloatingTextService>(Platform::Di::Lifetime::Singleton).AsSelf();
         };
-        Runtime::Presentation::Testing::PresentationProgram program(options);
+        Game::UI::Testing::PresentationProgram program(options);
         auto service = program.container->Resolve<FloatingTextService>();
         service->Start();
         EXPECT_NO_THROW(service->FloatText({0.0f, 0.0f, 0.0f}, "-1", Color::White(), 20));
@@ -195,4 +195,4 @@ TEST(FloatingTextContentErrors, AreLoggedByTheCallAndThrowNothing) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -7,14 +7,14 @@
 #include "base/files/testing/FakeImageDownloadService.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
-using Runtime::Presentation::UserProfileChangeEventArgs;
-using Runtime::Presentation::UserProfileInfoChangeEventArgs;
-using Runtime::Presentation::UserProfilePictureChangeEventArgs;
-using Runtime::Records::DownloadableImageContext;
-using Runtime::Records::LumenspireStudent;
+using Game::UI::UserProfileChangeEventArgs;
+using Game::UI::UserProfileInfoChangeEventArgs;
+using Game::UI::UserProfilePictureChangeEventArgs;
+using Game::PlatformData::DownloadableImageContext;
+using Game::PlatformData::LumenspireStudent;
 
 std::shared_ptr<LumenspireStudent> Student(std::optional<std::string> userId, std::string picture) {
     auto student = std::make_shared<LumenspireStudent>();
@@ -33,7 +33,7 @@ protected:
             const auto bus = Platform::Bus::RegisterMessageBus(builder);
             Platform::Bus::RegisterMessageBroker<UserProfileChangeEventArgs>(builder, bus);
             builder.RegisterInstance(config);
-            builder.RegisterInstance(std::static_pointer_cast<Runtime::Files::IImageDownloadService>(pictures));
+            builder.RegisterInstance(std::static_pointer_cast<Base::Files::IImageDownloadService>(pictures));
         });
         Platform::Ui::RectTransform& mask = Platform::Ui::UIObjects::Create("Mask", *program.canvasRect);
         mask.SetSizeDelta({100.0f, 100.0f});
@@ -127,4 +127,4 @@ TEST_F(ProfileImage, AnEventWithoutAUserDoesNotMatchAWidgetWithoutAStudent) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -10,17 +10,17 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "base/utils/CompositeFormat.h"
 
-namespace Runtime::Localization {
+namespace Game::UI {
 namespace {
 
-using Runtime::Economy::GameCurrencyType;
-using Runtime::Economy::PurchaseItemError;
+using Game::Economy::GameCurrencyType;
+using Game::Economy::PurchaseItemError;
 
 using Platform::Testing::SourceRoot;
 
 LocalizationDatabase LoadShipped() {
     auto loaded =
-        Runtime::Config::ConfigAssetLoader::Load<LocalizationDatabase>(SourceRoot() / "content/localization/core.json");
+        Game::Startup::ConfigAssetLoader::Load<LocalizationDatabase>(SourceRoot() / "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
     return loaded.Success() ? loaded.Value() : LocalizationDatabase{};
 }
@@ -47,7 +47,7 @@ TEST(LocalizationDatabaseTest, ShippedContentFillsEveryEntryWithTheRightPlacehol
         const bool formatted = FormattedEntries.count(std::string(name)) > 0;
         EXPECT_EQ(std::regex_search(text.defaultValue, placeholder), formatted) << name;
         // A text must survive formatting with the one argument its readers pass.
-        EXPECT_NO_THROW(Runtime::Utils::CompositeFormat::Format(text.defaultValue, "x")) << name;
+        EXPECT_NO_THROW(Base::Utils::CompositeFormat::Format(text.defaultValue, "x")) << name;
     }
 }
 
@@ -70,7 +70,7 @@ TEST(LocalizationDatabaseTest, PurchaseErrors) {
 }
 
 TEST(LocalizationDatabaseTest, AnEmptyDefaultShowsAsEmptyNotAsItsKey) {
-    const auto database = Runtime::Config::ConfigAssetLoader::Parse<LocalizationDatabase>(
+    const auto database = Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(
         R"({"YesButtonText": {"localizationKey": "core.yes", "defaultValue": ""}, "NoButtonText": {"localizationKey": "core.no"}})",
         "inline");
     ASSERT_TRUE(database.Success()) << database.Error();
@@ -82,11 +82,11 @@ TEST(LocalizationDatabaseTest, AnEmptyDefaultShowsAsEmptyNotAsItsKey) {
 
 TEST(LocalizationDatabaseTest, AnEntryOfTheWrongShapeIsAnError) {
     const auto database =
-        Runtime::Config::ConfigAssetLoader::Parse<LocalizationDatabase>(R"({"YesButtonText": {"defaultValue": 3}})", "core.json");
+        Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(R"({"YesButtonText": {"defaultValue": 3}})", "core.json");
     ASSERT_FALSE(database.Success());
     EXPECT_NE(database.Error().find("core.json"), std::string::npos) << database.Error();
     EXPECT_NE(database.Error().find("YesButtonText"), std::string::npos) << database.Error();
 }
 
 }  // namespace
-}  // namespace Runtime::Localization
+}  // namespace Game::UI

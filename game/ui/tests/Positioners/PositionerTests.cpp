@@ -17,7 +17,7 @@
 #include "game/ui/Positioners/UITransformExtension.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Engine::Vector2;
@@ -45,7 +45,7 @@ protected:
         element.GetGameObject().SetActive(true);
         return fitter;
     }
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
 };
 
 // Clamping into the parent: element width, parent width, insets, the position asked for
@@ -206,23 +206,23 @@ TEST_F(PositionerTest, ColliderAnchorsReadTheWorldBounds) {
     auto* box = body.AddComponent<Platform::Physics::BoxCollider>();
     box->SetSize({2.0f, 4.0f, 2.0f});
     box->SetCenter({0.0f, 2.0f, 0.0f});
-    auto* followable = body.AddComponent<Runtime::Hud::Followable3DEntityBy2D>();
+    auto* followable = body.AddComponent<Game::Hud::Followable3DEntityBy2D>();
     followable->followCollider = box;
     EXPECT_EQ(followable->GetPosition(), (Vector3{0.0f, 4.0f, 0.0f}));
-    followable->colliderAnchor = Runtime::Hud::ColliderAnchor::BottomRight;
+    followable->colliderAnchor = Game::Hud::ColliderAnchor::BottomRight;
     EXPECT_EQ(followable->GetPosition(), (Vector3{1.0f, 0.0f, 0.0f}));
 
     // Without a collider: its own object's position.
     Platform::Engine::GameObject& marker = program.scene->CreateGameObject("Marker");
     marker.GetTransform().SetPosition({3.0f, 1.0f, -2.0f});
-    auto* own = marker.AddComponent<Runtime::Hud::Followable3DEntityBy2D>();
+    auto* own = marker.AddComponent<Game::Hud::Followable3DEntityBy2D>();
     EXPECT_EQ(own->GetPosition(), (Vector3{3.0f, 1.0f, -2.0f}));
 }
 
 TEST_F(PositionerTest, FollowersAfterEveryCameraUpdateAndNeverTouchATargetThatIsGone) {
     Platform::Engine::GameObject& enemy = program.scene->CreateGameObject("Enemy");
     enemy.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
-    auto* target = enemy.AddComponent<Runtime::Hud::Followable3DEntityBy2D>();
+    auto* target = enemy.AddComponent<Game::Hud::Followable3DEntityBy2D>();
     RectTransform& bar = Rect("HealthBar", *program.canvasRect, {50.0f, 10.0f});
     auto* follower = bar.GetGameObject().AddComponent<UI3DObjectFollower>();
     follower->Repaint(target, Vector3{0.0f, 1.0f, 0.0f});
@@ -235,12 +235,12 @@ TEST_F(PositionerTest, FollowersAfterEveryCameraUpdateAndNeverTouchATargetThatIs
 
     // The target, the copier's source and the billboard's camera go.
     Platform::Engine::GameObject& copy = program.scene->CreateGameObject("Copy");
-    auto* copier = copy.AddComponent<Runtime::Hud::TransformCopier>();
+    auto* copier = copy.AddComponent<Game::Hud::TransformCopier>();
     copier->source = &enemy.GetTransform();
     Platform::Engine::GameObject& cameraObject = program.scene->CreateGameObject("Camera");
     cameraObject.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
     Platform::Engine::GameObject& sign = program.scene->CreateGameObject("Sign");
-    auto* billboard = sign.AddComponent<Runtime::Hud::HorizontalBillboard>();
+    auto* billboard = sign.AddComponent<Game::Hud::HorizontalBillboard>();
     billboard->SetCameraTransform(&cameraObject.GetTransform());
     program.engine.Step(0.05);
     EXPECT_EQ(copy.GetTransform().GetPosition(), (Vector3{5.0f, 2.0f, 3.0f}));
@@ -262,4 +262,4 @@ TEST_F(PositionerTest, FollowersAfterEveryCameraUpdateAndNeverTouchATargetThatIs
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -9,7 +9,7 @@
 #include "game/ui/Positioners/RadialLayoutGroup.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 using Platform::Engine::Vector2;
@@ -44,7 +44,7 @@ protected:
             EXPECT_FLOAT_EQ(actual[i].z, expected[i].z) << "child " << i;
         }
     }
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
 };
 
 TEST_F(RadialLayoutTest, SpreadsTheChildrenOverTheArcOnEnableAndCentresThem) {
@@ -99,4 +99,4 @@ TEST_F(RadialLayoutTest, AChildAddedLaterIsPlacedByTheNextLayoutPass) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

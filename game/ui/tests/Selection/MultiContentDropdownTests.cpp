@@ -16,7 +16,7 @@
 #include "game/ui/Selection/MultiContentDropdownRegistry.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::GameObject;
@@ -24,8 +24,8 @@ using Platform::Engine::Vector2;
 using Platform::Ui::PointerEventData;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Runtime::Presentation::Testing::PresentationProgram;
-using Runtime::Presentation::Testing::ProgramOptions;
+using Game::UI::Testing::PresentationProgram;
+using Game::UI::Testing::ProgramOptions;
 
 ProgramOptions WithRegistry() {
     ProgramOptions options;
@@ -179,4 +179,4 @@ TEST(MultiContentDropdownRegistryTest, ASecondDropdownOfAGroupIsRefusedAndUnregi
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

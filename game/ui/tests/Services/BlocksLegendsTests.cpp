@@ -12,7 +12,7 @@
 #include "game/ui/api/Tooltips/ITooltip.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 // The shared tooltip's contract, recorded: "content <text> tex|plain", "shown", "hidden".
@@ -49,7 +49,7 @@ protected:
     }
     float GlowAlpha() const { return glow->GetColor().a; }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<RecordingTooltip> tooltip = std::make_shared<RecordingTooltip>();
     BlocksLegends* legends = nullptr;
     UITooltipListener* learned = nullptr;
@@ -120,4 +120,4 @@ TEST_F(Legends, TheShippedLegendHasARowPerBlockLookAndOneHalo) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -6,13 +6,13 @@
 #include "game/ui/Services/UICanvasSettingListener.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
-using Runtime::Settings::UserInterfaceFlags;
+using Game::Startup::UserInterfaceFlags;
 
 TEST(UICanvasSettingListener, ACanvasIsOnExactlyWhenNoneOfItsBitsIsSet) {
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     auto* listener = program.scene->CreateGameObject("Listener").AddComponent<UICanvasSettingListener>();
     auto canvas = [&program](const char* name) {
         Platform::Ui::RectTransform& rect = Platform::Ui::UIObjects::Create(*program.scene, name);
@@ -43,4 +43,4 @@ TEST(UICanvasSettingListener, ACanvasIsOnExactlyWhenNoneOfItsBitsIsSet) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -16,14 +16,14 @@
 #include "game/ui/Students/StudentUserComponent.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Ui::Label;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Runtime::Records::LumenspireStudent;
+using Game::PlatformData::LumenspireStudent;
 using StudentPtr = std::shared_ptr<const LumenspireStudent>;
 
 StudentPtr Student(std::optional<std::string> preferred, std::optional<std::string> first = std::nullopt,
@@ -177,4 +177,4 @@ TEST_F(StudentListTest, ARowDestroyedWithTheListNoLongerPicks) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -6,7 +6,7 @@
 #include "game/ui/Students/UIDragRotate.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Runtime::UI {
+namespace Game::UI {
 namespace {
 
 using Platform::Engine::Quaternion;
@@ -28,7 +28,7 @@ protected:
         rotate->OnDrag(data);
     }
 
-    Runtime::Presentation::Testing::PresentationProgram program;
+    Game::UI::Testing::PresentationProgram program;
     Platform::Engine::GameObject* preview = nullptr;
     UIDragRotate* rotate = nullptr;
 };
@@ -90,4 +90,4 @@ TEST_F(UIDragRotateTest, ASecondRotationStopsTheFirstWhereItIsAndStartsFromThere
 }
 
 }  // namespace
-}  // namespace Runtime::UI
+}  // namespace Game::UI

@@ -8,11 +8,11 @@
 #include "game/ui/api/Tabs/BaseTabViewPopup.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 // A page that notes what its tab asked of it.
-class RecordingView final : public Runtime::Shop::IInGameItemsShopView {
+class RecordingView final : public Game::Shop::IInGameItemsShopView {
 public:
     RecordingView(std::string name, Messages& log) : _name(std::move(name)), _log(log) {}
     void Repaint() override { _log.push_back("Repaint " + _name); }
@@ -39,7 +39,7 @@ protected:
                 Platform::Ui::UIObjects::Create("Tab", view).GetGameObject().AddComponent<Platform::Ui::Toggle>();
             toggle->SetIsOnWithoutNotify(false);
             Platform::Engine::GameObject& page = Platform::Ui::UIObjects::Create("Page", view).GetGameObject();
-            tabPopup->tabs.push_back({toggle, Runtime::Shop::InGameShopType::Avatars, &page, &views[i]});
+            tabPopup->tabs.push_back({toggle, Game::Shop::InGameShopType::Avatars, &page, &views[i]});
         }
         program.container->InjectGameObject(window.GetGameObject());
         TakeViews();
@@ -90,4 +90,4 @@ TEST_F(TabViewPopupTest, WithEveryTabOffShowingCleansThemAllAndKeepsTheCurrentVi
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

@@ -9,7 +9,7 @@
 #include "game/ui/api/Tooltips/UITooltipListener.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Runtime::UI::Testing {
+namespace Game::UI::Testing {
 namespace {
 
 class Tooltip : public PopupTest {
@@ -104,4 +104,4 @@ TEST_F(Tooltip, AnItemBindsItsListenerAndDisablingAHoveredListenerHides) {
 }
 
 }  // namespace
-}  // namespace Runtime::UI::Testing
+}  // namespace Game::UI::Testing

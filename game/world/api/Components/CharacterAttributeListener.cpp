@@ -6,14 +6,14 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 
-using Runtime::Events::AttributeChangeEventArgs;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
+using Game::World::AttributeChangeEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
 
 void CharacterAttributeListener::OnConstruct() {
     // The world registers the local character; until then no attribute is ever the local one.
-    _roamingPlayer = Runtime::LocalPlayer::AbsentRoamingPlayer::ResolveFrom(Resolver());
+    _roamingPlayer = Game::World::AbsentRoamingPlayer::ResolveFrom(Resolver());
 }
 
 std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeToEvents() {
@@ -21,7 +21,7 @@ std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeTo
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(
         *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>(),
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> message, Platform::Async::CancellationToken) {
-            if (message && message->GameState() == Runtime::GameLoad::GameState::GameReady) PostInitialization();
+            if (message && message->GameState() == Game::Startup::GameState::GameReady) PostInitialization();
             return Platform::Async::CompletedTask();
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<AttributeChangeEventArgs>>()->Subscribe(
@@ -33,12 +33,12 @@ std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeTo
     return subscriptions;
 }
 
-const Runtime::World::CharacterAttribute* CharacterAttributeListener::TryGetAttribute() const {
-    const Runtime::World::ICharacterAttributes* attributes = nullptr;
-    const Runtime::World::CharacterAttribute* attribute = nullptr;
+const Game::World::CharacterAttribute* CharacterAttributeListener::TryGetAttribute() const {
+    const Game::World::ICharacterAttributes* attributes = nullptr;
+    const Game::World::CharacterAttribute* attribute = nullptr;
     if (!_roamingPlayer->TryGetAttributes(attributes) || !attributes) return nullptr;
     if (!attributes->TryGetAttribute(AttributeName(), attribute)) return nullptr;
     return attribute;
 }
 
-}  // namespace Runtime::Components
+}  // namespace Game::World

@@ -8,7 +8,7 @@
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 
 // The base of components that follow one attribute of the local character: told once
 // the game is ready, then on every change of that attribute of the local player.
@@ -16,17 +16,17 @@ class CharacterAttributeListener : public CompositeSubscriberComponent {
 protected:
     virtual std::string AttributeName() const = 0;
     virtual void PostInitialization() {}
-    virtual void OnAttributeUpdated(const Runtime::World::CharacterAttribute& attribute) = 0;
+    virtual void OnAttributeUpdated(const Game::World::CharacterAttribute& attribute) = 0;
 
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
     // The local character's attribute of that name, or null.
-    const Runtime::World::CharacterAttribute* TryGetAttribute() const;
-    Runtime::World::IRoamingPlayer& RoamingPlayer() const { return *_roamingPlayer; }
+    const Game::World::CharacterAttribute* TryGetAttribute() const;
+    Game::World::IRoamingPlayer& RoamingPlayer() const { return *_roamingPlayer; }
 
 private:
-    std::shared_ptr<Runtime::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
 };
 
-}  // namespace Runtime::Components
+}  // namespace Game::World

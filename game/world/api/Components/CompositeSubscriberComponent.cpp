@@ -1,6 +1,6 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 
 void CompositeSubscriberComponent::Construct(Platform::Di::IObjectResolver& resolver) {
     if (_initialized) return;
@@ -32,4 +32,4 @@ void CompositeSubscriberComponent::OnDestroy() {
     if (unsubscribeOnRemovalOnly) UnsubscribeFromEvents();
 }
 
-}  // namespace Runtime::Components
+}  // namespace Game::World

@@ -12,7 +12,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 
 // The base of the game's scene components: the container hands it the resolver once,
 // it resolves what it needs, and holds its event subscriptions as one bag that it drops
@@ -94,4 +94,4 @@ Platform::Async::Task<void> CompositeSubscriberComponent::RunWithLifeToken(
     co_await work;
 }
 
-}  // namespace Runtime::Components
+}  // namespace Game::World

@@ -6,11 +6,11 @@
 #include "Platform/Engine/Component.h"
 #include "game/world/api/IPlayerInfo.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 
 // A character's identity as plain values, set by whoever places the character: for the
 // characters that have no session or network state to read it from.
-class PlayerIdentity : public Platform::Engine::Component, public Runtime::Events::IPlayerInfo {
+class PlayerIdentity : public Platform::Engine::Component, public Game::World::IPlayerInfo {
 public:
     std::string PlayerId() const override { return _playerId; }
     void SetPlayerId(std::string playerId) override { _playerId = std::move(playerId); }
@@ -28,4 +28,4 @@ private:
     std::string _studentId;
 };
 
-}  // namespace Runtime::Components
+}  // namespace Game::World

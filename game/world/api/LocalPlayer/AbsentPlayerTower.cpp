@@ -1,10 +1,10 @@
 #include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
-std::shared_ptr<Runtime::Tower::IPlayerTower> AbsentPlayerTower::ResolveFrom(Platform::Di::IObjectResolver& resolver) {
-    if (auto registered = resolver.TryResolve<Runtime::Tower::IPlayerTower>()) return registered;
+std::shared_ptr<Game::Tower::IPlayerTower> AbsentPlayerTower::ResolveFrom(Platform::Di::IObjectResolver& resolver) {
+    if (auto registered = resolver.TryResolve<Game::Tower::IPlayerTower>()) return registered;
     return std::make_shared<AbsentPlayerTower>();
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

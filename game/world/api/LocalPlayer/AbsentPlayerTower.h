@@ -7,19 +7,19 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/tower/api/IPlayerTower.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
 // The student's own tower as a program reads it before the tower subsystem registers
 // one: a tower that was never built, with no stack. It is no message's tower, so
 // readers that compare a status change with it never take the change for their own.
-class AbsentPlayerTower final : public Runtime::Tower::IPlayerTower {
+class AbsentPlayerTower final : public Game::Tower::IPlayerTower {
 public:
     bool IsMyTower() const override { return false; }
-    Runtime::Tower::TowerState TowerState() const override { return Runtime::Tower::TowerState::None; }
+    Game::Tower::TowerState TowerState() const override { return Game::Tower::TowerState::None; }
     std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
 
     // The registered own tower, else an absent one; never null.
-    static std::shared_ptr<Runtime::Tower::IPlayerTower> ResolveFrom(Platform::Di::IObjectResolver& resolver);
+    static std::shared_ptr<Game::Tower::IPlayerTower> ResolveFrom(Platform::Di::IObjectResolver& resolver);
 };
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

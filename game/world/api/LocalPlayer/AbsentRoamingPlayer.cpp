@@ -1,16 +1,16 @@
 #include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
-bool AbsentRoamingPlayer::TryGetAttributes(const Runtime::World::ICharacterAttributes*& attributes) const {
+bool AbsentRoamingPlayer::TryGetAttributes(const Game::World::ICharacterAttributes*& attributes) const {
     attributes = nullptr;
     return false;
 }
 
-std::shared_ptr<Runtime::World::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(
+std::shared_ptr<Game::World::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(
     Platform::Di::IObjectResolver& resolver) {
-    if (auto registered = resolver.TryResolve<Runtime::World::IRoamingPlayer>()) return registered;
+    if (auto registered = resolver.TryResolve<Game::World::IRoamingPlayer>()) return registered;
     return std::make_shared<AbsentRoamingPlayer>();
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -1,11 +1,11 @@
 #include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 
-std::shared_ptr<Runtime::Tower::IVisualStateManager> AbsentVisualStateManager::ResolveFrom(
+std::shared_ptr<Game::Tower::IVisualStateManager> AbsentVisualStateManager::ResolveFrom(
     Platform::Di::IObjectResolver& resolver) {
-    if (auto registered = resolver.TryResolve<Runtime::Tower::IVisualStateManager>()) return registered;
+    if (auto registered = resolver.TryResolve<Game::Tower::IVisualStateManager>()) return registered;
     return std::make_shared<AbsentVisualStateManager>();
 }
 
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

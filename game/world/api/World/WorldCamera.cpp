@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Camera.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 Platform::Engine::Camera* WorldCamera::Camera() {
     if (Platform::Engine::Camera* cached = _camera.Get()) return cached;
@@ -10,4 +10,4 @@ Platform::Engine::Camera* WorldCamera::Camera() {
     return _camera.Get();
 }
 
-}  // namespace Runtime::World
+}  // namespace Game::World

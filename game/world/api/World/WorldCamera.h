@@ -3,11 +3,11 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/tower/api/IWorldCamera.h"
 
-namespace Runtime::World {
+namespace Game::World {
 
 // The scene's main camera, looked up on first use and kept while it exists; once it is
 // destroyed (a scene unloaded), the next call looks again. Main thread only.
-class WorldCamera final : public Runtime::Tower::IWorldCamera {
+class WorldCamera final : public Game::Tower::IWorldCamera {
 public:
     Platform::Engine::Camera* Camera() override;
 
@@ -15,4 +15,4 @@ private:
     Platform::Engine::ObjectHandle<Platform::Engine::Camera> _camera;
 };
 
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -20,7 +20,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Runtime::Components {
+namespace Game::World {
 namespace {
 
 using ::testing::ElementsAre;
@@ -321,4 +321,4 @@ TEST(CompositeSubscriberComponent, AnAsyncHandlerEndsCancelledWithItsComponentOr
 }
 
 }  // namespace
-}  // namespace Runtime::Components
+}  // namespace Game::World

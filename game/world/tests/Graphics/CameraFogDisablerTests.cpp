@@ -12,7 +12,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/world/Graphics/CameraFogDisabler.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::Camera;
@@ -73,4 +73,4 @@ TEST_F(FogDisabler, DisabledItLeavesTheFogAloneAndADrawingCutShortStillGetsItsFo
 }
 
 }  // namespace
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -12,7 +12,7 @@
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/tests/Graphics/GraphicsProgram.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::Quaternion;
@@ -153,4 +153,4 @@ TEST(EdgeFogService, ATerrainWithoutDataIsLoggedAndLeavesTheFogAlone) {
 }
 
 }  // namespace
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

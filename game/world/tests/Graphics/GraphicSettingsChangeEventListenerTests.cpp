@@ -9,7 +9,7 @@
 #include "Platform/Engine/RenderSettings.h"
 #include "game/world/tests/Graphics/GraphicsProgram.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 namespace {
 
 using Platform::Async::Task;
@@ -17,7 +17,7 @@ using Platform::Engine::Color;
 using Platform::Engine::FogMode;
 using Platform::Engine::QualitySettings;
 using Platform::Engine::RenderSettings;
-using Runtime::Settings::IGameSettings;
+using Game::Startup::IGameSettings;
 using Testing::GraphicsProgram;
 
 struct ApplyCase {
@@ -79,4 +79,4 @@ TEST(GraphicSettingsChangeEventListener, OtherSettingsLeaveTheEngineAsTheSceneBu
 }
 
 }  // namespace
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -17,24 +17,24 @@
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Graphics::Testing {
+namespace Game::World::Testing {
 
 // The tower subsystem's providers as the edge fog sees them: whatever the test sets.
-class FakeWorldCamera final : public Runtime::Tower::IWorldCamera {
+class FakeWorldCamera final : public Game::Tower::IWorldCamera {
 public:
     Platform::Engine::Camera* camera = nullptr;
     Platform::Engine::Camera* Camera() override { return camera; }
 };
 
-class FakeMainEnvironmentTerrain final : public Runtime::Tower::IMainEnvironmentTerrain {
+class FakeMainEnvironmentTerrain final : public Game::Tower::IMainEnvironmentTerrain {
 public:
     Platform::Engine::Terrain* terrain = nullptr;
     Platform::Engine::Terrain* Terrain() override { return terrain; }
 };
 
 // Fog from 100 to 300 units: a transition of 200.
-inline Runtime::Settings::GameSettingsInitialConfig EdgeFogConfig() {
-    Runtime::Settings::GameSettingsInitialConfig config = Runtime::Settings::Testing::DistinctConfig();
+inline Game::Startup::GameSettingsInitialConfig EdgeFogConfig() {
+    Game::Startup::GameSettingsInitialConfig config = Game::Startup::Testing::DistinctConfig();
     config.FogStartDistance = 100.0f;
     config.FogEndDistance = 300.0f;
     return config;
@@ -81,8 +81,8 @@ public:
         if (!setup.TerrainLater) mainTerrain->terrain = terrain;
 
         scope = settings.Container().CreateScope([this, setup](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance<Runtime::Tower::IWorldCamera>(worldCamera);
-            builder.RegisterInstance<Runtime::Tower::IMainEnvironmentTerrain>(mainTerrain);
+            builder.RegisterInstance<Game::Tower::IWorldCamera>(worldCamera);
+            builder.RegisterInstance<Game::Tower::IMainEnvironmentTerrain>(mainTerrain);
             if (setup.WithEdgeFog) builder.RegisterEntryPoint<EdgeFogService>().AsSelf();
         });
         if (listenerObject) scope->InjectGameObject(*listenerObject);
@@ -95,7 +95,7 @@ public:
     EdgeFogService& EdgeFog() { return *scope->Resolve<EdgeFogService>(); }
     Platform::Engine::Transform& View() { return camera->GetTransform(); }
 
-    Runtime::Settings::Testing::SettingsProgram settings;
+    Game::Startup::Testing::SettingsProgram settings;
     std::shared_ptr<FakeWorldCamera> worldCamera = std::make_shared<FakeWorldCamera>();
     std::shared_ptr<FakeMainEnvironmentTerrain> mainTerrain = std::make_shared<FakeMainEnvironmentTerrain>();
     std::shared_ptr<Platform::Di::Container> scope;
@@ -106,4 +106,4 @@ public:
     GraphicSettingsChangeEventListener* listener = nullptr;
 };
 
-}  // namespace Runtime::Graphics::Testing
+}  // namespace Game::World::Testing

@@ -14,7 +14,7 @@
 #include "game/world/Graphics/GraphicsService.h"
 #include "game/world/Graphics/GraphicsServiceConfig.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::RuntimePlatform;
@@ -52,11 +52,11 @@ TEST(GraphicsService, PhonesAndTabletsAreCappedAndOtherPlatformsKeepTheirFrameRa
 }
 
 TEST(GraphicsService, TheShippedConfigurationCapsPhonesAtThirty) {
-    const auto config = Runtime::Config::ConfigAssetLoader::Load<GraphicsServiceConfig>(
+    const auto config = Game::Startup::ConfigAssetLoader::Load<GraphicsServiceConfig>(
         Platform::Testing::SourceRoot() / "content/config/GraphicsServiceConfig.json");
     ASSERT_TRUE(config) << config.Error();
     EXPECT_DOUBLE_EQ(config.Value().MobileTargetFrameRate, 30.0);
 }
 
 }  // namespace
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -15,16 +15,16 @@
 #include "game/startup/api/Settings/EnvironmentFlags.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 
-namespace Runtime::Graphics {
+namespace Game::World {
 namespace {
 
 using Platform::Async::Task;
 using Platform::Engine::GameObject;
 using Platform::Engine::Scene;
 using Platform::Engine::Terrain;
-using Runtime::Settings::EntityFlags;
-using Runtime::Settings::EnvironmentFlags;
-using Runtime::Settings::Testing::SettingsProgram;
+using Game::Startup::EntityFlags;
+using Game::Startup::EnvironmentFlags;
+using Game::Startup::Testing::SettingsProgram;
 
 // The active flags of the objects, as one text: "enemy:1 pet:0".
 std::string Actives(const std::vector<GameObject*>& objects) {
@@ -125,4 +125,4 @@ TEST_F(FlagListeners, TerrainBitsStopATerrainDrawingWhileItsObjectStaysActive) {
 }
 
 }  // namespace
-}  // namespace Runtime::Graphics
+}  // namespace Game::World

@@ -13,14 +13,14 @@
 #include "game/world/LocalPlayer/CharacterAvatarApplier.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::GameObject;
-using Runtime::Character::CharacterVariantIdentifier;
+using Game::Character::CharacterVariantIdentifier;
 
 // The controller's model manager as the applier sees it: it notes each switch.
-class ModelManager final : public Platform::Engine::Component, public Runtime::Character::ICharacterModelManager {
+class ModelManager final : public Platform::Engine::Component, public Game::Character::ICharacterModelManager {
 public:
     struct Switch {
         GameObject* model;
@@ -63,7 +63,7 @@ protected:
         return models;
     }
 
-    Runtime::World::Testing::WorldScene World;
+    Game::World::Testing::WorldScene World;
     GameObject& Root;
     ModelManager* Manager = nullptr;
     GameObject* Knight = nullptr;
@@ -118,4 +118,4 @@ TEST_F(AvatarApplier, WithoutAModelManagerNothingIsSwitchedAndItIsLogged) {
 }
 
 }  // namespace
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -11,16 +11,16 @@
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::GameObject;
-using Runtime::Rendering::ModelPreviewSettings;
-using Runtime::Rendering::PreviewPicture;
-using Runtime::Rendering::PreviewTexture;
+using Game::World::ModelPreviewSettings;
+using Game::World::PreviewPicture;
+using Game::World::PreviewTexture;
 
 // The headless renderer behind a recorder of what it was asked to draw.
-class RecordingRenderer final : public Runtime::Rendering::IModelPreviewRenderer {
+class RecordingRenderer final : public Game::World::IModelPreviewRenderer {
 public:
     struct Render {
         GameObject* model;
@@ -48,7 +48,7 @@ protected:
           ShopScreen(World.Create("Shop screen")),
           Inventory(World.Create("Inventory")) {}
 
-    Runtime::World::Testing::WorldScene World;
+    Game::World::Testing::WorldScene World;
     std::shared_ptr<RecordingRenderer> Renderer;
     GameItemPreviewService Service;
     GameObject& Sword;
@@ -156,4 +156,4 @@ TEST_F(ItemPreviews, NoItemOrAFailedDrawingGivesNoPicture) {
 }
 
 }  // namespace
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -23,7 +23,7 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::LocalPlayer {
+namespace Game::World {
 namespace {
 
 using Platform::Async::CancellationToken;
@@ -32,11 +32,11 @@ using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Platform::Engine::GameObject;
 using Platform::Log::LogType;
-using Runtime::Events::EntitySpawnEventArgs;
-using Runtime::Events::EntitySpawnEventType;
-using Runtime::Events::PlayerSpawnEventArgs;
-using Runtime::GameLoad::GameLoadStateChangeEventArgs;
-using Runtime::GameLoad::GameState;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
+using Game::World::PlayerSpawnEventArgs;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 using Input = LocalPlayerCharacterPreparer::Input;
 using Output = LocalPlayerCharacterPreparer::Output;
 using FanOut = LocalPlayerCharacterPreparer::FanOut;
@@ -56,7 +56,7 @@ public:
 // A state announcement of any number, as the state container would publish it.
 class StateAnnouncement final : public GameLoadStateChangeEventArgs {
 public:
-    explicit StateAnnouncement(Runtime::GameLoad::GameState state) : GameLoadStateChangeEventArgs(state) {}
+    explicit StateAnnouncement(Game::Startup::GameState state) : GameLoadStateChangeEventArgs(state) {}
 };
 
 bool IsCancellation(const std::exception_ptr& exception) { return Platform::Async::IsCancellation(exception); }
@@ -78,7 +78,7 @@ protected:
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<EntitySpawnEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
-        builder.Register<Runtime::Requests::BaseAsyncAllRequestsHandler<Input, Output>>(Platform::Di::Lifetime::Singleton)
+        builder.Register<Base::Requests::BaseAsyncAllRequestsHandler<Input, Output>>(Platform::Di::Lifetime::Singleton)
             .As<FanOut>();
         builder.Register<LocalPlayerCharacterPreparer>(Platform::Di::Lifetime::Singleton)
             .As<ILocalPlayerCharacterPreparer>()
@@ -128,7 +128,7 @@ protected:
         EXPECT_TRUE(IsCancellation(output.Exception()));
     }
 
-    Runtime::World::Testing::WorldScene World;
+    Game::World::Testing::WorldScene World;
     std::shared_ptr<LocalPlayerCharacterPreparer> Service;
 
 private:
@@ -158,7 +158,7 @@ TEST_F(Preparer, OnlyTheLocalPlayersCharacterEndsTheWait) {
 
     Task<Output> call = Prepare();
     Publish(PlayerSpawnEventArgs(&other, false, EntitySpawnEventType::Spawned));
-    Publish(Runtime::Events::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
+    Publish(Game::World::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     Publish(EntitySpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     EXPECT_FALSE(call.IsCompleted());
 
@@ -221,7 +221,7 @@ TEST_F(Preparer, ALoadStateUpToLoadingPlatformDataEndsTheWaitAsCancelled) {
     };
     auto handler = AddHandler();
     for (const Case& test : cases) {
-        SCOPED_TRACE(Runtime::GameLoad::ToString(test.state));
+        SCOPED_TRACE(Game::Startup::ToString(test.state));
         Task<Output> call = Prepare();
         Announce(test.state);
         if (test.ends) {
@@ -360,4 +360,4 @@ TEST_F(Preparer, DisposingEndsTheWaitsAndLaterCallsFail) {
 }
 
 }  // namespace
-}  // namespace Runtime::LocalPlayer
+}  // namespace Game::World

@@ -17,16 +17,16 @@
 #include "game/world/World/AoiPlayerMappingService.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::World {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Log::LogType;
-using Runtime::Components::PlayerIdentity;
-using Runtime::Events::EntitySpawnEventArgs;
-using Runtime::Events::EntitySpawnEventType;
-using Runtime::Events::PlayerInfoUpdateEventArgs;
-using Runtime::Events::PlayerSpawnEventArgs;
+using Game::World::PlayerIdentity;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
+using Game::World::PlayerInfoUpdateEventArgs;
+using Game::World::PlayerSpawnEventArgs;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -190,7 +190,7 @@ TEST_F(PlayerMapping, UpdatesWithoutAPlayerIdOnlyWarn) {
 
 TEST_F(PlayerMapping, OnlyPlayerSpawnsCount) {
     GameObject& base = Character("Base", "p1");
-    PublishSpawn(Runtime::Events::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
+    PublishSpawn(Game::World::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     PublishSpawn(EntitySpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     EXPECT_THAT(Service->SpawnedPlayers(), IsEmpty());
     EXPECT_EQ(Find("p1"), nullptr);
@@ -209,4 +209,4 @@ TEST_F(PlayerMapping, DisposingForgetsEveryCharacterAndStopsListening) {
 }
 
 }  // namespace
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -23,7 +23,7 @@ inline const char* ToString(Pose pose) {
 
 constexpr Pose operator|(Pose a, Pose b) { return static_cast<Pose>(static_cast<int>(a) | static_cast<int>(b)); }
 
-using Runtime::StateMachines::StatusController;
+using Game::World::StatusController;
 
 struct Request {
     Pose status;
@@ -82,7 +82,7 @@ TEST(StatusController, HasStatusWantsEveryFlagAndDumpsItsHolds) {
 }
 
 TEST(StatusController, KeepsThePlayersCustomStates) {
-    using Runtime::Events::PlayerCustomState;
+    using Game::World::PlayerCustomState;
     StatusController<PlayerCustomState> controller(PlayerCustomState::None);
     EXPECT_TRUE(controller.StatusChangeRequest({nullptr, PlayerCustomState::Interaction, true}));
     EXPECT_TRUE(controller.HasStatus(PlayerCustomState::Interaction));

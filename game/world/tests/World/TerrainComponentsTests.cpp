@@ -24,7 +24,7 @@
 #include "game/world/World/TerrainTreesNavigationObstacleCreator.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::World {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::GameObject;
@@ -293,4 +293,4 @@ TEST_F(TerrainComponents, TreeObstaclesCarveTheNavigationMesh) {
 }
 
 }  // namespace
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -7,7 +7,7 @@
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::World {
+namespace Game::World {
 namespace {
 
 class Entity final : public IWorldEntity {
@@ -102,4 +102,4 @@ TEST_F(EntityRegistry, AListenerMayLeaveDuringTheChangeItHears) {
 }
 
 }  // namespace
-}  // namespace Runtime::World
+}  // namespace Game::World

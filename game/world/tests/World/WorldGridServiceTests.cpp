@@ -12,12 +12,12 @@
 #include "game/world/World/WorldGridService.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
-namespace Runtime::World {
+namespace Game::World {
 namespace {
 
 using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
-using Runtime::Tower::IMainEnvironmentTerrain;
+using Game::Tower::IMainEnvironmentTerrain;
 
 class MainTerrain final : public IMainEnvironmentTerrain {
 public:
@@ -85,4 +85,4 @@ TEST(WorldGrid, WithoutAMainTerrainTheGridStartsAtZeroAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace Runtime::World
+}  // namespace Game::World

@@ -9,7 +9,7 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
-namespace Runtime::World::Testing {
+namespace Game::World::Testing {
 
 // A log recorder, a stepped engine and one loaded scene to build objects in.
 class WorldScene {
@@ -33,4 +33,4 @@ private:
     Platform::Engine::Scene* _scene = nullptr;
 };
 
-}  // namespace Runtime::World::Testing
+}  // namespace Game::World::Testing
