@@ -55,6 +55,12 @@ const std::vector<Arrow> kArrows = {
     {"platform/async/Task.cpp", "tools/standin/Server.h", false},
     {"platform/async/tests/TaskTests.cpp", "platform/async/tests/AsyncFixture.h", true},
     {"platform/async/tests/TaskTests.cpp", "tests/Program.h", false},
+    // test code of every kind may run against the stand-in of the outside services
+    {"platform/async/tests/TaskTests.cpp", "tools/standin/Server.h", true},
+    {"platform/async/benchmarks/TaskBenchmarks.cpp", "tools/standin/Server.h", true},
+    {"base/text/tests/FormatTests.cpp", "tools/standin/Server.h", true},
+    {"game/shop/api/testing/ShopProgram.h", "tools/standin/Server.h", true},
+    {"game/shop/benchmarks/ShopBenchmarks.cpp", "game/shop/Shop.h", true},
     // base: base and platform; platform's test code only from base's tests
     {"base/text/Format.cpp", "base/text/Format.h", true},
     {"base/text/Format.cpp", "platform/async/Task.h", true},
@@ -118,7 +124,7 @@ const std::vector<Arrow> kArrows = {
     {"game/shop/tests/ShopTests.cpp", "game/auth/SignIn.h", false},
     {"game/shop/tests/ShopTests.cpp", "game/auth/tests/AuthFixture.h", false},
     {"game/shop/tests/ShopTests.cpp", "app/Scenes.h", false},
-    {"game/shop/tests/ShopTests.cpp", "tools/standin/Server.h", false},
+    {"game/shop/tests/ShopTests.cpp", "tools/standin/Server.h", true},
     // tools: platform, base and tools
     {"tools/standin/Server.cpp", "tools/standin/Server.h", true},
     {"tools/standin/Server.cpp", "platform/async/Task.h", true},
