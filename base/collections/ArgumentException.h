@@ -5,9 +5,9 @@
 
 namespace Base::Collections {
 
-// A caller passed a value that the operation refuses. The text reads as the managed
-// runtime writes it, "<message> (Parameter '<name>')", so that log lines that show an
-// error's message keep their wording; Message() and ParamName() give the two parts.
+// A caller passed a value that the operation refuses. Its text is
+// "<message> (Parameter '<name>')", so that log lines that show an error's message keep
+// their wording; Message() and ParamName() give the two parts.
 class ArgumentException : public std::invalid_argument {
 public:
     ArgumentException(const std::string& message, const std::string& paramName)

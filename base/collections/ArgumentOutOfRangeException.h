@@ -7,7 +7,8 @@
 namespace Base::Collections {
 
 // An argument outside the range the operation accepts (a count, a wait, an index).
-// Its arguments come in the managed runtime's order: the parameter's name first.
+// It takes the parameter's name first, then the message (ArgumentException takes them
+// the other way round).
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)

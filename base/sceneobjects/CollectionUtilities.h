@@ -13,9 +13,9 @@ class CollectionUtilities {
 public:
     // The same elements regardless of order: both sequences are sorted with `comparer` (a
     // strict ordering) and then compared position by position with the elements' own ==.
-    // Like the arrays of the managed original, a mutable contiguous sequence (a vector or
-    // array passed as a non-const lvalue) is sorted in place, visible to the caller; any
-    // other sequence is copied first. Two empty sequences are equal.
+    // A mutable contiguous sequence (a vector or array passed as a non-const lvalue) is
+    // sorted in place, and the caller sees it sorted; any other sequence is copied first.
+    // Two empty sequences are equal.
     template <std::ranges::forward_range First, std::ranges::forward_range Second,
               class Comparer = std::ranges::less>
     static bool CollectionsEqual(First&& first, Second&& second, Comparer comparer = {}) {

@@ -89,8 +89,8 @@ Bytes GzipDecompress(std::span<const std::uint8_t> input) {
     return output;
 }
 
-// UTF-8 decoding as the managed decoder did it: each maximal malformed subpart becomes
-// one U+FFFD, so the text is always valid UTF-8 for the JSON reader.
+// UTF-8 decoding in which each maximal malformed subpart becomes one U+FFFD, so the text
+// is always valid UTF-8 for the JSON reader.
 std::string DecodeUtf8(const Bytes& bytes) {
     std::string text;
     text.reserve(bytes.size());

@@ -11,7 +11,8 @@ namespace {
     throw FormatException("Input string was not in a correct format.");
 }
 
-// Index and width stop growing at this size, as the runtime's parser does.
+// Index and width take no more digits once they reach this size, so a long run of digits
+// cannot overflow them; the digit left over makes the item malformed.
 constexpr int NumberLimit = 1000000;
 
 std::size_t CodePointCount(std::string_view text) {

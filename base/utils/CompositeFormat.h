@@ -10,12 +10,13 @@
 
 namespace Base::Utils {
 
-// The managed runtime's composite formatting in the invariant culture, which every text
-// of the content is written for: "{index[,alignment][:format]}" items, "{{" and "}}" for
-// literal braces. A positive alignment pads on the left, a negative one on the right,
-// counted in characters (code points); the format part goes to NumberFormatter. A
-// malformed format or an index beyond the arguments throws FormatException with the
-// runtime's message.
+// Composite formatting in the invariant culture, which every text of the content is
+// written for: "{index[,alignment][:format]}" items, "{{" and "}}" for literal braces. A
+// positive alignment pads on the left, a negative one on the right, counted in characters
+// (code points); the format part goes to NumberFormatter. A malformed format throws
+// FormatException "Input string was not in a correct format.", an index beyond the
+// arguments FormatException "Index (zero based) must be greater than or equal to zero and
+// less than the size of the argument list."
 //
 //   CompositeFormat::Format("{0:D2}:{1:D2}", 5, 7)        -> "05:07"
 //   CompositeFormat::Format("<size={0}%>{1}</size>", 150.5f, "x")

@@ -117,7 +117,7 @@ DateTime DateTime::ToUniversalTime() const {
     local.tm_isdst = -1;
     const std::time_t utcSeconds = std::mktime(&local);
     const std::int64_t ticks = UnixEpochTicks + static_cast<std::int64_t>(utcSeconds) * TicksPerSecond + SubSecondTicks(_ticks);
-    // Near the ends of the range a zone offset may leave it: the runtime clamps too.
+    // Near the ends of the range a zone offset may leave it: the result is clamped to it.
     if (ticks < 0) return DateTime(0, DateTimeKind::Utc);
     if (ticks > MaxTicks) return DateTime(MaxTicks, DateTimeKind::Utc);
     return DateTime(ticks, DateTimeKind::Utc);

@@ -9,12 +9,12 @@
 
 namespace Base::Utils {
 
-// A calendar date-time as the managed runtime keeps it: a count of 100-nanosecond ticks
-// since 0001-01-01 00:00:00 (proleptic Gregorian, no leap seconds), from that day to
-// 9999-12-31 23:59:59.9999999, together with a kind. The kind says how to read the
-// clock: conversions between UTC and local time go through the device's time zone (the
-// C library's, TZ included) and only change the reading when the kind asks for it.
-// Comparisons look at the ticks alone, never at the kind.
+// A calendar date-time: a count of 100-nanosecond ticks since 0001-01-01 00:00:00
+// (proleptic Gregorian, no leap seconds), from that day to 9999-12-31 23:59:59.9999999,
+// together with a kind. The kind says how to read the clock: conversions between UTC and
+// local time go through the device's time zone (the C library's, TZ included) and only
+// change the reading when the kind asks for it. Comparisons look at the ticks alone,
+// never at the kind.
 //
 // The default value is 0001-01-01 00:00:00, unspecified: the "zero date-time".
 class DateTime {

@@ -11,8 +11,8 @@ namespace {
 constexpr std::int64_t MinUnixSeconds = -62'135'596'800;  // 0001-01-01 00:00:00
 constexpr std::int64_t MaxUnixSeconds = 253'402'300'799;  // 9999-12-31 23:59:59
 
-// Duration components as the runtime's TimeSpan gives them: truncated toward zero, so a
-// negative duration has negative parts.
+// Duration components, each truncated toward zero, so a negative duration has negative
+// parts.
 struct Components {
     std::int64_t Days;
     std::int64_t Hours;

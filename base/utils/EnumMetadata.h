@@ -14,9 +14,9 @@
 
 namespace Base::Utils {
 
-// Data attached to enumeration members: what attributes on members were in the managed
-// original (a currency's display name, a wire name). C++ has no attributes, so each
-// enumeration that carries such data declares one table, in its own namespace:
+// Data attached to enumeration members (a currency's display name, a wire name). An
+// enumerator cannot carry data of its own, so each enumeration that carries such data
+// declares one table, in its own namespace:
 //
 //   struct CurrencyDisplayName { std::string Text; };
 //   KORVO_ENUM_METADATA(PlatformCurrency,

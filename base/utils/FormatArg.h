@@ -9,9 +9,9 @@
 
 namespace Base::Utils {
 
-// One argument of a composite format, kept with the kind of value it came from: the
-// managed runtime formats a float with 7 significant digits and a double with 15, and
-// shows a negative 32-bit integer in hexadecimal as eight digits, a 64-bit one as sixteen.
+// One argument of a composite format, kept with the kind of value it came from: a float
+// formats with 7 significant digits and a double with 15, and a negative 32-bit integer
+// shows in hexadecimal as eight digits, a 64-bit one as sixteen.
 class FormatArg {
 public:
     enum class Kind { Null, Bool, Signed, Unsigned, Single, Double, Text };

@@ -27,7 +27,7 @@ struct ParsedNumber {
     int IntegerDigits = 0;
 };
 
-// One pass over the text in the runtime's order: leading part (white space, sign or
+// One pass over the text in this order: leading part (white space, sign or
 // opening parenthesis, currency sign), digits with group separators and one decimal
 // point, an exponent, trailing part (white space, sign, closing parenthesis, currency).
 std::optional<ParsedNumber> Parse(std::string_view text, NumberStyles styles) {
@@ -168,7 +168,7 @@ bool InvariantNumber::TryParseDouble(std::string_view text, double& result, Numb
     double value = 0;
     const auto [end, error] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too small reads as zero; too large does not fit, as the runtime's overflow.
+        // Too small reads as zero; too large does not fit, and the parse fails.
         const bool tiny = !number->Exponent.empty() && number->Exponent[0] == '-';
         if (!tiny) return false;
         value = 0;

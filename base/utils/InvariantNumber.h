@@ -17,7 +17,7 @@ public:
     static bool TryParseInt32(std::string_view text, std::int32_t& result);
     static bool TryParseInt64(std::string_view text, std::int64_t& result);
 
-    // The default style of the runtime's double and float parsing is Float | AllowThousands.
+    // The default style of double and float parsing is Float | AllowThousands.
     static bool TryParseDouble(std::string_view text, double& result,
                                NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
     static bool TryParseSingle(std::string_view text, float& result,

@@ -259,9 +259,9 @@ std::size_t FindSection(std::string_view format, int section) {
     return 0;
 }
 
-// The managed runtime's custom numeric format, step for step: one pass to measure the
-// chosen section (placeholders, decimal point, grouping, scaling), a rounding, and a
-// second pass that writes it.
+// A custom numeric format ("0.#", "#,##0"): one pass to measure the chosen section
+// (placeholders, decimal point, grouping, scaling), a rounding, and a second pass that
+// writes it.
 std::string CustomNumber(NumberBuffer number, std::string_view format) {
     std::size_t section = FindSection(format, number.Digits.empty() ? 2 : number.Negative ? 1 : 0);
 

@@ -4,8 +4,8 @@
 
 namespace Base::Utils {
 
-// What a number text may contain besides its digits, as the managed runtime's parsing
-// styles name it. Combine with |.
+// What a number text may contain besides its digits, one flag per allowance. Combine
+// with |.
 enum class NumberStyles : unsigned {
     None = 0,
     AllowLeadingWhite = 1,

@@ -89,7 +89,7 @@ int Distance(const std::u32string& a, const std::u32string& b) {
     return previous[b.size()];
 }
 
-// The runtime's ordering of floats: NaN below every number, equal to itself.
+// Scores ordered with NaN below every number and equal to itself.
 bool RanksAbove(float candidate, float best) {
     if (std::isnan(candidate)) return false;
     if (std::isnan(best)) return true;

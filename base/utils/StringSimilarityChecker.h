@@ -8,7 +8,8 @@
 namespace Base::Utils {
 
 // Accent- and case-blind text similarity for typed commands. Texts are UTF-8; distances
-// count characters (code points), lengths count UTF-16 units as the managed runtime does.
+// count characters (code points), lengths count UTF-16 code units (a character beyond
+// U+FFFF counts two).
 class StringSimilarityChecker {
 public:
     // Marks removed from each character (canonical decomposition without non-spacing

@@ -23,7 +23,7 @@ TEST(UtcDateTime, TheZeroIsTheFirstDayOfYearOne) {
     const year_month_day date{sys_days{days.time_since_epoch()}};
     EXPECT_EQ(date, year{1} / January / 1);
     EXPECT_EQ(ZeroDateTime - days, UtcTicks{0});
-    // Ticks of 100 ns from the zero to 1970, as the managed runtime counted them.
+    // Ticks of 100 ns from the zero (0001-01-01) to 1970-01-01.
     EXPECT_EQ((sys_days{year{1970} / January / 1} - ZeroDateTime).count(), 621355968000000000LL);
 }
 

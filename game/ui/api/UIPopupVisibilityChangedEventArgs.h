@@ -2,7 +2,7 @@
 
 namespace Game::UI {
 
-// The window primitive (presentation/UI/UIPopup.h); subscribers that read more than its
+// The window primitive (game/ui/api/UIPopup.h); subscribers that read more than its
 // identity include that header.
 class UIPopup;
 

@@ -76,7 +76,7 @@ bool StripSuffix(std::string_view& text, std::string_view suffix) {
 }
 
 // from_chars reports overflow and underflow alike; the decimal magnitude tells them apart
-// (an overflow becomes an infinity, an underflow a zero, as the managed parser did).
+// (an overflow becomes an infinity, an underflow a zero).
 bool IsOverflow(std::string_view digits) {
     long magnitude = 0;
     bool seenPoint = false;

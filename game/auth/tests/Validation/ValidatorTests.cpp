@@ -87,8 +87,8 @@ TEST(ValidatorTest, InternationalDomainsAreJudgedInTheirPunycodeForm) {
     EXPECT_FALSE(EmailValidator::IsValidEmail("a@" + longLabel + "-" + longLabel + ".de"));
 }
 
-// The managed check had a 200 ms match limit that std::regex cannot give, and std::regex
-// recurses per character; a long text must fail at once instead.
+// std::regex cannot bound the time of a match and recurses per character, so a long text
+// must fail at once instead of being worked through.
 TEST(ValidatorTest, AHugeTextFailsWithoutWorkingThroughIt) {
     const std::string huge = std::string(1'000'000, 'a') + "@" + std::string(1'000'000, 'b') + ".c";
     EXPECT_FALSE(EmailValidator::IsValidEmail(huge));

@@ -126,8 +126,8 @@ public:
 
 }  // namespace Detail
 
-// An eagerly started coroutine, like a C# async method: it runs synchronously until
-// its first real suspension, reports its result or exception to the one coroutine
+// An eagerly started coroutine: it runs on the caller's stack until its first real
+// suspension, reports its result or exception to the one coroutine
 // that awaits it (a second await throws std::logic_error), and keeps running when
 // the Task object is dropped (an exception it ends with is then logged). Awaiting a
 // completed task continues synchronously.

@@ -50,8 +50,7 @@ constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b 
 constexpr Color operator*(Color x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
 constexpr Color operator*(float d, Color x) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
 constexpr Color operator/(Color x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }
-// Nearly equal, as the engine compares colours: squared distance of the four channels
-// below 1e-10.
+// Nearly equal: the squared distance of the four channels is below 1e-10.
 inline bool operator==(Color x, Color y) {
     const float dr = x.r - y.r;
     const float dg = x.g - y.g;

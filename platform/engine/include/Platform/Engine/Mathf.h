@@ -24,13 +24,13 @@ public:
     static float Max(float a, float b) { return a > b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
     static int Max(int a, int b) { return a > b ? a : b; }
-    // 1 for zero, as the engine does.
+    // 1 for zero too.
     static float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
     static float Sqrt(float value) { return std::sqrt(value); }
     static float Pow(float value, float power) { return std::pow(value, power); }
     static float Floor(float value) { return std::floor(value); }
     static float Ceil(float value) { return std::ceil(value); }
-    // Half to even, like the managed runtime's rounding.
+    // Rounds half to even.
     static float Round(float value) { return std::nearbyint(value); }
     static int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
     static int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }

@@ -5,7 +5,7 @@
 namespace Platform::Engine {
 
 // A rotation in single precision. Euler angles are in degrees and apply about z, then
-// x, then y, as the engine's do.
+// x, then y.
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;
@@ -46,7 +46,7 @@ struct Quaternion {
 // Composition: rotating by the product is rotating by b, then by a.
 Quaternion operator*(Quaternion a, Quaternion b);
 Vector3 operator*(Quaternion rotation, Vector3 point);
-// The same rotation, as the engine compares them: dot product above 1 - 1e-6.
+// The same rotation: their dot product is above 1 - 1e-6.
 inline bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon; }
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 

@@ -2,7 +2,7 @@
 
 namespace Platform::Engine {
 
-// The platform the program runs on, as the engine names them.
+// The platform the program runs on; the names are fixed, since log lines show them.
 enum class RuntimePlatform {
     WindowsPlayer,
     OSXPlayer,

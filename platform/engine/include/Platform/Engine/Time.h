@@ -2,8 +2,8 @@
 
 namespace Platform::Engine {
 
-// Time of the current engine, read per frame. Single precision like the engine's;
-// the AsDouble forms keep the full value. Needs a running engine (std::logic_error).
+// Time of the current engine, read per frame, in single precision; the AsDouble forms
+// keep the full value. Needs a running engine (std::logic_error).
 class Time {
 public:
     // Scaled game time at the start of this frame.

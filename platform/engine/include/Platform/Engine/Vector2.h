@@ -112,7 +112,7 @@ constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y
 constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
 constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
 constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
-// Nearly equal, as the engine compares vectors: squared distance below 1e-10.
+// Nearly equal: the squared distance is below 1e-10.
 inline bool operator==(Vector2 a, Vector2 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;

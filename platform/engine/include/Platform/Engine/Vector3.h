@@ -19,7 +19,7 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: widening like the engine
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: a Vector2 widens implicitly, z = 0
     constexpr explicit operator Vector2() const { return {x, y}; }
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
@@ -109,7 +109,7 @@ constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y
 constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
-// Nearly equal, as the engine compares vectors: squared distance below 1e-10.
+// Nearly equal: the squared distance is below 1e-10.
 inline bool operator==(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;

@@ -19,7 +19,7 @@ struct TweenValue<float> {
     static float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 };
 
-// Whole numbers round half to even, as the managed runtime's rounding does.
+// Whole numbers round half to even.
 template <>
 struct TweenValue<std::int64_t> {
     static std::int64_t Lerp(std::int64_t from, std::int64_t to, float t) {
