@@ -123,7 +123,9 @@ bool Allowed(const Location& from, const Location& to) {
     if (p == Place::Outside) return true;
     const bool platform = p == Place::Platform;
     const bool anyPlatform = platform || p == Place::PlatformTest;
-    const bool base = p == Place::Base || p == Place::BaseTest;
+    // base's tests and fakes are test code: only test code may include them.
+    const bool base = p == Place::Base;
+    const bool anyBase = base || p == Place::BaseTest;
     const bool api = p == Place::Api;
     const bool anyApi = api || p == Place::ApiTesting;
     switch (from.place) {
@@ -135,15 +137,15 @@ bool Allowed(const Location& from, const Location& to) {
         case Place::Base:
             return base || platform;
         case Place::BaseTest:
-            return base || anyPlatform || p == Place::Tools;
+            return anyBase || anyPlatform || p == Place::Tools;
         case Place::Api:
             return platform || base || api;
         case Place::ApiTesting:
-            return anyPlatform || base || anyApi || p == Place::Tools;
+            return anyPlatform || anyBase || anyApi || p == Place::Tools;
         case Place::Implementation:
             return platform || base || api || (p == Place::Implementation && SameArea(from, to));
         case Place::AreaTests:
-            return anyPlatform || base || anyApi || p == Place::Tests || p == Place::Tools ||
+            return anyPlatform || anyBase || anyApi || p == Place::Tests || p == Place::Tools ||
                    ((p == Place::Implementation || p == Place::AreaTests) && SameArea(from, to));
         case Place::Tools:
             return anyPlatform || base || p == Place::Tools;

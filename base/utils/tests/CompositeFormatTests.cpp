@@ -19,7 +19,7 @@ struct NumberCase {
 
 class NumberFormatterTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumberFormatterTest, FormatsLikeTheManagedRuntime) {
+TEST_P(NumberFormatterTest, FormatsAsTheCompositeRulesSay) {
     const NumberCase& c = GetParam();
     EXPECT_EQ(NumberFormatter::Format(c.Value, c.Format), c.Expected) << "format \"" << c.Format << "\"";
 }
