@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
@@ -147,7 +149,7 @@ void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDir
     // Text is measured with the font the renderer draws, headless or not.
     const auto font = Platform::Ui::Font::LoadFromFile(contentDirectory / "fonts" / "DejaVuSans.ttf");
     if (font.Ok()) ui.SetDefaultFont(font.Loaded);
-    else Platform::Log::Debug::LogError("The interface font could not be read: " + font.Error);
+    else Platform::Log::Debug::LogError(fmt::format("The interface font could not be read: {}", font.Error));
 }
 
 void GameProgram::SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> cursor) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
@@ -60,7 +62,8 @@ std::unique_ptr<LinkHandOff> LinkHandOff::Begin(const std::vector<std::string>& 
     }
     if (outcome == Platform::Ipc::InstanceLock::Outcome::Failed) {
         // Its own links are still published at start, as for any first start.
-        Platform::Log::Debug::LogWarning("LinkHandOff: " + error + "; this program takes no links from later starts");
+        Platform::Log::Debug::LogWarning(
+            fmt::format("LinkHandOff: {}; this program takes no links from later starts", error));
         return std::unique_ptr<LinkHandOff>(new LinkHandOff(Role::NotListening, std::move(channel), {}));
     }
 
@@ -90,14 +93,14 @@ void LinkHandOff::Listen(Platform::Async::PlayerLoop& loop) {
     };
     auto onRefused = [&loop](std::string reason) {
         loop.Post(Platform::Async::PlayerLoopTiming::Update, [reason = std::move(reason)] {
-            Platform::Log::Debug::LogWarning("LinkHandOff: refused " + reason);
+            Platform::Log::Debug::LogWarning(fmt::format("LinkHandOff: refused {}", reason));
         });
     };
     std::string error;
     _listener = Platform::Ipc::LocalLinkListener::Start(_channel, std::move(onLink), std::move(onRefused), error);
     if (!_listener) {
-        Platform::Log::Debug::LogWarning("LinkHandOff: " + error +
-                                         "; links opened on the desktop will not reach this program");
+        Platform::Log::Debug::LogWarning(
+            fmt::format("LinkHandOff: {}; links opened on the desktop will not reach this program", error));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/Windowed/GameScreenshots.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
@@ -38,7 +40,7 @@ bool Write(Platform::Render::WindowedLoop& loop, const std::filesystem::path& fi
     const int height = loop.GetWindow().DrawableHeight();
     loop.GetRenderer().DrawFrame(width, height, Platform::Engine::Time::UnscaledTimeAsDouble());
     const std::string error = Platform::Render::Renderer::WriteScreenshot(file, width, height);
-    if (error.empty()) Platform::Log::Debug::Log("Screenshot written to " + file.string());
+    if (error.empty()) Platform::Log::Debug::Log(fmt::format("Screenshot written to {}", file.string()));
     else Platform::Log::Debug::LogError(error);
     return error.empty();
 }

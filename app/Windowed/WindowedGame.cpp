@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Input/InputSystem.h"
@@ -41,10 +43,10 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
     auto opened = Platform::Render::WindowedLoop::Open(Platform::Input::InputSystem::TryCurrent(), options);
     if (!opened.loop) {
         if (screenshots.EndsTheRun()) {
-            Platform::Log::Debug::LogError("No window (" + opened.error + "): no screenshot can be taken");
+            Platform::Log::Debug::LogError(fmt::format("No window ({}): no screenshot can be taken", opened.error));
             return 1;
         }
-        Platform::Log::Debug::LogWarning("No window (" + opened.error + "): running headless");
+        Platform::Log::Debug::LogWarning(fmt::format("No window ({}): running headless", opened.error));
         return program.Run();
     }
     program.SetPlatformCursor(opened.loop->Cursor());

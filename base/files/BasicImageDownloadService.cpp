@@ -19,7 +19,6 @@
 #include "base/files/DownloadRequest.h"
 #include "base/files/ImageCache.h"
 #include "base/files/UrlRedaction.h"
-#include "base/utils/CompositeFormat.h"
 #include "base/utils/StringUtils.h"
 
 namespace Base::Files {
@@ -70,10 +69,9 @@ std::string ImageName(const std::string& url) {
 void LogFailure(const std::string& url, const std::string& reason) {
     const std::string shown = UrlRedaction::ForLog(url);
     if (IsWebPAddress(url)) {
-        Platform::Log::Debug::LogError(Base::Utils::CompositeFormat::Format(
-            "Failed to decoded Webp image at url {0}, error: {1}", shown, reason));
+        Platform::Log::Debug::LogError(fmt::format("Failed to decoded Webp image at url {}, error: {}", shown, reason));
     } else {
-        Platform::Log::Debug::LogError("Error downloading texture from URL: " + shown + " (" + reason + ")");
+        Platform::Log::Debug::LogError(fmt::format("Error downloading texture from URL: {} ({})", shown, reason));
     }
 }
 
@@ -85,11 +83,11 @@ void Invoke(const DownloadedImageCallback& callback, const std::string& url, con
         callback(texture, success);
     } catch (const Platform::Async::OperationCanceledException&) {
     } catch (const std::exception& error) {
-        Platform::Log::Debug::LogError("An image download call-back failed for URL " + UrlRedaction::ForLog(url) +
-                                       ": " + error.what());
+        Platform::Log::Debug::LogError(
+            fmt::format("An image download call-back failed for URL {}: {}", UrlRedaction::ForLog(url), error.what()));
     } catch (...) {
-        Platform::Log::Debug::LogError("An image download call-back failed for URL " + UrlRedaction::ForLog(url) +
-                                       ": an exception of unknown type");
+        Platform::Log::Debug::LogError(fmt::format(
+            "An image download call-back failed for URL {}: an exception of unknown type", UrlRedaction::ForLog(url)));
     }
 }
 

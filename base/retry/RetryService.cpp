@@ -4,12 +4,14 @@
 #include <exception>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "base/collections/ArgumentOutOfRangeException.h"
 #include "base/retry/RetryExhaustedException.h"
-#include "base/utils/CompositeFormat.h"
+#include "base/utils/NumberFormatter.h"
 
 namespace Base::Retry {
 
@@ -79,12 +81,14 @@ Task<void> RetryService::RetryAttemptsAsync(Action<void> action, int maxAttempts
         }
         if (attemptNumber >= maxAttempts) {
             Platform::Log::Debug::LogWarning(
-                Base::Utils::CompositeFormat::Format("RetryService: Max retries exceeded after {0} attempts.", attemptNumber));
+                fmt::format("RetryService: Max retries exceeded after {} attempts.", attemptNumber));
             throw RetryExhaustedException("RetryService: Maximum retry attempts exceeded.", lastError);
         }
-        Platform::Log::Debug::LogWarning(Base::Utils::CompositeFormat::Format(
-            "RetryService: Attempt {0} failed with exception: {1}. Retrying in {2:F2} seconds.", attemptNumber,
-            MessageOf(lastError), currentWait));
+        // The wait is shown as the invariant "F2" shows a float: 7 significant digits first,
+        // then halves away from zero, which a binary fixed-point format does not match.
+        Platform::Log::Debug::LogWarning(
+            fmt::format("RetryService: Attempt {} failed with exception: {}. Retrying in {} seconds.", attemptNumber,
+                        MessageOf(lastError), Base::Utils::NumberFormatter::Format(currentWait, "F2")));
         auto wait = Platform::Async::Delay(static_cast<double>(currentWait), Platform::Async::DelayType::DeltaTime,
                                            Platform::Async::PlayerLoopTiming::Update, cancellationToken);
         co_await wait;

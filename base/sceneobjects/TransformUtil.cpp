@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Log/Debug.h"
@@ -61,8 +63,8 @@ Transform* TransformUtil::FindChildByPath(Transform& root, std::span<const std::
                 if (index > 0) joined += "/";
                 joined += path[index];
             }
-            Platform::Log::Debug::LogError("Could not find bone " + name + " in path " + joined + " in root " +
-                                           root.GetName() + "!");
+            Platform::Log::Debug::LogError(
+                fmt::format("Could not find bone {} in path {} in root {}!", name, joined, root.GetName()));
             return nullptr;
         }
     }

@@ -7,13 +7,14 @@
 #include <span>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Log/Debug.h"
 #include "base/collections/ListenerList.h"
 #include "base/statemachines/EnumText.h"
 #include "base/statemachines/IFiniteStateMachine.h"
 #include "base/statemachines/IState.h"
-#include "base/utils/CompositeFormat.h"
 
 namespace Base::StateMachines {
 
@@ -47,8 +48,8 @@ public:
             assert(state && "a state machine needs real states");
             if (!state) continue;
             if (!_states.emplace(state->StateEnum(), state).second) {
-                Platform::Log::Debug::LogWarning(Base::Utils::CompositeFormat::Format(
-                    "State {0} already exists in the state machine.", EnumText(state->StateEnum())));
+                Platform::Log::Debug::LogWarning(
+                    fmt::format("State {} already exists in the state machine.", EnumText(state->StateEnum())));
             }
         }
         if (initialStates.empty() || !initialStates.front()) return;

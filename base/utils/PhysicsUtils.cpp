@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 PhysicsWorld* RequireWorld(const char* operation) {
     PhysicsWorld* world = PhysicsWorld::TryCurrent();
-    if (!world) Platform::Log::Debug::LogError(std::string("PhysicsUtils.") + operation + ": no physics world is current");
+    if (!world) Platform::Log::Debug::LogError(fmt::format("PhysicsUtils.{}: no physics world is current", operation));
     return world;
 }
 

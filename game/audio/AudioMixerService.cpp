@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Log/Debug.h"
 #include "game/audio/AudioTypeName.h"
@@ -33,8 +35,8 @@ void AudioMixerService::OnConstruct() {
 AudioMixerProfile* AudioMixerService::Find(AudioType audioType) {
     auto found = _profiles.find(audioType);
     if (found != _profiles.end()) return found->second;
-    Platform::Log::Debug::LogWarning(std::string("AudioType ") + AudioTypeName(audioType) +
-                                     " not found in the mixers group");
+    Platform::Log::Debug::LogWarning(
+        fmt::format("AudioType {} not found in the mixers group", AudioTypeName(audioType)));
     return nullptr;
 }
 

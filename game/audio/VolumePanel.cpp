@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 #include "game/audio/AudioTypeName.h"
@@ -28,7 +30,7 @@ void VolumePanel::FindControllers() {
                 covered = covered || (controller.Get() && controller.Get()->AudioChannelType == type);
             }
             if (!covered) {
-                Platform::Log::Debug::LogWarning(std::string("Missing Volume controller for ") + AudioTypeName(type));
+                Platform::Log::Debug::LogWarning(fmt::format("Missing Volume controller for {}", AudioTypeName(type)));
             }
         }
     }

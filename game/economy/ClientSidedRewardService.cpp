@@ -1,5 +1,7 @@
 #include "game/economy/ClientSidedRewardService.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 
 namespace Game::Economy {
@@ -13,13 +15,13 @@ ClientSidedRewardService::ClientSidedRewardService(Platform::Di::IObjectResolver
 Task<ClientSidedRewardService::RewardOutcome> ClientSidedRewardService::GiveRewardAsync(GameRewardEntry reward,
                                                                                         CancellationToken) {
     if (reward.Type != GameItemKind::Currency) {
-        Platform::Log::Debug::LogError(
-            "Unsupported reward type: " +
-            std::string(reward.Type == GameItemKind::Item ? "Item" : std::to_string(static_cast<int>(reward.Type))));
+        Platform::Log::Debug::LogError(fmt::format(
+            "Unsupported reward type: {}",
+            reward.Type == GameItemKind::Item ? std::string("Item") : std::to_string(static_cast<int>(reward.Type))));
         co_return RewardOutcome{std::move(reward), false};
     }
     if (!reward.IsValidData()) {
-        Platform::Log::Debug::LogError("Invalid reward data: " + reward.ToString());
+        Platform::Log::Debug::LogError(fmt::format("Invalid reward data: {}", reward.ToString()));
         co_return RewardOutcome{std::move(reward), false};
     }
     // IsValidData keeps the amount within the signed 32-bit range.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 
 namespace Game::Economy {
@@ -13,8 +15,8 @@ namespace {
 
 bool Finite(float value, const char* what) {
     if (std::isfinite(value)) return true;
-    Platform::Log::Debug::LogWarning(std::string("CoinRewardsService: the ") + what +
-                                     " is not a finite number and is left out of the coin multiplier");
+    Platform::Log::Debug::LogWarning(
+        fmt::format("CoinRewardsService: the {} is not a finite number and is left out of the coin multiplier", what));
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/ObjectHandle.h"
@@ -108,8 +110,8 @@ Task<APIResponse<>> CoinRewardsService::GiveCoinRewardAsync(std::int32_t amount,
     }
     if (failure) {
         if (!Platform::Async::Detail::IsCancellationException(failure)) {
-            Platform::Log::Debug::LogError(Base::Utils::CompositeFormat::Format(
-                "CoinRewardsService: a reward of {0} coins from {1} could not be given", coins, sourceId));
+            Platform::Log::Debug::LogError(
+                fmt::format("CoinRewardsService: a reward of {} coins from {} could not be given", coins, sourceId));
         }
         co_return APIResponse<>::FromException(failure);
     }

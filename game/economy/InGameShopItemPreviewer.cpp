@@ -1,5 +1,7 @@
 #include "game/economy/InGameShopItemPreviewer.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
@@ -81,8 +83,8 @@ void InGameShopItemPreviewer::UpdatePreview() {
     const Game::Shop::SceneObjectTemplate& preview = item->GetPreview();
     Platform::Engine::Transform* origin = previewOrigin.Get();
     if (!preview || !origin) {
-        Platform::Log::Debug::LogError("InGameShopItemPreviewer: " + item->Id +
-                                       " has no preview template or no origin to show it at");
+        Platform::Log::Debug::LogError(
+            fmt::format("InGameShopItemPreviewer: {} has no preview template or no origin to show it at", item->Id));
         return;
     }
     SetPreviewingObjectsActive(true);

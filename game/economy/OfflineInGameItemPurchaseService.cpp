@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
@@ -125,12 +127,12 @@ Task<void> OfflineInGameItemPurchaseService::RefundAsync(std::string studentId, 
         Task<APIResponse<>> refunding = _economy->ChangeCurrencyAsync(currency, price);
         const APIResponse<> refunded = co_await refunding;
         if (refunded.Success()) co_return;
-        Platform::Log::Debug::LogError("Failed to revert currency after failed purchase: " +
-                                       refunded.Error().value_or(""));
+        Platform::Log::Debug::LogError(
+            fmt::format("Failed to revert currency after failed purchase: {}", refunded.Error().value_or("")));
     } else {
         // The economy now holds another student's balances: this price goes back to its
         // own student when they play again.
-        Platform::Log::Debug::LogError("A refund for " + studentId + " waits until that student plays again");
+        Platform::Log::Debug::LogError(fmt::format("A refund for {} waits until that student plays again", studentId));
         _unsavedRefunds[studentId].push_back({currency, price});
         co_return;
     }
@@ -158,7 +160,7 @@ Task<bool> OfflineInGameItemPurchaseService::SavePendingRefundsAsync(std::string
     record->Refunds = _pendingRefunds[studentId];
     Task<bool> saving = _profiles->TrySetDataAsync(record, true, CancellationToken::None());
     const bool saved = co_await saving;
-    if (!saved) Platform::Log::Debug::LogError("The pending refunds of " + studentId + " could not be saved");
+    if (!saved) Platform::Log::Debug::LogError(fmt::format("The pending refunds of {} could not be saved", studentId));
     co_return saved;
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
@@ -128,7 +130,8 @@ void PlayerInventory::GrantPendingEquipment() {
     _pendingEquipment.clear();
     for (const auto& equipment : pending) {
         if (!equipment->Pickup) {
-            Platform::Log::Debug::LogError("Equipment " + equipment->Id + " has no pickup to give the character");
+            Platform::Log::Debug::LogError(
+                fmt::format("Equipment {} has no pickup to give the character", equipment->Id));
             continue;
         }
         Platform::Engine::GameObject& pickup = equipment->Pickup(player->GetTransform());
@@ -246,7 +249,7 @@ void PlayerInventory::SetInventory(const std::vector<std::string>& ids) {
         if (auto item = _items->ResolveItem(id)) {
             _owned.emplace_back(id, std::move(item));
         } else {
-            Platform::Log::Debug::Log("Item with id " + id + " not found in in-game shops config.");
+            Platform::Log::Debug::Log(fmt::format("Item with id {} not found in in-game shops config.", id));
             _unknownIds.push_back(id);
         }
     }
@@ -277,8 +280,8 @@ Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfil
         std::int64_t now = 0;
         const bool cached = _economy->TryGetCachedBalance(entry.CurrencyType, now);
         if (atStart[entry.CurrencyType] && (!cached || now != *atStart[entry.CurrencyType])) {
-            Platform::Log::Debug::LogWarning("The saved " + name +
-                                             " balance is not moved: the balance changed meanwhile");
+            Platform::Log::Debug::LogWarning(
+                fmt::format("The saved {} balance is not moved: the balance changed meanwhile", name));
             kept.push_back(entry);
             continue;
         }
@@ -289,8 +292,8 @@ Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfil
             atStart[entry.CurrencyType] = entry.Amount;
             changed = true;
         } else {
-            Platform::Log::Debug::LogWarning("The saved " + name +
-                                             " balance could not be moved: " + set.Error().value_or(""));
+            Platform::Log::Debug::LogWarning(
+                fmt::format("The saved {} balance could not be moved: {}", name, set.Error().value_or("")));
             kept.push_back(entry);
         }
         cancellationToken.ThrowIfCancellationRequested();
@@ -299,7 +302,9 @@ Task<void> PlayerInventory::TryMigrateCurrenciesAsync(std::shared_ptr<BaseProfil
     data->Currencies = std::move(kept);
     Task<bool> saving = _profiles->TrySetDataAsync(data, true, CancellationToken::None());
     const bool saved = co_await saving;
-    if (!saved) Platform::Log::Debug::LogError("The moved balances of " + studentId + " could not be saved yet");
+    if (!saved) {
+        Platform::Log::Debug::LogError(fmt::format("The moved balances of {} could not be saved yet", studentId));
+    }
 }
 
 }  // namespace Game::Economy

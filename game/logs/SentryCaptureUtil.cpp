@@ -1,5 +1,7 @@
 #include "game/logs/SentryCaptureUtil.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 
 namespace Game::Logs {
@@ -10,7 +12,7 @@ SentryCaptureUtil::SentryCaptureUtil(std::shared_ptr<IErrorReportClient> client,
 void SentryCaptureUtil::CaptureUserFeedback(const std::string& message, const std::string& comments,
                                             const std::string& userId) const {
     if (_isEditor) {
-        Platform::Log::Debug::Log("Feedback: " + comments + "\nUser: " + userId);
+        Platform::Log::Debug::Log(fmt::format("Feedback: {}\nUser: {}", comments, userId));
         return;
     }
     if (!_client) {

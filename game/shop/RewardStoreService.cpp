@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/CancellableWait.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
@@ -137,7 +139,7 @@ Task<void> RewardStoreService::PublishTransactionEventAsync(PurchaseResponse res
         co_await publishing;
     } catch (const Platform::Async::OperationCanceledException&) {
     } catch (const std::exception& error) {
-        Platform::Log::Debug::LogError(std::string("A store transaction listener failed: ") + error.what());
+        Platform::Log::Debug::LogError(fmt::format("A store transaction listener failed: {}", error.what()));
     }
 }
 
@@ -211,8 +213,8 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
         const Base::Results::APIResponse<> refunded = co_await refunding;
         if (!refunded.Success()) {
             Platform::Log::Debug::LogError(
-                CompositeFormat::Format("The {0} {1} paid for a refused Robux order could not be given back: {2}",
-                                        deduction, currencyName, refunded.Error().value_or("")));
+                fmt::format("The {} {} paid for a refused Robux order could not be given back: {}", deduction,
+                            currencyName, refunded.Error().value_or("")));
         }
     }
     co_return Failed(response.Error().value_or(""));
@@ -235,8 +237,8 @@ Task<RewardStoreService::RobuxItemLookup> RewardStoreService::GetRobuxItem(
             if (item.Name != itemName) continue;
             // Every Robux figure divides by the bundle size: an item without one is unusable.
             if (item.BundleSize <= 0) {
-                Platform::Log::Debug::LogError(CompositeFormat::Format(
-                    "The store item {0} has a bundle size of {1}; it cannot be sold", itemName, item.BundleSize));
+                Platform::Log::Debug::LogError(fmt::format(
+                    "The store item {} has a bundle size of {}; it cannot be sold", itemName, item.BundleSize));
                 co_return RobuxItemLookup{nullptr, std::move(invalidItemText)};
             }
             co_return RobuxItemLookup{std::make_shared<const StoreItem>(item), std::nullopt};
@@ -299,7 +301,7 @@ Task<void> RewardStoreService::LookUpRobuxItemInBackground(std::shared_ptr<Game:
     if (result.Item) {
         found->Item = std::move(result.Item);
     } else if (result.Error) {
-        Platform::Log::Debug::LogError("Failed to get Robux store item: " + *result.Error);
+        Platform::Log::Debug::LogError(fmt::format("Failed to get Robux store item: {}", *result.Error));
     }
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
@@ -101,8 +103,8 @@ Task<ForceUpdateService::Response> ForceUpdateService::CheckIfUpdateRequiredAsyn
     // An update that cannot be installed must not stop the game: the popup's button would
     // have no store page to open.
     if (!HasStorePage(platform)) {
-        Platform::Log::Debug::Log(std::string("Skipping the forced update: ") + Platform::Engine::ToString(platform) +
-                                  " has no store page to update from.");
+        Platform::Log::Debug::Log(fmt::format("Skipping the forced update: {} has no store page to update from.",
+                                              Platform::Engine::ToString(platform)));
         co_return Response::FromResult(UpdateCheckResult::UpToDate);
     }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/PlayerLoop.h"
@@ -220,8 +222,8 @@ Task<APIResponse<TResponse>> CognitoHttpApiService::ExecuteCommandAsync(TCommand
             co_return APIResponse<TResponse>::FromException(outcome.Response.Exception());
         }
         const double pause = policy.DelayBeforeRetry(attempt);
-        Platform::Log::Debug::LogWarning("User pool " + name + " failed (" + outcome.Response.Error().value_or("") +
-                                         "); retrying in " + std::to_string(pause) + " s");
+        Platform::Log::Debug::LogWarning(fmt::format("User pool {} failed ({}); retrying in {:.6f} s", name,
+                                                     outcome.Response.Error().value_or(""), pause));
         bool cancelled = false;
         try {
             auto pausing = Platform::Async::Delay(pause, Platform::Async::DelayType::Realtime,

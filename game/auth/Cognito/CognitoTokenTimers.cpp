@@ -3,17 +3,21 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "base/utils/CompositeFormat.h"
+#include "base/utils/NumberFormatter.h"
 
 namespace Game::Auth {
 
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Base::Utils::CompositeFormat;
+// A delay is shown as the content's formatter shows a double (15 significant digits), not
+// as the shortest text that reads back.
+using Base::Utils::NumberFormatter;
 
 namespace {
 
@@ -36,7 +40,7 @@ void CognitoTokenTimers::ScheduleRefresh(double delaySeconds, Action refresh) {
     if (!(delaySeconds >= 0)) return;
     if (Cancel(_refresh)) Debug::Log("Scheduled refresh cancelled");
     _refresh.emplace();
-    Debug::Log(CompositeFormat::Format("Scheduled refresh in {0}", delaySeconds));
+    Debug::Log(fmt::format("Scheduled refresh in {}", NumberFormatter::Format(delaySeconds, "")));
     AfterAsync(delaySeconds, _refresh->Source.Token(), _refresh->Fired, std::move(refresh)).Forget();
 }
 
@@ -44,7 +48,7 @@ void CognitoTokenTimers::ScheduleExpiration(double delaySeconds, Action expire) 
     if (!(delaySeconds >= 0)) return;
     if (Cancel(_expiration)) Debug::Log("Scheduled expiration cancelled");
     _expiration.emplace();
-    Debug::Log(CompositeFormat::Format("Scheduled expiration in {0}", delaySeconds));
+    Debug::Log(fmt::format("Scheduled expiration in {}", NumberFormatter::Format(delaySeconds, "")));
     AfterAsync(delaySeconds, _expiration->Source.Token(), _expiration->Fired, std::move(expire)).Forget();
 }
 

@@ -3,38 +3,38 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/AggregateException.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/auth/api/Cognito/AuthenticationConstants.h"
-#include "game/auth/api/Cognito/CognitoApiException.h"
+#include "base/utils/RuntimeBuildUtils.h"
+#include "base/utils/StringUtils.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
-#include "game/auth/api/Cognito/ServerCredentials.h"
 #include "game/auth/Cognito/SystemSessionClock.h"
 #include "game/auth/Cognito/TokenSchedule.h"
 #include "game/auth/Federated/FederatedRedirectLink.h"
-#include "game/auth/api/FederatedSessionTokens.h"
-#include "game/auth/api/LocalIsoDateTime.h"
 #include "game/auth/api/AuthServiceExpiredEventArgs.h"
 #include "game/auth/api/AuthServiceSignedInEventArgs.h"
 #include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 #include "game/auth/api/AuthServiceSigningInEventArgs.h"
+#include "game/auth/api/Cognito/AuthenticationConstants.h"
+#include "game/auth/api/Cognito/CognitoApiException.h"
+#include "game/auth/api/Cognito/ServerCredentials.h"
+#include "game/auth/api/FederatedSessionTokens.h"
+#include "game/auth/api/LocalIsoDateTime.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "base/utils/CompositeFormat.h"
-#include "base/utils/RuntimeBuildUtils.h"
-#include "base/utils/StringUtils.h"
 
 namespace Game::Auth {
 
+using Base::Utils::StringUtils;
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Base::Utils::CompositeFormat;
-using Base::Utils::StringUtils;
 using CognitoState = CognitoAuthServiceState;
 
 namespace {
@@ -223,7 +223,7 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::LoginWi
         error = std::current_exception();
     } catch (...) {
         error = std::current_exception();
-        Debug::Log("Cognito sign in async failed " + MessageOf(error));
+        Debug::Log(fmt::format("Cognito sign in async failed {}", MessageOf(error)));
     }
     if (generation == _generation) SetState(CognitoState::SignedOut);
     co_return Response::FromException(error);
@@ -256,9 +256,9 @@ void NativeSDKCognitoAuthService::ScheduleTokenHandlers(const UserSessionTokens&
     }
     ScheduleExpiration(schedule.ExpiryDelay);
     _timers.StartExpirationCheck(config.ExpirationCheckInterval, [this] { CheckExpiration(); });
-    Debug::Log(CompositeFormat::Format("Cognito sign in completed Issued Time: {0} ExpiryTime: {1}",
-                                       LocalIsoDateTime::Format(session.IssuedTime),
-                                       LocalIsoDateTime::Format(session.ExpirationTime)));
+    Debug::Log(fmt::format("Cognito sign in completed Issued Time: {} ExpiryTime: {}",
+                           LocalIsoDateTime::Format(session.IssuedTime),
+                           LocalIsoDateTime::Format(session.ExpirationTime)));
 }
 
 // When it fires, the refresh runs only for a session that is still in use and not being
@@ -320,11 +320,11 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::StartRe
         cancelled = true;
     } catch (...) {}
     if (!cancelled) {
-        Debug::Log(CompositeFormat::Format("Failed to refresh access token {0} CognitoState before refreshing: {1}",
-                                           MessageOf(error), NameOf(old)));
+        Debug::Log(fmt::format("Failed to refresh access token {} CognitoState before refreshing: {}", MessageOf(error),
+                               NameOf(old)));
     }
     if (_state == CognitoState::Refreshing) {
-        if (!cancelled) Debug::LogWarning("Failed to refresh access token \n" + MessageOf(error));
+        if (!cancelled) Debug::LogWarning(fmt::format("Failed to refresh access token \n{}", MessageOf(error)));
         SetState(old);
         if (old == CognitoState::Authorized && !cancelled)
             ScheduleRefresh(Config().Authentication->RefreshAttemptFrequency);
@@ -384,7 +384,7 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
         tokens = AuthStore().SessionTokens();
     } catch (const std::exception& error) {
         // The store's message names what is wrong, never a token.
-        Debug::LogError(std::string("The remembered session cannot be read: ") + error.what());
+        Debug::LogError(fmt::format("The remembered session cannot be read: {}", error.what()));
     }
     if (!tokens) {
         const std::string& text = _texts->NoSavedSessionTokensErrorMsg.GetValue();
@@ -412,7 +412,7 @@ Task<NativeSDKCognitoAuthService::Response> NativeSDKCognitoAuthService::AutoLog
         } catch (...) {
             error = std::current_exception();
         }
-        const std::string line = "Cognito sign in async from session tokens failed " + MessageOf(error);
+        const std::string line = fmt::format("Cognito sign in async from session tokens failed {}", MessageOf(error));
         if (IsRefusedByThePool(error)) {
             Debug::LogWarning(line);
         } else {
@@ -553,7 +553,7 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
         co_return FederatedSignInResult{false, "The sign-in page cannot be opened."};
     }
     // The address carries the request's state: the line names the provider only.
-    Debug::Log(std::string("Federated sign in: opening the sign-in page of ") + ProviderName(provider));
+    Debug::Log(fmt::format("Federated sign in: opening the sign-in page of {}", ProviderName(provider)));
     if (!_urlService->OpenAuthView(pending->Request.Url)) {
         pending->Complete(std::nullopt);
         Debug::LogError("Federated sign in failed: the sign-in page could not be opened");
@@ -578,7 +578,7 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     if (!pending->IsCompleted()) {
         pending->Complete(std::nullopt);
         const std::string text = "The sign-in page did not answer in time.";
-        Debug::Log("Federated sign in failed: " + text);
+        Debug::Log(fmt::format("Federated sign in failed: {}", text));
         co_return FederatedSignInResult{false, text};
     }
 
@@ -589,7 +589,7 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     }
     if (!result->IsSuccess()) {
         const std::string text = result->ErrorDescription ? *result->ErrorDescription : result->Error.value_or("");
-        Debug::Log("Federated sign in failed: " + text);
+        Debug::Log(fmt::format("Federated sign in failed: {}", text));
         co_return FederatedSignInResult{false, text};
     }
     if (IsBlank(result->Code)) {
@@ -602,7 +602,7 @@ Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(Fe
     if (response.Success()) co_return FederatedSignInResult{true, std::nullopt};
     if (response.Cancelled()) co_return FederatedSignInResult{false, std::nullopt};
     const std::string text = response.Error().value_or("");
-    Debug::Log("Federated sign in failed: " + text);
+    Debug::Log(fmt::format("Federated sign in failed: {}", text));
     co_return FederatedSignInResult{false, text};
 }
 
@@ -714,7 +714,7 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     } catch (...) {
         error = std::current_exception();
     }
-    Debug::Log("Cognito federated sign in async failed " + MessageOf(error));
+    Debug::Log(fmt::format("Cognito federated sign in async failed {}", MessageOf(error)));
     if (generation == _generation) SetState(CognitoState::SignedOut);
     co_return ProviderResponse::FromException(error);
 }

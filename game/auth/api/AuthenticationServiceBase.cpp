@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/AggregateException.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
@@ -39,7 +41,7 @@ void AuthenticationServiceBase::Expire() { SignOutDependencies(); }
 // sign-in-failed event and an automatic sign-out).
 Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAsync(CancellationToken cancellationToken) {
     NotifyServiceAuthEvent(AuthServiceSigningInEventArgs(this, true));
-    Debug::Log("start auto login internal  " + ServiceId());
+    Debug::Log(fmt::format("start auto login internal  {}", ServiceId()));
     std::exception_ptr error;
     try {
         Task<Response> own = AutoLoginInternalAsync(cancellationToken);
@@ -63,7 +65,7 @@ Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAs
         Debug::LogException(error);
         co_return Response::FromCancelled();
     }
-    Debug::Log("Sign in failed " + Platform::Async::MessageOf(error, "unknown error"));
+    Debug::Log(fmt::format("Sign in failed {}", Platform::Async::MessageOf(error, "unknown error")));
     OnSignInFailed(error, true);
     co_return Response::FromException(error);
 }
@@ -125,7 +127,7 @@ Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::LoginDepend
     if (_collection) dependants = _collection->GetServiceDependencies(ServiceId());
     const std::string idToken = IdToken().value_or("");
     for (const std::shared_ptr<IAuthenticationService>& dependant : dependants) {
-        Debug::Log("start login dependency " + dependant->ServiceId());
+        Debug::Log(fmt::format("start login dependency {}", dependant->ServiceId()));
         Task<Response> login = dependant->LoginUsingDependencyTokenAsync(provider, idToken, cancellationToken);
         Response response = co_await login;
         if (!response.Success()) co_return response;

@@ -132,7 +132,7 @@ Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection:
     const auto services = _services;
     std::optional<Response> failure;
     for (const auto& service : services) {
-        Debug::Log("starting auto authentication service " + service->ServiceId());
+        Debug::Log(fmt::format("starting auto authentication service {}", service->ServiceId()));
         Task<Response> login = service->AutoLoginAsync(cancellationToken);
         Response response = co_await login;
         const bool cancelled = cancellationToken.IsCancellationRequested();

@@ -4,6 +4,8 @@
 #include <array>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
@@ -49,12 +51,12 @@ SignInFailure SignInFailure::Of(const Base::Results::APIResponse<>& response) {
 }
 
 std::string SignInFailure::Describe(std::string_view who) const {
-    if (Kind == SignInFailureKind::Refused) return std::string(who) + "'s sign-in was refused (" + Reason + ")";
-    return std::string(who) + " cannot sign in (" + Reason + ")";
+    if (Kind == SignInFailureKind::Refused) return fmt::format("{}'s sign-in was refused ({})", who, Reason);
+    return fmt::format("{} cannot sign in ({})", who, Reason);
 }
 
 void EndProgramAtStartUp(const std::string& reason) {
-    Platform::Log::Debug::LogError(reason + "; the program ends");
+    Platform::Log::Debug::LogError(fmt::format("{}; the program ends", reason));
     Platform::Engine::Application::Quit(Game::Startup::GameScenesLoader::StartUpFailedExitCode);
 }
 

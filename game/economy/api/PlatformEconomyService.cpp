@@ -3,14 +3,15 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Json/Document.h"
 #include "Platform/Log/Debug.h"
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
-#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 #include "game/platformdata/api/PlatformCurrency.h"
-#include "base/utils/CompositeFormat.h"
+#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
+#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
 
 namespace Game::Economy {
 
@@ -67,9 +68,8 @@ std::pair<std::int64_t, std::int64_t> PlatformEconomyService::GetBalanceLimits(G
 
 Task<std::int64_t> PlatformEconomyService::ChangeCurrencyInternalAsync(GameCurrencyType currencyType,
                                                                        std::int32_t changeAmount) {
-    Platform::Log::Debug::Log(
-        Base::Utils::CompositeFormat::Format("{0}.ChangeCurrencyInternalAsync: {1} {2}", ServiceName(),
-                                                CurrencyUtils::MemberName(currencyType), changeAmount));
+    Platform::Log::Debug::Log(fmt::format("{}.ChangeCurrencyInternalAsync: {} {}", ServiceName(),
+                                          CurrencyUtils::MemberName(currencyType), changeAmount));
     if (!_adminCurrencyChange) {
         throw std::logic_error("The " + CurrencyUtils::MemberName(currencyType) +
                                " change cannot be sent: this session has no game server.");
@@ -108,8 +108,8 @@ Task<void> PlatformEconomyService::HandleAsync(std::shared_ptr<const Game::Platf
     if (!message || !message->TryGetPayload(payload)) co_return;
     // Other platform currencies have balances of their own: they never become Diamonds.
     if (payload.Currency != DiamondPlatformCurrencyKey()) {
-        Platform::Log::Debug::Log(ServiceName() + ": a transaction of currency '" + payload.Currency.value_or("") +
-                                  "' leaves the Diamond balance as it is");
+        Platform::Log::Debug::Log(fmt::format("{}: a transaction of currency '{}' leaves the Diamond balance as it is",
+                                              ServiceName(), payload.Currency.value_or("")));
         co_return;
     }
     ProcessPlayerBalancesUpdated(GameCurrencyType::Diamond, payload.Balance, false);

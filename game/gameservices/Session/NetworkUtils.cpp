@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 
 namespace Game::GameServices {
@@ -54,7 +56,7 @@ ShutdownReasonText NetworkUtils::ShutdownReasonToHuman(ShutdownReason reason) {
             return {"Operation Canceled", "The current operation was canceled"};
     }
     const std::string number = std::to_string(static_cast<int>(reason));
-    Platform::Log::Debug::LogWarning("Unknown ShutdownReason " + number);
+    Platform::Log::Debug::LogWarning(fmt::format("Unknown ShutdownReason {}", number));
     return {"Unknown Shutdown Reason", number};
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
@@ -54,15 +56,15 @@ Task<void> GameServicesPlayerNameService::UpdatePlayerNameAsync() {
         const std::string current = co_await reading;
         token.ThrowIfCancellationRequested();
         if (Base::Utils::PlayerNameUtils::StripPlayerNameDigitSuffix(current) == *wanted) {
-            Debug::Log("Game services player name is already up to date: " + current);
+            Debug::Log(fmt::format("Game services player name is already up to date: {}", current));
             co_return;
         }
         Task<std::string> writing = _backend->UpdatePlayerNameAsync(*wanted, token);
         const std::string updated = co_await writing;
         token.ThrowIfCancellationRequested();
-        Debug::Log("Game services player name updated to " + updated);
+        Debug::Log(fmt::format("Game services player name updated to {}", updated));
     } catch (const Platform::Async::OperationCanceledException& cancelled) {
-        Debug::Log(std::string("Game services player name update cancelled: ") + cancelled.what());
+        Debug::Log(fmt::format("Game services player name update cancelled: {}", cancelled.what()));
     } catch (...) {
         Debug::LogException(std::current_exception());
     }

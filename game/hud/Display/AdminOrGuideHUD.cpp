@@ -4,6 +4,8 @@
 #include <cctype>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
@@ -69,7 +71,7 @@ void AdminOrGuideHUD::SetSearch() {
     try {
         Platform::Async::Forget(_settings->SetStackSearchAsync(field->GetText()));
     } catch (const std::exception& error) {
-        Platform::Log::Debug::LogError(std::string("Failed to set the stack search: ") + error.what());
+        Platform::Log::Debug::LogError(fmt::format("Failed to set the stack search: {}", error.what()));
     }
 }
 

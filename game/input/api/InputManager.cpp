@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Input/InputActionAsset.h"
@@ -72,7 +74,7 @@ InputManager::InputManager(Platform::Di::IObjectResolver& resolver)
         const char* platform = Platform::Engine::Application::IsPlaying()
                                    ? Platform::Engine::ToString(Platform::Engine::Application::GetPlatform())
                                    : "none";
-        Platform::Log::Debug::LogError(std::string("Pointer device not found for platform: ") + platform);
+        Platform::Log::Debug::LogError(fmt::format("Pointer device not found for platform: {}", platform));
     }
 
     _subscriptions.Add(_gameStateSubscriber->Subscribe(
@@ -196,8 +198,9 @@ void InputManager::SwitchToIdleMap() {
 void InputManager::SwitchToViewModeMap(GameViewMode mode) {
     const std::string* mapName = _config->FindActionMapName(mode);
     if (!mapName || mapName->empty()) {
-        Platform::Log::Debug::LogError(std::string("InputManager: no action map is configured for the view mode ") +
-                                       ViewModeName(mode) + "; the current map stays");
+        Platform::Log::Debug::LogError(
+            fmt::format("InputManager: no action map is configured for the view mode {}; the current map stays",
+                        ViewModeName(mode)));
         return;
     }
     SwitchActionMap(*mapName);
@@ -206,14 +209,14 @@ void InputManager::SwitchToViewModeMap(GameViewMode mode) {
 void InputManager::SwitchActionMap(const std::string& mapName) {
     Platform::Input::PlayerInput* playerInput = _playerInput.Get();
     if (!playerInput) {
-        Platform::Log::Debug::LogError("InputManager: no player-input component to make '" + mapName +
-                                       "' its current action map");
+        Platform::Log::Debug::LogError(
+            fmt::format("InputManager: no player-input component to make '{}' its current action map", mapName));
         return;
     }
     const auto& actions = playerInput->Actions();
     if (!actions || !actions->FindActionMap(mapName)) {
-        Platform::Log::Debug::LogError("InputManager: the player input has no action map '" + mapName +
-                                       "'; the current map stays");
+        Platform::Log::Debug::LogError(
+            fmt::format("InputManager: the player input has no action map '{}'; the current map stays", mapName));
         return;
     }
     playerInput->SwitchCurrentActionMap(mapName);

@@ -1,5 +1,7 @@
 #include "game/logs/ErrorReports/ErrorReportTransportFactory.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "game/logs/ErrorReports/FileReportTransport.h"
 #include "game/logs/ErrorReports/HttpReportTransport.h"
@@ -15,13 +17,13 @@ std::unique_ptr<IErrorReportTransport> ErrorReportTransportFactory::Create(
 
     std::optional<SentryDsn> dsn = SentryDsn::Parse(options.Dsn);
     if (!dsn) {
-        Platform::Log::Debug::LogWarning("SentryOptions: the Dsn is not a valid address; error reports go to " +
-                                         filePath);
+        Platform::Log::Debug::LogWarning(
+            fmt::format("SentryOptions: the Dsn is not a valid address; error reports go to {}", filePath));
         return std::make_unique<FileReportTransport>(filePath);
     }
     if (!http) {
-        Platform::Log::Debug::LogWarning("SentryOptions: no HTTP client for the error-report service; reports go to " +
-                                         filePath);
+        Platform::Log::Debug::LogWarning(
+            fmt::format("SentryOptions: no HTTP client for the error-report service; reports go to {}", filePath));
         return std::make_unique<FileReportTransport>(filePath);
     }
     return std::make_unique<HttpReportTransport>(std::move(http), std::move(*dsn));

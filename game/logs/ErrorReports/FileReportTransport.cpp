@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "game/logs/ErrorReports/SentryEventSerializer.h"
 
@@ -29,14 +31,14 @@ void FileReportTransport::AppendLine(const std::string& line) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
-        Platform::Log::Debug::LogWarning("Error report not written: cannot create the folder of " + _path + ": " +
-                                         error.message());
+        Platform::Log::Debug::LogWarning(
+            fmt::format("Error report not written: cannot create the folder of {}: {}", _path, error.message()));
         return;
     }
     std::ofstream file(path, std::ios::binary | std::ios::app);
     file << line << '\n';
     file.flush();
-    if (!file) Platform::Log::Debug::LogWarning("Error report not written to " + _path);
+    if (!file) Platform::Log::Debug::LogWarning(fmt::format("Error report not written to {}", _path));
 }
 
 }  // namespace Game::Logs

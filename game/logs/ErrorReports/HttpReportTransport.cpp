@@ -34,12 +34,12 @@ Async::Task<void> DeliverAsync(std::shared_ptr<Http::IHttpClient> http, Http::Ht
     } catch (const std::exception& error) {
         // Caught here: a failure left to the task would be logged as an exception, that is
         // reported, and its report would fail the same way.
-        Platform::Log::Debug::LogWarning(std::string("Error report not delivered: ") + error.what());
+        Platform::Log::Debug::LogWarning(fmt::format("Error report not delivered: {}", error.what()));
         co_return;
     }
     if (response.Cancelled) co_return;
     if (!response.Error.empty()) {
-        Platform::Log::Debug::LogWarning("Error report not delivered: " + response.Error);
+        Platform::Log::Debug::LogWarning(fmt::format("Error report not delivered: {}", response.Error));
     } else if (!response.IsSuccess()) {
         Platform::Log::Debug::LogWarning(
             fmt::format("Error report refused by the service: HTTP {}", response.StatusCode));

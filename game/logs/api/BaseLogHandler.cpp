@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/LoggedErrorException.h"
@@ -41,9 +43,7 @@ void BaseLogHandler::Construct(Platform::Di::IObjectResolver& resolver) {
 }
 
 std::string BaseLogHandler::GetFormattedMessage(std::string_view message) const {
-    std::string formatted = "[" + UtcTimeFormat::LogStamp(_clock()) + "] " + Prefix() + ": ";
-    formatted.append(message);
-    return formatted;
+    return fmt::format("[{}] {}: {}", UtcTimeFormat::LogStamp(_clock()), Prefix(), message);
 }
 
 BreadcrumbLevel BaseLogHandler::BreadcrumbLevelFor(LogType type) {

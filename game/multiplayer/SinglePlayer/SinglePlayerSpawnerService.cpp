@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
@@ -54,7 +56,8 @@ Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
     try {
         cancellation.ThrowIfCancellationRequested();
         Platform::Engine::GameObject& character = SpawnLocalCharacter(request.GameLoadingContext());
-        Platform::Log::Debug::Log("Spawned the local player for student " + request.GameLoadingContext().StudentId());
+        Platform::Log::Debug::Log(
+            fmt::format("Spawned the local player for student {}", request.GameLoadingContext().StudentId()));
         Task<std::vector<Base::Requests::PrepareLocalPlayerRequestOutput>> preparing =
             _prepareLocalPlayer->InvokeAllAsync(Base::Requests::PrepareLocalPlayerRequestInput(&character),
                                                 cancellation);

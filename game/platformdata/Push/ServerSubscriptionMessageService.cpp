@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
@@ -32,7 +34,7 @@ std::string WhatOf(const std::exception_ptr& error) {
 }
 
 void LogHandlerFailure(const std::string& messageId, const std::exception_ptr& error) {
-    Debug::LogError("Subscription message handler failed on message " + messageId + ": " + WhatOf(error));
+    Debug::LogError(fmt::format("Subscription message handler failed on message {}: {}", messageId, WhatOf(error)));
 }
 
 }  // namespace

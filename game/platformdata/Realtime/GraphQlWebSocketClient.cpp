@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
@@ -34,7 +36,7 @@ std::shared_ptr<GraphQlWebSocketConfig> SettingsFrom(Platform::Di::IObjectResolv
     return settings;
 }
 
-std::string Describe(std::int64_t milliseconds) { return std::to_string(milliseconds) + " ms"; }
+std::string Describe(std::int64_t milliseconds) { return fmt::format("{} ms", milliseconds); }
 
 }  // namespace
 
@@ -137,7 +139,9 @@ void GraphQlWebSocketClient::EnsureSocket() {
     Platform::WebSocket::WebSocketHandlers handlers;
     handlers.OnOpen = [this](const std::string&) { OnOpen(); };
     handlers.OnMessage = [this](const std::string& text) { OnMessage(text); };
-    handlers.OnError = [](const std::string& error) { Debug::LogError("GraphQl WebSocket error: " + error); };
+    handlers.OnError = [](const std::string& error) {
+        Debug::LogError(fmt::format("GraphQl WebSocket error: {}", error));
+    };
     handlers.OnClose = [this](const Platform::WebSocket::WebSocketCloseStatus&) { OnClose(); };
     _webSocket = _webSocketFactory->Create(std::move(options), std::move(handlers));
 }
@@ -228,7 +232,8 @@ void GraphQlWebSocketClient::OnMessage(const std::string& text) {
             return;
         }
         case Type::ConnectionError:
-            Debug::LogError("GraphQl WebSocket connection error: " + message.RawPayload.value_or("(no payload)"));
+            Debug::LogError(
+                fmt::format("GraphQl WebSocket connection error: {}", message.RawPayload.value_or("(no payload)")));
             CloseConnection();
             return;
         case Type::ConnectionInit:
@@ -259,8 +264,8 @@ void GraphQlWebSocketClient::OnConnectionAck(const GraphQlWebSocketMessage& mess
         window.reset();
     }
     if (!window || *window <= 0) {
-        Debug::LogWarning("GraphQl WebSocket acknowledgement has no usable connectionTimeoutMs; using " +
-                          Describe(_settings->DefaultConnectionTimeoutMs));
+        Debug::LogWarning(fmt::format("GraphQl WebSocket acknowledgement has no usable connectionTimeoutMs; using {}",
+                                      Describe(_settings->DefaultConnectionTimeoutMs)));
         window = _settings->DefaultConnectionTimeoutMs;
     }
     _connectionTimeoutMs = window;
@@ -311,8 +316,9 @@ Task<void> GraphQlWebSocketClient::RunKeepAliveTimerAsync(std::int64_t milliseco
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
     }
-    Debug::LogWarning("GraphQl WebSocket heard nothing within its keep-alive window of " + Describe(milliseconds) +
-                      "; closing the connection");
+    Debug::LogWarning(
+        fmt::format("GraphQl WebSocket heard nothing within its keep-alive window of {}; closing the connection",
+                    Describe(milliseconds)));
     CloseConnection();
 }
 
@@ -323,8 +329,8 @@ Task<void> GraphQlWebSocketClient::RunAcknowledgementTimerAsync(double seconds, 
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
     }
-    Debug::LogWarning("GraphQl WebSocket connection was not acknowledged within " + std::to_string(seconds) +
-                      " s; closing it");
+    Debug::LogWarning(
+        fmt::format("GraphQl WebSocket connection was not acknowledged within {:.6f} s; closing it", seconds));
     CloseConnection();
 }
 
@@ -341,8 +347,8 @@ Task<void> GraphQlWebSocketClient::AttemptReconnectAsync(CancellationToken cance
         if (!_gaveUp) {
             _gaveUp = true;
             Debug::LogError(MaxRetriesReached);
-            Debug::Log("GraphQl WebSocket keeps trying to connect every " +
-                       Describe(static_cast<std::int64_t>(delayMilliseconds)));
+            Debug::Log(fmt::format("GraphQl WebSocket keeps trying to connect every {}",
+                                   Describe(static_cast<std::int64_t>(delayMilliseconds))));
         }
     } else {
         delayMilliseconds = BackoffMilliseconds(_retries);
@@ -365,8 +371,8 @@ Task<void> GraphQlWebSocketClient::AttemptReconnectAsync(CancellationToken cance
 void GraphQlWebSocketClient::ScheduleStartRetry(Entry& entry) {
     const double delayMilliseconds = BackoffMilliseconds(entry.StartErrors);
     ++entry.StartErrors;
-    Debug::LogWarning("GraphQl subscription " + entry.Details->Id + " was refused; starting it again in " +
-                      Describe(static_cast<std::int64_t>(delayMilliseconds)));
+    Debug::LogWarning(fmt::format("GraphQl subscription {} was refused; starting it again in {}", entry.Details->Id,
+                                  Describe(static_cast<std::int64_t>(delayMilliseconds))));
     Platform::Async::Forget(RetryStartAsync(entry.Details->Id, delayMilliseconds, entry.StartRetry.Start(_lifetime.Token())));
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
@@ -24,7 +26,7 @@ namespace {
 // An exception as the log lines show it: "<type>: <message>".
 std::string Describe(const std::exception_ptr& exception) {
     const auto info = Platform::Log::ExceptionInfo::From(exception);
-    return info.TypeName + ": " + info.Message;
+    return fmt::format("{}: {}", info.TypeName, info.Message);
 }
 
 // A typed answer's outcome, without its data.
@@ -66,7 +68,7 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadStudentDataAsync(std::string
         co_return result;
     }
     ShowError(result.Error().value_or(""));
-    Debug::LogWarning("DownloadStudentDataAsync failed with exception: " + Describe(result.Exception()));
+    Debug::LogWarning(fmt::format("DownloadStudentDataAsync failed with exception: {}", Describe(result.Exception())));
     Debug::LogException(result.Exception());
     co_return result;
 }
@@ -89,7 +91,7 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataWithMessagesAsync(st
             Debug::Log("DownloadUserDataAsync cancelled");
             result = APIResponse<>::FromCancelled();
         } else {
-            Debug::LogWarning("DownloadUserDataAsync failed with exception: " + Describe(failure));
+            Debug::LogWarning(fmt::format("DownloadUserDataAsync failed with exception: {}", Describe(failure)));
             result = APIResponse<>::FromException(failure);
         }
     }
@@ -104,7 +106,7 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
     // Every failed attempt of the game-data query the client reports.
     Game::PlatformData::GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry =
         [this](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) {
-            const std::string text = "Error loading data: " + failed.Error().value_or("") + ", retrying...";
+            const std::string text = fmt::format("Error loading data: {}, retrying...", failed.Error().value_or(""));
             Debug::LogWarning(text);
             ShowError(text);
         };
@@ -113,7 +115,7 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
     const DatabaseResponse<Game::PlatformData::InitialStateQueryData> gameData = co_await gameDataQuery;
     cancellation.ThrowIfCancellationRequested();
     if (!gameData.Success()) {
-        Debug::Log("DownloadUserDataAsync failed with error: " + gameData.Error().value_or(""));
+        Debug::Log(fmt::format("DownloadUserDataAsync failed with error: {}", gameData.Error().value_or("")));
         co_return Outcome(gameData);
     }
     if (!gameData.Data()) {
@@ -131,8 +133,8 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
         _towerDownloader->GetLumenspireStackAsync(student, std::nullopt, cancellation, {});
     const Game::Tower::LumenspireStackDownload download = co_await stackDownload;
     if (download.Response && !download.Response->Success()) {
-        Debug::Log("DownloadUserDataAsync GetLumenspireStackAsync failed with error: " +
-                   download.Response->Error().value_or(""));
+        Debug::Log(fmt::format("DownloadUserDataAsync GetLumenspireStackAsync failed with error: {}",
+                               download.Response->Error().value_or("")));
         co_return Outcome(*download.Response);
     }
     if (!download.Response || !download.Response->Data() || !download.Response->Data()->Stack) {
@@ -145,7 +147,8 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
         _database->GetUserDetailsAsync(student->UserId.value_or(""), cancellation);
     const DatabaseResponse<Game::PlatformData::GetUserDetailsQueryData> details = co_await detailsQuery;
     if (!details.Success()) {
-        Debug::Log("DownloadUserDataAsync GetUserDetailsAsync failed with error: " + details.Error().value_or(""));
+        Debug::Log(fmt::format("DownloadUserDataAsync GetUserDetailsAsync failed with error: {}",
+                               details.Error().value_or("")));
         co_return Outcome(details);
     }
     if (!details.Data()) {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "game/profile/api/ClickedUIElementsSaveData.h"
@@ -27,8 +29,8 @@ Platform::Async::Task<std::optional<bool>> ClickedUIElementsService::IsClickedAs
     } catch (const Platform::Async::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string("ClickedUIElementsService: the clicked elements could not be read: ") +
-                        error.what());
+        Debug::LogError(
+            fmt::format("ClickedUIElementsService: the clicked elements could not be read: {}", error.what()));
         co_return std::nullopt;
     }
     token.ThrowIfCancellationRequested();
@@ -53,12 +55,14 @@ Platform::Async::Task<bool> ClickedUIElementsService::RecordClickAsync(std::stri
         record->ClickedUIElements->Add(elementId);
         auto write = _userProfileManager->TrySetDataAsync(record, true, token);
         const bool written = co_await write;
-        if (!written) Debug::LogError("ClickedUIElementsService: the click on \"" + elementId + "\" was not saved");
+        if (!written) {
+            Debug::LogError(fmt::format("ClickedUIElementsService: the click on \"{}\" was not saved", elementId));
+        }
         co_return written;
     } catch (const Platform::Async::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string("ClickedUIElementsService: the click could not be recorded: ") + error.what());
+        Debug::LogError(fmt::format("ClickedUIElementsService: the click could not be recorded: {}", error.what()));
         co_return false;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Platform/Json/ParseResult.h"
 #include "Platform/Json/Scalars.h"
 #include "Platform/Json/TypeRegistry.h"
@@ -14,7 +16,7 @@ namespace Game::Profile {
 namespace {
 
 ProfileRecordCodec::Decoding Undecodable(std::string error) {
-    Platform::Log::Debug::LogError("[ProfileRecordCodec] " + error);
+    Platform::Log::Debug::LogError(fmt::format("[ProfileRecordCodec] {}", error));
     return {ProfileRecordCodec::Outcome::Undecodable, nullptr, std::move(error)};
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
@@ -70,19 +72,21 @@ void UserProfileManager::RequireRecordType(const UserProfileDataType& type) {
 Task<bool> UserProfileManager::TrySetDataGenericAsync(std::string key, Record value, bool forceSave,
                                                       CancellationToken cancellationToken) {
     if (!value) {
-        Debug::LogError("[UserProfileManager.TrySetData] Trying to set user data key: " + key + " without a record!");
+        Debug::LogError(
+            fmt::format("[UserProfileManager.TrySetData] Trying to set user data key: {} without a record!", key));
         co_return false;
     }
     const auto type = UserProfileDataTypes::Of(*value);
     if (!type) {
-        Debug::LogError("[UserProfileManager.TrySetData] The record of key " + key +
-                        " is of a type the store does not know");
+        Debug::LogError(fmt::format(
+            "[UserProfileManager.TrySetData] The record of key {} is of a type the store does not know", key));
         co_return false;
     }
     const auto studentId = CurrentStudentId();
     if (!studentId) {
-        Debug::LogError("[UserProfileManager.TrySetData] Trying to set user data key: " + key +
-                        ", type: " + type->Name() + " without a student id!");
+        Debug::LogError(fmt::format(
+            "[UserProfileManager.TrySetData] Trying to set user data key: {}, type: {} without a student id!", key,
+            type->Name()));
         co_return false;
     }
     const std::string fullKey = FullKeyOf(*studentId, key);
@@ -174,8 +178,8 @@ Task<UserProfileDataResult<>> UserProfileManager::TryGetDataAsync(std::string ke
     RequireRecordType(type);
     const auto studentId = CurrentStudentId();
     if (!studentId) {
-        Debug::LogError("[UserProfileManager.TryGetData] Trying to load user data of key " + key +
-                        " without a student id!");
+        Debug::LogError(fmt::format(
+            "[UserProfileManager.TryGetData] Trying to load user data of key {} without a student id!", key));
         return Platform::Async::FromResult(UserProfileDataResult<>{});
     }
     return ReadAsync(FullKeyOf(*studentId, key), *studentId, type, std::move(cancellationToken));
@@ -233,8 +237,8 @@ Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string
         case ProfileRecordCodec::Outcome::Blank:
             co_return UserProfileDataResult<>{};
         case ProfileRecordCodec::Outcome::Null:
-            Debug::LogWarning("[UserProfileManager.TryGetData] Failed to cast data of type " + fullKey +
-                              " to IUserProfileData");
+            Debug::LogWarning(fmt::format(
+                "[UserProfileManager.TryGetData] Failed to cast data of type {} to IUserProfileData", fullKey));
             co_return UserProfileDataResult<>{};
         case ProfileRecordCodec::Outcome::Undecodable: {
             // Never handed out as missing: a default written over it would lose the
@@ -250,9 +254,10 @@ Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string
                 Debug::LogException(std::current_exception());
             }
             const std::string message =
-                "[UserProfileManager.TryGetData] The stored data of key " + fullKey + " could not be read (" +
-                decoding.Error + ")" +
-                (kept ? "; its text is kept under " + backupKey : "; its text could not be kept");
+                fmt::format("[UserProfileManager.TryGetData] The stored data of key {} could not be read ({}){}",
+                            fullKey, decoding.Error,
+                            kept ? fmt::format("; its text is kept under {}", backupKey)
+                                 : std::string("; its text could not be kept"));
             Debug::LogError(message);
             throw UserProfileDataException(UserProfileDataException::Reason::Undecodable, fullKey,
                                            kept ? backupKey : std::string(), message);
@@ -298,8 +303,8 @@ Task<UserProfileDataResult<>> UserProfileManager::GetOrDefaultAsync(std::string 
     }
     if (HasFlag(flags, DataGetFlags::Save)) {
         if (!value) {
-            Debug::LogError("[UserProfileManager.TryGetOrFromDefault] Asked to save a default of key " + key +
-                            " without one");
+            Debug::LogError(fmt::format(
+                "[UserProfileManager.TryGetOrFromDefault] Asked to save a default of key {} without one", key));
             co_return UserProfileDataResult<>{};
         }
         auto save = TrySetDataGenericAsync(key, value, true, std::move(cancellationToken));

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
@@ -61,7 +63,7 @@ void ExperimentalFeaturesManager::UpdateFeatureState(IExperimentalFeature& featu
         } catch (...) {
             name = "<unnamed>";  // the name is only for the line; its failure must not escape
         }
-        Platform::Log::Debug::LogError("[UpdateFeatureState] Error updating feature " + name + "'s state");
+        Platform::Log::Debug::LogError(fmt::format("[UpdateFeatureState] Error updating feature {}'s state", name));
         Platform::Log::Debug::LogException(failure);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "game/input/api/IInputManager.h"
 
@@ -17,8 +19,9 @@ AdminControlService::AdminControlService(Platform::Di::IObjectResolver& resolver
     }
     _toggleAction = _inputManager->FindAction(ActionMapName, ActionName);
     if (!_toggleAction) {
-        Platform::Log::Debug::LogWarning(std::string("AdminControlService: the input action ") + ActionMapName + "/" +
-                                         ActionName + " is not there; the administrator panel has no key");
+        Platform::Log::Debug::LogWarning(
+            fmt::format("AdminControlService: the input action {}/{} is not there; the administrator panel has no key",
+                        ActionMapName, ActionName));
         return;
     }
     _handlerId = _toggleAction->AddPerformedHandler([this] { EnterAdminControl(); });

@@ -1,5 +1,7 @@
 #include "game/startup/Lifecycle/ApplicationUrlService.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Ipc/IUrlOpener.h"
 #include "Platform/Log/Debug.h"
@@ -18,12 +20,12 @@ ApplicationUrlService::ApplicationUrlService(Platform::Di::IObjectResolver& reso
 
 bool ApplicationUrlService::OpenURL(const std::string& url, bool isSessionSensitive) {
     if (const auto refusal = _policy.Check(url)) {
-        Platform::Log::Debug::LogWarning("ApplicationUrlService: refused to open " + *refusal);
+        Platform::Log::Debug::LogWarning(fmt::format("ApplicationUrlService: refused to open {}", *refusal));
         return false;
     }
     const Platform::Ipc::UrlOpenResult opened = _opener->Open(url);
     if (!opened.Success) {
-        Platform::Log::Debug::LogError("ApplicationUrlService: could not open a link: " + opened.Error);
+        Platform::Log::Debug::LogError(fmt::format("ApplicationUrlService: could not open a link: {}", opened.Error));
         return false;
     }
     // Only a link that really went out counts as the user stepping out to it; a later
@@ -35,7 +37,7 @@ bool ApplicationUrlService::OpenURL(const std::string& url, bool isSessionSensit
 bool ApplicationUrlService::OpenAuthView(const std::string& url) {
     if (_authView->IsWebAuthSessionSupported()) {
         if (const auto refusal = _policy.Check(url)) {
-            Platform::Log::Debug::LogWarning("ApplicationUrlService: refused to open " + *refusal);
+            Platform::Log::Debug::LogWarning(fmt::format("ApplicationUrlService: refused to open {}", *refusal));
             return false;
         }
         _authView->OpenWebAuthSession(url);

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "base/utils/StringUtils.h"
 
@@ -12,8 +14,9 @@ void MultiContentDropdownRegistry::RegisterDropdown(IMultiContentDropdown& dropd
     if (Base::Utils::StringUtils::IsNullOrWhiteSpace(groupId)) return;
     const auto [entry, added] = _dropdowns.try_emplace(groupId, &dropdown);
     if (!added && entry->second != &dropdown) {
-        Platform::Log::Debug::LogWarning("MultiContentDropdownRegistry: the group id \"" + groupId +
-                                         "\" already has a dropdown; the new one is not registered");
+        Platform::Log::Debug::LogWarning(fmt::format(
+            "MultiContentDropdownRegistry: the group id \"{}\" already has a dropdown; the new one is not registered",
+            groupId));
     }
 }
 

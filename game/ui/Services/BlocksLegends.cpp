@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/LoopType.h"
 #include "Platform/Tween/TweenManager.h"
@@ -28,8 +30,8 @@ void BlocksLegends::Construct(std::shared_ptr<ITooltip> tooltip) {
                 },
                 false);
         } else {
-            Platform::Log::Debug::LogWarning(
-                "BlocksLegends: legend " + std::to_string(index) + " has no tooltip listener", this);
+            Platform::Log::Debug::LogWarning(fmt::format("BlocksLegends: legend {} has no tooltip listener", index),
+                                             this);
         }
 
         Platform::Ui::Graphic* graphic = legend.glowingGraphic.Get();

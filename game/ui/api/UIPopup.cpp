@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
@@ -141,9 +143,10 @@ void UIPopup::AnimateWindow(const PopupAnimationConfig& config, Platform::Engine
         if (const TweenAnimationVector3Step* last = config.FinalScaleStep(visible)) {
             view.SetLocalScale(last->TargetValue);
         } else {
-            Debug::LogError(std::string("UIPopup: the ") + (visible ? "open" : "close") +
-                                " animation has no step to take the final scale from; the scale stays",
-                            this);
+            Debug::LogError(
+                fmt::format("UIPopup: the {} animation has no step to take the final scale from; the scale stays",
+                            visible ? "open" : "close"),
+                this);
         }
         return;
     }

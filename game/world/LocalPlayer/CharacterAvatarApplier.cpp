@@ -1,5 +1,7 @@
 #include "game/world/LocalPlayer/CharacterAvatarApplier.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
@@ -24,9 +26,9 @@ CharacterAvatarApplier::CharacterAvatarApplier(Platform::Engine::Transform& char
 void CharacterAvatarApplier::ApplyAvatarId(const std::string& avatarId) {
     if (!_modelManager || !_modelManagerComponent.IsAlive()) {
         const Platform::Engine::Transform* root = _characterRoot.Get();
-        Platform::Log::Debug::LogWarning("CharacterAvatarApplier: no model manager on the character " +
-                                             (root ? root->GetName() : std::string("(destroyed)")) +
-                                             "; avatar " + avatarId + " is not applied");
+        Platform::Log::Debug::LogWarning(
+            fmt::format("CharacterAvatarApplier: no model manager on the character {}; avatar {} is not applied",
+                        root ? root->GetName() : std::string("(destroyed)"), avatarId));
         return;
     }
     for (const auto& reference : _characterVariants) {

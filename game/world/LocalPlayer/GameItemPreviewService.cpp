@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
@@ -47,15 +49,18 @@ std::shared_ptr<PreviewPicture> GameItemPreviewService::GetPreviewImage(const Pl
         return nullptr;
     }
     if (!texture) {
-        Platform::Log::Debug::LogError("GameItemPreviewService: no preview was drawn for " + item->GetName(), item);
+        Platform::Log::Debug::LogError(
+            fmt::format("GameItemPreviewService: no preview was drawn for {}", item->GetName()), item);
         return nullptr;
     }
     // Readable exactly as asked, whatever the renderer did by itself.
     if (unreadableTexture && texture->IsReadable()) texture->ReleasePixels();
     if (!unreadableTexture && !texture->IsReadable()) {
-        Platform::Log::Debug::LogError("GameItemPreviewService: the renderer released the pixels of the preview of " +
-                                           item->GetName() + " although a readable texture was asked for",
-                                       item);
+        Platform::Log::Debug::LogError(
+            fmt::format("GameItemPreviewService: the renderer released the pixels of the preview of {} although a "
+                        "readable texture was asked for",
+                        item->GetName()),
+            item);
     }
 
     PreviewData data;

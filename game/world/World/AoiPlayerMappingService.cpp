@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
@@ -85,7 +87,7 @@ void AoiPlayerMappingService::OnEntitySpawn(const EntitySpawnEventArgs& args) {
         }
     }
     for (const std::string& playerId : removed) {
-        Debug::Log(std::string(kPrefix) + "Removed player with PlayerId " + playerId);
+        Debug::Log(fmt::format("{}Removed player with PlayerId {}", kPrefix, playerId));
         if (GameObject* other = FindSpawnedPlayer(playerId)) SetMapping(playerId, *other);
     }
 }
@@ -93,7 +95,7 @@ void AoiPlayerMappingService::OnEntitySpawn(const EntitySpawnEventArgs& args) {
 void AoiPlayerMappingService::OnPlayerInfoUpdated(const PlayerInfoUpdateEventArgs& args) {
     const std::string playerId = args.PlayerInfo() ? args.PlayerInfo()->PlayerId() : std::string();
     if (playerId.empty()) {
-        Debug::LogWarning(std::string(kPrefix) + "PlayerId is null or empty in OnPlayerInfoUpdated.");
+        Debug::LogWarning(fmt::format("{}PlayerId is null or empty in OnPlayerInfoUpdated.", kPrefix));
         return;
     }
     if (GameObject* player = FindSpawnedPlayer(playerId)) {
@@ -104,7 +106,7 @@ void AoiPlayerMappingService::OnPlayerInfoUpdated(const PlayerInfoUpdateEventArg
         std::lock_guard lock(_mapMutex);
         _playerIdPlayerMap.erase(playerId);
     }
-    Debug::Log(std::string(kPrefix) + "Removed player with PlayerId " + playerId + " from the mapping.");
+    Debug::Log(fmt::format("{}Removed player with PlayerId {} from the mapping.", kPrefix, playerId));
 }
 
 GameObject* AoiPlayerMappingService::FindSpawnedPlayer(const std::string& playerId) {
@@ -121,7 +123,7 @@ void AoiPlayerMappingService::SetMapping(const std::string& playerId, GameObject
         std::lock_guard lock(_mapMutex);
         _playerIdPlayerMap.insert_or_assign(playerId, Reference(&player));
     }
-    Debug::Log(std::string(kPrefix) + "Player with PlayerId " + playerId + " set to " + player.GetName());
+    Debug::Log(fmt::format("{}Player with PlayerId {} set to {}", kPrefix, playerId, player.GetName()));
 }
 
 std::string AoiPlayerMappingService::PlayerIdOf(const GameObject& player) {

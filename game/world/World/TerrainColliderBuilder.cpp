@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
@@ -30,7 +32,8 @@ TerrainCollider* TerrainColliderBuilder::AddTo(Platform::Engine::Terrain& terrai
     }
     auto field = std::make_shared<HeightField>(HeightFieldOf(*terrain.GetTerrainData()));
     if (const std::string fault = field->Validate(); !fault.empty()) {
-        Platform::Log::Debug::LogError("TerrainColliderBuilder: the terrain's heights are unusable: " + fault, &terrain);
+        Platform::Log::Debug::LogError(
+            fmt::format("TerrainColliderBuilder: the terrain's heights are unusable: {}", fault), &terrain);
         return nullptr;
     }
     auto* collider = terrain.GetGameObject().AddComponent<TerrainCollider>();

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Scene.h"
@@ -59,14 +61,15 @@ bool TerrainTreesNavigationObstacleCreator::MakeObstacle(const TreeInstance& tre
     }
     const auto* collider = prefab->GetComponent<Platform::Physics::Collider>();
     if (!collider) {
-        Debug::LogWarning("Tree prototype " + prefab->GetName() + " does not have a collider attached.");
+        Debug::LogWarning(fmt::format("Tree prototype {} does not have a collider attached.", prefab->GetName()));
         return false;
     }
     const auto* capsule = dynamic_cast<const Platform::Physics::CapsuleCollider*>(collider);
     const auto* box = dynamic_cast<const Platform::Physics::BoxCollider*>(collider);
     if (!capsule && !box) {
-        Debug::LogWarning("ERROR  There is no CapsuleCollider or BoxCollider attached to " + prefab->GetName() +
-                          " please add one of them.");
+        Debug::LogWarning(
+            fmt::format("ERROR  There is no CapsuleCollider or BoxCollider attached to {} please add one of them.",
+                        prefab->GetName()));
         return false;
     }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Services/ServicesException.h"
@@ -49,7 +51,7 @@ std::exception_ptr InnerOf(const std::exception_ptr& exception) {
 void ReportIfAbandoned(const std::exception_ptr& failure, const CancellationToken& cancellationToken,
                        const std::string& write) {
     if (!Platform::Async::IsCancellation(failure) || cancellationToken.IsCancellationRequested()) return;
-    Debug::LogError("CloudSave: the " + write + " was abandoned before it reached the store");
+    Debug::LogError(fmt::format("CloudSave: the {} was abandoned before it reached the store", write));
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ Task<void> GameServicesCloudSave::SaveDataAsync(std::string key, std::string dat
     // Only the parameters are touched from here on: the write may end after this adapter.
     // Not-found is no safe answer to a save: it is reported like any other failure.
     ProcessCloudSaveException(failure, false);
-    ReportIfAbandoned(failure, cancellationToken, "save of key '" + key + "'");
+    ReportIfAbandoned(failure, cancellationToken, fmt::format("save of key '{}'", key));
     std::rethrow_exception(failure);
 }
 
@@ -164,7 +166,7 @@ Task<void> GameServicesCloudSave::DeleteDataAsync(std::string key, CancellationT
     }
     ProcessCloudSaveException(failure, true);
     if (IsNotFound(failure)) co_return;  // nothing to delete: done
-    ReportIfAbandoned(failure, cancellationToken, "delete of key '" + key + "'");
+    ReportIfAbandoned(failure, cancellationToken, fmt::format("delete of key '{}'", key));
     std::rethrow_exception(failure);
 }
 

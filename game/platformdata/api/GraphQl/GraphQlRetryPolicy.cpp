@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "Platform/Log/Debug.h"
 #include "game/platformdata/api/DatabaseConfig.h"
 
@@ -12,8 +14,8 @@ namespace {
 
 double AtLeast(double value, double lowest, const char* name) {
     if (value >= lowest && std::isfinite(value)) return value;
-    Platform::Log::Debug::LogWarning(std::string("GraphQL retry setting ") + name + " is out of range (" +
-                                     std::to_string(value) + "); using " + std::to_string(lowest));
+    Platform::Log::Debug::LogWarning(
+        fmt::format("GraphQL retry setting {} is out of range ({:.6f}); using {:.6f}", name, value, lowest));
     return lowest;
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
@@ -120,7 +122,7 @@ void GameManager::RegisterWhenComplete(Platform::Di::ContainerBuilder& builder) 
         if (missing.empty()) return true;
         std::string names;
         for (const char* name : missing) names += std::string(names.empty() ? "" : ", ") + name;
-        Debug::LogWarning("The game load is not started: no " + names + " is registered");
+        Debug::LogWarning(fmt::format("The game load is not started: no {} is registered", names));
         return false;
     });
 }
@@ -181,7 +183,7 @@ Task<void> GameManager::TotalRestartAsync() {
 }
 
 Task<void> GameManager::ReloadGameForStudentAsync(Game::World::GameLoadingContext context) {
-    Debug::Log("Reloading game for student " + context.StudentId());
+    Debug::Log(fmt::format("Reloading game for student {}", context.StudentId()));
     CancelIfAny(_loadGameCts);
     _loadGameCts.emplace();
     return LoadGameForStudentAsync(std::move(context), _loadGameCts->Token());
@@ -201,9 +203,8 @@ Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
 }
 
 void GameManager::OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args) {
-    Debug::Log(Base::Utils::CompositeFormat::Format("OnAuthStateChanged to {0} , cancelling the existing loadGameCts:{1}",
-                                                       std::string(ToString(args.State)),
-                                                       std::string(_loadGameCts ? "CancellationTokenSource" : "")));
+    Debug::Log(fmt::format("OnAuthStateChanged to {} , cancelling the existing loadGameCts:{}", ToString(args.State),
+                           _loadGameCts ? "CancellationTokenSource" : ""));
     CancelIfAny(_loadGameCts);
     if (args.State == Game::Auth::GameAuthState::SignedIn) {
         _loadGameCts.emplace();
@@ -230,7 +231,7 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext 
     }
 
     try {
-        Debug::Log("Checking if student is blocked. " + studentId);
+        Debug::Log(fmt::format("Checking if student is blocked. {}", studentId));
         if (_studentsConfig->IsStudentBlocked(studentId)) {
             Task<void> error = ErrorAsync(_localization->AppUserBlockedPopupContent.GetValue(),
                                           GameLoadErrorCodes::BlockedStudent, cancellation);
@@ -255,7 +256,7 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext 
         const std::vector<bool> succeeded = co_await both;
         if (!succeeded[0] || !succeeded[1]) co_return;
 
-        Debug::Log("Settings game state to ready. " + studentId);
+        Debug::Log(fmt::format("Settings game state to ready. {}", studentId));
         _startAttemptCount = 0;
         _autoRestartAttemptCount = 0;
         _serverRetryDelay = _config->InitialRetryDelaySeconds;
@@ -271,7 +272,7 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext 
 }
 
 Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, CancellationToken cancellation) {
-    Debug::Log("Preparing for game load for student " + studentId);
+    Debug::Log(fmt::format("Preparing for game load for student {}", studentId));
     Task<void> preparingState = SetStateAsync(std::make_shared<PreparingGameLoadEventArgs>(studentId), cancellation);
     co_await preparingState;
 
@@ -301,7 +302,7 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
 }
 
 Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
-    Debug::Log("Downloading student data for student " + studentId);
+    Debug::Log(fmt::format("Downloading student data for student {}", studentId));
     bool downloaded = false;
     std::exception_ptr failure;
     try {
@@ -322,7 +323,7 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
         Debug::LogException(failure);
         code = CodeOr(failure, code);
     }
-    Debug::Log(Base::Utils::CompositeFormat::Format("Failed to load student data {0}", code));
+    Debug::Log(fmt::format("Failed to load student data {}", code));
     // The loader's own text is not shown: the player sees the table's message.
     Task<void> error =
         ErrorAsync(_localization->FailedToLoadStudentPlatformDataErrorMessage.GetValue(), code, cancellation);
@@ -331,7 +332,7 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
 }
 
 Task<bool> GameManager::JoinGameWorldAsync(Game::World::GameLoadingContext context, CancellationToken cancellation) {
-    Debug::Log("Joining game world for student " + context.StudentId());
+    Debug::Log(fmt::format("Joining game world for student {}", context.StudentId()));
     bool joined = false;
     std::exception_ptr failure;
     try {
@@ -356,8 +357,7 @@ Task<bool> GameManager::JoinGameWorldAsync(Game::World::GameLoadingContext conte
 
 Task<void> GameManager::ErrorAsync(std::string message, int code, CancellationToken cancellation) {
     if (_isServer) {
-        Debug::Log(Base::Utils::CompositeFormat::Format("Error occurred while loading game. {0} ErrorCode: {1}", message,
-                                                           code));
+        Debug::Log(fmt::format("Error occurred while loading game. {} ErrorCode: {}", message, code));
         Debug::Log("Attempting to reload the game on server");
         ScheduleServerRetry(MainServiceNeedsSignIn(), GameLoadErrorCodes::IsPermanent(code));
         co_return;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/QualitySettings.h"
@@ -278,8 +280,8 @@ void GameSettings::Dispose() {
         try {
             source->Cancel();
         } catch (const std::exception& error) {
-            Platform::Log::Debug::LogWarning(std::string("GameSettings.Dispose: a cancellation callback failed: ") +
-                                             error.what());
+            Platform::Log::Debug::LogWarning(
+                fmt::format("GameSettings.Dispose: a cancellation callback failed: {}", error.what()));
         } catch (...) {
             Platform::Log::Debug::LogWarning("GameSettings.Dispose: a cancellation callback failed");
         }

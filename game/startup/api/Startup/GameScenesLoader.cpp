@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/PlayerLoop.h"
@@ -82,8 +84,8 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
         // not failing to start, so nothing is reported and no quit is asked for.
         const Platform::Async::PlayerLoop* loop = Platform::Async::PlayerLoop::Current();
         if (Platform::Async::IsCancellation(exception) && loop && loop->IsShuttingDown()) throw;
-        Platform::Log::Debug::LogError("Exception bootstrapping the game: " +
-                                       Platform::Log::ExceptionInfo::From(exception).Message);
+        Platform::Log::Debug::LogError(
+            fmt::format("Exception bootstrapping the game: {}", Platform::Log::ExceptionInfo::From(exception).Message));
         Platform::Log::Debug::LogException(exception);
         Application::Quit(StartUpFailedExitCode);
     }
