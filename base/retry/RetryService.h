@@ -4,9 +4,9 @@
 
 namespace Base::Retry {
 
-// The application's one retry utility; it keeps no state between calls, so any number
-// of calls may run at once. Waits are frame-loop delays in scaled game time, checked at
-// the Update point.
+// Retries an action that fails by throwing, on the one retry loop (RetryLoop.h); it
+// keeps no state between calls, so any number of calls may run at once. Waits are
+// frame-loop delays in scaled game time, checked at the Update point.
 class RetryService final : public IRetryService {
 public:
     RetryService() = default;

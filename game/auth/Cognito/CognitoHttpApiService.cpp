@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -14,17 +15,18 @@
 #include "Platform/Json/ParseResult.h"
 #include "Platform/Json/Scalars.h"
 #include "Platform/Log/Debug.h"
+#include "base/retry/RetryLoop.h"
 #include "game/auth/Cognito/ChangePasswordCommand.h"
 #include "game/auth/Cognito/CognitoApiErrorResponse.h"
-#include "game/auth/api/Cognito/CognitoApiException.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
-#include "game/auth/api/Cognito/CognitoRetryPolicy.h"
 #include "game/auth/Cognito/EmptyResponse.h"
 #include "game/auth/Cognito/ForgotPasswordCommand.h"
 #include "game/auth/Cognito/GetUserCommand.h"
 #include "game/auth/Cognito/InitiateAuthCommand.h"
 #include "game/auth/Cognito/InitiateAuthResponse.h"
 #include "game/auth/Cognito/SystemSessionClock.h"
+#include "game/auth/api/Cognito/CognitoApiException.h"
+#include "game/auth/api/Cognito/CognitoRetryPolicy.h"
 #include "game/platformdata/api/CloudConfig.h"
 
 namespace Game::Auth {
@@ -187,19 +189,19 @@ Task<TResponse> CognitoHttpApiService::ExecuteCommandOrThrowAsync(TCommand comma
     co_return result.Data();
 }
 
-// The attempt loop.
+// The command on the shared retry loop.
 //   inputs: the command (its request serialised once), QueryRetryTimes and the pause
 //           settings read now, the caller's token;
-//   state:  the attempt counter;
 //   output: the first success or cancellation; else the first failure that another
 //           attempt cannot mend, or the last one.
 // The count is unsigned 32-bit like the setting: QueryRetryTimes 4294967295 wraps to no
-// attempt at all. A command that must not go out twice gets one attempt. The pauses run
-// on the frame loop in real time, so a paused game still retries, and the token ends
-// them at once.
+// attempt at all. A command that must not go out twice gets one attempt. Without a frame
+// loop there is no clock to pause on: the failure stands. The pauses run on the frame
+// loop in real time, so a paused game still retries, and the token ends them at once.
 template <typename TResponse, typename TCommand>
 Task<APIResponse<TResponse>> CognitoHttpApiService::ExecuteCommandAsync(TCommand command,
                                                                         CancellationToken cancellationToken) {
+    using Outcome = Attempt<TResponse>;
     std::string payload;
     try {
         payload = Platform::Json::Serialize(command.CreateRequest());
@@ -210,30 +212,33 @@ Task<APIResponse<TResponse>> CognitoHttpApiService::ExecuteCommandAsync(TCommand
                                                             : Game::PlatformData::DatabaseConfig().QueryRetryTimes;
     const std::uint32_t attempts = command.MaySendAgain() ? static_cast<std::uint32_t>(retryTimes + 1u) : 1u;
     if (attempts == 0) co_return APIResponse<TResponse>::FromError("Cognito failed after all retries");
-    const CognitoRetryPolicy policy(Authentication());
+    const CognitoRetryPolicy pauses(Authentication());
     const std::string name = command.Name();
 
-    for (std::uint32_t attempt = 0;; ++attempt) {
-        Task<Attempt<TResponse>> sending = SendRequestAsync<TResponse>(name, payload, cancellationToken);
-        Attempt<TResponse> outcome = co_await sending;
-        if (outcome.Response.Cancelled()) co_return APIResponse<TResponse>::FromCancelled();
-        if (outcome.Response.Success()) co_return APIResponse<TResponse>::FromResult(*outcome.Response.Data());
-        if (!outcome.Transient || attempt + 1 >= attempts || !Platform::Async::PlayerLoop::Current()) {
-            co_return APIResponse<TResponse>::FromException(outcome.Response.Exception());
-        }
-        const double pause = policy.DelayBeforeRetry(attempt);
+    Base::Retry::RetryOperation<Outcome> operation = [this, name, payload](std::uint32_t, CancellationToken token) {
+        return SendRequestAsync<TResponse>(name, payload, std::move(token));
+    };
+    Base::Retry::RetryPolicy<Outcome> policy;
+    policy.MaxAttempts = attempts;
+    policy.IsRetryable = [](const Outcome& outcome) {
+        return !outcome.Response.Cancelled() && !outcome.Response.Success() && outcome.Transient &&
+               Platform::Async::PlayerLoop::Current() != nullptr;
+    };
+    policy.DelayAfter = [pauses](std::uint32_t attempt, const Outcome&) {
+        return pauses.DelayBeforeRetry(attempt - 1);
+    };
+    policy.OnRetrying = [name](std::uint32_t, const Outcome& outcome, double pause) {
         Platform::Log::Debug::LogWarning(fmt::format("User pool {} failed ({}); retrying in {:.6f} s", name,
                                                      outcome.Response.Error().value_or(""), pause));
-        bool cancelled = false;
-        try {
-            auto pausing = Platform::Async::Delay(pause, Platform::Async::DelayType::Realtime,
-                                                  Platform::Async::PlayerLoopTiming::Update, cancellationToken);
-            co_await pausing;
-        } catch (const OperationCanceledException&) {
-            cancelled = true;
-        }
-        if (cancelled) co_return APIResponse<TResponse>::FromCancelled();
-    }
+    };
+    policy.OnCancelled = [](std::exception_ptr) { return Outcome{ParsedBody<TResponse>::FromCancelled()}; };
+    Task<Outcome> retrying = Base::Retry::RetryLoopAsync<Outcome>(
+        std::move(operation), std::move(policy), cancellationToken,
+        Base::Retry::RetryWait{Platform::Async::DelayType::Realtime, Platform::Async::PlayerLoopTiming::Update});
+    Outcome last = co_await retrying;
+    if (last.Response.Cancelled()) co_return APIResponse<TResponse>::FromCancelled();
+    if (last.Response.Success()) co_return APIResponse<TResponse>::FromResult(*last.Response.Data());
+    co_return APIResponse<TResponse>::FromException(last.Response.Exception());
 }
 
 // One exchange. Everything after the request is made becomes the attempt's result; only a

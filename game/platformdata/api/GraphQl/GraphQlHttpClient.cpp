@@ -1,6 +1,7 @@
 #include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -9,12 +10,13 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Json/Scalars.h"
-#include "game/platformdata/api/GraphQl/GraphQlErrorUtils.h"
-#include "game/platformdata/api/GraphQl/GraphQlRetryPolicy.h"
-#include "game/platformdata/api/GraphQl/WebRequestException.h"
+#include "base/retry/RetryLoop.h"
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/platformdata/api/CloudConfig.h"
+#include "game/platformdata/api/GraphQl/GraphQlErrorUtils.h"
+#include "game/platformdata/api/GraphQl/GraphQlRetryPolicy.h"
+#include "game/platformdata/api/GraphQl/WebRequestException.h"
 
 namespace Game::PlatformData {
 
@@ -86,10 +88,9 @@ const DatabaseConfig& GraphQlHttpClient::Database() const {
     return *_cloudConfig->Database;
 }
 
-// The attempt loop.
+// The request on the shared retry loop.
 //   inputs: the request (body made once), the endpoint, retry count and pause settings
 //           read now, the operation's IsRetryable and the caller's AutoRetry;
-//   state:  the attempt counter;
 //   output: the first success or cancellation; else the failure that was not transient
 //           or the last one, after onRetry has seen every failure (the last one too).
 // The count is unsigned 32-bit like the setting: QueryRetryTimes 4294967295 wraps to
@@ -103,28 +104,29 @@ Task<GraphQlAnyResponse> GraphQlHttpClient::SendQueryAsync(GraphQlQueryRequest r
     const bool retry = request.AutoRetry && request.Query.IsRetryable;
     const std::uint32_t attempts = retry ? static_cast<std::uint32_t>(database.QueryRetryTimes + 1u) : 1u;
     if (attempts == 0) co_return GraphQlAnyResponse::FromError("Query failed after all retries");
-    const GraphQlRetryPolicy policy(database);
+    const GraphQlRetryPolicy pauses(database);
 
     const auto shared = std::make_shared<const GraphQlQueryRequest>(std::move(request));
-    for (std::uint32_t attempt = 0;; ++attempt) {
-        Task<Attempt> sending = SendGraphQlRequestAsync(shared, url, cancellationToken);
-        Attempt outcome = co_await sending;
-        if (outcome.Response.Success() || outcome.Response.Cancelled()) co_return outcome.Response;
-        if (shared->OnRetry) shared->OnRetry(outcome.Response);
-        if (!outcome.Transient || attempt + 1 >= attempts) co_return outcome.Response;
-        // Without a frame loop there is no clock to pause on (the exchange failed for
-        // that very reason): the failure stands.
-        if (!Platform::Async::PlayerLoop::Current()) co_return outcome.Response;
-
-        bool cancelled = false;
-        try {
-            co_await Platform::Async::Delay(policy.DelayBeforeRetry(attempt), Platform::Async::DelayType::Realtime,
-                                            Platform::Async::PlayerLoopTiming::Update, cancellationToken);
-        } catch (const Platform::Async::OperationCanceledException&) {
-            cancelled = true;
-        }
-        if (cancelled) co_return GraphQlAnyResponse::FromCancelled();
-    }
+    Base::Retry::RetryOperation<Attempt> operation = [this, shared, url](std::uint32_t, CancellationToken token) {
+        return SendGraphQlRequestAsync(shared, url, std::move(token));
+    };
+    Base::Retry::RetryPolicy<Attempt> policy;
+    policy.MaxAttempts = attempts;
+    // Without a frame loop there is no clock to pause on (the exchange failed for that
+    // very reason): the failure stands.
+    policy.IsRetryable = [](const Attempt& outcome) {
+        return !outcome.Response.Success() && !outcome.Response.Cancelled() && outcome.Transient &&
+               Platform::Async::PlayerLoop::Current() != nullptr;
+    };
+    policy.DelayAfter = [pauses](std::uint32_t attempt, const Attempt&) {
+        return pauses.DelayBeforeRetry(attempt - 1);
+    };
+    policy.OnCancelled = [](std::exception_ptr) { return Attempt{GraphQlAnyResponse::FromCancelled()}; };
+    Task<Attempt> retrying = Base::Retry::RetryLoopAsync<Attempt>(
+        std::move(operation), std::move(policy), cancellationToken,
+        Base::Retry::RetryWait{Platform::Async::DelayType::Realtime, Platform::Async::PlayerLoopTiming::Update});
+    Attempt last = co_await retrying;
+    co_return std::move(last.Response);
 }
 
 void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, GraphQlAuthType authType) const {
@@ -145,7 +147,8 @@ void GraphQlHttpClient::AddAuthorization(Platform::Http::HttpRequest& request, G
 }
 
 // One attempt. Making the request is outside the guarded block (a malformed endpoint
-// reaches the caller); everything after it becomes the attempt's result. Only a failed
+// reaches the caller); everything after it becomes the attempt's result, and a failure
+// goes to onRetry. Only a failed
 // exchange can be transient: an answer that was read, or a request that could not be
 // made, would be the same the next time.
 Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
@@ -193,6 +196,7 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
     } catch (...) {
         result.emplace(GraphQlAnyResponse::FromException(std::current_exception()));
     }
+    if (!result->Success() && !result->Cancelled() && request->OnRetry) request->OnRetry(*result);
     co_return Attempt{std::move(*result), transient};
 }
 

@@ -1,22 +1,25 @@
 #include "game/startup/api/GameLoad/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "Platform/Async/FrameWaits.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
+#include "base/retry/RetryLoop.h"
 #include "base/utils/CodedException.h"
-#include "game/startup/api/Settings/GameSetting.h"
 #include "base/utils/CompositeFormat.h"
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
+#include "game/startup/api/Settings/GameSetting.h"
 
 namespace Game::Startup {
 
@@ -263,6 +266,7 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext 
         // A retry still waiting for an earlier failure would reload a game that is ready now.
         CancelIfAny(_serverRetryCts);
         _serverRetryCts.reset();
+        EndServerLoad({ServerLoadOutcome::Kind::Ready});
         Task<void> ready = SetStateAsync(std::make_shared<GameReadyEventArgs>(studentId), cancellation);
         co_await ready;
     } catch (...) {
@@ -400,12 +404,60 @@ Task<void> GameManager::OnRestartRequested(std::shared_ptr<const RestartGameWith
     co_await error;
 }
 
+// The server's retry loop, started by a failed load.
+//   inputs: that failure, then the outcome of each load the loop starts (reported by
+//           ScheduleServerRetry, GameReady or Dispose);
+//   state:  the last failure (whether its retry is a total restart), the delay in
+//           _serverRetryDelay, which only GameReady resets;
+//   output: a reload after each failure's delay, until a load reaches GameReady (which
+//           also drops a pending delay) or Dispose.
 void GameManager::ScheduleServerRetry(bool totalRestart, bool permanentError) {
+    const ServerLoadOutcome failed{ServerLoadOutcome::Kind::Failed, totalRestart, permanentError};
+    if (_serverLoadOutcome) {
+        EndServerLoad(failed);
+        return;
+    }
     // The two steps of one load can both fail; one retry serves them both.
     if (_serverRetryCts && !_serverRetryCts->IsCancellationRequested()) return;
     _serverRetryCts = CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()});
-    const double delay = NextServerRetryDelay(permanentError);
-    ServerRetryAfterDelayAsync(totalRestart, delay, _serverRetryCts->Token()).Forget();
+    auto last = std::make_shared<ServerLoadOutcome>(failed);
+    Base::Retry::RetryOperation<ServerLoadOutcome> operation = [this, last](std::uint32_t attempt, CancellationToken) {
+        // The first attempt is the load that just failed.
+        if (attempt == 1) return Platform::Async::FromResult(*last);
+        return ServerReloadAsync(last);
+    };
+    Base::Retry::RetryPolicy<ServerLoadOutcome> policy;
+    policy.MaxAttempts = Base::Retry::RetryPolicy<ServerLoadOutcome>::NoLimit;
+    policy.IsRetryable = [](const ServerLoadOutcome& outcome) {
+        return outcome.What == ServerLoadOutcome::Kind::Failed;
+    };
+    policy.DelayAfter = [this](std::uint32_t, const ServerLoadOutcome& outcome) {
+        return NextServerRetryDelay(outcome.PermanentError);
+    };
+    policy.OnCancelled = [](std::exception_ptr) { return ServerLoadOutcome{ServerLoadOutcome::Kind::Stopped}; };
+    Base::Retry::RetryLoopAsync<ServerLoadOutcome>(
+        std::move(operation), std::move(policy), _serverRetryCts->Token(),
+        Base::Retry::RetryWait{Platform::Async::DelayType::Realtime, Platform::Async::PlayerLoopTiming::Update})
+        .Forget();
+}
+
+// A retry: the reload starts now; what comes of it is the next outcome reported. Once
+// that arrives, `this` may be gone (Dispose reports one).
+Task<GameManager::ServerLoadOutcome> GameManager::ServerReloadAsync(std::shared_ptr<ServerLoadOutcome> last) {
+    _serverLoadOutcome.emplace();
+    Task<ServerLoadOutcome> ended = _serverLoadOutcome->GetTask();
+    RetryFailedGameLoadAsync(last->TotalRestart).Forget();
+    const ServerLoadOutcome outcome = co_await ended;
+    *last = outcome;
+    co_return outcome;
+}
+
+void GameManager::EndServerLoad(ServerLoadOutcome outcome) {
+    if (!_serverLoadOutcome) return;
+    // Taken out first: the loop resumes inside TrySetResult.
+    Platform::Async::TaskCompletionSource<ServerLoadOutcome> source = std::move(*_serverLoadOutcome);
+    _serverLoadOutcome.reset();
+    source.TrySetResult(outcome);
 }
 
 double GameManager::NextServerRetryDelay(bool permanentError) {
@@ -413,21 +465,6 @@ double GameManager::NextServerRetryDelay(bool permanentError) {
     const double delay = _serverRetryDelay;
     _serverRetryDelay = std::min(_serverRetryDelay * 2.0, _config->MaxRetryDelaySeconds);
     return delay;
-}
-
-Task<void> GameManager::ServerRetryAfterDelayAsync(bool totalRestart, double delaySeconds,
-                                                   CancellationToken cancellation) {
-    try {
-        auto delay = Platform::Async::Delay(delaySeconds, Platform::Async::DelayType::Realtime,
-                                            Platform::Async::PlayerLoopTiming::Update, cancellation);
-        co_await delay;
-    } catch (const Platform::Async::OperationCanceledException&) {
-        co_return;
-    }
-    // The retry now belongs to the load it starts; a failure of that load schedules anew.
-    _serverRetryCts.reset();
-    Task<void> retry = RetryFailedGameLoadAsync(totalRestart);
-    co_await retry;
 }
 
 bool GameManager::MainServiceNeedsSignIn() const {
@@ -444,6 +481,7 @@ void GameManager::Dispose() {
     CancelIfAny(_restartCts);
     _restartCts.reset();
     _serverRetryCts.reset();
+    EndServerLoad({ServerLoadOutcome::Kind::Stopped});
 }
 
 }  // namespace Game::Startup

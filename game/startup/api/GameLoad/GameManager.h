@@ -5,31 +5,32 @@
 #include <string>
 
 #include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/GameLoadConfig.h"
-#include "game/startup/api/GameLoad/IGameManager.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
-#include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
-#include "game/startup/api/GameLoad/StudentsConfig.h"
-#include "game/startup/api/GameLoad/IAppUpdateService.h"
-#include "game/startup/api/GameLoad/IGameServices.h"
-#include "game/startup/api/GameLoad/IStudentDataLoader.h"
-#include "game/startup/api/GameLoad/IGameLoadingContextService.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
 #include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
-#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
+#include "game/startup/api/GameLoad/IAppUpdateService.h"
+#include "game/startup/api/GameLoad/IGameLoadingContextService.h"
+#include "game/startup/api/GameLoad/IGameManager.h"
+#include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/startup/api/GameLoad/IStudentDataLoader.h"
 #include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
 #include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
+#include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
+#include "game/startup/api/GameLoad/StudentsConfig.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Startup {
 
@@ -79,12 +80,21 @@ private:
     Platform::Async::Task<void> OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
                                                    Platform::Async::CancellationToken cancellation);
 
-    // The server's retries: one pending at a time, after a delay that doubles up to the
-    // configured maximum (at once the maximum for errors a retry cannot mend), so a load
-    // that keeps failing neither recurses nor spins.
+    // What became of a load on the server, as its retries see it.
+    struct ServerLoadOutcome {
+        enum class Kind { Failed, Ready, Stopped };
+        Kind What = Kind::Failed;
+        bool TotalRestart = false;
+        bool PermanentError = false;
+    };
+
+    // The server's retries: one retry loop at a time, from a failed load until a load
+    // reaches GameReady; each retry after a delay that doubles up to the configured
+    // maximum (at once the maximum for errors a retry cannot mend), so a load that keeps
+    // failing neither recurses nor spins.
     void ScheduleServerRetry(bool totalRestart, bool permanentError);
-    Platform::Async::Task<void> ServerRetryAfterDelayAsync(bool totalRestart, double delaySeconds,
-                                                           Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<ServerLoadOutcome> ServerReloadAsync(std::shared_ptr<ServerLoadOutcome> last);
+    void EndServerLoad(ServerLoadOutcome outcome);
     double NextServerRetryDelay(bool permanentError);
 
     bool MainServiceNeedsSignIn() const;
@@ -105,7 +115,10 @@ private:
 
     std::optional<Platform::Async::CancellationTokenSource> _loadGameCts;
     std::optional<Platform::Async::CancellationTokenSource> _restartCts;
+    // While a server retry loop runs; it ends the loop's waits.
     std::optional<Platform::Async::CancellationTokenSource> _serverRetryCts;
+    // While the loop waits for the outcome of the load it started.
+    std::optional<Platform::Async::TaskCompletionSource<ServerLoadOutcome>> _serverLoadOutcome;
     Platform::Async::CancellationTokenSource _lifetime;
     std::optional<Game::World::GameLoadingContext> _lastGameLoadingContext;
     Platform::Bus::SubscriptionBag _subscriptions;
