@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Json/Document.h"
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/economy/api/GameItemKind.h"
 
 namespace Game::Economy {

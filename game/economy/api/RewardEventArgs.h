@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/economy/api/EconomyEnums.h"
 #include "game/world/api/ForeignTypes.h"
-#include "game/economy/api/GameCurrencyType.h"
 
 namespace Game::World {
 

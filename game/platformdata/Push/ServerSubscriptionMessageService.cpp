@@ -9,7 +9,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace Game::PlatformData {

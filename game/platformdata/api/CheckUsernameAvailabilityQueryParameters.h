@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "game/platformdata/api/CheckUsernameAvailability.h"
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
-#include "game/platformdata/api/CheckUsernameAvailabilityInput.h"
 
 namespace Game::PlatformData {
 

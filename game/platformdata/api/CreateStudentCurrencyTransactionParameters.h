@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/platformdata/api/CreateStudentCurrencyTransactionInput.h"
+#include "game/platformdata/api/CreateStudentCurrencyTransaction.h"
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/platformdata/api/GetLearningAppMessagesInput.h"
+#include "game/platformdata/api/GetLearningAppMessages.h"
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/platformdata/api/GetLumenspireStackInput.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 

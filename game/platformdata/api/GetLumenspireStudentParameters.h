@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/platformdata/api/GetLumenspireStudentInput.h"
+#include "game/platformdata/api/GetLumenspireStudent.h"
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
 

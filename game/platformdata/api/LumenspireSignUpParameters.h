@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/platformdata/api/GraphQlParameters.h"
-#include "game/platformdata/api/LumenspireSignUpInput.h"
+#include "game/platformdata/api/LumenspireSignUp.h"
 #include "game/platformdata/api/RecordJson.h"
 
 namespace Game::PlatformData {

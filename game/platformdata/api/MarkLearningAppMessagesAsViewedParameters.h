@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/platformdata/api/GraphQlParameters.h"
-#include "game/platformdata/api/MarkLearningAppMessagesAsViewedInput.h"
+#include "game/platformdata/api/MarkLearningAppMessagesAsViewed.h"
 #include "game/platformdata/api/RecordJson.h"
 
 namespace Game::PlatformData {

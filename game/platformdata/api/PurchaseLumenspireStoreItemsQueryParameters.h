@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/platformdata/api/RecordJson.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsInput.h"
 
 namespace Game::PlatformData {
 

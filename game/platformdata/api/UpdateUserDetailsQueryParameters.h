@@ -4,7 +4,7 @@
 
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
-#include "game/platformdata/api/UpdateUserDetailsInput.h"
+#include "game/platformdata/api/UpdateUserDetails.h"
 
 namespace Game::PlatformData {
 

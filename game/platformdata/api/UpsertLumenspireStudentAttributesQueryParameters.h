@@ -4,7 +4,7 @@
 
 #include "game/platformdata/api/GraphQlParameters.h"
 #include "game/platformdata/api/RecordJson.h"
-#include "game/platformdata/api/UpsertLumenspireStudentAttributesInput.h"
+#include "game/platformdata/api/UpsertLumenspireStudentAttributes.h"
 
 namespace Game::PlatformData {
 

@@ -3,7 +3,7 @@
 #include "Platform/Json/Json.h"
 #include "game/platformdata/api/CreateStudentCurrencyTransactionParameters.h"
 #include "game/platformdata/api/EmptyQueryParameter.h"
-#include "game/platformdata/api/GetInitialStateQueryParameters.h"
+#include "game/platformdata/api/GetInitialState.h"
 #include "game/platformdata/api/GetLearningAppMessagesParameters.h"
 #include "game/platformdata/api/GetLearningAppMessagesQueryData.h"
 #include "game/platformdata/api/GetLumenspireStackParameters.h"
@@ -11,7 +11,7 @@
 #include "game/platformdata/api/LumenspireCompleteProfileQueryData.h"
 #include "game/platformdata/api/LumenspireSignUpParameters.h"
 #include "game/platformdata/api/LumenspireSignUpQueryData.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
 #include "game/platformdata/api/ReferredByStudentReferralUsedMessagePayload.h"
 #include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 

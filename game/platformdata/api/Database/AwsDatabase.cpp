@@ -3,24 +3,24 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/CheckUsernameAvailabilityQueryParameters.h"
+#include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/CreateStudentCurrencyTransactionParameters.h"
-#include "game/platformdata/api/DeleteUserMutationInput.h"
-#include "game/platformdata/api/GetInitialStateQueryParameters.h"
+#include "game/platformdata/api/DeleteUserMutation.h"
+#include "game/platformdata/api/GetInitialState.h"
 #include "game/platformdata/api/GetLearningAppMessagesParameters.h"
 #include "game/platformdata/api/GetLumenspireStackParameters.h"
 #include "game/platformdata/api/GetLumenspireStudentParameters.h"
-#include "game/platformdata/api/GetUserDetailsQueryParameters.h"
+#include "game/platformdata/api/GetStoreItems.h"
+#include "game/platformdata/api/GetUserDetails.h"
 #include "game/platformdata/api/LumenspireCompleteProfileParameters.h"
 #include "game/platformdata/api/LumenspireSignUpParameters.h"
 #include "game/platformdata/api/MarkLearningAppMessagesAsViewedParameters.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryParameters.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
-#include "game/platformdata/api/UpdateProfilePictureQueryParameters.h"
+#include "game/platformdata/api/UpdateProfilePicture.h"
 #include "game/platformdata/api/UpdateUserDetailsQueryParameters.h"
 #include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryParameters.h"
-#include "game/platformdata/api/GetStoreItemsQueryParameters.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryParameters.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
 
 namespace Game::PlatformData {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/GetUserDetailsQueryParameters.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
+#include "game/platformdata/api/GetUserDetails.h"
 #include "game/platformdata/api/RobuxMetadata.h"
+#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "tools/standin/src/RequestJournal.h"
 
 namespace Game::PlatformData {

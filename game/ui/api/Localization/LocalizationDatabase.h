@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Platform/Json/Document.h"
-#include "game/economy/api/GameCurrencyType.h"
-#include "game/ui/api/Localization/LocalizedText.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/economy/api/PurchaseItemError.h"
+#include "game/ui/api/Localization/LocalizedText.h"
 
 namespace Game::UI {
 

@@ -1,4 +1,4 @@
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsInput.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 
 #include <utility>
 

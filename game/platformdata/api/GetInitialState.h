@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/platformdata/api/GetLumenspireStudentInput.h"
+#include "game/platformdata/api/GetLumenspireStudent.h"
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 
