@@ -25,4 +25,12 @@ private:
     std::string _paramName;
 };
 
+// An argument outside the range the operation accepts (a count, a wait, an index).
+// Its arguments come in the managed runtime's order: the parameter's name first.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
+        : ArgumentException(message, paramName) {}
+};
+
 }  // namespace Base::Collections

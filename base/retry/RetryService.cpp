@@ -7,7 +7,7 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
+#include "base/collections/ArgumentException.h"
 #include "base/retry/RetryExhaustedException.h"
 #include "base/utils/CompositeFormat.h"
 
