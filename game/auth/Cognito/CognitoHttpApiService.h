@@ -6,10 +6,10 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Http/HttpResponse.h"
 #include "Platform/Http/IHttpClient.h"
-#include "game/auth/Cognito/AuthenticationResultType.h"
+#include "base/results/APIResponse.h"
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
-#include "base/results/APIResponse.h"
+#include "game/auth/Cognito/InitiateAuthCommand.h"
 
 namespace Game::PlatformData {
 class CloudConfig;

@@ -11,4 +11,16 @@ enum class GameAuthState : int {
     SignedIn = 4,        // every service is authorised
 };
 
+// How the last sign-in on this device ended; stored as its number.
+enum class SignInHistoryMode : int {
+    None = 0,              // never signed in on this device
+    SignedOut = 1,         // the user signed out
+    AttemptedToLogin = 2,  // a password or federated sign-in started
+    LoggedIn = 3,          // a password or federated sign-in succeeded
+};
+
+// The provider a user signed in with; None for an e-mail and password user. Stored as
+// a number in the content.
+enum class FederatedProvider : int { None = 0, Apple = 1, Google = 2 };
+
 }  // namespace Game::Auth

@@ -8,10 +8,10 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/EntryPoints.h"
-#include "game/auth/api/FederatedProvider.h"
+#include "base/results/APIResponse.h"
+#include "game/auth/api/AuthEnums.h"
 #include "game/auth/api/FederatedSignInResult.h"
 #include "game/auth/api/IAuthUser.h"
-#include "base/results/APIResponse.h"
 
 namespace Game::Auth {
 
