@@ -21,4 +21,10 @@ constexpr std::string_view GetDisplayName(GameCurrencyType currency) {
     return {};
 }
 
+// What a reward gives.
+enum class GameItemKind { Currency = 0, Item = 1 };
+
+// Why an in-game purchase failed.
+enum class PurchaseItemError { None = 0, InvalidItem = 1, NotEnoughCurrency = 2, InvalidPurchaseCurrency = 3 };
+
 }  // namespace Game::Economy

@@ -6,7 +6,6 @@
 
 #include "Platform/Json/Document.h"
 #include "game/economy/api/EconomyEnums.h"
-#include "game/economy/api/GameItemKind.h"
 
 namespace Game::Economy {
 

@@ -32,4 +32,10 @@ private:
     std::string _rewardSource;
 };
 
+class CoinRewardEventArgs : public RewardEventArgs {
+public:
+    CoinRewardEventArgs(std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string rewardSource)
+        : RewardEventArgs(GameCurrencyType::Coin, amount, worldOrigin, std::move(rewardSource)) {}
+};
+
 }  // namespace Game::World

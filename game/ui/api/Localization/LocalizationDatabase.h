@@ -7,7 +7,6 @@
 
 #include "Platform/Json/Document.h"
 #include "game/economy/api/EconomyEnums.h"
-#include "game/economy/api/PurchaseItemError.h"
 #include "game/ui/api/Localization/LocalizedText.h"
 
 namespace Game::UI {
