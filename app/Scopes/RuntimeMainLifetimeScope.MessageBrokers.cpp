@@ -3,8 +3,6 @@
 #include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/hud/Framework/HudElementChangedEventArgs.h"
-#include "game/shop/api/PlayerItemsChangedEventArgs.h"
-#include "game/shop/api/PreviewedItemChangeEventArgs.h"
 #include "game/shop/api/ShopEventArgs.h"
 #include "game/tower/api/BlockGroupSelectionEventArgs.h"
 #include "game/tower/api/BlockSelectionEventArgs.h"

@@ -9,7 +9,6 @@
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/profile/api/testing/FakeUserProfileManager.h"
 #include "game/shop/api/InGameShopsConfig.h"
-#include "game/shop/api/PlayerItemsChangedEventArgs.h"
 #include "game/shop/api/ShopEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 #include "game/world/api/EntitySpawnEventArgs.h"

@@ -6,7 +6,6 @@
 #include "game/economy/api/EconomyEnums.h"
 #include "game/shop/api/SceneObjectTemplate.h"
 #include "game/shop/api/ShopEnums.h"
-#include "game/shop/api/ShopOfferType.h"
 
 namespace Game::Shop {
 

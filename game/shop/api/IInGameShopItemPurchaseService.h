@@ -8,7 +8,7 @@
 #include "base/results/APIResponse.h"
 #include "game/economy/api/EconomyEnums.h"
 #include "game/shop/api/BaseInGameShopItem.h"
-#include "game/shop/api/ItemPurchaseStatus.h"
+#include "game/shop/api/ShopEnums.h"
 
 namespace Game::Shop {
 

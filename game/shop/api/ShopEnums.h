@@ -14,4 +14,11 @@ enum class InGameShopType {
     Prizes = 7
 };
 
+enum class AvatarCustomizationCategory { None = 0, Hair = 1, Glasses = 2, HatOrHelmet = 3, Mask = 4, Backpack = 5 };
+
+enum class ItemPurchaseStatus { None = 0, Purchasing = 1, Purchased = 2 };
+
+// The badge a currency pack carries in its shop.
+enum class ShopOfferType { None = 0, Hot = 1, Best = 2 };
+
 }  // namespace Game::Shop

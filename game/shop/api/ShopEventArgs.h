@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "game/shop/api/BaseInGameShopItem.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
 
 namespace Game::Shop {
 
@@ -19,6 +24,35 @@ public:
 private:
     std::shared_ptr<BaseInGameShopItem> _item;
     InGameShopType _shopType;
+};
+
+// The shop preview now shows another item.
+class PreviewedItemChangeEventArgs {
+public:
+    PreviewedItemChangeEventArgs(std::shared_ptr<BaseInGameShopItem> item, Platform::Engine::GameObject* instance,
+                                 std::int32_t index)
+        : _item(std::move(item)), _instance(instance), _index(index) {}
+
+    const std::shared_ptr<BaseInGameShopItem>& CurrentPreviewedItem() const { return _item; }
+    Platform::Engine::GameObject* PreviewInstance() const { return _instance; }
+    std::int32_t Index() const { return _index; }
+
+private:
+    std::shared_ptr<BaseInGameShopItem> _item;
+    Platform::Engine::GameObject* _instance;
+    std::int32_t _index;
+};
+
+class IPlayerInventory;
+
+// The owned items changed (loaded or added).
+class PlayerItemsChangedEventArgs {
+public:
+    explicit PlayerItemsChangedEventArgs(IPlayerInventory* playerInventory) : _playerInventory(playerInventory) {}
+    IPlayerInventory* PlayerInventory() const { return _playerInventory; }
+
+private:
+    IPlayerInventory* _playerInventory;
 };
 
 }  // namespace Game::Shop
