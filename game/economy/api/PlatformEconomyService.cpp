@@ -6,11 +6,11 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Json/Document.h"
 #include "Platform/Log/Debug.h"
-#include "game/gameservices/api/Economy/CurrencyUtils.h"
-#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
-#include "game/platformdata/api/PlatformCurrency.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/gameservices/api/Economy/CurrencyUtils.h"
+#include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
 
 namespace Game::Economy {
 

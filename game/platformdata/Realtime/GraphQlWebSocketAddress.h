@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Platform/Json/Document.h"
-#include "game/platformdata/api/GraphQlAuthType.h"
+#include "game/platformdata/api/GraphQlRequestInfo.h"
 
 namespace Game::PlatformData {
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/platformdata/api/GetLumenspireStudent.h"
+#include "game/platformdata/api/GraphQlQueryData.h"
+#include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
+#include "game/platformdata/api/StudentUser.h"
 
 namespace Game::PlatformData {
 
@@ -26,8 +31,20 @@ public:
 };
 
 KORVO_RECORD_JSON(GetInitialStateQueryParameters,
-    Platform::Json::Member("studentId", &GetInitialStateQueryParameters::StudentId),
-    Platform::Json::Member("limit", &GetInitialStateQueryParameters::FriendListLimit),
-    Platform::Json::Member("getLumenspireStudentInput", &GetInitialStateQueryParameters::GetLumenspireStudentInput))
+                  Platform::Json::Member("studentId", &GetInitialStateQueryParameters::StudentId),
+                  Platform::Json::Member("limit", &GetInitialStateQueryParameters::FriendListLimit),
+                  Platform::Json::Member("getLumenspireStudentInput",
+                                         &GetInitialStateQueryParameters::GetLumenspireStudentInput))
+
+// Response data of the game-data query: the student and the friend list.
+class InitialStateQueryData : public Game::PlatformData::GraphQlQueryData {
+public:
+    std::shared_ptr<Game::PlatformData::LumenspireStudent> LumenspireStudent;
+    std::optional<std::vector<Game::PlatformData::StudentUser>> StudentFriendList;
+};
+
+KORVO_RECORD_JSON(InitialStateQueryData,
+                  Platform::Json::Member("getLumenspireStudent", &InitialStateQueryData::LumenspireStudent),
+                  Platform::Json::Member("getStudentFriendList", &InitialStateQueryData::StudentFriendList))
 
 }  // namespace Game::PlatformData

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/GraphQlQueryData.h"
+#include "game/platformdata/api/LumenspireStack.h"
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 
@@ -14,9 +18,9 @@ namespace Game::PlatformData {
 class GetLumenspireStackInput : public StudentIdQueryParameter {
 public:
     GetLumenspireStackInput() = default;
-    GetLumenspireStackInput(std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum,
-                            std::optional<std::string> appVersion, bool includeNextRecommendedSteps,
-                            bool includeRewards, bool includeStudentBalance)
+    GetLumenspireStackInput(std::string studentId, std::optional<std::string> subject,
+                            std::optional<std::string> checksum, std::optional<std::string> appVersion,
+                            bool includeNextRecommendedSteps, bool includeRewards, bool includeStudentBalance)
         : StudentIdQueryParameter(std::move(studentId)),
           Subject(std::move(subject)),
           Checksum(std::move(checksum)),
@@ -33,13 +37,32 @@ public:
     std::optional<std::string> AppVersion;
 };
 
-KORVO_RECORD_JSON(GetLumenspireStackInput,
-    Platform::Json::Member("studentId", &GetLumenspireStackInput::StudentId),
-    Platform::Json::Member("subject", &GetLumenspireStackInput::Subject),
-    Platform::Json::Member("checksum", &GetLumenspireStackInput::Checksum, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("includeNextRecommendedSteps", &GetLumenspireStackInput::IncludeNextRecommendedSteps),
-    Platform::Json::Member("includeRewards", &GetLumenspireStackInput::IncludeRewards),
-    Platform::Json::Member("includeStudentBalance", &GetLumenspireStackInput::IncludeStudentBalance),
-    Platform::Json::Member("appVersion", &GetLumenspireStackInput::AppVersion, {.NullValues = Platform::Json::Nulls::Omit}))
+KORVO_RECORD_JSON(GetLumenspireStackInput, Platform::Json::Member("studentId", &GetLumenspireStackInput::StudentId),
+                  Platform::Json::Member("subject", &GetLumenspireStackInput::Subject),
+                  Platform::Json::Member("checksum", &GetLumenspireStackInput::Checksum,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("includeNextRecommendedSteps",
+                                         &GetLumenspireStackInput::IncludeNextRecommendedSteps),
+                  Platform::Json::Member("includeRewards", &GetLumenspireStackInput::IncludeRewards),
+                  Platform::Json::Member("includeStudentBalance", &GetLumenspireStackInput::IncludeStudentBalance),
+                  Platform::Json::Member("appVersion", &GetLumenspireStackInput::AppVersion,
+                                         {.NullValues = Platform::Json::Nulls::Omit}))
+
+// Variables of the stack queries (the whole stack and the next recommended steps).
+class GetLumenspireStackParameters : public Game::PlatformData::GraphQlParameters {
+public:
+    std::optional<Game::PlatformData::GetLumenspireStackInput> Input;
+};
+
+KORVO_RECORD_JSON(GetLumenspireStackParameters, Platform::Json::Member("input", &GetLumenspireStackParameters::Input))
+
+// Response data of the stack queries.
+class GetLumenspireStackQueryData : public Game::PlatformData::GraphQlQueryData {
+public:
+    std::shared_ptr<Game::PlatformData::LumenspireStack> Stack;
+};
+
+KORVO_RECORD_JSON(GetLumenspireStackQueryData,
+                  Platform::Json::Member("getLumenspireStack", &GetLumenspireStackQueryData::Stack))
 
 }  // namespace Game::PlatformData

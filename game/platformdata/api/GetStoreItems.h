@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/GraphQlQueryData.h"
 #include "game/platformdata/api/PlatformCurrency.h"
 #include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/StoreItem.h"
 
 namespace Game::PlatformData {
 
@@ -23,11 +26,25 @@ public:
 };
 
 KORVO_RECORD_JSON(GetStoreItemsQueryParameters,
-    Platform::Json::Member("learningAppName", &GetStoreItemsQueryParameters::LearningAppName, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("referenceGrade", &GetStoreItemsQueryParameters::ReferenceGrade, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("minPrice", &GetStoreItemsQueryParameters::MinPrice, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("maxPrice", &GetStoreItemsQueryParameters::MaxPrice, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("category", &GetStoreItemsQueryParameters::Category, {.NullValues = Platform::Json::Nulls::Omit}),
-    Platform::Json::Member("currency", &GetStoreItemsQueryParameters::Currency, {.NullValues = Platform::Json::Nulls::Omit}))
+                  Platform::Json::Member("learningAppName", &GetStoreItemsQueryParameters::LearningAppName,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("referenceGrade", &GetStoreItemsQueryParameters::ReferenceGrade,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("minPrice", &GetStoreItemsQueryParameters::MinPrice,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("maxPrice", &GetStoreItemsQueryParameters::MaxPrice,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("category", &GetStoreItemsQueryParameters::Category,
+                                         {.NullValues = Platform::Json::Nulls::Omit}),
+                  Platform::Json::Member("currency", &GetStoreItemsQueryParameters::Currency,
+                                         {.NullValues = Platform::Json::Nulls::Omit}))
+
+// Response data of the store query.
+class GetStoreItemsQueryData : public Game::PlatformData::GraphQlQueryData {
+public:
+    std::optional<std::vector<Game::PlatformData::StoreItem>> StoreItems;
+};
+
+KORVO_RECORD_JSON(GetStoreItemsQueryData, Platform::Json::Member("getStoreItems", &GetStoreItemsQueryData::StoreItems))
 
 }  // namespace Game::PlatformData

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/GraphQlQueryData.h"
 #include "game/platformdata/api/RecordJson.h"
+#include "game/platformdata/api/User.h"
 
 namespace Game::PlatformData {
 
@@ -15,6 +18,14 @@ public:
 };
 
 KORVO_RECORD_JSON(GetUserDetailsQueryParameters,
-    Platform::Json::Member("userId", &GetUserDetailsQueryParameters::UserId))
+                  Platform::Json::Member("userId", &GetUserDetailsQueryParameters::UserId))
+
+// Response data of the user-details query.
+class GetUserDetailsQueryData : public Game::PlatformData::GraphQlQueryData {
+public:
+    std::shared_ptr<Game::PlatformData::User> User;
+};
+
+KORVO_RECORD_JSON(GetUserDetailsQueryData, Platform::Json::Member("getUserDetails", &GetUserDetailsQueryData::User))
 
 }  // namespace Game::PlatformData

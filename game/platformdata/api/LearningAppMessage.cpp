@@ -1,4 +1,4 @@
-#include "game/platformdata/api/ProcessLumenspireReferralRewards.h"
+#include "game/platformdata/api/LearningAppMessage.h"
 
 namespace Game::PlatformData {
 

@@ -15,6 +15,7 @@ public:
 };
 
 KORVO_RECORD_JSON(OnPostLearningAppMessageSubscriptionData,
-    Platform::Json::Member("onPostLearningAppMessage", &OnPostLearningAppMessageSubscriptionData::LearningAppMessage))
+                  Platform::Json::Member("onPostLearningAppMessage",
+                                         &OnPostLearningAppMessageSubscriptionData::LearningAppMessage))
 
 }  // namespace Game::PlatformData

@@ -4,6 +4,8 @@
 
 namespace Game::PlatformData {
 
+Platform::Json::Document RobuxMetadata::ToJson() const { return *this; }
+
 PurchaseLumenspireStoreItemsInput::PurchaseLumenspireStoreItemsInput(std::string platformStudentId,
                                                                      Game::PlatformData::PlatformCurrency currency,
                                                                      std::vector<CartItem> cartItems,
