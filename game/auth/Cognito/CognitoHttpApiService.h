@@ -10,14 +10,10 @@
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Cognito/InitiateAuthCommand.h"
-
-namespace Game::PlatformData {
-class CloudConfig;
-}
+#include "game/auth/api/Fwd.h"
+#include "game/platformdata/api/Fwd.h"
 
 namespace Game::Auth {
-
-class AuthenticationConfig;
 
 // The user pool's JSON 1.1 API over HTTPS: one POST per command to the regional endpoint
 // (AuthenticationConfig.UserPoolEndpointTemplate), the command named in X-Amz-Target, the

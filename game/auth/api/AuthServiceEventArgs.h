@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-namespace Game::Auth {
+#include "game/auth/api/Fwd.h"
 
-class IAuthenticationService;
+namespace Game::Auth {
 
 // Base of the events about one sign-in service. The service is not owned: services
 // live as long as the root scope, longer than any subscriber.

@@ -11,11 +11,10 @@
 #include "base/results/APIResponse.h"
 #include "game/auth/api/AuthEnums.h"
 #include "game/auth/api/FederatedSignInResult.h"
+#include "game/auth/api/Fwd.h"
 #include "game/auth/api/IAuthUser.h"
 
 namespace Game::Auth {
-
-class IAuthenticationServiceCollection;
 
 // One sign-in service (Cognito, the game-services backend). A failed sign-in never
 // raises: it comes back as a failed APIResponse.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/shop/api/BaseInGameShopItem.h"
+#include "game/shop/api/Fwd.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -42,8 +43,6 @@ private:
     Platform::Engine::GameObject* _instance;
     std::int32_t _index;
 };
-
-class IPlayerInventory;
 
 // The owned items changed (loaded or added).
 class PlayerItemsChangedEventArgs {
