@@ -11,6 +11,8 @@
 #include "base/ids/Guid.h"
 #include "base/utils/CompositeFormat.h"
 #include "base/utils/StringUtils.h"
+#include "game/platformdata/api/GetStoreItems.h"
+#include "game/platformdata/api/PlatformCurrency.h"
 #include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/shop/RobuxConversion.h"
 

@@ -10,6 +10,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/OnPostLearningAppMessage.h"
+#include "game/platformdata/api/Realtime/SubscriptionDetails.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace Game::PlatformData {

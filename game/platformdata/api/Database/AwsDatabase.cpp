@@ -16,6 +16,7 @@
 #include "game/platformdata/api/LumenspireCompleteProfile.h"
 #include "game/platformdata/api/LumenspireSignUp.h"
 #include "game/platformdata/api/MarkLearningAppMessagesAsViewed.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
 #include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 #include "game/platformdata/api/UpdateProfilePicture.h"
