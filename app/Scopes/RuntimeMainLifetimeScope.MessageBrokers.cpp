@@ -1,15 +1,13 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
-#include "game/shop/api/PlayerItemsChangedEventArgs.h"
-#include "game/shop/api/PreviewedItemChangeEventArgs.h"
+#include "game/hud/Framework/HudElementChangedEventArgs.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/tower/api/BlockGroupSelectionEventArgs.h"
 #include "game/tower/api/BlockSelectionEventArgs.h"
 #include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
 #include "game/ui/api/UserProfileChangeEventArgs.h"
-#include "game/audio/AudioMixerChangedEventArgs.h"
-#include "game/hud/Framework/HudElementChangedEventArgs.h"
 
 #include "Platform/Bus/BusRegistration.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"

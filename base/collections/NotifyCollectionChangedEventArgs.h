@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/collections/NotifyCollectionChangedAction.h"
-
 namespace Base::Collections {
+
+// What a collection-changed notification reports, with the common model's values.
+enum class NotifyCollectionChangedAction { Add = 0, Remove = 1, Replace = 2, Move = 3, Reset = 4 };
 
 // One change of a collection: the action and the items it added (new) and removed (old).
 // A list the action does not carry is null: Add has no old items, Remove no new ones,

@@ -16,12 +16,10 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "base/collections/ArgumentException.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
 #include "base/collections/ListenerList.h"
 #include "base/collections/NotifyCollectionChangedEventArgs.h"
 #include "base/collections/ObservableHashSetSingletons.h"
 #include "base/collections/PropertyChangedEventArgs.h"
-#include "base/collections/PropertyChangingEventArgs.h"
 
 namespace Base::Collections {
 

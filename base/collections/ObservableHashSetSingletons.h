@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/collections/PropertyChangedEventArgs.h"
-#include "base/collections/PropertyChangingEventArgs.h"
 
 namespace Base::Collections {
 

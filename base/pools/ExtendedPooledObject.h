@@ -3,10 +3,9 @@
 #include <memory>
 #include <utility>
 
-namespace Base::Pools {
+#include "base/Fwd.h"
 
-template <typename T>
-class ExtendedObjectPool;
+namespace Base::Pools {
 
 // A lent item that goes back to its pool when the handle is disposed or destroyed.
 // Move-only, so one handle gives its item back once: after Dispose the handle is

@@ -5,12 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "base/Fwd.h"
 #include "base/results/UtcDateTime.h"
 
 namespace Base::Results {
-
-template <typename T = void>
-class APIResponse;
 
 // The outcome of a call that leaves the device and returns nothing: APIResponse<>.
 // Immutable once made, so it may be handed between threads. Success, Error and Cancelled

@@ -10,7 +10,7 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
+#include "base/collections/ArgumentException.h"
 #include "base/retry/RetryExhaustedException.h"
 #include "base/retry/RetryLoop.h"
 #include "base/utils/NumberFormatter.h"

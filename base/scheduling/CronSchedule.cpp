@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/collections/ArgumentException.h"
 #include "base/results/UtcDateTime.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
 #include "base/scheduling/CronExpression.h"
 #include "base/utils/CompositeFormat.h"
 

@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "base/results/UtcDateTime.h"
-#include "base/utils/DateTimeKind.h"
 
 namespace Base::Utils {
+
+// Whether a date-time's clock reading is UTC, the device's local time, or not said.
+enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 // A calendar date-time: a count of 100-nanosecond ticks since 0001-01-01 00:00:00
 // (proleptic Gregorian, no leap seconds), from that day to 9999-12-31 23:59:59.9999999,

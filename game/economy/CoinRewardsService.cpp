@@ -11,11 +11,11 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "game/economy/api/CoinRewardEventArgs.h"
 #include "base/retry/RetryExhaustedException.h"
 #include "base/retry/RetryService.h"
 #include "base/utils/CompositeFormat.h"
 #include "game/economy/CoinRewardMultiplier.h"
+#include "game/economy/api/RewardEventArgs.h"
 
 namespace Game::Economy {
 

@@ -7,7 +7,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/shop/api/IInGameShopItemPreviewService.h"
-#include "game/shop/api/PreviewedItemChangeEventArgs.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Platform::Engine {

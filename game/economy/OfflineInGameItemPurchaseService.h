@@ -12,15 +12,15 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "game/economy/InGamePurchaseConfig.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/api/UserCurrencyData.h"
 #include "game/shop/api/IInGameShopItemPurchaseService.h"
 #include "game/shop/api/IPlayerInventory.h"
-#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/economy/InGamePurchaseConfig.h"
 
 namespace Game::Economy {
 

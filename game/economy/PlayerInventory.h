@@ -21,11 +21,11 @@
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/shop/api/IInGameShopItemResolver.h"
 #include "game/shop/api/IPlayerInventory.h"
-#include "game/shop/api/PlayerItemsChangedEventArgs.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/shop/api/ShopItems.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Platform::Engine {
 class GameObject;

@@ -5,6 +5,9 @@
 #include "Platform/Async/CancellableWait.h"
 #include "Platform/Log/Debug.h"
 #include "base/utils/StringUtils.h"
+#include "game/platformdata/api/GetLumenspireStudent.h"
+#include "game/platformdata/api/LumenspireCompleteProfile.h"
+#include "game/platformdata/api/LumenspireStudent.h"
 
 namespace Game::Profile {
 

@@ -1,6 +1,9 @@
 #include "game/economy/StudentAttributesService.h"
 
 #include <stdexcept>
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
+#include "game/platformdata/api/UpsertLumenspireStudentAttributes.h"
 
 namespace Game::Profile {
 

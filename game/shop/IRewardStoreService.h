@@ -8,12 +8,10 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
-#include "game/economy/api/GameCurrencyType.h"
 #include "game/platformdata/api/PlatformCurrency.h"
-#include "game/platformdata/api/CartItem.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
-#include "game/platformdata/api/StoreItemMetadata.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 
 namespace Game::Shop {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/ui/api/Tabs/BaseTabViewPopup.h"
 
 namespace Game::Shop {

@@ -2,6 +2,7 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "game/platformdata/api/GetStoreItems.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/ui/api/UIComponentExtension.h"
 

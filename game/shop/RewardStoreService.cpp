@@ -11,9 +11,11 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "base/ids/Guid.h"
-#include "game/platformdata/api/RobuxMetadata.h"
 #include "base/utils/CompositeFormat.h"
 #include "base/utils/StringUtils.h"
+#include "game/platformdata/api/GetStoreItems.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/shop/RobuxConversion.h"
 
 namespace Game::Shop {

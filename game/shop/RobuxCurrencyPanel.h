@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
 
 namespace Game::Shop {

@@ -16,15 +16,13 @@
 #include "Platform/Ui/UIEvent.h"
 #include "Platform/Ui/VirtualizedGrid.h"
 #include "game/platformdata/api/StoreItem.h"
-#include "game/startup/api/Config/GameConfig.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/shop/ShopGridParams.h"
 #include "game/shop/ShopItemFilter.h"
+#include "game/shop/api/Fwd.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace Game::Shop {
-
-class ShopItemCellViewsHolder;
-class ShopItemViewHolder;
 
 // The prize grid: keeps cell objects only for the rows in view, hides the categories the
 // school rules keep from the student, and filters by category and price range. The

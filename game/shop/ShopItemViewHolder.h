@@ -4,10 +4,9 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/RectTransform.h"
 #include "game/platformdata/api/StoreItem.h"
+#include "game/shop/api/Fwd.h"
 
 namespace Game::Shop {
-
-class ShopItemTemplate;
 
 // One cell of the prize grid and the cell component on its root.
 class ShopItemViewHolder {

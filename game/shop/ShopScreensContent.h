@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/shop/api/Fwd.h"
+
 namespace Platform::Engine {
 class GameObject;
 }  // namespace Platform::Engine
@@ -21,14 +23,6 @@ class UIPopupCloser;
 }  // namespace Game::UI
 
 namespace Game::Shop {
-
-class ItemsStoreUI;
-class LinkRobloxUsernamePanel;
-class PrizesShop;
-class RobuxShop;
-class ShopConfirmBuyPopup;
-class ShopItemTemplate;
-class ShopUIManager;
 
 // The gift shop's share of the UI scene as an editor would have wired it. Nothing is
 // injected here: the scene's container injects the tree when the scene loads.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/collections/ArgumentException.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
 #include "base/collections/ObservableHashSet.h"
 
 namespace Base::Collections {

@@ -16,7 +16,7 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "Platform/Testing/TaskFailure.h"
-#include "base/collections/ArgumentOutOfRangeException.h"
+#include "base/collections/ArgumentException.h"
 #include "base/retry/RetryExhaustedException.h"
 #include "base/retry/RetryService.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/collections/ArgumentOutOfRangeException.h"
+#include "base/collections/ArgumentException.h"
 #include "base/scheduling/CronFormatException.h"
 #include "base/scheduling/CronSchedule.h"
 

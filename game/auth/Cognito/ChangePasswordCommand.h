@@ -3,10 +3,21 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Json/Members.h"
 #include "game/auth/Cognito/BaseCognitoCommand.h"
-#include "game/auth/Cognito/ChangePasswordRequest.h"
 
 namespace Game::Auth {
+
+// Both passwords are secrets: the request is never logged.
+struct ChangePasswordRequest {
+    std::string AccessToken;
+    std::string PreviousPassword;
+    std::string ProposedPassword;
+};
+
+KORVO_JSON_MEMBERS(ChangePasswordRequest, Platform::Json::Member("AccessToken", &ChangePasswordRequest::AccessToken),
+                   Platform::Json::Member("PreviousPassword", &ChangePasswordRequest::PreviousPassword),
+                   Platform::Json::Member("ProposedPassword", &ChangePasswordRequest::ProposedPassword))
 
 // Sent once: a repeat after a lost answer would fail with the old password while the new
 // one is already in force.

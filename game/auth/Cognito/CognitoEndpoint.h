@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Auth {
+#include "game/auth/api/Fwd.h"
 
-class AuthenticationConfig;
+namespace Game::Auth {
 
 // Where the user pool and its hosted sign-in domain are reached. The region is looked up
 // in the list of regions that host user pools, so only a known name ever becomes part of

@@ -6,18 +6,14 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Http/HttpResponse.h"
 #include "Platform/Http/IHttpClient.h"
-#include "game/auth/Cognito/AuthenticationResultType.h"
+#include "base/results/APIResponse.h"
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
-#include "base/results/APIResponse.h"
-
-namespace Game::PlatformData {
-class CloudConfig;
-}
+#include "game/auth/Cognito/InitiateAuthCommand.h"
+#include "game/auth/api/Fwd.h"
+#include "game/platformdata/api/Fwd.h"
 
 namespace Game::Auth {
-
-class AuthenticationConfig;
 
 // The user pool's JSON 1.1 API over HTTPS: one POST per command to the regional endpoint
 // (AuthenticationConfig.UserPoolEndpointTemplate), the command named in X-Amz-Target, the

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "Platform/Json/Members.h"
 #include "game/auth/Cognito/BaseCognitoCommand.h"
-#include "game/auth/Cognito/ForgotPasswordRequest.h"
 
 namespace Game::Auth {
+
+struct ForgotPasswordRequest {
+    std::string ClientId;
+    std::string Username;
+};
+
+KORVO_JSON_MEMBERS(ForgotPasswordRequest, Platform::Json::Member("ClientId", &ForgotPasswordRequest::ClientId),
+                   Platform::Json::Member("Username", &ForgotPasswordRequest::Username))
 
 // Sent once: every request mails the player another code and counts against the pool's
 // limit of reset requests.

@@ -6,8 +6,8 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "game/auth/Cognito/CognitoUser.h"
-#include "game/auth/Cognito/GetUserResponse.h"
-#include "game/auth/Cognito/InitiateSrpAuthRequest.h"
+#include "game/auth/Cognito/GetUserCommand.h"
+#include "game/auth/Cognito/InitiateAuthCommand.h"
 
 namespace Game::Auth {
 

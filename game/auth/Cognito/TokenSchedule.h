@@ -2,12 +2,11 @@
 
 #include <optional>
 
-#include "game/auth/api/UserSessionTokens.h"
 #include "base/results/UtcDateTime.h"
+#include "game/auth/api/Fwd.h"
+#include "game/auth/api/UserSessionTokens.h"
 
 namespace Game::Auth {
-
-class AuthenticationConfig;
 
 // When to refresh a session and when to give it up, counted from now and from the time
 // the session has left, so a restored or resumed session keeps the end it really has.

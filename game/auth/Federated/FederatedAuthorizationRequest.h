@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/auth/api/FederatedProvider.h"
+#include "game/auth/api/AuthEnums.h"
 
 namespace Game::Auth {
 

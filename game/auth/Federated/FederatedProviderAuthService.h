@@ -7,10 +7,7 @@
 #include "Platform/Http/IHttpClient.h"
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Federated/IFederatedProviderAuthService.h"
-
-namespace Game::PlatformData {
-class CloudConfig;
-}
+#include "game/platformdata/api/Fwd.h"
 
 namespace Game::Auth {
 

@@ -8,8 +8,7 @@
 #include "Platform/Async/AggregateException.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/AuthServiceSigningInEventArgs.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 
 namespace Game::Auth {
 

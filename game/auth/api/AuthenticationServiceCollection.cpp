@@ -8,17 +8,13 @@
 #include <fmt/format.h>
 
 #include "Platform/Log/Debug.h"
+#include "base/utils/RuntimeBuildUtils.h"
+#include "base/utils/StringUtils.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/Cognito/ServerCredentials.h"
 #include "game/auth/api/SignInFailure.h"
 #include "game/auth/api/SignInRetry.h"
-#include "game/auth/api/AuthServiceExpiredEventArgs.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/AuthServiceSignedInEventArgs.h"
-#include "game/auth/api/AuthServiceSignedOutEventArgs.h"
-#include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
-#include "base/utils/RuntimeBuildUtils.h"
-#include "base/utils/StringUtils.h"
 
 namespace Game::Auth {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Json/Members.h"
-#include "game/auth/api/FederatedProvider.h"
+#include "game/auth/api/AuthEnums.h"
 
 namespace Game::Auth {
 

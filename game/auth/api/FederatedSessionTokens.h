@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/auth/api/UserSessionTokens.h"
-#include "game/auth/api/FederatedProvider.h"
 #include "base/results/UtcDateTime.h"
+#include "game/auth/api/AuthEnums.h"
+#include "game/auth/api/UserSessionTokens.h"
 
 namespace Game::Auth {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/auth/api/FederatedProvider.h"
+#include "game/auth/api/AuthEnums.h"
 
 namespace Game::Auth {
 

@@ -8,14 +8,13 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/EntryPoints.h"
-#include "game/auth/api/FederatedProvider.h"
-#include "game/auth/api/FederatedSignInResult.h"
-#include "game/auth/api/IAuthUser.h"
 #include "base/results/APIResponse.h"
+#include "game/auth/api/AuthEnums.h"
+#include "game/auth/api/FederatedSignInResult.h"
+#include "game/auth/api/Fwd.h"
+#include "game/auth/api/IAuthUser.h"
 
 namespace Game::Auth {
-
-class IAuthenticationServiceCollection;
 
 // One sign-in service (Cognito, the game-services backend). A failed sign-in never
 // raises: it comes back as a failed APIResponse.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/auth/api/AuthEnums.h"
 #include "game/auth/api/FederatedSessionTokens.h"
-#include "game/auth/api/SignInHistoryMode.h"
 
 namespace Game::Auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/auth/api/GameAuthState.h"
+#include "game/auth/api/AuthEnums.h"
 
 namespace Game::Auth {
 

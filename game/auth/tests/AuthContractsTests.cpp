@@ -6,12 +6,7 @@
 
 #include "Platform/Json/ParseResult.h"
 #include "Platform/Testing/SourceTree.h"
-#include "game/auth/api/AuthServiceExpiredEventArgs.h"
-#include "game/auth/api/AuthServicePasswordChangeEventArgs.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/AuthServiceSignedInEventArgs.h"
-#include "game/auth/api/AuthServiceSignedOutEventArgs.h"
-#include "game/auth/api/AuthServiceSigningInEventArgs.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationConfig.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"

@@ -11,10 +11,10 @@
 #include "Platform/SecureStore/MemorySecureStore.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/testing/FakeAuthService.h"
-#include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
 
 namespace Game::Auth::Testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::World {
 

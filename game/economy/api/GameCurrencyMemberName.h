@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

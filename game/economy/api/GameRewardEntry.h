@@ -5,8 +5,7 @@
 #include <string>
 
 #include "Platform/Json/Document.h"
-#include "game/economy/api/GameCurrencyType.h"
-#include "game/economy/api/GameItemKind.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

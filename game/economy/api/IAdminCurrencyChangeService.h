@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

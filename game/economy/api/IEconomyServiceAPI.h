@@ -5,8 +5,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "game/economy/api/GameCurrencyType.h"
 #include "base/results/APIResponse.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

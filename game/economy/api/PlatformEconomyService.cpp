@@ -9,8 +9,8 @@
 #include "Platform/Json/Document.h"
 #include "Platform/Log/Debug.h"
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
+#include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/PlatformCurrency.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
 
 namespace Game::Economy {

@@ -8,15 +8,12 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "game/economy/api/BaseGameEconomyService.h"
 #include "game/economy/api/IAdminCurrencyChangeService.h"
+#include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
 #include "game/platformdata/api/Push/ISubscriptionMessageHandler.h"
-#include "game/economy/api/BaseGameEconomyService.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
-
-namespace Game::PlatformData {
-class GameStudentDataLoadedEventArgs;
-}
 
 namespace Game::Economy {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Economy {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/economy/api/EconomyEnums.h"
 #include "game/world/api/ForeignTypes.h"
-#include "game/economy/api/GameCurrencyType.h"
 
 namespace Game::World {
 
@@ -30,6 +30,12 @@ private:
     std::int32_t _amount;
     Platform::Engine::Transform* _worldOrigin;
     std::string _rewardSource;
+};
+
+class CoinRewardEventArgs : public RewardEventArgs {
+public:
+    CoinRewardEventArgs(std::int32_t amount, Platform::Engine::Transform* worldOrigin, std::string rewardSource)
+        : RewardEventArgs(GameCurrencyType::Coin, amount, worldOrigin, std::move(rewardSource)) {}
 };
 
 }  // namespace Game::World

@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
-#include "game/shop/api/InGameShopsConfig.h"
-#include "game/shop/api/PlayerItemsChangedEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/startup/api/GameLoad/IGameServices.h"
 #include "game/economy/InGameShopItemResolver.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/profile/api/testing/FakeUserProfileManager.h"
+#include "game/shop/api/InGameShopsConfig.h"
+#include "game/shop/api/ShopEventArgs.h"
+#include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Economy::Testing {
 

@@ -10,14 +10,17 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/auth/api/SignUpNotifier.h"
-#include "game/platformdata/api/testing/PlatformTestBed.h"
-#include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
-#include "game/startup/api/Startup/GameScenesConfig.h"
-#include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/auth/api/SignUpNotifier.h"
 #include "game/economy/ProfileCompletionService.h"
 #include "game/economy/StudentAttributesService.h"
+#include "game/platformdata/api/LumenspireCompleteProfile.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/platformdata/api/User.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/startup/api/GameLoad/GameStateContainer.h"
+#include "game/startup/api/Startup/GameScenesConfig.h"
+#include "game/startup/api/testing/GameLoadProgram.h"
 
 namespace Game::Profile {
 namespace {

@@ -2,13 +2,10 @@
 
 #include <stdexcept>
 
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/CancellableWait.h"
-#include "game/auth/api/AuthServiceExpiredEventArgs.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/AuthServiceSignedInEventArgs.h"
-#include "game/auth/api/AuthServiceSignedOutEventArgs.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "base/utils/StringUtils.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 
 namespace Game::GameServices {
 

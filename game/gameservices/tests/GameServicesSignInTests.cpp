@@ -6,10 +6,10 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Services/IPlayerAuthentication.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
+#include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/gameservices/api/GameServicesAuthenticationService.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/IGameAuthStateContainer.h"
 
 namespace Game::GameServices::Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/TweenManager.h"
-#include "game/economy/api/CoinRewardEventArgs.h"
+#include "game/economy/api/RewardEventArgs.h"
 #include "game/vfx/api/EffectUtils.h"
 
 namespace Game::Hud {

@@ -6,7 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/economy/api/CoinRewardEventArgs.h"
+#include "game/economy/api/RewardEventArgs.h"
 #include "game/hud/Currency/CoinGainEffect.h"
 #include "game/hud/Currency/CurrencyDisplay.h"
 #include "game/hud/api/testing/HudFakes.h"

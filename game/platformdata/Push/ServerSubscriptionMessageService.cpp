@@ -11,7 +11,8 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
+#include "game/platformdata/api/Realtime/SubscriptionDetails.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace Game::PlatformData {

@@ -11,8 +11,9 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
+#include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Startup {
@@ -20,9 +21,6 @@ class IStateContainer;
 }
 
 namespace Game::PlatformData {
-
-class IDatabaseService;
-struct SubscriptionDetails;
 
 // Opens the platform-message subscription of the signed-in student when the game is
 // ready, queues what it pushes, and hands every queued message, once per frame on the

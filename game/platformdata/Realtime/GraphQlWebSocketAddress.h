@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "Platform/Json/Document.h"
-#include "game/platformdata/api/GraphQlAuthType.h"
+#include "game/platformdata/api/Fwd.h"
+#include "game/platformdata/api/GraphQlRequestInfo.h"
 
 namespace Game::PlatformData {
-
-class DatabaseConfig;
-struct GraphQlWebSocketConfig;
 
 // Where the real-time client connects and how it says who it is, from the settings as
 // they are now and the ID token of the moment.

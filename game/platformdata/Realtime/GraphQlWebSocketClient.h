@@ -11,18 +11,13 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/WebSocket/IWebSocket.h"
 #include "Platform/WebSocket/IWebSocketFactory.h"
+#include "game/auth/api/Fwd.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
-#include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 #include "game/platformdata/Realtime/TimerCancellation.h"
-
-namespace Game::Auth {
-class IAuthenticationService;
-}
+#include "game/platformdata/api/Fwd.h"
+#include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 
 namespace Game::PlatformData {
-
-class CloudConfig;
-struct GraphQlWebSocketConfig;
 
 // GraphQL subscriptions over the hosted service's real-time protocol ("graphql-ws"):
 // one connection for the whole program, made at the first subscription and connected

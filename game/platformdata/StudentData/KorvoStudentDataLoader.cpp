@@ -11,6 +11,13 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
 #include "game/platformdata/StudentData/DatabaseStackDownloader.h"
+#include "game/platformdata/api/GetInitialState.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
+#include "game/platformdata/api/GetUserDetails.h"
+#include "game/platformdata/api/LumenspireStack.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/platformdata/api/StudentUser.h"
+#include "game/platformdata/api/User.h"
 
 namespace Game::PlatformData {
 

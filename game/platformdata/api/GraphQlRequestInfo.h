@@ -3,9 +3,13 @@
 #include <string>
 
 #include "Platform/Json/Members.h"
-#include "game/platformdata/api/GraphQlAuthType.h"
 
 namespace Game::PlatformData {
+
+// How a GraphQL request is authorised: the signed-in user's Cognito ID token in the
+// "Authorization" header, or the AppSync API key in "x-api-key". Stored as a number in
+// the content; any other number is refused where a request is built.
+enum class GraphQlAuthType : int { AuthorizationBearer = 0, ApiKey = 1 };
 
 // One configured GraphQL operation: its document (sent as "query") and its auth type.
 struct GraphQlRequestInfo {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/platformdata/api/PurchaseResult.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 
 namespace Game::PlatformData {
 

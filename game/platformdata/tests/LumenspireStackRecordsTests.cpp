@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/GetLumenspireStackQueryData.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
 
 namespace Game::PlatformData {
 namespace {

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/CheckUsernameAvailabilityQueryData.h"
-#include "game/platformdata/api/CheckUsernameAvailabilityQueryParameters.h"
-#include "game/platformdata/api/DeleteUserMutationData.h"
-#include "game/platformdata/api/DeleteUserMutationInput.h"
-#include "game/platformdata/api/EnrolledStudent.h"
-#include "game/platformdata/api/GetUserDetailsQueryData.h"
-#include "game/platformdata/api/UpdateProfilePictureQueryData.h"
-#include "game/platformdata/api/UpdateProfilePictureQueryParameters.h"
-#include "game/platformdata/api/UpdateUserDetailsQueryParameters.h"
-#include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryData.h"
-#include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryParameters.h"
+#include "game/platformdata/api/CheckUsernameAvailability.h"
+#include "game/platformdata/api/DeleteUserMutation.h"
+#include "game/platformdata/api/GetUserDetails.h"
+#include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/UpdateProfilePicture.h"
+#include "game/platformdata/api/UpdateUserDetails.h"
+#include "game/platformdata/api/UpsertLumenspireStudentAttributes.h"
 
 namespace Game::PlatformData {
 namespace {

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/CreateStudentCurrencyTransactionParameters.h"
+#include "game/platformdata/api/CreateStudentCurrencyTransaction.h"
 #include "game/platformdata/api/EmptyQueryParameter.h"
-#include "game/platformdata/api/GetInitialStateQueryParameters.h"
-#include "game/platformdata/api/GetLearningAppMessagesParameters.h"
-#include "game/platformdata/api/GetLearningAppMessagesQueryData.h"
-#include "game/platformdata/api/GetLumenspireStackParameters.h"
-#include "game/platformdata/api/InitialStateQueryData.h"
-#include "game/platformdata/api/LumenspireCompleteProfileQueryData.h"
-#include "game/platformdata/api/LumenspireSignUpParameters.h"
-#include "game/platformdata/api/LumenspireSignUpQueryData.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
-#include "game/platformdata/api/ReferredByStudentReferralUsedMessagePayload.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
+#include "game/platformdata/api/GetInitialState.h"
+#include "game/platformdata/api/GetLearningAppMessages.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
+#include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/LumenspireCompleteProfile.h"
+#include "game/platformdata/api/LumenspireSignUp.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
 
 namespace Game::PlatformData {
 namespace {

@@ -4,11 +4,8 @@
 #include <limits>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/GetStoreItemsQueryData.h"
-#include "game/platformdata/api/GetStoreItemsQueryParameters.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryParameters.h"
-#include "game/platformdata/api/RobuxMetadata.h"
+#include "game/platformdata/api/GetStoreItems.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/platformdata/api/StudentBalance.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
 

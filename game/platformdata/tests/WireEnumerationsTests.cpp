@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/LearningAppMessageType.h"
-#include "game/platformdata/api/LumenspireCompleteProfileResult.h"
-#include "game/platformdata/api/LumenspireSignUpResult.h"
-#include "game/platformdata/api/LumenspireStackNextRecommendedStepType.h"
-#include "game/platformdata/api/LumenspireStackStandardState.h"
+#include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/LumenspireCompleteProfile.h"
+#include "game/platformdata/api/LumenspireSignUp.h"
+#include "game/platformdata/api/LumenspireStack.h"
 #include "game/platformdata/api/PlatformCurrency.h"
-#include "game/platformdata/api/SkillsStackDataSourceOutputSignal.h"
-#include "game/platformdata/api/StandardBasedStudentRecommendationsIntent.h"
 
 namespace Game::PlatformData {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Json/Members.h"
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 
 namespace Game::Profile {
 

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/economy/api/GameCurrencyType.h"
-#include "game/shop/api/InGameShopType.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/shop/api/SceneObjectTemplate.h"
-#include "game/shop/api/ShopOfferType.h"
+#include "game/shop/api/ShopEnums.h"
 
 namespace Game::Shop {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "Platform/Async/Task.h"
-#include "game/economy/api/PurchaseItemError.h"
 #include "base/results/APIResponse.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/shop/api/BaseInGameShopItem.h"
-#include "game/shop/api/ItemPurchaseStatus.h"
+#include "game/shop/api/ShopEnums.h"
 
 namespace Game::Shop {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/shop/api/AvatarCustomizationCategory.h"
 #include "game/shop/api/BaseInGameShopItem.h"
 #include "game/shop/api/IIconProvider.h"
+#include "game/shop/api/ShopEnums.h"
 
 namespace Game::Shop {
 

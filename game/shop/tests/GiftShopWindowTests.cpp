@@ -12,10 +12,12 @@
 #include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "Platform/Ui/Utf8.h"
-#include "game/ui/api/UIPopupCloser.h"
-#include "game/ui/api/testing/LayoutBoxes.h"
-#include "game/ui/api/testing/DrawnPictures.h"
+#include "game/platformdata/api/StoreItem.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
 #include "game/shop/tests/ShopScreensFixture.h"
+#include "game/ui/api/UIPopupCloser.h"
+#include "game/ui/api/testing/DrawnPictures.h"
+#include "game/ui/api/testing/LayoutBoxes.h"
 
 namespace Game::Shop::Testing {
 namespace {

@@ -11,10 +11,13 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "base/serialization/ConfigAssetLoader.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/shop/tests/ShopScreensFixture.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Shop::Testing {
 namespace {

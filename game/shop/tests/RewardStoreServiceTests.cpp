@@ -4,7 +4,8 @@
 #include <set>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "game/platformdata/api/RobuxMetadata.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
 #include "game/shop/RobuxConversion.h"
 #include "game/shop/tests/RewardStoreProgram.h"
 

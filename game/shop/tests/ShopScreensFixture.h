@@ -11,12 +11,10 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/BusRegistration.h"
-#include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
-#include "game/platformdata/api/StudentTransactionEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/ui/api/testing/DialogFixture.h"
 #include "game/economy/api/IStudentAttributesService.h"
 #include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/economy/api/testing/RewardTestFakes.h"
+#include "game/platformdata/api/StudentTransactionEventArgs.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/PrizesShop.h"
@@ -24,8 +22,10 @@
 #include "game/shop/ShopConfirmBuyPopup.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/shop/ShopUIManager.h"
-#include "game/economy/api/testing/RewardTestFakes.h"
+#include "game/shop/api/ShopEventArgs.h"
 #include "game/shop/tests/RewardStoreProgram.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/ui/api/testing/DialogFixture.h"
 
 namespace Game::Shop::Testing {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/platformdata/api/GetLumenspireStackQueryData.h"
 #include "base/results/APIResponse.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
 
 namespace Game::Tower {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Button.h"
-#include "game/auth/api/FederatedProvider.h"
+#include "game/auth/api/AuthEnums.h"
 
 namespace Game::UI {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Game::Auth {
+#include "game/auth/api/Fwd.h"
 
-class AuthenticationConfig;
+namespace Game::Auth {
 
 // Which failed user-pool exchanges another attempt may mend, and the pause before it.
 class CognitoRetryPolicy {

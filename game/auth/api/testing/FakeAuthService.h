@@ -10,12 +10,9 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/BaseAuthenticationService.h"
 #include "game/auth/api/Cognito/CognitoApiException.h"
-#include "game/auth/api/AuthServiceExpiredEventArgs.h"
-#include "game/auth/api/AuthServiceSignInFailedEventArgs.h"
-#include "game/auth/api/AuthServiceSignedInEventArgs.h"
-#include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 
 namespace Game::Auth::Testing {
 

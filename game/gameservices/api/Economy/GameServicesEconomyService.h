@@ -15,7 +15,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Services/IEconomy.h"
 #include "game/economy/api/BaseGameEconomyService.h"
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 

@@ -8,9 +8,8 @@
 
 #include "Platform/Services/Testing/StandinIdTokens.h"
 #include "Platform/Services/Testing/TempFolder.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/BaseAuthenticationService.h"
-#include "game/auth/api/AuthServiceSignedInEventArgs.h"
-#include "game/auth/api/AuthServiceSignedOutEventArgs.h"
 
 namespace Game::GameServices::Testing {
 

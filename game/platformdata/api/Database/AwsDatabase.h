@@ -4,6 +4,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/GraphQl/IGraphQlClient.h"
 
 namespace Game::Startup {
@@ -11,9 +12,6 @@ class AppUpdateConfig;
 }
 
 namespace Game::PlatformData {
-
-class CloudConfig;
-struct QuerySet;
 
 // IDatabaseService over the GraphQL client. Holds the cloud configuration (the operation
 // documents), the client and the update configuration (the version sent with the stack

@@ -10,34 +10,14 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "game/platformdata/api/GraphQl/GraphQlQueryRequest.h"
-#include "game/platformdata/api/Realtime/SubscriptionDetails.h"
-#include "game/platformdata/api/GraphQlRequestInfo.h"
-#include "game/platformdata/api/CheckUsernameAvailabilityQueryData.h"
-#include "game/platformdata/api/CreateStudentCurrencyTransactionQueryData.h"
-#include "game/platformdata/api/DeleteUserMutationData.h"
-#include "game/platformdata/api/GetLearningAppMessagesQueryData.h"
-#include "game/platformdata/api/GetLumenspireStackQueryData.h"
-#include "game/platformdata/api/GetLumenspireStudentQueryData.h"
-#include "game/platformdata/api/GetUserDetailsQueryData.h"
-#include "game/platformdata/api/InitialStateQueryData.h"
-#include "game/platformdata/api/LearningAppMessageType.h"
-#include "game/platformdata/api/LumenspireCompleteProfileInput.h"
-#include "game/platformdata/api/LumenspireCompleteProfileQueryData.h"
-#include "game/platformdata/api/LumenspireSignUpInput.h"
-#include "game/platformdata/api/LumenspireSignUpQueryData.h"
-#include "game/platformdata/api/MarkLearningAppMessagesAsViewedQueryData.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
-#include "game/platformdata/api/PlatformCurrency.h"
-#include "game/platformdata/api/StudentExtendedAttribute.h"
-#include "game/platformdata/api/UpdateProfilePictureQueryData.h"
-#include "game/platformdata/api/UpdateUserDetailsQueryData.h"
-#include "game/platformdata/api/UpsertLumenspireStudentAttributesQueryData.h"
 #include "base/results/APIResponse.h"
-#include "game/platformdata/api/CartItem.h"
-#include "game/platformdata/api/GetStoreItemsQueryData.h"
-#include "game/platformdata/api/PurchaseLumenspireStoreItemsQueryData.h"
-#include "game/platformdata/api/StoreItemMetadata.h"
+#include "game/platformdata/api/Fwd.h"
+#include "game/platformdata/api/GraphQl/GraphQlQueryRequest.h"
+#include "game/platformdata/api/GraphQlRequestInfo.h"
+
+// The records are only declared here, so that including the interface does not compile
+// every record: a caller includes the header of each operation whose records it builds or
+// reads (game/platformdata/api/<Operation>.h).
 
 namespace Game::PlatformData {
 

@@ -5,16 +5,11 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Http/IHttpClient.h"
+#include "game/auth/api/Fwd.h"
+#include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/GraphQl/IGraphQlHttpClient.h"
 
-namespace Game::Auth {
-class IAuthenticationService;
-}
-
 namespace Game::PlatformData {
-
-class CloudConfig;
-class DatabaseConfig;
 
 // GraphQL over HTTPS POST to CloudConfig.Database.GraphQlEndpoint.
 //

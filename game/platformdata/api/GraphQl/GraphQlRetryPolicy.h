@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Game::PlatformData {
+#include "game/platformdata/api/Fwd.h"
 
-class DatabaseConfig;
+namespace Game::PlatformData {
 
 // Which failed GraphQL attempts another attempt may mend, and how long to wait first.
 class GraphQlRetryPolicy {

@@ -8,7 +8,29 @@
 #include <vector>
 
 #include "Platform/Async/TaskCompletionSource.h"
+#include "game/platformdata/api/CheckUsernameAvailability.h"
+#include "game/platformdata/api/CreateStudentCurrencyTransaction.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/platformdata/api/DeleteUserMutation.h"
+#include "game/platformdata/api/GetInitialState.h"
+#include "game/platformdata/api/GetLearningAppMessages.h"
+#include "game/platformdata/api/GetLumenspireStack.h"
+#include "game/platformdata/api/GetLumenspireStudent.h"
+#include "game/platformdata/api/GetStoreItems.h"
+#include "game/platformdata/api/GetUserDetails.h"
+#include "game/platformdata/api/LearningAppMessage.h"
+#include "game/platformdata/api/LumenspireCompleteProfile.h"
+#include "game/platformdata/api/LumenspireSignUp.h"
+#include "game/platformdata/api/MarkLearningAppMessagesAsViewed.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
+#include "game/platformdata/api/PlatformCurrency.h"
+#include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
+#include "game/platformdata/api/Realtime/SubscriptionDetails.h"
+#include "game/platformdata/api/StoreItem.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
+#include "game/platformdata/api/UpdateProfilePicture.h"
+#include "game/platformdata/api/UpdateUserDetails.h"
+#include "game/platformdata/api/UpsertLumenspireStudentAttributes.h"
 
 namespace Game::Shop::Testing {
 

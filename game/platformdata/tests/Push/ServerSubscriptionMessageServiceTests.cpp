@@ -10,8 +10,8 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Bus/Interfaces.h"
+#include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/tests/Realtime/RealtimeProgram.h"
-#include "game/platformdata/api/StudentCurrencyTransactionMessagePayload.h"
 #include "tools/standin/src/RealtimeControl.h"
 
 namespace Game::PlatformData {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "game/platformdata/tests/Realtime/RealtimeProgram.h"
-#include "game/platformdata/api/OnPostLearningAppMessageSubscriptionData.h"
+#include "game/platformdata/api/OnPostLearningAppMessage.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
+#include "game/platformdata/tests/Realtime/RealtimeProgram.h"
 #include "tools/standin/src/RealtimeControl.h"
 
 namespace Game::PlatformData {

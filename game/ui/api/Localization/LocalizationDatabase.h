@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "Platform/Json/Document.h"
-#include "game/economy/api/GameCurrencyType.h"
+#include "game/economy/api/EconomyEnums.h"
 #include "game/ui/api/Localization/LocalizedText.h"
-#include "game/economy/api/PurchaseItemError.h"
 
 namespace Game::UI {
 

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Toggle.h"
 #include "game/shop/api/IInGameItemsShopView.h"
-#include "game/shop/api/InGameShopType.h"
+#include "game/shop/api/ShopEnums.h"
 
 namespace Game::UI {
 
