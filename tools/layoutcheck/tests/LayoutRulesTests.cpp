@@ -55,6 +55,9 @@ const std::vector<Arrow> kArrows = {
     {"platform/async/Task.cpp", "tools/standin/Server.h", false},
     {"platform/async/tests/TaskTests.cpp", "platform/async/tests/AsyncFixture.h", true},
     {"platform/async/tests/TaskTests.cpp", "tests/Program.h", false},
+    // a layer's benchmarks are its test code: they may run against the stand-in
+    {"platform/async/benchmarks/TaskBenchmarks.cpp", "tools/standin/Server.h", true},
+    {"platform/async/benchmarks/TaskBenchmarks.cpp", "game/auth/api/IAuth.h", false},
     // base: base and platform; platform's test code only from base's tests
     {"base/text/Format.cpp", "base/text/Format.h", true},
     {"base/text/Format.cpp", "platform/async/Task.h", true},
