@@ -1,16 +1,13 @@
 #include "base/utils/StringUtils.h"
 
-#include <sys/random.h>
-
-#include <algorithm>
 #include <cassert>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "Platform/Json/Scalars.h"
-#include <vector>
+#include "Platform/SecureStore/SecureRandom.h"
 
 #include "base/utils/CompositeFormat.h"
 
@@ -30,20 +27,6 @@ int ToByteChannel(float channel) {
     if (!(scaled > 0.0f)) return 0;
     if (scaled > 255.0f) return 255;
     return static_cast<int>(scaled);
-}
-
-// Fills the buffer from the kernel's random source; small requests are never cut short,
-// larger ones are continued until complete.
-void FillSecureRandom(std::vector<unsigned char>& bytes) {
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t read = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (read < 0) {
-            if (errno == EINTR) continue;
-            throw std::runtime_error("The secure random source failed");
-        }
-        filled += static_cast<std::size_t>(read);
-    }
 }
 
 }  // namespace
@@ -81,9 +64,10 @@ std::string StringUtils::WithFontSizePercent(std::string_view text, float fontSi
 
 std::string StringUtils::GenerateRandom(int length, std::string_view characters) {
     return GenerateRandom(length, characters, [](std::span<unsigned char> bytes) {
-        std::vector<unsigned char> drawn(bytes.size());
-        FillSecureRandom(drawn);
-        std::copy(drawn.begin(), drawn.end(), bytes.begin());
+        std::string error;
+        if (!Platform::SecureStore::SecureRandom::Fill(bytes, error)) {
+            throw std::runtime_error("The secure random source failed");
+        }
     });
 }
 

@@ -18,21 +18,22 @@
 #include "Platform/Testing/AudioLevels.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/input/api/BlockInputEventArgs.h"
-#include "game/tower/api/BlockGroupSelectionEventArgs.h"
-#include "game/tower/api/BlockSelectionEventArgs.h"
-#include "game/tower/api/IPlayerTower.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/startup/api/Settings/GameSettings.h"
-#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/KorvoAudioDirectory.h"
+#include "game/input/api/BlockInputEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/startup/api/Settings/GameSettings.h"
+#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
+#include "game/tower/api/BlockGroupSelectionEventArgs.h"
+#include "game/tower/api/BlockSelectionEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
+#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/tower/api/testing/FakeTower.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Audio::Testing {
 
@@ -59,17 +60,6 @@ inline ClipConfigPtr Config(ClipPtr clip, float volumeMultiplier = 1.0f, float p
     config->PitchMultiplier = pitchMultiplier;
     return config;
 }
-
-// A tower that is the local player's own or not, in a state the test sets.
-class FakeTower final : public Game::Tower::IPlayerTower {
-public:
-    explicit FakeTower(bool isMine) : mine(isMine) {}
-    bool IsMyTower() const override { return mine; }
-    Game::Tower::TowerState TowerState() const override { return state; }
-    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
-    bool mine;
-    Game::Tower::TowerState state = Game::Tower::TowerState::Ready;
-};
 
 // One run as far as sound needs it: an engine on the stepped clock (20 ms frames), a
 // scene, the audio mixing into memory (or silent), and a root container with the
@@ -139,7 +129,8 @@ public:
     Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<AudioConfig> config = std::make_shared<AudioConfig>();
     std::shared_ptr<KorvoAudioDirectory> directory = std::make_shared<KorvoAudioDirectory>();
-    std::shared_ptr<FakeTower> playerTower = std::make_shared<FakeTower>(true);
+    std::shared_ptr<Game::Tower::Testing::FakeTower> playerTower =
+        std::make_shared<Game::Tower::Testing::FakeTower>(true);
     std::shared_ptr<Platform::Di::Container> container;
     AudioManager* manager = nullptr;
 

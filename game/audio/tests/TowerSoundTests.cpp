@@ -17,8 +17,8 @@ using Game::Tower::BlockGroupSelectionEventArgs;
 using Game::Tower::BlockSelectionEventArgs;
 using Game::Tower::TowerStateChangeTrigger;
 using Game::Tower::TowerStatusChangedEventArgs;
+using Game::Tower::Testing::FakeTower;
 using Testing::AudioProgram;
-using Testing::FakeTower;
 
 // Every slot of the directory holds a clip of its own name; the test reads which slot
 // sounded from the effect players made.

@@ -15,6 +15,7 @@
 #include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/testing/FakeAuthService.h"
+#include "game/auth/api/testing/ScriptedAuthService.h"
 #include "game/platformdata/api/CloudConfig.h"
 
 namespace Game::Auth::Testing {
@@ -44,14 +45,15 @@ public:
             .As<IAuthenticationServiceCollection>()
             .As<IGameAuthStateContainer>();
         builder
-            .RegisterFactory<FakeAuthService>([](Platform::Di::IObjectResolver& resolver) {
-                return std::make_shared<FakeAuthService>(resolver, "Cognito", std::vector<std::string>{});
+            .RegisterFactory<ScriptedAuthService>([](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<ScriptedAuthService>(resolver, "Cognito", std::vector<std::string>{});
             })
             .As<IAuthenticationService>();
         builder.Register<LocalPrefsAuthenticationStore>(Platform::Di::Lifetime::Singleton).As<IAuthenticationStore>();
         builder
-            .RegisterFactory<FakeAuthService>([](Platform::Di::IObjectResolver& resolver) {
-                return std::make_shared<FakeAuthService>(resolver, "GameServices", std::vector<std::string>{"Cognito"});
+            .RegisterFactory<ScriptedAuthService>([](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<ScriptedAuthService>(resolver, "GameServices",
+                                                             std::vector<std::string>{"Cognito"});
             })
             .As<IAuthenticationService>();
         _container = builder.Build();
@@ -63,8 +65,8 @@ public:
         _states = _container->Resolve<Platform::Bus::ISubscriber<GameAuthStateChangeEventArgs>>()->Subscribe(
             [this](const GameAuthStateChangeEventArgs& args) { Journal.push_back(std::string("=> ") + Name(args.State)); });
         const auto services = _container->ResolveAll<IAuthenticationService>();
-        Main = std::dynamic_pointer_cast<FakeAuthService>(services.at(0));
-        Dependant = std::dynamic_pointer_cast<FakeAuthService>(services.at(1));
+        Main = std::dynamic_pointer_cast<ScriptedAuthService>(services.at(0));
+        Dependant = std::dynamic_pointer_cast<ScriptedAuthService>(services.at(1));
         Store = _container->Resolve<IAuthenticationStore>();
         Collection = std::dynamic_pointer_cast<AuthenticationServiceCollection>(
             _container->Resolve<IAuthenticationServiceCollection>());
@@ -97,8 +99,8 @@ public:
 
     Platform::Testing::ScopedRecordingLogHandler Log;
     std::vector<std::string> Journal;
-    std::shared_ptr<FakeAuthService> Main;
-    std::shared_ptr<FakeAuthService> Dependant;
+    std::shared_ptr<ScriptedAuthService> Main;
+    std::shared_ptr<ScriptedAuthService> Dependant;
     std::shared_ptr<IAuthenticationStore> Store;
     std::shared_ptr<AuthenticationServiceCollection> Collection;
 

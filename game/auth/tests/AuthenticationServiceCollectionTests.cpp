@@ -203,7 +203,7 @@ TEST(AuthenticationServiceCollectionTest, AnswersForTheSignInAsAWhole) {
     std::optional<std::string> playerId = "stale";
     EXPECT_FALSE(program.Collection->TryGetPlayerId(playerId));
     EXPECT_EQ(playerId, std::nullopt);
-    program.Dependant->PlayerId = "player-7";
+    program.Dependant->User->PlayerId = "player-7";
     auto login = program.Main->LoginWithEmailPasswordAsync("a@b.c", "pw", {});
     EXPECT_TRUE(program.Collection->TryGetPlayerId(playerId));
     EXPECT_EQ(playerId, "player-7");

@@ -38,7 +38,7 @@ using PrepareHandlers =
 class ProfileCompletionTest : public ::testing::Test {
 protected:
     explicit ProfileCompletionTest(std::string studentId = "student-dev") : bed(studentId) {
-        bed.Auth->User = std::make_shared<Game::PlatformData::Testing::FakeStudentUser>(studentId);
+        bed.Auth->User = std::make_shared<Game::Auth::Testing::FakeAuthUser>(studentId);
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<Game::Auth::SignUpEventArgs>(builder, bus);

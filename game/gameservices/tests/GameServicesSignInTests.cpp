@@ -125,7 +125,7 @@ TEST(GameServicesSignInTest, AFederatedUserSignsInThroughItsOwnProviderName) {
     auto service = GameServicesOf(program);
     EXPECT_EQ(service->GetOpenIdProviderName(Game::Auth::FederatedProvider::Google), "oidc-brightmantle-google");
     EXPECT_EQ(service->GetOpenIdProviderName(Game::Auth::FederatedProvider::None), "oidc-brightmantle");
-    program.Cognito->NextUser->UserProvider = Game::Auth::FederatedProvider::Google;
+    program.Cognito->User->UserProvider = Game::Auth::FederatedProvider::Google;
     program.Resolve<Game::Auth::IAuthenticationStore>()->SetSignInHistory(Game::Auth::SignInHistoryMode::LoggedIn);
     program.Resolve<Game::Auth::IAuthenticationStore>()->SetRememberMe(true);
     program.Await(program.Collection->StartAsync({}));

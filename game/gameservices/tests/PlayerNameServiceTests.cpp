@@ -20,7 +20,7 @@ TEST(GameServicesPlayerNameServiceTest, TheBackendNameFollowsThePreferredName) {
     auto names = program.Resolve<GameServicesPlayerNameService>();
     auto backendName = [&] { return program.Await(backend->GetPlayerNameAsync(false, {})); };
 
-    program.Cognito->NextUser->PreferredName = "Ada";
+    program.Cognito->User->PreferredName = "Ada";
     ASSERT_TRUE(program.SignIn().Success());
     ASSERT_TRUE(program.Engine().PumpUntil([&] { return program.Log.Contains(LogType::Log, "player name updated to Ada#"); }, 0.0));
     const std::string first = backendName();
@@ -29,11 +29,11 @@ TEST(GameServicesPlayerNameServiceTest, TheBackendNameFollowsThePreferredName) {
     program.Await(names->UpdatePlayerNameAsync());
     EXPECT_TRUE(program.Log.Contains(LogType::Log, "already up to date: " + first));
 
-    program.Cognito->NextUser->PreferredName = "ada";
+    program.Cognito->User->PreferredName = "ada";
     program.Await(names->UpdatePlayerNameAsync());
     EXPECT_EQ(backendName(), "ada" + first.substr(3)) << "same digits, new case";
 
-    program.Cognito->NextUser->PreferredName = " ";
+    program.Cognito->User->PreferredName = " ";
     program.Await(names->UpdatePlayerNameAsync());
     EXPECT_EQ(program.Log.ExceptionMessages().back(), "Platform username is invalid");
     EXPECT_EQ(backendName(), "ada" + first.substr(3));

@@ -13,11 +13,12 @@
 #include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
 #include "game/character/api/AttributeChangeEventArgs.h"
 #include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/HUDUserInfo.h"
 #include "game/hud/Display/LuckDisplay.h"
-#include "game/hud/tests/CharacterFakes.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {
@@ -78,7 +79,8 @@ public:
         }
 
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
-            builder.RegisterInstance(std::make_shared<FakeStateContainer>()).As<Game::Startup::IStateContainer>();
+            builder.RegisterInstance(std::make_shared<Game::Startup::Testing::FakeStateContainer>())
+                .As<Game::Startup::IStateContainer>();
             builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
             builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
             builder.RegisterInstance(std::make_shared<FakeTower>()).As<Game::Tower::IPlayerTower>();
@@ -104,8 +106,9 @@ public:
     }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
-    FakeAttribute* energy = nullptr;
+    std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
+        std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
+    Game::Character::Testing::FakeAttribute* energy = nullptr;
     LuckDisplay* luck = nullptr;
     std::vector<std::shared_ptr<CurrencyDisplay>> counters;
     std::shared_ptr<Platform::Di::Container> scope;

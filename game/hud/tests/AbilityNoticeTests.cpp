@@ -6,25 +6,16 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::Hud::Testing {
 namespace {
 
 using Game::World::AbilityStartAttributeBlockedEventArgs;
-
-class LocalCharacter : public Game::World::IRoamingPlayer {
-public:
-    Platform::Engine::GameObject* character = nullptr;
-    Platform::Engine::GameObject* PlayerObject() const override { return character; }
-    bool TryGetAttributes(const Game::World::ICharacterAttributes*&) const override { return false; }
-    bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
-        return object != nullptr && object == character;
-    }
-    bool IsRoamingInputAllowed() const override { return true; }
-};
 
 TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilityIsLoggedAndDropped) {
     Game::UI::Testing::ProgramOptions options;
@@ -32,8 +23,9 @@ TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilit
         Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
     };
     Game::UI::Testing::PresentationProgram program(options);
-    auto notifications = std::make_shared<RecordingNotifications>();
-    auto player = std::make_shared<LocalCharacter>();
+    auto notifications = std::make_shared<Game::UI::Testing::RecordingNotifications>();
+    auto player = std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
+    player->hasAttributes = false;
     auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
     texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
     player->character = &program.scene->CreateGameObject("Me");
@@ -53,13 +45,13 @@ TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilit
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(&stranger, ability, "Energy"));
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
 
-    EXPECT_EQ(notifications->notices, (std::vector<std::string>{"Error: Not enough Energy!"}));
-    EXPECT_EQ(notifications->lifetimes.front(), 2.0f);
+    EXPECT_EQ(notifications->Notices(), (std::vector<std::string>{"Error: Not enough Energy!"}));
+    EXPECT_EQ(notifications->Toasts.front().Lifetime, 2.0f);
     EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error, "Ability is null"));
 
     notice->Dispose();
     publisher.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
-    EXPECT_EQ(notifications->notices.size(), 1u);
+    EXPECT_EQ(notifications->Notices().size(), 1u);
     scope->Dispose();
 }
 

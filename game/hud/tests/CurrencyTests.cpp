@@ -10,6 +10,7 @@
 #include "game/hud/Currency/CoinGainEffect.h"
 #include "game/hud/Currency/CurrencyDisplay.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/tower/api/testing/FakeWorldCamera.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {
@@ -19,11 +20,6 @@ using Platform::Engine::Color;
 using Platform::Engine::Vector3;
 
 // No main camera: the origin's world point is taken as the screen point.
-class NoCamera : public Game::Tower::IWorldCamera {
-public:
-    Platform::Engine::Camera* Camera() override { return nullptr; }
-};
-
 class CurrencyDisplayTest : public ::testing::Test {
 protected:
     CurrencyDisplayTest() {
@@ -137,7 +133,8 @@ protected:
           }()) {
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
-            builder.RegisterInstance(std::make_shared<NoCamera>()).As<Game::Tower::IWorldCamera>();
+            builder.RegisterInstance(std::make_shared<Game::Tower::Testing::FakeWorldCamera>())
+                .As<Game::Tower::IWorldCamera>();
         });
         Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("CoinGain", *program.canvasRect);
         Platform::Ui::RectTransform& container = Platform::Ui::UIObjects::Create("Coins", root);

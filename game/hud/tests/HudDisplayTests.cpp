@@ -10,9 +10,12 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/hud/Display/HUDDisplay.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::Hud::Testing {
 namespace {
@@ -71,7 +74,7 @@ protected:
         return Platform::Ui::UIObjects::Create(name, parent).GetGameObject().AddComponent<Platform::Ui::Label>();
     }
     void Balance(GameCurrencyType currency, std::int64_t value) {
-        economy->balances[currency] = value;
+        economy->Balances[currency] = value;
         program.Publish(PlayerCurrencyBalanceChangedEventArgs(currency, value));
     }
     void OwnTowerChanged() { program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false)); }
@@ -79,12 +82,15 @@ protected:
     void Ready() { program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student")); }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
-    std::shared_ptr<CachedBalances> economy = std::make_shared<CachedBalances>();
+    std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> economy =
+        std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
     std::shared_ptr<Game::UI::LocalizationDatabase> texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
-    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
     std::map<GameCurrencyType, std::shared_ptr<CurrencyDisplay>> displays;
     Platform::Engine::Animator* animator = nullptr;
@@ -152,15 +158,15 @@ TEST_F(HudDisplayTest, TheLightningStrikesOnceWhenTheDailyTargetIsReached) {
 TEST_F(HudDisplayTest, GameReadyAnnouncesTheReadyTowerAndShowsTheStudentOnlyObjects) {
     Ready();
     EXPECT_TRUE(studentOnly->IsActiveSelf());
-    EXPECT_TRUE(notifications->notices.empty());
+    EXPECT_TRUE(notifications->Notices().empty());
 
-    notifications->notifyTowerStateChanges = true;
+    notifications->NotifyTowerStateChanges = true;
     Ready();
-    EXPECT_EQ(notifications->notices, (std::vector<std::string>{"Success: Your tower is ready"}));
+    EXPECT_EQ(notifications->Notices(), (std::vector<std::string>{"Success: Your tower is ready"}));
 
     tower->state = Game::Tower::TowerState::Creating;
     Ready();
-    EXPECT_EQ(notifications->notices.size(), 1u);
+    EXPECT_EQ(notifications->Notices().size(), 1u);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
 #include "game/character/api/AttributeChangeEventArgs.h"
 #include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
-#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/economy/api/RewardEventArgs.h"
+#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/hud/Currency/CoinGainEffect.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
 #include "game/hud/Display/FPSCounter.h"
@@ -27,11 +29,13 @@
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/testing/HudFakes.h"
-#include "game/hud/tests/CharacterFakes.h"
 #include "game/startup/api/Config/GameConfig.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
+#include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
 #include "game/tower/api/TowerSearchEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 #include "game/world/api/World/WorldCamera.h"
 
 namespace Game::Hud::Testing {
@@ -65,9 +69,9 @@ protected:
         texts->NotEnoughCharacterAttribute.defaultValue = "Not enough {0}!";
         texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
         texts->LocalTowerIsReadyMsg.defaultValue = "Your tower is ready";
-        notifications->notifyTowerStateChanges = true;
-        state->student = std::make_shared<Game::PlatformData::LumenspireStudent>();
-        state->student->PreferredName = "Ada";
+        notifications->NotifyTowerStateChanges = true;
+        state->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
+        state->Student->PreferredName = "Ada";
         player->character = &program.scene->CreateGameObject("Me");
         energy = &player->attributes.Add("Energy", 0.0f, 100.0f, 57.0f);
         player->attributes.Add("Luck", 0.0f, 10.0f, 3.0f);
@@ -131,11 +135,11 @@ protected:
             reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
         flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
-        economy->balances[GameCurrencyType::Coin] = 250;
+        economy->Balances[GameCurrencyType::Coin] = 250;
         program.Publish(Game::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
         program.Publish<Game::World::RewardEventArgs>(
             Game::World::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
-        urls->clickedBeforeRefocus = true;
+        urls->ClickedBeforeRefocus = true;
         program.Publish(Game::Tower::TowerRefreshStateChangedEventArgs(
             Game::Tower::TowerRefreshState::InProgress, Game::Tower::TowerRefreshSource::ApplicationReFocus));
         Platform::Engine::Transform* left = hud->GetTransform().Find("TowerArrows/Left");
@@ -153,16 +157,21 @@ protected:
 
     Game::UI::Testing::PresentationProgram program{HudOptions()};
     Platform::Testing::ScopedRecordingLogHandler log;
-    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
-    std::shared_ptr<CachedBalances> economy = std::make_shared<CachedBalances>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> economy =
+        std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
     std::shared_ptr<Game::UI::LocalizationDatabase> texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
-    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();
-    std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
-    std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
+    std::shared_ptr<Game::Startup::Testing::RecordingUrlService> urls =
+        std::make_shared<Game::Startup::Testing::RecordingUrlService>();
+    std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
+        std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
-    FakeAttribute* energy = nullptr;
+    Game::Character::Testing::FakeAttribute* energy = nullptr;
     bool coinsLanded = false;
     int flashLoops = -1;
     Platform::Engine::GameObject* hud = nullptr;
@@ -195,8 +204,8 @@ TEST_F(InjectedHud, WithoutTheCharacterOrTheTowerEveryElementIsLiveAndShowsNothi
     EXPECT_FALSE(hud->GetTransform().Find("TowerSearch")->GetGameObject().IsActiveSelf())
         << "no tower search is available without the tower subsystem";
     // Without a loading popup in the scene the refresh is told by the notice.
-    EXPECT_EQ(notifications->messages.size(), 1u);
-    EXPECT_TRUE(notifications->notices.empty()) << "no tower-ready notice, no ability notice";
+    EXPECT_EQ(notifications->QueuedMessages.size(), 1u);
+    EXPECT_TRUE(notifications->Notices().empty()) << "no tower-ready notice, no ability notice";
     EXPECT_EQ(flashLoops, 0) << "no character, no flash";
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
@@ -214,7 +223,7 @@ TEST_F(InjectedHud, WithTheCharacterAndTheTowerRegisteredTheSameContentShowsThem
     EXPECT_EQ(Text("Counters/StandardsCompleted"), "12");
     EXPECT_EQ(Text("Counters/Coins/Value"), "250");
     EXPECT_EQ(flashLoops, 4) << "the refused ability flashes the bar";
-    EXPECT_EQ(notifications->notices,
+    EXPECT_EQ(notifications->Notices(),
               (std::vector<std::string>{"Success: Your tower is ready", "Error: Not enough Energy!"}))
         << "the tower-ready notice (testing mode), then the ability notice";
     EXPECT_TRUE(Problems().empty()) << Problems().front();

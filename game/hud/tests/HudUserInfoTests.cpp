@@ -13,9 +13,10 @@
 #include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
 #include "game/character/api/AttributeChangeEventArgs.h"
 #include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/HUDUserInfo.h"
-#include "game/hud/tests/CharacterFakes.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {
@@ -105,12 +106,14 @@ protected:
     std::string EnergyText() const { return info->staminaText.Get()->GetText(); }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<Game::World::StaminaNotificationConfig> config =
         std::make_shared<Game::World::StaminaNotificationConfig>();
-    std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
+    std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
+        std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
-    FakeAttribute* energy = nullptr;
+    Game::Character::Testing::FakeAttribute* energy = nullptr;
     Platform::Ui::Image* background = nullptr;
     Platform::Ui::Button* refillButton = nullptr;
     Platform::Engine::GameObject* mcqTrigger = nullptr;
@@ -231,10 +234,10 @@ TEST_F(HudUserInfoTest, TheGradeShowsItsXpAndWhatIsLeft) {
 }
 
 TEST_F(HudUserInfoTest, ARepaintHappensOnlyWhileTheGameIsReady) {
-    state->state = Game::Startup::GameState::Authentication;
+    state->State = Game::Startup::GameState::Authentication;
     program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(EnergyText(), "");
-    state->state = Game::Startup::GameState::GameReady;
+    state->State = Game::Startup::GameState::GameReady;
     program.Run(
         program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameSettingChangedEventArgs>>()
             ->PublishAsync(Game::Startup::GameSettingChangedEventArgs(Game::Startup::GameSetting::SfxVolume)));

@@ -10,14 +10,14 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/tower/api/ITowerSearchService.h"
 #include "game/character/api/AttributeChangeEventArgs.h"
-#include "game/tower/api/TowerSearchEventArgs.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/GameViewModeUI.h"
 #include "game/hud/Display/LuckDisplay.h"
-#include "game/hud/tests/CharacterFakes.h"
+#include "game/tower/api/ITowerSearchService.h"
+#include "game/tower/api/TowerSearchEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {
@@ -65,7 +65,8 @@ protected:
     std::shared_ptr<Game::UI::LocalizationDatabase> texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<SearchAvailability> search = std::make_shared<SearchAvailability>();
-    std::shared_ptr<FakeRoamingPlayer> player = std::make_shared<FakeRoamingPlayer>();
+    std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
+        std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<Platform::Di::Container> scope;
 };
 

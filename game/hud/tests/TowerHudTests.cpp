@@ -10,13 +10,17 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/platformdata/api/LumenspireStudent.h"
-#include "game/tower/api/ITowerInputController.h"
-#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
+#include "game/startup/api/testing/RecordingUrlService.h"
+#include "game/tower/api/ITowerInputController.h"
+#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
+#include "game/ui/api/testing/FakeLoadingPopup.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::Hud::Testing {
 namespace {
@@ -94,20 +98,6 @@ TEST_F(TowerInputUITest, AHeldArrowIsReleasedOnFocusLossAndOnDisable) {
     EXPECT_TRUE(controller->inputs.empty());
 }
 
-class RecordingLoadingPopup : public Game::UI::ILoadingPopup {
-public:
-    std::vector<std::string> shown;
-    std::vector<bool> cancellable;
-    std::vector<std::string> dismissed;
-    std::string Show(const std::string& content, bool isCancellable) override {
-        shown.push_back(content);
-        cancellable.push_back(isCancellable);
-        return "operation-" + std::to_string(shown.size());
-    }
-    void Dismiss(const std::string& operationId) override { dismissed.push_back(operationId); }
-    void Abort() override {}
-};
-
 Game::UI::Testing::ProgramOptions RefreshOptions() {
     Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
@@ -121,8 +111,8 @@ protected:
     TowerRefreshUITest() : program(RefreshOptions()) {
         texts->RefreshingTowerLoadingPopupMessage.defaultValue = "Refreshing your tower...";
         texts->RefreshingTowerNotificationMessage.defaultValue = "Refreshing {0}'s tower";
-        state->student = std::make_shared<Game::PlatformData::LumenspireStudent>();
-        state->student->PreferredName = "Ada";
+        state->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
+        state->Student->PreferredName = "Ada";
         auto& host = program.scene->CreateGameObject("Refresh");
         refresh = host.AddComponent<TowerRefreshUI>();
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
@@ -140,31 +130,35 @@ protected:
     }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<RecordingLoadingPopup> popup = std::make_shared<RecordingLoadingPopup>();
+    std::shared_ptr<Game::UI::Testing::FakeLoadingPopup> popup =
+        std::make_shared<Game::UI::Testing::FakeLoadingPopup>();
     std::shared_ptr<Game::UI::LocalizationDatabase> texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
-    std::shared_ptr<FakeStateContainer> state = std::make_shared<FakeStateContainer>();
-    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
-    std::shared_ptr<RefocusUrls> urls = std::make_shared<RefocusUrls>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
+    std::shared_ptr<Game::Startup::Testing::RecordingUrlService> urls =
+        std::make_shared<Game::Startup::Testing::RecordingUrlService>();
     TowerRefreshUI* refresh = nullptr;
     std::shared_ptr<Platform::Di::Container> scope;
 };
 
 TEST_F(TowerRefreshUITest, ARefreshAfterALinkShowsTheLoadingPopupUntilItLeavesInProgress) {
-    notifications->notifyTowerStateChanges = true;
-    urls->clickedBeforeRefocus = true;
+    notifications->NotifyTowerStateChanges = true;
+    urls->ClickedBeforeRefocus = true;
     Refresh(TowerRefreshState::InProgress, TowerRefreshSource::ApplicationReFocus);
-    EXPECT_EQ(popup->shown, (std::vector<std::string>{"Refreshing your tower..."}));
-    EXPECT_EQ(popup->cancellable, (std::vector<bool>{false}));
-    EXPECT_TRUE(notifications->messages.empty());
+    EXPECT_EQ(popup->Shown, (std::vector<std::string>{"Refreshing your tower..."}));
+    EXPECT_EQ(popup->Cancellable, (std::vector<bool>{false}));
+    EXPECT_TRUE(notifications->QueuedMessages.empty());
 
     Refresh(TowerRefreshState::Done, TowerRefreshSource::ApplicationReFocus);
-    EXPECT_EQ(popup->dismissed, (std::vector<std::string>{"operation-1"}));
+    EXPECT_EQ(popup->Dismissed, (std::vector<std::string>{"operation-1"}));
     EXPECT_TRUE(refresh->LoadingOperationId().empty());
 
     // A second end dismisses nothing more.
     Refresh(TowerRefreshState::None, TowerRefreshSource::None);
-    EXPECT_EQ(popup->dismissed.size(), 1u);
+    EXPECT_EQ(popup->Dismissed.size(), 1u);
 }
 
 // Without a link opened before, every source in progress gives the notice, in testing
@@ -185,19 +179,19 @@ TEST_F(TowerRefreshUITest, TheNoticeFollowsTheSourceAndTestingMode) {
         {TowerRefreshState::Done, TowerRefreshSource::ManuallyRequested, true, false},
     };
     for (const Case& c : cases) {
-        notifications->messages.clear();
-        notifications->notifyTowerStateChanges = c.testing;
+        notifications->QueuedMessages.clear();
+        notifications->NotifyTowerStateChanges = c.testing;
         Refresh(c.state, c.source);
-        ASSERT_EQ(notifications->messages.size(), c.notice ? 1u : 0u) << static_cast<int>(c.source);
+        ASSERT_EQ(notifications->QueuedMessages.size(), c.notice ? 1u : 0u) << static_cast<int>(c.source);
         if (c.notice) {
-            const auto& message = notifications->messages.front();
+            const auto& message = notifications->QueuedMessages.front();
             EXPECT_EQ(message.Text, "Refreshing Ada's tower");
             EXPECT_EQ(message.Type, Game::UI::NotificationType::Info);
             EXPECT_EQ(message.Flags, Game::UI::NotificationFlags::All);
             EXPECT_EQ(message.Lifetime, 5.0f);
         }
     }
-    EXPECT_TRUE(popup->shown.empty());
+    EXPECT_TRUE(popup->Shown.empty());
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "game/loading/GameLoadingScreen.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/loading/GameLoadingScreen.h"
 #include "game/loading/api/testing/PreGameFixture.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 
 namespace Game::UI::Testing {
 namespace {
@@ -43,7 +44,7 @@ protected:
             builder.RegisterInstance(std::static_pointer_cast<Game::Auth::IGameAuthStateContainer>(auth));
             builder.RegisterInstance(std::static_pointer_cast<Game::Startup::IStateContainer>(states));
         });
-        states->state = GameState::UpdateCheck;
+        states->State = GameState::UpdateCheck;
         Platform::Ui::RectTransform& root = Platform::Ui::UIObjects::Create("Loading screen", *program.canvasRect);
         root.GetGameObject().SetActive(false);
         group = root.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>();
@@ -61,7 +62,7 @@ protected:
     ~LoadingScreen() override { screenScope->Dispose(); }
 
     void Enter(GameState state) {
-        states->state = state;
+        states->State = state;
         program.PublishGameState(Announcement(state));
     }
     void SignIn(GameAuthState state) {
@@ -73,8 +74,8 @@ protected:
     bool Help() const { return screen->helpPanel.Get()->IsActiveSelf(); }
     bool LogOut() const { return screen->logOutButton.Get()->GetGameObject().IsActiveSelf(); }
 
-    std::shared_ptr<Game::Hud::Testing::FakeStateContainer> states =
-        std::make_shared<Game::Hud::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> states =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<Platform::Engine::RenderTexture> texture =
         std::make_shared<Platform::Engine::RenderTexture>("Loading animation", 256, 256);
     std::shared_ptr<Platform::Di::Container> screenScope;
@@ -106,7 +107,7 @@ TEST_F(LoadingScreen, EachPartFollowsTheGameStateAndTheSignInState) {
                     auth->SetStateSilently(authState);
                     Enter(state);
                 } else {
-                    states->state = state;
+                    states->State = state;
                     SignIn(authState);
                 }
                 const bool ready = state == GameState::GameReady;

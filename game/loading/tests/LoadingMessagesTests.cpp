@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/platformdata/api/testing/RecordingNotifications.h"
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::UI::Testing {
 namespace {
@@ -27,8 +27,8 @@ protected:
     }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<Game::PlatformData::Testing::RecordingNotifications> notifications =
-        std::make_shared<Game::PlatformData::Testing::RecordingNotifications>();
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
     LoadingAestheticMessagesDisplayer displayer{notifications};
     std::vector<double> times;
     std::size_t seen = 0;

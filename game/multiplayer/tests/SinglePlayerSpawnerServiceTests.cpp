@@ -11,7 +11,8 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
-#include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 
@@ -47,7 +48,7 @@ public:
 // A resolver of exactly what the spawner asks for.
 class SpawnerResolver final : public Platform::Di::IObjectResolver {
 public:
-    std::shared_ptr<Game::Startup::Testing::FakeAuthCollection> Collection;
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> Collection;
     std::shared_ptr<PrepareAll> Prepare;
 
     std::shared_ptr<void> ResolveErased(std::type_index type) override {
@@ -74,8 +75,8 @@ protected:
         });
         scene = &engine.Get().Scenes().LoadScene("Scenes/SinglePlayer.scene");
         engine.Step();
-        resolver.Collection = std::make_shared<Game::Startup::Testing::FakeAuthCollection>(
-            std::make_shared<Game::Startup::Testing::FakeAuthService>());
+        resolver.Collection = std::make_shared<Game::Auth::Testing::FakeAuthCollection>(
+            std::make_shared<Game::Auth::Testing::FakeAuthService>());
         resolver.Prepare = std::make_shared<PrepareAll>(Platform::Bus::MessageBusOptions{});
         resolver.Prepare->RegisterHandler(preparer);
         spawner->Construct(resolver);

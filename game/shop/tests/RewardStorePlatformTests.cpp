@@ -18,6 +18,7 @@
 #include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/shop/tests/ShopScreensFixture.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 
 namespace Game::Shop::Testing {
 namespace {
@@ -48,7 +49,7 @@ protected:
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, bus);
         bed.Register(builder);
-        builder.Register<Game::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+        builder.Register<Game::Startup::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
             .As<Game::Startup::IStateContainer>();
         builder.RegisterInstance(parts.Texts);
@@ -57,7 +58,7 @@ protected:
         builder.RegisterInstance(parts.Economy).As<Game::Economy::IGameEconomyServiceCollection>();
         builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).As<IRewardStoreService>();
         container = builder.Build();
-        state = container->Resolve<Game::Economy::Testing::FakeStateContainer>();
+        state = container->Resolve<Game::Startup::Testing::FakeStateContainer>();
         state->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         state->Student->StudentId = "student-ada";
         store = container->Resolve<IRewardStoreService>();
@@ -83,7 +84,7 @@ protected:
     ShopScreensParts parts;
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<IRewardStoreService> store;
-    std::shared_ptr<Game::Economy::Testing::FakeStateContainer> state;
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state;
 };
 
 // The Robux shop's conversions read the bundle size of the platform's Robux item, which

@@ -13,6 +13,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "game/economy/api/IStudentAttributesService.h"
 #include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
 #include "game/shop/ItemsStoreUI.h"
@@ -25,39 +26,12 @@
 #include "game/shop/api/ShopEventArgs.h"
 #include "game/shop/tests/RewardStoreProgram.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
 namespace Game::Shop::Testing {
 
 using Game::Economy::GameCurrencyType;
-
-// The balances as the economy's front shows them; spending and setting change them here.
-class FakeEconomyCollection final : public Game::Economy::IGameEconomyServiceCollection {
-public:
-    Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
-        Platform::Async::CancellationToken) override {
-        return Platform::Async::FromResult(Balances);
-    }
-    Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currency,
-                                                                               std::int32_t change) override {
-        Changes.emplace_back(currency, change);
-        Balances[currency] += change;
-        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
-    }
-    Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currency,
-                                                                            std::int64_t amount) override {
-        Balances[currency] = amount;
-        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
-    }
-    bool TryGetCachedBalance(GameCurrencyType currency, std::int64_t& balance) const override {
-        const auto found = Balances.find(currency);
-        balance = found == Balances.end() ? 0 : found->second;
-        return found != Balances.end();
-    }
-
-    std::map<GameCurrencyType, std::int64_t> Balances;
-    std::vector<std::pair<GameCurrencyType, std::int32_t>> Changes;
-};
 
 // The platform's record of the student's attributes: each name stored is recorded and
 // answered when the test says (at once unless held); a stored name goes onto the current
@@ -109,7 +83,8 @@ struct ShopScreensParts : RewardStoreParts {
     std::shared_ptr<Game::UI::UIConfig> Ui = std::make_shared<Game::UI::UIConfig>();
     std::shared_ptr<Game::Economy::Testing::RecordingNotifications> Notifications =
         std::make_shared<Game::Economy::Testing::RecordingNotifications>();
-    std::shared_ptr<FakeEconomyCollection> Economy = std::make_shared<FakeEconomyCollection>();
+    std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> Economy =
+        std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
     std::shared_ptr<Game::UI::Testing::FakeImageDownloadService> Pictures =
         std::make_shared<Game::UI::Testing::FakeImageDownloadService>();
 
@@ -120,7 +95,7 @@ struct ShopScreensParts : RewardStoreParts {
             Platform::Bus::RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Game::Profile::BaseLinkRobloxUsernameEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, bus);
-            builder.Register<Game::Economy::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+            builder.Register<Game::Startup::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
                 .AsSelf()
                 .As<Game::Startup::IStateContainer>();
             builder.RegisterInstance(Database).As<Game::PlatformData::IDatabaseService>();
@@ -147,7 +122,7 @@ class ShopScreensTest : public ShopScreensParts, public Game::UI::Testing::Popup
 protected:
     ShopScreensTest() : PopupTest(Options()) {
         auto& container = *program.container;
-        State = container.Resolve<Game::Economy::Testing::FakeStateContainer>();
+        State = container.Resolve<Game::Startup::Testing::FakeStateContainer>();
         State->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         State->Student->StudentId = "student-ada";
         Attributes = container.Resolve<FakeStudentAttributes>();
@@ -212,7 +187,7 @@ protected:
 
     std::shared_ptr<Platform::Ui::Sprite> yesLook = Game::UI::Testing::TestSprite("yes look");
     std::shared_ptr<Platform::Ui::Sprite> noLook = Game::UI::Testing::TestSprite("no look");
-    std::shared_ptr<Game::Economy::Testing::FakeStateContainer> State;
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> State;
     std::shared_ptr<FakeStudentAttributes> Attributes;
     std::shared_ptr<RewardStoreService> Store;
     Game::UI::UIDialog* dialog = nullptr;

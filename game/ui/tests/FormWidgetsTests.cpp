@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/api/testing/PresentationProgram.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/Toggle.h"
+#include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/ui/Forms/BasicTabSelectable.h"
 #include "game/ui/Forms/ExtendedDropdown.h"
-#include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/ui/Forms/LinkUIElement.h"
 #include "game/ui/Forms/PasswordInputFieldBehaviour.h"
-#include "game/ui/api/Forms/SwitchToggle.h"
 #include "game/ui/Forms/TabSelector.h"
-#include "game/ui/tests/RecordingUrls.h"
+#include "game/ui/api/Forms/ExtendedInputField.h"
+#include "game/ui/api/Forms/SwitchToggle.h"
+#include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI {
 namespace {
@@ -278,7 +278,7 @@ TEST_F(FormWidgetsTest, TabMovesThroughTheStoredOrderAndWrapsAfterAClickedField)
     EXPECT_EQ(selector->CurrentIndex(), 1) << "a disabled form no longer hears Tab";
 }
 
-using Testing::RecordingUrls;
+using Game::Startup::Testing::RecordingUrlService;
 
 TEST_F(FormWidgetsTest, ALinkShowsItsTitleInItsStyleAndOpensOrRunsItsAction) {
     GameObject& object = Inactive("Link");
@@ -288,7 +288,7 @@ TEST_F(FormWidgetsTest, ALinkShowsItsTitleInItsStyleAndOpensOrRunsItsAction) {
     link->defaultTitle = "Privacy";
     link->defaultUrl = "https://example.org/privacy";
     object.SetActive(true);
-    auto urls = std::make_shared<RecordingUrls>();
+    auto urls = std::make_shared<RecordingUrlService>();
     link->Construct(urls);
     EXPECT_EQ(label->GetText(), "Privacy") << "a blank style adds no tags";
     link->textStyle = "Link";
@@ -297,12 +297,12 @@ TEST_F(FormWidgetsTest, ALinkShowsItsTitleInItsStyleAndOpensOrRunsItsAction) {
 
     auto data = Click(PointerEventData::InputButton::Right);
     link->OnPointerClick(data);
-    EXPECT_EQ(urls->opened, std::vector<std::string>{"https://example.org/terms"}) << "any button opens it";
+    EXPECT_EQ(urls->Opened, std::vector<std::string>{"https://example.org/terms"}) << "any button opens it";
     std::string custom;
     link->CustomClickAction = [&custom](const std::string& url) { custom = url; };
     link->OnPointerClick(data);
     EXPECT_EQ(custom, "https://example.org/terms");
-    EXPECT_EQ(urls->opened.size(), 1u);
+    EXPECT_EQ(urls->Opened.size(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/api/testing/PresentationProgram.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Label.h"
@@ -13,8 +12,9 @@
 #include "Platform/Ui/TextSettings.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/Utf8.h"
+#include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/ui/Forms/LinkInteractionHandler.h"
-#include "game/ui/tests/RecordingUrls.h"
+#include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI {
 namespace {
@@ -34,7 +34,7 @@ float Width(const std::string& text) {
     return Platform::Ui::TextLayout::Layout(ShippedFont().get(), Platform::Ui::Utf8::Decode(text), settings).size.x;
 }
 
-using Testing::RecordingUrls;
+using Game::Startup::Testing::RecordingUrlService;
 
 class RecordingCursors final : public Game::Input::IGameCursorManager {
 public:
@@ -80,7 +80,7 @@ protected:
     }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<RecordingUrls> urls = std::make_shared<RecordingUrls>();
+    std::shared_ptr<RecordingUrlService> urls = std::make_shared<RecordingUrlService>();
     std::shared_ptr<RecordingCursors> cursors = std::make_shared<RecordingCursors>();
     Platform::Ui::Label* label = nullptr;
     LinkInteractionHandler* handler = nullptr;
@@ -91,9 +91,9 @@ TEST_F(LinkInteractionHandlerTest, OpensOnlyALinkWhoseIdHasAnEntryWithAnAddress)
     ASSERT_TRUE(handler->GetIntersectingLinkInfo(Letter(0)).has_value());
     EXPECT_EQ(handler->GetIntersectingLinkInfo(Letter(0))->url, "https://example.org/terms") << "the first entry";
     for (int letter : {1, 2, 3}) ClickAt(letter);
-    EXPECT_TRUE(urls->opened.empty()) << "unknown id, blank address, blank id";
+    EXPECT_TRUE(urls->Opened.empty()) << "unknown id, blank address, blank id";
     ClickAt(0);
-    EXPECT_EQ(urls->opened, std::vector<std::string>{"https://example.org/terms"});
+    EXPECT_EQ(urls->Opened, std::vector<std::string>{"https://example.org/terms"});
     EXPECT_FALSE(handler->GetIntersectingLinkInfo({300.0f, 30.0f}).has_value()) << "no letter there";
 }
 

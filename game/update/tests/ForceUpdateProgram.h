@@ -18,13 +18,15 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/platformdata/api/CloudConfig.h"
-#include "game/gameservices/api/IStorageService.h"
-#include "game/ui/api/ILoadingPopup.h"
-#include "game/startup/api/Config/AppUpdateConfig.h"
 #include "base/serialization/ConfigAssetLoader.h"
+#include "game/gameservices/api/IStorageService.h"
+#include "game/platformdata/api/CloudConfig.h"
+#include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/ui/api/ILoadingPopup.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/ui/api/testing/FakeLoadingPopup.h"
 #include "game/update/ForceUpdateService.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
 
@@ -32,40 +34,6 @@
 // (a fake, or the real one against the stand-in), on an engine whose platform and batch
 // mode the test sets.
 namespace Game::Update::Testing {
-
-class FakeGameServices final : public Game::Startup::IGameServices {
-public:
-    std::string Environment = "Development";
-    std::exception_ptr Failure;  // set: the start fails with it
-    int Calls = 0;
-
-    std::string InitializedEnvironmentName() const override { return Calls > 0 && !Failure ? Environment : ""; }
-    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
-        ++Calls;
-        if (Failure) return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Failure));
-        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Environment));
-    }
-};
-
-class FakeLoadingPopup final : public Game::UI::ILoadingPopup {
-public:
-    std::vector<std::string> Shown;  // the texts
-    std::vector<bool> Cancellable;
-    std::vector<std::string> Dismissed;  // the ids
-    bool Open = false;
-
-    std::string Show(const std::string& content, bool cancellable) override {
-        Shown.push_back(content);
-        Cancellable.push_back(cancellable);
-        Open = true;
-        return "operation-" + std::to_string(Shown.size());
-    }
-    void Dismiss(const std::string& operationId) override {
-        Dismissed.push_back(operationId);
-        if (operationId == "operation-" + std::to_string(Shown.size())) Open = false;
-    }
-    void Abort() override { Open = false; }
-};
 
 struct ForceUpdateOptions {
     Platform::Engine::RuntimePlatform Platform = Platform::Engine::RuntimePlatform::Android;
@@ -145,8 +113,9 @@ public:
     std::shared_ptr<Game::PlatformData::CloudConfig> Cloud = std::make_shared<Game::PlatformData::CloudConfig>();
     std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
-    std::shared_ptr<FakeGameServices> GameServices = std::make_shared<FakeGameServices>();
-    std::shared_ptr<FakeLoadingPopup> Popup = std::make_shared<FakeLoadingPopup>();
+    std::shared_ptr<Game::Startup::Testing::FakeGameServices> GameServices = DevelopmentServices();
+    std::shared_ptr<Game::UI::Testing::FakeLoadingPopup> Popup =
+        std::make_shared<Game::UI::Testing::FakeLoadingPopup>();
     std::shared_ptr<Game::GameServices::IStorageService> Storage;
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Game::Startup::IAppUpdateService> Service;
@@ -158,6 +127,13 @@ public:
     std::function<Platform::Async::Task<void>()> Listener;
 
 private:
+    // Started in the "Development" environment, whose folder of the configs bucket the update file is read from.
+    static std::shared_ptr<Game::Startup::Testing::FakeGameServices> DevelopmentServices() {
+        auto services = std::make_shared<Game::Startup::Testing::FakeGameServices>();
+        services->Environment = "Development";
+        return services;
+    }
+
     Platform::Bus::Subscription _listener;
 };
 

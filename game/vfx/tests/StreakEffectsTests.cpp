@@ -6,25 +6,26 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "game/hud/api/testing/HudFakes.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/startup/api/Config/GameConfig.h"
-#include "game/tower/api/StandaloneTowerEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/vfx/api/EffectUtils.h"
-#include "game/vfx/WorldTowersStreakEffectPopulator.h"
-#include "game/hud/api/testing/HudFakes.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
+#include "game/tower/api/StandaloneTowerEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/vfx/WorldTowersStreakEffectPopulator.h"
+#include "game/vfx/api/EffectUtils.h"
 
 namespace Game::Vfx::Testing {
 namespace {
 
-using Platform::Engine::Vector3;
-using Game::World::StandaloneTowerEventArgs;
-using Game::World::StandaloneTowerPlayer;
-using Game::Hud::Testing::FakeTower;
 using Game::Hud::Testing::FakeVisualStateManager;
 using Game::Startup::StreakVFXTypes;
 using Game::Tower::TowerState;
+using Game::Tower::Testing::FakeTower;
+using Game::World::StandaloneTowerEventArgs;
+using Game::World::StandaloneTowerPlayer;
+using Platform::Engine::Vector3;
 
 TEST(EffectUtils, SplitsARewardIntoFlyersWhoseSharesSumToIt) {
     struct Case {
@@ -68,7 +69,7 @@ class StreakEffectsTest : public ::testing::Test {
 protected:
     // Without the tower, neither the player's tower nor the visual state is registered.
     explicit StreakEffectsTest(bool testingMode = false, bool withTower = true) : program(StreakOptions(testingMode)) {
-        state->student = student;
+        state->Student = student;
         scope = program.container->CreateScope([this, withTower](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(config);
             builder.RegisterInstance(gameConfig);
@@ -137,8 +138,8 @@ protected:
     std::shared_ptr<Game::Startup::GameConfig> gameConfig = std::make_shared<Game::Startup::GameConfig>();
     std::shared_ptr<FakeVisualStateManager> visualState = std::make_shared<FakeVisualStateManager>();
     std::shared_ptr<FakeTower> ownTower = std::make_shared<FakeTower>();
-    std::shared_ptr<Game::Hud::Testing::FakeStateContainer> state =
-        std::make_shared<Game::Hud::Testing::FakeStateContainer>();
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
+        std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<Game::PlatformData::LumenspireStudent> student =
         std::make_shared<Game::PlatformData::LumenspireStudent>();
     std::shared_ptr<Platform::Di::Container> scope;

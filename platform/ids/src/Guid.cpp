@@ -1,16 +1,17 @@
 #include "Platform/Ids/Guid.h"
 
 #include <algorithm>
-#include <random>
+#include <stdexcept>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Platform::Ids {
 
 Guid Guid::NewGuid() {
-    std::random_device random;
     Guid guid;
-    for (std::size_t i = 0; i < guid._bytes.size(); i += 4) {
-        const std::uint32_t word = random();
-        for (std::size_t j = 0; j < 4; ++j) guid._bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+    std::string error;
+    if (!SecureStore::SecureRandom::Fill(guid._bytes, error)) {
+        throw std::runtime_error("No random bytes for a new GUID (" + error + ")");
     }
     guid._bytes[6] = static_cast<std::uint8_t>((guid._bytes[6] & 0x0f) | 0x40);  // version 4
     guid._bytes[8] = static_cast<std::uint8_t>((guid._bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant

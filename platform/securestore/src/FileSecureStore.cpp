@@ -10,7 +10,7 @@
 #include "Base64Text.h"
 #include "FileLock.h"
 #include "Platform/Log/Debug.h"
-#include "PrivateFile.h"
+#include "Platform/SecureStore/PrivateFile.h"
 #include "SealedValue.h"
 #include "SecretKey.h"
 

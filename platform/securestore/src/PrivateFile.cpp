@@ -1,8 +1,9 @@
-#include "PrivateFile.h"
+#include "Platform/SecureStore/PrivateFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,24 @@ namespace Platform::SecureStore {
 namespace {
 
 std::string Reason() { return std::strerror(errno); }
+
+// No permission bit for the group or other users.
+bool IsOwnerOnly(mode_t mode) { return (mode & 077) == 0; }
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
 
 bool WriteAll(int descriptor, std::string_view contents) {
     std::size_t written = 0;
@@ -47,7 +66,7 @@ PrivateFile::ReadStatus PrivateFile::Read(const std::filesystem::path& file, std
         return ReadStatus::Failed;
     }
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && (status.st_mode & 077) != 0) {
+    if (fstat(descriptor, &status) == 0 && !IsOwnerOnly(status.st_mode)) {
         if (fchmod(descriptor, 0600) == 0) {
             error = "others could read it; narrowed to the owner";
         } else {
@@ -68,6 +87,45 @@ PrivateFile::ReadStatus PrivateFile::Read(const std::filesystem::path& file, std
     }
     close(descriptor);
     return ReadStatus::Read;
+}
+
+PrivateFile::OwnerOnlyStatus PrivateFile::ReadOwnerOnly(const std::filesystem::path& file, std::size_t maxBytes,
+                                                        std::string& contents) {
+    contents.clear();
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (descriptor.Get() < 0) return OwnerOnlyStatus::CannotOpen;
+    struct stat status {};
+    if (fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return OwnerOnlyStatus::NotRegularFile;
+    if (status.st_uid != geteuid()) return OwnerOnlyStatus::OtherOwner;
+    if (!IsOwnerOnly(status.st_mode)) return OwnerOnlyStatus::OpenToOthers;
+    if (static_cast<std::size_t>(status.st_size) > maxBytes) return OwnerOnlyStatus::TooLarge;
+    // One byte beyond the limit tells a file that grew after the check from one that fits.
+    std::string buffer(maxBytes + 1, '\0');
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t count = read(descriptor.Get(), buffer.data() + total, buffer.size() - total);
+        if (count < 0) return OwnerOnlyStatus::CannotRead;
+        if (count == 0) break;
+        total += static_cast<std::size_t>(count);
+        if (total > maxBytes) return OwnerOnlyStatus::TooLarge;
+    }
+    buffer.resize(total);
+    contents = std::move(buffer);
+    return OwnerOnlyStatus::Read;
+}
+
+bool PrivateFile::MakeOwnerOnly(const std::filesystem::path& file, std::string& error) {
+    const Descriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (descriptor.Get() < 0) {
+        error = "cannot open (" + Reason() + ")";
+        return false;
+    }
+    // The mode given to open only applies to a file it makes, and only through the umask.
+    if (fchmod(descriptor.Get(), 0600) != 0) {
+        error = "cannot make it private (" + Reason() + ")";
+        return false;
+    }
+    return true;
 }
 
 bool PrivateFile::WriteReplacing(const std::filesystem::path& file, std::string_view contents, std::string& error) {

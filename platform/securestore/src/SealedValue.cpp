@@ -1,10 +1,12 @@
 #include "SealedValue.h"
 
 #include <memory>
+#include <span>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Platform::SecureStore {
 
@@ -30,7 +32,8 @@ std::optional<std::string> SealedValue::Seal(const SecretKey& key, std::string_v
         return std::nullopt;
     }
     std::string sealed(NonceSize + plaintext.size() + TagSize, '\0');
-    if (RAND_bytes(Bytes(sealed), static_cast<int>(NonceSize)) != 1) {
+    std::string randomError;
+    if (!SecureRandom::Fill(std::span<unsigned char>(Bytes(sealed), NonceSize), randomError)) {
         error = "no random nonce available";
         return std::nullopt;
     }

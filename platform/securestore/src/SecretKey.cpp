@@ -1,12 +1,18 @@
 #include "SecretKey.h"
 
+#include <string>
+
 #include <openssl/crypto.h>
-#include <openssl/rand.h>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Platform::SecureStore {
 
 SecretKey::~SecretKey() { OPENSSL_cleanse(_bytes.data(), _bytes.size()); }
 
-bool SecretKey::Generate(SecretKey& key) { return RAND_bytes(key._bytes.data(), static_cast<int>(Size)) == 1; }
+bool SecretKey::Generate(SecretKey& key) {
+    std::string error;
+    return SecureRandom::Fill(key._bytes, error);
+}
 
 }  // namespace Platform::SecureStore

@@ -1,9 +1,9 @@
 #include "RandomText.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Platform::Services::Detail {
 
@@ -11,7 +11,8 @@ namespace {
 
 std::vector<unsigned char> RandomBytes(std::size_t count) {
     std::vector<unsigned char> bytes(count);
-    if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
+    std::string error;
+    if (!SecureStore::SecureRandom::Fill(bytes, error)) {
         throw std::runtime_error("The system's random source failed");
     }
     return bytes;

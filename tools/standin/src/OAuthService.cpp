@@ -1,12 +1,13 @@
 #include "tools/standin/src/OAuthService.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "Platform/SecureStore/SecureRandom.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/TokenIssuer.h"
@@ -26,7 +27,9 @@ std::string Base64UrlNoPad(const unsigned char* data, std::size_t size) {
 
 std::string NewCode() {
     unsigned char bytes[16];
-    RAND_bytes(bytes, sizeof bytes);
+    std::string error;
+    if (!Platform::SecureStore::SecureRandom::Fill(bytes, error))
+        throw std::runtime_error("No random code (" + error + ")");
     return Base64UrlNoPad(bytes, sizeof bytes);
 }
 

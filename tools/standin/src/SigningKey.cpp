@@ -6,13 +6,14 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/rand.h>
 
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Tools::Standin {
 namespace {
@@ -84,7 +85,9 @@ SigningKey::SigningKey() {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
     if (!key) throw std::runtime_error("Could not make an RSA signing key");
     unsigned char id[12];
-    RAND_bytes(id, sizeof id);
+    std::string error;
+    if (!Platform::SecureStore::SecureRandom::Fill(id, error))
+        throw std::runtime_error("No random key id (" + error + ")");
     _keyId = Base64Url(id, sizeof id);
     auto forms = FormsOf(key.get(), _keyId);
     _privatePem = std::move(forms.PrivatePem);

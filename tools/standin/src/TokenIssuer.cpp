@@ -1,15 +1,18 @@
 #include "tools/standin/src/TokenIssuer.h"
 
-#include <openssl/rand.h>
-
 #include <algorithm>
+#include <stdexcept>
+
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Tools::Standin {
 namespace {
 
 std::string RandomToken() {
     unsigned char bytes[32];
-    RAND_bytes(bytes, sizeof bytes);
+    std::string error;
+    if (!Platform::SecureStore::SecureRandom::Fill(bytes, error))
+        throw std::runtime_error("No random token (" + error + ")");
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     for (unsigned char b : bytes) {

@@ -1,15 +1,15 @@
 #include "tools/standin/src/UserPoolStore.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <vector>
+
+#include "Platform/SecureStore/PrivateFile.h"
+#include "Platform/SecureStore/SecureRandom.h"
 
 namespace Tools::Standin {
 namespace {
@@ -74,7 +74,8 @@ std::vector<unsigned char> Pbkdf2(const std::string& password, const std::vector
 // "<scheme>$<rounds>$<salt>$<hash>", salt and hash in hexadecimal.
 std::string HashPassword(const std::string& password) {
     std::vector<unsigned char> salt(SaltBytes);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw std::runtime_error("No random salt");
+    std::string error;
+    if (!Platform::SecureStore::SecureRandom::Fill(salt, error)) throw std::runtime_error("No random salt");
     const auto hash = Pbkdf2(password, salt, PasswordHashRounds);
     return std::string(PasswordHashScheme) + "$" + std::to_string(PasswordHashRounds) + "$" +
            Hex(salt.data(), salt.size()) + "$" + Hex(hash.data(), hash.size());
@@ -113,10 +114,10 @@ std::string TokenDigest(const std::string& token) {
 void PrepareFile(const std::filesystem::path& file) {
     if (file.empty()) return;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0) throw std::runtime_error("Cannot open the user pool's data " + file.string());
-    ::close(descriptor);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::string error;
+    if (!Platform::SecureStore::PrivateFile::MakeOwnerOnly(file, error)) {
+        throw std::runtime_error("Cannot open the user pool's data " + file.string());
+    }
 }
 
 std::filesystem::path Prepared(const std::filesystem::path& file) {

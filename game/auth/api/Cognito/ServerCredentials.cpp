@@ -1,21 +1,18 @@
 #include "game/auth/api/Cognito/ServerCredentials.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <vector>
 
 #include "Platform/Log/Debug.h"
+#include "Platform/SecureStore/PrivateFile.h"
 #include "base/utils/ApplicationUtility.h"
 #include "base/utils/StringUtils.h"
 
 namespace Game::Auth {
 
-using Platform::Log::Debug;
 using Base::Utils::ApplicationUtility;
 using Base::Utils::StringUtils;
+using Platform::Log::Debug;
+using Platform::SecureStore::PrivateFile;
 
 namespace {
 
@@ -29,21 +26,6 @@ std::optional<std::string> Given(std::optional<std::string> value) {
     if (!value || StringUtils::IsNullOrWhiteSpace(*value)) return std::nullopt;
     return value;
 }
-
-// Closes the descriptor on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_descriptor >= 0) ::close(_descriptor);
-    }
-    int Get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
 
 }  // namespace
 
@@ -79,47 +61,33 @@ std::optional<std::string> ServerCredentials::Password(const VariableLookup& loo
     return password;
 }
 
-// Opened without following a link and checked on the open descriptor, so what is checked
-// is what is read.
+// The file's checks are the owner-only reader's; each refusal has its own line here.
 std::optional<std::string> ServerCredentials::ReadPasswordFile(const std::filesystem::path& file, Limits limits) {
-    const FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-    if (descriptor.Get() < 0) {
-        Debug::LogError("The -passwordFile file cannot be opened");
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        Debug::LogError("The -passwordFile file is not a regular file");
-        return std::nullopt;
-    }
-    if (status.st_uid != ::geteuid()) {
-        Debug::LogError("The -passwordFile file belongs to another user");
-        return std::nullopt;
-    }
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        Debug::LogError("The -passwordFile file may be read or changed by other users; allow its owner alone (chmod 600)");
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(status.st_size) > limits.MaxPasswordFileBytes) {
-        Debug::LogError("The -passwordFile file is too large to hold a password");
-        return std::nullopt;
-    }
-    std::vector<char> buffer(limits.MaxPasswordFileBytes + 1);
-    std::size_t total = 0;
-    for (;;) {
-        const ssize_t read = ::read(descriptor.Get(), buffer.data() + total, buffer.size() - total);
-        if (read < 0) {
-            Debug::LogError("The -passwordFile file cannot be read");
+    using Status = PrivateFile::OwnerOnlyStatus;
+    std::string content;
+    switch (PrivateFile::ReadOwnerOnly(file, limits.MaxPasswordFileBytes, content)) {
+        case Status::Read:
+            break;
+        case Status::CannotOpen:
+            Debug::LogError("The -passwordFile file cannot be opened");
             return std::nullopt;
-        }
-        if (read == 0) break;
-        total += static_cast<std::size_t>(read);
-        if (total > limits.MaxPasswordFileBytes) {
+        case Status::NotRegularFile:
+            Debug::LogError("The -passwordFile file is not a regular file");
+            return std::nullopt;
+        case Status::OtherOwner:
+            Debug::LogError("The -passwordFile file belongs to another user");
+            return std::nullopt;
+        case Status::OpenToOthers:
+            Debug::LogError(
+                "The -passwordFile file may be read or changed by other users; allow its owner alone (chmod 600)");
+            return std::nullopt;
+        case Status::TooLarge:
             Debug::LogError("The -passwordFile file is too large to hold a password");
             return std::nullopt;
-        }
+        case Status::CannotRead:
+            Debug::LogError("The -passwordFile file cannot be read");
+            return std::nullopt;
     }
-    std::string content(buffer.data(), total);
     if (!content.empty() && content.back() == '\n') content.pop_back();
     if (!content.empty() && content.back() == '\r') content.pop_back();
     return content;

@@ -2,173 +2,95 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "Platform/Async/FrameWaits.h"
-#include "Platform/Async/OperationCanceledException.h"
-#include "game/auth/api/AuthServiceEventArgs.h"
-#include "game/auth/api/BaseAuthenticationService.h"
-#include "game/auth/api/Cognito/CognitoApiException.h"
+#include "Platform/Async/Task.h"
+#include "base/results/APIResponse.h"
+#include "game/auth/api/IAuthenticationService.h"
+#include "game/auth/api/testing/FakeAuthUser.h"
 
 namespace Game::Auth::Testing {
 
-class FakeAuthUser final : public IAuthUser {
+// A sign-in service whose session is what the test sets: its flags, the ID token it hands
+// out and its user, which a test may change at any time. It signs in only when told to
+// (by the test or FakeAuthCollection); its own sign-in calls answer with an error. Where
+// the shared base's events, history and dependants are under test, ScriptedAuthService
+// runs them instead.
+class FakeAuthService final : public IAuthenticationService {
 public:
-    FederatedProvider Provider() const override { return UserProvider; }
-    bool TryGetUserId(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
-    bool TryGetStudentId(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
-    bool TryGetUserPreferredName(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
-    bool TryGetUserEmail(std::optional<std::string>& value) const override { return Give(std::nullopt, value); }
-    bool TryGetUserAttribute(std::string_view, std::optional<std::string>& value) const override {
-        return Give(std::nullopt, value);
-    }
-    bool IsAdmin() const override { return false; }
-    bool TryGetPlayerId(std::optional<std::string>& value) const override { return Give(PlayerId, value); }
+    explicit FakeAuthService(std::string serviceId = "Cognito") : _serviceId(std::move(serviceId)) {}
 
-    FederatedProvider UserProvider = FederatedProvider::None;
-    std::optional<std::string> PlayerId;
-
-private:
-    static bool Give(const std::optional<std::string>& own, std::optional<std::string>& value) {
-        value = own;
-        return own.has_value();
-    }
-};
-
-// How a fake's own sign-in step (automatic, by password or by a dependency token) ends.
-enum class Outcome {
-    Succeed,       // signed in: authorised, signed-in event
-    FailResponse,  // a failed response, no event (like attributes that cannot be read)
-    Throw,         // raises std::runtime_error("backend down")
-    Cancel,        // the cancelled response
-    WaitForToken,  // waits on the frame loop until the token is cancelled, then raises
-    FailWithEvent, // a failed response after its own sign-in-failed event (the game-services way)
-    Unreachable,   // raises the user pool's transport failure (no answer came)
-    Refuse,        // raises the user pool's refusal of the password (NotAuthorizedException)
-};
-
-// A sign-in service on the real base with scripted outcomes: "Cognito" (used by the forms
-// and GraphQL, depends on nothing) or a dependant of it.
-class FakeAuthService final : public BaseAuthenticationService<FakeAuthUser> {
-public:
-    FakeAuthService(Platform::Di::IObjectResolver& resolver, std::string id, std::vector<std::string> dependsOn)
-        : BaseAuthenticationService<FakeAuthUser>(resolver), _id(std::move(id)), _dependsOn(std::move(dependsOn)) {}
-
-    std::string ServiceId() const override { return _id; }
-    bool IsSignedIn() const override { return _signedIn; }
-    bool IsAuthorized() const override { return _signedIn && !_expired; }
-    bool IsExpired() const override { return _expired; }
-    std::optional<std::string> IdToken() const override {
-        return _signedIn ? std::optional<std::string>("id-token-of-" + _id) : std::nullopt;
-    }
-    bool UseInAuthForms() const override { return _dependsOn.empty(); }
-    bool UseInGraphQL() const override { return _dependsOn.empty(); }
-    void Expire() override {
-        _expired = true;
-        NotifyServiceAuthEvent(AuthServiceExpiredEventArgs(this));
-        BaseAuthenticationService<FakeAuthUser>::Expire();
+    // The user "user-1" of student "student-1", which a game load finds when it asks.
+    static std::shared_ptr<FakeAuthUser> DefaultUser() {
+        auto user = std::make_shared<FakeAuthUser>("student-1");
+        user->UserId = "user-1";
+        return user;
     }
 
-    Platform::Async::Task<Response> LoginUsingDependencyTokenAsync(
-        FederatedProvider provider, std::string dependencyToken,
-        Platform::Async::CancellationToken cancellationToken) override {
-        ReceivedTokens.push_back(dependencyToken);
-        Platform::Async::Task<Response> own = Run(provider, cancellationToken);
-        co_return co_await own;
+    bool SignedIn = false;
+    bool Authorized = false;
+    bool Expired = false;
+    // The ID token it hands out, signed in or not; none unless the test gives one.
+    std::optional<std::string> Token;
+    // Null for a service without a user.
+    std::shared_ptr<FakeAuthUser> User = DefaultUser();
+    int UserRefreshes = 0;
+
+    std::string ServiceId() const override { return _serviceId; }
+    bool IsSignedIn() const override { return SignedIn; }
+    bool IsAuthorized() const override { return Authorized; }
+    bool IsExpired() const override { return Expired; }
+    std::optional<std::string> IdToken() const override { return Token; }
+    bool UseInAuthForms() const override { return true; }
+    bool UseInGraphQL() const override { return true; }
+    std::shared_ptr<IAuthUser> CurrentUser() const override { return User; }
+    // Ends the session and drops the token.
+    void SignOut(bool) override {
+        SignedIn = false;
+        Authorized = false;
+        Expired = false;
+        Token.reset();
     }
-    Platform::Async::Task<Response> UpdatePasswordAsync(std::string, Platform::Async::CancellationToken) override {
-        co_return Response::FromError("not scripted");
+
+    Platform::Async::Task<Base::Results::APIResponse<>> AutoLoginAsync(Platform::Async::CancellationToken) override {
+        return Unused();
     }
-    Platform::Async::Task<Response> RequestResetPasswordAsync(std::string, Platform::Async::CancellationToken) override {
-        co_return Response::FromError("not scripted");
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginUsingDependencyTokenAsync(
+        FederatedProvider, std::string, Platform::Async::CancellationToken) override {
+        return Unused();
     }
-    std::vector<std::string> DependsOn() const override { return _dependsOn; }
+    Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
+        std::string, std::string, Platform::Async::CancellationToken) override {
+        return Unused();
+    }
+    Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(
+        std::string, Platform::Async::CancellationToken) override {
+        return Unused();
+    }
+    Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(
+        std::string, Platform::Async::CancellationToken) override {
+        return Unused();
+    }
+    std::vector<std::string> DependsOn() const override { return {}; }
+    void SetSourceCollection(IAuthenticationServiceCollection*) override {}
     Platform::Async::Task<FederatedSignInResult> FederatedSignInAsync(FederatedProvider,
                                                                       Platform::Async::CancellationToken) override {
-        co_return FederatedSignInResult{};
+        return Platform::Async::FromResult(FederatedSignInResult{false, std::string("not offered by the fake")});
     }
-    Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override { co_return; }
-
-    // The outcomes of the next own steps, in order; the last one repeats.
-    std::vector<Outcome> Outcomes{Outcome::Succeed};
-    int Attempts = 0;
-    std::vector<std::string> ReceivedTokens;
-    std::optional<std::string> PlayerId;
-
-    using BaseAuthenticationService<FakeAuthUser>::GetProviderConfig;
-
-protected:
-    void SignOutInternal() override {
-        if (!_signedIn) return;
-        _signedIn = false;
-        _expired = false;
-        SetCurrentUser(nullptr);
-        NotifyServiceAuthEvent(AuthServiceSignedOutEventArgs(this));
+    Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override {
+        ++UserRefreshes;
+        return Platform::Async::CompletedTask();
     }
-    Platform::Async::Task<Response> AutoLoginInternalAsync(Platform::Async::CancellationToken cancellationToken) override {
-        // A dependant already signed in with the main service's token has nothing to do.
-        if (IsAuthorized()) co_return Response::FromSuccess();
-        Platform::Async::Task<Response> own = Run(FederatedProvider::None, cancellationToken);
-        co_return co_await own;
-    }
-    Platform::Async::Task<Response> LoginWithEmailPasswordInternalAsync(
-        std::string, std::string, Platform::Async::CancellationToken cancellationToken) override {
-        Platform::Async::Task<Response> own = Run(FederatedProvider::None, cancellationToken);
-        co_return co_await own;
-    }
+    void Dispose() override {}
 
 private:
-    Outcome Next() {
-        const std::size_t at = std::min(static_cast<std::size_t>(Attempts), Outcomes.size() - 1);
-        ++Attempts;
-        return Outcomes[at];
+    static Platform::Async::Task<Base::Results::APIResponse<>> Unused() {
+        return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("not offered by the fake"));
     }
 
-    Platform::Async::Task<Response> Run(FederatedProvider provider, Platform::Async::CancellationToken cancellationToken) {
-        switch (Next()) {
-            case Outcome::Succeed: {
-                auto user = std::make_shared<FakeAuthUser>();
-                user->UserProvider = provider;
-                user->PlayerId = PlayerId;
-                SetCurrentAuthUser(std::move(user));
-                _signedIn = true;
-                _expired = false;
-                NotifyServiceAuthEvent(AuthServiceSignedInEventArgs(this));
-                co_return Response::FromSuccess();
-            }
-            case Outcome::FailResponse:
-                co_return Response::FromError("The user's attributes cannot be read.");
-            case Outcome::Throw:
-                throw std::runtime_error("backend down");
-            case Outcome::Cancel:
-                co_return Response::FromCancelled();
-            case Outcome::Unreachable:
-                throw CognitoApiException("Couldn't connect to server", "", 0);
-            case Outcome::Refuse:
-                throw CognitoApiException("Incorrect username or password.", "NotAuthorizedException", 400);
-            case Outcome::WaitForToken: {
-                auto wait = Platform::Async::WaitUntil([] { return false; }, Platform::Async::PlayerLoopTiming::Update,
-                                                       cancellationToken);
-                co_await wait;
-                co_return Response::FromError("the wait ended without a cancellation");
-            }
-            case Outcome::FailWithEvent: {
-                const Response failed = Response::FromError("The game services refused the token.");
-                NotifyServiceAuthEvent(AuthServiceSignInFailedEventArgs(this, failed.Exception()));
-                co_return failed;
-            }
-        }
-        co_return Response::FromError("no outcome");
-    }
-
-    std::string _id;
-    std::vector<std::string> _dependsOn;
-    bool _signedIn = false;
-    bool _expired = false;
+    std::string _serviceId;
 };
 
 }  // namespace Game::Auth::Testing

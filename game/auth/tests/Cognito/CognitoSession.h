@@ -19,8 +19,9 @@
 #include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/testing/FakeAuthService.h"
-#include "game/auth/tests/Cognito/RecordingUrlService.h"
+#include "game/auth/api/testing/ScriptedAuthService.h"
 #include "game/auth/tests/Cognito/StandinSignIn.h"
+#include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Auth::Testing {
@@ -85,8 +86,9 @@ public:
         }
         if (_options.WithDependant) {
             builder
-                .RegisterFactory<FakeAuthService>([](Platform::Di::IObjectResolver& resolver) {
-                    return std::make_shared<FakeAuthService>(resolver, "GameServices", std::vector<std::string>{"Cognito"});
+                .RegisterFactory<ScriptedAuthService>([](Platform::Di::IObjectResolver& resolver) {
+                    return std::make_shared<ScriptedAuthService>(resolver, "GameServices",
+                                                                 std::vector<std::string>{"Cognito"});
                 })
                 .As<IAuthenticationService>();
         }
@@ -101,7 +103,7 @@ public:
             _container->Resolve<IAuthenticationServiceCollection>());
         const auto services = _container->ResolveAll<IAuthenticationService>();
         Cognito = std::dynamic_pointer_cast<NativeSDKCognitoAuthService>(services.at(0));
-        if (_options.WithDependant) Dependant = std::dynamic_pointer_cast<FakeAuthService>(services.at(1));
+        if (_options.WithDependant) Dependant = std::dynamic_pointer_cast<ScriptedAuthService>(services.at(1));
     }
 
     GameAuthState Overall() const { return Collection->GameAuthState(); }
@@ -178,10 +180,11 @@ public:
     Platform::Testing::ScopedRecordingLogHandler Log;
     std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
         std::make_shared<Game::UI::LocalizationDatabase>();
-    std::shared_ptr<RecordingUrlService> Urls = std::make_shared<RecordingUrlService>();
+    std::shared_ptr<Game::Startup::Testing::RecordingUrlService> Urls =
+        std::make_shared<Game::Startup::Testing::RecordingUrlService>();
     std::vector<std::string> Events;
     std::shared_ptr<NativeSDKCognitoAuthService> Cognito;
-    std::shared_ptr<FakeAuthService> Dependant;
+    std::shared_ptr<ScriptedAuthService> Dependant;
     std::shared_ptr<IAuthenticationStore> Store;
     std::shared_ptr<AuthenticationServiceCollection> Collection;
 

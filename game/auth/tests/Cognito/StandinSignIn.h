@@ -9,9 +9,9 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/EngineOptions.h"
+#include "Platform/Testing/RecordingHttpClient.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/tests/Cognito/SteppedSessionClock.h"
-#include "game/auth/tests/Cognito/TimedHttpClient.h"
 #include "game/platformdata/api/CloudConfig.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
@@ -83,7 +83,8 @@ public:
 
     Platform::Testing::SteppedEngine Engine;
     mutable Tools::Standin::StandinServer Standin{Tools::Standin::StandinOptions{KORVO_STANDIN_FIXTURES, 0}};
-    std::shared_ptr<TimedHttpClient> Http = std::make_shared<TimedHttpClient>();
+    std::shared_ptr<Platform::Testing::RecordingHttpClient> Http =
+        std::make_shared<Platform::Testing::RecordingHttpClient>();
     std::shared_ptr<SteppedSessionClock> Clock = std::make_shared<SteppedSessionClock>(Engine.Clock());
     std::shared_ptr<Game::PlatformData::CloudConfig> Config = std::make_shared<Game::PlatformData::CloudConfig>();
 };

@@ -19,53 +19,18 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Testing/SteppedLoop.h"
-#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
-#include "game/economy/api/IAdminCurrencyChangeService.h"
-#include "game/economy/api/IGameEconomyServiceCollection.h"
-#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
 #include "game/economy/api/BaseGameEconomyService.h"
 #include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/economy/api/GameEconomyServiceCollection.h"
+#include "game/economy/api/IAdminCurrencyChangeService.h"
+#include "game/economy/api/IGameEconomyServiceCollection.h"
 #include "game/economy/api/PlatformEconomyService.h"
+#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
+#include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
+#include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "game/startup/api/testing/FakeStateContainer.h"
 
 namespace Game::Economy::Testing {
-
-// The state container as far as the economy reads it; a state set here is announced on
-// the real asynchronous broker.
-class FakeStateContainer final : public Game::Startup::IStateContainer {
-public:
-    explicit FakeStateContainer(Platform::Di::IObjectResolver& resolver)
-        : _publisher(
-              resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>()) {}
-
-    std::shared_ptr<Game::PlatformData::LumenspireStudent> CurrentStudent() const override { return Student; }
-    void SetCurrentStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) override {
-        Student = std::move(student);
-    }
-    std::shared_ptr<Game::PlatformData::User> CurrentUser() const override { return nullptr; }
-    void SetCurrentUser(std::shared_ptr<Game::PlatformData::User>) override {}
-    const std::vector<Game::PlatformData::StudentUser>& Friends() const override { return _friends; }
-    void SetFriends(std::vector<Game::PlatformData::StudentUser>) override {}
-    bool IsMultiplayer() const override { return false; }
-    bool IsQuitting() const override { return false; }
-    bool WantsToQuit() const override { return false; }
-    Game::Startup::GameState GameState() const override { return _state; }
-    Platform::Async::Task<void> SetGameStateAsync(
-        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
-        Platform::Async::CancellationToken cancellation) override {
-        _state = args->GameState();
-        return _publisher->PublishAsync(std::move(args), std::move(cancellation));
-    }
-
-    std::shared_ptr<Game::PlatformData::LumenspireStudent> Student;
-
-private:
-    std::shared_ptr<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>> _publisher;
-    std::vector<Game::PlatformData::StudentUser> _friends;
-    Game::Startup::GameState _state = Game::Startup::GameState::UpdateCheck;
-};
 
 class FakeMessageService final : public Game::PlatformData::IServerSubscriptionMessageService {
 public:
@@ -218,7 +183,7 @@ public:
         Platform::Bus::RegisterMessageBroker<PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, bus);
-        builder.Register<FakeStateContainer>(Platform::Di::Lifetime::Singleton)
+        builder.Register<Game::Startup::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
             .As<Game::Startup::IStateContainer>();
         builder.RegisterInstance(Messages).As<Game::PlatformData::IServerSubscriptionMessageService>();
@@ -232,7 +197,7 @@ public:
         Economy = Container->Resolve<IGameEconomyServiceCollection>();
         Diamonds = Container->Resolve<PlatformEconomyService>();
         Coins = Container->Resolve<HeldCoinEconomy>();
-        State = Container->Resolve<FakeStateContainer>();
+        State = Container->Resolve<Game::Startup::Testing::FakeStateContainer>();
         State->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         State->Student->StudentId = "student-ada";
         _balanceEvents =
@@ -285,7 +250,7 @@ public:
     std::shared_ptr<IGameEconomyServiceCollection> Economy;
     std::shared_ptr<PlatformEconomyService> Diamonds;
     std::shared_ptr<HeldCoinEconomy> Coins;
-    std::shared_ptr<FakeStateContainer> State;
+    std::shared_ptr<Game::Startup::Testing::FakeStateContainer> State;
     std::vector<std::pair<GameCurrencyType, std::int64_t>> BalanceEvents;
     std::vector<RemoteEvent> RemoteEvents;
 

@@ -19,19 +19,20 @@
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
+#include "game/auth/api/testing/ScriptedAuthService.h"
+#include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
+#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/gameservices/api/testing/GameServicesTestSupport.h"
-#include "game/auth/api/AuthServiceEventArgs.h"
-#include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/world/api/PlayerInfoUpdateEventArgs.h"
-#include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::GameServices::Testing {
 
@@ -108,7 +109,8 @@ public:
         builder.Register<Game::Auth::AuthenticationServiceCollection>(Platform::Di::Lifetime::Singleton)
             .As<Game::Auth::IAuthenticationServiceCollection>()
             .As<Game::Auth::IGameAuthStateContainer>();
-        builder.Register<FakeCognitoService>(Platform::Di::Lifetime::Singleton).As<Game::Auth::IAuthenticationService>();
+        builder.Register<Game::Auth::Testing::ScriptedAuthService>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Auth::IAuthenticationService>();
         builder.Register<Game::Auth::LocalPrefsAuthenticationStore>(Platform::Di::Lifetime::Singleton)
             .As<Game::Auth::IAuthenticationStore>();
         if (setup.Before) setup.Before(builder);
@@ -118,8 +120,11 @@ public:
         Scope->Install(builder, bus);
         Container = builder.Build();
         Collection = Container->Resolve<Game::Auth::IAuthenticationServiceCollection>();
-        Cognito = std::dynamic_pointer_cast<FakeCognitoService>(Container->ResolveAll<Game::Auth::IAuthenticationService>().at(0));
+        Cognito = std::dynamic_pointer_cast<Game::Auth::Testing::ScriptedAuthService>(
+            Container->ResolveAll<Game::Auth::IAuthenticationService>().at(0));
         Cognito->NextIdToken = MintIdToken("ada");
+        Cognito->User->StudentId = "student-ada";
+        Cognito->User->PreferredName = "Ada";
     }
 
     ~GameServicesProgram() {
@@ -165,7 +170,7 @@ public:
     GameServicesLifetimeScope* Scope = nullptr;
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> Collection;
-    std::shared_ptr<FakeCognitoService> Cognito;
+    std::shared_ptr<Game::Auth::Testing::ScriptedAuthService> Cognito;
 
 private:
     std::string RegisterModuleScene() {

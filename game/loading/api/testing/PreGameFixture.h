@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "Platform/Bus/BusRegistration.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/IGameManager.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/update/api/UpdateCheckEventArgs.h"
-#include "game/startup/api/testing/GameLoadFakes.h"
 #include "game/ui/api/testing/DialogFixture.h"
+#include "game/update/api/UpdateCheckEventArgs.h"
 
 namespace Game::UI::Testing {
 
@@ -58,10 +59,10 @@ protected:
     std::shared_ptr<Game::UI::LocalizationDatabase> localization =
         std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingGameManager> gameManager = std::make_shared<RecordingGameManager>();
-    std::shared_ptr<Game::Startup::Testing::FakeAuthService> mainAuth =
-        std::make_shared<Game::Startup::Testing::FakeAuthService>();
-    std::shared_ptr<Game::Startup::Testing::FakeAuthCollection> auth =
-        std::make_shared<Game::Startup::Testing::FakeAuthCollection>(mainAuth);
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> mainAuth =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> auth =
+        std::make_shared<Game::Auth::Testing::FakeAuthCollection>(mainAuth);
     std::shared_ptr<Platform::Di::Container> pregame;
 };
 

@@ -8,18 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "game/platformdata/api/testing/FakeGraphQlAuth.h"
-#include "game/platformdata/api/testing/RecordingHttpClient.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Testing/RecordingHttpClient.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "base/serialization/ConfigAssetLoader.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
+#include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/Database/AwsDatabase.h"
 #include "game/platformdata/api/GraphQl/GraphQlClient.h"
 #include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
-#include "game/platformdata/api/CloudConfig.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
-#include "base/serialization/ConfigAssetLoader.h"
 #include "tools/standin/src/PlatformGraphQlService.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
@@ -62,6 +63,7 @@ public:
             Platform::Testing::SourceRoot() / "content/config/AppUpdateConfig.json");
         if (!version) throw std::runtime_error(version.Error());
         UpdateConfig = std::make_shared<Game::Startup::AppUpdateConfig>(std::move(version).Value());
+        Auth->User = nullptr;  // none unless the test gives one
         SignInAs(std::move(studentId));
     }
 
@@ -77,9 +79,11 @@ public:
     // The token of the signed-in student from now on; none signs out.
     void SignInAs(std::optional<std::string> studentId) {
         if (!studentId) {
-            Auth->Token.reset();
+            Auth->SignOut(false);
             return;
         }
+        Auth->SignedIn = true;
+        Auth->Authorized = true;
         Auth->Token = Tools::Standin::Testing::StandinIdTokens::For(*_server, *studentId);
     }
 
@@ -90,7 +94,7 @@ public:
         builder.RegisterInstance(Config);
         builder.RegisterInstance(UpdateConfig);
         if (registrations.SignIn) {
-            builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
+            builder.RegisterInstance(std::make_shared<Game::Auth::Testing::FakeAuthCollection>(Auth))
                 .As<Auth::IAuthenticationServiceCollection>();
         }
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
@@ -122,8 +126,10 @@ public:
 
     std::shared_ptr<CloudConfig> Config;
     std::shared_ptr<Game::Startup::AppUpdateConfig> UpdateConfig;
-    std::shared_ptr<FakeGraphQlAuthService> Auth = std::make_shared<FakeGraphQlAuthService>();
-    std::shared_ptr<RecordingHttpClient> Http = std::make_shared<RecordingHttpClient>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> Auth =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
+    std::shared_ptr<Platform::Testing::RecordingHttpClient> Http =
+        std::make_shared<Platform::Testing::RecordingHttpClient>();
 
 private:
     Tools::Standin::Testing::ScratchDirectory _data;

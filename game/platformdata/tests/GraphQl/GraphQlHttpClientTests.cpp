@@ -12,28 +12,29 @@
 #include <utility>
 #include <vector>
 
-#include "game/platformdata/api/testing/FakeGraphQlAuth.h"
-#include "game/platformdata/tests/GraphQl/LoopbackGraphQlServer.h"
-#include "game/platformdata/api/testing/RecordingHttpClient.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Testing/HandlerGate.h"
+#include "Platform/Testing/RecordingHttpClient.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
+#include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/GraphQl/GraphQlClient.h"
 #include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
-#include "game/platformdata/api/CloudConfig.h"
+#include "game/platformdata/tests/GraphQl/LoopbackGraphQlServer.h"
 
 namespace Game::PlatformData {
 namespace {
 
+using Auth::Testing::FakeAuthCollection;
+using Auth::Testing::FakeAuthService;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Testing::FakeGraphQlAuthCollection;
-using Testing::FakeGraphQlAuthService;
+using Platform::Testing::RecordingHttpClient;
 using Testing::LoopbackGraphQlServer;
-using Testing::RecordingHttpClient;
 
 class EchoData : public GraphQlQueryData {
 public:
@@ -93,7 +94,7 @@ protected:
 
         Platform::Di::ContainerBuilder builder;
         builder.RegisterInstance(Config);
-        builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(AuthService))
+        builder.RegisterInstance(std::make_shared<FakeAuthCollection>(AuthService))
             .As<Auth::IAuthenticationServiceCollection>();
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
@@ -138,7 +139,7 @@ protected:
     LoopbackGraphQlServer Server;
     Platform::Testing::HandlerGate ServerGate;
     std::shared_ptr<CloudConfig> Config = std::make_shared<CloudConfig>();
-    std::shared_ptr<FakeGraphQlAuthService> AuthService = std::make_shared<FakeGraphQlAuthService>();
+    std::shared_ptr<FakeAuthService> AuthService = std::make_shared<FakeAuthService>();
     std::shared_ptr<RecordingHttpClient> Http = std::make_shared<RecordingHttpClient>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<IGraphQlHttpClient> Client;
@@ -314,7 +315,7 @@ TEST_F(GraphQlHttpClientTest, ServerFailuresAreRetriedAfterPausesThatGrowUpToThe
     for (std::size_t retry = 0; retry < 4; ++retry) {
         SCOPED_TRACE(retry);
         // The pause starts with the failure and ends at the first frame past it.
-        const double pause = Http->Sent()[retry + 1].RealtimeSeconds - RetryTimes[retry];
+        const double pause = Http->Sent()[retry + 1].SentAt - RetryTimes[retry];
         EXPECT_GE(pause, expected[retry] - 1e-9);
         EXPECT_LE(pause, expected[retry] + FrameSeconds + 1e-9);
     }
@@ -341,7 +342,7 @@ TEST_F(GraphQlHttpClientTest, ARequestTheServerHoldsFailsAtTheStallLimitAndIsRet
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
     EXPECT_EQ(result.Data()->Echo, "second");
     ASSERT_EQ(Http->Sent().size(), 2u);
-    EXPECT_GE(Http->Sent()[1].RealtimeSeconds - RetryTimes[0], 2.0 - 1e-9);
+    EXPECT_GE(Http->Sent()[1].SentAt - RetryTimes[0], 2.0 - 1e-9);
     EXPECT_EQ(Server.RequestCount(), 2u);
     EXPECT_EQ(Retries.size(), 1u);
 }

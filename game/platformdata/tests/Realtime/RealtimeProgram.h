@@ -14,15 +14,16 @@
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/platformdata/tests/Realtime/RecordingWebSocketFactory.h"
-#include "game/platformdata/api/Database/AwsDatabase.h"
-#include "game/platformdata/api/GraphQl/GraphQlClient.h"
-#include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketClient.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketConfig.h"
-#include "game/platformdata/api/testing/FakeGraphQlAuth.h"
 #include "game/platformdata/api/CloudConfig.h"
+#include "game/platformdata/api/Database/AwsDatabase.h"
+#include "game/platformdata/api/GraphQl/GraphQlClient.h"
+#include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
+#include "game/platformdata/tests/Realtime/RecordingWebSocketFactory.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
@@ -57,7 +58,10 @@ class RealtimeProgram {
 public:
     explicit RealtimeProgram(RealtimeProgramOptions options = {}) {
         Standin.Start();
+        Auth->SignedIn = true;
+        Auth->Authorized = true;
         Auth->Token = TokenOf(Ada);
+        Auth->User = nullptr;
 
         Config->Database = std::make_shared<DatabaseConfig>();
         Config->Database->GraphQlEndpoint = Standin.BaseUrl() + "/graphql";
@@ -70,7 +74,7 @@ public:
         Platform::Di::ContainerBuilder builder;
         builder.RegisterInstance(Config);
         builder.RegisterInstance(Settings);
-        builder.RegisterInstance(std::make_shared<FakeGraphQlAuthCollection>(Auth))
+        builder.RegisterInstance(std::make_shared<Game::Auth::Testing::FakeAuthCollection>(Auth))
             .As<Auth::IAuthenticationServiceCollection>();
         builder.RegisterInstance(Sockets).As<Platform::WebSocket::IWebSocketFactory>();
         if (options.WithPush) {
@@ -153,7 +157,8 @@ public:
     Platform::Testing::ScopedRecordingLogHandler Log;
     mutable Tools::Standin::StandinServer Standin{Tools::Standin::StandinOptions{KORVO_STANDIN_FIXTURES, 0}};
     Platform::Testing::SteppedEngine Engine;
-    std::shared_ptr<FakeGraphQlAuthService> Auth = std::make_shared<FakeGraphQlAuthService>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> Auth =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
     std::shared_ptr<CloudConfig> Config = std::make_shared<CloudConfig>();
     std::shared_ptr<GraphQlWebSocketConfig> Settings = std::make_shared<GraphQlWebSocketConfig>();
     std::shared_ptr<RecordingWebSocketFactory> Sockets = std::make_shared<RecordingWebSocketFactory>();

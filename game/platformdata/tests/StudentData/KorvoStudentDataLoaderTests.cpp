@@ -14,13 +14,13 @@
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
-#include "game/platformdata/api/testing/RecordingNotifications.h"
 #include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/platformdata/tests/StudentData/RecordingStackProcessor.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 #include "tools/standin/src/RequestJournal.h"
 
 namespace Game::PlatformData {
@@ -102,7 +102,8 @@ protected:
     std::shared_ptr<Game::UI::LocalizationDatabase> Texts = Game::Startup::Testing::ShippedTexts();
     std::shared_ptr<Game::Startup::GameConfig> Config = std::make_shared<Game::Startup::GameConfig>();
     std::vector<std::string> Events;
-    std::shared_ptr<Testing::RecordingNotifications> Notifications = std::make_shared<Testing::RecordingNotifications>();
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> Notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
         std::make_shared<Testing::RecordingLoadingMessages>([this](std::string event) { Note(std::move(event)); });
     std::shared_ptr<Testing::RecordingStackProcessor> Processor =

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Log/LogType.h"
-#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
-#include "game/platformdata/api/testing/RecordingNotifications.h"
-#include "game/platformdata/tests/StudentData/TokenAuthCollection.h"
-#include "game/platformdata/tests/StudentData/TokenAuthService.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::PlatformData {
 namespace {
@@ -124,9 +124,12 @@ protected:
         std::make_shared<Game::Startup::Testing::FakeAppUpdateService>();
     std::shared_ptr<Game::Startup::Testing::FakeJoinGameWorldHandler> JoinWorld =
         std::make_shared<Game::Startup::Testing::FakeJoinGameWorldHandler>();
-    std::shared_ptr<Testing::TokenAuthService> Service = std::make_shared<Testing::TokenAuthService>();
-    std::shared_ptr<Testing::TokenAuthCollection> Auth = std::make_shared<Testing::TokenAuthCollection>(Service);
-    std::shared_ptr<Testing::RecordingNotifications> Notifications = std::make_shared<Testing::RecordingNotifications>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> Service =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> Auth =
+        std::make_shared<Game::Auth::Testing::FakeAuthCollection>(Service);
+    std::shared_ptr<Game::UI::Testing::RecordingNotifications> Notifications =
+        std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
         std::make_shared<Testing::RecordingLoadingMessages>([](std::string) {});
     std::shared_ptr<Platform::Di::Container> Container;
@@ -192,7 +195,7 @@ TEST_F(StudentDataGameLoadTest, AMissingStackOrStudentFailsTheLoadWithItsMessage
         States.clear();
         Notifications->Toasts.clear();
         *GameServices = Game::Startup::Testing::FakeGameServices();
-        *Auth = Testing::TokenAuthCollection(Service);
+        *Auth = Game::Auth::Testing::FakeAuthCollection(Service);
     }
 }
 

@@ -137,9 +137,7 @@ public:
     void Store_(const std::string& fullKey, const std::string& text) {
         Await(Program.Resolve<Platform::Services::EmbeddedGameServices>()->SaveAsync({{fullKey, text}}, {}));
     }
-    void SetStudent(std::optional<std::string> studentId) {
-        Program.Cognito->NextUser->StudentId = std::move(studentId);
-    }
+    void SetStudent(std::optional<std::string> studentId) { Program.Cognito->User->StudentId = std::move(studentId); }
 
     Game::GameServices::Testing::GameServicesProgram Program;
     std::shared_ptr<FaultyCloudSave> Cloud;

@@ -18,19 +18,21 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "base/serialization/ConfigAssetLoader.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
 #include "game/startup/api/GameLoad/GameLoadConfig.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadingContextService.h"
 #include "game/startup/api/GameLoad/GameManager.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "game/startup/api/GameLoad/StudentsConfig.h"
-#include "game/startup/api/GameLoad/GameLoadingContextService.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Startup::Testing {
 
@@ -71,7 +73,7 @@ public:
         engineOptions.BatchMode = options.Server;
         _engine = std::make_unique<Platform::Testing::SteppedEngine>(std::move(engineOptions));
 
-        Auth = std::make_shared<FakeAuthCollection>(MainService);
+        Auth = std::make_shared<Game::Auth::Testing::FakeAuthCollection>(MainService);
         auto studentsConfig = std::make_shared<StudentsConfig>();
         studentsConfig->BlockedStudentIds = options.BlockedStudentIds;
 
@@ -175,8 +177,9 @@ public:
     std::shared_ptr<FakeAppUpdateService> UpdateService = std::make_shared<FakeAppUpdateService>();
     std::shared_ptr<FakeStudentDataLoader> StudentData = std::make_shared<FakeStudentDataLoader>();
     std::shared_ptr<FakeJoinGameWorldHandler> JoinWorld = std::make_shared<FakeJoinGameWorldHandler>();
-    std::shared_ptr<FakeAuthService> MainService = std::make_shared<FakeAuthService>();
-    std::shared_ptr<FakeAuthCollection> Auth;
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> MainService =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> Auth;
 
     std::shared_ptr<IStateContainer> State;
     std::shared_ptr<Game::Startup::IGameLoadingContextService> LoadingContext;

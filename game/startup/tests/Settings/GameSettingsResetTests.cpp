@@ -4,32 +4,22 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
-#include "game/tower/api/IKorvoTower.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
+#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/tower/api/testing/FakeTower.h"
 
 namespace Game::Startup {
 namespace {
 
-using Platform::Async::CancellationTokenSource;
-using Platform::Async::Task;
-using Game::Tower::IKorvoTower;
 using Game::Tower::TowerState;
 using Game::Tower::TowerStateChangeTrigger;
 using Game::Tower::TowerStatusChangedEventArgs;
+using Game::Tower::Testing::FakeTower;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Testing::SettingsProgram;
-
-class FakeTower final : public IKorvoTower {
-public:
-    explicit FakeTower(bool mine) : _mine(mine) {}
-    bool IsMyTower() const override { return _mine; }
-    Game::Tower::TowerState TowerState() const override { return TowerState::Ready; }
-
-private:
-    bool _mine;
-};
 
 TEST(GameSettingsReset, RestoresBothVolumesThenTheDefaultGradeRangeInThatOrder) {
     SettingsProgram program;

@@ -9,10 +9,11 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/tower/api/IWorldCamera.h"
-#include "game/ui/api/Config/UIComponentDirectory.h"
+#include "game/tower/api/testing/FakeWorldCamera.h"
 #include "game/ui/FloatingText/FloatingTextContent.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
 #include "game/ui/FloatingText/FloatingUIText.h"
+#include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI::Testing {
@@ -20,12 +21,6 @@ namespace {
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
-
-class FixedWorldCamera final : public Game::Tower::IWorldCamera {
-public:
-    Platform::Engine::Camera* Camera() override { return camera; }
-    Platform::Engine::Camera* camera = nullptr;
-};
 
 // The service as the root scope makes it, with the shipped template, on a stepped clock
 // of 0.1 s frames. The texts live one second (the template's clip).
@@ -65,7 +60,8 @@ protected:
         made->FloatingUITextTemplate = &FloatingTextContent::BuildFloatingUIText;
         return made;
     }();
-    std::shared_ptr<FixedWorldCamera> worldCamera = std::make_shared<FixedWorldCamera>();
+    std::shared_ptr<Game::Tower::Testing::FakeWorldCamera> worldCamera =
+        std::make_shared<Game::Tower::Testing::FakeWorldCamera>();
     Platform::Testing::ScopedRecordingLogHandler log;
     Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<FloatingTextService> service;

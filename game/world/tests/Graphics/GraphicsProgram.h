@@ -10,28 +10,18 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/VirtualCamera.h"
-#include "game/tower/api/IMainEnvironmentTerrain.h"
-#include "game/tower/api/IWorldCamera.h"
-#include "game/world/Graphics/EdgeFogService.h"
-#include "game/world/Graphics/GraphicSettingsChangeEventListener.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/testing/SettingsProgram.h"
+#include "game/tower/api/IMainEnvironmentTerrain.h"
+#include "game/tower/api/IWorldCamera.h"
+#include "game/tower/api/testing/FakeMainEnvironmentTerrain.h"
+#include "game/tower/api/testing/FakeWorldCamera.h"
+#include "game/world/Graphics/EdgeFogService.h"
+#include "game/world/Graphics/GraphicSettingsChangeEventListener.h"
 
 namespace Game::World::Testing {
 
 // The tower subsystem's providers as the edge fog sees them: whatever the test sets.
-class FakeWorldCamera final : public Game::Tower::IWorldCamera {
-public:
-    Platform::Engine::Camera* camera = nullptr;
-    Platform::Engine::Camera* Camera() override { return camera; }
-};
-
-class FakeMainEnvironmentTerrain final : public Game::Tower::IMainEnvironmentTerrain {
-public:
-    Platform::Engine::Terrain* terrain = nullptr;
-    Platform::Engine::Terrain* Terrain() override { return terrain; }
-};
-
 // Fog from 100 to 300 units: a transition of 200.
 inline Game::Startup::GameSettingsInitialConfig EdgeFogConfig() {
     Game::Startup::GameSettingsInitialConfig config = Game::Startup::Testing::DistinctConfig();
@@ -96,8 +86,10 @@ public:
     Platform::Engine::Transform& View() { return camera->GetTransform(); }
 
     Game::Startup::Testing::SettingsProgram settings;
-    std::shared_ptr<FakeWorldCamera> worldCamera = std::make_shared<FakeWorldCamera>();
-    std::shared_ptr<FakeMainEnvironmentTerrain> mainTerrain = std::make_shared<FakeMainEnvironmentTerrain>();
+    std::shared_ptr<Game::Tower::Testing::FakeWorldCamera> worldCamera =
+        std::make_shared<Game::Tower::Testing::FakeWorldCamera>();
+    std::shared_ptr<Game::Tower::Testing::FakeMainEnvironmentTerrain> mainTerrain =
+        std::make_shared<Game::Tower::Testing::FakeMainEnvironmentTerrain>();
     std::shared_ptr<Platform::Di::Container> scope;
     Platform::Engine::Terrain* terrain = nullptr;
     Platform::Engine::Camera* camera = nullptr;

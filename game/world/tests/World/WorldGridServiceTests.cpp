@@ -6,9 +6,10 @@
 
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Engine/Terrain.h"
 #include "Platform/Log/LogType.h"
 #include "game/tower/api/IMainEnvironmentTerrain.h"
-#include "Platform/Engine/Terrain.h"
+#include "game/tower/api/testing/FakeMainEnvironmentTerrain.h"
 #include "game/world/World/WorldGridService.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
@@ -19,11 +20,7 @@ using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
 using Game::Tower::IMainEnvironmentTerrain;
 
-class MainTerrain final : public IMainEnvironmentTerrain {
-public:
-    Platform::Engine::Terrain* Main = nullptr;
-    Platform::Engine::Terrain* Terrain() override { return Main; }
-};
+using Game::Tower::Testing::FakeMainEnvironmentTerrain;
 
 void ExpectPosition(Vector3 actual, Vector3 expected) {
     EXPECT_FLOAT_EQ(actual.x, expected.x);
@@ -56,8 +53,8 @@ TEST(WorldGrid, TheOriginIsTheMainTerrainsPositionReadOnce) {
     Testing::WorldScene world;
     Platform::Engine::GameObject& ground = world.Create("Terrain");
     ground.GetTransform().SetPosition({-500.0f, 20.0f, 300.0f});
-    auto main = std::make_shared<MainTerrain>();
-    main->Main = ground.AddComponent<Terrain>();
+    auto main = std::make_shared<FakeMainEnvironmentTerrain>();
+    main->terrain = ground.AddComponent<Terrain>();
 
     Platform::Di::ContainerBuilder builder;
     builder.RegisterInstance(main).As<IMainEnvironmentTerrain>();
@@ -74,7 +71,7 @@ TEST(WorldGrid, TheOriginIsTheMainTerrainsPositionReadOnce) {
 TEST(WorldGrid, WithoutAMainTerrainTheGridStartsAtZeroAndSaysSo) {
     Testing::WorldScene world;
     Platform::Di::ContainerBuilder builder;
-    builder.RegisterInstance(std::make_shared<MainTerrain>()).As<IMainEnvironmentTerrain>();
+    builder.RegisterInstance(std::make_shared<FakeMainEnvironmentTerrain>()).As<IMainEnvironmentTerrain>();
     builder.Register<WorldGridService>(Platform::Di::Lifetime::Singleton).As<IWorldGridService>();
     auto container = builder.Build();
     auto grid = container->Resolve<IWorldGridService>();

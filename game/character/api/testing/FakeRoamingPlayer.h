@@ -3,15 +3,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Platform/Engine/GameObject.h"
 #include "game/character/api/CharacterAttribute.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 
-namespace Game::Hud::Testing {
+namespace Game::Character::Testing {
 
-class FakeAttribute : public Game::World::CharacterAttribute {
+// One attribute with its range and value, as the test sets them.
+class FakeAttribute final : public Game::World::CharacterAttribute {
 public:
     FakeAttribute(std::string attributeName, float minValue, float maxValue, float currentValue)
         : name(std::move(attributeName)), min(minValue), max(maxValue), value(currentValue) {}
@@ -24,7 +26,8 @@ public:
     float min, max, value;
 };
 
-class FakeAttributes : public Game::World::ICharacterAttributes {
+// The attributes by name; "Energy" is the energy attribute.
+class FakeAttributes final : public Game::World::ICharacterAttributes {
 public:
     std::map<std::string, FakeAttribute, std::less<>> attributes;
     float fatigueThreshold = 25.0f;
@@ -43,12 +46,16 @@ public:
     float EnergyFatigueThreshold() const override { return fatigueThreshold; }
 };
 
-// The local character: an object and, unless the test removes them, its attributes.
-class FakeRoamingPlayer : public Game::World::IRoamingPlayer {
+// The local character: an object (none by default) and, unless the test removes them,
+// its attributes.
+class FakeRoamingPlayer final : public Game::World::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
     bool hasAttributes = true;
+
+    // An attribute of this value in the range -100 to 100, for the rules that read values alone.
+    void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
 
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
     bool TryGetAttributes(const Game::World::ICharacterAttributes*& result) const override {
@@ -61,4 +68,4 @@ public:
     bool IsRoamingInputAllowed() const override { return true; }
 };
 
-}  // namespace Game::Hud::Testing
+}  // namespace Game::Character::Testing

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Bus/Interfaces.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/IGameAuthStateContainer.h"
+#include "game/auth/api/testing/FakeAuthService.h"
+
+namespace Game::Auth::Testing {
+
+// The sign-in collection and the overall sign-in state in one object, as the real
+// collection is, around one service that is the main one, GraphQL's and every other.
+// StartAsync signs in (when told to) and announces it on the real bus.
+class FakeAuthCollection final : public IAuthenticationServiceCollection, public IGameAuthStateContainer {
+public:
+    explicit FakeAuthCollection(std::shared_ptr<FakeAuthService> mainService) : _mainService(std::move(mainService)) {}
+
+    bool SignInOnStart = true;
+    int StartCalls = 0;
+    // Set by the program once the container is built; a test that never signs in through
+    // the collection leaves it unset.
+    std::shared_ptr<Platform::Bus::IPublisher<GameAuthStateChangeEventArgs>> Publisher;
+
+    // The state changes first, then it is announced, as the real collection does.
+    void Announce(Game::Auth::GameAuthState state) {
+        _state = state;
+        Publisher->Publish(GameAuthStateChangeEventArgs{state});
+    }
+    void SignIn() {
+        _mainService->SignedIn = true;
+        _mainService->Authorized = true;
+        _mainService->Expired = false;
+        Announce(Game::Auth::GameAuthState::SignedIn);
+    }
+    // The state changes without an announcement (one still on its way).
+    void SetStateSilently(Game::Auth::GameAuthState state) { _state = state; }
+
+    Game::Auth::GameAuthState GameAuthState() const override { return _state; }
+
+    bool TryGetService(std::string_view, std::shared_ptr<IAuthenticationService>& service) const override {
+        service = _mainService;
+        return service != nullptr;
+    }
+    bool TryGetPlayerId(std::optional<std::string>& playerId) const override {
+        playerId.reset();
+        return false;
+    }
+    std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view) const override {
+        return {};
+    }
+    Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken) override {
+        ++StartCalls;
+        if (SignInOnStart) SignIn();
+        return Platform::Async::CompletedTask();
+    }
+    // Each sign-out asked for, by whether it was automatic.
+    std::vector<bool> SignOuts;
+    void SignOut(bool isAutoSignOut) override { SignOuts.push_back(isAutoSignOut); }
+    std::shared_ptr<IAuthenticationService> GetMainAuthService() const override { return _mainService; }
+    std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const override { return _mainService; }
+    void Dispose() override {}
+
+private:
+    std::shared_ptr<FakeAuthService> _mainService;
+    Game::Auth::GameAuthState _state = Game::Auth::GameAuthState::None;
+};
+
+}  // namespace Game::Auth::Testing

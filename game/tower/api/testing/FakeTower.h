@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/tower/api/ILumenspireStackProgress.h"
+#include "game/tower/api/IPlayerTower.h"
+
+namespace Game::Tower::Testing {
+
+// A stack reading set by the test.
+class FakeStack final : public ILumenspireStackProgress {
+public:
+    bool completedDailyBlock = false;
+    int streak = 0;
+    int completedStandards = 0;
+    Game::Tower::XpDetails xp;
+    std::optional<Game::Tower::LumenspireGradeProgress> grade;
+
+    bool CompletedDailyBlock() const override { return completedDailyBlock; }
+    Game::Tower::DailyStreakProgress CalculateDailyStreakProgress(bool completed) const override {
+        return {completed ? 1 : 0, 1, completed ? 1.0f : 0.0f};
+    }
+    int CalculateStreakCount(int forceMinCount) const override {
+        return streak > forceMinCount ? streak : forceMinCount;
+    }
+    int CompletedStandardsCount() const override { return completedStandards; }
+    Game::Tower::XpDetails GetXpDetails() const override { return xp; }
+    std::optional<Game::Tower::LumenspireGradeProgress> GetCurrentGrade() const override { return grade; }
+};
+
+// A tower whose owner, state, stack, centre and spawn points the test sets; SetState
+// raises the status event as a real tower does.
+class FakeTower final : public IPlayerTower {
+public:
+    FakeTower() = default;
+    explicit FakeTower(bool isMine) : mine(isMine) {}
+
+    bool mine = false;
+    Game::Tower::TowerState state = Game::Tower::TowerState::Ready;
+    FakeStack stack;
+    bool hasStack = true;
+    Platform::Engine::Transform* center = nullptr;
+    std::vector<Platform::Engine::Transform*> spawnPoints;
+
+    bool IsMyTower() const override { return mine; }
+    Game::Tower::TowerState TowerState() const override { return state; }
+    std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
+    const Game::Tower::ILumenspireStackProgress* DataContext() const override { return hasStack ? &stack : nullptr; }
+    Platform::Engine::Transform* CenterOfMass() const override { return center; }
+    std::vector<Platform::Engine::Transform*> DragonSpawnPoints() const override { return spawnPoints; }
+    std::uint64_t AddTowerStatusChangedListener(StatusChangedListener listener) override {
+        _listeners[++_lastId] = std::move(listener);
+        return _lastId;
+    }
+    void RemoveTowerStatusChangedListener(std::uint64_t id) override { _listeners.erase(id); }
+
+    void SetState(Game::Tower::TowerState newState) {
+        state = newState;
+        const auto listeners = _listeners;
+        for (const auto& [id, listener] : listeners) listener(*this, newState);
+    }
+    std::size_t ListenerCount() const { return _listeners.size(); }
+
+private:
+    std::map<std::uint64_t, StatusChangedListener> _listeners;
+    std::uint64_t _lastId = 0;
+};
+
+}  // namespace Game::Tower::Testing
