@@ -7,8 +7,8 @@
 #include "base/retry/RetryService.h"
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/World/WorldGridService.h"
-#include "game/economy/ProfileCompletionService.h"
-#include "game/economy/StudentAttributesService.h"
+#include "game/profile/ProfileCompletion/ProfileCompletionService.h"
+#include "game/profile/StudentAttributes/StudentAttributesService.h"
 
 namespace App {
 

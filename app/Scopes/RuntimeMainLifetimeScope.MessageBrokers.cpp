@@ -50,7 +50,7 @@
 #include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
-#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 
 namespace App {
 
@@ -73,12 +73,12 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Auth::SignUpEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, options);
-    RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Economy::CurrencyRemoteChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerLeavingBaseEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerStatusChangeRequestEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerStatusChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::World::RewardEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::AttributeChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, options);

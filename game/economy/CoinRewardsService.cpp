@@ -34,7 +34,7 @@ std::shared_ptr<T> OrDefault(std::shared_ptr<T> registered) {
 }  // namespace
 
 CoinRewardsService::CoinRewardsService(Platform::Di::IObjectResolver& resolver)
-    : _rewards(resolver.Resolve<Platform::Bus::IPublisher<Game::World::RewardEventArgs>>()),
+    : _rewards(resolver.Resolve<Platform::Bus::IPublisher<Game::Economy::RewardEventArgs>>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
       _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
       _player(resolver.TryResolve<Game::World::IRoamingPlayer>()),
@@ -116,7 +116,7 @@ Task<APIResponse<>> CoinRewardsService::GiveCoinRewardAsync(std::int32_t amount,
         co_return APIResponse<>::FromException(failure);
     }
     AddBonus(static_cast<std::int64_t>(coins) - amount);
-    _rewards->Publish(Game::World::CoinRewardEventArgs(coins, origin.Get(), sourceId));
+    _rewards->Publish(Game::Economy::CoinRewardEventArgs(coins, origin.Get(), sourceId));
     co_return APIResponse<>::FromSuccess();
 }
 

@@ -62,7 +62,7 @@ private:
     Platform::Async::Task<void> NotifyBonusCoinsAsync(Platform::Async::CancellationToken cancellationToken);
     void AddBonus(std::int64_t bonus);
 
-    std::shared_ptr<Platform::Bus::IPublisher<Game::World::RewardEventArgs>> _rewards;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Economy::RewardEventArgs>> _rewards;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
     std::shared_ptr<Game::UI::INotificationService> _notifications;
     std::shared_ptr<Game::World::IRoamingPlayer> _player;

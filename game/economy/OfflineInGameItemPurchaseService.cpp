@@ -156,7 +156,7 @@ std::vector<Game::Profile::UserCurrencyData> OfflineInGameItemPurchaseService::P
 // refused, and the next change writes them again.
 Task<bool> OfflineInGameItemPurchaseService::SavePendingRefundsAsync(std::string studentId) {
     if (!IsCurrentStudent(studentId)) co_return false;
-    auto record = std::make_shared<PendingRefundsSaveData>();
+    auto record = std::make_shared<Game::Profile::PendingRefundsSaveData>();
     record->Refunds = _pendingRefunds[studentId];
     Task<bool> saving = _profiles->TrySetDataAsync(record, true, CancellationToken::None());
     const bool saved = co_await saving;
@@ -226,8 +226,8 @@ Task<void> OfflineInGameItemPurchaseService::OnGameLoadStateChanged(
 // The student's saved pending refunds joined with those kept in memory for them (a refund
 // that failed while another student played), then retried.
 Task<void> OfflineInGameItemPurchaseService::ResumePendingRefundsAsync(std::string studentId, CancellationToken token) {
-    Task<Game::Profile::UserProfileDataResult<PendingRefundsSaveData>> reading =
-        _profiles->TryGetDataAsync<PendingRefundsSaveData>(token);
+    Task<Game::Profile::UserProfileDataResult<Game::Profile::PendingRefundsSaveData>> reading =
+        _profiles->TryGetDataAsync<Game::Profile::PendingRefundsSaveData>(token);
     const auto read = co_await reading;
     token.ThrowIfCancellationRequested();
     std::vector<Game::Profile::UserCurrencyData> inMemory;

@@ -12,7 +12,7 @@
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
-#include "game/economy/api/IStudentAttributesService.h"
+#include "game/profile/api/IStudentAttributesService.h"
 
 namespace Game::Shop {
 

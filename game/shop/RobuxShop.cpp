@@ -10,8 +10,8 @@
 #include "base/utils/InvariantNumber.h"
 #include "base/utils/StringUtils.h"
 #include "game/ui/api/UIComponentExtension.h"
-#include "game/economy/api/IStudentAttributesService.h"
-#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/profile/api/IStudentAttributesService.h"
+#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 
 namespace Game::Shop {
 

@@ -17,7 +17,7 @@ using Game::Startup::GameState;
 
 BaseGameEconomyService::BaseGameEconomyService(Platform::Di::IObjectResolver& resolver)
     : _balanceChanged(resolver.Resolve<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>>()),
-      _remoteChanged(resolver.Resolve<Platform::Bus::IPublisher<Game::World::CurrencyRemoteChangeEventArgs>>()) {
+      _remoteChanged(resolver.Resolve<Platform::Bus::IPublisher<Game::Economy::CurrencyRemoteChangeEventArgs>>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken token) {
             return OnGameLoadStateChanged(std::move(args), std::move(token));
@@ -65,7 +65,7 @@ void BaseGameEconomyService::ProcessPlayerBalancesUpdated(GameCurrencyType curre
 void BaseGameEconomyService::NotifyCurrencyRemoteChange(GameCurrencyType currencyType, std::int32_t amount,
                                                         std::string changeSource) {
     _remoteChanged->Publish(
-        Game::World::CurrencyRemoteChangeEventArgs(currencyType, amount, std::move(changeSource)));
+        Game::Economy::CurrencyRemoteChangeEventArgs(currencyType, amount, std::move(changeSource)));
 }
 
 BaseGameEconomyService::OptimisticWrite BaseGameEconomyService::WriteOptimistic(GameCurrencyType currencyType,

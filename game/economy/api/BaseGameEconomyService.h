@@ -89,7 +89,7 @@ private:
                                                                       std::int64_t amount);
 
     std::shared_ptr<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>> _balanceChanged;
-    std::shared_ptr<Platform::Bus::IPublisher<Game::World::CurrencyRemoteChangeEventArgs>> _remoteChanged;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Economy::CurrencyRemoteChangeEventArgs>> _remoteChanged;
     Platform::Bus::SubscriptionBag _subscriptions;
     std::map<GameCurrencyType, std::int64_t> _balances;
     // The owner's answers stored per currency, and the clears of the cache: a revert

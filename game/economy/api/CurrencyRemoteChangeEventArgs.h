@@ -6,7 +6,7 @@
 
 #include "game/economy/api/EconomyEnums.h"
 
-namespace Game::World {
+namespace Game::Economy {
 
 using Game::Economy::GameCurrencyType;
 
@@ -26,4 +26,4 @@ private:
     std::string _changeSource;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Economy

@@ -6,6 +6,8 @@
 namespace Game::Economy {
 
 class BaseGameEconomyService;
+class CoinRewardEventArgs;
+class CurrencyRemoteChangeEventArgs;
 enum class GameCurrencyType;
 class GameEconomyServiceCollection;
 enum class GameItemKind;
@@ -20,24 +22,8 @@ class IGameEconomyServiceCollection;
 class PlatformEconomyService;
 class PlayerCurrencyBalanceChangedEventArgs;
 enum class PurchaseItemError;
+class RewardEventArgs;
 struct RewardVisualData;
 struct RewardsVisualDataDatabase;
 
 }  // namespace Game::Economy
-
-namespace Game::Profile {
-
-struct BaseLinkRobloxUsernameEventArgs;
-class IStudentAttributesService;
-struct LinkRobloxUsernameRequestedEventArgs;
-struct LinkRobloxUsernameSucceededEventArgs;
-
-}  // namespace Game::Profile
-
-namespace Game::World {
-
-class CoinRewardEventArgs;
-class CurrencyRemoteChangeEventArgs;
-class RewardEventArgs;
-
-}  // namespace Game::World

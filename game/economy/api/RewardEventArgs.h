@@ -7,7 +7,7 @@
 #include "game/economy/api/EconomyEnums.h"
 #include "game/world/api/ForeignTypes.h"
 
-namespace Game::World {
+namespace Game::Economy {
 
 using Game::Economy::GameCurrencyType;
 
@@ -38,4 +38,4 @@ public:
         : RewardEventArgs(GameCurrencyType::Coin, amount, worldOrigin, std::move(rewardSource)) {}
 };
 
-}  // namespace Game::World
+}  // namespace Game::Economy

@@ -25,7 +25,7 @@ struct RewardProgram {
         : Program([this] {
               EconomyProgramOptions options;
               options.Register = [this](Platform::Di::ContainerBuilder& builder) {
-                  Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(
+                  Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(
                       builder, Platform::Bus::MessageBusOptions{});
                   builder.RegisterInstance(Player).As<Game::World::IRoamingPlayer>();
                   builder.RegisterInstance(WorldEvents).As<ICurrencyMultiplierProvider>();
@@ -40,8 +40,8 @@ struct RewardProgram {
         Rewards = Program.Container->Resolve<CoinRewardsService>();
         Program.Coins->Load(GameCurrencyType::Coin, 0);
         _announced =
-            Program.Container->Resolve<Platform::Bus::ISubscriber<Game::World::RewardEventArgs>>()->Subscribe(
-                [this](const Game::World::RewardEventArgs& reward) {
+            Program.Container->Resolve<Platform::Bus::ISubscriber<Game::Economy::RewardEventArgs>>()->Subscribe(
+                [this](const Game::Economy::RewardEventArgs& reward) {
                     Announced.push_back({reward.Amount(), reward.RewardSource()});
                 });
     }

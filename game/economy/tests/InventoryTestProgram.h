@@ -98,7 +98,8 @@ struct InventoryProgram {
         return response;
     }
 
-    std::shared_ptr<FakeUserProfileManager> Profiles = std::make_shared<FakeUserProfileManager>();
+    std::shared_ptr<Game::Profile::Testing::FakeUserProfileManager> Profiles =
+        std::make_shared<Game::Profile::Testing::FakeUserProfileManager>();
     std::shared_ptr<Game::Profile::DefaultUserProfileData> Defaults =
         std::make_shared<Game::Profile::DefaultUserProfileData>();
     std::shared_ptr<StartedGameServices> GameServices = std::make_shared<StartedGameServices>();

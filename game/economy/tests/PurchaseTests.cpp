@@ -150,7 +150,7 @@ TEST(InGamePurchaseTest, AFailedRefundIsKeptAndRetriedUntilItSucceeds) {
     EXPECT_FALSE(program.Buy("avatar-knight").Success());
     EXPECT_TRUE(program.Shop.Program.Log.Contains(Platform::Log::LogType::Error,
                                                   "Failed to revert currency after failed purchase: refund refused"));
-    EXPECT_EQ(program.Shop.Profiles->Stored<PendingRefundsSaveData>()->Refunds,
+    EXPECT_EQ(program.Shop.Profiles->Stored<Game::Profile::PendingRefundsSaveData>()->Refunds,
               (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 40}}));
     EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 10);
 
@@ -160,20 +160,20 @@ TEST(InGamePurchaseTest, AFailedRefundIsKeptAndRetriedUntilItSucceeds) {
     EXPECT_EQ(program.Purchases->PendingRefunds("student-ada").size(), 1u);
     loop.Steps(6, 1.0);
     EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 50);
-    EXPECT_TRUE(program.Shop.Profiles->Stored<PendingRefundsSaveData>()->Refunds.empty());
+    EXPECT_TRUE(program.Shop.Profiles->Stored<Game::Profile::PendingRefundsSaveData>()->Refunds.empty());
     loop.Steps(20, 1.0);
     EXPECT_EQ(program.Shop.Program.Coins->Backend[GameCurrencyType::Coin], 50) << "paid back once";
 }
 
 TEST(InGamePurchaseTest, ASavedPendingRefundIsPaidAtTheStudentsNextGameReady) {
     PurchaseProgram program;
-    PendingRefundsSaveData pending;
+    Game::Profile::PendingRefundsSaveData pending;
     pending.Refunds = {{GameCurrencyType::Coin, 25}};
     program.Shop.Profiles->Store(pending);
     program.Ready("student-ada", 5);
     program.Shop.Program.Loop.Steps(6, 1.0);
     EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 30);
-    EXPECT_TRUE(program.Shop.Profiles->Stored<PendingRefundsSaveData>()->Refunds.empty());
+    EXPECT_TRUE(program.Shop.Profiles->Stored<Game::Profile::PendingRefundsSaveData>()->Refunds.empty());
 }
 
 // A purchase belongs to the student it began for: after a switch during the payment it

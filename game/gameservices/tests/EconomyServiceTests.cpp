@@ -157,7 +157,7 @@ struct HeldEconomyProgram {
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Economy::CurrencyRemoteChangeEventArgs>(builder, bus);
         builder.RegisterInstance(std::shared_ptr<Game::Startup::IGameServices>(Start));
         builder.RegisterInstance(std::shared_ptr<Platform::Services::IEconomy>(Economy));
         builder.Register<GameServicesEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf();

@@ -127,7 +127,7 @@ protected:
               Game::UI::Testing::ProgramOptions options;
               options.Register = [](Platform::Di::ContainerBuilder& builder,
                                     const Platform::Bus::MessageBusOptions& bus) {
-                  Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(builder, bus);
+                  Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, bus);
               };
               return options;
           }()) {
@@ -155,7 +155,7 @@ protected:
         if (scope) scope->Dispose();
     }
     void Reward(int amount, Platform::Engine::Transform* from) {
-        program.Publish<Game::World::RewardEventArgs>(Game::World::CoinRewardEventArgs(amount, from, "Test"));
+        program.Publish<Game::Economy::RewardEventArgs>(Game::Economy::CoinRewardEventArgs(amount, from, "Test"));
     }
     void Seconds(double seconds) { program.engine.Steps(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
 

@@ -55,7 +55,7 @@ Game::UI::Testing::ProgramOptions HudOptions() {
         Platform::Bus::RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::RewardEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, bus);
     };
     return options;
 }
@@ -137,8 +137,8 @@ protected:
         flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
         economy->Balances[GameCurrencyType::Coin] = 250;
         program.Publish(Game::Economy::PlayerCurrencyBalanceChangedEventArgs(GameCurrencyType::Coin, 250));
-        program.Publish<Game::World::RewardEventArgs>(
-            Game::World::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
+        program.Publish<Game::Economy::RewardEventArgs>(
+            Game::Economy::CoinRewardEventArgs(250, &player->character->GetTransform(), "Chest"));
         urls->ClickedBeforeRefocus = true;
         program.Publish(Game::Tower::TowerRefreshStateChangedEventArgs(
             Game::Tower::TowerRefreshState::InProgress, Game::Tower::TowerRefreshSource::ApplicationReFocus));

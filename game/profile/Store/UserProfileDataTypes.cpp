@@ -38,7 +38,7 @@ const std::vector<UserProfileDataType>& UserProfileDataTypes::All() {
         UserProfileDataType::Of<UserOfferBoardSaveData>(),
         UserProfileDataType::Of<ChatUserProfileData>(),
         UserProfileDataType::Of<AnalyticsSaveData>(),
-        UserProfileDataType::Of<Game::Economy::PendingRefundsSaveData>(),
+        UserProfileDataType::Of<PendingRefundsSaveData>(),
     };
     return types;
 }

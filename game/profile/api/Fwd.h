@@ -3,17 +3,12 @@
 // Declarations of the area's types for headers that only name them (pointers, references,
 // signatures), so that including a header does not pull in every record it mentions.
 
-namespace Game::Economy {
-
-class PendingRefundsSaveData;
-
-}  // namespace Game::Economy
-
 namespace Game::Profile {
 
 class AnalyticsSaveData;
 class AppReviewUserData;
 struct AttributeValueEntry;
+struct BaseLinkRobloxUsernameEventArgs;
 class AvatarCustomizationData;
 class BaseProfileData;
 class BaseQuestSaveData;
@@ -23,9 +18,13 @@ enum class DataGetFlags;
 struct DefaultUserProfileData;
 class GameShareSaveData;
 class IJsonSettingsProvider;
+class IStudentAttributesService;
 class IUserProfileData;
 class IUserProfileManager;
 class InsertionOrderedSet;
+struct LinkRobloxUsernameRequestedEventArgs;
+struct LinkRobloxUsernameSucceededEventArgs;
+class PendingRefundsSaveData;
 class QuestClaimableRewardsSaveData;
 class QuestGiversSaveData;
 class QuestIndicatorsSaveData;

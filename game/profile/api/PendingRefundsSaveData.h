@@ -7,12 +7,12 @@
 #include "game/profile/api/ProfileRecordJson.h"
 #include "game/profile/api/UserCurrencyData.h"
 
-namespace Game::Economy {
+namespace Game::Profile {
 
 // Prices of purchases that were paid but not granted and whose refund has not gone
 // through yet; each is tried again until it does. The currency is written as its number:
 //   {"SaveKey": "PendingRefundsSaveData", "IsFirstTimeUser": true, "Refunds": [{"CurrencyType": 0, "Amount": 40}]}
-class PendingRefundsSaveData final : public Game::Profile::IUserProfileData {
+class PendingRefundsSaveData final : public IUserProfileData {
 public:
     static constexpr const char* TypeName = "PendingRefundsSaveData";
     static constexpr const char* Key = "PendingRefundsSaveData";
@@ -21,7 +21,7 @@ public:
     bool IsFirstTimeUser() const override { return FirstTimeUser; }
     void SetIsFirstTimeUser(bool isFirstTimeUser) override { FirstTimeUser = isFirstTimeUser; }
 
-    std::vector<Game::Profile::UserCurrencyData> Refunds;
+    std::vector<UserCurrencyData> Refunds;
     bool FirstTimeUser = true;
 };
 
@@ -38,4 +38,4 @@ void from_json(const BasicJson& json, PendingRefundsSaveData& record) {
     if (refunds != json.end() && !refunds->is_null()) refunds->get_to(record.Refunds);
 }
 
-}  // namespace Game::Economy
+}  // namespace Game::Profile

@@ -11,8 +11,8 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/BusRegistration.h"
-#include "game/economy/api/IStudentAttributesService.h"
-#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/profile/api/IStudentAttributesService.h"
+#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 #include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"

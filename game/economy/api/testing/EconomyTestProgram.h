@@ -181,7 +181,7 @@ public:
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::CurrencyRemoteChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Economy::CurrencyRemoteChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, bus);
         builder.Register<Game::Startup::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
@@ -206,8 +206,8 @@ public:
                     BalanceEvents.emplace_back(args.CurrencyType(), args.NewBalance());
                 });
         _remoteEvents =
-            Container->Resolve<Platform::Bus::ISubscriber<Game::World::CurrencyRemoteChangeEventArgs>>()->Subscribe(
-                [this](const Game::World::CurrencyRemoteChangeEventArgs& args) {
+            Container->Resolve<Platform::Bus::ISubscriber<Game::Economy::CurrencyRemoteChangeEventArgs>>()->Subscribe(
+                [this](const Game::Economy::CurrencyRemoteChangeEventArgs& args) {
                     RemoteEvents.push_back({args.CurrencyType(), args.Amount(), args.ChangeSource()});
                 });
     }

@@ -12,7 +12,7 @@
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
 
-namespace Game::Economy::Testing {
+namespace Game::Profile::Testing {
 
 // The profile store as far as the economy uses it: one cache of records per student,
 // kept as JSON "in storage" so a test sees exactly what was written. Reads of the
@@ -144,4 +144,4 @@ private:
     std::map<std::string, Record> _cache;
 };
 
-}  // namespace Game::Economy::Testing
+}  // namespace Game::Profile::Testing

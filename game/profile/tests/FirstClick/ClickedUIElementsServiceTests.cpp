@@ -13,7 +13,7 @@
 namespace Game::Profile {
 namespace {
 
-using Game::Economy::Testing::FakeUserProfileManager;
+using Game::Profile::Testing::FakeUserProfileManager;
 
 class ClickedUIElementsServiceTest : public ::testing::Test {
 protected:

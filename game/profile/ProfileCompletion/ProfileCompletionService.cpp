@@ -1,4 +1,4 @@
-#include "game/economy/ProfileCompletionService.h"
+#include "game/profile/ProfileCompletion/ProfileCompletionService.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
-#include "game/economy/api/IStudentAttributesService.h"
-#include "game/economy/api/LinkRobloxUsernameEventArgs.h"
+#include "game/profile/api/IStudentAttributesService.h"
+#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 
 namespace Game::Profile {
 

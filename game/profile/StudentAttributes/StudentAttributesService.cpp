@@ -1,4 +1,4 @@
-#include "game/economy/StudentAttributesService.h"
+#include "game/profile/StudentAttributes/StudentAttributesService.h"
 
 #include <stdexcept>
 #include "game/platformdata/api/LumenspireStudent.h"

@@ -16,7 +16,7 @@
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-#include "game/economy/IProfileCompletionService.h"
+#include "game/profile/ProfileCompletion/IProfileCompletionService.h"
 
 namespace Game::Profile {
 
