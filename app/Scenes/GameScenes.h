@@ -3,15 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "Platform/Engine/Fwd.h"
+#include "app/Fwd.h"
 #include "app/GameContent.h"
 
-namespace Platform::Engine {
-class SceneManager;
-}
-
 namespace App {
-
-class RuntimeMainLifetimeScope;
 
 // What the first scene's root scope needs from the program, wired like scene data.
 struct BootSceneServices {

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class Scene;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace App {
 

@@ -5,10 +5,9 @@
 
 #include "Platform/Engine/Component.h"
 #include "game/audio/AudioLinkBehaviour.h"
+#include "game/audio/api/Fwd.h"
 
 namespace Game::Audio {
-
-class AudioPlayer;
 
 struct AudioLink {
     std::shared_ptr<AudioPlayer> player;

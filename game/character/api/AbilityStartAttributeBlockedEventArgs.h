@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "game/world/api/ForeignTypes.h"
+#include "Platform/Engine/Fwd.h"
+#include "game/character/api/Fwd.h"
 
 namespace Game::World {
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "game/world/api/ForeignTypes.h"
+#include "Platform/Engine/Fwd.h"
+#include "game/character/api/Fwd.h"
 #include "game/world/api/ShortClassName.h"
 
 namespace Game::World {

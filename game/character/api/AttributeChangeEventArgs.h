@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "game/character/api/CharacterAttributeModifyFlags.h"
-#include "game/world/api/ForeignTypes.h"
+#include "game/character/api/Fwd.h"
 
 namespace Game::World {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/world/api/ForeignTypes.h"
+#include "Platform/Engine/Fwd.h"
 #include "game/economy/api/GameCurrencyType.h"
 
 namespace Game::World {

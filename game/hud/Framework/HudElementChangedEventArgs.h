@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Game::Hud {
+#include "game/hud/api/Fwd.h"
 
-class HudSectionElement;
+namespace Game::Hud {
 
 // An element joined (IsRegisterEvent) or left the HUD's factory. The element is
 // borrowed for the publication.

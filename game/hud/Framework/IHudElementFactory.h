@@ -1,9 +1,8 @@
 #pragma once
 
-namespace Game::Hud {
+#include "game/hud/api/Fwd.h"
 
-class HudSection;
-class HudSectionElement;
+namespace Game::Hud {
 
 // Brings the HUD's elements and sections together: every registered element goes into
 // the registered section of its type.

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/input/api/BlockInteractionEventType.h"
-
-namespace Game::Tower {
-class TowerBlock;
-}
+#include "game/tower/api/Fwd.h"
 
 namespace Game::Input {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Game::Tower {
-class TowerBlockGroup;
-}
+#include "game/tower/api/Fwd.h"
 
 namespace Game::Input {
 

@@ -5,16 +5,13 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Fwd.h"
+#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
 #include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
 #include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
 #include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
-#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
 
 namespace Game::Multiplayer {
 

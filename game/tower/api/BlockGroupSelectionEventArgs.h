@@ -1,9 +1,8 @@
 #pragma once
 
-namespace Game::Tower {
+#include "game/tower/api/Fwd.h"
 
-class IKorvoTower;
-class TowerBlockGroup;
+namespace Game::Tower {
 
 // A tower's grade selection changed; the groups and the tower are borrowed for the
 // publication.

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace Game::Tower {
+#include "game/tower/api/Fwd.h"
 
-class IKorvoTower;
-class TowerBlock;
+namespace Game::Tower {
 
 // A tower's block selection changed. The blocks and the tower are borrowed for the
 // publication. UserInput tells a selection the user made from one made by code.

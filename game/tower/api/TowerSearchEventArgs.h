@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/world/api/ForeignTypes.h"
+#include "game/tower/api/Fwd.h"
 
 namespace Game::World {
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/ui/api/Fwd.h"
+
 namespace Game::UI {
 
 // The window primitive (presentation/UI/UIPopup.h); subscribers that read more than its
 // identity include that header.
-class UIPopup;
 
 // A popup has changed its visibility: read the popup's IsVisible. Published
 // synchronously inside the popup's toggle, after InputPauserChangedEventArgs.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "game/world/api/EntitySpawnEventType.h"
-#include "game/world/api/ForeignTypes.h"
 
 namespace Game::World {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/world/api/ForeignTypes.h"
+#include "Platform/Engine/Fwd.h"
 #include "game/world/api/GameViewMode.h"
 
 namespace Game::World {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/api/ForeignTypes.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::World {
 

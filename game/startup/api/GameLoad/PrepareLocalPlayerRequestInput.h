@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerInput.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
 
 namespace Base::Requests {
 

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Material.h"
 
 namespace Platform::Engine {
-
-class MeshFilter;
 
 // Draws the mesh of the object's MeshFilter with a material, at the object's transform,
 // for every camera whose culling mask has the object's layer. While active and enabled

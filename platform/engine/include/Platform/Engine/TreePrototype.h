@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Platform::Engine {
+#include "Platform/Engine/Fwd.h"
 
-class GameObject;
+namespace Platform::Engine {
 
 // A kind of tree painted on a terrain: the template object each of its trees is drawn
 // from. The template belongs to its scene; null when the prototype has none.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputActionEvent.h"
 #include "Platform/Input/InputActionPhase.h"
 #include "Platform/Input/InputActionType.h"
@@ -11,9 +12,6 @@
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {
-
-class InputActionMap;
-class InputControl;
 
 // One named action of a map, driven by its bindings' controls while it is enabled.
 //

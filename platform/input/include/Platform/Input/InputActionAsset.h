@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputActionMap.h"
 #include "Platform/Input/InputControlScheme.h"
 
 namespace Platform::Input {
-
-class InputDevice;
 
 // Action maps read from the input-action asset JSON: "name", "maps" (each with "name",
 // "id", "actions" and "bindings") and "controlSchemes". An action has "name", "type"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-namespace Platform::Navigation {
+#include "Platform/Navigation/Fwd.h"
 
-class NavMesh;
+namespace Platform::Navigation {
 
 // A built mesh, or why there is none.
 struct NavMeshBuildResult {

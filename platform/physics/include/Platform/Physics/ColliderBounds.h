@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "Platform/Physics/Bounds.h"
+#include "Platform/Physics/Fwd.h"
 
 namespace Platform::Physics {
-
-class Collider;
 
 // The world box around a collider's shape as its transform places it now (position,
 // rotation and lossy scale). Boxes, spheres and capsules have one; a collider with no

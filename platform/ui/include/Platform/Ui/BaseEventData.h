@@ -1,14 +1,10 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/ObjectHandle.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class EventSystem;
 
 // What every UI event carries: the event system that sends it, and a mark a handler
 // sets to say it dealt with the event.

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Ui/CanvasGroupState.h"
 #include "Platform/Ui/UIBehaviour.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
 
 namespace Platform::Ui {
 

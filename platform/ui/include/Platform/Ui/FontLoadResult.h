@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-namespace Platform::Ui {
+#include "Platform/Ui/Fwd.h"
 
-class Font;
+namespace Platform::Ui {
 
 // A font ready to measure and draw, or the reason there is none.
 struct FontLoadResult {

@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/VirtualizedListRow.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // What a virtualised list asks of the code that knows its items.
 class IVirtualizedListAdapter {

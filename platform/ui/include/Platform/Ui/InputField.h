@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/IPointerClickHandler.h"
 #include "Platform/Ui/ISubmitHandler.h"
 #include "Platform/Ui/ITextInputHandler.h"
@@ -10,9 +11,6 @@
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class Graphic;
-class Label;
 
 // A one-line (or multi-line) text field. Selecting it starts editing; typed text and
 // editing keys reach it through the event system while it is selected. Each character

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/ILayoutElement.h"
 #include "Platform/Ui/ILayoutGroup.h"
 #include "Platform/Ui/RectOffset.h"
@@ -9,8 +10,6 @@
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // The base of groups that place their children: the children it lays out are the
 // active child rectangles that do not ignore layout, in sibling order. As a layout

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class Selectable;
 
 // How navigation (arrow keys, a stick) leaves a selectable: not at all, to the best
 // placed selectable in the direction (horizontal, vertical or both), or to the ones

@@ -6,11 +6,10 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/BaseEventData.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/RaycastResult.h"
 
 namespace Platform::Ui {
-
-class ICanvasCamera;
 
 // One pointer's state as the event system follows it (a mouse, a touch, a pen): where
 // it is, what is under it, what it pressed and drags. Objects are held by handles, so a

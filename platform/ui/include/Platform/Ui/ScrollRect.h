@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/IBeginDragHandler.h"
 #include "Platform/Ui/IDragHandler.h"
 #include "Platform/Ui/IEndDragHandler.h"
@@ -11,8 +12,6 @@
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // A scroll view: its content rectangle moves inside the viewport (its own rectangle
 // when none is set) by drags of the primary button and the wheel. Unrestricted content

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/AnimationTriggers.h"
 #include "Platform/Ui/ColorBlock.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/IDeselectHandler.h"
 #include "Platform/Ui/IMoveHandler.h"
 #include "Platform/Ui/IPointerDownHandler.h"
@@ -17,9 +18,6 @@
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class Graphic;
-class Image;
 
 // A control the user can select, press and navigate between. Its state is Disabled
 // when it is not interactable (itself or through a canvas group), else Pressed while

@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/TextLayoutResult.h"
 #include "Platform/Ui/TextSettings.h"
 
 namespace Platform::Ui {
-
-class Font;
 
 // Breaks plain text (rich-text tags already removed) into lines with a font's metrics.
 class TextLayout {

@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/EditKey.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/MoveDirection.h"
 #include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/RaycastResult.h"
@@ -15,8 +16,6 @@
 #include "Platform/Ui/UIInputModuleSettings.h"
 
 namespace Platform::Ui {
-
-class EventSystem;
 
 // Turns pointer and navigation input into UI events. Input is fed by calls (the
 // renderer's window events; tests script them) and queued; the event system's Update

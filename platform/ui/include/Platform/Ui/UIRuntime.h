@@ -7,19 +7,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIEvent.h"
 #include "Platform/Ui/UIRuntimeSettings.h"
 
 namespace Platform::Ui {
-
-class BaseRaycaster;
-class Canvas;
-class EventSystem;
-class Font;
-class ICanvasRaycastFilter;
-class LayoutGroup;
-class RectTransform;
-class Selectable;
 
 // The UI's per-engine state (an engine extension, so the layer keeps no global state):
 // the screen it lays canvases out on, the enabled canvases, raycasters, event systems

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Game::Logs {
+
+class BaseLogHandler;
+struct Breadcrumb;
+class ClientLogHandler;
+class ErrorReporting;
+class IErrorReportClient;
+class IGameLogHandler;
+struct SentryEvent;
+struct SentryExceptionValue;
+struct SentryUser;
+struct UserFeedback;
+class UtcTimeFormat;
+
+// Internal to the area (the implementation), named by its own headers.
+class LoggerFactory;
+class SentryRuntimeConfiguration;
+
+}  // namespace Game::Logs
