@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
-#include "game/audio/AudioLinkBehaviour.h"
+#include "game/audio/AudioEnums.h"
 #include "game/audio/api/Fwd.h"
 
 namespace Game::Audio {

@@ -9,7 +9,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/audio/AudioLinkBehaviour.h"
+#include "game/audio/AudioEnums.h"
 #include "game/audio/api/Fwd.h"
 #include "game/audio/api/IAudioManager.h"
 

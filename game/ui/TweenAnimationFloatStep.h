@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/api/TweenAnimationValueStep.h"
+#include "game/ui/api/TweenAnimationSteps.h"
 
 namespace Game::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Ui/IPointerClickHandler.h"
+#include "game/hud/Framework/HudActionButtons.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/hud/Framework/BadgeElements.h"
 
 namespace Game::Hud {
 

@@ -9,8 +9,8 @@
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputBinding.h"
 #include "Platform/Input/InputControlScheme.h"
+#include "game/input/api/KorvoInputMaps.h"
 #include "game/input/api/LoadingScreenInputActions.h"
-#include "game/input/api/RoamingModeInputActions.h"
 #include "game/input/api/TowerModeInputActions.h"
 #include "game/input/api/UIActions.h"
 

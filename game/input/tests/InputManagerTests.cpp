@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Input/Touchscreen.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Log/LogType.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Ui/Image.h"

@@ -5,7 +5,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/LoggedErrorException.h"
-#include "game/logs/api/UtcTimeFormat.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Engine/Fwd.h"
 #include "game/tower/api/Fwd.h"
-#include "game/tower/api/TowerState.h"
+#include "game/tower/api/TowerEnums.h"
 
 namespace Game::Tower {
 

@@ -5,7 +5,7 @@
 #include "Platform/Ui/ICanvasCamera.h"
 #include "Platform/Ui/RectOffset.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/UiEnums.h"
 #include "game/ui/Positioners/UIMirrorMode.h"
 
 namespace Game::UI {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Platform/Log/Debug.h"
-#include "Platform/Tween/LoopType.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenManager.h"
 #include "game/ui/GraphicTweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
-#include "game/ui/api/TweenAnimationValueStep.h"
+#include "game/ui/api/TweenAnimationSteps.h"
 
 namespace Game::UI {
 

@@ -5,7 +5,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Tweener.h"
-#include "game/ui/api/TweenAnimationValueStep.h"
+#include "game/ui/api/TweenAnimationSteps.h"
 
 namespace Game::UI {
 

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/api/testing/PresentationProgram.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/Toggle.h"
 #include "game/ui/Forms/BasicTabSelectable.h"
 #include "game/ui/Forms/ExtendedDropdown.h"
-#include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/ui/Forms/LinkUIElement.h"
 #include "game/ui/Forms/PasswordInputFieldBehaviour.h"
-#include "game/ui/api/Forms/SwitchToggle.h"
 #include "game/ui/Forms/TabSelector.h"
+#include "game/ui/api/Forms/ExtendedInputField.h"
+#include "game/ui/api/Forms/SwitchToggle.h"
+#include "game/ui/api/testing/PresentationProgram.h"
 #include "game/ui/tests/RecordingUrls.h"
 
 namespace Game::UI {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/Graphics/SettingsFlagChangeEventListener.h"
-#include "game/startup/api/Settings/EnvironmentFlags.h"
+#include "game/startup/api/StartupEnums.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World {
 

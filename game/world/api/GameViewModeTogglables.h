@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/Engine/Fwd.h"
-#include "game/world/api/GameViewMode.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace Game::World {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/world/api/PlayerCustomState.h"
-#include "game/world/api/StatusChangeRequestEventArgs.h"
+#include "game/world/api/StatusEventArgs.h"
 
 namespace Game::World {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Http/HttpRequest.h"
+#include "Platform/Http/HttpMessages.h"
 #include "Platform/Http/HttpResponse.h"
 #include "TransferProgress.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/Gamepad.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputSystem.h"
@@ -14,7 +15,6 @@
 #include "Platform/Input/Keyboard.h"
 #include "Platform/Input/Mouse.h"
 #include "Platform/Input/Pen.h"
-#include "Platform/Input/Touchscreen.h"
 
 namespace Platform::Input {
 

@@ -13,7 +13,7 @@
 #include <unordered_set>
 
 #include "AreaFlags.h"
-#include "PassThroughCompressor.h"
+#include "RecastAdapters.h"
 #include "TileLayerBuilder.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Navigation/NavMeshBuildSettings.h"
+#include "Platform/Navigation/NavMeshBuild.h"
 #include "Platform/Navigation/NavMeshBuildSource.h"
 
 struct dtTileCacheCompressor;

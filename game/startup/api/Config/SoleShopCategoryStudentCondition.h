@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Json/Members.h"
-#include "game/startup/api/Config/StudentCondition.h"
+#include "game/startup/api/Config/StudentConditions.h"
 
 namespace Game::Startup {
 

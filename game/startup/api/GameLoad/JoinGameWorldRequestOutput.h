@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "game/startup/api/GameLoad/BaseGameLoadProcessRequestHandlerOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 
 namespace Base::Requests {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/api/GameViewMode.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace Game::Startup {
 

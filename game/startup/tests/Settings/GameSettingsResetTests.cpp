@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
-#include "game/tower/api/IKorvoTower.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
+#include "game/tower/api/IKorvoTower.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Startup {
 namespace {

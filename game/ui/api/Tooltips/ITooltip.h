@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/RectOffset.h"
-#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Game::UI {
 

@@ -1,4 +1,4 @@
-#include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::World {
 

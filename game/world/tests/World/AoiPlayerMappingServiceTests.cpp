@@ -10,11 +10,11 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Log/LogType.h"
-#include "game/world/api/Components/PlayerIdentity.h"
-#include "game/world/api/PlayerInfoUpdateEventArgs.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/tower/api/TowerBaseSpawnEventArgs.h"
 #include "game/world/World/AoiPlayerMappingService.h"
+#include "game/world/api/Components/PlayerIdentity.h"
+#include "game/world/api/PlayerEventArgs.h"
+#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/IClock.h"
+#include "Platform/Engine/Clock.h"
 
 namespace Platform::Engine {
 

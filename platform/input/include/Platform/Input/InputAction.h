@@ -7,8 +7,8 @@
 #include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputActionEvent.h"
 #include "Platform/Input/InputActionPhase.h"
-#include "Platform/Input/InputActionType.h"
 #include "Platform/Input/InputBinding.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {

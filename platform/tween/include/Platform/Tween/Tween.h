@@ -10,7 +10,7 @@
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Fwd.h"
 #include "Platform/Tween/LinkBehaviour.h"
-#include "Platform/Tween/LoopType.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/UpdateType.h"
 
 namespace Platform::Tween {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/IEventSystemHandler.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Platform::Ui {
 

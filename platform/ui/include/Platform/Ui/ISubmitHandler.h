@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Ui/BaseEventData.h"
-#include "Platform/Ui/IEventSystemHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Platform::Ui {
 

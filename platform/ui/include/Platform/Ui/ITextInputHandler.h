@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Platform/Ui/EditKey.h"
-#include "Platform/Ui/IEventSystemHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Platform::Ui {
 

@@ -7,10 +7,10 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Graphic.h"
-#include "Platform/Ui/ILayoutElement.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RichText.h"
-#include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/TextLayoutResult.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/ILayoutElement.h"
 #include "Platform/Ui/ILayoutGroup.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RectOffset.h"
-#include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/UIBehaviour.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
 

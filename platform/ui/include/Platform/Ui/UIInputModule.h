@@ -8,9 +8,9 @@
 
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/EditKey.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/MoveDirection.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/RaycastResult.h"
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UIInputModuleSettings.h"

@@ -1,4 +1,4 @@
-#include "game/input/api/RoamingModeInputActions.h"
+#include "game/input/api/KorvoInputMaps.h"
 
 namespace Game::Input {
 

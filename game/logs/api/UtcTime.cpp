@@ -1,4 +1,4 @@
-#include "game/logs/api/UtcTimeFormat.h"
+#include "game/logs/api/UtcTime.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/api/Tabs/InGameShopTabToggle.h"
+#include "game/ui/api/Tabs/InGameShopTab.h"
 
 #include "game/ui/api/UIComponentExtension.h"
 

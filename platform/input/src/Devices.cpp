@@ -1,4 +1,4 @@
-#include "Platform/Input/Touchscreen.h"
+#include "Platform/Input/Devices.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,8 @@
 
 namespace Platform::Navigation {
 
-void NavMeshBuildSource::Append(const std::vector<Engine::Vector3>& vertices, const std::vector<int>& triangles, int area) {
+void NavMeshBuildSource::Append(const std::vector<Engine::Vector3>& vertices, const std::vector<int>& triangles,
+                                int area) {
     if (Areas.empty() && !Triangles.empty()) Areas.assign(Triangles.size() / 3, 0);
     const int offset = static_cast<int>(Vertices.size());
     Vertices.insert(Vertices.end(), vertices.begin(), vertices.end());

@@ -1,4 +1,4 @@
-#include "PassThroughCompressor.h"
+#include "RecastAdapters.h"
 
 #include <cstring>
 

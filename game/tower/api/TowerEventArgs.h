@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/tower/api/IKorvoTower.h"
-#include "game/tower/api/TowerState.h"
+#include "game/tower/api/TowerEnums.h"
 #include "game/tower/api/TowerStateChangeTrigger.h"
 
 namespace Game::Tower {

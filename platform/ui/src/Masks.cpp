@@ -1,4 +1,4 @@
-#include "Platform/Ui/Mask.h"
+#include "Platform/Ui/Masks.h"
 
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"

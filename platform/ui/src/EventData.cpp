@@ -1,4 +1,4 @@
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 
 #include "Platform/Ui/BaseRaycaster.h"
 

@@ -6,8 +6,8 @@
 
 namespace Game::World {
 
-using Platform::Engine::RenderSettings;
 using Game::Startup::GameSetting;
+using Platform::Engine::RenderSettings;
 
 Platform::Async::Task<void> GraphicSettingsChangeEventListener::OnGameSettingChanged(
     std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {

@@ -20,8 +20,10 @@ void from_json(const Platform::Json::Document& json, CursorConfigMetadata& curso
     }
     if (const auto hotspot = json.find("Hotspot"); hotspot != json.end() && !hotspot->is_null()) {
         if (!hotspot->is_object()) throw Platform::Json::JsonError("Hotspot: expected an object with x and y");
-        if (const auto x = hotspot->find("x"); x != hotspot->end()) cursor.Hotspot.x = static_cast<float>(x->get<double>());
-        if (const auto y = hotspot->find("y"); y != hotspot->end()) cursor.Hotspot.y = static_cast<float>(y->get<double>());
+        if (const auto x = hotspot->find("x"); x != hotspot->end())
+            cursor.Hotspot.x = static_cast<float>(x->get<double>());
+        if (const auto y = hotspot->find("y"); y != hotspot->end())
+            cursor.Hotspot.y = static_cast<float>(y->get<double>());
     }
     if (const auto uwpId = json.find("UwpId"); uwpId != json.end() && !uwpId->is_null()) uwpId->get_to(cursor.UwpId);
 }

@@ -1,4 +1,4 @@
-#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Colliders.h"
 
 #include <cmath>
 

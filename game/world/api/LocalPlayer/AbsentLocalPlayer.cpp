@@ -7,8 +7,7 @@ bool AbsentRoamingPlayer::TryGetAttributes(const Game::World::ICharacterAttribut
     return false;
 }
 
-std::shared_ptr<Game::World::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(
-    Platform::Di::IObjectResolver& resolver) {
+std::shared_ptr<Game::World::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(Platform::Di::IObjectResolver& resolver) {
     if (auto registered = resolver.TryResolve<Game::World::IRoamingPlayer>()) return registered;
     return std::make_shared<AbsentRoamingPlayer>();
 }

@@ -1,4 +1,4 @@
-#include "game/startup/api/Config/StudentCondition.h"
+#include "game/startup/api/Config/StudentConditions.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
-#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/tower/api/TowerBaseSpawnEventArgs.h"
+#include "game/world/api/PlayerSpawnEventArgs.h"
 
 namespace Game::World {
 
