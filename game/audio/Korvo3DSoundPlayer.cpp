@@ -2,8 +2,6 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "game/input/api/InputEventArgs.h"
-#include "game/tower/api/BlockGroupSelectionEventArgs.h"
-#include "game/tower/api/BlockSelectionEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"

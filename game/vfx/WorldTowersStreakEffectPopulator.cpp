@@ -6,7 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/tower/api/StandaloneTowerEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 #include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
 

@@ -28,8 +28,6 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
-#include "game/tower/api/BlockGroupSelectionEventArgs.h"
-#include "game/tower/api/BlockSelectionEventArgs.h"
 #include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"

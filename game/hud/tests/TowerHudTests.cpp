@@ -10,12 +10,12 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/platformdata/api/LumenspireStudent.h"
-#include "game/tower/api/ITowerInputController.h"
-#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/platformdata/api/LumenspireStudent.h"
+#include "game/tower/api/ITowerInputController.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

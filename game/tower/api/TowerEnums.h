@@ -12,4 +12,26 @@ enum class TowerState {
     Ready = 4,
 };
 
+// Why a tower's build state changed: built anew, painted again for another grade
+// range, or scaled.
+enum class TowerStateChangeTrigger {
+    Create = 0,
+    Repaint = 1,
+    Resize = 2,
+};
+
+enum class TowerRefreshState {
+    None = 0,
+    InProgress = 1,
+    Done = 2,
+};
+
+// What started a refresh of the own tower.
+enum class TowerRefreshSource {
+    None = 0,
+    ApplicationReFocus = 1,
+    ManuallyRequested = 2,
+    AutoPeriodic = 3,
+};
+
 }  // namespace Game::Tower

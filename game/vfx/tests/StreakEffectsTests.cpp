@@ -6,14 +6,14 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "game/hud/api/testing/HudFakes.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/startup/api/Config/GameConfig.h"
-#include "game/tower/api/StandaloneTowerEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/vfx/api/EffectUtils.h"
-#include "game/vfx/WorldTowersStreakEffectPopulator.h"
-#include "game/hud/api/testing/HudFakes.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
+#include "game/vfx/WorldTowersStreakEffectPopulator.h"
+#include "game/vfx/api/EffectUtils.h"
 
 namespace Game::Vfx::Testing {
 namespace {

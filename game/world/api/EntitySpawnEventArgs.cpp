@@ -1,6 +1,6 @@
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/PlayerSpawnEventArgs.h"
 
 namespace Game::World {

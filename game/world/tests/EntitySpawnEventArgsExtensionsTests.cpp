@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgsExtensions.h"
 #include "game/world/api/PlayerSpawnEventArgs.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
 
 namespace Game::World {
 namespace {

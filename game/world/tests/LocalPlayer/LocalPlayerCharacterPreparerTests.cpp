@@ -16,11 +16,11 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Log/LogType.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
+#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

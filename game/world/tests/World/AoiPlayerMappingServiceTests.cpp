@@ -10,7 +10,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Log/LogType.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/World/AoiPlayerMappingService.h"
 #include "game/world/api/Components/PlayerIdentity.h"
 #include "game/world/api/PlayerEventArgs.h"
