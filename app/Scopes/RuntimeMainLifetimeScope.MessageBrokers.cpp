@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/hud/Framework/HudElementChangedEventArgs.h"
+#include "game/hud/Framework/IHudElementFactory.h"
 #include "game/shop/api/InGameShopItemPurchasedEventArgs.h"
 #include "game/shop/api/PlayerItemsChangedEventArgs.h"
 #include "game/shop/api/PreviewedItemChangeEventArgs.h"

@@ -5,6 +5,9 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/IPointerClickHandler.h"
+#include "game/hud/Framework/HudSectionElement.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 
@@ -23,5 +26,20 @@ struct BadgeElements {
         }
     }
 };
+
+// A HUD button with a badge, hidden when the button is constructed; a feature's button
+// shows it when it has news.
+class BadgeHUDActionButton : public Game::World::CompositeSubscriberComponent,
+                             public Platform::Ui::IPointerClickHandler {
+public:
+    // Content.
+    BadgeElements badgeElements;
+
+protected:
+    void OnConstruct() override { badgeElements.SetVisible(false); }
+};
+
+// A HUD button placed in a section; a feature's button says what its click does.
+class BaseHUDActionButton : public HudSectionElement, public Platform::Ui::IPointerClickHandler {};
 
 }  // namespace Game::Hud
