@@ -1,6 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "game/audio/AudioMixerChangedEventArgs.h"
+#include "game/audio/IAudioMixerService.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 #include "game/shop/api/InGameShopItemPurchasedEventArgs.h"

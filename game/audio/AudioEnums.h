@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/startup/api/Settings/AudioType.h"
+
 namespace Game::Audio {
 
 // How a sound follows the scene object it is linked to.
@@ -18,5 +20,20 @@ enum class AudioCancelBehaviour {
     Stop = 0,
     Pause = 1,
 };
+
+// The enumeration's own name, as log lines and object names carry it.
+inline const char* AudioTypeName(Game::Startup::AudioType type) {
+    switch (type) {
+        case Game::Startup::AudioType::Global:
+            return "Global";
+        case Game::Startup::AudioType::BackgroundMusic:
+            return "BackgroundMusic";
+        case Game::Startup::AudioType::SoundEffect:
+            return "SoundEffect";
+        case Game::Startup::AudioType::Announcement:
+            return "Announcement";
+    }
+    return "Unknown";
+}
 
 }  // namespace Game::Audio
