@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/results/UtcDateTime.h"
 
 namespace Game::Logs {
+
+// Where log stamps and reports read the current UTC time; tests pass a fixed one.
+using UtcTimeSource = std::function<Base::Results::UtcDateTime()>;
+
+inline UtcTimeSource SystemUtcTimeSource() {
+    return [] { return Base::Results::UtcNow(); };
+}
 
 // The two written forms of a UTC instant, both cut (not rounded) to milliseconds.
 class UtcTimeFormat {
