@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/api/Settings/AudioType.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 

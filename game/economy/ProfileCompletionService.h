@@ -7,16 +7,15 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/platformdata/api/Database/IDatabaseService.h"
+#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/ISignUpService.h"
+#include "game/economy/IProfileCompletionService.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/startup/api/Config/GameConfig.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-#include "game/economy/IProfileCompletionService.h"
 
 namespace Game::Profile {
 

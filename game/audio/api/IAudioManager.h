@@ -7,7 +7,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "game/audio/api/AudioClipConfig.h"
 #include "game/audio/api/Fwd.h"
-#include "game/startup/api/Settings/AudioType.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 

@@ -16,7 +16,6 @@
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Federated/IFederatedProviderAuthService.h"
 #include "game/auth/api/BaseAuthenticationService.h"
-#include "game/startup/api/Lifecycle/ApplicationPausedEventArgs.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 #include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 

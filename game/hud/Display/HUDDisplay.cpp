@@ -3,7 +3,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/startup/api/Config/SchoolShopCategoryConditions.h"
+#include "game/startup/api/Config/StudentConditions.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/Tooltips/ITooltip.h"

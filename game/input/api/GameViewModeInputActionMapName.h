@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Platform/Json/Members.h"
-#include "game/startup/api/Settings/GameViewMode.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Input {
 

@@ -7,8 +7,8 @@
 
 #include "Platform/Engine/LayerMask.h"
 #include "Platform/Json/Members.h"
-#include "game/startup/api/Settings/GameViewMode.h"
 #include "game/input/api/GameViewModeInputActionMapName.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Input {
 

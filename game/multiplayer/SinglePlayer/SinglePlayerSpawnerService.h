@@ -8,10 +8,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 
 namespace Game::Multiplayer {
 

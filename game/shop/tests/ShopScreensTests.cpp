@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/api/Config/SchoolShopCategoryConditionGroup.h"
-#include "game/ui/api/RichTextEscaping.h"
 #include "game/shop/InGameItemsShopPopup.h"
 #include "game/shop/ShopGridListAdaptor.h"
 #include "game/shop/ShopItemCellViewsHolder.h"
 #include "game/shop/ShopItemTemplate.h"
 #include "game/shop/tests/ShopScreensFixture.h"
+#include "game/startup/api/Config/StudentConditions.h"
+#include "game/ui/api/RichTextEscaping.h"
 
 namespace Game::Shop::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/input/api/Fwd.h"
 #include "game/input/api/IInputAction.h"
 #include "game/startup/Lifecycle/IAdminControlService.h"
-#include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
 

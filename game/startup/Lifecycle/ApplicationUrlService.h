@@ -6,10 +6,10 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Ipc/Fwd.h"
-#include "game/startup/Lifecycle/ApplicationFocusChangedEventArgs.h"
 #include "game/startup/Lifecycle/UrlSchemePolicy.h"
 #include "game/startup/api/Fwd.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/api/Settings/EntityFlags.h"
+#include "game/startup/api/StartupEnums.h"
 #include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World {

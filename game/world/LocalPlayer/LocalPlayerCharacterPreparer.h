@@ -7,7 +7,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/startup/api/Fwd.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/world/LocalPlayer/ILocalPlayerCharacterPreparer.h"
 #include "game/world/api/Fwd.h"
 

@@ -1,4 +1,4 @@
-#include "game/startup/api/Config/CursorConfigMetadata.h"
+#include "game/startup/api/Config/CursorConfig.h"
 
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/Scalars.h"

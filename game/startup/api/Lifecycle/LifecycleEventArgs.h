@@ -18,4 +18,32 @@ private:
     std::string _link;
 };
 
+// The host suspended the program or let it run again.
+class ApplicationPausedEventArgs {
+public:
+    explicit ApplicationPausedEventArgs(bool isPaused) : _isPaused(isPaused) {}
+
+    bool IsPaused() const { return _isPaused; }
+
+private:
+    bool _isPaused;
+};
+
+// The program gained or lost the focus of its host.
+class ApplicationFocusChangedEventArgs {
+public:
+    explicit ApplicationFocusChangedEventArgs(bool isFocused) : _isFocused(isFocused) {}
+
+    bool IsFocused() const { return _isFocused; }
+
+private:
+    bool _isFocused;
+};
+
+// The program is quitting: the last chance to say goodbye to peers.
+class ApplicationQuitEventArgs {};
+
+// The player asked for the administrator panel.
+class TriggerAdminEventArgs {};
+
 }  // namespace Game::Startup

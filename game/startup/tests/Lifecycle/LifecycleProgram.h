@@ -17,15 +17,11 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
-#include "game/startup/Lifecycle/ApplicationFocusChangedEventArgs.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
-#include "game/startup/Lifecycle/ApplicationQuitEventArgs.h"
 #include "game/startup/Lifecycle/ApplicationUrlService.h"
 #include "game/startup/Lifecycle/AuthViewService.h"
 #include "game/startup/Lifecycle/DeepLinkHandlerService.h"
-#include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
 #include "game/startup/api/Config/GameConfig.h"
-#include "game/startup/api/Lifecycle/ApplicationPausedEventArgs.h"
 #include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 // Named (not anonymous) so that logged type names read plainly.

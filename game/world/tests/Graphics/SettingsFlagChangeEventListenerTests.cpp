@@ -9,7 +9,6 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
-#include "game/startup/api/Settings/EntityFlags.h"
 #include "game/startup/api/StartupEnums.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 #include "game/world/Graphics/EntitySettingsChangeEventListener.h"
