@@ -7,10 +7,10 @@
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/input/api/MobileInputStateChangedEventArgs.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/Mobile/MobileActionButtonsPlacer.h"
 #include "game/hud/Mobile/MobileHUD.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

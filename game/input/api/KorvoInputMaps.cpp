@@ -2,9 +2,50 @@
 
 namespace Game::Input {
 
+LoadingScreenInputActions::LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset)
+    : KorvoInputMapView(asset, "LoadingScreenInput", {}) {}
+
 namespace {
 
-constexpr KorvoInputMapView<IRoamingModeInputActions>::ActionEntry Actions[] = {
+constexpr KorvoInputMapView<ITowerModeInputActions>::ActionEntry TowerModeActions[] = {
+    {"Move", &ITowerModeInputActions::OnMove},
+    {"DesktopZoom", &ITowerModeInputActions::OnDesktopZoom},
+    {"PointerPosition", &ITowerModeInputActions::OnPointerPosition},
+    {"PointerPress", &ITowerModeInputActions::OnPointerPress},
+};
+
+}  // namespace
+
+TowerModeInputActions::TowerModeInputActions(const Platform::Input::InputActionAsset& asset)
+    : KorvoInputMapView(asset, "TowerModeInput", TowerModeActions) {}
+
+namespace {
+
+constexpr KorvoInputMapView<IUIActions>::ActionEntry UIActionEntries[] = {
+    {"Navigate", &IUIActions::OnNavigate},
+    {"Submit", &IUIActions::OnSubmit},
+    {"Cancel", &IUIActions::OnCancel},
+    {"Point", &IUIActions::OnPoint},
+    {"Click", &IUIActions::OnClick},
+    {"ScrollWheel", &IUIActions::OnScrollWheel},
+    {"MiddleClick", &IUIActions::OnMiddleClick},
+    {"RightClick", &IUIActions::OnRightClick},
+    {"TrackedDevicePosition", &IUIActions::OnTrackedDevicePosition},
+    {"TrackedDeviceOrientation", &IUIActions::OnTrackedDeviceOrientation},
+    {"ToggleAdminPanel", &IUIActions::OnToggleAdminPanel},
+    {"Tab", &IUIActions::OnTab},
+    {"ToggleTestingTab", &IUIActions::OnToggleTestingTab},
+    {"ToggleChatWindow", &IUIActions::OnToggleChatWindow},
+};
+
+}  // namespace
+
+UIActions::UIActions(const Platform::Input::InputActionAsset& asset)
+    : KorvoInputMapView(asset, "UI", UIActionEntries) {}
+
+namespace {
+
+constexpr KorvoInputMapView<IRoamingModeInputActions>::ActionEntry RoamingModeActions[] = {
     {"Look", &IRoamingModeInputActions::OnLook},
     {"ToggleStreakDragons", &IRoamingModeInputActions::OnToggleStreakDragons},
     {"ToggleStreakLightning", &IRoamingModeInputActions::OnToggleStreakLightning},
@@ -53,6 +94,6 @@ constexpr KorvoInputMapView<IRoamingModeInputActions>::ActionEntry Actions[] = {
 }  // namespace
 
 RoamingModeInputActions::RoamingModeInputActions(const Platform::Input::InputActionAsset& asset)
-    : KorvoInputMapView(asset, "RoamingModeInput", Actions) {}
+    : KorvoInputMapView(asset, "RoamingModeInput", RoamingModeActions) {}
 
 }  // namespace Game::Input

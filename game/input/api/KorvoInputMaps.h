@@ -1,9 +1,137 @@
 #pragma once
 
-#include "game/input/api/IRoamingModeInputActions.h"
+#include "Platform/Input/CallbackContext.h"
 #include "game/input/api/KorvoInputMapView.h"
 
 namespace Game::Input {
+
+// The "LoadingScreenInput" map has no actions, so its call-back instances hear nothing.
+class ILoadingScreenInputActions {
+public:
+    virtual ~ILoadingScreenInputActions() = default;
+};
+
+// The "LoadingScreenInput" map of KorvoInput.
+class LoadingScreenInputActions final : public KorvoInputMapView<ILoadingScreenInputActions> {
+public:
+    explicit LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset);
+};
+
+// One method per action of the "TowerModeInput" map, each hearing that action's started,
+// performed and cancelled phases once the instance is added to the map's view.
+class ITowerModeInputActions {
+public:
+    virtual ~ITowerModeInputActions() = default;
+    virtual void OnMove(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnDesktopZoom(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnPointerPosition(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnPointerPress(const Platform::Input::CallbackContext& context) = 0;
+};
+
+// The "TowerModeInput" map of KorvoInput: one accessor per action, named after the action
+// without its blanks.
+class TowerModeInputActions final : public KorvoInputMapView<ITowerModeInputActions> {
+public:
+    explicit TowerModeInputActions(const Platform::Input::InputActionAsset& asset);
+
+    Platform::Input::InputAction& Move() const { return ActionAt(0); }
+    Platform::Input::InputAction& DesktopZoom() const { return ActionAt(1); }
+    Platform::Input::InputAction& PointerPosition() const { return ActionAt(2); }
+    Platform::Input::InputAction& PointerPress() const { return ActionAt(3); }
+};
+
+// One method per action of the "UI" map, each hearing that action's started,
+// performed and cancelled phases once the instance is added to the map's view.
+class IUIActions {
+public:
+    virtual ~IUIActions() = default;
+    virtual void OnNavigate(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnSubmit(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnCancel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnPoint(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnClick(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnScrollWheel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnMiddleClick(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnRightClick(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnTrackedDevicePosition(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnTrackedDeviceOrientation(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleAdminPanel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnTab(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleTestingTab(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleChatWindow(const Platform::Input::CallbackContext& context) = 0;
+};
+
+// The "UI" map of KorvoInput: one accessor per action, named after the action
+// without its blanks.
+class UIActions final : public KorvoInputMapView<IUIActions> {
+public:
+    explicit UIActions(const Platform::Input::InputActionAsset& asset);
+
+    Platform::Input::InputAction& Navigate() const { return ActionAt(0); }
+    Platform::Input::InputAction& Submit() const { return ActionAt(1); }
+    Platform::Input::InputAction& Cancel() const { return ActionAt(2); }
+    Platform::Input::InputAction& Point() const { return ActionAt(3); }
+    Platform::Input::InputAction& Click() const { return ActionAt(4); }
+    Platform::Input::InputAction& ScrollWheel() const { return ActionAt(5); }
+    Platform::Input::InputAction& MiddleClick() const { return ActionAt(6); }
+    Platform::Input::InputAction& RightClick() const { return ActionAt(7); }
+    Platform::Input::InputAction& TrackedDevicePosition() const { return ActionAt(8); }
+    Platform::Input::InputAction& TrackedDeviceOrientation() const { return ActionAt(9); }
+    Platform::Input::InputAction& ToggleAdminPanel() const { return ActionAt(10); }
+    Platform::Input::InputAction& Tab() const { return ActionAt(11); }
+    Platform::Input::InputAction& ToggleTestingTab() const { return ActionAt(12); }
+    Platform::Input::InputAction& ToggleChatWindow() const { return ActionAt(13); }
+};
+
+// One method per action of the "RoamingModeInput" map, each hearing that action's started,
+// performed and cancelled phases once the instance is added to the map's view.
+class IRoamingModeInputActions {
+public:
+    virtual ~IRoamingModeInputActions() = default;
+    virtual void OnLook(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleStreakDragons(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleStreakLightning(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnHorizontal(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnVertical(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnMouseX(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnMouseY(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnControllerX(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnControllerY(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnFire1(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnFire2(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnJump(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnReload(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnChangeSpeeds(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnCrouch(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnAction(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnSecondaryUse(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnGrenade(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipFirstItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipSecondItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipThirdItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipFourthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipFifthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipSixthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipSeventhItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipEighthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipNinthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipNextItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipTenthItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnEquipPreviousItem(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnToggleItemEquip(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnDrop(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnTogglePerspective(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnMouseScrollWheel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnLean(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnOpenPanel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnClosePanel(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnNext(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnPrevious(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnClearSelectedBlock(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnPrimaryFingerPosition(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnSecondaryFingerPosition(const Platform::Input::CallbackContext& context) = 0;
+    virtual void OnSecondaryTouchContact(const Platform::Input::CallbackContext& context) = 0;
+};
 
 // The "RoamingModeInput" map of KorvoInput: one accessor per action, named after the action
 // without its blanks.

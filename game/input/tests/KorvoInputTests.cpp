@@ -12,7 +12,6 @@
 #include "Platform/Input/Mouse.h"
 #include "Platform/Testing/SourceTree.h"
 #include "game/input/api/KorvoInput.h"
-#include "game/input/api/KorvoInputAsset.h"
 
 namespace Game::Input {
 namespace {

@@ -12,7 +12,7 @@
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/input/api/IInputPauser.h"
-#include "game/input/api/InputPauserChangedEventArgs.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/AnimationUpdateHandlers.h"
 #include "game/ui/api/IAnimatableUIElement.h"
 #include "game/ui/api/PopupAnimationConfig.h"

@@ -11,7 +11,7 @@
 #include "game/input/Cursors/GameCursorManager.h"
 #include "game/input/Cursors/UIElementCursorReceiver.h"
 #include "game/input/Cursors/WorldObjectCursorReceiver.h"
-#include "game/input/api/TowerDragStateChangeEventArgs.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/Services/UILifetimeScope.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
