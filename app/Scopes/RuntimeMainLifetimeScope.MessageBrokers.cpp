@@ -26,7 +26,6 @@
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/ui/api/UIElementAnimateEventArgs.h"
 #include "game/ui/api/UIElementEventArgs.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
 #include "game/world/api/EntityPreSpawnEventArgs.h"

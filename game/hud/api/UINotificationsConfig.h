@@ -8,7 +8,7 @@
 #include "Platform/Json/Document.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Ui/Sprite.h"
-#include "game/ui/api/NotificationType.h"
+#include "game/ui/api/NotificationMessage.h"
 
 namespace Game::Hud {
 

@@ -4,9 +4,14 @@
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Ui/Sprite.h"
-#include "game/ui/Models/AlternatingUIRowVisualProperties.h"
 
 namespace Game::UI {
+
+// The glow colours of alternating list rows.
+struct AlternatingUIRowVisualProperties {
+    Platform::Engine::Color OutterGlowColor;
+    Platform::Engine::Color InnerGlowColor;
+};
 
 // The looks of a row of test components: its glow and the colours of its score, apply
 // text and switch.

@@ -6,9 +6,11 @@
 #include "Platform/Ui/RectOffset.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiEnums.h"
-#include "game/ui/Positioners/UIMirrorMode.h"
 
 namespace Game::UI {
+
+// Which axes a mirrored layout flips.
+enum class UIMirrorMode { Horizontal = 0, Vertical = 1, Both = 2 };
 
 // Placement of a UI rectangle in its parent: screen points into the parent's space, a
 // chosen point of the element put at a screen point, clamping inside the parent with

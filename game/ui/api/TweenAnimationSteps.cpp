@@ -1,4 +1,4 @@
-#include "game/ui/api/TweenAnimationVector3Step.h"
+#include "game/ui/api/TweenAnimationSteps.h"
 
 #include "Platform/Tween/TransformTweens.h"
 

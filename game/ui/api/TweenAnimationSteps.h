@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/Tween/Tweener.h"
 
 namespace Game::UI {
 
@@ -23,6 +29,17 @@ struct TweenAnimationValueStep {
             tween.SetEase(Ease);
         }
     }
+};
+
+struct TweenAnimationFloatStep : TweenAnimationValueStep<float> {};
+
+struct TweenAnimationColorStep : TweenAnimationValueStep<Platform::Engine::Color> {};
+
+struct TweenAnimationVector3Step : TweenAnimationValueStep<Platform::Engine::Vector3> {
+    // A scale tween of the transform to TargetValue with this step's duration and easing,
+    // on the current tween manager; started, and dying with the transform's object.
+    std::shared_ptr<Platform::Tween::Tweener<Platform::Engine::Vector3>> PlayScale(
+        Platform::Engine::Transform& transform) const;
 };
 
 }  // namespace Game::UI

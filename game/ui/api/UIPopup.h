@@ -16,9 +16,7 @@
 #include "game/ui/api/AnimationUpdateHandlers.h"
 #include "game/ui/api/IAnimatableUIElement.h"
 #include "game/ui/api/PopupAnimationConfig.h"
-#include "game/ui/api/UIElementAnimateEventArgs.h"
 #include "game/ui/api/UIElementEventArgs.h"
-#include "game/ui/api/UIElementVisibilityFlags.h"
 #include "game/ui/api/UIEnums.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 

@@ -4,8 +4,14 @@
 #include "Platform/Ui/Toggle.h"
 #include "game/shop/api/IInGameItemsShopView.h"
 #include "game/shop/api/InGameShopType.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
+
+// The scene component behind a tab's page: shop tabs, the pet-food store and the friend
+// lists derive from it.
+class BaseInGameShopItemView : public Game::World::CompositeSubscriberComponent,
+                               public Game::Shop::IInGameItemsShopView {};
 
 // One tab as the scene wires it: its toggle, the shop it stands for, its page (may be
 // absent) and the page's view.

@@ -40,7 +40,6 @@
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/tower/api/TowerEventArgs.h"
-#include "game/ui/api/UIElementAnimateEventArgs.h"
 #include "game/ui/api/UIElementEventArgs.h"
 
 namespace Game::UI::Testing {
