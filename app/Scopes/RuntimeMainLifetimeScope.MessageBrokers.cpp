@@ -28,14 +28,10 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/ui/api/UIElementEventArgs.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
-#include "game/world/api/EntityPreSpawnEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
-#include "game/world/api/PlayerLeavingBaseEventArgs.h"
-#include "game/world/api/PlayerMetadataListUpdateEventArgs.h"
-#include "game/world/api/PlayerStatusChangeRequestEventArgs.h"
-#include "game/world/api/PlayerStatusChangedEventArgs.h"
+#include "game/world/api/StatusEventArgs.h"
 
 namespace App {
 

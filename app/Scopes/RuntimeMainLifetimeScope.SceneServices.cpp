@@ -6,7 +6,7 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 
 #include "game/world/Graphics/EdgeFogService.h"
-#include "game/world/World/SceneMainEnvironmentTerrain.h"
+#include "game/world/World/MainEnvironmentTerrain.h"
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"

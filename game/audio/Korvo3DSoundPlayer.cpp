@@ -4,7 +4,6 @@
 #include "game/input/api/InputEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
 namespace Game::Audio {
 

@@ -8,7 +8,6 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
-#include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
 
 namespace Game::Vfx {
 

@@ -8,8 +8,8 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Log/LogType.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/economy/tests/InventoryTestProgram.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Economy::Testing {
 namespace {

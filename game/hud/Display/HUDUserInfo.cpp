@@ -15,7 +15,6 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
-#include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
 
 namespace Game::Hud {
 

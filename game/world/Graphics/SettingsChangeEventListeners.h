@@ -5,9 +5,12 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/VirtualCamera.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::World {
 
@@ -45,6 +48,47 @@ protected:
         const std::vector<Descriptor> current = descriptors;
         for (const Descriptor& descriptor : current) UpdateDescriptor(descriptor, newFlags);
     }
+};
+
+// Hides the kinds of entities the EntityFlags setting switches off: an item is active
+// exactly when none of its descriptor's bits is set.
+class EntitySettingsChangeEventListener final : public SettingsFlagChangeEventListener<Game::Startup::EntityFlags> {
+protected:
+    bool ShouldProcessSettingChange(const Game::Startup::GameSettingChangedEventArgs& args) override;
+    void HandleFlagsChange() override;
+    void UpdateDescriptor(const Descriptor& descriptor, Game::Startup::EntityFlags newFlags) override;
+};
+
+// Hides the parts of the world the EnvironmentFlags setting switches off: an item is
+// active exactly when none of its descriptor's bits is set; but a terrain listed under
+// the terrain bits stays active and only stops drawing its ground or its trees and
+// foliage, so that what stands on it (and its collider) stays.
+class EnvironmentSettingsChangeEventListener final
+    : public SettingsFlagChangeEventListener<Game::Startup::EnvironmentFlags> {
+protected:
+    bool ShouldProcessSettingChange(const Game::Startup::GameSettingChangedEventArgs& args) override;
+    void HandleFlagsChange() override;
+    void UpdateDescriptor(const Descriptor& descriptor, Game::Startup::EnvironmentFlags newFlags) override;
+};
+
+// Applies the graphics settings to the engine as they are announced: the camera
+// distance to the far planes of the listed cameras, the fog to the render settings, the
+// vertical sync to the quality settings. Nothing is applied at creation: until a
+// setting changes, the engine keeps the values the scene was built with.
+class GraphicSettingsChangeEventListener final : public Game::Startup::SubscriberComponentWithSettings {
+public:
+    // Set in the scene; null entries are skipped.
+    std::vector<Platform::Engine::VirtualCamera*> targetVirtualCameras;
+    std::vector<Platform::Engine::Camera*> targetCameras;
+
+protected:
+    // Completes at once.
+    Platform::Async::Task<void> OnGameSettingChanged(
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
+        Platform::Async::CancellationToken cancellationToken) override;
+
+private:
+    void ApplyCameraDistance(float distance);
 };
 
 }  // namespace Game::World

@@ -1,7 +1,6 @@
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 #include "game/tower/api/TowerEventArgs.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
 
 namespace Game::World {
 

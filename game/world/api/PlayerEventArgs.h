@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/world/api/IPlayerInfo.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace Game::World {
 
@@ -21,5 +22,19 @@ private:
     IPlayerInfo* _playerInfo;
     std::int32_t _playerRef;
 };
+
+// The local character starts leaving its tower base, has left it, or is back inside.
+class PlayerLeavingBaseEventArgs {
+public:
+    explicit PlayerLeavingBaseEventArgs(PlayerInBaseState state) : _state(state) {}
+
+    PlayerInBaseState State() const { return _state; }
+
+private:
+    PlayerInBaseState _state;
+};
+
+// The server's list of players' metadata changed.
+class PlayerMetadataListUpdateEventArgs {};
 
 }  // namespace Game::World

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "game/tower/api/TowerEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::World {
 namespace {

@@ -10,12 +10,12 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/VirtualCamera.h"
+#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
+#include "game/startup/api/testing/SettingsProgram.h"
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/tower/api/IWorldCamera.h"
 #include "game/world/Graphics/EdgeFogService.h"
-#include "game/world/Graphics/GraphicSettingsChangeEventListener.h"
-#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
-#include "game/startup/api/testing/SettingsProgram.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World::Testing {
 

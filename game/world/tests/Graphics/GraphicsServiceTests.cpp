@@ -12,7 +12,6 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/serialization/ConfigAssetLoader.h"
 #include "game/world/Graphics/GraphicsService.h"
-#include "game/world/Graphics/GraphicsServiceConfig.h"
 
 namespace Game::World {
 namespace {

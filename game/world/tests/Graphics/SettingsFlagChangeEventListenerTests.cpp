@@ -11,8 +11,7 @@
 #include "Platform/Engine/Terrain.h"
 #include "game/startup/api/StartupEnums.h"
 #include "game/startup/api/testing/SettingsProgram.h"
-#include "game/world/Graphics/EntitySettingsChangeEventListener.h"
-#include "game/world/Graphics/EnvironmentSettingsChangeEventListener.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

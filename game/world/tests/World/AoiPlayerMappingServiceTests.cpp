@@ -13,8 +13,8 @@
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/World/AoiPlayerMappingService.h"
 #include "game/world/api/Components/PlayerIdentity.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

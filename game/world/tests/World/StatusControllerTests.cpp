@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/world/World/StatusController.h"
-#include "game/world/api/PlayerCustomState.h"
 #include "game/world/api/StatusEventArgs.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace StateMachinesTesting {
 
