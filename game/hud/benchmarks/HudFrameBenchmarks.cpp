@@ -10,14 +10,12 @@
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
-#include "game/character/api/AttributeChangeEventArgs.h"
-#include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/HUDUserInfo.h"
 #include "game/hud/Display/LuckDisplay.h"
-#include "game/hud/tests/CharacterFakes.h"
 #include "game/hud/api/testing/HudFakes.h"
+#include "game/hud/tests/CharacterFakes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "Platform/Engine/GameObject.h"
-#include "game/character/api/CharacterAttribute.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 

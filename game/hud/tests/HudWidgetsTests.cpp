@@ -10,7 +10,7 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/character/api/AttributeChangeEventArgs.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/GameViewModeUI.h"
