@@ -11,9 +11,8 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
-#include "game/startup/api/testing/GameLoadFakes.h"
-#include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+#include "game/startup/api/testing/GameLoadFakes.h"
 
 namespace Game::Multiplayer {
 namespace {
