@@ -5,7 +5,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/hud/Framework/HudSectionElement.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 

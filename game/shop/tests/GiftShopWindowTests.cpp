@@ -8,14 +8,14 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "Platform/Ui/Utf8.h"
-#include "game/ui/api/UIPopupCloser.h"
-#include "game/ui/api/testing/LayoutBoxes.h"
-#include "game/ui/api/testing/DrawnPictures.h"
 #include "game/shop/tests/ShopScreensFixture.h"
+#include "game/ui/api/UIPopupCloser.h"
+#include "game/ui/api/testing/DrawnPictures.h"
+#include "game/ui/api/testing/LayoutBoxes.h"
 
 namespace Game::Shop::Testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/ISelectHandler.h"
 #include "game/ui/Forms/ITabSelectable.h"
 
 namespace Game::UI {

@@ -7,9 +7,8 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/IPointerMoveHandler.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 

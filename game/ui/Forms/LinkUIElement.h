@@ -6,8 +6,8 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IPointerClickHandler.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 #include "game/ui/Forms/IUIElement.h"
 

@@ -3,7 +3,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/ICanvasCamera.h"
-#include "Platform/Ui/RectOffset.h"
+#include "Platform/Ui/LayoutGroup.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiEnums.h"
 

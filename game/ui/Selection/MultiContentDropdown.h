@@ -6,8 +6,8 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IPointerClickHandler.h"
 #include "game/ui/Selection/IMultiContentDropdown.h"
 #include "game/ui/api/Fwd.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"

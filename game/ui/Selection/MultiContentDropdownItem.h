@@ -5,7 +5,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/ui/api/Fwd.h"
 
 namespace Game::UI {

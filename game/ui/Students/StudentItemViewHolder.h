@@ -3,7 +3,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/VirtualizedListRow.h"
+#include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "game/ui/api/Config/UIObjectTemplate.h"
 #include "game/ui/api/Fwd.h"
 

@@ -8,7 +8,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Fwd.h"
-#include "Platform/Ui/IDragHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Game::UI {
 

@@ -9,7 +9,6 @@
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/TextLayout.h"
-#include "Platform/Ui/TextSettings.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/Utf8.h"
 #include "game/ui/Forms/LinkInteractionHandler.h"

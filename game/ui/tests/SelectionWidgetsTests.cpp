@@ -5,10 +5,10 @@
 
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/EventData.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 #include "game/ui/Selection/UIButtonCollectors.h"
 #include "game/ui/Selection/UISearchSelector.h"
 #include "game/ui/api/testing/PresentationProgram.h"

@@ -19,7 +19,6 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/Masks.h"
 #include "Platform/Ui/RawImage.h"
-#include "Platform/Ui/RectMask2D.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"

@@ -1,8 +1,22 @@
 #include "Platform/Ui/EventData.h"
 
 #include "Platform/Ui/BaseRaycaster.h"
+#include "Platform/Ui/EventSystem.h"
 
 namespace Platform::Ui {
+
+BaseEventData::BaseEventData(EventSystem* eventSystem) : _eventSystem(eventSystem) {}
+
+EventSystem* BaseEventData::GetEventSystem() const { return _eventSystem.Get(); }
+
+Engine::GameObject* BaseEventData::GetSelectedObject() const {
+    EventSystem* eventSystem = GetEventSystem();
+    return eventSystem ? eventSystem->GetCurrentSelectedGameObject() : nullptr;
+}
+
+void BaseEventData::SetSelectedObject(Engine::GameObject* selected) {
+    if (EventSystem* eventSystem = GetEventSystem()) eventSystem->SetSelectedGameObject(selected, *this);
+}
 
 const ICanvasCamera* PointerEventData::GetPressEventCamera() const {
     const BaseRaycaster* module = pointerPressRaycast.module.Get();

@@ -11,4 +11,10 @@ bool Mask::IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCame
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
 }
 
+bool RectMask2D::IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const {
+    if (!IsActive()) return true;
+    const RectTransform* rect = GetRectTransform();
+    return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
+}
+
 }  // namespace Platform::Ui

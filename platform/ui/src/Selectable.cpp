@@ -4,7 +4,6 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/AxisEventData.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventData.h"
 #include "Platform/Ui/EventSystem.h"

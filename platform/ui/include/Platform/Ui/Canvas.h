@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/RenderMode.h"
 #include "Platform/Ui/UIBehaviour.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
 

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/ICancelHandler.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIEvent.h"

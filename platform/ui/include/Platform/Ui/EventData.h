@@ -2,14 +2,44 @@
 
 #include <vector>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/BaseEventData.h"
 #include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/RaycastResult.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
+
+// What every UI event carries: the event system that sends it, and a mark a handler
+// sets to say it dealt with the event.
+class BaseEventData {
+public:
+    explicit BaseEventData(EventSystem* eventSystem = nullptr);
+    virtual ~BaseEventData() = default;
+
+    // Null once that event system is gone.
+    EventSystem* GetEventSystem() const;
+    bool IsUsed() const { return _used; }
+    void Use() { _used = true; }
+    void Reset() { _used = false; }
+    // The event system's selected object (null without one); setting it selects.
+    Engine::GameObject* GetSelectedObject() const;
+    void SetSelectedObject(Engine::GameObject* selected);
+
+private:
+    Engine::ObjectHandle<EventSystem> _eventSystem;
+    bool _used = false;
+};
+
+// A navigation step (arrow keys, a stick).
+class AxisEventData : public BaseEventData {
+public:
+    using BaseEventData::BaseEventData;
+    MoveDirection moveDir = MoveDirection::None;
+    Engine::Vector2 moveVector;
+};
 
 // One pointer's state as the event system follows it (a mouse, a touch, a pen): where
 // it is, what is under it, what it pressed and drags. Objects are held by handles, so a

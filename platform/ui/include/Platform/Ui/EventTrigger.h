@@ -2,8 +2,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Ui/EventData.h"
-#include "Platform/Ui/IPointerDownHandler.h"
-#include "Platform/Ui/IPointerUpHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {

@@ -3,10 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
-#include "Platform/Ui/ITextInputHandler.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RichText.h"
-#include "Platform/Ui/TextLayoutResult.h"
+#include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Ui/ILayoutIgnorer.h"
 #include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/UIBehaviour.h"
 

@@ -17,4 +17,11 @@ private:
     bool _showMaskGraphic = true;
 };
 
+// Clips everything below it to its rectangle: the renderer cuts what is drawn, and rays
+// outside the rectangle hit nothing below it (an item scrolled out of its view).
+class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const override;
+};
+
 }  // namespace Platform::Ui

@@ -2,12 +2,8 @@
 
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IBeginDragHandler.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IEndDragHandler.h"
-#include "Platform/Ui/IInitializePotentialDragHandler.h"
-#include "Platform/Ui/IScrollHandler.h"
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UIEvent.h"
 

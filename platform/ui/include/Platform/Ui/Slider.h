@@ -3,9 +3,8 @@
 #include <optional>
 
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IInitializePotentialDragHandler.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 

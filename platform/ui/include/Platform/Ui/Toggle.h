@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 
