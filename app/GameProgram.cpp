@@ -1,12 +1,12 @@
+#include "app/GameProgram.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Navigation/NavigationWorld.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/UIRuntime.h"
-#include "Platform/Navigation/NavigationWorld.h"
-#include "Platform/Physics/PhysicsWorld.h"
-#include "app/GameProgram.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Engine/HeadlessCursor.h"
+#include "Platform/Engine/ICursor.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "app/ClientLaunchOptions.h"

@@ -9,10 +9,10 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"

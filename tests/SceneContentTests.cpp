@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputActionMap.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameProgram.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EventConnection.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/EventConnection.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Ipc/LocalLinkSender.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"

@@ -1,4 +1,4 @@
-#include "Platform/Engine/SystemClock.h"
+#include "Platform/Engine/Clock.h"
 
 #include <chrono>
 

@@ -4,7 +4,7 @@
 
 #include "EngineEvent.h"
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "Platform/Ui/Fwd.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Bus/BusRegistration.h"
-#include "Platform/Engine/RecordingCursor.h"
+#include "Platform/Engine/ICursor.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/EventData.h"
 #include "Platform/Ui/UIObjects.h"

@@ -7,7 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "game/startup/api/Settings/GradeRange.h"
 #include "game/startup/api/StartupEnums.h"
 

@@ -10,4 +10,20 @@ public:
     virtual double Now() const = 0;
 };
 
+// A clock that moves only when told to: tests step the engine frame by frame with it.
+class SteppedClock final : public IClock {
+public:
+    double Now() const override { return _now; }
+    void Advance(double seconds) { _now += seconds; }
+
+private:
+    double _now = 0.0;
+};
+
+// Monotonic wall time (std::chrono::steady_clock).
+class SystemClock final : public IClock {
+public:
+    double Now() const override;
+};
+
 }  // namespace Platform::Engine
