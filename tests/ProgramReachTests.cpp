@@ -12,7 +12,7 @@
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Terrain.h"
-#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Colliders.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/audio/Korvo3DSoundPlayer.h"
 #include "game/economy/InGameShopItemPreviewer.h"

@@ -17,7 +17,7 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/Keyboard.h"
 #include "Platform/Input/PlayerInput.h"
-#include "Platform/Physics/TerrainCollider.h"
+#include "Platform/Physics/Colliders.h"
 #include "Platform/Testing/FrameStepping.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"

@@ -10,7 +10,6 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
-#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Colliders.h"
 

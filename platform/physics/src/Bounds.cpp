@@ -1,4 +1,4 @@
-#include "Platform/Physics/ColliderBounds.h"
+#include "Platform/Physics/Bounds.h"
 
 #include <algorithm>
 #include <cmath>

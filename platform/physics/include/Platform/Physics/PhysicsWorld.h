@@ -10,7 +10,6 @@
 #include "Platform/Physics/Fwd.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/PhysicsWorldOptions.h"
-#include "Platform/Physics/QueryTriggerInteraction.h"
 #include "Platform/Physics/RaycastHit.h"
 
 namespace Platform::Physics {
