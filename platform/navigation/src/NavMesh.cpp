@@ -12,7 +12,6 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "AreaFlags.h"
 #include "RecastAdapters.h"
 #include "TileLayerBuilder.h"
 #include "Platform/Async/FrameWaits.h"

@@ -1,4 +1,4 @@
-#include "Platform/Navigation/NavMeshBuildSource.h"
+#include "Platform/Navigation/NavMeshBuild.h"
 
 namespace Platform::Navigation {
 

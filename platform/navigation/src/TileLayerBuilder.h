@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Platform/Navigation/NavMeshBuild.h"
-#include "Platform/Navigation/NavMeshBuildSource.h"
 
 struct dtTileCacheCompressor;
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Vector3.h"
+#include "Platform/Navigation/Fwd.h"
+
 namespace Platform::Navigation {
 
 // How a navigation mesh is built and searched, with the defaults of a human-sized agent.
@@ -38,6 +45,28 @@ struct NavMeshBuildSettings {
     // How far from a path's ends (across, and up or down) their polygons are looked for.
     float PathEndSearchHorizontal = 2.0f;
     float PathEndSearchVertical = 4.0f;
+};
+
+// Triangles in world space that agents may walk on (and that block them). A triangle is
+// walkable from its front, the side its normal (b - a) x (c - a) points to, and only where
+// its slope is within the agent's.
+struct NavMeshBuildSource {
+    std::vector<Engine::Vector3> Vertices;
+    // Three vertex indices per triangle.
+    std::vector<int> Triangles;
+    // One area (0..15) per triangle; empty: every triangle is NavMeshAreas::Walkable.
+    std::vector<int> Areas;
+
+    // Adds another piece of geometry, its indices moved past the vertices already here.
+    void Append(const std::vector<Engine::Vector3>& vertices, const std::vector<int>& triangles, int area);
+};
+
+// A built mesh, or why there is none.
+struct NavMeshBuildResult {
+    std::unique_ptr<NavMesh> Mesh;
+    std::string Error;
+
+    bool Succeeded() const { return Mesh != nullptr; }
 };
 
 }  // namespace Platform::Navigation
