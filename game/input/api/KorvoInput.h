@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "Platform/Input/InputActionAsset.h"
-#include "Platform/Input/InputBinding.h"
-#include "Platform/Input/InputControlScheme.h"
 #include "game/input/api/KorvoInputMaps.h"
 
 namespace Game::Input {

@@ -7,8 +7,8 @@
 #include "CompositeDefinition.h"
 #include "InputProcessor.h"
 #include "Platform/Input/Fwd.h"
-#include "Platform/Input/InputActionPhase.h"
 #include "Platform/Input/InputControlPath.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 #include "PressInteraction.h"
 

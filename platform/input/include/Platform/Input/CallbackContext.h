@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Input/Fwd.h"
-#include "Platform/Input/InputActionPhase.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {

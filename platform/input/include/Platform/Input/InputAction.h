@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "Platform/Input/Fwd.h"
+#include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputActionEvent.h"
-#include "Platform/Input/InputActionPhase.h"
-#include "Platform/Input/InputBinding.h"
 #include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 

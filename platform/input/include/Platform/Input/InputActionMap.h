@@ -7,7 +7,7 @@
 
 #include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputAction.h"
-#include "Platform/Input/InputBinding.h"
+#include "Platform/Input/InputActionAsset.h"
 
 namespace Platform::Input {
 
