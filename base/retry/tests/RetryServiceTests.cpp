@@ -12,7 +12,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "Platform/Testing/TaskFailure.h"

@@ -7,7 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/tests/InventoryTestProgram.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "game/ui/api/testing/PopupFixture.h"
 

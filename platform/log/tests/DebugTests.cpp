@@ -12,7 +12,6 @@
 #include "Platform/Log/ExceptionInfo.h"
 #include "Platform/Testing/LogEntry.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "Platform/Log/LoggedErrorException.h"
 
 namespace Platform::Log {
 namespace {

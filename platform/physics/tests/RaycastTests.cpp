@@ -8,7 +8,7 @@
 
 #include "PhysicsFixture.h"
 #include "Platform/Engine/Quaternion.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Physics/Colliders.h"
 
 namespace Platform::Physics {

@@ -7,7 +7,7 @@
 
 #include "PhysicsFixture.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/ITriggerReceiver.h"
 

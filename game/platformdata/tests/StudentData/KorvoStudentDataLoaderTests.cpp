@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "game/platformdata/api/testing/PlatformTestBed.h"
-#include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
-#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
-#include "game/platformdata/api/testing/RecordingNotifications.h"
-#include "game/platformdata/tests/StudentData/RecordingStackProcessor.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/platformdata/api/testing/RecordingNotifications.h"
+#include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
+#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
+#include "game/platformdata/tests/StudentData/RecordingStackProcessor.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"

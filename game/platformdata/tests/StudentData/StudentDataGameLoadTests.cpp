@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
-#include "Platform/Log/LogType.h"
-#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
+#include "Platform/Log/ILogHandler.h"
+#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
+#include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/platformdata/api/testing/RecordingNotifications.h"
+#include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/platformdata/tests/StudentData/TokenAuthCollection.h"
 #include "game/platformdata/tests/StudentData/TokenAuthService.h"
-#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 

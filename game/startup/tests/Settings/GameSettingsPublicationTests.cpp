@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"

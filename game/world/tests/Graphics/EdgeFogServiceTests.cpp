@@ -7,7 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/RenderSettings.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/tests/Graphics/GraphicsProgram.h"

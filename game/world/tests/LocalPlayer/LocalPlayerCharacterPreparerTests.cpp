@@ -15,7 +15,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/tower/api/TowerEventArgs.h"

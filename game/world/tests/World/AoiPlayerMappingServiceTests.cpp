@@ -9,7 +9,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/World/AoiPlayerMappingService.h"
 #include "game/world/api/Components/PlayerIdentity.h"

@@ -10,7 +10,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Navigation/NavMesh.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavigationWorld.h"

@@ -6,9 +6,9 @@
 
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Log/LogType.h"
-#include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "Platform/Engine/Terrain.h"
+#include "Platform/Log/ILogHandler.h"
+#include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/world/World/WorldGridService.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 

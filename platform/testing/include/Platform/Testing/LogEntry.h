@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Log/ExceptionInfo.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 
 namespace Platform::Testing {
 

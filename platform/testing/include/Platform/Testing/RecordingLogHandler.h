@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Platform/Log/ExceptionInfo.h"
-#include "Platform/Log/ILogContext.h"
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/LogEntry.h"
 
