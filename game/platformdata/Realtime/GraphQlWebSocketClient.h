@@ -10,10 +10,9 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/WebSocket/IWebSocket.h"
-#include "Platform/WebSocket/IWebSocketFactory.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
-#include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 #include "game/platformdata/Realtime/TimerCancellation.h"
+#include "game/platformdata/api/Realtime/IGraphQlWebSocketClient.h"
 
 namespace Game::Auth {
 class IAuthenticationService;

@@ -7,7 +7,6 @@
 #include "IWebSocketSession.h"
 #include "Platform/WebSocket/Fwd.h"
 #include "Platform/WebSocket/IWebSocket.h"
-#include "Platform/WebSocket/WebSocketHandlers.h"
 #include "Platform/WebSocket/WebSocketOptions.h"
 #include "WebSocketEventQueue.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/WebSocket/WebSocketState.h"
+#include "Platform/WebSocket/IWebSocket.h"
 
 namespace Platform::WebSocket {
 

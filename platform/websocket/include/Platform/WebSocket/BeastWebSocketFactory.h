@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/WebSocket/Fwd.h"
-#include "Platform/WebSocket/IWebSocketFactory.h"
+#include "Platform/WebSocket/IWebSocket.h"
 
 namespace Platform::WebSocket {
 
