@@ -10,7 +10,6 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Http/HttpMessages.h"
-#include "Platform/Http/HttpResponse.h"
 #include "TransferProgress.h"
 
 namespace Platform::Http::Detail {

@@ -1,4 +1,4 @@
-#include "Platform/Http/HttpHeader.h"
+#include "Platform/Http/HttpMessages.h"
 
 #include <algorithm>
 #include <cctype>

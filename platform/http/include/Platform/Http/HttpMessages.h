@@ -2,10 +2,23 @@
 
 #include <functional>
 #include <string>
-
-#include "Platform/Http/HttpHeader.h"
+#include <vector>
 
 namespace Platform::Http {
+
+// One header line. Order and repeats are kept as given or received.
+struct HttpHeader {
+    std::string Name;
+    std::string Value;
+
+    bool operator==(const HttpHeader&) const = default;
+};
+
+using HttpHeaders = std::vector<HttpHeader>;
+
+// The value of the first header of that name, compared ignoring ASCII case; null when
+// there is none.
+const std::string* FindHeader(const HttpHeaders& headers, const std::string& name);
 
 // One exchange to send. A request that cannot be sent as written (no method, an URL
 // that does not parse, a header without name or value, a line break inside a header, a
@@ -39,6 +52,28 @@ struct HttpRequest {
     // status); a body of unknown length reports nothing before that. No call after the
     // completion, nor once the token was cancelled or the client destroyed.
     std::function<void(float)> Progress;
+};
+
+// The outcome of one exchange. Transport outcomes are values, never exceptions:
+//   a response came:         StatusCode (any, 404 and 500 included, and the 3xx of a
+//                            redirect that is not followed), Headers, Body; Error empty
+//   the transfer failed:     Error holds the transport's text (refused, timed out, TLS...);
+//                            StatusCode is 0 unless a status line had arrived first;
+//                            TimedOut when one of the request's limits ran out
+//   cancelled or abandoned:  Cancelled is true and Error says so; StatusCode 0. Both the
+//                            caller's token and the destruction of the client end here.
+struct HttpResponse {
+    long StatusCode = 0;
+    HttpHeaders Headers;  // of the final response after redirects
+    std::string Body;     // bytes as received
+    std::string Error;
+    bool Cancelled = false;
+    // Connecting, the whole exchange or a stalled transfer took longer than the request
+    // allows; Error says which.
+    bool TimedOut = false;
+
+    // A response came with a 2xx status.
+    bool IsSuccess() const { return Error.empty() && !Cancelled && StatusCode >= 200 && StatusCode < 300; }
 };
 
 }  // namespace Platform::Http

@@ -3,7 +3,6 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Http/HttpMessages.h"
-#include "Platform/Http/HttpResponse.h"
 
 namespace Platform::Http {
 
