@@ -1,4 +1,4 @@
-#include "Platform/Ipc/RecordingUrlOpener.h"
+#include "Platform/Ipc/IUrlOpener.h"
 
 namespace Platform::Ipc {
 

@@ -13,7 +13,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Ipc/RecordingUrlOpener.h"
+#include "Platform/Ipc/IUrlOpener.h"
 #include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
