@@ -9,9 +9,7 @@
 #include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Fwd.h"
-#include "Platform/Tween/LinkBehaviour.h"
 #include "Platform/Tween/TweenEnums.h"
-#include "Platform/Tween/UpdateType.h"
 
 namespace Platform::Tween {
 

@@ -7,9 +7,9 @@
 
 #include "Platform/Async/Fwd.h"
 #include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenSettings.h"
 #include "Platform/Tween/Tweener.h"
-#include "Platform/Tween/UpdateType.h"
 
 namespace Platform::Tween {
 
