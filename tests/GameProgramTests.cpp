@@ -15,7 +15,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Testing/FrameStepping.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Label.h"
 #include "app/GameProgram.h"

@@ -12,7 +12,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/FrameStepping.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "tests/StandinEnvironment.h"

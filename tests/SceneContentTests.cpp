@@ -19,7 +19,7 @@
 #include "Platform/Input/PlayerInput.h"
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Testing/FrameStepping.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"

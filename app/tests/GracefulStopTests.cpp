@@ -13,7 +13,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"

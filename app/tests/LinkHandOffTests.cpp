@@ -13,7 +13,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Ipc/LocalLinkSender.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "app/GameProgram.h"

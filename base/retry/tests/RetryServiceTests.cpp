@@ -13,7 +13,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "Platform/Testing/TaskFailure.h"
 #include "base/collections/ArgumentOutOfRangeException.h"

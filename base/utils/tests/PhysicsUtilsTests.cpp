@@ -11,7 +11,7 @@
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/PhysicsWorld.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/utils/PhysicsUtils.h"
 

@@ -9,12 +9,12 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/testing/FakeAuthService.h"
-#include "game/auth/api/AuthServiceSigningInEventArgs.h"
 #include "game/platformdata/api/CloudConfig.h"
 
 namespace Game::Auth::Testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Label.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/hud/Display/HudContent.h"

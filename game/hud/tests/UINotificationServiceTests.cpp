@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/hud/tests/NotificationFixture.h"
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/Image.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 

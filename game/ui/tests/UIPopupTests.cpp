@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
 namespace Game::UI::Testing {

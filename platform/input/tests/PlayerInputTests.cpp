@@ -9,7 +9,7 @@
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/PlayerInput.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Input {

@@ -10,7 +10,6 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "Platform/Testing/LogEntry.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::Log {

@@ -9,7 +9,7 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Navigation/NavMesh.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Testing/TaskFailure.h"
 

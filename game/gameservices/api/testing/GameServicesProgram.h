@@ -17,7 +17,7 @@
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
 #include "Platform/Services/EmbeddedGameServices.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"

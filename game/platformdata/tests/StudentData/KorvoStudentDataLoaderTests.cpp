@@ -9,7 +9,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/platformdata/api/testing/RecordingNotifications.h"

@@ -15,7 +15,6 @@
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"

@@ -14,7 +14,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/startup/Experimental/ExperimentalFeaturesManager.h"
 #include "game/startup/Experimental/ExperimentalFeaturesSceneObjects.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"

@@ -8,7 +8,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"

@@ -14,7 +14,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ipc/IUrlOpener.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"

@@ -8,7 +8,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 

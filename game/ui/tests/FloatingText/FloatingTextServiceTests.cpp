@@ -6,13 +6,13 @@
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/tower/api/IWorldCamera.h"
-#include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/FloatingText/FloatingTextContent.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
 #include "game/ui/FloatingText/FloatingUIText.h"
+#include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI::Testing {
