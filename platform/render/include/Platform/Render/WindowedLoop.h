@@ -8,7 +8,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Input/Fwd.h"
 #include "Platform/Render/Fwd.h"
-#include "Platform/Render/WindowOptions.h"
+#include "Platform/Render/Window.h"
 
 namespace Platform::Render {
 
