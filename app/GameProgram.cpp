@@ -20,15 +20,21 @@
 #include "app/ClientLaunchOptions.h"
 #include "app/ContentPaths.h"
 #include "app/DataFolder.h"
+#include "app/GameContent.h"
 #include "app/GracefulStop.h"
 #include "app/LinkHandOff.h"
+#include "app/ProgramStopConfig.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/auth/api/Cognito/ServerCredentials.h"
 #include "game/logs/ErrorReports/ErrorReportClient.h"
 #include "game/logs/ErrorReports/ErrorReportTransportFactory.h"
+#include "game/logs/ErrorReports/SentryOptions.h"
 #include "game/logs/LoggerFactory.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
+#include "game/platformdata/api/CloudConfig.h"
+#include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
+#include "game/startup/api/Config/GameConfig.h"
 
 namespace App {
 

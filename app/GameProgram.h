@@ -13,7 +13,6 @@
 #include "Platform/Physics/Fwd.h"
 #include "Platform/Tween/Fwd.h"
 #include "app/Fwd.h"
-#include "app/GameContent.h"
 #include "game/logs/api/Fwd.h"
 
 namespace App {

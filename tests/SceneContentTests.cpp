@@ -27,6 +27,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIInputModule.h"
+#include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/hud/Mobile/MobileHUD.h"

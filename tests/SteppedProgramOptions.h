@@ -8,7 +8,9 @@
 
 #include "Platform/Engine/Clock.h"
 #include "Platform/Testing/SourceTree.h"
+#include "app/GameContent.h"
 #include "app/GameProgram.h"
+#include "game/platformdata/api/CloudConfig.h"
 
 namespace App::Testing {
 

@@ -5,7 +5,6 @@
 
 #include "Platform/Engine/Fwd.h"
 #include "app/Fwd.h"
-#include "app/GameContent.h"
 
 namespace App {
 

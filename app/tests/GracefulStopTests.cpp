@@ -17,6 +17,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
+#include "app/ProgramStopConfig.h"
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 

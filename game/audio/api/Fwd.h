@@ -5,7 +5,7 @@ namespace Game::Audio {
 struct AudioClipConfig;
 class IAudioManager;
 
-// Internal to the area (the implementation), named by its own headers.
+// Internal to the area (the implementation): for its own headers and the composition root.
 class AudioLinkTrigger;
 class AudioMixerService;
 class AudioPlayer;

@@ -12,7 +12,7 @@ class UINotificationItemTemplate;
 class UINotificationService;
 struct UINotificationsConfig;
 
-// Internal to the area (the implementation), named by its own headers.
+// Internal to the area (the implementation): for its own headers and the composition root.
 class HudSection;
 class HudSectionElement;
 

@@ -14,8 +14,9 @@ struct SentryUser;
 struct UserFeedback;
 class UtcTimeFormat;
 
-// Internal to the area (the implementation), named by its own headers.
+// Internal to the area (the implementation): for its own headers and the composition root.
 class LoggerFactory;
+struct SentryOptions;
 class SentryRuntimeConfiguration;
 
 }  // namespace Game::Logs

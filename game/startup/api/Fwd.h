@@ -56,7 +56,7 @@ class SubscriberComponentWithSettings;
 struct TowerRepaintConfig;
 class UpdateCheckGameStateEventArgs;
 
-// Internal to the area (the implementation), named by its own headers.
+// Internal to the area (the implementation): for its own headers and the composition root.
 struct DesktopIntegrationConfig;
 class IAuthViewService;
 

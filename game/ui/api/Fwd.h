@@ -63,12 +63,13 @@ class UserProfileInfoChangeEventArgs;
 class UserProfilePictureChangeEventArgs;
 struct ValidationLook;
 
-// Internal to the area (the implementation), named by its own headers.
+// Internal to the area (the implementation): for its own headers and the composition root.
 class BlocksLegends;
 class IMultiDropdownRegistry;
 class StudentListAdapter;
 class StudentUserComponent;
 class UIButtonCollectors;
+struct UIIconsDirectory;
 class UITooltip;
 
 }  // namespace Game::UI

@@ -34,4 +34,7 @@ class StatusChangedEventArgs;
 class TimeTrackingData;
 class WorldCamera;
 
+// Internal to the area (the implementation): for its own headers and the composition root.
+struct GraphicsServiceConfig;
+
 }  // namespace Game::World
