@@ -3,7 +3,9 @@
 namespace Game::Startup {
 
 struct AppUpdateConfig;
+class ApplicationFocusChangedEventArgs;
 class ApplicationPausedEventArgs;
+class ApplicationQuitEventArgs;
 class AutoDependencyInjector;
 class BaseLifetimeScope;
 struct BooleanValueStudentCondition;
@@ -54,6 +56,7 @@ struct StudentCondition;
 struct StudentsConfig;
 class SubscriberComponentWithSettings;
 struct TowerRepaintConfig;
+class TriggerAdminEventArgs;
 class UpdateCheckGameStateEventArgs;
 
 // Internal to the area (the implementation): for its own headers and the composition root.

@@ -35,6 +35,7 @@ struct RectTransformState;
 class RichTextEscaping;
 class SwitchToggle;
 struct TweenAnimationColorStep;
+struct TweenAnimationFloatStep;
 template <class T>
 struct TweenAnimationValueStep;
 struct TweenAnimationVector3Step;
