@@ -3,33 +3,42 @@
 #include <filesystem>
 #include <memory>
 
-#include "Platform/Input/InputActionAsset.h"
-#include "app/ProgramStopConfig.h"
-#include "game/gameservices/api/Storage/StorageConfig.h"
-#include "game/auth/api/SignUpConfig.h"
-#include "game/auth/api/UsernameConfig.h"
-#include "game/platformdata/api/CloudConfig.h"
-#include "game/profile/api/DefaultUserProfileData.h"
-#include "game/startup/api/Config/AppUpdateConfig.h"
-#include "game/startup/api/Config/CursorConfig.h"
-#include "game/startup/api/Config/GameConfig.h"
-#include "base/files/FileReaderConfig.h"
-#include "base/files/ImageDownloadConfig.h"
-#include "game/startup/api/GameLoad/GameLoadConfig.h"
-#include "game/startup/api/GameLoad/StudentsConfig.h"
-#include "game/world/Graphics/GraphicsServiceConfig.h"
-#include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/logs/ErrorReports/SentryOptions.h"
-#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
-#include "game/startup/api/Startup/GameScenesConfig.h"
+#include "Platform/Input/Fwd.h"
+#include "app/Fwd.h"
 #include "game/audio/AudioContent.h"
-#include "game/hud/api/UINotificationsConfig.h"
-#include "game/input/api/InputConfig.h"
-#include "game/ui/api/Config/UIConfig.h"
-#include "game/ui/Config/UIIconsDirectory.h"
-#include "game/vfx/api/VFXConfig.h"
-#include "game/shop/RewardStoreConfig.h"
+#include "game/hud/api/Fwd.h"
+#include "game/input/api/Fwd.h"
+#include "game/logs/api/Fwd.h"
+#include "game/startup/api/Fwd.h"
+#include "game/ui/api/Fwd.h"
+#include "game/vfx/api/Fwd.h"
+#include "game/world/api/Fwd.h"
+
+namespace Base::Files {
+struct FileReaderConfig;
+struct ImageDownloadConfig;
+}  // namespace Base::Files
+
+namespace Game::Auth {
+struct SignUpConfig;
+struct UsernameConfig;
+}  // namespace Game::Auth
+
+namespace Game::GameServices {
+struct StorageConfig;
+}  // namespace Game::GameServices
+
+namespace Game::PlatformData {
+class CloudConfig;
+}  // namespace Game::PlatformData
+
+namespace Game::Profile {
+struct DefaultUserProfileData;
+}  // namespace Game::Profile
+
+namespace Game::Shop {
+struct RewardStoreConfig;
+}  // namespace Game::Shop
 
 namespace App {
 
@@ -70,6 +79,15 @@ struct GameContent {
     std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;
 
     static std::shared_ptr<GameContent> Load(const std::filesystem::path& contentDirectory);
+
+private:
+    // Each group of assets is read in a source file of its own (GameContent.<Group>.cpp)
+    // that includes only the records of its areas, so that a new asset recompiles one
+    // group. Load reads the groups in this order.
+    void LoadStartupConfigs(const std::filesystem::path& directory);
+    void LoadServiceConfigs(const std::filesystem::path& directory);
+    void LoadGameplayConfigs(const std::filesystem::path& directory);
+    void LoadPresentationAssets(const std::filesystem::path& directory);
 };
 
 }  // namespace App

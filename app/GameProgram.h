@@ -6,44 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/GameContent.h"
-
-namespace Platform::Engine {
-class Engine;
-class IClock;
-class ICursor;
-}  // namespace Platform::Engine
-
-namespace Platform::Http {
-class IHttpClient;
-}
-
-namespace Platform::Physics {
-class PhysicsWorld;
-}
-
-namespace Platform::Navigation {
-class NavigationWorld;
-}
-
-namespace Platform::Tween {
-class TweenManager;
-}
-
-namespace Platform::Input {
-class InputSystem;
-}
-
-namespace Game::Logs {
-class LoggerFactory;
-class SentryRuntimeConfiguration;
-class IErrorReportClient;
-}  // namespace Game::Logs
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Http/Fwd.h"
+#include "Platform/Input/Fwd.h"
+#include "Platform/Navigation/Fwd.h"
+#include "Platform/Physics/Fwd.h"
+#include "Platform/Tween/Fwd.h"
+#include "app/Fwd.h"
+#include "game/logs/api/Fwd.h"
 
 namespace App {
-
-class GracefulStop;
-class LinkHandOff;
 
 struct GameProgramOptions {
     std::vector<std::string> Arguments;                            // argv, the program first

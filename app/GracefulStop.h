@@ -3,9 +3,7 @@
 #include <atomic>
 #include <optional>
 
-namespace Platform::Engine {
-class Engine;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace App {
 

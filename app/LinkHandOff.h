@@ -5,20 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Async/Fwd.h"
+#include "Platform/Ipc/Fwd.h"
 #include "Platform/Ipc/InstanceLock.h"
 #include "Platform/Ipc/LocalLinkChannelOptions.h"
-
-namespace Platform::Async {
-class PlayerLoop;
-}
-
-namespace Platform::Ipc {
-class LocalLinkListener;
-}
-
-namespace Game::Startup {
-struct DesktopIntegrationConfig;
-}
+#include "game/startup/api/Fwd.h"
 
 namespace App {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace App {
+#include "app/Fwd.h"
 
-class GameProgram;
+namespace App {
 
 // While it lives, SIGTERM and SIGINT ask `program` to stop (GameProgram::RequestStop);
 // the handlers that were there before come back when it goes. One at a time: a signal

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Engine {
-class SceneManager;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace App::Testing {
 

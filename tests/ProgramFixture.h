@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Testing/FrameStepping.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "tests/StandinEnvironment.h"

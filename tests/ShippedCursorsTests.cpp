@@ -8,6 +8,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/TextureLoader.h"
 #include "app/GameContent.h"
+#include "game/startup/api/Config/CursorConfig.h"
 
 namespace App::Testing {
 namespace {

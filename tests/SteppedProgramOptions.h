@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Testing/SourceTree.h"
+#include "app/GameContent.h"
 #include "app/GameProgram.h"
+#include "game/platformdata/api/CloudConfig.h"
 
 namespace App::Testing {
 

@@ -3,15 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/GameContent.h"
-
-namespace Platform::Engine {
-class SceneManager;
-}
+#include "Platform/Engine/Fwd.h"
+#include "app/Fwd.h"
 
 namespace App {
-
-class RuntimeMainLifetimeScope;
 
 // What the first scene's root scope needs from the program, wired like scene data.
 struct BootSceneServices {

@@ -1,7 +1,5 @@
 #include "app/Scenes/UIScene.h"
 
-#include "app/Scenes/HudScene.h"
-
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Ui/Canvas.h"
@@ -9,19 +7,21 @@
 #include "Platform/Ui/GraphicRaycaster.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
+#include "game/loading/PreGameContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
-#include "game/ui/api/PopupContent.h"
-#include "game/loading/PreGameContent.h"
+#include "game/shop/ShopScreensContent.h"
+#include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
-#include "game/ui/api/Services/UILifetimeScope.h"
-#include "game/ui/api/Services/UIReferencer.h"
 #include "game/ui/Tooltips/TooltipContent.h"
 #include "game/ui/Tooltips/UITooltip.h"
-#include "game/shop/ShopScreensContent.h"
+#include "game/ui/api/PopupContent.h"
+#include "game/ui/api/Services/UILifetimeScope.h"
+#include "game/ui/api/Services/UIReferencer.h"
 
 namespace App {
 
@@ -73,6 +73,15 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
+}
+
+void BuildHudScene(Platform::Ui::RectTransform& canvas) {
+    Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas);
+    Platform::Engine::GameObject& mobileHud = Game::Hud::HudContent::BuildMobileHud(canvas);
+    // The HUD's own injector, on an object of its own that nothing hides: the scene loader
+    // hands it the root container with the other scopes of the loaded scenes.
+    Platform::Engine::GameObject& scope = Platform::Ui::UIObjects::Create("HudLifetimeScope", canvas).GetGameObject();
+    scope.AddComponent<Game::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud};
 }
 
 }  // namespace App

@@ -4,11 +4,11 @@
 #include "game/input/Cursors/GameCursorManager.h"
 
 #include "Platform/Di/SceneRegistrations.h"
-#include "Platform/Engine/HeadlessCursor.h"
+#include "Platform/Engine/ICursor.h"
 #include "Platform/Input/PlayerInput.h"
+#include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
 #include "game/world/api/World/WorldCamera.h"
-#include "game/input/api/InputManager.h"
 
 namespace App {
 

@@ -1,6 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "app/GameContent.h"
+#include "game/logs/ErrorReports/SentryOptions.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
 
 namespace App {

@@ -6,20 +6,17 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 
 #include "game/world/Graphics/EdgeFogService.h"
-#include "game/world/World/SceneMainEnvironmentTerrain.h"
+#include "game/world/World/MainEnvironmentTerrain.h"
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
-#include "game/world/Graphics/GraphicsService.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/world/Graphics/GraphicsService.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
 #include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
-#include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/world/World/AoiPlayerMappingService.h"
 
 namespace App {

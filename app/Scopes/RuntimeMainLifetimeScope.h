@@ -4,24 +4,13 @@
 
 #include <memory>
 
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Http/Fwd.h"
+#include "app/Fwd.h"
+#include "game/logs/api/Fwd.h"
 #include "game/startup/api/Startup/BaseLifetimeScope.h"
 
-namespace Platform::Http {
-class IHttpClient;
-}
-
-namespace Game::Logs {
-class LoggerFactory;
-class SentryRuntimeConfiguration;
-}  // namespace Game::Logs
-
-namespace Platform::Engine {
-class ICursor;
-}
-
 namespace App {
-
-struct GameContent;
 
 // The composition root: fills each group of the root scope with the rows of every
 // subsystem, in the fixed order. It does not build itself when its object wakes; the

@@ -3,16 +3,11 @@
 #include <filesystem>
 #include <optional>
 
-namespace Platform::Engine {
-class Engine;
-}
-namespace Platform::Render {
-class WindowedLoop;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Render/Fwd.h"
+#include "app/Fwd.h"
 
 namespace App {
-
-struct ClientLaunchOptions;
 
 // The screenshots a windowed run was asked for on its command line, written as its frames
 // pass: frame N's ("--screenshot" with "--frames"), and the first frame that shows the

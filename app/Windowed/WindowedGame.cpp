@@ -11,6 +11,7 @@
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "app/ClientLaunchOptions.h"
+#include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Windowed/GameScreenshots.h"
 

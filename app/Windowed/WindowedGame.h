@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace App {
+#include "app/Fwd.h"
 
-class GameProgram;
+namespace App {
 
 // The desktop client's run: a window drawing the game, or headless (as the server runs)
 // when the program is in batch mode or no window can open. The screenshot options

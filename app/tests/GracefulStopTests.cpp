@@ -9,14 +9,15 @@
 #include <string>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EventConnection.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
+#include "app/ProgramStopConfig.h"
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/EventConnection.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Ipc/LocalLinkSender.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "app/GameProgram.h"

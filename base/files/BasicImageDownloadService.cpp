@@ -14,7 +14,6 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Ui/ImageLoadLimits.h"
 #include "Platform/Ui/TextureLoader.h"
 #include "base/files/DownloadRequest.h"
 #include "base/files/ImageCache.h"

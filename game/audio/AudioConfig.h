@@ -13,4 +13,10 @@ struct AudioConfig {
     std::shared_ptr<Platform::Audio::AudioMixerGroup> AnnouncerEffectsMixer;
 };
 
+// The volume settings' values before the player chose any, on their 0-100 scale.
+struct AudioConstants {
+    static constexpr int DefaultSfxVolume = 20;
+    static constexpr int DefaultMusicVolume = 20;
+};
+
 }  // namespace Game::Audio

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Platform/Json/Document.h"
-#include "game/audio/AudioTypeName.h"
+#include "game/audio/AudioEnums.h"
 
 namespace Game::Audio {
 

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
-#include "game/audio/AudioLinkBehaviour.h"
+#include "game/audio/AudioEnums.h"
+#include "game/audio/api/Fwd.h"
 
 namespace Game::Audio {
-
-class AudioPlayer;
 
 struct AudioLink {
     std::shared_ptr<AudioPlayer> player;

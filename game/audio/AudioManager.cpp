@@ -8,7 +8,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Log/Debug.h"
-#include "game/audio/AudioTypeName.h"
+#include "game/audio/AudioEnums.h"
 
 namespace Game::Audio {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Audio/AudioMixerGroup.h"
-#include "game/startup/api/Settings/AudioType.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 

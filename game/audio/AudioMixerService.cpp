@@ -8,7 +8,7 @@
 
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Log/Debug.h"
-#include "game/audio/AudioTypeName.h"
+#include "game/audio/AudioEnums.h"
 
 namespace Game::Audio {
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "Platform/Bus/Interfaces.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/audio/AudioMixerProfile.h"
 #include "game/audio/IAudioMixerService.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Audio {
 

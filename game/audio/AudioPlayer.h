@@ -9,12 +9,11 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/audio/AudioLinkBehaviour.h"
+#include "game/audio/AudioEnums.h"
+#include "game/audio/api/Fwd.h"
 #include "game/audio/api/IAudioManager.h"
 
 namespace Game::Audio {
-
-class AudioLinkTrigger;
 
 // One sound, used once: it borrows a source from the manager, counts its start delay,
 // starts the source, fades volume and pitch, notices the end of the clip and gives the

@@ -2,12 +2,9 @@
 
 #include "Platform/Engine/Scene.h"
 #include "game/audio/AudioContent.h"
+#include "game/audio/api/Fwd.h"
 
 namespace Game::Audio {
-
-class AudioMixerService;
-class Korvo3DSoundPlayer;
-class SoundSystemLifetimeScope;
 
 struct AudioSceneObjects {
     AudioMixerService* Mixers = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/api/Settings/AudioType.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 
@@ -14,6 +14,20 @@ public:
     virtual void SetLinearVolume(Game::Startup::AudioType audioType, float volume) = 0;
     virtual float GetLinearVolume(Game::Startup::AudioType audioType) const = 0;
     virtual void RestoreVolume(Game::Startup::AudioType audioType) = 0;
+};
+
+// A mixer level changed: the channel (Global for the master level) and the new level,
+// linear as on the sliders.
+class AudioMixerChangedEventArgs {
+public:
+    AudioMixerChangedEventArgs(Game::Startup::AudioType mixer, float volume) : _mixer(mixer), _volume(volume) {}
+
+    Game::Startup::AudioType Mixer() const { return _mixer; }
+    float Volume() const { return _volume; }
+
+private:
+    Game::Startup::AudioType _mixer;
+    float _volume;
 };
 
 }  // namespace Game::Audio

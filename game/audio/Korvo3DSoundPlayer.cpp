@@ -1,12 +1,9 @@
 #include "game/audio/Korvo3DSoundPlayer.h"
 
 #include "Platform/Bus/Interfaces.h"
-#include "game/input/api/BlockInputEventArgs.h"
-#include "game/tower/api/BlockGroupSelectionEventArgs.h"
-#include "game/tower/api/BlockSelectionEventArgs.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/input/api/InputEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
 
 namespace Game::Audio {
 

@@ -4,11 +4,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/IPointerDownHandler.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
-#include "Platform/Ui/IPointerUpHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/audio/api/IAudioManager.h"
 
 namespace Game::Audio {

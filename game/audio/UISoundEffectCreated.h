@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-namespace Game::Audio {
+#include "game/audio/api/Fwd.h"
 
-class UISoundEffect;
+namespace Game::Audio {
 
 // The announcement of every UI sound that starts, kept by the running engine (one per
 // run, gone with it) rather than in a global, so the audio scope can inject each one.

@@ -9,7 +9,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/Slider.h"
-#include "game/startup/api/Settings/AudioType.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 

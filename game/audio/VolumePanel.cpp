@@ -7,7 +7,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
-#include "game/audio/AudioTypeName.h"
+#include "game/audio/AudioEnums.h"
 
 namespace Game::Audio {
 

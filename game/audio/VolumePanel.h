@@ -6,11 +6,10 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/audio/AudioMixerChangedEventArgs.h"
 #include "game/audio/IAudioMixerService.h"
 #include "game/audio/VolumeController.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Audio {
 

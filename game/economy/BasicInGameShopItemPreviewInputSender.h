@@ -4,10 +4,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IBeginDragHandler.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IEndDragHandler.h"
-#include "Platform/Ui/IScrollHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/shop/api/IShopItemPreviewInputHandler.h"
 
 namespace Game::Economy {

@@ -11,9 +11,9 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "game/gameservices/api/Economy/CurrencyUtils.h"
 #include "base/results/UtcDateTime.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+#include "game/gameservices/api/Economy/CurrencyUtils.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Economy {
 

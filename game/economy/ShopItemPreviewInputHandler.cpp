@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 
 namespace Game::Economy {
 

@@ -21,7 +21,7 @@ while(offset LESS length)
 endwhile()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${INPUT} at build time; do not edit.
-#include \"game/input/api/KorvoInputAsset.h\"
+#include \"game/input/api/KorvoInput.h\"
 
 #include <string>
 

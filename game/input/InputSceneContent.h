@@ -2,13 +2,8 @@
 
 #include <memory>
 
-namespace Platform::Engine {
-class Scene;
-}
-
-namespace Platform::Input {
-class InputActionAsset;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Input/Fwd.h"
 
 namespace Game::Input {
 

@@ -4,10 +4,7 @@
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector2.h"
-
-namespace Platform::Ui {
-class Sprite;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::UI {
 

@@ -2,16 +2,11 @@
 
 #include <memory>
 
-namespace Platform::Engine {
-class GameObject;
-}
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Ui/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-struct PopupAnimationConfig;
 
 // The pre-game screens' share of the UI scene.
 class PreGameContent {

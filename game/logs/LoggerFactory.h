@@ -5,10 +5,16 @@
 
 #include "game/logs/api/BaseLogHandler.h"
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
-#include "game/logs/LoggerFactoryOptions.h"
-#include "game/logs/api/UtcTimeSource.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
+
+// What the run is, as the composition root knows it: running inside the authoring
+// editor, and whether this is a dedicated-server build (the program runs in batch mode).
+struct LoggerFactoryOptions {
+    bool IsEditor = false;
+    bool IsServerBuild = false;
+};
 
 // Makes the one log handler of the run on first use and keeps it to the end of the run:
 // the editor's handler inside the editor, else the server's on a server build, else the

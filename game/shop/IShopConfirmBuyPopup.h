@@ -2,7 +2,7 @@
 
 #include "Platform/Async/Task.h"
 #include "game/platformdata/api/StoreItem.h"
-#include "game/ui/api/Dialogs/UIDialogResult.h"
+#include "game/ui/api/UIEnums.h"
 
 namespace Game::Shop {
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "game/shop/api/IInGameItemsShopView.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Tabs/InGameShopTabToggle.h"
-#include "game/ui/api/UIPopup.h"
 #include "game/shop/PrizesShop.h"
+#include "game/shop/api/IInGameItemsShopView.h"
+#include "game/ui/api/Tabs/InGameShopTab.h"
+#include "game/ui/api/UIPopup.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 

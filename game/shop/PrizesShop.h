@@ -12,11 +12,11 @@
 #include "Platform/Ui/UIEvent.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/StoreItem.h"
-#include "game/tower/api/IPlayerTower.h"
-#include "game/startup/api/Config/GameConfig.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/ui/api/Tabs/BaseInGameShopItemView.h"
 #include "game/shop/ShopGridListAdaptor.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/tower/api/IPlayerTower.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/ui/api/Tabs/InGameShopTab.h"
 
 namespace Game::Shop {
 

@@ -15,14 +15,14 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Sprite.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/ui/api/Forms/ExtendedInputField.h"
-#include "game/ui/api/Tabs/BaseInGameShopItemView.h"
 #include "game/shop/IRewardStoreService.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/RobuxCurrencyPanel.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/ui/api/Forms/ExtendedInputField.h"
+#include "game/ui/api/INotificationService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/ui/api/Tabs/InGameShopTab.h"
 
 namespace Game::Shop {
 

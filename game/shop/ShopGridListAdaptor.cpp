@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Platform/Log/Debug.h"
-#include "game/startup/api/Config/SchoolShopCategoryConditions.h"
 #include "game/shop/ShopItemCellViewsHolder.h"
 #include "game/shop/ShopItemTemplate.h"
+#include "game/startup/api/Config/StudentConditions.h"
 
 namespace Game::Shop {
 

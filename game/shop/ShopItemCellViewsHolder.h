@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/VirtualizedListRow.h"
-#include "game/ui/api/Config/UIObjectTemplate.h"
 #include "game/shop/ShopGridParams.h"
 #include "game/shop/ShopItemViewHolder.h"
+#include "game/ui/api/Config/UIObjectTemplate.h"
 
 namespace Game::Shop {
 

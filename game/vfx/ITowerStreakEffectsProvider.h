@@ -1,12 +1,9 @@
 #pragma once
 
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Engine/Fwd.h"
+#include "game/vfx/api/Fwd.h"
 
 namespace Game::Vfx {
-
-class BaseEffect;
 
 // Lends the towers' streak effects out of pools and takes them back. A provider without
 // a template for a kind lends null for it.

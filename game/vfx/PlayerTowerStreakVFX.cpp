@@ -10,11 +10,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "game/platformdata/api/LumenspireStudent.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/IKorvoTower.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
-#include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
-#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/vfx/api/BaseEffect.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Vfx {
 

@@ -6,11 +6,11 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/tower/api/IVisualStateManager.h"
-#include "game/tower/api/TowerState.h"
 #include "game/startup/api/Config/GameConfig.h"
-#include "game/tower/api/StandaloneTowerPlayer.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/tower/api/IVisualStateManager.h"
+#include "game/tower/api/StandaloneTowerPlayer.h"
+#include "game/tower/api/TowerEnums.h"
 #include "game/vfx/ITowerStreakEffectsProvider.h"
 #include "game/vfx/api/VFXConfig.h"
 

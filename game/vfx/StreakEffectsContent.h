@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class GameObject;
-class Scene;
-}  // namespace Platform::Engine
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::Vfx {
 

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
-#include "game/tower/api/StandaloneTowerEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
-#include "game/world/api/LocalPlayer/AbsentVisualStateManager.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Vfx {
 

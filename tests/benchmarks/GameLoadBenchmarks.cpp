@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/SourceTree.h"

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Ui {
-class Texture2D;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace App::Testing {
 

@@ -5,15 +5,9 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Di/Fwd.h"
 #include "Platform/Engine/EventConnection.h"
-
-namespace Platform::Engine {
-class Engine;
-}
-
-namespace Platform::Di {
-class IObjectResolver;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::Shop {
 class TowerDeco;

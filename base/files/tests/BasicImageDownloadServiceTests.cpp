@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/HandlerGate.h"
 #include "Platform/Testing/SourceTree.h"
-#include "base/serialization/ConfigAssetLoader.h"
 #include "base/files/tests/ImageDownloadTestSupport.h"
+#include "base/serialization/ConfigAssetLoader.h"
 
 namespace Base::Files {
 namespace {

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
-#include "base/serialization/ConfigAssetLoader.h"
 #include "base/files/FileReadException.h"
 #include "base/files/FileReaderConfig.h"
 #include "base/files/StandardFileReaderService.h"
 #include "base/files/StreamingAssetsEnvironment.h"
+#include "base/serialization/ConfigAssetLoader.h"
 
 namespace Base::Files {
 namespace {

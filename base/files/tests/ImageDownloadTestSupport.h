@@ -10,7 +10,7 @@
 
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Testing/LoopbackHttpServer.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "base/files/BasicImageDownloadService.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "base/collections/ArgumentException.h"
 #include "base/pools/ExtendedObjectPool.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "base/serialization/Base64.h"
 #include "base/serialization/CompressionUtils.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "base/serialization/JsonUtils.h"
 #include "base/serialization/SerializeCompressionUtil.h"
 

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "base/utils/PhysicsUtils.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/PhysicsWorld.h"
-#include "Platform/Physics/TerrainCollider.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "base/utils/PhysicsUtils.h"
 
 namespace {
 

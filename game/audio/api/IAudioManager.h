@@ -5,8 +5,9 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Audio/AudioClip.h"
-#include "game/startup/api/Settings/AudioType.h"
 #include "game/audio/api/AudioClipConfig.h"
+#include "game/audio/api/Fwd.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Audio {
 
@@ -14,7 +15,6 @@ using Game::Startup::AudioType;
 using ClipPtr = std::shared_ptr<const Platform::Audio::AudioClip>;
 using ClipConfigPtr = std::shared_ptr<const AudioClipConfig>;
 
-class AudioPlayer;
 using AudioPlayerPtr = std::shared_ptr<AudioPlayer>;
 
 // Plays the game's sounds that are not placed in the world, on three channels. Each

@@ -9,17 +9,17 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/AudioManager.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
-#include "game/audio/AudioConfig.h"
-#include "game/audio/AudioManager.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Audio {
 namespace {

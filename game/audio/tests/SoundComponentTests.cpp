@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/audio/AudioCurveSoundComponent.h"
 #include "game/audio/SoundSystemLifetimeScope.h"
 #include "game/audio/UISoundEffect.h"
+#include "game/audio/tests/AudioProgram.h"
 
 namespace Game::Audio {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Engine/GameObject.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/AudioSceneContent.h"
 #include "game/audio/Korvo3DSoundPlayer.h"
 #include "game/audio/SoundSystemLifetimeScope.h"
+#include "game/audio/tests/AudioProgram.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Audio {
 namespace {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "Platform/Di/IObjectResolver.h"
-#include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/HttpMessages.h"
 #include "Platform/Http/IHttpClient.h"
 #include "base/results/APIResponse.h"
+#include "game/auth/Cognito/InitiateAuthCommand.h"
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Cognito/InitiateAuthCommand.h"

@@ -8,7 +8,6 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/auth/api/BaseAuthenticationService.h"
 #include "game/auth/Cognito/CognitoAuthServiceState.h"
 #include "game/auth/Cognito/CognitoAuthUser.h"
 #include "game/auth/Cognito/CognitoTokenTimers.h"
@@ -16,9 +15,9 @@
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Federated/IFederatedProviderAuthService.h"
-#include "game/startup/api/Lifecycle/ApplicationPausedEventArgs.h"
-#include "game/startup/api/Lifecycle/DeepLinkEventArgs.h"
+#include "game/auth/api/BaseAuthenticationService.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::UI {
 class LocalizationDatabase;

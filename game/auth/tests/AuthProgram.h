@@ -9,7 +9,7 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"

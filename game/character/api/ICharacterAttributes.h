@@ -1,10 +1,21 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "game/character/api/CharacterAttribute.h"
-
 namespace Game::World {
+
+// One attribute of the character controller ("Energy", "Luck", "Prosperity"), as the
+// rest of the program reads it.
+class CharacterAttribute {
+public:
+    virtual ~CharacterAttribute() = default;
+
+    virtual const std::string& Name() const = 0;
+    virtual float MinValue() const = 0;
+    virtual float MaxValue() const = 0;
+    virtual float Value() const = 0;
+};
 
 // The attributes of one character. The attributes belong to it: a pointer handed out
 // is valid while the character lives.

@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::World {
 

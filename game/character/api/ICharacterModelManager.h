@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::Character {
 

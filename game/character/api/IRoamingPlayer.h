@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
 #include "game/character/api/ICharacterAttributes.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
 
 namespace Game::World {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Engine/Fwd.h"
 #include "game/economy/api/EconomyEnums.h"
-#include "game/world/api/ForeignTypes.h"
 
 namespace Game::Economy {
 

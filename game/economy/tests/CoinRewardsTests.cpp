@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Log/LogType.h"
-#include "game/economy/api/RewardEventArgs.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/CoinRewardsService.h"
+#include "game/economy/api/RewardEventArgs.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Log/LogType.h"
-#include "game/platformdata/api/StudentBalance.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
+#include "game/platformdata/api/StudentBalance.h"
 
 namespace Game::Economy::Testing {
 namespace {

@@ -7,9 +7,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Log/LogType.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/tests/InventoryTestProgram.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Economy::Testing {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/OfflineInGameItemPurchaseService.h"
-#include "game/profile/api/PendingRefundsSaveData.h"
 #include "game/economy/tests/InventoryTestProgram.h"
+#include "game/profile/api/PendingRefundsSaveData.h"
 
 namespace Game::Economy::Testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Json/JsonError.h"
-#include "Platform/Log/LogType.h"
-#include "game/economy/api/RewardsVisualDataDatabase.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/economy/ClientSidedRewardService.h"
+#include "game/economy/api/RewardsVisualDataDatabase.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 
 namespace Game::Economy::Testing {

@@ -10,14 +10,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
+#include "game/economy/InGameShopItemPreviewer.h"
+#include "game/economy/ShopItemPreviewInputHandler.h"
 #include "game/shop/api/ShopItems.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/vfx/api/BaseEffect.h"
-#include "game/economy/InGameShopItemPreviewer.h"
-#include "game/economy/ShopItemPreviewInputHandler.h"
 
 namespace Game::Economy::Testing {
 namespace {

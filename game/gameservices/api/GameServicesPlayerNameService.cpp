@@ -7,11 +7,11 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/auth/api/IAuthenticationServiceCollection.h"
-#include "game/world/api/PlayerInfoUpdateEventArgs.h"
 #include "base/utils/PlayerNameUtils.h"
 #include "base/utils/StringUtils.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/world/api/PlayerEventArgs.h"
 
 namespace Game::GameServices {
 

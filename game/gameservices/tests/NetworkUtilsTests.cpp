@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/gameservices/Session/MultiplayerConstants.h"
 #include "game/gameservices/Session/NetworkUtils.h"
 

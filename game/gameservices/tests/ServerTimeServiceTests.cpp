@@ -10,7 +10,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Services/ICloudCode.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "game/gameservices/api/ServerTime/GameServicesServerTimeService.h"
 #include "game/gameservices/api/testing/GameServicesTestSupport.h"

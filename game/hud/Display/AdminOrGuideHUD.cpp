@@ -9,10 +9,10 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/tower/api/TowerSearchEventArgs.h"
+#include "base/utils/CompositeFormat.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "base/utils/CompositeFormat.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Hud {
 

@@ -7,11 +7,11 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/TextAnchor.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "Platform/Ui/UiEnums.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/ui/api/Models/RectTransformState.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

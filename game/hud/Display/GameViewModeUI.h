@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/startup/api/Settings/GameViewMode.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/startup/api/StartupEnums.h"
 #include "game/ui/api/Forms/SwitchToggle.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/Tooltips/UITooltipListener.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

@@ -3,11 +3,11 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
-#include "game/startup/api/Config/SchoolShopCategoryConditions.h"
+#include "game/startup/api/Config/StudentConditions.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Hud {
 

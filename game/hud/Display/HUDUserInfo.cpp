@@ -3,19 +3,16 @@
 #include <cmath>
 
 #include "Platform/Bus/Interfaces.h"
-#include "Platform/Tween/LoopType.h"
 #include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/RectTransform.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
-#include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
-#include "game/character/api/AttributeChangeEventArgs.h"
-#include "game/character/api/RequestCharacterAttributeRefillEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/api/LocalPlayer/AbsentPlayerTower.h"
-#include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
-#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/character/api/CharacterEventArgs.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Hud {
 

@@ -13,14 +13,14 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/Slider.h"
-#include "game/character/api/CharacterAttribute.h"
+#include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/character/api/StaminaNotificationConfig.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
 #include "game/tower/api/IPlayerTower.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/ui/api/Images/UserProfileImage.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

@@ -1,11 +1,7 @@
 #pragma once
 
-namespace Platform::Engine {
-class GameObject;
-}
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::Hud {
 

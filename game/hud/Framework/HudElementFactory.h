@@ -5,7 +5,6 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/hud/Framework/HudElementChangedEventArgs.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 
 namespace Game::Hud {

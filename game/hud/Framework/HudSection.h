@@ -8,7 +8,6 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/RectTransform.h"
 #include "game/hud/Framework/HudSectionElement.h"
-#include "game/hud/Framework/HudSectionType.h"
 #include "game/hud/Framework/IHudElementFactory.h"
 
 namespace Game::Hud {

@@ -4,11 +4,19 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/hud/Framework/HudSectionType.h"
 #include "game/hud/Framework/IHudElementFactory.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
+
+// The fixed screen regions of the HUD.
+enum class HudSectionType {
+    TopRightActionButtons = 0,
+    TopRightSection = 1,
+    MiddleLeftSection = 2,
+    BottomLeftSection = 3,
+    ButtonMenu = 4,
+};
 
 // An element that places itself into the HUD section of its type, at OrderInSection.
 // It registers on its first frame update while enabled and unregisters when disabled.

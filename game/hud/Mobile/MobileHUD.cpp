@@ -1,7 +1,7 @@
 #include "game/hud/Mobile/MobileHUD.h"
 
 #include "Platform/Bus/Interfaces.h"
-#include "game/input/api/MobileInputStateChangedEventArgs.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 
 namespace Game::Hud {

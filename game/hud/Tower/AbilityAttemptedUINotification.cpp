@@ -2,8 +2,8 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Hud {
 

@@ -5,9 +5,9 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/ui/api/INotificationService.h"
-#include "game/character/api/AbilityStartAttributeBlockedEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Hud {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/api/INotificationService.h"
-#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
-#include "game/ui/api/ILoadingPopup.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/ui/api/ILoadingPopup.h"
+#include "game/ui/api/INotificationService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

@@ -3,12 +3,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/LayoutElement.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 #include "game/hud/api/UINotificationItemTemplate.h"
 #include "game/hud/api/UINotificationService.h"
 

@@ -1,13 +1,9 @@
 #pragma once
 
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/hud/api/Fwd.h"
 
 namespace Game::Hud {
-
-class UINotificationItemTemplate;
-class UINotificationService;
 
 // The notifications' share of the UI scene and their toast template, as an editor would
 // have laid them out.

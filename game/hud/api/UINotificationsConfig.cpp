@@ -7,6 +7,13 @@
 
 namespace Game::Hud {
 
+NotificationTypeDescriptor NotificationTypeDescriptor::Neutral() {
+    NotificationTypeDescriptor look;
+    look.BackgroundColor = {0.2f, 0.2f, 0.2f, 0.9f};
+    look.TextColor = Platform::Engine::Color::White();
+    return look;
+}
+
 namespace {
 
 using Game::UI::NotificationType;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/hud/api/testing/HudFakes.h"

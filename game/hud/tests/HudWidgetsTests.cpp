@@ -10,14 +10,15 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
-#include "game/character/api/AttributeChangeEventArgs.h"
+#include "game/character/api/CharacterEventArgs.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/GameViewModeUI.h"
 #include "game/hud/Display/LuckDisplay.h"
 #include "game/tower/api/ITowerSearchService.h"
-#include "game/tower/api/TowerSearchEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

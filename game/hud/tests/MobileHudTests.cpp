@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/input/api/MobileInputStateChangedEventArgs.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/Mobile/MobileActionButtonsPlacer.h"
 #include "game/hud/Mobile/MobileHUD.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

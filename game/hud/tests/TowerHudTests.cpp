@@ -17,7 +17,7 @@
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/tower/api/ITowerInputController.h"
-#include "game/tower/api/TowerRefreshStateChangedEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/testing/FakeLoadingPopup.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 #include "game/ui/api/testing/RecordingNotifications.h"

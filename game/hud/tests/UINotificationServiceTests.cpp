@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
-#include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/hud/tests/NotificationFixture.h"
+#include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 
 namespace Game::Hud::Testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
-#include "game/input/api/TowerDragStateChangeEventArgs.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 

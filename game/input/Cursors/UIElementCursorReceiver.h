@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Selectable.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
 
 namespace Game::Input {

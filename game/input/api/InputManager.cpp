@@ -8,11 +8,9 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Mouse.h"
-#include "Platform/Input/Pointer.h"
-#include "Platform/Input/Touchscreen.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/EventSystem.h"
 #include "base/utils/RuntimeBuildUtils.h"

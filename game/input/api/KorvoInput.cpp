@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/input/api/KorvoInputAsset.h"
-
 namespace Game::Input {
 
 std::unique_ptr<Platform::Input::InputActionAsset> KorvoInput::CreateAsset() {

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "Platform/Input/InputActionAsset.h"
-#include "Platform/Input/InputBinding.h"
-#include "Platform/Input/InputControlScheme.h"
-#include "game/input/api/LoadingScreenInputActions.h"
-#include "game/input/api/RoamingModeInputActions.h"
-#include "game/input/api/TowerModeInputActions.h"
-#include "game/input/api/UIActions.h"
+#include "game/input/api/KorvoInputMaps.h"
 
 namespace Game::Input {
+
+// The game's input-action asset (content/input/KorvoInput.inputactions) as the build
+// embedded it: the source that defines Json() is generated from the file at build time.
+class KorvoInputAsset {
+public:
+    // The asset's JSON text, the same for the whole run.
+    static std::string_view Json();
+};
 
 // The game's input vocabulary: the four action maps of the embedded input-action asset
 // (idle, tower mode, UI, roaming mode) with one typed view per map. It owns its asset,

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Input/Touchscreen.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Input/Devices.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/Image.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Input/Gamepad.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Keyboard.h"
-#include "Platform/Input/Mouse.h"
 #include "Platform/Testing/SourceTree.h"
 #include "game/input/api/KorvoInput.h"
-#include "game/input/api/KorvoInputAsset.h"
 
 namespace Game::Input {
 namespace {

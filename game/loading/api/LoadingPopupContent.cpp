@@ -7,8 +7,8 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/UIObjects.h"
+#include "Platform/Ui/UiEnums.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/PopupContent.h"
 

@@ -2,14 +2,11 @@
 
 #include <memory>
 
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/loading/api/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-struct PopupAnimationConfig;
-class UILoadingPopup;
 
 // The loading popup's share of the UI scene.
 class LoadingPopupContent {

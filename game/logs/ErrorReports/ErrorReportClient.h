@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "game/logs/api/ErrorReports/IErrorReportClient.h"
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
 #include "game/logs/ErrorReports/SentryOptions.h"
-#include "game/logs/api/UtcTimeSource.h"
+#include "game/logs/api/ErrorReports/IErrorReportClient.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

@@ -7,7 +7,7 @@
 #include "Platform/Log/Debug.h"
 #include "base/results/UtcDateTime.h"
 #include "game/logs/ErrorReports/SentryEventSerializer.h"
-#include "game/logs/api/UtcTimeFormat.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

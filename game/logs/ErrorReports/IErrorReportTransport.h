@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/logs/api/ErrorReports/SentryEvent.h"
-#include "game/logs/api/ErrorReports/UserFeedback.h"
 
 namespace Game::Logs {
 

@@ -1,6 +1,6 @@
 #include "game/logs/ErrorReports/SentryEventSerializer.h"
 
-#include "game/logs/api/UtcTimeFormat.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

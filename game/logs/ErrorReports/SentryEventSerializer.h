@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/logs/api/ErrorReports/SentryEvent.h"
-#include "game/logs/api/ErrorReports/UserFeedback.h"
 
 namespace Game::Logs {
 

@@ -6,8 +6,8 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Log/LoggedErrorException.h"
-#include "game/logs/api/UtcTimeFormat.h"
+#include "Platform/Log/ExceptionInfo.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

@@ -7,10 +7,10 @@
 
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/logs/api/ErrorReports/BreadcrumbLevel.h"
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
+#include "game/logs/api/ErrorReports/SentryEvent.h"
 #include "game/logs/api/IGameLogHandler.h"
-#include "game/logs/api/UtcTimeSource.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs {
 

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/logs/api/ErrorReports/BreadcrumbLevel.h"
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
-#include "game/logs/api/ErrorReports/SentryTags.h"
+#include "game/logs/api/ErrorReports/SentryEvent.h"
 
 namespace Game::Logs {
 

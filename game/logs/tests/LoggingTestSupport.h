@@ -13,7 +13,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Log/Debug.h"
 #include "game/logs/ErrorReports/IErrorReportTransport.h"
-#include "game/logs/api/UtcTimeSource.h"
+#include "game/logs/api/UtcTime.h"
 
 namespace Game::Logs::Testing {
 

@@ -11,7 +11,6 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
-#include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 
 namespace Game::Multiplayer {
 

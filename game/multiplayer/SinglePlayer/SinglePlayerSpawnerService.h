@@ -5,18 +5,17 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
-#include "game/auth/api/IAuthenticationServiceCollection.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
+#include "Platform/Engine/Fwd.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/world/api/Components/PlayerIdentity.h"
 
 namespace Game::Multiplayer {
+
+// The identity of the local character in a single-player world: who it stands for. A
+// type of its own, so the single-player character is found apart from any other.
+class SinglePlayerInfo final : public Game::World::PlayerIdentity {};
 
 // Joins the single-player world for the game load: places the local character (a fresh one
 // per load, so a reload for another student never keeps the previous one's identity),

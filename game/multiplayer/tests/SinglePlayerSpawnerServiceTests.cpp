@@ -13,8 +13,9 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
-#include "game/multiplayer/SinglePlayer/SinglePlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+#include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+#include "game/startup/api/testing/GameLoadFakes.h"
 
 namespace Game::Multiplayer {
 namespace {

@@ -10,7 +10,6 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/WebSocket/IWebSocket.h"
-#include "Platform/WebSocket/IWebSocketFactory.h"
 #include "game/auth/api/Fwd.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
 #include "game/platformdata/Realtime/TimerCancellation.h"

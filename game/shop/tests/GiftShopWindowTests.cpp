@@ -8,7 +8,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "Platform/Ui/Utf8.h"

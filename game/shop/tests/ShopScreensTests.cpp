@@ -12,7 +12,8 @@
 #include "game/shop/ShopItemCellViewsHolder.h"
 #include "game/shop/ShopItemTemplate.h"
 #include "game/shop/tests/ShopScreensFixture.h"
-#include "game/startup/api/Config/SchoolShopCategoryConditionGroup.h"
+#include "game/startup/api/Config/StudentConditions.h"
+#include "game/startup/api/Config/StudentConditions.h"
 #include "game/ui/api/RichTextEscaping.h"
 
 namespace Game::Shop::Testing {

@@ -6,7 +6,6 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/startup/Experimental/IExperimentalFeature.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/Settings/IGameSettings.h"

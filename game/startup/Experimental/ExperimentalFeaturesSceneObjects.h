@@ -7,7 +7,6 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
-#include "game/startup/Experimental/IExperimentalFeature.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 
 namespace Game::Startup {

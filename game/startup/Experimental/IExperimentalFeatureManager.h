@@ -1,8 +1,18 @@
 #pragma once
 
-#include "game/startup/Experimental/IExperimentalFeature.h"
+#include <string>
 
 namespace Game::Startup {
+
+// A part of the game that exists only for testers: shown while testing mode is on.
+class IExperimentalFeature {
+public:
+    virtual ~IExperimentalFeature() = default;
+
+    // Names the feature in error lines.
+    virtual std::string FeatureName() const = 0;
+    virtual void EnableFeature(bool featureEnabled) = 0;
+};
 
 // Switches every registered feature with the testing-mode setting. A feature is borrowed
 // from registration to unregistration: whoever registers it unregisters it before it goes.

@@ -4,13 +4,10 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "game/input/api/Fwd.h"
 #include "game/input/api/IInputAction.h"
 #include "game/startup/Lifecycle/IAdminControlService.h"
-#include "game/startup/Lifecycle/TriggerAdminEventArgs.h"
-
-namespace Game::Input {
-class IInputManager;
-}
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
 

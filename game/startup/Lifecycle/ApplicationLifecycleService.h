@@ -6,10 +6,8 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/EventConnection.h"
-#include "game/startup/Lifecycle/ApplicationFocusChangedEventArgs.h"
-#include "game/startup/api/Lifecycle/ApplicationPausedEventArgs.h"
-#include "game/startup/Lifecycle/ApplicationQuitEventArgs.h"
 #include "game/startup/Lifecycle/IApplicationLifecycleService.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
 

@@ -5,17 +5,13 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/startup/Lifecycle/ApplicationFocusChangedEventArgs.h"
-#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "Platform/Ipc/Fwd.h"
 #include "game/startup/Lifecycle/UrlSchemePolicy.h"
-
-namespace Platform::Ipc {
-class IUrlOpener;
-}
+#include "game/startup/api/Fwd.h"
+#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
-
-class IAuthViewService;
 
 // Opens links through the host's opener, only those the game's scheme policy allows
 // (http, https and the game's own scheme), and keeps the two focus flags: whether the

@@ -5,10 +5,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "game/startup/Lifecycle/IAuthViewService.h"
-
-namespace Game::Startup {
-struct GameConfig;
-}
+#include "game/startup/api/Fwd.h"
 
 namespace Game::Startup {
 

@@ -7,8 +7,8 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/EventConnection.h"
-#include "game/startup/api/Lifecycle/DeepLinkEventArgs.h"
 #include "game/startup/Lifecycle/IDeepLinkHandlerService.h"
+#include "game/startup/api/Lifecycle/LifecycleEventArgs.h"
 
 namespace Game::Startup {
 

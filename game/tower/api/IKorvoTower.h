@@ -4,15 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "game/tower/api/TowerState.h"
-
-namespace Platform::Engine {
-class Transform;
-}
+#include "Platform/Engine/Fwd.h"
+#include "game/tower/api/Fwd.h"
+#include "game/tower/api/TowerEnums.h"
 
 namespace Game::Tower {
-
-class ILumenspireStackProgress;
 
 // A student's tower in the world, as far as the core reads it. The tower subsystem's
 // towers implement it and grow it with what their own callers need. The members after

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class Terrain;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::Tower {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class Camera;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::Tower {
 

@@ -3,7 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "game/world/api/ForeignTypes.h"
+#include "game/tower/api/Fwd.h"
+
+namespace Game::PlatformData {
+class LumenspireStudent;
+}  // namespace Game::PlatformData
 
 namespace Game::World {
 

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Platform::Engine {
-class GameObject;
-class Transform;
-}  // namespace Platform::Engine
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::UI {
 

@@ -2,12 +2,9 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/ISelectHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "game/ui/Forms/ITabSelectable.h"
-
-namespace Platform::Ui {
-class Selectable;
-}
 
 namespace Game::UI {
 

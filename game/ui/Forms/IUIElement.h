@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::UI {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "base/utils/StringUtils.h"
 
 namespace Game::UI {

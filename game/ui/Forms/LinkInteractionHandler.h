@@ -7,14 +7,10 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/IPointerMoveHandler.h"
-#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
-
-namespace Platform::Ui {
-class Label;
-}
+#include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 
 namespace Game::UI {
 

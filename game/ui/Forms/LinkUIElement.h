@@ -6,13 +6,10 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
 #include "game/ui/Forms/IUIElement.h"
-
-namespace Platform::Ui {
-class Label;
-}
 
 namespace Game::UI {
 

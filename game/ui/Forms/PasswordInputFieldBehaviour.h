@@ -2,14 +2,10 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
-
-namespace Platform::Ui {
-class InputField;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class SwitchToggle;
 
 // Shows or masks the password of the field on its object, following a reveal switch.
 class PasswordInputFieldBehaviour : public Platform::Engine::Component {

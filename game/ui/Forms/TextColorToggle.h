@@ -3,10 +3,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
-
-namespace Platform::Ui {
-class Label;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::UI {
 

@@ -1,8 +1,8 @@
 #include "game/ui/Positioners/UIPointerFollower.h"
 
 #include "Platform/Engine/Transform.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Pointer.h"
 
 namespace Game::UI {
 

@@ -3,12 +3,14 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/ICanvasCamera.h"
-#include "Platform/Ui/RectOffset.h"
+#include "Platform/Ui/LayoutGroup.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/TextAnchor.h"
-#include "game/ui/Positioners/UIMirrorMode.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Game::UI {
+
+// Which axes a mirrored layout flips.
+enum class UIMirrorMode { Horizontal = 0, Vertical = 1, Both = 2 };
 
 // Placement of a UI rectangle in its parent: screen points into the parent's space, a
 // chosen point of the element put at a screen point, clamping inside the parent with

@@ -4,10 +4,10 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/ClickBlocker.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/GraphicRaycaster.h"
-#include "Platform/Ui/PointerEventData.h"
-#include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 #include "game/ui/Selection/IMultiDropdownRegistry.h"
+#include "game/ui/api/Positioners/CanvasGroupExtensions.h"
 
 namespace Game::UI {
 

@@ -6,19 +6,13 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "game/ui/Selection/IMultiContentDropdown.h"
-
-namespace Platform::Ui {
-class Canvas;
-class CanvasGroup;
-class GraphicRaycaster;
-}  // namespace Platform::Ui
+#include "game/ui/api/Fwd.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
-
-class IMultiDropdownRegistry;
 
 // A panel of free content that a primary click on the dropdown's own object opens, and
 // a click anywhere outside it or on one of its group's items closes. While it is open a

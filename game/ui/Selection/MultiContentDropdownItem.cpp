@@ -1,6 +1,6 @@
 #include "game/ui/Selection/MultiContentDropdownItem.h"
 
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 #include "game/ui/Selection/IMultiDropdownRegistry.h"
 
 namespace Game::UI {

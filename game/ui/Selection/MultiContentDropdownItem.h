@@ -5,11 +5,10 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class IMultiDropdownRegistry;
 
 // An entry inside a drop-down panel: a primary click closes the dropdown of its group.
 class MultiContentDropdownItem : public Platform::Engine::Component,

@@ -5,8 +5,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 
 namespace Game::UI {
 

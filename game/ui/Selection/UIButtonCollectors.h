@@ -5,15 +5,11 @@
 #include <span>
 #include <string>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/ui/api/UIComponent.h"
-
-namespace Platform::Engine {
-class GameObject;
-class Transform;
-}  // namespace Platform::Engine
 
 namespace Game::UI {
 

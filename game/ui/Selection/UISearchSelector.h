@@ -9,20 +9,13 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIEvent.h"
+#include "game/ui/api/Fwd.h"
 #include "game/ui/api/UIComponent.h"
 
-namespace Platform::Ui {
-class Button;
-class Image;
-class InputField;
-class Label;
-}  // namespace Platform::Ui
-
 namespace Game::UI {
-
-class UIButtonCollectors;
 
 // A search box over a list of texts: typing shows the entries that contain the keyword
 // (ignoring letter case) in a list under it; picking one commits it. Leaving the field

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Log/Debug.h"
-#include "Platform/Tween/LoopType.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenManager.h"
 #include "game/ui/GraphicTweens.h"
 

@@ -1,12 +1,9 @@
 #pragma once
 
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class BlocksLegends;
 
 // The legend of block colours on the UI canvas, as an editor would have laid it out.
 class BlocksLegendsContent {

@@ -6,7 +6,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/startup/api/Settings/SubscriberComponentWithSettings.h"
-#include "game/startup/api/Settings/UserInterfaceFlags.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::UI {
 

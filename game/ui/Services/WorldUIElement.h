@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Game::UI {
 

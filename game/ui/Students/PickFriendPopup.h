@@ -9,11 +9,9 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/platformdata/api/LumenspireStudent.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class StudentListAdapter;
-class UIPopup;
 
 // A window that lets the user pick one friend from a student list, with a loading view
 // while the friends are fetched. It answers once per pick: the student, or none when the

@@ -2,16 +2,12 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "Platform/Ui/VirtualizedListRow.h"
+#include "Platform/Ui/Fwd.h"
+#include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "game/ui/api/Config/UIObjectTemplate.h"
-
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class StudentUserComponent;
 
 // One row of the student list and the student component on its root.
 class StudentItemViewHolder : public Platform::Ui::VirtualizedListRow {

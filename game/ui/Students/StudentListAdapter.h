@@ -9,15 +9,12 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/FilterableItems.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "Platform/Ui/UIEvent.h"
 #include "Platform/Ui/VirtualizedList.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/ui/Students/StudentListParams.h"
-
-namespace Platform::Ui {
-class InputField;
-}
 
 namespace Game::UI {
 

@@ -6,17 +6,12 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/platformdata/api/LumenspireStudent.h"
-
-namespace Platform::Ui {
-class Button;
-class Label;
-}  // namespace Platform::Ui
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class UserProfileImage;
 
 // One student in a list: the avatar, the name as the student typed it, and an action
 // button that hands the student to whoever listens.

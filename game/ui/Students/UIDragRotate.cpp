@@ -1,7 +1,7 @@
 #include "game/ui/Students/UIDragRotate.h"
 
 #include "Platform/Tween/TweenManager.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 
 namespace Game::UI {
 

@@ -7,11 +7,8 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Ui/IDragHandler.h"
-
-namespace Platform::Tween {
-class Tween;
-}
+#include "Platform/Tween/Fwd.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 
 namespace Game::UI {
 

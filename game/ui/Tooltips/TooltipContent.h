@@ -1,12 +1,9 @@
 #pragma once
 
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-class UITooltip;
 
 // The shared tooltip's share of the UI scene.
 class TooltipContent {

@@ -10,9 +10,9 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
-#include "game/ui/api/Tooltips/ITooltip.h"
-#include "game/ui/api/UIPanel.h"
 #include "game/ui/UIText.h"
+#include "game/ui/api/Tooltips/ITooltip.h"
+#include "game/ui/api/UIRefreshable.h"
 
 namespace Game::UI {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/ids/Guid.h"
-#include "game/ui/api/NotificationFlags.h"
 #include "game/ui/api/NotificationMessage.h"
 
 namespace Game::UI {

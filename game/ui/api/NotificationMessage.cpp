@@ -2,6 +2,20 @@
 
 namespace Game::UI {
 
+const char* ToString(NotificationType type) {
+    switch (type) {
+        case NotificationType::Success:
+            return "Success";
+        case NotificationType::Error:
+            return "Error";
+        case NotificationType::Warning:
+            return "Warning";
+        case NotificationType::Info:
+            return "Info";
+    }
+    return "Unknown";
+}
+
 std::string NotificationMessage::ToString() const {
     const char* colour = "white";
     if (Type == NotificationType::Success) colour = "green";

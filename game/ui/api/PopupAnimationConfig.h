@@ -6,8 +6,7 @@
 
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Sequence.h"
-#include "game/ui/api/TweenAnimationColorStep.h"
-#include "game/ui/api/TweenAnimationVector3Step.h"
+#include "game/ui/api/TweenAnimationSteps.h"
 
 namespace Game::UI {
 

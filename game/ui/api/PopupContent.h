@@ -4,15 +4,10 @@
 #include <string>
 
 #include "Platform/Engine/Vector2.h"
-
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-struct PopupAnimationConfig;
-class UIPopup;
 
 // The window kit's popup skeleton as the UI scene lays its windows out.
 class PopupContent {

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::Ui {
-class Label;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::UI {
 

@@ -12,15 +12,13 @@
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/input/api/IInputPauser.h"
-#include "game/input/api/InputPauserChangedEventArgs.h"
-#include "game/ui/api/IAnimatableUIElement.h"
-#include "game/ui/api/UIElementAnimateEventArgs.h"
-#include "game/ui/api/UIPopupVisibilityChangedEventArgs.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/AnimationUpdateHandlers.h"
+#include "game/ui/api/IAnimatableUIElement.h"
 #include "game/ui/api/PopupAnimationConfig.h"
-#include "game/ui/api/UIElementOptionsFlags.h"
-#include "game/ui/api/UIElementVisibilityFlags.h"
+#include "game/ui/api/UIElementEventArgs.h"
+#include "game/ui/api/UIEnums.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

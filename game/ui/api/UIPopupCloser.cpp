@@ -2,9 +2,9 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/InputField.h"
-#include "Platform/Ui/PointerEventData.h"
 
 namespace Game::UI {
 

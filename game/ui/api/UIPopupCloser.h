@@ -7,11 +7,11 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/IPointerClickHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "game/input/api/IInputAction.h"
 #include "game/input/api/IInputManager.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/UIPopup.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

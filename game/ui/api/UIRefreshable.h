@@ -1,9 +1,18 @@
 #pragma once
 
-#include "game/ui/api/IUIRefreshable.h"
 #include "game/ui/api/UIComponent.h"
 
 namespace Game::UI {
+
+// A panel painted from one model object.
+template <class T>
+class IUIRefreshable {
+public:
+    virtual ~IUIRefreshable() = default;
+    // The model last given to Refresh.
+    virtual const T& Info() const = 0;
+    virtual void Refresh(T info) = 0;
+};
 
 // A canvas component painted from one model: Refresh keeps the model, then paints. The
 // panel never paints itself from Info on its own; Refresh is the only way it is painted.
@@ -27,5 +36,9 @@ protected:
 private:
     T _info{};
 };
+
+// Marks a window-like panel painted from one model (the dialog box, the tooltip).
+template <class T>
+class UIPanel : public UIRefreshable<T> {};
 
 }  // namespace Game::UI

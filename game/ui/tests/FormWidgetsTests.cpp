@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/Toggle.h"
 #include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/ui/Forms/BasicTabSelectable.h"

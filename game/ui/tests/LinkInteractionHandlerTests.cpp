@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/SourceTree.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/TextLayout.h"
-#include "Platform/Ui/TextSettings.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/Utf8.h"
 #include "game/startup/api/testing/RecordingUrlService.h"

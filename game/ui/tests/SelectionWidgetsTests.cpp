@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/api/testing/PresentationProgram.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 #include "game/ui/Selection/UIButtonCollectors.h"
 #include "game/ui/Selection/UISearchSelector.h"
+#include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI {
 namespace {

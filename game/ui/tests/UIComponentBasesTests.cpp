@@ -18,10 +18,10 @@
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "game/ui/ImageSequencer.h"
+#include "game/ui/UIText.h"
 #include "game/ui/api/UIComponent.h"
 #include "game/ui/api/UIComponentExtension.h"
-#include "game/ui/api/UIPanel.h"
-#include "game/ui/UIText.h"
+#include "game/ui/api/UIRefreshable.h"
 
 namespace Game::UI {
 namespace {

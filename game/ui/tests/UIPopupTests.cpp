@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
 namespace Game::UI::Testing {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Engine/RuntimePlatform.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Json/Members.h"
 
 namespace Game::Update {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/api/GameLoad/UpdateCheckResult.h"
+#include "game/startup/api/GameLoad/IAppUpdateService.h"
 
 namespace Game::Update {
 

@@ -15,7 +15,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/serialization/ConfigAssetLoader.h"

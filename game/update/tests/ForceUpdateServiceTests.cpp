@@ -8,9 +8,9 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Log/LogType.h"
-#include "game/update/ForceUpdateService.h"
+#include "Platform/Log/ILogHandler.h"
 #include "base/utils/FormatException.h"
+#include "game/update/ForceUpdateService.h"
 #include "game/update/tests/ForceUpdateProgram.h"
 
 namespace Game::Update {

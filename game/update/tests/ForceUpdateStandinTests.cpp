@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Http/CurlHttpClient.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/gameservices/api/Storage/S3Storage.h"
 #include "game/update/tests/ForceUpdateProgram.h"
 #include "tools/standin/src/RequestJournal.h"

@@ -7,13 +7,9 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
+#include "game/startup/api/Fwd.h"
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/tower/api/IWorldCamera.h"
-
-namespace Game::Startup {
-class IGameSettings;
-struct GameSettingsInitialConfig;
-}  // namespace Game::Startup
 
 namespace Game::World {
 

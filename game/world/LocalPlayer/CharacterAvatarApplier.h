@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Fwd.h"
 #include "game/character/api/CharacterVariantIdentifier.h"
 #include "game/character/api/ICharacterModelManager.h"
 #include "game/world/World/SceneObjectReference.h"
-
-namespace Platform::Engine {
-class Transform;
-}
 
 namespace Game::World {
 

@@ -2,12 +2,8 @@
 
 #include <memory>
 
+#include "Platform/Engine/Fwd.h"
 #include "game/world/api/PreviewPicture.h"
-
-namespace Platform::Engine {
-class GameObject;
-class Object;
-}  // namespace Platform::Engine
 
 namespace Game::World {
 

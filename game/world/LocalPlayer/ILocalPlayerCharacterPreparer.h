@@ -2,7 +2,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 
 namespace Game::World {
 

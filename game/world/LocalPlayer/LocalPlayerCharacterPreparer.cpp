@@ -10,10 +10,9 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/World/SceneObjectReference.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::World {
 

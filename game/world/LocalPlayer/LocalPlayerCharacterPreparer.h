@@ -5,16 +5,11 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/startup/api/GameLoad/PrepareLocalPlayerRequestInput.h"
-#include "game/world/LocalPlayer/ILocalPlayerCharacterPreparer.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-
-namespace Game::World {
-class EntitySpawnEventArgs;
-}
-namespace Game::Startup {
-class GameLoadStateChangeEventArgs;
-}
+#include "game/startup/api/Fwd.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/world/LocalPlayer/ILocalPlayerCharacterPreparer.h"
+#include "game/world/api/Fwd.h"
 
 namespace Game::World {
 

@@ -3,11 +3,8 @@
 #include <memory>
 #include <unordered_set>
 
+#include "Platform/Engine/Fwd.h"
 #include "game/world/api/PreviewPicture.h"
-
-namespace Platform::Engine {
-class Object;
-}
 
 namespace Game::World {
 

@@ -7,7 +7,7 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/IPlayerInfo.h"
 
 namespace Game::World {

@@ -8,10 +8,10 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
-#include "game/world/api/PlayerInfoUpdateEventArgs.h"
 #include "game/world/World/IPlayerMappingService.h"
 #include "game/world/World/SceneObjectReference.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/world/api/PlayerEventArgs.h"
 
 namespace Game::World {
 

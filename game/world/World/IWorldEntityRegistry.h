@@ -5,9 +5,20 @@
 #include <unordered_set>
 
 #include "Platform/Bus/Subscription.h"
-#include "game/world/World/IWorldEntity.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::World {
+
+// An entity in the world that guide arrows can point at (the quest module's registrable
+// entities), found under its text id.
+class IWorldEntity {
+public:
+    virtual ~IWorldEntity() = default;
+
+    virtual std::string Id() const = 0;
+    // Where the entity is.
+    virtual Platform::Engine::Transform& EntityTransform() const = 0;
+};
 
 // World entities by id. Ids that are empty or white space are never registered.
 class IWorldEntityRegistry {

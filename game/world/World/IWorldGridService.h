@@ -1,9 +1,16 @@
 #pragma once
 
 #include "Platform/Engine/Vector3.h"
-#include "game/world/World/GridCell.h"
 
 namespace Game::World {
+
+// One cell of the world grid: x counts along the world's x axis, y along its z axis.
+struct GridCell {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
 
 // A square grid over the main terrain, its cell (0, 0) starting at the terrain's corner.
 class IWorldGridService {

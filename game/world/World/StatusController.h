@@ -5,9 +5,9 @@
 #include <string>
 #include <type_traits>
 
-#include "game/world/api/StatusChangeRequestEventArgs.h"
 #include "base/statemachines/EnumText.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/world/api/StatusEventArgs.h"
 
 namespace Game::World {
 

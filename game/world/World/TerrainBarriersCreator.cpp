@@ -4,10 +4,10 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Engine/Terrain.h"
+#include "Platform/Physics/Colliders.h"
 
 namespace Game::World {
 

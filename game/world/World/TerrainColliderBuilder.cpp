@@ -9,7 +9,7 @@
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Physics/TerrainCollider.h"
+#include "Platform/Physics/Colliders.h"
 
 namespace Game::World {
 

@@ -1,15 +1,8 @@
 #pragma once
 
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Physics/Fwd.h"
 #include "Platform/Physics/HeightField.h"
-
-namespace Platform::Engine {
-class Terrain;
-class TerrainData;
-}  // namespace Platform::Engine
-
-namespace Platform::Physics {
-class TerrainCollider;
-}
 
 namespace Game::World {
 

@@ -8,13 +8,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/Collider.h"
-#include "Platform/Engine/Terrain.h"
+#include "Platform/Physics/Colliders.h"
 
 namespace Game::World {
 

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-
-namespace Platform::Engine {
-class GameObject;
-class TerrainData;
-class Transform;
-struct TreeInstance;
-}  // namespace Platform::Engine
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::World {
 

@@ -2,10 +2,7 @@
 
 #include <vector>
 
-namespace Platform::Engine {
-class GameObject;
-class Scene;
-}  // namespace Platform::Engine
+#include "Platform/Engine/Fwd.h"
 
 namespace Game::World {
 

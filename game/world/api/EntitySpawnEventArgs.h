@@ -1,7 +1,10 @@
 #pragma once
 
-#include "game/world/api/EntitySpawnEventType.h"
-#include "game/world/api/ForeignTypes.h"
+#include <memory>
+#include <utility>
+
+#include "Platform/Engine/Fwd.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace Game::World {
 
@@ -22,6 +25,33 @@ private:
     Platform::Engine::GameObject* _sceneObject;
     bool _isLocalPlayer;
     EntitySpawnEventType _spawnEventType;
+};
+
+// A player character.
+class PlayerSpawnEventArgs : public EntitySpawnEventArgs {
+public:
+    using EntitySpawnEventArgs::EntitySpawnEventArgs;
+};
+
+// Published just before the spawn message it wraps, so that listeners can prepare.
+class EntityPreSpawnEventArgs {
+public:
+    explicit EntityPreSpawnEventArgs(std::shared_ptr<const EntitySpawnEventArgs> spawnEventArgs)
+        : _spawnEventArgs(std::move(spawnEventArgs)) {}
+
+    const std::shared_ptr<const EntitySpawnEventArgs>& SpawnEventArgs() const { return _spawnEventArgs; }
+
+private:
+    std::shared_ptr<const EntitySpawnEventArgs> _spawnEventArgs;
+};
+
+// Tests on the kind of a spawn message, subclasses included; no message is of no kind.
+class EntitySpawnEventArgsExtensions {
+public:
+    static bool IsPlayer(const EntitySpawnEventArgs* args);
+    static bool IsPlayer(const EntitySpawnEventArgs& args) { return IsPlayer(&args); }
+    static bool IsTowerBase(const EntitySpawnEventArgs* args);
+    static bool IsTowerBase(const EntitySpawnEventArgs& args) { return IsTowerBase(&args); }
 };
 
 }  // namespace Game::World

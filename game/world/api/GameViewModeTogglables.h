@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/world/api/ForeignTypes.h"
-#include "game/world/api/GameViewMode.h"
+#include "Platform/Engine/Fwd.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace Game::World {
 

@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "Platform/Engine/Fwd.h"
 #include "game/world/api/ModelPreviewSettings.h"
 #include "game/world/api/PreviewTexture.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
 
 namespace Game::World {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/world/api/IPlayerMetadata.h"
+#include "game/world/api/IPlayerInfo.h"
 
 namespace Game::World {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/character/api/AbilityUsedEventArgs.h"
+#include "game/character/api/CharacterEventArgs.h"
 
 // Stands in for the character controller's ability base, which is defined above the
 // core; this test binary is the only place that defines it.

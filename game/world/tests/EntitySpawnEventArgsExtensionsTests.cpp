@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "game/world/api/EntitySpawnEventArgsExtensions.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::World {
 namespace {

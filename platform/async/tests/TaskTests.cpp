@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Async/Async.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "Platform/Testing/TaskFailure.h"
 

@@ -10,7 +10,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/AsyncMessageBroker.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 #include "TestMessages.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Bus/MessageBroker.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "TestMessages.h"
 
 namespace Platform::Bus {

@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Di/Fwd.h"
 #include "Platform/Di/IObjectResolver.h"
 
 namespace Platform::Di {
-
-class Container;
 
 // What a service is given as its resolver. It forwards to its container while that
 // lives, and every object the container makes holds it, so a service that keeps its

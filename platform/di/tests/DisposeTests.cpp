@@ -8,7 +8,7 @@
 #include "Journal.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::Di {
 namespace {

@@ -9,7 +9,7 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Di {

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 
 namespace Platform::Engine {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Engine/Transform.h"
 
 namespace Platform::Engine {

@@ -9,7 +9,7 @@
 #include "EngineState.h"
 #include "Lifecycle.h"
 #include "Platform/Async/PlayerLoop.h"
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Engine {

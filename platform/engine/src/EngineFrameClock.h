@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Async/IFrameClock.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {
-
-struct EngineState;
 
 // The frame loop's view of the engine's time: the same state Time reads.
 class EngineFrameClock final : public Async::IFrameClock {

@@ -1,6 +1,6 @@
 #include "EngineState.h"
 
-#include "Platform/Engine/SystemClock.h"
+#include "Platform/Engine/Clock.h"
 
 namespace Platform::Engine {
 

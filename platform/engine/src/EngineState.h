@@ -12,17 +12,14 @@
 #include "EngineEvent.h"
 #include "EngineFrameClock.h"
 #include "Platform/Async/PlayerLoop.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Engine/IClock.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/SceneManager.h"
 #include "PreferencesStore.h"
 #include "RenderingState.h"
 
 namespace Platform::Engine {
-
-class Object;
-class Component;
-class GameObject;
 
 // Everything one engine owns, behind Engine and the static facades.
 struct EngineState {

@@ -5,14 +5,9 @@
 #include <utility>
 #include <vector>
 
-namespace Platform::Engine {
+#include "Platform/Engine/Fwd.h"
 
-struct EngineState;
-class Object;
-class Component;
-class GameObject;
-class Scene;
-class Transform;
+namespace Platform::Engine {
 
 // The callback rules of components and the ownership moves of the hierarchy, in one
 // place. Every step that runs user code re-checks afterwards that what it holds is

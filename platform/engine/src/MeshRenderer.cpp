@@ -3,7 +3,6 @@
 #include "EngineAccess.h"
 #include "EngineState.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/MeshFilter.h"
 
 namespace Platform::Engine {
 

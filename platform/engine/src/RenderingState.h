@@ -4,13 +4,10 @@
 
 #include "EngineEvent.h"
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {
-
-class Camera;
-class Light;
-class MeshRenderer;
 
 // What a renderer reads each frame and the game sets: the screen, the fog, the cameras
 // and their hooks. Headless, it is only kept.

@@ -8,7 +8,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Engine {

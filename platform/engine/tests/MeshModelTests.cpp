@@ -8,7 +8,6 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshFilter.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Engine/Scene.h"

@@ -9,7 +9,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Engine {

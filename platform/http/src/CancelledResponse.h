@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/HttpMessages.h"
 
 namespace Platform::Http::Detail {
 

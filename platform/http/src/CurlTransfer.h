@@ -9,8 +9,7 @@
 #include <string>
 
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Http/HttpRequest.h"
-#include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/HttpMessages.h"
 #include "TransferProgress.h"
 
 namespace Platform::Http::Detail {

@@ -6,18 +6,13 @@
 
 #include "CompositeDefinition.h"
 #include "InputProcessor.h"
-#include "Platform/Input/InputActionPhase.h"
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputControlPath.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 #include "PressInteraction.h"
 
 namespace Platform::Input {
-
-class InputAction;
-class InputActionMap;
-class InputControl;
-class InputSystem;
-struct InputSettings;
 
 // What one action map knows beyond its asset data: its bindings compiled (paths,
 // processors, interactions, composites), and while any of its actions is enabled, the

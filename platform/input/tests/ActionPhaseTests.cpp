@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "InputFixture.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::Input {
 namespace {

@@ -1,5 +1,5 @@
 #include "InputFixture.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::Input {
 namespace {

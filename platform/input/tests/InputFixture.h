@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Input/Gamepad.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Joystick.h"
-#include "Platform/Input/Keyboard.h"
-#include "Platform/Input/Mouse.h"
-#include "Platform/Input/Pen.h"
-#include "Platform/Input/Touchscreen.h"
 
 namespace Platform::Input {
 

@@ -5,12 +5,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Keyboard.h"
-#include "Platform/Input/Mouse.h"
 #include "Platform/Input/PlayerInput.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Input {

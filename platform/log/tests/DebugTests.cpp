@@ -10,9 +10,7 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "Platform/Testing/LogEntry.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "Platform/Log/LoggedErrorException.h"
 
 namespace Platform::Log {
 namespace {

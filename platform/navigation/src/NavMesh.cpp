@@ -12,8 +12,7 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "AreaFlags.h"
-#include "PassThroughCompressor.h"
+#include "RecastAdapters.h"
 #include "TileLayerBuilder.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"

@@ -9,9 +9,8 @@
 #include <memory>
 #include <numbers>
 
-#include "AreaFlags.h"
-#include "RecastLog.h"
-#include "Platform/Navigation/NavMeshAreas.h"
+#include "Platform/Navigation/NavMeshQueries.h"
+#include "RecastAdapters.h"
 
 namespace Platform::Navigation {
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Navigation/NavMeshBuildSettings.h"
-#include "Platform/Navigation/NavMeshBuildSource.h"
+#include "Platform/Navigation/NavMeshBuild.h"
 
 struct dtTileCacheCompressor;
 

@@ -8,7 +8,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavigationWorld.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Navigation {

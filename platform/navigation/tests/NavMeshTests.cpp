@@ -7,9 +7,9 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Engine/Quaternion.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "Platform/Navigation/NavMesh.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Testing/TaskFailure.h"
 

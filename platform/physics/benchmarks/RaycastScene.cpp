@@ -10,9 +10,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Physics/CapsuleCollider.h"
-#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Physics/Colliders.h"
 
 namespace Platform::Physics::Benchmarks {
 

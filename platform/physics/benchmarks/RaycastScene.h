@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ExactRaycast.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsWorld.h"
 

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Physics/ColliderShape.h"
+#include "Platform/Physics/Fwd.h"
 #include "PrimitiveRaycast.h"
 
 class btCollisionObject;
@@ -14,9 +15,6 @@ class btCollisionWorld;
 class btTriangleIndexVertexArray;
 
 namespace Platform::Physics {
-
-class Collider;
-struct PhysicsWorldOptions;
 
 // One collider's Bullet object. It is in the Bullet world only while it has geometry.
 // inputs: the collider's shape, its transform's pose and lossy scale;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Physics/Fwd.h"
+
 class btBroadphaseProxy;
 class btCollisionObject;
 
 namespace Platform::Physics {
-
-class ColliderBody;
 
 // Which colliders a query lets through: layers of the mask, triggers or not, never the
 // query's own probe (or the trigger being tested).

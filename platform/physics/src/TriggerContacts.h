@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Physics/Fwd.h"
+
 class btCollisionWorld;
 
 namespace Platform::Physics {
-
-class Collider;
-class ColliderBody;
 
 // The touching pairs in which at least one side is a trigger, and the calls that tell
 // both sides when a pair begins or ends.

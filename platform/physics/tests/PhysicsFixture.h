@@ -10,7 +10,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/PhysicsWorld.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
 namespace Platform::Physics::Testing {

@@ -8,12 +8,8 @@
 
 #include "PhysicsFixture.h"
 #include "Platform/Engine/Quaternion.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Physics/CapsuleCollider.h"
-#include "Platform/Physics/MeshCollider.h"
-#include "Platform/Physics/SphereCollider.h"
-#include "Platform/Physics/TerrainCollider.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Physics/Colliders.h"
 
 namespace Platform::Physics {
 namespace {

@@ -7,10 +7,9 @@
 
 #include "PhysicsFixture.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/ITriggerReceiver.h"
-#include "Platform/Physics/SphereCollider.h"
 
 namespace Platform::Physics {
 namespace {

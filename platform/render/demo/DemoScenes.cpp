@@ -7,7 +7,6 @@
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshFilter.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"

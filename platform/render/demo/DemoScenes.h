@@ -2,18 +2,13 @@
 
 #include <memory>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Render/WindowedLoop.h"
-
-namespace Platform::Engine {
-class Scene;
-}
-namespace Platform::Ui {
-class RectTransform;
-}
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Render::Demo {
 

@@ -7,11 +7,8 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Input/Gamepad.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputSystem.h"
-#include "Platform/Input/Keyboard.h"
-#include "Platform/Input/Mouse.h"
-#include "Platform/Input/Touchscreen.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Ui/Canvas.h"

@@ -8,28 +8,15 @@
 
 #include "FontAtlas.h"
 #include "GlProgram.h"
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Render/Fwd.h"
+#include "Platform/Ui/Fwd.h"
 
 struct ImDrawList;
 struct ImDrawListSharedData;
 struct ImVec2;
 
-namespace Platform::Engine {
-class GameObject;
-class Transform;
-}  // namespace Platform::Engine
-
-namespace Platform::Ui {
-class Canvas;
-class ICanvasCamera;
-class Image;
-class Label;
-class RawImage;
-class RectTransform;
-}  // namespace Platform::Ui
-
 namespace Platform::Render {
-
-class TextureCache;
 
 // The 2-D pass over the retained UI model, drawn over the world: root canvases by their
 // sorting order (equal orders as registered), each tree in sibling order; an inactive

@@ -5,11 +5,10 @@
 #include <tuple>
 
 #include "Platform/Engine/Camera.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshFilter.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Engine/Transform.h"

@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "GlProgram.h"
-
-namespace Platform::Engine {
-class Camera;
-class Mesh;
-}  // namespace Platform::Engine
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Render/Fwd.h"
 
 namespace Platform::Render {
-
-class TextureCache;
 
 // The 3-D pass of one camera: clears as the camera says, then draws every listed mesh
 // renderer on the camera's layers. Renderers that share a mesh, a texture and lighting

@@ -12,7 +12,6 @@
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshFilter.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "RenderScene.h"
 
 namespace Platform::Render::Testing {

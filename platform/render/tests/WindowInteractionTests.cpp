@@ -9,7 +9,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/SdlInput.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/InputField.h"

@@ -13,7 +13,7 @@
 #include "Base64Text.h"
 #include "Platform/SecureStore/FileSecureStore.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::SecureStore {
 namespace {

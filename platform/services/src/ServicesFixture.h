@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Services/CurrencyDefinition.h"
+#include "Platform/Services/IEconomy.h"
 #include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {

@@ -8,7 +8,6 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
 
 namespace Platform::Testing {
 namespace {

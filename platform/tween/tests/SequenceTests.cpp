@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
 #include "Platform/Async/IFrameClock.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "TweenFixture.h"
 
 namespace Platform::Tween {

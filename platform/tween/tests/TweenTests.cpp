@@ -7,7 +7,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "TweenFixture.h"
 
 namespace Platform::Tween {

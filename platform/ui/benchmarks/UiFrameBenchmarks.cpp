@@ -3,22 +3,22 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/GraphicRaycaster.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/UIRuntime.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 
 namespace Platform::Ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "Platform/Ui/Button.h"
 
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 
 namespace Platform::Ui {
 

@@ -3,18 +3,18 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
-#include "Platform/Ui/ClickBlocker.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/ClickBlocker.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/GraphicRaycaster.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIObjects.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
 
 namespace Platform::Ui {
 

@@ -4,11 +4,10 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/BaseRaycaster.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/ExecuteEvents.h"
 #include "Platform/Ui/ICanvasCamera.h"
-#include "Platform/Ui/IDeselectHandler.h"
-#include "Platform/Ui/ISelectHandler.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "Platform/Ui/UIRuntime.h"
 

@@ -1,9 +1,9 @@
 #include "Platform/Ui/InputField.h"
 
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/Utf8.h"
 
 namespace Platform::Ui {

@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/ILayoutIgnorer.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIRuntime.h"

@@ -7,10 +7,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Ui/ILayoutController.h"
-#include "Platform/Ui/ILayoutElement.h"
-#include "Platform/Ui/ILayoutGroup.h"
-#include "Platform/Ui/ILayoutSelfController.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIRuntime.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/Ui/LayoutUtility.h"
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Ui/ILayoutElement.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RectTransform.h"
 
 namespace Platform::Ui {

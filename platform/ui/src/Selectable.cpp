@@ -4,12 +4,11 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/AxisEventData.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIRuntime.h"
 

@@ -2,8 +2,7 @@
 
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/AxisEventData.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"
 

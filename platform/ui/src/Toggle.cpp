@@ -1,7 +1,7 @@
 #include "Platform/Ui/Toggle.h"
 
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Graphic.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/ToggleGroup.h"
 
 namespace Platform::Ui {

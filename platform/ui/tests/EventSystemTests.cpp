@@ -1,21 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "UiFixture.h"
-#include "Platform/Ui/IBeginDragHandler.h"
-#include "Platform/Ui/IDeselectHandler.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IDropHandler.h"
-#include "Platform/Ui/IEndDragHandler.h"
-#include "Platform/Ui/IInitializePotentialDragHandler.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/IPointerDownHandler.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
-#include "Platform/Ui/IPointerUpHandler.h"
-#include "Platform/Ui/IScrollHandler.h"
-#include "Platform/Ui/ISelectHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
 
 namespace Platform::Ui::Testing {
 namespace {

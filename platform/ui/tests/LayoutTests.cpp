@@ -1,10 +1,9 @@
 #include <vector>
 
-#include "UiFixture.h"
-#include "Platform/Ui/HorizontalLayoutGroup.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/LayoutElement.h"
 #include "Platform/Ui/LayoutRebuilder.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {

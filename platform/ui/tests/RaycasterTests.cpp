@@ -3,12 +3,12 @@
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Screen.h"
-#include "Platform/Ui/EngineCanvasCamera.h"
-#include "UiFixture.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/EngineCanvasCamera.h"
 #include "Platform/Ui/ICanvasCamera.h"
-#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/ScrollRect.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {

@@ -2,15 +2,15 @@
 #include <limits>
 #include <string>
 
-#include "UiFixture.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Ui/ContentSizeFitter.h"
 #include "Platform/Ui/Font.h"
+#include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RichText.h"
 #include "Platform/Ui/TextLayout.h"
 #include "Platform/Ui/Utf8.h"
-#include "Platform/Ui/VerticalLayoutGroup.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "IWebSocketSession.h"
 #include "IoThread.h"
-#include "Platform/WebSocket/WebSocketCloseStatus.h"
+#include "Platform/WebSocket/IWebSocket.h"
 
 namespace Platform::WebSocket::Detail {
 

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "IWebSocketSession.h"
+#include "Platform/WebSocket/Fwd.h"
 #include "Platform/WebSocket/IWebSocket.h"
-#include "Platform/WebSocket/WebSocketHandlers.h"
 #include "Platform/WebSocket/WebSocketOptions.h"
 #include "WebSocketEventQueue.h"
 
 namespace Platform::WebSocket::Detail {
-
-class IoThread;
 
 // The connection object the caller holds: its state belongs to the caller's thread;
 // each Connect starts a new session on the socket thread, and the session's events

@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Platform/WebSocket/Fwd.h"
 #include "Platform/WebSocket/WebSocketOptions.h"
 #include "WebSocketEventQueue.h"
 #include "WebSocketUrl.h"
 
 namespace Platform::WebSocket::Detail {
-
-class IoThread;
 
 // One connection attempt on the socket thread, from resolving the host to the end of
 // the connection. Every call may be made from any thread: it is carried out on the

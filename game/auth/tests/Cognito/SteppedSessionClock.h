@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Platform/Engine/SteppedClock.h"
+#include "Platform/Engine/Clock.h"
 #include "game/auth/Cognito/ISessionClock.h"
 
 namespace Game::Auth::Testing {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
-#include "game/character/api/CharacterAttribute.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 

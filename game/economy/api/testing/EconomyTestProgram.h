@@ -16,7 +16,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "game/economy/api/BaseGameEconomyService.h"
@@ -28,6 +28,7 @@
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 
 namespace Game::Economy::Testing {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Platform/Di/IObjectResolver.h"
-#include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/HttpMessages.h"
 #include "Platform/Http/IHttpClient.h"
+#include "game/gameservices/api/IStorageService.h"
 #include "game/gameservices/api/Storage/StorageConfig.h"
 #include "game/gameservices/api/Storage/StorageTypeRegistry.h"
-#include "game/gameservices/api/IStorageService.h"
 
 namespace Game::GameServices {
 

@@ -17,7 +17,7 @@
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
 #include "Platform/Services/EmbeddedGameServices.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationServiceCollection.h"
@@ -32,7 +32,7 @@
 #include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
-#include "game/world/api/PlayerInfoUpdateEventArgs.h"
+#include "game/world/api/PlayerEventArgs.h"
 
 namespace Game::GameServices::Testing {
 

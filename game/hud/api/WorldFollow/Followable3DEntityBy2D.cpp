@@ -1,6 +1,6 @@
 #include "game/hud/api/WorldFollow/Followable3DEntityBy2D.h"
 
-#include "Platform/Physics/ColliderBounds.h"
+#include "Platform/Physics/Bounds.h"
 
 namespace Game::Hud {
 

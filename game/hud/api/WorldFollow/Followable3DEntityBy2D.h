@@ -5,9 +5,22 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Collider.h"
 #include "game/ui/api/IFollowable3DEntityBy2D.h"
-#include "game/hud/api/WorldFollow/ColliderAnchor.h"
 
 namespace Game::Hud {
+
+// Which point of a collider's bounds a screen element follows.
+enum class ColliderAnchor {
+    MiddleLeft = 0,
+    Middle = 1,
+    MiddleRight = 2,
+    TopLeft = 3,
+    Top = 4,
+    TopRight = 5,
+    BottomLeft = 6,
+    Bottom = 7,
+    BottomRight = 8,
+    MiddleFront = 9,
+};
 
 // The world point screen elements follow: an anchor of a collider's bounds, else the
 // follow target's position. Both are held by handles, so a collider or target that is

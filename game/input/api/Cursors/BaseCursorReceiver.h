@@ -7,11 +7,16 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UIEvent.h"
-#include "game/startup/api/Config/CursorConfig.h"
-#include "game/input/api/Cursors/ICursorReceiver.h"
 #include "game/input/api/Cursors/IGameCursorManager.h"
+#include "game/startup/api/Config/CursorConfig.h"
 
 namespace Game::Input {
+
+class ICursorReceiver {
+public:
+    virtual ~ICursorReceiver() = default;
+    virtual void SetMouseInside(bool isInside) = 0;
+};
 
 // A scene element that asks for its hover cursor while the pointer is inside it and
 // gives it back when the pointer leaves or the element is disabled. Receivers made at

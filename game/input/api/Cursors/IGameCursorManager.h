@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/startup/api/Config/CursorConfigMetadata.h"
+#include "game/startup/api/Config/CursorConfig.h"
 
 namespace Game::Input {
 

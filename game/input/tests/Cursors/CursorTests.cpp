@@ -4,14 +4,14 @@
 #include <string>
 
 #include "Platform/Bus/BusRegistration.h"
-#include "Platform/Engine/RecordingCursor.h"
+#include "Platform/Engine/ICursor.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/input/api/TowerDragStateChangeEventArgs.h"
 #include "game/input/Cursors/GameCursorManager.h"
 #include "game/input/Cursors/UIElementCursorReceiver.h"
 #include "game/input/Cursors/WorldObjectCursorReceiver.h"
+#include "game/input/api/InputEventArgs.h"
 #include "game/ui/api/Services/UILifetimeScope.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 

@@ -5,12 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/logs/api/ErrorReports/Breadcrumb.h"
 #include "game/logs/api/ErrorReports/SentryEvent.h"
-#include "game/logs/api/ErrorReports/SentryLevel.h"
-#include "game/logs/api/ErrorReports/SentryTags.h"
-#include "game/logs/api/ErrorReports/SentryUser.h"
-#include "game/logs/api/ErrorReports/UserFeedback.h"
 
 namespace Game::Logs {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
-#include "game/platformdata/api/GraphQl/GraphQlRetryPolicy.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/platformdata/api/DatabaseConfig.h"
+#include "game/platformdata/api/GraphQl/GraphQlRetryPolicy.h"
 
 namespace Game::PlatformData {
 namespace {

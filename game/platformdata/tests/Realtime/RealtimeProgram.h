@@ -12,7 +12,7 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Testing/FrameStepping.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"

@@ -6,11 +6,12 @@
 
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/ui/api/testing/RecordingNotifications.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"

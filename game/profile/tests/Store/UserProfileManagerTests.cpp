@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
+#include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/api/AnalyticsSaveData.h"
 #include "game/profile/api/BaseProfileData.h"
 #include "game/profile/api/ChatUserProfileData.h"
 #include "game/profile/api/UserProfileDataException.h"
-#include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/tests/Store/StoreProgram.h"
 
 namespace Game::Profile::Testing {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Platform/Json/Members.h"
-#include "game/startup/api/Config/ApplicationFocusFlags.h"
-#include "game/startup/api/Config/SchoolShopCategoryConditionGroup.h"
+#include "game/startup/api/Config/StudentConditions.h"
 #include "game/startup/api/Config/TowerRepaintConfig.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Startup {
 

@@ -3,9 +3,10 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "base/results/APIResponse.h"
-#include "game/startup/api/GameLoad/UpdateCheckResult.h"
 
 namespace Game::Startup {
+
+enum class UpdateCheckResult { NewerVersionAvailable = 0, UpToDate = 1 };
 
 // The forced-update check: a success tells whether a newer version exists; a failure
 // carries the reason as its error text.

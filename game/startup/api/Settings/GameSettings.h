@@ -11,12 +11,12 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Startup {
 

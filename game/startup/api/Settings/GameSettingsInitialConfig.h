@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Json/ParseResult.h"
 
 namespace Game::Startup {

@@ -7,15 +7,9 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
-#include "game/startup/api/Settings/AudioType.h"
-#include "game/startup/api/Settings/CompletedBlocksFilterMode.h"
-#include "game/startup/api/Settings/EntityFlags.h"
-#include "game/startup/api/Settings/EnvironmentFlags.h"
-#include "game/startup/api/Settings/GameViewMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "game/startup/api/Settings/GradeRange.h"
-#include "game/startup/api/Settings/StreakVFXTypes.h"
-#include "game/startup/api/Settings/UserInterfaceFlags.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::Startup {
 

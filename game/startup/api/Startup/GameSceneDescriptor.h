@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/startup/api/StartupEnums.h"
 #include "game/ui/api/Localization/LocalizedText.h"
-#include "game/startup/api/Startup/GameSocialMode.h"
 
 namespace Game::Startup {
 

@@ -14,14 +14,17 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Time.h"
 #include "base/results/APIResponse.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/auth/api/IAuthUser.h"
+#include "game/auth/api/IAuthenticationService.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/GameInitializationResult.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/IAppUpdateService.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 #include "game/startup/api/GameLoad/IStudentDataLoader.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestInput.h"
-#include "game/startup/api/GameLoad/JoinGameWorldRequestOutput.h"
 
 // Stand-ins for the services the game load calls at its fixed steps. Each records what
 // it was asked (with the engine's real time of the call, which the stepped clock

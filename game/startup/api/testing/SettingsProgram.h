@@ -18,12 +18,12 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/QualitySettings.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Startup::Testing {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/startup/api/Config/SchoolShopCategoryConditions.h"
+#include "game/startup/api/Config/StudentConditions.h"
 
 namespace Game::Startup {
 namespace {

@@ -8,11 +8,10 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestInput.h"
-#include "game/startup/api/GameLoad/GameLoadPrepareRequestOutput.h"
+#include "game/startup/api/GameLoad/GameLoadRequests.h"
 
 namespace Base::Requests {
 namespace {

@@ -10,7 +10,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/SettingsProgram.h"
 

@@ -5,7 +5,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "game/startup/api/testing/SettingsProgram.h"
-#include "game/tower/api/TowerStatusChangedEventArgs.h"
+#include "game/tower/api/IKorvoTower.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/testing/FakeTower.h"
 
 namespace Game::Startup {

@@ -20,9 +20,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/logs/api/ErrorReports/IErrorReportClient.h"
 #include "game/startup/api/Startup/BaseLifetimeScope.h"
 #include "game/startup/api/Startup/GameSceneDescriptor.h"
@@ -30,6 +29,7 @@
 #include "game/startup/api/Startup/GameScenesLoader.h"
 #include "game/startup/api/Startup/IProgressWithText.h"
 #include "game/startup/api/Startup/ModuleLifetimeScope.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Startup::Testing {
 

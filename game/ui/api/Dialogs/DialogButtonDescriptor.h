@@ -6,7 +6,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
-#include "game/ui/api/Dialogs/DialogButtonContent.h"
+#include "game/ui/api/Dialogs/UIDialogOptions.h"
 
 namespace Game::UI {
 

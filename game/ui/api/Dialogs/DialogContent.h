@@ -3,18 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Ui/Fwd.h"
 #include "game/ui/api/Config/UIObjectTemplate.h"
 #include "game/ui/api/Dialogs/DialogButtonDescriptor.h"
-
-namespace Platform::Ui {
-class RectTransform;
-class Sprite;
-}  // namespace Platform::Ui
+#include "game/ui/api/Fwd.h"
 
 namespace Game::UI {
-
-struct PopupAnimationConfig;
-class UIDialog;
 
 // The message box as the game ships it, for the dialog queue's pool and for the windows
 // that keep a box of their own (the load-error dialog, the shop's confirmation).

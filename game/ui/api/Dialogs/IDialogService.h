@@ -3,7 +3,7 @@
 #include "Platform/Async/Task.h"
 #include "game/ui/api/Dialogs/IQueueableDialog.h"
 #include "game/ui/api/Dialogs/UIDialogOptions.h"
-#include "game/ui/api/Dialogs/UIDialogResult.h"
+#include "game/ui/api/UIEnums.h"
 
 namespace Game::UI {
 

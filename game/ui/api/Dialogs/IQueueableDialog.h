@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Async/Task.h"
-#include "game/ui/api/Dialogs/UIDialogResult.h"
+#include "game/ui/api/UIEnums.h"
 
 namespace Game::UI {
 

@@ -14,10 +14,10 @@
 #include "Platform/Ui/Sprite.h"
 #include "game/ui/api/Dialogs/DialogButtonDescriptor.h"
 #include "game/ui/api/Dialogs/UIDialogOptions.h"
-#include "game/ui/api/Dialogs/UIDialogResult.h"
 #include "game/ui/api/Images/DownloadableImage.h"
-#include "game/ui/api/UIPanel.h"
+#include "game/ui/api/UIEnums.h"
 #include "game/ui/api/UIPopup.h"
+#include "game/ui/api/UIRefreshable.h"
 
 namespace Game::UI {
 

@@ -3,12 +3,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
-#include "game/ui/api/Dialogs/DialogButtonContent.h"
 
 namespace Game::UI {
+
+// What one button of a message box shows: an icon, a text, or both.
+struct DialogButtonContent {
+    DialogButtonContent(std::shared_ptr<Platform::Ui::Sprite> icon, std::string text)
+        : Icon(std::move(icon)), Text(std::move(text)) {}
+    explicit DialogButtonContent(std::string text) : Text(std::move(text)) {}
+    explicit DialogButtonContent(std::shared_ptr<Platform::Ui::Sprite> icon) : Icon(std::move(icon)) {}
+
+    std::shared_ptr<Platform::Ui::Sprite> Icon;
+    std::string Text;
+};
 
 // A message box as its caller describes it; copied on every hand-over. The default has
 // no title, no title-bar buttons, no icon, no text and no buttons. `content` is rich

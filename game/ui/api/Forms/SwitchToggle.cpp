@@ -1,8 +1,8 @@
 #include "game/ui/api/Forms/SwitchToggle.h"
 
 #include "Platform/Tween/TweenManager.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
 
 namespace Game::UI {

@@ -4,20 +4,14 @@
 #include <vector>
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Tween/Tween.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIEvent.h"
-
-namespace Platform::Engine {
-class GameObject;
-}
-namespace Platform::Ui {
-class Image;
-}
 
 namespace Game::UI {
 

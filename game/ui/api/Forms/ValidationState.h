@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/Sprite.h"
 #include "game/auth/api/IDataValidator.h"
-
-namespace Platform::Ui {
-class Label;
-}
 
 namespace Game::UI {
 

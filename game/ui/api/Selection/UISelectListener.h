@@ -1,12 +1,8 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/BaseEventData.h"
-#include "Platform/Ui/ICancelHandler.h"
-#include "Platform/Ui/IDeselectHandler.h"
-#include "Platform/Ui/ISelectHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
-#include "Platform/Ui/IUpdateSelectedHandler.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Game::UI {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/shop/api/IInGameItemsShopView.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Tabs/InGameShopTabToggle.h"
+#include "game/ui/api/Tabs/InGameShopTab.h"
 #include "game/ui/api/UIPopup.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/RectOffset.h"
-#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/LayoutGroup.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Game::UI {
 

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
-#include "Platform/Ui/RectOffset.h"
-#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/LayoutGroup.h"
 #include "Platform/Ui/UIBehaviour.h"
+#include "Platform/Ui/UiEnums.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
 
 namespace Game::UI {

@@ -7,7 +7,7 @@
 
 #include "base/ids/Guid.h"
 #include "game/ui/api/INotificationService.h"
-#include "game/ui/api/NotificationType.h"
+#include "game/ui/api/NotificationMessage.h"
 
 namespace Game::UI::Testing {
 

@@ -4,8 +4,8 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/ui/Dialogs/QueueableDialogComponent.h"
 #include "game/ui/api/testing/DialogFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/tower/api/IWorldCamera.h"
 #include "game/tower/api/testing/FakeWorldCamera.h"

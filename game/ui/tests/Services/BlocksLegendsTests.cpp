@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"

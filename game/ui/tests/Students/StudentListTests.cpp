@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/ui/api/RichTextEscaping.h"
 #include "game/ui/Students/PickFriendPopup.h"
 #include "game/ui/Students/StudentListAdapter.h"
 #include "game/ui/Students/StudentUserComponent.h"
+#include "game/ui/api/RichTextEscaping.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
 namespace Game::UI {

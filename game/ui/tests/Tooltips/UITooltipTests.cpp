@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Platform/Engine/Time.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/Tooltips/UITooltipItem.h"

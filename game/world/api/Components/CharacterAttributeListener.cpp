@@ -1,10 +1,10 @@
 #include "game/world/api/Components/CharacterAttributeListener.h"
 
 #include "Platform/Bus/Interfaces.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/ICharacterAttributes.h"
-#include "game/character/api/AttributeChangeEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/api/LocalPlayer/AbsentRoamingPlayer.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::World {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/character/api/CharacterAttribute.h"
+#include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 

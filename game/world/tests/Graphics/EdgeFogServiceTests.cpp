@@ -7,8 +7,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/RenderSettings.h"
-#include "Platform/Log/LogType.h"
-#include "Platform/Testing/ScopedRecordingLogHandler.h"
+#include "Platform/Log/ILogHandler.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/tests/Graphics/GraphicsProgram.h"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/RenderSettings.h"
 #include "game/world/tests/Graphics/GraphicsProgram.h"

@@ -17,7 +17,8 @@
 #include "game/tower/api/testing/FakeMainEnvironmentTerrain.h"
 #include "game/tower/api/testing/FakeWorldCamera.h"
 #include "game/world/Graphics/EdgeFogService.h"
-#include "game/world/Graphics/GraphicSettingsChangeEventListener.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World::Testing {
 

@@ -6,13 +6,12 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Engine/RuntimePlatform.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/serialization/ConfigAssetLoader.h"
 #include "game/world/Graphics/GraphicsService.h"
-#include "game/world/Graphics/GraphicsServiceConfig.h"
 
 namespace Game::World {
 namespace {

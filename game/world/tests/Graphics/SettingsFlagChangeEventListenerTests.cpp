@@ -9,11 +9,9 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
-#include "game/world/Graphics/EntitySettingsChangeEventListener.h"
-#include "game/world/Graphics/EnvironmentSettingsChangeEventListener.h"
-#include "game/startup/api/Settings/EntityFlags.h"
-#include "game/startup/api/Settings/EnvironmentFlags.h"
+#include "game/startup/api/StartupEnums.h"
 #include "game/startup/api/testing/SettingsProgram.h"
+#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World {
 namespace {

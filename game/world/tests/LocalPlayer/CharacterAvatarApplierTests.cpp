@@ -7,7 +7,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/character/api/CharacterVariantIdentifier.h"
 #include "game/character/api/ICharacterModelManager.h"
 #include "game/world/LocalPlayer/CharacterAvatarApplier.h"

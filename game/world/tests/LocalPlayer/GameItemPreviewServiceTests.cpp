@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Log/LogType.h"
-#include "game/world/api/IModelPreviewRenderer.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
+#include "game/world/api/IModelPreviewRenderer.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

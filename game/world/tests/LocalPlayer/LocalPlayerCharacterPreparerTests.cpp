@@ -15,12 +15,12 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Log/LogType.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
+#include "Platform/Log/ILogHandler.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/tower/api/TowerEventArgs.h"
+#include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

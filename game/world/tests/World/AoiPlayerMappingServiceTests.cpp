@@ -9,12 +9,12 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "Platform/Log/LogType.h"
-#include "game/world/api/Components/PlayerIdentity.h"
-#include "game/world/api/PlayerInfoUpdateEventArgs.h"
-#include "game/world/api/PlayerSpawnEventArgs.h"
-#include "game/tower/api/TowerBaseSpawnEventArgs.h"
+#include "Platform/Log/ILogHandler.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/World/AoiPlayerMappingService.h"
+#include "game/world/api/Components/PlayerIdentity.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/world/api/PlayerEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
 namespace Game::World {

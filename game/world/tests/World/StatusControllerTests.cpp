@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/world/api/PlayerCustomState.h"
-#include "game/world/api/StatusChangeRequestEventArgs.h"
 #include "game/world/World/StatusController.h"
+#include "game/world/api/StatusEventArgs.h"
+#include "game/world/api/WorldEnums.h"
 
 namespace StateMachinesTesting {
 

@@ -7,7 +7,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Terrain.h"
-#include "Platform/Log/LogType.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/tower/api/IMainEnvironmentTerrain.h"
 #include "game/tower/api/testing/FakeMainEnvironmentTerrain.h"
 #include "game/world/World/WorldGridService.h"

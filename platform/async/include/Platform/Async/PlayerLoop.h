@@ -8,12 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Async/Fwd.h"
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/PlayerLoopTiming.h"
 
 namespace Platform::Async {
-
-class ThreadPool;
 
 // The scheduler behind every frame-bound wait. The frame loop calls RunTiming for each
 // point of a frame in order; work queued for a point runs the next time that point

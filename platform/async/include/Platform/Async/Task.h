@@ -8,10 +8,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace Platform::Async {
+#include "Platform/Async/Fwd.h"
 
-template <typename T = void>
-class Task;
+namespace Platform::Async {
 
 namespace Detail {
 

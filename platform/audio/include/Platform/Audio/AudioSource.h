@@ -5,12 +5,11 @@
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSourceSettings.h"
+#include "Platform/Audio/Fwd.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Audio {
-
-class AudioSystem;
 
 // A component that plays one clip at a time through the current engine's audio system.
 // The state of playback (playing, paused, position) is the output's: with a device it

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/Fwd.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Audio {
-
-class AudioSource;
-class IAudioBackend;
-class WaveFileWriter;
 
 enum class AudioOutputKind {
     // The system's sound device (OpenAL's default, or the named one).

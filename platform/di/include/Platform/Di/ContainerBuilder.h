@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Platform/Di/EntryPoints.h"
+#include "Platform/Di/Fwd.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Di/Lifetime.h"
 
 namespace Platform::Di {
 
-class Container;
 class ContainerBuilder;
 
 // How one registration makes its object. The container calls Create at most once per

@@ -6,9 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Di {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/EventConnection.h"
-#include "Platform/Engine/RuntimePlatform.h"
 
 namespace Platform::Engine {
 

@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {
-
-class SceneManager;
 
 // Progress of a scene load or unload that runs over several frames at the Update
 // point. IsDone turns true only once the work is finished: the scene is loaded (its

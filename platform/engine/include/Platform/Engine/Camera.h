@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/Engine/CameraClearFlags.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Ray.h"

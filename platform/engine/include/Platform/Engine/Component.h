@@ -10,10 +10,6 @@
 
 namespace Platform::Engine {
 
-class GameObject;
-class Transform;
-class Lifecycle;
-
 // A behaviour attached to one game object. The engine calls the protected callbacks:
 //   Awake       once, when the object is first active in the hierarchy (at AddComponent
 //               when it already is), also for a disabled component;
@@ -102,4 +98,5 @@ private:
 }  // namespace Platform::Engine
 
 // The searches above need the complete game object.
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/GameObject.h"

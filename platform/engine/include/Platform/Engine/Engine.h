@@ -3,18 +3,11 @@
 #include <memory>
 #include <typeindex>
 
+#include "Platform/Async/Fwd.h"
 #include "Platform/Engine/EngineOptions.h"
-
-namespace Platform::Async {
-class IFrameClock;
-class PlayerLoop;
-}  // namespace Platform::Async
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {
-
-class SceneManager;
-struct EngineState;
-class EngineAccess;
 
 // The running engine: one at a time, installed as current (with its frame loop as the
 // current PlayerLoop) from construction to destruction.

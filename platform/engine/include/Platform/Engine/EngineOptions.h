@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/RuntimePlatform.h"
+#include "Platform/Engine/EngineEnums.h"
+#include "Platform/Engine/Fwd.h"
 
 namespace Platform::Engine {
-
-class IClock;
 
 // What the program tells the engine at start-up.
 struct EngineOptions {

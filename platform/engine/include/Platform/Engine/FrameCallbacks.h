@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace Platform::Engine {
+#include "Platform/Engine/Fwd.h"
 
-class Component;
+namespace Platform::Engine {
 
 // The per-frame callbacks a component class really has. The frame loop lists a
 // component only for these, so the thousands of components that never override

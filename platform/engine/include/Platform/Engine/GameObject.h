@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
 
 namespace Platform::Engine {
-
-class Scene;
-class Transform;
-class Lifecycle;
 
 // A named node of a scene: a Transform first, then the components added to it, in
 // order. Objects are created by Scene::CreateGameObject and owned by their scene (a

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/PrimitiveType.h"
+#include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 

@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Material.h"
+#include "Platform/Engine/Mesh.h"
 
 namespace Platform::Engine {
 
-class MeshFilter;
+// The mesh an object's MeshRenderer draws.
+class MeshFilter final : public Component {
+public:
+    const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+
+private:
+    std::shared_ptr<const Mesh> _mesh;
+};
 
 // Draws the mesh of the object's MeshFilter with a material, at the object's transform,
 // for every camera whose culling mask has the object's layer. While active and enabled

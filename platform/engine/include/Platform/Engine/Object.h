@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Log/ILogContext.h"
+#include "Platform/Log/ILogHandler.h"
 
 namespace Platform::Engine {
 

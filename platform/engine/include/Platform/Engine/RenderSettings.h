@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/FogMode.h"
+#include "Platform/Engine/EngineEnums.h"
 
 namespace Platform::Engine {
 

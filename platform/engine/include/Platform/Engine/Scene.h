@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Engine {
+#include "Platform/Engine/Fwd.h"
 
-class GameObject;
-class Transform;
-class Lifecycle;
-class SceneManager;
+namespace Platform::Engine {
 
 // A set of game objects loaded together. A scene is code: the function registered
 // under its path creates the objects (SceneManager::RegisterScene). It owns its root

@@ -7,18 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Async/Fwd.h"
 #include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/EventConnection.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 
-namespace Platform::Async {
-class PlayerLoop;
-}
-
 namespace Platform::Engine {
-
-class Engine;
 
 // The scenes of the running engine (Engine::Current().Scenes()). Every load is
 // additive; the first loaded scene becomes the active one. An unregistered path, or

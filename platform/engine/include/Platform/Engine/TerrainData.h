@@ -3,11 +3,28 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/TreeInstance.h"
-#include "Platform/Engine/TreePrototype.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Engine {
+
+// One tree painted on a terrain.
+struct TreeInstance {
+    // In the terrain's unit space: 0 to 1 on each axis, scaled by the terrain's size.
+    Vector3 Position;
+    float WidthScale = 1.0f;
+    float HeightScale = 1.0f;
+    // About the up axis, in radians.
+    float Rotation = 0.0f;
+    // Index into the terrain's tree prototypes.
+    int PrototypeIndex = 0;
+};
+
+// A kind of tree painted on a terrain: the template object each of its trees is drawn
+// from. The template belongs to its scene; null when the prototype has none.
+struct TreePrototype {
+    GameObject* Prefab = nullptr;
+};
 
 // What a terrain is made of, shared by the terrains that show it: its extent in world
 // units (x and z across, y the greatest height) from the terrain's position, its heights

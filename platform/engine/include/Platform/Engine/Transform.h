@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Engine {
-
-class GameObject;
 
 // Position, rotation and scale relative to the parent, and the place in the hierarchy.
 // Every game object has exactly one, its first component; it owns the child objects.

@@ -1,9 +1,18 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/LensSettings.h"
 
 namespace Platform::Engine {
+
+// The projection a virtual camera gives the real camera while it is live.
+struct LensSettings {
+    // Vertical, in degrees.
+    float FieldOfView = 40.0f;
+    // Half the view's height, for an orthographic camera.
+    float OrthographicSize = 10.0f;
+    float NearClipPlane = 0.1f;
+    float FarClipPlane = 5000.0f;
+};
 
 // One shot of the camera rig: where the real camera stands (this object's position and
 // rotation) and with which lens when this virtual camera is live. Of several, the one of

@@ -3,13 +3,10 @@
 #include <atomic>
 #include <memory>
 
+#include "Platform/Http/Fwd.h"
 #include "Platform/Http/IHttpClient.h"
 
 namespace Platform::Http {
-
-namespace Detail {
-class CurlWorker;
-}
 
 // IHttpClient over libcurl's multi interface, on one worker thread the client owns.
 // The worker never runs caller code: each finished exchange is posted to the current

@@ -2,8 +2,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Http/HttpRequest.h"
-#include "Platform/Http/HttpResponse.h"
+#include "Platform/Http/HttpMessages.h"
 
 namespace Platform::Http {
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Platform/Input/InputActionPhase.h"
+#include "Platform/Input/Fwd.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {
-
-class InputAction;
-class InputControl;
 
 // What an action's handler is told: which action, in which phase, driven by which
 // control, with which value.

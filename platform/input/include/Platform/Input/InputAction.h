@@ -4,16 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
+#include "Platform/Input/InputActionAsset.h"
 #include "Platform/Input/InputActionEvent.h"
-#include "Platform/Input/InputActionPhase.h"
-#include "Platform/Input/InputActionType.h"
-#include "Platform/Input/InputBinding.h"
+#include "Platform/Input/InputEnums.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {
-
-class InputActionMap;
-class InputControl;
 
 // One named action of a map, driven by its bindings' controls while it is enabled.
 //

@@ -6,12 +6,33 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputActionMap.h"
-#include "Platform/Input/InputControlScheme.h"
 
 namespace Platform::Input {
 
-class InputDevice;
+// One binding of an action map as the asset gives it. A composite binding ("Dpad",
+// "2DVector", "1DAxis" in `path`) is followed by its parts, whose names are the parts
+// they fill ("up", "negative", ...).
+struct InputBinding {
+    std::string name;
+    std::string id;
+    std::string path;
+    std::string interactions;
+    std::string processors;
+    // Binding groups separated by ';' as the file has them (";Gamepad").
+    std::string groups;
+    // The name of the action it drives.
+    std::string action;
+    bool isComposite = false;
+    bool isPartOfComposite = false;
+};
+
+// A control scheme an asset declares: a name and the binding group it selects.
+struct InputControlScheme {
+    std::string name;
+    std::string bindingGroup;
+};
 
 // Action maps read from the input-action asset JSON: "name", "maps" (each with "name",
 // "id", "actions" and "bindings") and "controlSchemes". An action has "name", "type"

@@ -5,13 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputAction.h"
-#include "Platform/Input/InputBinding.h"
+#include "Platform/Input/InputActionAsset.h"
 
 namespace Platform::Input {
-
-class InputActionAsset;
-class ActionMapState;
 
 // A named set of actions and their bindings. While any of its actions is enabled the map
 // is bound to the controls of the current input system's devices, and follows devices

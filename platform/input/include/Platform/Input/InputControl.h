@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {
-
-class InputDevice;
 
 // One control of a device: a key, a button, an axis, a stick, a touch, or a part of one
 // (a stick's x, a touch's position). A control either holds state that events write, or

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Platform::Input {
+#include "Platform/Input/Fwd.h"
 
-class InputControl;
-class InputDevice;
+namespace Platform::Input {
 
 // A parsed control path: a device part, then one part per level of controls, separated
 // by '/'. Each part may give a layout in angle brackets, a usage in braces and a name,

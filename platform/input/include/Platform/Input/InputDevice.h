@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputControl.h"
 
 namespace Platform::Input {
-
-class InputSystem;
 
 // A device and its controls, fed by state events through the input system (scripts in
 // tests, window events in the client). Its layout and the layouts it derives from name

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Input/Fwd.h"
 #include "Platform/Input/InputDevice.h"
 #include "Platform/Input/InputSettings.h"
 #include "Platform/Input/InputValue.h"
 
 namespace Platform::Input {
-
-class ActionMapState;
 
 // The devices of the running game and the events that feed them. Events are queued
 // (by the window's event pump, or by a test's script) and applied in order at the next

@@ -3,7 +3,7 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Input/InputValueType.h"
+#include "Platform/Input/InputEnums.h"
 
 namespace Platform::Input {
 

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Input/Fwd.h"
 
 namespace Platform::Input {
-
-class InputAction;
-class InputActionAsset;
-class InputActionMap;
-class InputDevice;
 
 // The player's input on a game object: an action asset with one current map, enabled
 // while the component is active and enabled. One local player: every device of the

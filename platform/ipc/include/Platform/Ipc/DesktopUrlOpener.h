@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "Platform/Ipc/DesktopUrlOpenerOptions.h"
 #include "Platform/Ipc/IUrlOpener.h"
 
 namespace Platform::Ipc {
+
+struct DesktopUrlOpenerOptions {
+    // Looked up on PATH unless it holds a slash; it gets the link as its one argument.
+    std::string Program = "xdg-open";
+};
 
 // Opens links with the desktop's opener program, started directly (no shell) with the
 // link as its single argument, so no character of the link is ever read as shell syntax

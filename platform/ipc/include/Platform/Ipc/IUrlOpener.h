@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Platform::Ipc {
 
@@ -25,6 +26,20 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
     virtual UrlOpenResult Open(const std::string& url) = 0;
+};
+
+// An opener that only notes the links it is given (tests, and hosts without a browser).
+// With a failure set, every Open fails with it and notes nothing.
+class RecordingUrlOpener final : public IUrlOpener {
+public:
+    UrlOpenResult Open(const std::string& url) override;
+
+    const std::vector<std::string>& Opened() const { return _opened; }
+    void FailWith(std::string error) { _failure = std::move(error); }
+
+private:
+    std::vector<std::string> _opened;
+    std::string _failure;
 };
 
 }  // namespace Platform::Ipc

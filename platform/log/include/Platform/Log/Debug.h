@@ -1,12 +1,24 @@
 #pragma once
 
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "Platform/Log/ILogHandler.h"
 
 namespace Platform::Log {
+
+// The engine's own console handler: errors to stderr, the rest to stdout, unchanged.
+class ConsoleLogHandler final : public ILogHandler {
+public:
+    void LogFormat(LogType type, const ILogContext* context, std::string_view message) override;
+    void LogException(std::exception_ptr exception, const ILogContext* context) override;
+
+private:
+    std::mutex _mutex;
+};
 
 // The engine's process-wide logger. It owns the console handler; a game handler that
 // sits in front of it (and keeps the previous one) is installed with SetHandler.

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
-#include "Platform/Log/ILogContext.h"
-#include "Platform/Log/LogType.h"
-
 namespace Platform::Log {
+
+// Numeric values are the engine's and are read by the error-report rules.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* ToString(LogType type);
+
+// Whatever a line is logged "for" (a scene object): the log only needs its name.
+class ILogContext {
+public:
+    virtual ~ILogContext() = default;
+    virtual std::string ContextName() const = 0;
+};
 
 // The engine's log-handler interface: every line and every logged exception passes
 // through the one installed handler.

@@ -8,12 +8,8 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Navigation/NavMeshAreas.h"
-#include "Platform/Navigation/NavMeshBuildResult.h"
-#include "Platform/Navigation/NavMeshBuildSettings.h"
-#include "Platform/Navigation/NavMeshBuildSource.h"
-#include "Platform/Navigation/NavMeshHit.h"
-#include "Platform/Navigation/NavMeshPath.h"
+#include "Platform/Navigation/NavMeshBuild.h"
+#include "Platform/Navigation/NavMeshQueries.h"
 
 namespace Platform::Navigation {
 

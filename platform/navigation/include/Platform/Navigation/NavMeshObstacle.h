@@ -5,12 +5,15 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Navigation/Fwd.h"
 #include "Platform/Navigation/NavMesh.h"
-#include "Platform/Navigation/NavMeshObstacleShape.h"
 
 namespace Platform::Navigation {
 
-class NavigationWorld;
+enum class NavMeshObstacleShape {
+    Capsule,  // an upright cylinder to the mesh: Radius and Height
+    Box,      // Size, turned with the object about the up axis
+};
 
 // A shape on a game object that carves the current navigation world's mesh while it is
 // enabled and active and Carving is on. Its centre and sizes are in the object's space,

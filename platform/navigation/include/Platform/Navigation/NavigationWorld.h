@@ -4,11 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/Navigation/Fwd.h"
 #include "Platform/Navigation/NavMesh.h"
 
 namespace Platform::Navigation {
-
-class NavMeshObstacle;
 
 struct NavigationWorldOptions {
     // Update with the frame's delta at each frame's PreUpdate point of the running engine

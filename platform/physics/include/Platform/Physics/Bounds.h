@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Physics/Fwd.h"
 
 namespace Platform::Physics {
 
@@ -12,5 +15,10 @@ struct Bounds {
     Engine::Vector3 Min() const { return {Center.x - Extents.x, Center.y - Extents.y, Center.z - Extents.z}; }
     Engine::Vector3 Max() const { return {Center.x + Extents.x, Center.y + Extents.y, Center.z + Extents.z}; }
 };
+
+// The world box around a collider's shape as its transform places it now (position,
+// rotation and lossy scale). Boxes, spheres and capsules have one; a collider with no
+// geometry, a mesh or a height field answers none.
+std::optional<Bounds> WorldBounds(const Collider& collider);
 
 }  // namespace Platform::Physics

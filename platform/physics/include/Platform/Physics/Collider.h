@@ -2,10 +2,9 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Physics/ColliderShape.h"
+#include "Platform/Physics/Fwd.h"
 
 namespace Platform::Physics {
-
-class PhysicsWorld;
 
 // A shape on a game object that queries and triggers find. It is in the current physics
 // world while it is enabled and its object is active (a world made later picks up the

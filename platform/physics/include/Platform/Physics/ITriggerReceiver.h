@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Platform::Physics {
+#include "Platform/Physics/Fwd.h"
 
-class Collider;
+namespace Platform::Physics {
 
 // Implemented by a component that wants to hear its object's trigger contacts. For a pair
 // that starts or stops touching, where at least one side is a trigger, every receiver on

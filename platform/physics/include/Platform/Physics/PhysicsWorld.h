@@ -7,14 +7,12 @@
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Physics/Fwd.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/PhysicsWorldOptions.h"
-#include "Platform/Physics/QueryTriggerInteraction.h"
 #include "Platform/Physics/RaycastHit.h"
 
 namespace Platform::Physics {
-
-class Collider;
 
 // The colliders of the running game and the queries on them. One world at a time is
 // current, from construction to destruction (made after the engine, by whoever owns the

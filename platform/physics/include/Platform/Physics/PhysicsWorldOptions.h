@@ -2,6 +2,13 @@
 
 namespace Platform::Physics {
 
+// Whether a query reports trigger colliders.
+enum class QueryTriggerInteraction {
+    UseGlobal,  // as PhysicsWorldOptions::QueriesHitTriggers says
+    Ignore,
+    Collide,
+};
+
 // The settings of one physics world, with their defaults.
 struct PhysicsWorldOptions {
     // Rays longer than this are cut to it. The geometry is computed in single precision:

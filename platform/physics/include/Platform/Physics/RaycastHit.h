@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Physics/Fwd.h"
 
 namespace Platform::Physics {
-
-class Collider;
 
 // Where a ray met a collider. Lowercase fields, as the engine's value types have.
 struct RaycastHit {

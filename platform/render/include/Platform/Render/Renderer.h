@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Render {
+#include "Platform/Render/Fwd.h"
 
-class TextureCache;
-class UiRenderer;
-class WorldRenderer;
+namespace Platform::Render {
 
 // Draws one frame of the running engine into the current GL context: every listed
 // camera in depth order (Camera::RenderCameras, so the pre- and post-render hooks run),

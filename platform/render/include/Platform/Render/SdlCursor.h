@@ -6,12 +6,9 @@
 #include <string>
 
 #include "Platform/Engine/ICursor.h"
+#include "Platform/Ui/Fwd.h"
 
 struct SDL_Cursor;
-
-namespace Platform::Ui {
-class Texture2D;
-}
 
 namespace Platform::Render {
 

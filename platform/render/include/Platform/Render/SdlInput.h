@@ -5,25 +5,14 @@
 #include <set>
 #include <string>
 
+#include "Platform/Input/Fwd.h"
+#include "Platform/Render/Fwd.h"
+#include "Platform/Ui/Fwd.h"
+
 union SDL_Event;
 struct _SDL_GameController;
 
-namespace Platform::Input {
-class Gamepad;
-class InputControl;
-class InputSystem;
-class Keyboard;
-class Mouse;
-class Touchscreen;
-}  // namespace Platform::Input
-
-namespace Platform::Ui {
-class UIInputModule;
-}
-
 namespace Platform::Render {
-
-class Window;
 
 // Feeds SDL's events into the input-action layer's devices and the UI's input module.
 // Keys by scancode (the bindings name places on the keyboard, not letters); mouse

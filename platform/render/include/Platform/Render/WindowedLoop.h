@@ -5,21 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Render/WindowOptions.h"
-
-namespace Platform::Engine {
-class Engine;
-}
-namespace Platform::Input {
-class InputSystem;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Input/Fwd.h"
+#include "Platform/Render/Fwd.h"
+#include "Platform/Render/Window.h"
 
 namespace Platform::Render {
-
-class Renderer;
-class SdlCursor;
-class SdlInput;
-class Window;
 
 struct WindowedLoopOptions {
     WindowOptions Window;

@@ -6,11 +6,24 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Services/CurrencyDefinition.h"
-#include "Platform/Services/PlayerBalance.h"
 #include "Platform/Services/ServicesEvent.h"
 
 namespace Platform::Services {
+
+// One currency of the economy configuration.
+struct CurrencyDefinition {
+    std::string Id;
+    std::string Name;
+    // A new player's balance.
+    std::int64_t Initial = 0;
+    // The largest balance; 0: no maximum.
+    std::int32_t Max = 0;
+};
+
+struct PlayerBalance {
+    std::string CurrencyId;
+    std::int64_t Balance = 0;
+};
 
 // Currencies and the signed-in player's balances. A change that would take a balance
 // below 0 or above its currency's maximum is refused (BalanceOutOfRange) and changes

@@ -6,11 +6,22 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Services/PlayerInfo.h"
 #include "Platform/Services/ServicesEvent.h"
-#include "Platform/Services/SignInOptions.h"
 
 namespace Platform::Services {
+
+// The signed-in player as the backend knows it.
+struct PlayerInfo {
+    // Stable per identity provider and subject: the same person gets the same id at every
+    // sign-in, in this environment.
+    std::string Id;
+};
+
+struct SignInOptions {
+    // Creates the player when the token's identity has none yet; otherwise a sign-in
+    // of an unknown identity fails with NotFound.
+    bool CreateAccount = false;
+};
 
 // The player's session with the backend, signed in with an OpenID Connect ID token of
 // another identity service. Calls are made on the main thread and complete there.

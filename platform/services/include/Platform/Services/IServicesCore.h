@@ -4,10 +4,18 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Services/InitializationOptions.h"
-#include "Platform/Services/ServicesState.h"
 
 namespace Platform::Services {
+
+// How the backend is started: the environment whose data it reaches (each environment
+// keeps its own data) and the profile, which tells apart several players of one device
+// (a game client and a second editor client, or the dedicated server).
+struct InitializationOptions {
+    std::string EnvironmentName;
+    std::string ProfileName;
+};
+
+enum class ServicesState { Uninitialized = 0, Initializing = 1, Initialized = 2 };
 
 // The start of the backend. Every other call needs it to have completed. Calls are made
 // on the main thread and complete there.

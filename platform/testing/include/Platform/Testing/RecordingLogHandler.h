@@ -4,17 +4,31 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "Platform/Log/ILogContext.h"
 #include "Platform/Log/ILogHandler.h"
-#include "Platform/Testing/LogEntry.h"
 
 namespace Platform::Testing {
+
+// One line or one logged exception as it reached the handler.
+struct LogEntry {
+    // A logged exception is recorded as LogType::Exception.
+    Log::LogType Type = Log::LogType::Log;
+    // The line, or the exception's what().
+    std::string Message;
+    // Empty when nothing was logged for a context.
+    std::string ContextName;
+    // Set for a logged exception only.
+    std::optional<Log::ExceptionInfo> Exception;
+
+    bool IsException() const { return Exception.has_value(); }
+};
 
 // Keeps every line and logged exception in arrival order. Services log from worker
 // threads too, so recording and reading are locked and every reader returns a copy.
@@ -92,6 +106,16 @@ private:
 
     mutable std::mutex _mutex;
     std::vector<LogEntry> _entries;
+};
+
+// A recorder that is the process-wide log handler for exactly its own lifetime; the
+// handler before it comes back when it goes.
+class ScopedRecordingLogHandler final : public RecordingLogHandler {
+public:
+    ScopedRecordingLogHandler() : _installed(*this) {}
+
+private:
+    Log::ScopedLogHandler _installed;
 };
 
 }  // namespace Platform::Testing

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
-#include "Platform/Engine/SteppedClock.h"
 #include "Platform/Testing/FrameStepping.h"
 
 namespace Platform::Testing {

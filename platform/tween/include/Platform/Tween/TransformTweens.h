@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Tweener.h"
-
-namespace Platform::Engine {
-class Transform;
-}
 
 namespace Platform::Tween {
 

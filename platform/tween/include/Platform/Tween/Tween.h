@@ -5,21 +5,13 @@
 #include <optional>
 
 #include "Platform/Async/CancellationToken.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Tween/Ease.h"
-#include "Platform/Tween/LinkBehaviour.h"
-#include "Platform/Tween/LoopType.h"
-#include "Platform/Tween/UpdateType.h"
-
-namespace Platform::Engine {
-class Component;
-class GameObject;
-}  // namespace Platform::Engine
+#include "Platform/Tween/Fwd.h"
+#include "Platform/Tween/TweenEnums.h"
 
 namespace Platform::Tween {
-
-class TweenManager;
-class Sequence;
 
 // One animation over time, owned by its manager while it is active; callers keep the
 // shared handle they were given, which stays valid (and inert) after the tween is killed.

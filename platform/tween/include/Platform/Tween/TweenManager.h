@@ -5,14 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Async/Fwd.h"
 #include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenSettings.h"
 #include "Platform/Tween/Tweener.h"
-#include "Platform/Tween/UpdateType.h"
-
-namespace Platform::Async {
-class PlayerLoop;
-}
 
 namespace Platform::Tween {
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Async/PlayerLoopTiming.h"
 #include "Platform/Tween/Ease.h"
-#include "Platform/Tween/LoopType.h"
+#include "Platform/Tween/TweenEnums.h"
 
 namespace Platform::Tween {
 

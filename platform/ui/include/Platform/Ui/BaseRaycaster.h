@@ -2,13 +2,11 @@
 
 #include <vector>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/RaycastResult.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class ICanvasCamera;
-class PointerEventData;
 
 // A source of UI hits for the event system, enabled ones only. The event system merges
 // the hits of all of them and ranks them (EventSystem::RaycastComparer).

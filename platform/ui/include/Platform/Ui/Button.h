@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Platform/Ui/RenderMode.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
-
-class ICanvasCamera;
-class RectTransform;
 
 // The root of a drawn UI tree, or a nested canvas inside one. A root canvas in screen
 // space sizes its rectangle to the screen divided by its scale factor (a canvas scaler

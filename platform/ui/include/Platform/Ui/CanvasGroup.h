@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Platform/Ui/CanvasGroupState.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
 
-namespace Platform::Engine {
-class GameObject;
-}
-
 namespace Platform::Ui {
+
+// What the canvas groups on an object and above it add up to.
+struct CanvasGroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
 
 // Alpha, interactivity and ray blocking for a whole subtree. Groups combine down the
 // tree (alpha multiplies, the flags must all allow) up to a group that ignores its

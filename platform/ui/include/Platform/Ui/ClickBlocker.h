@@ -2,13 +2,10 @@
 
 #include <functional>
 
-namespace Platform::Engine {
-class GameObject;
-}
+#include "Platform/Engine/Fwd.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class Canvas;
 
 // A transparent "Blocker" over the whole of `canvas`, drawn just below the `panel` canvas
 // (its sorting layer, its order minus one; `fallbackOrder` minus one without a panel), with

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/ILayoutSelfController.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {

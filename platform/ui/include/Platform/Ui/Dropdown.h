@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Ui/ICancelHandler.h"
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class Canvas;
-class Graphic;
-class Image;
-class Label;
-class Toggle;
 
 // A control that shows its chosen option and, when clicked, a list of all of them over
 // everything else: a "Dropdown List" object with its own canvas (override sorting,

@@ -5,14 +5,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/RaycastResult.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class BaseEventData;
-class PointerEventData;
-class UIInputModule;
 
 // The UI's event hub: the selected object (with select and deselect events), the merged
 // ray casts of every enabled raycaster, and once a frame (its Update) the input module

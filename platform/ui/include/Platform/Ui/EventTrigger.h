@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Ui/IPointerDownHandler.h"
-#include "Platform/Ui/IPointerUpHandler.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {

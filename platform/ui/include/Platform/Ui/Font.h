@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ui/FontLoadResult.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
+
+// A font ready to measure and draw, or the reason there is none.
+struct FontLoadResult {
+    std::shared_ptr<const Ui::Font> Loaded;
+    std::string Error;
+
+    bool Ok() const { return Loaded != nullptr; }
+};
 
 // A TrueType font read with stb_truetype, measured the way the window draws text, so a
 // layout computed headless matches the screen: a size in pixels is the height from the

@@ -2,12 +2,10 @@
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class Canvas;
-class ICanvasCamera;
 
 // Something drawn on a canvas: a colour, whether pointer rays stop on it, and a tint
 // that transitions fade (CrossFadeColor). The renderer draws GetDrawColor(); the dirty

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Ui/BaseRaycaster.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class Canvas;
 
 // Hits the graphics of the canvas on its object (not those of nested canvases, which
 // need their own raycaster), front first. A graphic is hit when it is a raycast target,

@@ -3,9 +3,16 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Ui/CameraRay.h"
 
 namespace Platform::Ui {
+
+// A ray from a camera through a screen point, in world space.
+struct CameraRay {
+    Engine::Vector3 origin;
+    Engine::Vector3 direction;  // normalised
+
+    Engine::Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 // What the UI needs of a camera that shows a canvas (screen space with a camera, or
 // world space): the engine's camera is adapted to it. Screen points are in pixels from

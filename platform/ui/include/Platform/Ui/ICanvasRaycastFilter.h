@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class ICanvasCamera;
 
 // A component that can veto hits on the graphics of its object and below (a mask that
 // clips them): checked for every object from the graphic up to its canvas.

@@ -2,11 +2,23 @@
 
 #include <memory>
 
-#include "Platform/Ui/VirtualizedListRow.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
 
-class RectTransform;
+// One row object of a virtualised list and the item it shows now. Adapters derive their
+// row holders from it to keep the row's views.
+class VirtualizedListRow {
+public:
+    virtual ~VirtualizedListRow() = default;
+
+    // The item shown; it changes when the row is recycled or the items shift.
+    int ItemIndex = -1;
+    // Null once the row object is gone (a scene torn down before the list).
+    Engine::ObjectHandle<Engine::GameObject> Root;
+};
 
 // What a virtualised list asks of the code that knows its items.
 class IVirtualizedListAdapter {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Ui/Graphic.h"
-#include "Platform/Ui/ILayoutElement.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/Sprite.h"
 
 namespace Platform::Ui {

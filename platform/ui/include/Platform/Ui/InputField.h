@@ -3,16 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
-#include "Platform/Ui/ITextInputHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class Graphic;
-class Label;
 
 // A one-line (or multi-line) text field. Selecting it starts editing; typed text and
 // editing keys reach it through the event system while it is selected. Each character

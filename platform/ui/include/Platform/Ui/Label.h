@@ -5,16 +5,14 @@
 #include <string_view>
 
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Graphic.h"
-#include "Platform/Ui/ILayoutElement.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/RichText.h"
-#include "Platform/Ui/TextAnchor.h"
-#include "Platform/Ui/TextLayoutResult.h"
+#include "Platform/Ui/TextLayout.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
-
-class Font;
-class ICanvasCamera;
 
 // A rich-text label: UTF-8 text with markup (see RichText), measured with its font (the
 // UI's default font when it names none). Its preferred width is the widest line without

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/ILayoutElement.h"
-#include "Platform/Ui/ILayoutIgnorer.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {

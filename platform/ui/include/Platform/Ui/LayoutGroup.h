@@ -2,15 +2,23 @@
 
 #include <vector>
 
-#include "Platform/Ui/ILayoutElement.h"
-#include "Platform/Ui/ILayoutGroup.h"
-#include "Platform/Ui/RectOffset.h"
-#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/Fwd.h"
+#include "Platform/Ui/LayoutInterfaces.h"
 #include "Platform/Ui/UIBehaviour.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
 
-class RectTransform;
+// Insets on the four sides of a rectangle, in canvas units.
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    int Horizontal() const { return left + right; }
+    int Vertical() const { return top + bottom; }
+};
 
 // The base of groups that place their children: the children it lays out are the
 // active child rectangles that do not ignore layout, in sibling order. As a layout

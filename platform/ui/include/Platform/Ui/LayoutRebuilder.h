@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Platform::Ui {
+#include "Platform/Ui/Fwd.h"
 
-class RectTransform;
+namespace Platform::Ui {
 
 // The layout pass. Marking a rectangle finds the outermost layout group around it that
 // is enabled all the way up and queues that root for the frame's UI pass; an immediate

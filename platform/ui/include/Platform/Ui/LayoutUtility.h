@@ -2,10 +2,9 @@
 
 #include <functional>
 
-namespace Platform::Ui {
+#include "Platform/Ui/Fwd.h"
 
-class ILayoutElement;
-class RectTransform;
+namespace Platform::Ui {
 
 // The layout sizes of an object: for each value, the enabled layout element with the
 // highest priority that has an opinion (a non-negative value) decides; on equal

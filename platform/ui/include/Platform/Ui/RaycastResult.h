@@ -4,10 +4,9 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class BaseRaycaster;
 
 // One hit of a UI ray cast. The object and the raycaster are held by handles: a result
 // kept after its object was destroyed reads a null object, never a freed one.

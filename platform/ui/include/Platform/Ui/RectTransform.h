@@ -7,13 +7,10 @@
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class ICanvasRaycastFilter;
-class UIBehaviour;
-class UIRuntime;
 
 // The rectangle of a UI object, laid out in its parent's rectangle: the anchors are
 // fractions of the parent's rectangle, the size is sizeDelta plus the anchors' span of

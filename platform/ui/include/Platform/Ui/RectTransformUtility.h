@@ -4,11 +4,9 @@
 
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class ICanvasCamera;
-class RectTransform;
 
 // Conversions between screen points and rectangles. Without a camera the screen is the
 // world's xy plane in pixels (overlay canvases); with one, the point's ray is cut with

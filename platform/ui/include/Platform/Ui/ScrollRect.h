@@ -2,17 +2,12 @@
 
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/IBeginDragHandler.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IEndDragHandler.h"
-#include "Platform/Ui/IInitializePotentialDragHandler.h"
-#include "Platform/Ui/IScrollHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // A scroll view: its content rectangle moves inside the viewport (its own rectangle
 // when none is set) by drags of the primary button and the wheel. Unrestricted content

@@ -1,25 +1,60 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Ui/AnimationTriggers.h"
-#include "Platform/Ui/ColorBlock.h"
-#include "Platform/Ui/IDeselectHandler.h"
-#include "Platform/Ui/IMoveHandler.h"
-#include "Platform/Ui/IPointerDownHandler.h"
-#include "Platform/Ui/IPointerEnterHandler.h"
-#include "Platform/Ui/IPointerExitHandler.h"
-#include "Platform/Ui/IPointerUpHandler.h"
-#include "Platform/Ui/ISelectHandler.h"
-#include "Platform/Ui/Navigation.h"
-#include "Platform/Ui/SpriteState.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
+#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
 
-class Graphic;
-class Image;
+// The animator triggers a selectable sets per state.
+struct AnimationTriggers {
+    std::string normalTrigger = "Normal";
+    std::string highlightedTrigger = "Highlighted";
+    std::string pressedTrigger = "Pressed";
+    std::string selectedTrigger = "Selected";
+    std::string disabledTrigger = "Disabled";
+};
+
+// The tints of a selectable's states, and how fast it fades between them.
+struct ColorBlock {
+    Engine::Color normalColor = Engine::Color::White();
+    Engine::Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
+    Engine::Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
+    Engine::Color selectedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
+    Engine::Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+    float colorMultiplier = 1.0f;
+    float fadeDuration = 0.1f;
+};
+
+// The sprites a selectable swaps in per state (none: the image's own sprite shows).
+struct SpriteState {
+    std::shared_ptr<Sprite> highlightedSprite;
+    std::shared_ptr<Sprite> pressedSprite;
+    std::shared_ptr<Sprite> selectedSprite;
+    std::shared_ptr<Sprite> disabledSprite;
+};
+
+// How navigation (arrow keys, a stick) leaves a selectable: not at all, to the best
+// placed selectable in the direction (horizontal, vertical or both), or to the ones
+// named here.
+struct Navigation {
+    enum class Mode { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
+
+    Mode mode = Mode::Automatic;
+    // Horizontal or Vertical only: from the last one on to the first.
+    bool wrapAround = false;
+    Engine::ObjectHandle<Selectable> selectOnUp;
+    Engine::ObjectHandle<Selectable> selectOnDown;
+    Engine::ObjectHandle<Selectable> selectOnLeft;
+    Engine::ObjectHandle<Selectable> selectOnRight;
+};
 
 // A control the user can select, press and navigate between. Its state is Disabled
 // when it is not interactable (itself or through a canvas group), else Pressed while

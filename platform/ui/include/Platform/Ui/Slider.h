@@ -3,14 +3,12 @@
 #include <optional>
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/IDragHandler.h"
-#include "Platform/Ui/IInitializePotentialDragHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // A value between minValue and maxValue (whole numbers if asked), set by dragging
 // along the slider or by navigation. The fill rectangle's anchors span the value and the

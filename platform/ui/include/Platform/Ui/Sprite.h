@@ -5,10 +5,17 @@
 
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/SpriteBorder.h"
 #include "Platform/Ui/Texture2D.h"
 
 namespace Platform::Ui {
+
+// The border of a nine-sliced sprite, in pixels from each edge.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+};
 
 // A part of a texture drawn as one picture: its rectangle in texture pixels, a pivot
 // (fractions of that rectangle), how many pixels make one world unit, and the border of

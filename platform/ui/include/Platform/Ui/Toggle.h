@@ -1,14 +1,11 @@
 #pragma once
 
-#include "Platform/Ui/IPointerClickHandler.h"
-#include "Platform/Ui/ISubmitHandler.h"
+#include "Platform/Ui/EventSystemHandlers.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UIEvent.h"
 
 namespace Platform::Ui {
-
-class Graphic;
-class ToggleGroup;
 
 // An on/off control: a primary-button click or a submit flips it; its graphic (a check
 // mark) shows while on. In a group, turning one on turns the others off, and a group

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Ui {
-
-class Toggle;
 
 // Toggles of which at most one is on (exactly one unless switching off is allowed).
 class ToggleGroup : public UIBehaviour {

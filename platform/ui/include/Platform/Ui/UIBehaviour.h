@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // The base of the components that live on a canvas: it adds the UI's own call-backs to
 // the engine's ones. The UI calls them on active and enabled behaviours only.

@@ -7,16 +7,20 @@
 #include <vector>
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/EditKey.h"
-#include "Platform/Ui/MoveDirection.h"
-#include "Platform/Ui/PointerEventData.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/RaycastResult.h"
 #include "Platform/Ui/UIBehaviour.h"
-#include "Platform/Ui/UIInputModuleSettings.h"
+#include "Platform/Ui/UiEnums.h"
 
 namespace Platform::Ui {
 
-class EventSystem;
+// Timings of the UI input module.
+struct UIInputModuleSettings {
+    // A second press on the same object within this many seconds (unscaled time)
+    // counts up clickCount (a double click).
+    double MultiClickSeconds = 0.3;
+};
 
 // Turns pointer and navigation input into UI events. Input is fed by calls (the
 // renderer's window events; tests script them) and queued; the event system's Update

@@ -2,17 +2,11 @@
 
 #include <string>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Vector2.h"
-
-namespace Platform::Engine {
-class GameObject;
-class Scene;
-class Transform;
-}  // namespace Platform::Engine
+#include "Platform/Ui/Fwd.h"
 
 namespace Platform::Ui {
-
-class RectTransform;
 
 // Makes game objects with a UI rectangle, as scene and template code builds UI trees.
 class UIObjects {

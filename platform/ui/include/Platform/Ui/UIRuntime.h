@@ -7,19 +7,17 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIEvent.h"
-#include "Platform/Ui/UIRuntimeSettings.h"
 
 namespace Platform::Ui {
 
-class BaseRaycaster;
-class Canvas;
-class EventSystem;
-class Font;
-class ICanvasRaycastFilter;
-class LayoutGroup;
-class RectTransform;
-class Selectable;
+// The UI's start-up values; the renderer replaces the screen size with its window's.
+struct UIRuntimeSettings {
+    Engine::Vector2 ScreenSize{1920.0f, 1080.0f};
+    // Dots per inch of the screen, for a scaler that keeps physical sizes.
+    float ScreenDpi = 96.0f;
+};
 
 // The UI's per-engine state (an engine extension, so the layer keeps no global state):
 // the screen it lays canvases out on, the enabled canvases, raycasters, event systems

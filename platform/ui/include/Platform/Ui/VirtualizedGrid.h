@@ -3,7 +3,6 @@
 #include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/VirtualizedList.h"
-#include "Platform/Ui/VirtualizedListRow.h"
 
 namespace Platform::Ui {
 

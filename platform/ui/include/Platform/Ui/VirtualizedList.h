@@ -6,7 +6,6 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/IVirtualizedListAdapter.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/VirtualizedListRow.h"
 
 namespace Platform::Ui {
 

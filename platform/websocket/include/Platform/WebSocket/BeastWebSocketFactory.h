@@ -2,13 +2,10 @@
 
 #include <memory>
 
-#include "Platform/WebSocket/IWebSocketFactory.h"
+#include "Platform/WebSocket/Fwd.h"
+#include "Platform/WebSocket/IWebSocket.h"
 
 namespace Platform::WebSocket {
-
-namespace Detail {
-class IoThread;
-}
 
 // WebSocket connections over Boost.Beast, with TLS from OpenSSL for wss://. Every
 // connection of one factory runs on one socket thread, made at the first Create; the

@@ -1,11 +1,49 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "Platform/WebSocket/WebSocketState.h"
+#include "Platform/WebSocket/WebSocketOptions.h"
 
 namespace Platform::WebSocket {
+
+// A connection as the main thread sees it: it moves only when the main thread asks
+// (Connect, Close) or when IWebSocket::DispatchEvents delivers what the socket did.
+enum class WebSocketState {
+    Closed,      // never connected, or the last connection has ended (its close delivered)
+    Connecting,  // Connect was called; no open or close has been delivered yet
+    Open,        // the open has been delivered; Send is accepted
+    Closing,     // Close was called; the close has not been delivered yet
+};
+
+const char* ToString(WebSocketState state);
+
+// How a connection ended. A connection that failed, was cut or timed out has no close
+// frame: it reports AbnormalClosure (1006), as browsers do.
+struct WebSocketCloseStatus {
+    static constexpr int NormalClosure = 1000;
+    static constexpr int AbnormalClosure = 1006;
+
+    int Code = AbnormalClosure;
+    std::string Reason;
+};
+
+// What a connection reports, each call made on the thread that calls
+// IWebSocket::DispatchEvents (the main thread), never on a socket thread. Every
+// connection attempt ends with exactly one OnClose, a failed one too (after OnError),
+// so a caller's reconnect logic lives in one place. Any handler may be empty.
+struct WebSocketHandlers {
+    // The handshake succeeded; the argument is the sub-protocol the server chose.
+    std::function<void(const std::string& subProtocol)> OnOpen;
+    // One whole text message.
+    std::function<void(const std::string& text)> OnMessage;
+    // A failure of the connection, or an exception thrown by another handler (the
+    // connection stays as it was then).
+    std::function<void(const std::string& error)> OnError;
+    std::function<void(const WebSocketCloseStatus& status)> OnClose;
+};
 
 // One reusable client connection: connected, used and closed, then connected again to
 // the same or another address. Call everything on one thread (the main thread); the
@@ -34,6 +72,13 @@ public:
     virtual void DispatchEvents() = 0;
     // Events queued and not yet dispatched.
     virtual std::size_t PendingEventCount() const = 0;
+};
+
+// Makes connection objects; the one seam between a protocol client and the transport.
+class IWebSocketFactory {
+public:
+    virtual ~IWebSocketFactory() = default;
+    virtual std::shared_ptr<IWebSocket> Create(WebSocketOptions options, WebSocketHandlers handlers) = 0;
 };
 
 }  // namespace Platform::WebSocket

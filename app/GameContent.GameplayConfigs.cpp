@@ -1,0 +1,18 @@
+#include "app/GameContent.h"
+
+#include "Platform/Input/InputActionAsset.h"
+#include "app/ContentAsset.h"
+#include "game/input/api/InputConfig.h"
+#include "game/input/api/KorvoInput.h"
+#include "game/world/Graphics/GraphicsService.h"
+
+namespace App {
+
+void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
+    const auto config = directory / "config";
+    InputConfig = LoadContentAsset<Game::Input::InputConfig>(config / "InputConfig.json");
+    InputActionAsset = Game::Input::KorvoInput::CreateAsset();
+    GraphicsServiceConfig = LoadContentAsset<Game::World::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
+}
+
+}  // namespace App

@@ -1,8 +1,0 @@
-#include "game/input/api/LoadingScreenInputActions.h"
-
-namespace Game::Input {
-
-LoadingScreenInputActions::LoadingScreenInputActions(const Platform::Input::InputActionAsset& asset)
-    : KorvoInputMapView(asset, "LoadingScreenInput", {}) {}
-
-}  // namespace Game::Input

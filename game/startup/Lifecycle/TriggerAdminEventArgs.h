@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Game::Startup {
-
-// The player asked for the administrator panel.
-class TriggerAdminEventArgs {};
-
-}  // namespace Game::Startup

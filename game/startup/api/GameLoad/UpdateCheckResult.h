@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Game::Startup {
-
-enum class UpdateCheckResult { NewerVersionAvailable = 0, UpToDate = 1 };
-
-}  // namespace Game::Startup

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Game::Tower {
+
+struct BlockGroupSelectionEventArgs;
+struct BlockSelectionEventArgs;
+struct DailyStreakProgress;
+class IKorvoTower;
+class ILumenspireStackDataProcessor;
+class ILumenspireStackProgress;
+class IMainEnvironmentTerrain;
+class IPlayerTower;
+class ITowerDownloaderService;
+class ITowerInputController;
+class ITowerSearchService;
+class IVisualStateManager;
+class IWorldCamera;
+struct LumenspireGradeProgress;
+struct LumenspireStackDownload;
+class TowerRefreshStateChangedEventArgs;
+class TowerStatusChangedEventArgs;
+struct XpDetails;
+
+// Named by the messages before their owner defines them: only pointers to them are held.
+class TowerBlock;        // a block of a student's tower
+class TowerBlockGroup;   // a grade's group of blocks in a tower
+class IPlayerTowerBase;  // the tower-base component of a player
+
+}  // namespace Game::Tower
+
+namespace Game::World {
+
+class StandaloneTowerEventArgs;
+class StandaloneTowerPlayer;
+class TowerBaseReadyEventArgs;
+class TowerBaseSpawnEventArgs;
+class TowerSearchEventArgs;
+
+}  // namespace Game::World

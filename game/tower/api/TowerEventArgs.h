@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Platform/Engine/Fwd.h"
+#include "game/tower/api/Fwd.h"
+#include "game/tower/api/IKorvoTower.h"
+#include "game/tower/api/StandaloneTowerPlayer.h"
+#include "game/tower/api/TowerEnums.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
+
+namespace Game::Tower {
+
+// Published synchronously when a tower's build state changes. The tower is borrowed:
+// it outlives the publication. State and IsMyTower ask the tower at the moment they are
+// read, so a subscriber sees the tower as it is, not as it was when the message was made.
+class TowerStatusChangedEventArgs {
+public:
+    TowerStatusChangedEventArgs(IKorvoTower* tower, TowerStateChangeTrigger changeTrigger, bool focusCamera)
+        : _tower(tower), _changeTrigger(changeTrigger), _focusCamera(focusCamera) {}
+
+    IKorvoTower* Tower() const { return _tower; }
+    TowerStateChangeTrigger ChangeTrigger() const { return _changeTrigger; }
+    bool FocusCamera() const { return _focusCamera; }
+
+    // A message without a tower reads as a tower in no state that is nobody's own.
+    Game::Tower::TowerState State() const { return _tower ? _tower->TowerState() : TowerState::None; }
+    bool IsMyTower() const { return _tower != nullptr && _tower->IsMyTower(); }
+
+private:
+    IKorvoTower* _tower;
+    TowerStateChangeTrigger _changeTrigger;
+    bool _focusCamera;
+};
+
+// Published on every change of the own tower's refresh state.
+class TowerRefreshStateChangedEventArgs {
+public:
+    TowerRefreshStateChangedEventArgs(TowerRefreshState state, TowerRefreshSource refreshSource)
+        : _state(state), _refreshSource(refreshSource) {}
+
+    TowerRefreshState State() const { return _state; }
+    TowerRefreshSource RefreshSource() const { return _refreshSource; }
+
+private:
+    TowerRefreshState _state;
+    TowerRefreshSource _refreshSource;
+};
+
+// A tower's block selection changed. The blocks and the tower are borrowed for the
+// publication. UserInput tells a selection the user made from one made by code.
+struct BlockSelectionEventArgs {
+    TowerBlock* PreviousSelection = nullptr;
+    TowerBlock* NewSelection = nullptr;
+    bool HasSelection = false;
+    IKorvoTower* Tower = nullptr;
+    bool TriggerCameraFocus = false;
+    bool UserInput = false;
+};
+
+// A tower's grade selection changed; the groups and the tower are borrowed for the
+// publication.
+struct BlockGroupSelectionEventArgs {
+    TowerBlockGroup* PreviousSelection = nullptr;
+    TowerBlockGroup* NewSelection = nullptr;
+    bool HasSelection = false;
+    bool TriggerCameraFocus = false;
+    IKorvoTower* Tower = nullptr;
+};
+
+}  // namespace Game::Tower
+
+namespace Game::World {
+
+// A student's tower was placed in the world (IsAlive) or removed.
+class StandaloneTowerEventArgs {
+public:
+    StandaloneTowerEventArgs(std::shared_ptr<StandaloneTowerPlayer> player, bool isAlive)
+        : _player(std::move(player)), _isAlive(isAlive) {}
+
+    const std::shared_ptr<StandaloneTowerPlayer>& Player() const { return _player; }
+    bool IsAlive() const { return _isAlive; }
+
+private:
+    std::shared_ptr<StandaloneTowerPlayer> _player;
+    bool _isAlive;
+};
+
+// A player's tower base is placed and ready; the tower builder waits for it.
+class TowerBaseReadyEventArgs {
+public:
+    TowerBaseReadyEventArgs(Platform::Engine::GameObject* towerBase, std::string studentId, bool isLocalPlayer,
+                            Game::Tower::IPlayerTowerBase* playerTowerBase)
+        : _towerBase(towerBase),
+          _studentId(std::move(studentId)),
+          _isLocalPlayer(isLocalPlayer),
+          _playerTowerBase(playerTowerBase) {}
+
+    Platform::Engine::GameObject* TowerBase() const { return _towerBase; }
+    const std::string& StudentId() const { return _studentId; }
+    bool IsLocalPlayer() const { return _isLocalPlayer; }
+    Game::Tower::IPlayerTowerBase* PlayerTowerBase() const { return _playerTowerBase; }
+
+private:
+    Platform::Engine::GameObject* _towerBase;
+    std::string _studentId;
+    bool _isLocalPlayer;
+    Game::Tower::IPlayerTowerBase* _playerTowerBase;
+};
+
+// A player's tower base.
+class TowerBaseSpawnEventArgs : public EntitySpawnEventArgs {
+public:
+    using EntitySpawnEventArgs::EntitySpawnEventArgs;
+};
+
+// The blocks of a tower that match the current search.
+class TowerSearchEventArgs {
+public:
+    TowerSearchEventArgs(Game::Tower::IKorvoTower* tower, std::int32_t hitCount) : _tower(tower), _hitCount(hitCount) {}
+
+    Game::Tower::IKorvoTower* Tower() const { return _tower; }
+    std::int32_t HitCount() const { return _hitCount; }
+
+private:
+    Game::Tower::IKorvoTower* _tower;
+    std::int32_t _hitCount;
+};
+
+}  // namespace Game::World

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Game::UI {
-
-// Which axes a mirrored layout flips.
-enum class UIMirrorMode { Horizontal = 0, Vertical = 1, Both = 2 };
-
-}  // namespace Game::UI

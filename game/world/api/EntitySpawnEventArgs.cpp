@@ -1,0 +1,15 @@
+#include "game/world/api/EntitySpawnEventArgs.h"
+
+#include "game/tower/api/TowerEventArgs.h"
+
+namespace Game::World {
+
+bool EntitySpawnEventArgsExtensions::IsPlayer(const EntitySpawnEventArgs* args) {
+    return dynamic_cast<const PlayerSpawnEventArgs*>(args) != nullptr;
+}
+
+bool EntitySpawnEventArgsExtensions::IsTowerBase(const EntitySpawnEventArgs* args) {
+    return dynamic_cast<const TowerBaseSpawnEventArgs*>(args) != nullptr;
+}
+
+}  // namespace Game::World

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace Game::World {
+
+class AbsentPlayerTower;
+class AbsentRoamingPlayer;
+class AbsentVisualStateManager;
+class CharacterAttributeListener;
+class CompositeSubscriberComponent;
+class EntityPreSpawnEventArgs;
+class EntitySpawnEventArgs;
+class EntitySpawnEventArgsExtensions;
+class GameEnvironmentInitializedEventArgs;
+class GameViewModeTogglables;
+class IModelPreviewRenderer;
+class IPlayerBaseInfo;
+class IPlayerInfo;
+class IPlayerMetadata;
+struct ModelPreviewSettings;
+class PlayerIdentity;
+class PlayerInfoUpdateEventArgs;
+class PlayerLeavingBaseEventArgs;
+class PlayerMetadata;
+class PlayerMetadataListUpdateEventArgs;
+class PlayerSpawnEventArgs;
+class PlayerStatusChangeRequestEventArgs;
+class PlayerStatusChangedEventArgs;
+class PreviewPicture;
+class PreviewTexture;
+template <typename TStatus>
+class StatusChangeRequestEventArgs;
+template <typename TStatus>
+class StatusChangedEventArgs;
+class TimeTrackingData;
+class WorldCamera;
+
+// Internal to the area (the implementation): for its own headers and the composition root.
+struct GraphicsServiceConfig;
+
+}  // namespace Game::World

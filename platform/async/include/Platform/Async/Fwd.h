@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Platform::Async {
+
+class AggregateException;
+class CancellationToken;
+class CancellationTokenRegistration;
+class CancellationTokenSource;
+class FrameWaitAwaiter;
+class IFrameClock;
+class OperationCanceledException;
+class PlayerLoop;
+class SwitchToMainThreadAwaiter;
+class SwitchToThreadPoolAwaiter;
+template <typename T = void>
+class Task;
+class TaskCanceledException;
+template <typename T>
+class TaskCompletionSource;
+class ThreadPool;
+
+}  // namespace Platform::Async

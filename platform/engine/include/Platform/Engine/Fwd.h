@@ -1,0 +1,60 @@
+#pragma once
+
+namespace Platform::Engine {
+
+class Animator;
+class Application;
+class AsyncOperation;
+class Camera;
+struct Color;
+class Component;
+class Engine;
+struct EngineOptions;
+class EventConnection;
+class FrameCallbacks;
+class GameObject;
+class HeadlessCursor;
+class IClock;
+class ICursor;
+struct LayerMask;
+struct LensSettings;
+class Light;
+class Material;
+class Mathf;
+struct Matrix4x4;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+class Object;
+template <class T>
+class ObjectHandle;
+class PlayerPrefs;
+class QualitySettings;
+struct Quaternion;
+struct Ray;
+class RecordingCursor;
+struct Rect;
+class RenderSettings;
+class RenderTexture;
+class Scene;
+class SceneManager;
+class Screen;
+class SteppedClock;
+class SystemClock;
+class Terrain;
+class TerrainData;
+class Texture;
+class Time;
+class Transform;
+struct TreeInstance;
+struct TreePrototype;
+struct Vector2;
+struct Vector3;
+class VirtualCamera;
+
+// Internal to the layer (src/), named by its own headers.
+class EngineAccess;
+struct EngineState;
+class Lifecycle;
+
+}  // namespace Platform::Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Platform::Navigation {
+
+class NavMesh;
+class NavMeshAreas;
+struct NavMeshBuildResult;
+struct NavMeshBuildSettings;
+struct NavMeshBuildSource;
+struct NavMeshHit;
+class NavMeshObstacle;
+struct NavMeshPath;
+class NavigationWorld;
+struct NavigationWorldOptions;
+
+}  // namespace Platform::Navigation
