@@ -9,11 +9,11 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
 #include "app/ClientLaunchOptions.h"
+#include "base/utils/ApplicationUtility.h"
 #include "game/auth/api/Cognito/ServerCredentials.h"
 #include "game/auth/api/SignInFailure.h"
 #include "game/auth/api/SignInRetry.h"
 #include "game/platformdata/api/CloudConfig.h"
-#include "base/utils/ApplicationUtility.h"
 
 namespace App {
 
@@ -69,7 +69,7 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     co_await nextFrame;
     std::optional<std::string> userName;
     Base::Utils::ApplicationUtility::TryGetCommandLineStringArgument(Game::Auth::ServerCredentials::UserNameCLA,
-                                                                        userName);
+                                                                     userName);
     if (!userName || userName->empty()) {
         _signingIn = false;
         GiveUp("The client is signed out and has no -userName to sign in with");
@@ -86,7 +86,7 @@ Task<void> CommandLineSignInForm::SignInAsync(CancellationToken cancellation) {
     // Neither the account nor the password is logged.
     Debug::Log("The headless client signs in with the account of its command line");
     Game::Auth::SignInRetry::Attempt attempt = [main, account = *userName,
-                                                   secret = *password](CancellationToken token) {
+                                                secret = *password](CancellationToken token) {
         return main->LoginWithEmailPasswordAsync(account, secret, std::move(token));
     };
     Task<Response> signingIn =

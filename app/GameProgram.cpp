@@ -107,8 +107,8 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     auto transport =
         Game::Logs::ErrorReportTransportFactory::Create(*_content->SentryOptions, dataDirectory.string(), _http);
     _errorReports = std::make_shared<Game::Logs::ErrorReportClient>(*_content->SentryOptions, std::move(transport));
-    _loggers = std::make_unique<Game::Logs::LoggerFactory>(
-        Game::Logs::LoggerFactoryOptions{false, batchMode}, _errorReports);
+    _loggers =
+        std::make_unique<Game::Logs::LoggerFactory>(Game::Logs::LoggerFactoryOptions{false, batchMode}, _errorReports);
     _sentryConfiguration = std::make_shared<Game::Logs::SentryRuntimeConfiguration>();
     _sentryConfiguration->Configure(_errorReports, *_loggers);
 

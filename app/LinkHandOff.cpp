@@ -69,7 +69,8 @@ std::unique_ptr<LinkHandOff> LinkHandOff::Begin(const std::vector<std::string>& 
 
     const std::vector<std::string> links = LinksOf(arguments, deepLinkPrefix);
     if (links.empty()) {
-        Platform::Log::Debug::Log("LinkHandOff: another program of this data folder takes the links; this one does not");
+        Platform::Log::Debug::Log(
+            "LinkHandOff: another program of this data folder takes the links; this one does not");
         return std::unique_ptr<LinkHandOff>(new LinkHandOff(Role::NotListening, std::move(channel), {}));
     }
     const Platform::Ipc::LinkSendResult sent = Platform::Ipc::LocalLinkSender::Send(channel, links);

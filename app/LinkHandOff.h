@@ -30,8 +30,7 @@ public:
     // Before the engine exists. Throws std::runtime_error when a program runs but the
     // links could not be handed to it: the start fails rather than losing them.
     static std::unique_ptr<LinkHandOff> Begin(const std::vector<std::string>& arguments,
-                                              const std::filesystem::path& directory,
-                                              const std::string& deepLinkPrefix,
+                                              const std::filesystem::path& directory, const std::string& deepLinkPrefix,
                                               const Game::Startup::DesktopIntegrationConfig& config);
 
     ~LinkHandOff();

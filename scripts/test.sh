@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds under the sanitizers and runs every quick test, then the end-to-end
-# check of the program itself (the display tests among them, each under an Xvfb server of
-# its own); then builds the run command's optimised program, and the platform layers'
-# tests under ThreadSanitizer, and runs those.
+# Sets up, checks the formatting of every C++ file, builds under the sanitizers and runs
+# every quick test, then the end-to-end check of the program itself (the display tests
+# among them, each under an Xvfb server of its own); then builds the run command's
+# optimised program, and the platform layers' tests under ThreadSanitizer, and runs those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Every C++ file follows .clang-format; the check takes seconds, so it runs before the build.
+bash scripts/format-check.sh
 bash scripts/build.sh test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -132,8 +132,7 @@ bool ChildProcess::ReadUntil(const std::function<bool()>& done, Clock::time_poin
 }
 
 ExitStatus ChildProcess::WaitForExit(Clock::time_point deadline) {
-    while (ReadSome(deadline)) {
-    }
+    while (ReadSome(deadline)) {}
     const bool closed = _outputPipe < 0 && _errorPipe < 0;
     if (!closed) ::kill(_pid, SIGKILL);
     return Reap(!closed);

@@ -59,8 +59,9 @@ using Platform::Engine::Application;
 
 constexpr double FrameSeconds = 1.0 / 60;
 
-using PrepareHandler = Base::Requests::IRegisterableAsyncAllRequestsHandler<
-    Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
+using PrepareHandler =
+    Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                         Base::Requests::GameLoadPrepareRequestOutput>;
 
 // What the run logged as an error or an exception, less the server's own lines for the
 // user pool that never answers it (UnansweredUserPool): its game load reaches the sign-in
@@ -94,13 +95,12 @@ protected:
         program.emplace(SteppedProgramOptions(UnansweredServerArguments(), data.Path(), clock));
         WithoutUserPoolPauses(*program);
         Platform::Engine::Engine& engine = program->Engine();
-        Platform::Testing::StepFramesUntil(
-            [&engine] { engine.Step(FrameSeconds); },
-            [this, &engine] {
-                scope = FindRootScope(engine);
-                return scope && scope->IsBuilt();
-            },
-            300);
+        Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                           [this, &engine] {
+                                               scope = FindRootScope(engine);
+                                               return scope && scope->IsBuilt();
+                                           },
+                                           300);
         ASSERT_NE(scope, nullptr);
         ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
     }
@@ -156,7 +156,8 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
     for (int frame = 0; frame < 10 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);
     ASSERT_TRUE(engine.HasQuit());
     EXPECT_EQ(program->Run(), 0) << "a program that has quit returns its exit code at once";
-    EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}), ::testing::IsEmpty());
+    EXPECT_THAT(UnexpectedErrors(console, {Platform::Log::LogType::Error, Platform::Log::LogType::Exception}),
+                ::testing::IsEmpty());
 }
 
 // Every row of the root scope that the start-up and the first frames resolve finds what
@@ -259,8 +260,7 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     while (std::chrono::steady_clock::now() < deadline) {
         engine.Step(FrameSeconds);
         RuntimeMainLifetimeScope* scope = FindRootScope(engine);
-        if (!state && scope && scope->IsBuilt())
-            state = scope->Container()->Resolve<Game::Startup::IStateContainer>();
+        if (!state && scope && scope->IsBuilt()) state = scope->Container()->Resolve<Game::Startup::IStateContainer>();
         if (state && state->GameState() == Game::Startup::GameState::GameReady) break;
     }
     ASSERT_TRUE(state && state->GameState() == Game::Startup::GameState::GameReady)

@@ -73,8 +73,8 @@ void WriteContentWithAnUnregisteredScene(const std::filesystem::path& target) {
 void ExpectAStartAndACleanStopOnSigterm(const std::filesystem::path& programPath, const TempDirectory& data) {
     ChildProcess program(programPath, {"korvo", "-batchmode"}, ProgramEnvironment(data));
 
-    const bool started = program.ReadUntil([&program] { return HasStarted(program); },
-                                           ChildProcess::Clock::now() + Guard);
+    const bool started =
+        program.ReadUntil([&program] { return HasStarted(program); }, ChildProcess::Clock::now() + Guard);
     ASSERT_TRUE(started) << "stdout:\n" << program.Output() << "\nstderr:\n" << program.Errors();
 
     program.SendSignal(SIGTERM);

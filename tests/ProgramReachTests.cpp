@@ -30,16 +30,14 @@
 namespace App::Testing {
 namespace {
 
-using Game::World::CompositeSubscriberComponent;
 using Game::Startup::EntityFlags;
 using Game::Startup::EnvironmentFlags;
 using Game::Startup::UserInterfaceFlags;
+using Game::World::CompositeSubscriberComponent;
 
 class ProgramReach : public ProgramFixture {
 protected:
-    Game::Startup::IGameSettings& Settings() {
-        return *scope->Container()->Resolve<Game::Startup::IGameSettings>();
-    }
+    Game::Startup::IGameSettings& Settings() { return *scope->Container()->Resolve<Game::Startup::IGameSettings>(); }
     Platform::Engine::GameObject* WorldObject(const std::string& name) {
         Platform::Engine::Scene* world = program->Engine().Scenes().GetSceneByName("World");
         if (!world) return nullptr;

@@ -211,7 +211,7 @@ TEST_F(SceneContent, TheQueuesMessageBoxAndTheFloatingTextsComeFromTheShippedTem
     EXPECT_EQ(answer.GetResult(), Game::UI::UIDialogResult::Yes);
 
     container.Resolve<Game::UI::IFloatingTextVFXService>()->FloatText({0.0f, 2.0f, 0.0f}, "-10",
-                                                                         Platform::Engine::Color::Red(), 32);
+                                                                      Platform::Engine::Color::Red(), 32);
     const auto texts = engine.Scenes().FindObjectsOfType<Game::UI::FloatingUIText>(false);
     ASSERT_EQ(texts.size(), 1u);
     Platform::Engine::GameObject& holder = texts.front()->GetTransform().GetParent()->GetGameObject();
@@ -272,8 +272,8 @@ TEST_F(SceneContent, TheGiftShopIsInTheUISceneInjectedAndOpensOnTheRobuxTab) {
     auto* confirm = scenes.FindObjectOfType<Game::Shop::ShopConfirmBuyPopup>(true);
     ASSERT_TRUE(manager && store && robux && prizes && link && confirm);
     for (const Game::World::CompositeSubscriberComponent* part :
-         std::initializer_list<const Game::World::CompositeSubscriberComponent*>{manager, store, robux, prizes,
-                                                                                         link, confirm}) {
+         std::initializer_list<const Game::World::CompositeSubscriberComponent*>{manager, store, robux, prizes, link,
+                                                                                 confirm}) {
         EXPECT_TRUE(part->Initialized()) << part->GetGameObject().GetName() << " is not injected";
     }
     ASSERT_NE(prizes->listAdaptor, nullptr);

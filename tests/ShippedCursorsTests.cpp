@@ -19,12 +19,9 @@ TEST(ShippedCursors, EveryConfiguredCursorIsAPictureWithItsHotspotInside) {
     const auto content = GameContent::Load(Platform::Testing::SourceRoot() / "content");
     const auto& cursors = *content->CursorConfig;
     const std::vector<std::pair<const char*, std::shared_ptr<Game::Startup::CursorConfigMetadata>>> named{
-        {"DefaultCursor", cursors.DefaultCursor},
-        {"LinksHoverCursor", cursors.LinksHoverCursor},
-        {"UIHoverCursor", cursors.UIHoverCursor},
-        {"WorldObjectHoverCursor", cursors.WorldObjectHoverCursor},
-        {"RoamingModeCursor", cursors.RoamingModeCursor},
-        {"TowerDraggingCursor", cursors.TowerDraggingCursor}};
+        {"DefaultCursor", cursors.DefaultCursor},         {"LinksHoverCursor", cursors.LinksHoverCursor},
+        {"UIHoverCursor", cursors.UIHoverCursor},         {"WorldObjectHoverCursor", cursors.WorldObjectHoverCursor},
+        {"RoamingModeCursor", cursors.RoamingModeCursor}, {"TowerDraggingCursor", cursors.TowerDraggingCursor}};
     for (const auto& [name, cursor] : named) {
         ASSERT_NE(cursor, nullptr) << name;
         const auto loaded =

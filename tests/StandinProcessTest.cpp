@@ -51,8 +51,6 @@ void StandinProcessTest::RestartStandin() {
     standin->Start();
 }
 
-ChildProcess::EnvironmentChanges StandinProcessTest::Environment() {
-    return StandinEnvironment(*standin, data.Path());
-}
+ChildProcess::EnvironmentChanges StandinProcessTest::Environment() { return StandinEnvironment(*standin, data.Path()); }
 
 }  // namespace App::Testing

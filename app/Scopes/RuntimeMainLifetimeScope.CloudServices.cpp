@@ -4,20 +4,20 @@
 #include "Platform/Http/IHttpClient.h"
 #include "Platform/WebSocket/BeastWebSocketFactory.h"
 #include "app/ContentPaths.h"
-#include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/CognitoHttpApiService.h"
 #include "game/auth/Cognito/NativeSDKCognitoAuthService.h"
 #include "game/auth/Federated/FederatedProviderAuthService.h"
+#include "game/auth/api/AuthServiceEventArgs.h"
+#include "game/auth/api/AuthenticationServiceCollection.h"
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
-#include "game/platformdata/api/Database/AwsDatabase.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
+#include "game/gameservices/api/Storage/S3Storage.h"
+#include "game/platformdata/Realtime/GraphQlWebSocketClient.h"
+#include "game/platformdata/api/CloudConfig.h"
+#include "game/platformdata/api/Database/AwsDatabase.h"
 #include "game/platformdata/api/GraphQl/GraphQlClient.h"
 #include "game/platformdata/api/GraphQl/GraphQlHttpClient.h"
-#include "game/platformdata/Realtime/GraphQlWebSocketClient.h"
-#include "game/gameservices/api/Storage/S3Storage.h"
-#include "game/auth/api/AuthServiceEventArgs.h"
-#include "game/platformdata/api/CloudConfig.h"
 
 namespace App {
 
@@ -47,9 +47,8 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     builder.Register<Game::Auth::LocalPrefsAuthenticationStore>(Lifetime::Singleton)
         .As<Game::Auth::IAuthenticationStore>();
     // The store's protected half: sealed files in the data folder (in memory without one).
-    builder.RegisterFactory<Platform::SecureStore::ISecureStore>([](Platform::Di::IObjectResolver&) {
-        return Game::Auth::LocalPrefsAuthenticationStore::CreateSecureStore();
-    });
+    builder.RegisterFactory<Platform::SecureStore::ISecureStore>(
+        [](Platform::Di::IObjectResolver&) { return Game::Auth::LocalPrefsAuthenticationStore::CreateSecureStore(); });
     builder.Register<Game::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
         .As<Game::Auth::IFederatedProviderAuthService>();
     // Every platform speaks the user pool's JSON API over HTTP.

@@ -1,14 +1,14 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "base/files/BasicImageDownloadService.h"
-#include "game/startup/api/GameLoad/GameLoadingContextService.h"
-#include "game/startup/Lifecycle/DeepLinkHandlerService.h"
 #include "base/retry/RetryService.h"
-#include "game/world/World/WorldEntityRegistry.h"
-#include "game/world/World/WorldGridService.h"
+#include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/profile/ProfileCompletion/ProfileCompletionService.h"
 #include "game/profile/StudentAttributes/StudentAttributesService.h"
+#include "game/startup/Lifecycle/DeepLinkHandlerService.h"
+#include "game/startup/api/GameLoad/GameLoadingContextService.h"
+#include "game/world/World/WorldEntityRegistry.h"
+#include "game/world/World/WorldGridService.h"
 
 namespace App {
 
@@ -19,10 +19,8 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
     builder.Register<Game::PlatformData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Game::Startup::IStudentDataLoader>();
     builder.RegisterEntryPoint<Base::Files::BasicImageDownloadService>().As<Base::Files::IImageDownloadService>();
-    builder.RegisterEntryPoint<Game::Startup::DeepLinkHandlerService>()
-        .As<Game::Startup::IDeepLinkHandlerService>();
-    builder.Register<Game::World::WorldEntityRegistry>(Lifetime::Singleton)
-        .As<Game::World::IWorldEntityRegistry>();
+    builder.RegisterEntryPoint<Game::Startup::DeepLinkHandlerService>().As<Game::Startup::IDeepLinkHandlerService>();
+    builder.Register<Game::World::WorldEntityRegistry>(Lifetime::Singleton).As<Game::World::IWorldEntityRegistry>();
     builder.Register<Game::World::WorldGridService>(Lifetime::Singleton).As<Game::World::IWorldGridService>();
     builder.Register<Base::Retry::RetryService>(Lifetime::Singleton).As<Base::Retry::IRetryService>();
     builder.Register<Game::Startup::GameLoadingContextService>(Lifetime::Singleton)

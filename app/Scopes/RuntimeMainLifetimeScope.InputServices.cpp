@@ -19,8 +19,7 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     // Made at build: it sets the first view mode and switches the maps at GameReady, and
     // otherwise only a tab bar or the admin panel would make it, after the first one.
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
-    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton)
-        .As<Game::Startup::IAdminControlService>();
+    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
     builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();

@@ -1,17 +1,17 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "game/vfx/PlayerTowerStreakVFX.h"
 #include "game/economy/PlayerInventory.h"
+#include "game/vfx/PlayerTowerStreakVFX.h"
 
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
 #include "game/startup/Experimental/ExperimentalFeaturesManager.h"
-#include "game/startup/api/GameLoad/GameManager.h"
-#include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/Lifecycle/ApplicationUrlService.h"
 #include "game/startup/Lifecycle/AuthViewService.h"
 #include "game/startup/Lifecycle/DesktopIntegrationConfig.h"
+#include "game/startup/api/GameLoad/GameManager.h"
+#include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Settings/GameSettings.h"
 
 namespace App {
@@ -23,8 +23,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Game::Startup::ExperimentalFeaturesManager>(Lifetime::Singleton)
         .As<Game::Startup::IExperimentalFeatureManager>();
     builder.Register<Game::Startup::GameSettings>(Lifetime::Singleton).As<Game::Startup::IGameSettings>();
-    builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton)
-        .As<Game::Startup::IStateContainer>();
+    builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
     Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {
@@ -34,8 +33,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     });
     builder.Register<Game::Startup::ApplicationUrlService>(Lifetime::Singleton)
         .As<Game::Startup::IApplicationUrlService>();
-    builder.Register<Game::Startup::AuthViewService>(Lifetime::Singleton)
-        .As<Game::Startup::IAuthViewService>();
+    builder.Register<Game::Startup::AuthViewService>(Lifetime::Singleton).As<Game::Startup::IAuthViewService>();
     builder.RegisterEntryPoint<Game::PlatformData::ServerSubscriptionMessageService>()
         .As<Game::PlatformData::IServerSubscriptionMessageService>();
     // One per tower that shows streak effects.

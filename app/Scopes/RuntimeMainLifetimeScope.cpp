@@ -1,7 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "game/startup/Lifecycle/IApplicationLifecycleService.h"
 #include "game/logs/LoggerFactory.h"
+#include "game/startup/Lifecycle/IApplicationLifecycleService.h"
 
 namespace App {
 

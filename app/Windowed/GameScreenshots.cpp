@@ -13,8 +13,8 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "app/ClientLaunchOptions.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/loading/GameLoadingScreen.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace App {
 

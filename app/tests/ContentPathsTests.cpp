@@ -62,8 +62,8 @@ public:
     // The program installed under prefix/bin, or run from the checkout's build folder.
     ContentSearch Search(bool installedExecutable) const {
         ContentSearch search;
-        search.Executable = installedExecutable ? Root() / "prefix" / "bin" / "korvo"
-                                                : Root() / "checkout" / "build" / "bin" / "korvo";
+        search.Executable =
+            installedExecutable ? Root() / "prefix" / "bin" / "korvo" : Root() / "checkout" / "build" / "bin" / "korvo";
         search.InstalledRelativeToExecutable = fs::path("..") / "share" / "korvo" / "content";
         search.BuildSourceContent = Recorded();
         return search;

@@ -26,10 +26,10 @@ namespace {
 
 using Platform::Engine::Application;
 using Platform::Log::LogType;
-using Testing::TempDirectory;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using Testing::TempDirectory;
 
 constexpr const char* Prefix = "brightmantle://";
 

@@ -38,19 +38,19 @@ public:
             next->push_back(entry);
             _state->listeners = std::move(next);
         }
-        return Platform::Bus::Subscription([weakState = std::weak_ptr<State>(_state),
-                                            weakEntry = std::weak_ptr<Entry>(entry)] {
-            const auto state = weakState.lock();
-            const auto removed = weakEntry.lock();
-            if (!state || !removed) return;
-            removed->listed.store(false, std::memory_order_release);
-            std::lock_guard lock(state->mutex);
-            auto next = std::make_shared<List>();
-            for (const auto& kept : *state->listeners) {
-                if (kept != removed) next->push_back(kept);
-            }
-            state->listeners = std::move(next);
-        });
+        return Platform::Bus::Subscription(
+            [weakState = std::weak_ptr<State>(_state), weakEntry = std::weak_ptr<Entry>(entry)] {
+                const auto state = weakState.lock();
+                const auto removed = weakEntry.lock();
+                if (!state || !removed) return;
+                removed->listed.store(false, std::memory_order_release);
+                std::lock_guard lock(state->mutex);
+                auto next = std::make_shared<List>();
+                for (const auto& kept : *state->listeners) {
+                    if (kept != removed) next->push_back(kept);
+                }
+                state->listeners = std::move(next);
+            });
     }
 
     bool HasListeners() const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Engine/Color.h"
 #include "base/math/Random.h"
 #include "base/math/RandomColor.h"
-#include "Platform/Engine/Color.h"
 
 namespace Base::Math {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/utils/NumberFormatter.h"
 #include "Platform/Engine/Mathf.h"
+#include "base/utils/NumberFormatter.h"
 
 namespace Base::Math {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/math/Random.h"
 #include "Platform/Json/Members.h"
+#include "base/math/Random.h"
 
 namespace Base::Math {
 

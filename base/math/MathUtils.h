@@ -4,10 +4,10 @@
 #include <iterator>
 #include <ranges>
 
-#include "base/math/Random.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
+#include "base/math/Random.h"
 
 namespace Base::Math {
 

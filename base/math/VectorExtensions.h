@@ -20,7 +20,8 @@ public:
     // Each component pair nearly equal (Mathf::Approximately), not the engine's == .
     static bool IsVector3EqualApproximately(Platform::Engine::Vector3 first, Platform::Engine::Vector3 otherVector);
     // Each component differs by at most maxTolerance.
-    static bool IsLooselyEqual(Platform::Engine::Vector3 first, Platform::Engine::Vector3 otherVector, float maxTolerance);
+    static bool IsLooselyEqual(Platform::Engine::Vector3 first, Platform::Engine::Vector3 otherVector,
+                               float maxTolerance);
 };
 
 }  // namespace Base::Math

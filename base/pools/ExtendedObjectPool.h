@@ -43,7 +43,9 @@ public:
               std::move(createFunc), [this](const T& item) { HandleGet(item); },
               [this](const T& item) { HandleRelease(item); }, [this](const T& item) { HandleDestroy(item); },
               settings.CollectionCheck, settings.DefaultCapacity, settings.MaxSize),
-          _onGet(std::move(onGet)), _onRelease(std::move(onRelease)), _onItemDestroyed(std::move(onItemDestroyed)) {
+          _onGet(std::move(onGet)),
+          _onRelease(std::move(onRelease)),
+          _onItemDestroyed(std::move(onItemDestroyed)) {
         if (settings.FillToCapacity && settings.DefaultCapacity > 0) {
             for (int i = 0; i < settings.DefaultCapacity; ++i) (void)Get();
             ReleaseAll();

@@ -26,10 +26,14 @@ public:
     using Hook = std::function<void(const T&)>;
 
     // Throws ArgumentException for "maxSize" when maxSize is not positive.
-    ObjectPool(Create createFunc, Hook onGet, Hook onRelease, Hook onDestroy, bool collectionCheck,
-               int defaultCapacity, int maxSize)
-        : _create(std::move(createFunc)), _onGet(std::move(onGet)), _onRelease(std::move(onRelease)),
-          _onDestroy(std::move(onDestroy)), _collectionCheck(collectionCheck), _maxSize(maxSize) {
+    ObjectPool(Create createFunc, Hook onGet, Hook onRelease, Hook onDestroy, bool collectionCheck, int defaultCapacity,
+               int maxSize)
+        : _create(std::move(createFunc)),
+          _onGet(std::move(onGet)),
+          _onRelease(std::move(onRelease)),
+          _onDestroy(std::move(onDestroy)),
+          _collectionCheck(collectionCheck),
+          _maxSize(maxSize) {
         if (maxSize <= 0) throw Base::Collections::ArgumentException("Max Size must be greater than 0", "maxSize");
         if (defaultCapacity > 0) _list.reserve(static_cast<std::size_t>(defaultCapacity));
     }

@@ -63,7 +63,8 @@ private:
     };
 
     static Platform::Async::Task<bool> MoveNext(std::shared_ptr<State> state) {
-        if (state->Pending) throw std::logic_error("AsyncResponseStream.MoveNextAsync: the previous pull is still pending");
+        if (state->Pending)
+            throw std::logic_error("AsyncResponseStream.MoveNextAsync: the previous pull is still pending");
         state->Pending = true;
         PendingGuard guard{state.get()};
         if (!state->Calls) state->Calls = state->Source ? state->Source() : std::vector<Call>();

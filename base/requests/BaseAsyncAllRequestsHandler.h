@@ -129,8 +129,8 @@ private:
         }
 
     private:
-        std::vector<HandlerPtr> _slots;         // a null slot is a freed place
-        std::vector<std::size_t> _freeSlots;    // most recently freed last
+        std::vector<HandlerPtr> _slots;       // a null slot is a freed place
+        std::vector<std::size_t> _freeSlots;  // most recently freed last
     };
 
     static Platform::Async::Task<TResponse> Start(const HandlerPtr& handler, const TRequest& request,
@@ -147,9 +147,8 @@ private:
         }
     }
 
-    static Platform::Async::Task<std::vector<TResponse>> InvokeSequential(std::vector<HandlerPtr> handlers,
-                                                                          TRequest request,
-                                                                          Platform::Async::CancellationToken cancellation) {
+    static Platform::Async::Task<std::vector<TResponse>> InvokeSequential(
+        std::vector<HandlerPtr> handlers, TRequest request, Platform::Async::CancellationToken cancellation) {
         std::vector<TResponse> answers;
         answers.reserve(handlers.size());
         for (const HandlerPtr& handler : handlers) {
@@ -160,9 +159,8 @@ private:
         co_return answers;
     }
 
-    static Platform::Async::Task<std::vector<TResponse>> InvokeParallel(std::vector<HandlerPtr> handlers,
-                                                                        TRequest request,
-                                                                        Platform::Async::CancellationToken cancellation) {
+    static Platform::Async::Task<std::vector<TResponse>> InvokeParallel(
+        std::vector<HandlerPtr> handlers, TRequest request, Platform::Async::CancellationToken cancellation) {
         std::vector<Platform::Async::Task<TResponse>> running;
         running.reserve(handlers.size());
         for (const HandlerPtr& handler : handlers) running.push_back(Start(handler, request, cancellation));

@@ -43,7 +43,7 @@ void CheckArguments(int maxAttempts, float delay, float delayIncrementFactor) {
     }
     if (!std::isfinite(delayIncrementFactor) || delayIncrementFactor < 0.0f) {
         throw Base::Collections::ArgumentOutOfRangeException("delayIncrementFactor",
-                                                       "Delay increment factor must be non-negative.");
+                                                             "Delay increment factor must be non-negative.");
     }
 }
 
@@ -94,12 +94,13 @@ RetryPolicy<Outcome> PolicyOf(int maxAttempts, float delay, float delayIncrement
     policy.OnRetrying = [](std::uint32_t attempt, const Outcome& outcome, double seconds) {
         // The wait is shown as the invariant "F2" shows a float: 7 significant digits first,
         // then halves away from zero, which a binary fixed-point format does not match.
-        Platform::Log::Debug::LogWarning(
-            fmt::format("RetryService: Attempt {} failed with exception: {}. Retrying in {} seconds.", attempt,
-                        MessageOf(outcome.Failure), Base::Utils::NumberFormatter::Format(static_cast<float>(seconds), "F2")));
+        Platform::Log::Debug::LogWarning(fmt::format(
+            "RetryService: Attempt {} failed with exception: {}. Retrying in {} seconds.", attempt,
+            MessageOf(outcome.Failure), Base::Utils::NumberFormatter::Format(static_cast<float>(seconds), "F2")));
     };
     policy.OnExhausted = [](std::uint32_t attempts, Outcome last) {
-        Platform::Log::Debug::LogWarning(fmt::format("RetryService: Max retries exceeded after {} attempts.", attempts));
+        Platform::Log::Debug::LogWarning(
+            fmt::format("RetryService: Max retries exceeded after {} attempts.", attempts));
         return Outcome{std::make_exception_ptr(
                            RetryExhaustedException("RetryService: Maximum retry attempts exceeded.", last.Failure)),
                        true};

@@ -16,8 +16,7 @@ public:
     // A mutable contiguous sequence (a vector or array passed as a non-const lvalue) is
     // sorted in place, and the caller sees it sorted; any other sequence is copied first.
     // Two empty sequences are equal.
-    template <std::ranges::forward_range First, std::ranges::forward_range Second,
-              class Comparer = std::ranges::less>
+    template <std::ranges::forward_range First, std::ranges::forward_range Second, class Comparer = std::ranges::less>
     static bool CollectionsEqual(First&& first, Second&& second, Comparer comparer = {}) {
         auto firstArray = AsArray(std::forward<First>(first));
         auto secondArray = AsArray(std::forward<Second>(second));
@@ -30,7 +29,7 @@ public:
 private:
     template <class R>
     static constexpr bool SortableInPlace =
-        std::is_lvalue_reference_v<R> && std::ranges::contiguous_range<R> &&
+        std::is_lvalue_reference_v<R>&& std::ranges::contiguous_range<R> &&
         !std::is_const_v<std::remove_reference_t<std::ranges::range_reference_t<R>>>;
 
     template <class R>

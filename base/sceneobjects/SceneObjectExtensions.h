@@ -3,9 +3,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "base/sceneobjects/SceneObjectUtils.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "base/sceneobjects/SceneObjectUtils.h"
 
 namespace Base::SceneObjects {
 
@@ -46,7 +46,8 @@ private:
         if (!found && searchDepth != 0) found = sceneObject.GetComponentInChildren<T>(includeInactive);
         if (!found && searchDepth != 0 && includeInactive) {
             int level = 0;
-            for (auto* parent = sceneObject.GetTransform().GetParent(); parent && !found; parent = parent->GetParent()) {
+            for (auto* parent = sceneObject.GetTransform().GetParent(); parent && !found;
+                 parent = parent->GetParent()) {
                 if (searchDepth > 0 && ++level > searchDepth) break;
                 Platform::Engine::GameObject& ancestor = parent->GetGameObject();
                 if (ancestor.IsActiveSelf()) found = ancestor.GetComponent<T>();

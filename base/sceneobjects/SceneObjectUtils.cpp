@@ -1,7 +1,7 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 
-#include "base/math/MathUtils.h"
 #include "Platform/Engine/Transform.h"
+#include "base/math/MathUtils.h"
 
 namespace Base::SceneObjects {
 

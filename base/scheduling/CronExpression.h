@@ -30,10 +30,10 @@ public:
 
     // The latest occurrence at or before `atOrBefore` and not before `notBefore`.
     std::optional<Base::Results::UtcDateTime> GetLatestOccurrence(Base::Results::UtcDateTime atOrBefore,
-                                                            Base::Results::UtcDateTime notBefore) const;
+                                                                  Base::Results::UtcDateTime notBefore) const;
     // The earliest occurrence at or after `from` and not after `notAfter`.
     std::optional<Base::Results::UtcDateTime> GetEarliestOccurrence(Base::Results::UtcDateTime from,
-                                                              Base::Results::UtcDateTime notAfter) const;
+                                                                    Base::Results::UtcDateTime notAfter) const;
 
 private:
     CronExpression() = default;

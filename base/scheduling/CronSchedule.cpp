@@ -35,7 +35,7 @@ std::optional<Span> OpenSpan(const CronSchedule& schedule, std::int64_t serverTi
     if (schedule.Duration > config.MaxDurationSeconds) {
         throw Base::Collections::ArgumentOutOfRangeException(
             "Duration", Base::Utils::CompositeFormat::Format("Duration must be at most {0} seconds, but is {1}.",
-                                                       config.MaxDurationSeconds, schedule.Duration));
+                                                             config.MaxDurationSeconds, schedule.Duration));
     }
     if (serverTimestamp < FirstSecond || serverTimestamp >= EndSecond) {
         throw Base::Collections::ArgumentOutOfRangeException(
@@ -79,7 +79,7 @@ std::optional<std::int64_t> CronSchedule::GetEndTimestamp(std::int64_t serverTim
 
 std::string CronSchedule::ToString() const {
     return Base::Utils::CompositeFormat::Format("{0} {1} {2} {3} {4} - {5}", Minute, Hour, DayOfMonth, Month, DayOfWeek,
-                                          Duration);
+                                                Duration);
 }
 
 }  // namespace Base::Scheduling

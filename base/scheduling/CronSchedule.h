@@ -38,7 +38,7 @@ struct CronSchedule {
     // Unix seconds at which the earliest open window closes; none when no window is open.
     // Throws as IsActive does.
     std::optional<std::int64_t> GetEndTimestamp(std::int64_t serverTimestamp,
-                                                 const CronScheduleConfig& config = {}) const;
+                                                const CronScheduleConfig& config = {}) const;
 
     // "<minute> <hour> <day of month> <month> <day of week> - <duration>".
     std::string ToString() const;

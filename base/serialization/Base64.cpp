@@ -12,7 +12,8 @@ constexpr std::uint8_t Invalid = 0xFF;
 constexpr std::array<std::uint8_t, 256> BuildDecodeTable() {
     std::array<std::uint8_t, 256> table{};
     for (auto& entry : table) entry = Invalid;
-    for (std::size_t i = 0; i < Alphabet.size(); ++i) table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < Alphabet.size(); ++i)
+        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::uint8_t>(i);
     return table;
 }
 

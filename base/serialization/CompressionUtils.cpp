@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Log/Debug.h"
 #include "base/serialization/Base64.h"
 #include "base/serialization/InvalidDataException.h"
-#include "Platform/Log/Debug.h"
 
 namespace Base::Serialization {
 

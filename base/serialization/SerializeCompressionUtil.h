@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/serialization/CompressionUtils.h"
 #include "Platform/Json/Json.h"
+#include "base/serialization/CompressionUtils.h"
 
 namespace Base::Serialization {
 
@@ -50,8 +50,8 @@ public:
     // False and T's default value on any failure; a blank text fails without a log line.
     // (Reading does not depend on the settings; they are taken for symmetry with writing.)
     template <typename T>
-    static bool TryDeserializeAndDecompress(std::string_view data, T& value,
-                                            const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
+    static bool TryDeserializeAndDecompress(
+        std::string_view data, T& value, const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
         (void)customSerializerSettings;
         value = T{};
         const auto document = ReadDocument(data);
@@ -70,9 +70,9 @@ public:
 
     // The form by type: the record is read as the type registered under typeName.
     template <typename Base>
-    static bool TryDeserializeAndDecompress(const Platform::Json::TypeRegistry<Base>& types, std::string_view typeName,
-                                            std::string_view data, std::unique_ptr<Base>& value,
-                                            const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
+    static bool TryDeserializeAndDecompress(
+        const Platform::Json::TypeRegistry<Base>& types, std::string_view typeName, std::string_view data,
+        std::unique_ptr<Base>& value, const Platform::Json::SerializerSettings* customSerializerSettings = nullptr) {
         (void)customSerializerSettings;
         value.reset();
         const auto document = ReadDocument(data);
@@ -88,7 +88,8 @@ public:
     }
 
 private:
-    static const Platform::Json::SerializerSettings& SettingsOrDefault(const Platform::Json::SerializerSettings* settings);
+    static const Platform::Json::SerializerSettings& SettingsOrDefault(
+        const Platform::Json::SerializerSettings* settings);
     // Blank: none, silently; otherwise decompressed and parsed, failures logged.
     static std::optional<Platform::Json::Document> ReadDocument(std::string_view data);
     static void LogFailure(std::exception_ptr exception);

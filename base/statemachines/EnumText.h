@@ -8,8 +8,7 @@ namespace Base::StateMachines {
 // The name of an enumeration value for log lines: the enumeration's own ToString(value),
 // found by argument-dependent lookup, when it declares one; else the number.
 template <typename E>
-    requires std::is_enum_v<E>
-std::string EnumText(E value) {
+requires std::is_enum_v<E> std::string EnumText(E value) {
     if constexpr (requires { ToString(value); }) {
         return std::string(ToString(value));
     } else {

@@ -15,9 +15,7 @@ void SetActiveIfChanged(const std::vector<Platform::Engine::GameObject*>& object
 
 }  // namespace
 
-void ActivateBasedOnPlatform::Awake() {
-    ApplyPlatformActivation();
-}
+void ActivateBasedOnPlatform::Awake() { ApplyPlatformActivation(); }
 
 void ActivateBasedOnPlatform::ApplyPlatformActivation() {
     const bool mobile = ApplicationUtility::IsMobilePlatform();

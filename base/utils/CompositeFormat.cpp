@@ -7,9 +7,7 @@ namespace Base::Utils {
 
 namespace {
 
-[[noreturn]] void FormatError() {
-    throw FormatException("Input string was not in a correct format.");
-}
+[[noreturn]] void FormatError() { throw FormatException("Input string was not in a correct format."); }
 
 // Index and width take no more digits once they reach this size, so a long run of digits
 // cannot overflow them; the digit left over makes the item malformed.

@@ -38,18 +38,14 @@ constexpr CivilDate CivilFromDays(std::int64_t days) {
     return {year, month, day};
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-CivilDate CivilOf(std::int64_t ticks) {
-    return CivilFromDays(ticks / DateTime::TicksPerDay - DaysTo1970);
-}
+CivilDate CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / DateTime::TicksPerDay - DaysTo1970); }
 
 std::int64_t SecondsSinceEpoch(std::int64_t ticks) {
     const std::int64_t sinceEpoch = ticks - DateTime::UnixEpochTicks;
@@ -58,14 +54,13 @@ std::int64_t SecondsSinceEpoch(std::int64_t ticks) {
     return seconds;
 }
 
-std::int64_t SubSecondTicks(std::int64_t ticks) {
-    return ticks % DateTime::TicksPerSecond;
-}
+std::int64_t SubSecondTicks(std::int64_t ticks) { return ticks % DateTime::TicksPerSecond; }
 
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
-    if (ticks < 0 || ticks > MaxTicks) throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+    if (ticks < 0 || ticks > MaxTicks)
+        throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
@@ -77,32 +72,23 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::out_of_range("Hour, Minute, and Second parameters describe an un-representable DateTime.");
     }
     if (millisecond < 0 || millisecond > 999) throw std::out_of_range("millisecond");
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
     _ticks = days * TicksPerDay + hour * TicksPerHour + minute * TicksPerMinute + second * TicksPerSecond +
              millisecond * TicksPerMillisecond;
 }
 
 DateTime DateTime::UtcNow() { return FromUtcTimePoint(Base::Results::UtcNow()); }
 
-DateTime DateTime::Now() {
-    return UtcNow().ToLocalTime();
-}
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-DateTime DateTime::Today() {
-    return Now().Date();
-}
+DateTime DateTime::Today() { return Now().Date(); }
 
-int DateTime::Year() const {
-    return static_cast<int>(CivilOf(_ticks).Year);
-}
+int DateTime::Year() const { return static_cast<int>(CivilOf(_ticks).Year); }
 
-int DateTime::Month() const {
-    return static_cast<int>(CivilOf(_ticks).Month);
-}
+int DateTime::Month() const { return static_cast<int>(CivilOf(_ticks).Month); }
 
-int DateTime::Day() const {
-    return static_cast<int>(CivilOf(_ticks).Day);
-}
+int DateTime::Day() const { return static_cast<int>(CivilOf(_ticks).Day); }
 
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
@@ -116,7 +102,8 @@ DateTime DateTime::ToUniversalTime() const {
     local.tm_sec = Second();
     local.tm_isdst = -1;
     const std::time_t utcSeconds = std::mktime(&local);
-    const std::int64_t ticks = UnixEpochTicks + static_cast<std::int64_t>(utcSeconds) * TicksPerSecond + SubSecondTicks(_ticks);
+    const std::int64_t ticks =
+        UnixEpochTicks + static_cast<std::int64_t>(utcSeconds) * TicksPerSecond + SubSecondTicks(_ticks);
     // Near the ends of the range a zone offset may leave it: the result is clamped to it.
     if (ticks < 0) return DateTime(0, DateTimeKind::Utc);
     if (ticks > MaxTicks) return DateTime(MaxTicks, DateTimeKind::Utc);

@@ -30,9 +30,7 @@ std::int64_t DateTimeExtensions::ToUnixTimeSeconds(DateTime dateTime) {
     return (dateTime.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
 }
 
-std::int64_t DateTimeExtensions::ToUnixTimestamp(DateTime date) {
-    return ToUnixTimeSeconds(date.ToUniversalTime());
-}
+std::int64_t DateTimeExtensions::ToUnixTimestamp(DateTime date) { return ToUnixTimeSeconds(date.ToUniversalTime()); }
 
 DateTime DateTimeExtensions::UnixTimestampToDateTime(std::int64_t unixTimestamp) {
     if (unixTimestamp < MinUnixSeconds || unixTimestamp > MaxUnixSeconds) {
@@ -41,13 +39,9 @@ DateTime DateTimeExtensions::UnixTimestampToDateTime(std::int64_t unixTimestamp)
     return DateTime::UnixEpoch().AddSeconds(unixTimestamp);
 }
 
-bool DateTimeExtensions::IsToday(DateTime date) {
-    return date.Date() == DateTime::Today();
-}
+bool DateTimeExtensions::IsToday(DateTime date) { return date.Date() == DateTime::Today(); }
 
-DateTime DateTimeExtensions::FlattenTime(DateTime date) {
-    return DateTime(date.Year(), date.Month(), date.Day());
-}
+DateTime DateTimeExtensions::FlattenTime(DateTime date) { return DateTime(date.Year(), date.Month(), date.Day()); }
 
 DateTime DateTimeExtensions::WithMilliseconds(DateTime date, int milliseconds) {
     return DateTime(date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(), date.Second(), milliseconds,

@@ -10,12 +10,11 @@ namespace {
 // A regular-expression word character; bytes of non-ASCII characters count as letters.
 bool IsWordByte(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
-    return byte >= 0x80 || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    return byte >= 0x80 || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+           ch == '_';
 }
 
-bool IsWhite(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
+bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
 std::string MakeFriendly(std::string_view name) {
     std::string spaced;

@@ -69,14 +69,14 @@ constexpr bool HasAnyFlag(E value, E flag) {
 
 // Opts a flag enumeration in; use in the enumeration's namespace, so that argument-
 // dependent lookup finds the operators.
-#define KORVO_ENUM_FLAGS(Type)                                  \
-    constexpr bool KorvoEnumFlags(Type*) { return true; }       \
-    using ::Base::Utils::operator|;                          \
-    using ::Base::Utils::operator&;                          \
-    using ::Base::Utils::operator^;                          \
-    using ::Base::Utils::operator~;                          \
-    using ::Base::Utils::operator|=;                         \
-    using ::Base::Utils::operator&=;                         \
-    using ::Base::Utils::operator^=;                         \
-    using ::Base::Utils::HasFlag;                            \
+#define KORVO_ENUM_FLAGS(Type)                            \
+    constexpr bool KorvoEnumFlags(Type*) { return true; } \
+    using ::Base::Utils::operator|;                       \
+    using ::Base::Utils::operator&;                       \
+    using ::Base::Utils::operator^;                       \
+    using ::Base::Utils::operator~;                       \
+    using ::Base::Utils::operator|=;                      \
+    using ::Base::Utils::operator&=;                      \
+    using ::Base::Utils::operator^=;                      \
+    using ::Base::Utils::HasFlag;                         \
     using ::Base::Utils::HasAnyFlag;

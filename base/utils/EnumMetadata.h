@@ -91,8 +91,8 @@ concept HasEnumMetadata = std::is_enum_v<E> && requires(E value) {
 }  // namespace Base::Utils
 
 // Declares the metadata table of EnumType; use in the enumeration's namespace.
-#define KORVO_ENUM_METADATA(EnumType, ...)                                                          \
-    inline const ::Base::Utils::EnumMetadata<EnumType>& KorvoEnumMetadata(EnumType) {     \
-        static const ::Base::Utils::EnumMetadata<EnumType> table{__VA_ARGS__};            \
-        return table;                                                                              \
+#define KORVO_ENUM_METADATA(EnumType, ...)                                            \
+    inline const ::Base::Utils::EnumMetadata<EnumType>& KorvoEnumMetadata(EnumType) { \
+        static const ::Base::Utils::EnumMetadata<EnumType> table{__VA_ARGS__};        \
+        return table;                                                                 \
     }

@@ -22,8 +22,8 @@ public:
     FormatArg(char value) : _kind(Kind::Text), _text(1, value) {}
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) : _bits(static_cast<int>(sizeof(T) * 8 > 32 ? 64 : 32)) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
+        : _bits(static_cast<int>(sizeof(T) * 8 > 32 ? 64 : 32)) {
         if constexpr (std::is_signed_v<T>) {
             _kind = Kind::Signed;
             _signed = static_cast<std::int64_t>(value);

@@ -12,18 +12,14 @@ namespace {
 
 constexpr std::string_view CurrencySign = "\xC2\xA4";  // ¤, the invariant currency symbol
 
-bool IsWhite(char ch) {
-    return ch == ' ' || (ch >= '\x09' && ch <= '\x0D');
-}
+bool IsWhite(char ch) { return ch == ' ' || (ch >= '\x09' && ch <= '\x0D'); }
 
-bool IsDigit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 struct ParsedNumber {
     bool Negative = false;
-    std::string Digits;        // integer and fraction digits, "." between them when present
-    std::string Exponent;      // optional sign and digits
+    std::string Digits;    // integer and fraction digits, "." between them when present
+    std::string Exponent;  // optional sign and digits
     int IntegerDigits = 0;
 };
 

@@ -246,8 +246,7 @@ std::size_t FindSection(std::string_view format, int section) {
     while (i < format.size()) {
         const char ch = format[i++];
         if (ch == '\'' || ch == '"') {
-            while (i < format.size() && format[i++] != ch) {
-            }
+            while (i < format.size() && format[i++] != ch) {}
         } else if (ch == '\\') {
             if (i < format.size()) ++i;
         } else if (ch == ';') {
@@ -318,19 +317,16 @@ std::string CustomNumber(NumberBuffer number, std::string_view format) {
                     break;
                 case '\'':
                 case '"':
-                    while (i < format.size() && format[i++] != ch) {
-                    }
+                    while (i < format.size() && format[i++] != ch) {}
                     break;
                 case '\\':
                     if (i < format.size()) ++i;
                     break;
                 case 'E':
                 case 'e':
-                    if (i < format.size() &&
-                        (format[i] == '0' ||
-                         ((format[i] == '+' || format[i] == '-') && i + 1 < format.size() && format[i + 1] == '0'))) {
-                        while (++i < format.size() && format[i] == '0') {
-                        }
+                    if (i < format.size() && (format[i] == '0' || ((format[i] == '+' || format[i] == '-') &&
+                                                                   i + 1 < format.size() && format[i + 1] == '0'))) {
+                        while (++i < format.size() && format[i] == '0') {}
                         scientific = true;
                     }
                     break;
@@ -517,7 +513,8 @@ std::string DecimalInteger(const FormatArg& value, int precision) {
         magnitude = value.Unsigned();
     } else {
         const std::int64_t signedValue = value.Signed();
-        magnitude = signedValue < 0 ? 0 - static_cast<std::uint64_t>(signedValue) : static_cast<std::uint64_t>(signedValue);
+        magnitude =
+            signedValue < 0 ? 0 - static_cast<std::uint64_t>(signedValue) : static_cast<std::uint64_t>(signedValue);
         if (signedValue < 0) out.push_back('-');
     }
     std::string digits = std::to_string(magnitude);
@@ -526,8 +523,8 @@ std::string DecimalInteger(const FormatArg& value, int precision) {
 }
 
 std::string HexInteger(const FormatArg& value, bool upper, int precision) {
-    std::uint64_t bits = value.GetKind() == FormatArg::Kind::Unsigned ? value.Unsigned()
-                                                                      : static_cast<std::uint64_t>(value.Signed());
+    std::uint64_t bits =
+        value.GetKind() == FormatArg::Kind::Unsigned ? value.Unsigned() : static_cast<std::uint64_t>(value.Signed());
     if (value.Bits() <= 32) bits &= 0xFFFFFFFFull;
     const char* alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string digits;

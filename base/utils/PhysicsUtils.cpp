@@ -23,8 +23,8 @@ PhysicsWorld* RequireWorld(const char* operation) {
 
 }  // namespace
 
-bool PhysicsUtils::TryGroundizePosition(Vector3 position, int groundLayer, float groundOffset, Vector3& groundedPosition,
-                                        float downTestDistance, float maxDistance) {
+bool PhysicsUtils::TryGroundizePosition(Vector3 position, int groundLayer, float groundOffset,
+                                        Vector3& groundedPosition, float downTestDistance, float maxDistance) {
     groundedPosition = position;
     PhysicsWorld* world = RequireWorld("TryGroundizePosition");
     if (!world) return false;

@@ -25,8 +25,6 @@ std::string PlayerNameUtils::StripPlayerNameDigitSuffix(std::string_view playerN
     return std::string(playerName.substr(0, playerName.size() - SuffixLength));
 }
 
-bool PlayerNameUtils::PlayerNameHasDigitSuffix(std::string_view playerName) {
-    return MatchesDigitSuffix(playerName);
-}
+bool PlayerNameUtils::PlayerNameHasDigitSuffix(std::string_view playerName) { return MatchesDigitSuffix(playerName); }
 
 }  // namespace Base::Utils

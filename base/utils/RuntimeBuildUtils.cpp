@@ -4,8 +4,6 @@
 
 namespace Base::Utils {
 
-bool RuntimeBuildUtils::IsServerBuild() {
-    return Platform::Engine::Application::IsBatchMode();
-}
+bool RuntimeBuildUtils::IsServerBuild() { return Platform::Engine::Application::IsBatchMode(); }
 
 }  // namespace Base::Utils

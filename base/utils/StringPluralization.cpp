@@ -6,9 +6,7 @@ namespace Base::Utils {
 
 namespace {
 
-char ToLowerAscii(char ch) {
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
+char ToLowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 std::string ToLowerAscii(std::string_view text) {
     std::string lower(text);
@@ -36,8 +34,8 @@ bool EndsWithAny(std::string_view text, std::initializer_list<std::string_view> 
 
 const std::map<std::string, std::string, std::less<>>& StringPluralization::Exceptions() {
     static const std::map<std::string, std::string, std::less<>> exceptions{
-        {"man", "men"},     {"woman", "women"}, {"child", "children"}, {"tooth", "teeth"},
-        {"foot", "feet"},   {"mouse", "mice"},  {"belief", "beliefs"},
+        {"man", "men"},   {"woman", "women"}, {"child", "children"}, {"tooth", "teeth"},
+        {"foot", "feet"}, {"mouse", "mice"},  {"belief", "beliefs"},
     };
     return exceptions;
 }

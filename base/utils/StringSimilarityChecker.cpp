@@ -130,7 +130,8 @@ std::optional<std::string> StringSimilarityChecker::GetBestMatch(std::string_vie
     return targets[bestIndex];
 }
 
-bool StringSimilarityChecker::CompareStrings(std::string_view command, std::string_view input, int similarityThreshold) {
+bool StringSimilarityChecker::CompareStrings(std::string_view command, std::string_view input,
+                                             int similarityThreshold) {
     return Distance(Normalize(command), Normalize(input)) <= similarityThreshold;
 }
 

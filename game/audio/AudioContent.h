@@ -7,8 +7,8 @@
 #include "Platform/Json/ParseResult.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/AudioMixerProfile.h"
-#include "game/audio/api/IAudioManager.h"
 #include "game/audio/KorvoAudioDirectory.h"
+#include "game/audio/api/IAudioManager.h"
 
 namespace Game::Audio {
 

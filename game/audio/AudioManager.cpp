@@ -31,9 +31,9 @@ AudioManager::AudioManager(Platform::Di::IObjectResolver& resolver)
       _config(resolver.Resolve<AudioConfig>()),
       _settingSubscriber(
           resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()) {
-    _settingSubscription = _settingSubscriber->Subscribe(
-        [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> message,
-               Platform::Async::CancellationToken) {
+    _settingSubscription =
+        _settingSubscriber->Subscribe([this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> message,
+                                             Platform::Async::CancellationToken) {
             ApplySettings(message->ChangedSetting());
             return Platform::Async::CompletedTask();
         });

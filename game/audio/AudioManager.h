@@ -14,11 +14,11 @@
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/startup/api/Settings/IGameSettings.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/api/IAudioManager.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/startup/api/Settings/IGameSettings.h"
 
 namespace Game::Audio {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/audio/KorvoAudioDirectory.h"
+#include "game/audio/api/IAudioManager.h"
 #include "game/tower/api/IPlayerTower.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/audio/api/IAudioManager.h"
-#include "game/audio/KorvoAudioDirectory.h"
 
 namespace Game::Audio {
 

@@ -62,11 +62,10 @@ void VolumePanel::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> VolumePanel::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    auto& states =
-        *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    auto& states = *Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
-        states, [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
-                       Platform::Async::CancellationToken) {
+        states,
+        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>, Platform::Async::CancellationToken) {
             Refresh();
             return Platform::Async::CompletedTask();
         }));

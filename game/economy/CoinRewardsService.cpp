@@ -19,10 +19,10 @@
 
 namespace Game::Economy {
 
+using Base::Results::APIResponse;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Base::Results::APIResponse;
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "base/retry/IRetryService.h"
 #include "game/character/api/AttributeModifiersConfig.h"
 #include "game/character/api/IRoamingPlayer.h"
+#include "game/economy/CoinRewardsConfig.h"
 #include "game/economy/api/ICoinRewardService.h"
 #include "game/economy/api/ICurrencyMultiplierProvider.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
-#include "game/ui/api/INotificationService.h"
 #include "game/economy/api/RewardEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/ui/api/INotificationService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "base/retry/IRetryService.h"
-#include "game/economy/CoinRewardsConfig.h"
 
 namespace Game::Economy {
 

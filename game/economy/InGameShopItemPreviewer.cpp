@@ -5,14 +5,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/vfx/api/BaseEffect.h"
 
 namespace Game::Economy {
 
-using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Shop::BaseInGameShopItem;
+using Game::Startup::GameLoadStateChangeEventArgs;
 
 void InGameShopItemPreviewer::OnConstruct() {
     _changed = Resolver().Resolve<Platform::Bus::IPublisher<Game::Shop::PreviewedItemChangeEventArgs>>();

@@ -12,14 +12,14 @@
 
 namespace Game::Economy {
 
+using Base::Results::APIResponse;
+using Game::Shop::BaseInGameShopItem;
+using Game::Shop::ItemPurchaseStatus;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Base::Results::APIResponse;
-using Game::Startup::GameLoadStateChangeEventArgs;
-using Game::Startup::GameState;
-using Game::Shop::BaseInGameShopItem;
-using Game::Shop::ItemPurchaseStatus;
 
 OfflineInGameItemPurchaseService::OfflineInGameItemPurchaseService(Platform::Di::IObjectResolver& resolver)
     : _purchased(resolver.Resolve<Platform::Bus::IPublisher<Game::Shop::InGameShopItemPurchasedEventArgs>>()),

@@ -39,8 +39,7 @@ public:
     explicit OfflineInGameItemPurchaseService(Platform::Di::IObjectResolver& resolver);
     ~OfflineInGameItemPurchaseService() override;
 
-    Game::Shop::ItemPurchaseStatus GetItemPurchasingStatus(
-        const Game::Shop::BaseInGameShopItem* item) const override;
+    Game::Shop::ItemPurchaseStatus GetItemPurchasingStatus(const Game::Shop::BaseInGameShopItem* item) const override;
     PurchaseItemError CanPurchaseItem(const Game::Shop::BaseInGameShopItem* item,
                                       std::optional<std::int32_t> customPrice) const override;
     Platform::Async::Task<Base::Results::APIResponse<>> TryPurchaseItemAsync(

@@ -17,15 +17,15 @@
 
 namespace Game::Economy {
 
+using Base::Results::APIResponse;
+using Game::Profile::BaseProfileData;
+using Game::Shop::BaseInGameShopItem;
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
-using Base::Results::APIResponse;
-using Game::Startup::GameLoadStateChangeEventArgs;
-using Game::Startup::GameState;
-using Game::Profile::BaseProfileData;
-using Game::Shop::BaseInGameShopItem;
 
 namespace {
 

@@ -83,8 +83,8 @@ private:
     void NotifyItemsChanged(bool save);
     Platform::Async::Task<void> TrySaveChangedInventoryItemsAsync(
         std::string studentId, std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> completion);
-    Platform::Async::Task<Base::Results::APIResponse<>> AddAsync(
-        std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::optional<std::string> studentId);
+    Platform::Async::Task<Base::Results::APIResponse<>> AddAsync(std::shared_ptr<Game::Shop::BaseInGameShopItem> item,
+                                                                 std::optional<std::string> studentId);
     void GrantEquipment(const std::shared_ptr<Game::Shop::EquipmentShopItem>& equipment);
     void GrantPendingEquipment();
 

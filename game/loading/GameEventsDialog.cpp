@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "Platform/Bus/Interfaces.h"
+#include "base/utils/CompositeFormat.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
-#include "base/utils/CompositeFormat.h"
 #include "game/ui/api/RichTextEscaping.h"
 
 namespace Game::UI {
@@ -19,8 +19,7 @@ bool GameEventsDialog::NeedsTotalRestart(int errorCode, bool sessionExpired) {
 }
 
 void GameEventsDialog::OnConstruct() {
-    _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _gameStates = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     _gameManager = Resolver().Resolve<Game::Startup::IGameManager>();
     _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>();
@@ -59,7 +58,7 @@ void GameEventsDialog::OnGameState(const Game::Startup::GameLoadStateChangeEvent
     options.title = blocked ? _localization->AppUserBlockedPopupTitle.GetValue()
                             : _localization->FailedToLoadGameDialogTitle.GetValue();
     options.content = Base::Utils::CompositeFormat::Format("{0}\n\nError Code: <color=red>{1}</color>",
-                                                              RichTextEscaping::Escape(error->ErrorMessage()), code);
+                                                           RichTextEscaping::Escape(error->ErrorMessage()), code);
     if (!blocked) options.yesButton = DialogButtonContent(_localization->ReloadGameButtonContent.GetValue());
     ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog>(this), std::move(options),
                    NeedsTotalRestart(code, expired))

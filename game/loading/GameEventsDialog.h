@@ -6,11 +6,11 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationService.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IGameManager.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

@@ -28,8 +28,7 @@ void GameLoadingScreen::Awake() {
 }
 
 void GameLoadingScreen::OnConstruct() {
-    _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _gameStates = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _authStates = Resolver().Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>();
     _authStateContainer = Resolver().Resolve<Game::Auth::IGameAuthStateContainer>();
     _authServices = Resolver().Resolve<Game::Auth::IAuthenticationServiceCollection>();

@@ -12,9 +12,9 @@
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

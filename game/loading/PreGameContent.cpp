@@ -15,14 +15,14 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/hud/api/Display/HudLooks.h"
-#include "game/ui/api/Dialogs/DialogContent.h"
-#include "game/ui/api/Dialogs/UIDialog.h"
-#include "game/ui/api/PopupContent.h"
-#include "game/update/api/ForceUpdatePopup.h"
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/GameLoadingScreen.h"
 #include "game/loading/LoadingScreenLooks.h"
 #include "game/loading/LoadingSpinner.h"
+#include "game/ui/api/Dialogs/DialogContent.h"
+#include "game/ui/api/Dialogs/UIDialog.h"
+#include "game/ui/api/PopupContent.h"
+#include "game/update/api/ForceUpdatePopup.h"
 
 namespace Game::UI {
 
@@ -96,8 +96,7 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
     }
     RectTransform& caption = Anchored(visual, "Caption", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
                                       {Looks::SpinnerSize.x * 3.0f, Looks::CaptionSize * 1.5f});
-    Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter,
-         Game::Hud::HudLooks::Text);
+    Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter, Game::Hud::HudLooks::Text);
     return visual.GetGameObject();
 }
 

@@ -1,8 +1,8 @@
 #include "game/logs/LoggerFactory.h"
 
-#include "game/logs/api/ClientLogHandler.h"
 #include "game/logs/EditorLogHandler.h"
 #include "game/logs/ServerLogHandler.h"
+#include "game/logs/api/ClientLogHandler.h"
 
 namespace Game::Logs {
 

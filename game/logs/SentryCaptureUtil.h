@@ -14,8 +14,7 @@ public:
 
     // Sends `message` as a report of level info and attaches the feedback to it, with the
     // e-mail field set to `userId` (the caller passes the student's e-mail address).
-    void CaptureUserFeedback(const std::string& message, const std::string& comments,
-                             const std::string& userId) const;
+    void CaptureUserFeedback(const std::string& message, const std::string& comments, const std::string& userId) const;
 
 private:
     const std::shared_ptr<IErrorReportClient> _client;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/logs/api/ErrorReports/IErrorReportClient.h"
 #include "game/logs/LoggerFactory.h"
+#include "game/logs/api/ErrorReports/IErrorReportClient.h"
 
 namespace Game::Logs {
 

@@ -8,11 +8,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Label.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/profile/api/IStudentAttributesService.h"
+#include "game/ui/api/Forms/ExtendedInputField.h"
+#include "game/ui/api/INotificationService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 

@@ -20,16 +20,16 @@
 
 namespace Game::Shop {
 
+using Base::Utils::CompositeFormat;
+using Game::Economy::GameCurrencyType;
+using Game::PlatformData::CartItem;
+using Game::PlatformData::DatabaseResponse;
+using Game::PlatformData::PlatformCurrency;
+using Game::PlatformData::PurchaseLumenspireStoreItemsQueryData;
+using Game::PlatformData::StoreItem;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Game::PlatformData::DatabaseResponse;
-using Game::Economy::GameCurrencyType;
-using Game::PlatformData::PlatformCurrency;
-using Game::PlatformData::CartItem;
-using Game::PlatformData::PurchaseLumenspireStoreItemsQueryData;
-using Game::PlatformData::StoreItem;
-using Base::Utils::CompositeFormat;
 
 namespace {
 
@@ -58,7 +58,8 @@ RewardStoreService::RewardStoreService(Platform::Di::IObjectResolver& resolver)
       _localization(resolver.Resolve<Game::UI::LocalizationDatabase>()),
       _config(resolver.Resolve<RewardStoreConfig>()),
       _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
-      _transactions(resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::PlatformData::StudentTransactionEventArgs>>()) {
+      _transactions(
+          resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::PlatformData::StudentTransactionEventArgs>>()) {
     _gameStateSubscription =
         resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
             [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
@@ -130,7 +131,7 @@ Task<void> RewardStoreService::PublishTransactionEventAsync(PurchaseResponse res
     std::shared_ptr<const Game::PlatformData::StudentTransactionEventArgs> args;
     if (response.Success() && data && data->PurchaseResult) {
         args = std::make_shared<const Game::PlatformData::StudentTransactionEventArgs>(data->PurchaseResult,
-                                                                                   std::move(predictionId));
+                                                                                       std::move(predictionId));
     } else {
         args = std::make_shared<const Game::PlatformData::StudentTransactionEventArgs>(
             std::move(studentId), response.Error(), response.Cancelled(), std::move(predictionId));
@@ -264,11 +265,10 @@ Task<void> RewardStoreService::OnGameLoadStateChange(
         .Forget();
 }
 
-Task<void> RewardStoreService::LookUpRobuxItemInBackground(std::shared_ptr<Game::PlatformData::IDatabaseService> database,
-                                                           std::string learningAppName, std::string itemName,
-                                                           std::string invalidItemText, std::string notFoundText,
-                                                           double timeoutSeconds, std::shared_ptr<FoundItem> found,
-                                                           std::shared_ptr<CancellationTokenSource> lookup) {
+Task<void> RewardStoreService::LookUpRobuxItemInBackground(
+    std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName, std::string itemName,
+    std::string invalidItemText, std::string notFoundText, double timeoutSeconds, std::shared_ptr<FoundItem> found,
+    std::shared_ptr<CancellationTokenSource> lookup) {
     // Inputs: the store query and its time limit. State: the lookup's own source, cancelled
     // by the limit, by the next GameReady or by disposal. Output: the item, when found.
     CancellationTokenSource limit = CancellationTokenSource::CreateLinkedTokenSource({lookup->Token()});

@@ -11,16 +11,16 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
+#include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/StoreItem.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
+#include "game/shop/IRewardStoreService.h"
+#include "game/shop/RewardStoreConfig.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/shop/IRewardStoreService.h"
-#include "game/shop/RewardStoreConfig.h"
 
 namespace Game::Shop {
 
@@ -35,7 +35,8 @@ public:
     RewardStoreService(const RewardStoreService&) = delete;
     RewardStoreService& operator=(const RewardStoreService&) = delete;
 
-    Platform::Async::Task<Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
+    Platform::Async::Task<
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
     PurchaseLumenspireStoreItemsAsync(std::vector<Game::PlatformData::CartItem> cartItems,
                                       Game::PlatformData::PlatformCurrency currency,
                                       std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata,
@@ -69,7 +70,8 @@ private:
     Platform::Async::Task<void> OnGameLoadStateChange(
         std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args);
     // Sends the order once and announces its answer; the token only guards the wait before.
-    Platform::Async::Task<Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
+    Platform::Async::Task<
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>>
     SendPurchaseAsync(std::string studentId, std::vector<Game::PlatformData::CartItem> cartItems,
                       Game::PlatformData::PlatformCurrency currency,
                       std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata);
@@ -78,12 +80,13 @@ private:
         std::optional<std::string> studentId);
 
     static Platform::Async::Task<RobuxItemLookup> GetRobuxItem(
-        std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName, std::string itemName,
-        std::string invalidItemText, std::string notFoundText, Platform::Async::CancellationToken cancellationToken);
+        std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName,
+        std::string itemName, std::string invalidItemText, std::string notFoundText,
+        Platform::Async::CancellationToken cancellationToken);
     static Platform::Async::Task<void> LookUpRobuxItemInBackground(
-        std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName, std::string itemName,
-        std::string invalidItemText, std::string notFoundText, double timeoutSeconds, std::shared_ptr<FoundItem> found,
-        std::shared_ptr<Platform::Async::CancellationTokenSource> lookup);
+        std::shared_ptr<Game::PlatformData::IDatabaseService> database, std::string learningAppName,
+        std::string itemName, std::string invalidItemText, std::string notFoundText, double timeoutSeconds,
+        std::shared_ptr<FoundItem> found, std::shared_ptr<Platform::Async::CancellationTokenSource> lookup);
 
     std::shared_ptr<Game::PlatformData::IDatabaseService> _database;
     std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;

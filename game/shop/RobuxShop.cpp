@@ -9,17 +9,17 @@
 #include "base/utils/CompositeFormat.h"
 #include "base/utils/InvariantNumber.h"
 #include "base/utils/StringUtils.h"
-#include "game/ui/api/UIComponentExtension.h"
 #include "game/profile/api/IStudentAttributesService.h"
 #include "game/profile/api/LinkRobloxUsernameEventArgs.h"
+#include "game/ui/api/UIComponentExtension.h"
 
 namespace Game::Shop {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
+using Base::Utils::CompositeFormat;
 using Game::Economy::GameCurrencyType;
 using Game::UI::NotificationFlags;
-using Base::Utils::CompositeFormat;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Platform/Engine/ObjectHandle.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/shop/IShopConfirmBuyPopup.h"
+#include "game/ui/api/Dialogs/UIDialog.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 

@@ -26,7 +26,8 @@ void ShopItemTemplate::Repaint(const Game::PlatformData::StoreItem& item) {
         nameText->SetText(Game::UI::RichTextEscaping::Escape(name));
         if (_uiConfig) nameText->SetFontSize(_uiConfig->ShopItemListNameFontSize);
     }
-    if (itemImage) itemImage->Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(item.ImageUrl.value_or("")));
+    if (itemImage)
+        itemImage->Repaint(Game::PlatformData::DownloadableImageContext::FromUrl(item.ImageUrl.value_or("")));
     if (costText) costText->SetText(std::to_string(item.Price));
 }
 

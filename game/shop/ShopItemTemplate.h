@@ -9,9 +9,9 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIEvent.h"
 #include "game/platformdata/api/StoreItem.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Config/UIConfig.h"
 #include "game/shop/StoreItemImage.h"
+#include "game/ui/api/Config/UIConfig.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 

@@ -137,7 +137,7 @@ Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2
 
 // A light field with dark text, and its hint while it is empty.
 Game::UI::ExtendedInputField* AddInput(RectTransform& parent, const char* name, Vector2 at, Vector2 size,
-                                          const std::string& hint) {
+                                       const std::string& hint) {
     RectTransform& rect = Placed(parent, name, at, size);
     auto* look = Plate(rect, ControlRadius, Looks::Field);
     auto* field = rect.GetGameObject().AddComponent<Game::UI::ExtendedInputField>();
@@ -174,8 +174,8 @@ Platform::Ui::Toggle* AddTab(RectTransform& bar, const char* name, Vector2 at, c
     return toggle;
 }
 
-RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Game::Economy::GameCurrencyType currency,
-                                      const char* name, float left, std::shared_ptr<Platform::Ui::Sprite> icon,
+RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Game::Economy::GameCurrencyType currency, const char* name,
+                                      float left, std::shared_ptr<Platform::Ui::Sprite> icon,
                                       const std::string& caption, const std::string& hint) {
     RobuxCurrencyPanel panel;
     panel.currency = currency;

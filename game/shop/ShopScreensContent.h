@@ -56,8 +56,8 @@ public:
     // The gift shop's whole share of the UI scene: the shop over the canvas with the game's
     // plain popup animation, and a message box of its own for the confirmation. Returns the
     // roots the scene's injector must inject, in order.
-    static std::vector<Platform::Engine::GameObject*> BuildGiftShopScene(Platform::Ui::RectTransform& canvas,
-                                                                     std::shared_ptr<const Game::UI::PopupAnimationConfig> animation);
+    static std::vector<Platform::Engine::GameObject*> BuildGiftShopScene(
+        Platform::Ui::RectTransform& canvas, std::shared_ptr<const Game::UI::PopupAnimationConfig> animation);
     // One cell of the prize grid, as the grid's template: name, picture, price, buy button.
     static ShopItemTemplate& BuildShopItemCell(Platform::Ui::RectTransform& parent);
 };

@@ -2,15 +2,15 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Shop {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
 using Game::Economy::GameCurrencyType;
 using Game::UI::NotificationFlags;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 
 void ShopUIManager::OnConstruct() {
     _notifications = Resolver().Resolve<Game::UI::INotificationService>();
@@ -69,7 +69,7 @@ Task<void> ShopUIManager::RunPurchase(ShopUIManager* self, Game::PlatformData::S
         if (balance < static_cast<std::int64_t>(item.Price) * self->_purchaseAmount) {
             notifications->Error(
                 Base::Utils::CompositeFormat::Format(localization->NotEnoughBalanceToBuyItemMessage.GetValue(),
-                                                        std::string(GetDisplayName(GameCurrencyType::Diamond))),
+                                                     std::string(GetDisplayName(GameCurrencyType::Diamond))),
                 NotificationFlags::All, std::nullopt);
             co_return;
         }

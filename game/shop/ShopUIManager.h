@@ -7,12 +7,12 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Ui/Button.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/shop/IRewardStoreService.h"
 #include "game/shop/IShopConfirmBuyPopup.h"
 #include "game/shop/ItemsStoreUI.h"
+#include "game/ui/api/INotificationService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 

@@ -15,18 +15,18 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
-#include "game/update/api/RemoteUpdateConfig.h"
 #include "base/utils/FormatException.h"
 #include "base/utils/InvariantNumber.h"
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
+#include "game/update/api/RemoteUpdateConfig.h"
 
 namespace Game::Update {
 
+using Game::Startup::UpdateCheckResult;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Engine::RuntimePlatform;
-using Game::Startup::UpdateCheckResult;
 
 namespace {
 
@@ -45,7 +45,7 @@ std::int32_t VersionPart(std::string_view part, const std::string& version) {
     std::int32_t value = 0;
     if (!Base::Utils::InvariantNumber::TryParseInt32(part, value)) {
         throw Base::Utils::FormatException("The version '" + version + "' has a part that is not a number: '" +
-                                              std::string(part) + "'");
+                                           std::string(part) + "'");
     }
     return value;
 }

@@ -3,8 +3,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
-#include "game/vfx/api/BaseEffect.h"
 #include "game/vfx/WorldTowersStreakEffectPopulator.h"
+#include "game/vfx/api/BaseEffect.h"
 
 namespace Game::Vfx {
 

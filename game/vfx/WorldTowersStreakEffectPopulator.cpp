@@ -11,10 +11,10 @@
 
 namespace Game::Vfx {
 
-using Game::World::StandaloneTowerEventArgs;
-using Game::World::StandaloneTowerPlayer;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
+using Game::World::StandaloneTowerEventArgs;
+using Game::World::StandaloneTowerPlayer;
 
 void WorldTowersStreakEffectPopulator::OnConstruct() {
     // Until the tower subsystem registers them, no tower is Ready and none is the player's.

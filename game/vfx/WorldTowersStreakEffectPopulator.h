@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Platform/Engine/ObjectHandle.h"
+#include "base/pools/ExtendedObjectPool.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/IVisualStateManager.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/tower/api/StandaloneTowerPlayer.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
-#include "base/pools/ExtendedObjectPool.h"
-#include "game/vfx/api/BaseEffect.h"
 #include "game/vfx/ITowerStreakEffectsProvider.h"
 #include "game/vfx/PlayerTowerStreakVFX.h"
+#include "game/vfx/api/BaseEffect.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Vfx {
 

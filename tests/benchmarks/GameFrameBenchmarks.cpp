@@ -23,12 +23,12 @@
 #include "Platform/Ui/UIInputModule.h"
 #include "Platform/Ui/UIObjects.h"
 #include "app/Scenes/UIScene.h"
-#include "platform/render/demo/DemoScenes.h"
-#include "platform/render/tests/RenderFixture.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/ui/api/Dialogs/DialogContent.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/ui/api/PopupContent.h"
+#include "platform/render/demo/DemoScenes.h"
+#include "platform/render/tests/RenderFixture.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
     Game::Hud::HudContent::BuildMobileHud(canvas);
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvas);
     frame.dialog = &Game::UI::DialogContent::BuildDialog(dialogs, Game::UI::PopupContent::WindowAnimation(),
-                                                            Game::UI::DialogContent::YesButtonLook(),
-                                                            Game::UI::DialogContent::NoButtonLook());
+                                                         Game::UI::DialogContent::YesButtonLook(),
+                                                         Game::UI::DialogContent::NoButtonLook());
 }
 
 // The program with the frame built, its message box opened and its animation over; the

@@ -81,7 +81,7 @@ struct Road {
 
     // Its addresses are known once it serves.
     static App::Testing::EnvironmentChanges Started(Tools::Standin::StandinServer& standin,
-                                                             const std::filesystem::path& data) {
+                                                    const std::filesystem::path& data) {
         standin.Start();
         return App::Testing::StandinEnvironment(standin, data);
     }

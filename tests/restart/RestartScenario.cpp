@@ -30,9 +30,9 @@ namespace App::Testing {
 
 namespace {
 
+using Game::Economy::GameCurrencyType;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Game::Economy::GameCurrencyType;
 
 // Straight to the standard output, past the game's log handler, so the test reads the
 // line as written.

@@ -69,7 +69,8 @@ Location Classify(std::string_view path) {
     const auto parts = Split(path);
     if (parts.size() < 2) return {};
     const std::string_view top = parts[0];
-    if (top == "platform") return {HasFolder(parts, {"testing", "tests", "benchmarks"}) ? Place::PlatformTest : Place::Platform, {}};
+    if (top == "platform")
+        return {HasFolder(parts, {"testing", "tests", "benchmarks"}) ? Place::PlatformTest : Place::Platform, {}};
     if (top == "base") return {HasFolder(parts, {"tests", "testing"}) ? Place::BaseTest : Place::Base, {}};
     if (top == "app") return {parts.size() > 2 && parts[1] == "tests" ? Place::AppTests : Place::App, {}};
     if (top == "tools") return {Place::Tools, {}};

@@ -40,9 +40,9 @@ struct LayoutReport {
 // - tools include platform, base and tools;
 // - app includes anything but an area's tests; app/tests and tests include anything.
 // Platform's test code is any folder named testing, tests or benchmarks under platform/;
-// base's any folder named tests or testing; an area's its tests/, benchmarks/ and api/testing/. A file named Fake* under game/ must sit in an area's api/testing. An
-// include that names no file under the root is reported instead of its arrow, so a stale
-// path cannot hide one. The violations are sorted by file, then line.
+// base's any folder named tests or testing; an area's its tests/, benchmarks/ and api/testing/. A file named Fake*
+// under game/ must sit in an area's api/testing. An include that names no file under the root is reported instead of
+// its arrow, so a stale path cannot hide one. The violations are sorted by file, then line.
 LayoutReport ScanLayout(const std::filesystem::path& root);
 
 std::vector<LayoutViolation> CheckLayout(const std::filesystem::path& root);

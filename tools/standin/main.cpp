@@ -20,7 +20,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 int Usage() {
-    std::cerr << "usage: korvo-standin [--port N] [--realtime-port N] [--fixtures DIR] [--port-file FILE] [--data-dir DIR]\n";
+    std::cerr
+        << "usage: korvo-standin [--port N] [--realtime-port N] [--fixtures DIR] [--port-file FILE] [--data-dir DIR]\n";
     return 2;
 }
 

@@ -32,12 +32,14 @@ std::string Join(const std::vector<std::string>* items) {
 
 std::string Describe(const NotifyCollectionChangedEventArgs<std::string>& args) {
     switch (args.Action()) {
-        case NotifyCollectionChangedAction::Add: return "Add " + Join(args.NewItems()) + " " + Join(args.OldItems());
+        case NotifyCollectionChangedAction::Add:
+            return "Add " + Join(args.NewItems()) + " " + Join(args.OldItems());
         case NotifyCollectionChangedAction::Remove:
             return "Remove " + Join(args.NewItems()) + " " + Join(args.OldItems());
         case NotifyCollectionChangedAction::Replace:
             return "Replace " + Join(args.NewItems()) + " " + Join(args.OldItems());
-        default: return "other";
+        default:
+            return "other";
     }
 }
 
@@ -113,37 +115,84 @@ Strings Replaced(const char* line) { return {"changing Count", line, "changed Co
 
 INSTANTIATE_TEST_SUITE_P(
     OnAB, BulkChanges,
-    ::testing::Values(
-        BulkCase{"UnionAddsOnlyNewElements", [](StringSet& s) { s.UnionWith(Strings{"a", "c"}); return -1; },
-                 Replaced("Replace [c] []"), {"a", "b", "c"}},
-        BulkCase{"UnionOfPresentElements", [](StringSet& s) { s.UnionWith(Strings{"a"}); return -1; }, {}, {"a", "b"}},
-        BulkCase{"IntersectRemovesTheOthers", [](StringSet& s) { s.IntersectWith(Strings{"a"}); return -1; },
-                 Replaced("Replace [] [b]"), {"a"}},
-        BulkCase{"IntersectWithASuperset", [](StringSet& s) { s.IntersectWith(Strings{"a", "b", "c"}); return -1; },
-                 {}, {"a", "b"}},
-        BulkCase{"ExceptWithNothing", [](StringSet& s) { s.ExceptWith(Strings{}); return -1; }, {}, {"a", "b"}},
-        BulkCase{"ExceptWithRepeats", [](StringSet& s) { s.ExceptWith(Strings{"a", "a", "z"}); return -1; },
-                 Replaced("Replace [] [a]"), {"b"}},
-        // The count stays 2, and still both Count notifications come.
-        BulkCase{"SymmetricExceptSwaps", [](StringSet& s) { s.SymmetricExceptWith(Strings{"b", "c"}); return -1; },
-                 Replaced("Replace [c] [b]"), {"a", "c"}},
-        BulkCase{"SymmetricExceptCountsRepeatsOnce",
-                 [](StringSet& s) { s.SymmetricExceptWith(Strings{"c", "c"}); return -1; }, Replaced("Replace [c] []"),
-                 {"a", "b", "c"}},
-        BulkCase{"SymmetricExceptWithNothing", [](StringSet& s) { s.SymmetricExceptWith(Strings{}); return -1; }, {},
-                 {"a", "b"}},
-        BulkCase{"RemoveWhereMatchingNothing",
-                 [](StringSet& s) {
-                     EXPECT_EQ(s.RemoveWhere([](const std::string& item) { return item == "z"; }), 0);
-                     return 0;
-                 },
-                 {}, {"a", "b"}},
-        BulkCase{"RemoveWhereMatchingAll",
-                 [](StringSet& s) {
-                     EXPECT_EQ(s.RemoveWhere([](const std::string&) { return true; }), 2);
-                     return 2;
-                 },
-                 Replaced("Replace [] [a,b]"), {}}),
+    ::testing::Values(BulkCase{"UnionAddsOnlyNewElements",
+                               [](StringSet& s) {
+                                   s.UnionWith(Strings{"a", "c"});
+                                   return -1;
+                               },
+                               Replaced("Replace [c] []"),
+                               {"a", "b", "c"}},
+                      BulkCase{"UnionOfPresentElements",
+                               [](StringSet& s) {
+                                   s.UnionWith(Strings{"a"});
+                                   return -1;
+                               },
+                               {},
+                               {"a", "b"}},
+                      BulkCase{"IntersectRemovesTheOthers",
+                               [](StringSet& s) {
+                                   s.IntersectWith(Strings{"a"});
+                                   return -1;
+                               },
+                               Replaced("Replace [] [b]"),
+                               {"a"}},
+                      BulkCase{"IntersectWithASuperset",
+                               [](StringSet& s) {
+                                   s.IntersectWith(Strings{"a", "b", "c"});
+                                   return -1;
+                               },
+                               {},
+                               {"a", "b"}},
+                      BulkCase{"ExceptWithNothing",
+                               [](StringSet& s) {
+                                   s.ExceptWith(Strings{});
+                                   return -1;
+                               },
+                               {},
+                               {"a", "b"}},
+                      BulkCase{"ExceptWithRepeats",
+                               [](StringSet& s) {
+                                   s.ExceptWith(Strings{"a", "a", "z"});
+                                   return -1;
+                               },
+                               Replaced("Replace [] [a]"),
+                               {"b"}},
+                      // The count stays 2, and still both Count notifications come.
+                      BulkCase{"SymmetricExceptSwaps",
+                               [](StringSet& s) {
+                                   s.SymmetricExceptWith(Strings{"b", "c"});
+                                   return -1;
+                               },
+                               Replaced("Replace [c] [b]"),
+                               {"a", "c"}},
+                      BulkCase{"SymmetricExceptCountsRepeatsOnce",
+                               [](StringSet& s) {
+                                   s.SymmetricExceptWith(Strings{"c", "c"});
+                                   return -1;
+                               },
+                               Replaced("Replace [c] []"),
+                               {"a", "b", "c"}},
+                      BulkCase{"SymmetricExceptWithNothing",
+                               [](StringSet& s) {
+                                   s.SymmetricExceptWith(Strings{});
+                                   return -1;
+                               },
+                               {},
+                               {"a", "b"}},
+                      BulkCase{"RemoveWhereMatchingNothing",
+                               [](StringSet& s) {
+                                   EXPECT_EQ(s.RemoveWhere([](const std::string& item) { return item == "z"; }), 0);
+                                   return 0;
+                               },
+                               {},
+                               {"a", "b"}},
+                      BulkCase{"RemoveWhereMatchingAll",
+                               [](StringSet& s) {
+                                   EXPECT_EQ(s.RemoveWhere([](const std::string&) { return true; }), 2);
+                                   return 2;
+                               },
+                               Replaced("Replace [] [a,b]"),
+                               {}}),
     [](const ::testing::TestParamInfo<BulkCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct IgnoreCaseHash {
@@ -191,9 +240,9 @@ TEST(ObservableHashSet, AListenerMayChangeTheSetFromInsideANotification) {
     EXPECT_TRUE(set.Add("x"));
 
     EXPECT_THAT(set, UnorderedElementsAre("removed x"));
-    EXPECT_THAT(recorder.Lines, ElementsAre("changing Count", "changing Count", "changing Count",
-                                            "Add [removed x] null", "changed Count", "Remove null [x]",
-                                            "changed Count", "Add [x] null", "changed Count"));
+    EXPECT_THAT(recorder.Lines,
+                ElementsAre("changing Count", "changing Count", "changing Count", "Add [removed x] null",
+                            "changed Count", "Remove null [x]", "changed Count", "Add [x] null", "changed Count"));
 }
 
 TEST(ObservableHashSet, AChangeMadeWhileCountIsChangingIsNotLost) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/math/FloatRange.h"
 #include "Platform/Json/ParseResult.h"
+#include "base/math/FloatRange.h"
 
 namespace Base::Math {
 namespace {

@@ -32,20 +32,20 @@ TEST(MathUtils, Segments) {
         Vector2 A1, A2, B1, B2;
         bool Expected;
     } cases[] = {
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},    // crossing
-        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},    // touching ends
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},   // overlapping collinear
-        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false},   // parallel
-        {{0, 0}, {1, 1}, {3, 0}, {0, 3}, false},   // would cross beyond the first segment
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},   // crossing
+        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},   // touching ends
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},  // overlapping collinear
+        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false},  // parallel
+        {{0, 0}, {1, 1}, {3, 0}, {0, 3}, false},  // would cross beyond the first segment
     };
     for (const auto& c : cases) EXPECT_EQ(MathUtils::LineIntersectsLine(c.A1, c.A2, c.B1, c.B2), c.Expected);
 }
 
 TEST(MathUtils, SegmentAgainstRectangle) {
     const Rect rect(0, 0, 10, 10);
-    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {5, 5}, {50, 50}));     // first end inside
-    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {-5, -5}, {0, 0}));     // min corner is inside
-    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {-5, 5}, {15, 5}));     // crosses left and right
+    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {5, 5}, {50, 50}));    // first end inside
+    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {-5, -5}, {0, 0}));    // min corner is inside
+    EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {-5, 5}, {15, 5}));    // crosses left and right
     EXPECT_TRUE(MathUtils::LineIntersectsRect(rect, {10, -5}, {10, 15}));  // along the right edge: meets its corners
     EXPECT_FALSE(MathUtils::LineIntersectsRect(rect, {11, 0}, {20, 10}));
     EXPECT_FALSE(MathUtils::LineIntersectsRect(rect, {-1, 12}, {12, 11}));
@@ -68,7 +68,7 @@ TEST(MathUtils, OverlapAnglesAndLayers) {
 
 TEST(MathUtils, BonusPercentRoundsHalvesToEven) {
     EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 10, 2, 15), 25.0f);
-    EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 40, 1, 39), 2.0f);     // raw 2.5
+    EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 40, 1, 39), 2.0f);      // raw 2.5
     EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 100, 1, 96.5f), 4.0f);  // raw 3.5
     EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 10, 1, 12), -20.0f);
 }
@@ -77,9 +77,9 @@ TEST(MathUtils, NiceRoundValues) {
     const struct {
         int Value, Digits, Expected;
     } cases[] = {
-        {20, 1, 20},   {37, 1, 36},   {21, 1, 20},    {50, 1, 50},     {51, 1, 50},     {77, 1, 75},
-        {73, 1, 75},   {123, 1, 120}, {125, 1, 120},  {135, 1, 140},   {1000, 1, 1000}, {1234, 1, 1250},
-        {1234, 2, 1000}, {99999, 1, 100000},
+        {20, 1, 20},     {37, 1, 36},     {21, 1, 20},     {50, 1, 50},        {51, 1, 50},
+        {77, 1, 75},     {73, 1, 75},     {123, 1, 120},   {125, 1, 120},      {135, 1, 140},
+        {1000, 1, 1000}, {1234, 1, 1250}, {1234, 2, 1000}, {99999, 1, 100000},
     };
     for (const auto& c : cases) EXPECT_EQ(MathUtils::NiceRoundValue(c.Value, c.Digits), c.Expected) << c.Value;
 }

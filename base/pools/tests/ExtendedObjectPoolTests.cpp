@@ -68,8 +68,8 @@ TEST_F(PoolTest, LendsFreeItemsAgainAndTakesEachItemBackOnce) {
     EXPECT_EQ(pool->Get(), c);
     EXPECT_EQ(pool->Get(), b);
     EXPECT_EQ(_made.size(), 3u);
-    EXPECT_THAT(_calls, ElementsAre("get 0", "get 1", "get 2", "release 0", "release 1", "release 2", "get 0",
-                                    "get 2", "get 1"));
+    EXPECT_THAT(_calls, ElementsAre("get 0", "get 1", "get 2", "release 0", "release 1", "release 2", "get 0", "get 2",
+                                    "get 1"));
     pool->Release(b);
     EXPECT_EQ(pool->Get(), b);
     EXPECT_THAT(_log.Entries(), IsEmpty());
@@ -94,11 +94,12 @@ TEST_F(PoolTest, ReleaseAllKeepsMaxSizeFreeItemsAndDestroysTheRest) {
 TEST_F(PoolTest, APreFilledPoolHoldsItsCapacityFree) {
     auto pool = MakePool({.DefaultCapacity = 5, .MaxSize = 5, .FillToCapacity = true});
     EXPECT_EQ(_made.size(), 5u);
-    EXPECT_EQ(std::count_if(_calls.begin(), _calls.end(), [](const std::string& call) { return call.starts_with("get"); }),
-              5);
     EXPECT_EQ(
-        std::count_if(_calls.begin(), _calls.end(), [](const std::string& call) { return call.starts_with("release"); }),
+        std::count_if(_calls.begin(), _calls.end(), [](const std::string& call) { return call.starts_with("get"); }),
         5);
+    EXPECT_EQ(std::count_if(_calls.begin(), _calls.end(),
+                            [](const std::string& call) { return call.starts_with("release"); }),
+              5);
     ExpectCounts(*pool, 5, 0, 5);
 }
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/results/APIResponse.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "base/results/APIResponse.h"
 
 namespace Base::Results {
 namespace {
@@ -50,8 +50,8 @@ TEST(APIResponse, FactoriesOfTheResultWithoutData) {
 
     ExpectFailure(APIResponse<>::FromError("The operation was canceled."), false, "The operation was canceled.");
     ExpectFailure(APIResponse<>::FromCancelled(), true, "The operation was canceled.");
-    ExpectFailure(APIResponse<>::FromException(std::make_exception_ptr(Platform::Async::TaskCanceledException())),
-                  true, "A task was canceled.");
+    ExpectFailure(APIResponse<>::FromException(std::make_exception_ptr(Platform::Async::TaskCanceledException())), true,
+                  "A task was canceled.");
     ExpectFailure(APIResponse<>::FromException(std::make_exception_ptr(std::logic_error("broken"))), false, "broken");
 }
 

@@ -177,8 +177,9 @@ TEST_F(RetryTest, AZeroWaitStillPassesThroughTheFrameLoop) {
 
     ASSERT_TRUE(retried.IsCompletedSuccessfully());
     EXPECT_THAT(_script->Frames, ElementsAre(0, 1, 2));
-    EXPECT_THAT(Warnings(), ElementsAre("RetryService: Attempt 1 failed with exception: boom 1. Retrying in 0.00 seconds.",
-                                        "RetryService: Attempt 2 failed with exception: boom 2. Retrying in 0.00 seconds."));
+    EXPECT_THAT(Warnings(),
+                ElementsAre("RetryService: Attempt 1 failed with exception: boom 1. Retrying in 0.00 seconds.",
+                            "RetryService: Attempt 2 failed with exception: boom 2. Retrying in 0.00 seconds."));
 }
 
 TEST_F(RetryTest, ACancelledWaitEndsTheCallAsACancellation) {

@@ -9,8 +9,8 @@
 
 #include "base/sceneobjects/ArrayShuffler.h"
 #include "base/sceneobjects/CollectionUtilities.h"
-#include "base/utils/EnumExtensions.h"
 #include "base/sceneobjects/Vector2Bool.h"
+#include "base/utils/EnumExtensions.h"
 
 namespace SceneObjectsTesting {
 
@@ -33,8 +33,8 @@ namespace {
 
 using Base::SceneObjects::ArrayShuffler;
 using Base::SceneObjects::CollectionUtilities;
-using Base::Utils::EnumExtensions;
 using Base::SceneObjects::Vector2Bool;
+using Base::Utils::EnumExtensions;
 
 TEST(Vector2Bool, IndexesItsTwoFlagsAndRejectsAnyOtherIndex) {
     Vector2Bool flags(true, false);

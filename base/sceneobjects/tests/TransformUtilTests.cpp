@@ -8,11 +8,11 @@
 namespace SceneObjectsTesting {
 namespace {
 
+using Base::SceneObjects::TransformState;
+using Base::SceneObjects::TransformUtil;
 using Platform::Engine::Quaternion;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector3;
-using Base::SceneObjects::TransformState;
-using Base::SceneObjects::TransformUtil;
 
 using TransformUtilTest = SceneFixture;
 

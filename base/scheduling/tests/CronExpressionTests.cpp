@@ -33,32 +33,45 @@ class CronMatches : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(CronMatches, NamesExactlyItsMinutes) {
     const CronExpression cron = CronExpression::Parse(GetParam().expression);
-    for (const UtcDateTime instant : GetParam().matching) EXPECT_TRUE(cron.Matches(instant)) << instant.time_since_epoch().count();
-    for (const UtcDateTime instant : GetParam().other) EXPECT_FALSE(cron.Matches(instant)) << instant.time_since_epoch().count();
+    for (const UtcDateTime instant : GetParam().matching)
+        EXPECT_TRUE(cron.Matches(instant)) << instant.time_since_epoch().count();
+    for (const UtcDateTime instant : GetParam().other)
+        EXPECT_FALSE(cron.Matches(instant)) << instant.time_since_epoch().count();
 }
 
 // 2024-03-01 is a Friday, 2024-03-04 a Monday.
 INSTANTIATE_TEST_SUITE_P(
     Fields, CronMatches,
     ::testing::Values(
-        MatchCase{"NumbersAndStars", "0 12 * * *", {At(2024, 3, 5, 12, 0)},
+        MatchCase{"NumbersAndStars",
+                  "0 12 * * *",
+                  {At(2024, 3, 5, 12, 0)},
                   {At(2024, 3, 5, 12, 1), At(2024, 3, 5, 13, 0), At(2024, 3, 5, 12, 0, 30)}},
-        MatchCase{"StepOverTheWholeField", "*/10 * * * *", {At(2024, 3, 5, 7, 0), At(2024, 3, 5, 7, 50)},
+        MatchCase{"StepOverTheWholeField",
+                  "*/10 * * * *",
+                  {At(2024, 3, 5, 7, 0), At(2024, 3, 5, 7, 50)},
                   {At(2024, 3, 5, 7, 5)}},
-        MatchCase{"StepOverARange", "5-20/5 * * * *", {At(2024, 3, 5, 0, 5), At(2024, 3, 5, 0, 20)},
+        MatchCase{"StepOverARange",
+                  "5-20/5 * * * *",
+                  {At(2024, 3, 5, 0, 5), At(2024, 3, 5, 0, 20)},
                   {At(2024, 3, 5, 0, 0), At(2024, 3, 5, 0, 25)}},
-        MatchCase{"StepFromAValue", "10/20 * * * *", {At(2024, 3, 5, 0, 10), At(2024, 3, 5, 0, 50)},
+        MatchCase{"StepFromAValue",
+                  "10/20 * * * *",
+                  {At(2024, 3, 5, 0, 10), At(2024, 3, 5, 0, 50)},
                   {At(2024, 3, 5, 0, 0), At(2024, 3, 5, 0, 20)}},
-        MatchCase{"ListsAndMonthNamesInAnyCase", "0 9,17 * JAN,mar *", {At(2024, 1, 9, 9, 0), At(2024, 3, 9, 17, 0)},
+        MatchCase{"ListsAndMonthNamesInAnyCase",
+                  "0 9,17 * JAN,mar *",
+                  {At(2024, 1, 9, 9, 0), At(2024, 3, 9, 17, 0)},
                   {At(2024, 2, 9, 9, 0), At(2024, 3, 9, 12, 0)}},
-        MatchCase{"DayNameRanges", "0 0 * * MON-FRI", {At(2024, 3, 4), At(2024, 3, 8)}, {At(2024, 3, 9), At(2024, 3, 10)}},
+        MatchCase{
+            "DayNameRanges", "0 0 * * MON-FRI", {At(2024, 3, 4), At(2024, 3, 8)}, {At(2024, 3, 9), At(2024, 3, 10)}},
         MatchCase{"SevenIsSundayToo", "0 0 * * 7", {At(2024, 3, 10)}, {At(2024, 3, 9)}},
         MatchCase{"SundayByNumberAndName", "0 0 * * 0,sun", {At(2024, 3, 3)}, {At(2024, 3, 4)}},
         // Both days restricted: either one will do.
         MatchCase{"DayOfMonthOrDayOfWeek", "0 0 1 * MON", {At(2024, 3, 1), At(2024, 3, 4)}, {At(2024, 3, 5)}},
         // A day field that starts with "*" does not widen the other one: both must hold.
-        MatchCase{"StarredDayOfMonthAndDayOfWeek", "0 0 */2 * MON", {At(2024, 3, 11)},
-                  {At(2024, 3, 4), At(2024, 3, 5)}},
+        MatchCase{
+            "StarredDayOfMonthAndDayOfWeek", "0 0 */2 * MON", {At(2024, 3, 11)}, {At(2024, 3, 4), At(2024, 3, 5)}},
         MatchCase{"LeapDay", "30 6 29 2 *", {At(2024, 2, 29, 6, 30)}, {At(2024, 3, 1, 6, 30)}}),
     [](const ::testing::TestParamInfo<MatchCase>& caseInfo) { return std::string(caseInfo.param.name); });
 

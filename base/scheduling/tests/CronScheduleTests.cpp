@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"AtTheClose", Noon, Unix(2024, 5, 6, 13, 0, 0), std::nullopt},
         WindowCase{"NextDay", Noon, Unix(2024, 5, 7, 12, 0, 1), Unix(2024, 5, 7, 13)},
         // 12:00 and 12:10 are both open at 12:12; the earlier one closes first.
-        WindowCase{"OverlappingWindowsEndWithTheEarliest", EveryTenMinutes, Unix(2024, 5, 6, 12, 12), Unix(2024, 5, 6, 12, 15)},
+        WindowCase{"OverlappingWindowsEndWithTheEarliest", EveryTenMinutes, Unix(2024, 5, 6, 12, 12),
+                   Unix(2024, 5, 6, 12, 15)},
         WindowCase{"OverlapAtAnOccurrence", EveryTenMinutes, Unix(2024, 5, 6, 12, 0), Unix(2024, 5, 6, 12, 5)},
         // Every minute for a whole year: the oldest open window opened a minute after the
         // start of the span.

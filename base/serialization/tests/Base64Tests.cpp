@@ -15,8 +15,14 @@ TEST(Base64, EncodesAndDecodesTheStandardTestVectors) {
     const struct {
         const char* Plain;
         const char* Encoded;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFF\xFE\x3F", "//4/"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"\xFF\xFE\x3F", "//4/"}};
     for (const auto& c : cases) {
         const std::string plain = c.Plain;
         EXPECT_EQ(Base64::Encode(BytesOf(plain)), c.Encoded);
@@ -27,8 +33,8 @@ TEST(Base64, EncodesAndDecodesTheStandardTestVectors) {
 }
 
 TEST(Base64, DecodingIsStrict) {
-    for (const char* text : {"Zg=", "Zg", "Zh==", "Zm9=", "Zm9v\n", " Zm9v", "Zm=v", "Z===", "====", "Zm9v-_==",
-                             "Zg==Zg==", "Zm8=Zm9v"}) {
+    for (const char* text :
+         {"Zg=", "Zg", "Zh==", "Zm9=", "Zm9v\n", " Zm9v", "Zm=v", "Z===", "====", "Zm9v-_==", "Zg==Zg==", "Zm8=Zm9v"}) {
         EXPECT_FALSE(Base64::Decode(text).has_value()) << '"' << text << '"';
     }
 }

@@ -2,11 +2,11 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "base/serialization/Base64.h"
@@ -54,7 +54,7 @@ std::string DecodeWithSystemTools(const std::string& compressedText) {
 TEST(CompressionUtils, TextRoundTripsAndTheSystemToolsReadTheSavedForm) {
     ScopedRecordingLogHandler log;
     for (const std::string& text : {std::string("{\"Coins\":12,\"Name\":\"Zoë 🐉 测试\"}"), std::string(10000, 'a'),
-                                   std::string("line\nbreaks\r\n\ttabs")}) {
+                                    std::string("line\nbreaks\r\n\ttabs")}) {
         const auto compressed = CompressText(text);
         ASSERT_TRUE(compressed);
         const auto bytes = Base64::Decode(*compressed);
@@ -110,8 +110,12 @@ TEST(CompressionUtils, CorruptInputIsNullAndLogged) {
     const struct {
         const char* Name;
         Bytes Input;
-    } cases[] = {{"zlib wrapper", zlib},  {"raw deflate", raw},       {"truncated", truncated},
-                 {"bad checksum", badCrc}, {"trailing garbage", trailingGarbage}, {"header only", Bytes(gzip.begin(), gzip.begin() + 10)}};
+    } cases[] = {{"zlib wrapper", zlib},
+                 {"raw deflate", raw},
+                 {"truncated", truncated},
+                 {"bad checksum", badCrc},
+                 {"trailing garbage", trailingGarbage},
+                 {"header only", Bytes(gzip.begin(), gzip.begin() + 10)}};
     for (const auto& c : cases) {
         ScopedRecordingLogHandler log;
         EXPECT_FALSE(DecompressBytes(c.Input).has_value()) << c.Name;
@@ -155,8 +159,9 @@ TEST(CompressionUtils, InputBeyondTheCapIsRefusedSinceItCouldNeverBeReadBack) {
     EXPECT_FALSE(CompressText(std::string(CompressionUtils::MaxDecompressedBytes + 1, 'a')).has_value());
     ASSERT_EQ(log.Exceptions().size(), 2u);
     for (const auto& logged : log.Exceptions()) {
-        EXPECT_EQ(logged.Message, "The data to compress is 4194305 bytes, larger than the 4194304 bytes that can be "
-                                  "decompressed.");
+        EXPECT_EQ(logged.Message,
+                  "The data to compress is 4194305 bytes, larger than the 4194304 bytes that can be "
+                  "decompressed.");
     }
 }
 
@@ -165,11 +170,14 @@ TEST(CompressionUtils, MalformedUtf8BecomesReplacementCharacters) {
         std::string Input;
         std::string Expected;
     } cases[] = {
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xE2\x82", "\xEF\xBF\xBD"},                          // truncated sequence: one replacement
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xE2\x82", "\xEF\xBF\xBD"},  // truncated sequence: one replacement
         {"\xE2\x82x", "\xEF\xBF\xBDx"},
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate: each byte
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // overlong
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
         {"\xF0\x9F\x90\x89", "\xF0\x9F\x90\x89"},
     };
     for (const auto& c : cases) {

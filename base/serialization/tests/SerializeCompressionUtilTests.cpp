@@ -63,7 +63,7 @@ TEST(SerializeCompressionUtil, ReadingFailuresGiveTheDefaultAndLogAllButBlankTex
         std::string Data;
         std::size_t LoggedExceptions;
     } cases[] = {
-        {"empty", "", 0},          {"white space", " \t\n ", 0}, {"not Base64", "@@@@", 1},
+        {"empty", "", 0},          {"white space", " \t\n ", 0},    {"not Base64", "@@@@", 1},
         {"not JSON", *notJson, 1}, {"wrong shape", *wrongShape, 1},
     };
     for (const auto& c : cases) {
@@ -106,8 +106,9 @@ TEST(SerializeCompressionUtil, ARecordThatCouldNotBeReadBackIsRefusedWhenWritten
         std::string error;
         EXPECT_FALSE(SerializeCompressionUtil::TryCompressAndSerialize(ProfileOfJsonSize(Cap + 1), data, error));
         EXPECT_FALSE(data.has_value());
-        EXPECT_EQ(error, "The record's JSON text is 4194305 bytes, larger than the 4194304 bytes that can be "
-                         "decompressed.");
+        EXPECT_EQ(error,
+                  "The record's JSON text is 4194305 bytes, larger than the 4194304 bytes that can be "
+                  "decompressed.");
         ASSERT_EQ(log.Exceptions().size(), 1u);
         EXPECT_EQ(log.Exceptions()[0].Message, error);
     }
@@ -138,7 +139,8 @@ TEST(SerializeCompressionUtil, TheFormByTypeReadsTheRegisteredType) {
     std::optional<std::string> data;
     ASSERT_TRUE(SerializeCompressionUtil::TryCompressAndSerialize(pets, data));
     std::unique_ptr<Profile> read;
-    ASSERT_TRUE(SerializeCompressionUtil::TryDeserializeAndDecompress(Registry(), "Game.PetProfile, Game", *data, read));
+    ASSERT_TRUE(
+        SerializeCompressionUtil::TryDeserializeAndDecompress(Registry(), "Game.PetProfile, Game", *data, read));
     const auto* asPets = dynamic_cast<const PetProfile*>(read.get());
     ASSERT_NE(asPets, nullptr);
     EXPECT_EQ(asPets->Pets, 2);
@@ -156,7 +158,8 @@ TEST(JsonUtils, ReadsUtf8BytesSkippingAByteOrderMarkAndThrowsOnBadDocuments) {
     EXPECT_EQ(profile.Coins, 5);
     EXPECT_EQ(profile.Name, "\xC3\xA9");
 
-    for (const std::string& bad : {std::string("{\"Coins\":"), std::string("{\"Coins\":\"five\"}"), std::string("[]")}) {
+    for (const std::string& bad :
+         {std::string("{\"Coins\":"), std::string("{\"Coins\":\"five\"}"), std::string("[]")}) {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size());
         EXPECT_THROW(JsonUtils::Deserialize<Profile>(bytes), std::exception) << bad;
     }

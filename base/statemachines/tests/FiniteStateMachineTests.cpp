@@ -21,11 +21,16 @@ enum class EnemyPhase { None, Spawn, Explore, Combat, Death };
 
 inline const char* ToString(EnemyPhase phase) {
     switch (phase) {
-        case EnemyPhase::None: return "None";
-        case EnemyPhase::Spawn: return "Spawn";
-        case EnemyPhase::Explore: return "Explore";
-        case EnemyPhase::Combat: return "Combat";
-        case EnemyPhase::Death: return "Death";
+        case EnemyPhase::None:
+            return "None";
+        case EnemyPhase::Spawn:
+            return "Spawn";
+        case EnemyPhase::Explore:
+            return "Explore";
+        case EnemyPhase::Combat:
+            return "Combat";
+        case EnemyPhase::Death:
+            return "Death";
     }
     return "?";
 }

@@ -72,13 +72,12 @@ TEST_P(StringArgumentTest, TakesTheArgumentAfterTheFirstMatch) {
     EXPECT_EQ(value, c.Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, StringArgumentTest,
-    testing::Values(StringCase{{"-region"}, "-region", false, std::nullopt},
-                    StringCase{{"-region", "-multiplay"}, "-region", true, "-multiplay"},
-                    StringCase{{"-region", "eu", "-region", "us"}, "-region", true, "eu"},
-                    StringCase{{"-sessionName", ""}, "-sessionName", true, ""},
-                    StringCase{{"-envName", "prod"}, "-region", false, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(CommandLine, StringArgumentTest,
+                         testing::Values(StringCase{{"-region"}, "-region", false, std::nullopt},
+                                         StringCase{{"-region", "-multiplay"}, "-region", true, "-multiplay"},
+                                         StringCase{{"-region", "eu", "-region", "us"}, "-region", true, "eu"},
+                                         StringCase{{"-sessionName", ""}, "-sessionName", true, ""},
+                                         StringCase{{"-envName", "prod"}, "-region", false, std::nullopt}));
 
 struct NumericCase {
     std::vector<std::string> Arguments;
@@ -96,16 +95,14 @@ TEST_P(NumericArgumentTest, ParsesTheValueAsAnInteger) {
     EXPECT_EQ(value, c.Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, NumericArgumentTest,
-                         testing::Values(NumericCase{{"-maxPlayers", " 12"}, true, 12},
-                                         NumericCase{{"-maxPlayers", "12 "}, true, 12},
-                                         NumericCase{{"-maxPlayers", "-3"}, true, -3},
-                                         NumericCase{{"-maxPlayers", "+8"}, true, 8},
-                                         NumericCase{{"-maxPlayers", "12a"}, false, 0},
-                                         NumericCase{{"-maxPlayers", "1.5"}, false, 0},
-                                         NumericCase{{"-maxPlayers", "2147483648"}, false, 0},
-                                         NumericCase{{"-maxPlayers", "-2147483648"}, true, -2147483647 - 1},
-                                         NumericCase{{"-maxPlayers"}, false, 0}, NumericCase{{}, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, NumericArgumentTest,
+    testing::Values(NumericCase{{"-maxPlayers", " 12"}, true, 12}, NumericCase{{"-maxPlayers", "12 "}, true, 12},
+                    NumericCase{{"-maxPlayers", "-3"}, true, -3}, NumericCase{{"-maxPlayers", "+8"}, true, 8},
+                    NumericCase{{"-maxPlayers", "12a"}, false, 0}, NumericCase{{"-maxPlayers", "1.5"}, false, 0},
+                    NumericCase{{"-maxPlayers", "2147483648"}, false, 0},
+                    NumericCase{{"-maxPlayers", "-2147483648"}, true, -2147483647 - 1},
+                    NumericCase{{"-maxPlayers"}, false, 0}, NumericCase{{}, false, 0}));
 
 }  // namespace
 }  // namespace Base::Utils

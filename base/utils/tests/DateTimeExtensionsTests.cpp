@@ -108,9 +108,13 @@ TEST(DurationTextTest, RemainingHourMinuteSeconds) {
 }
 
 TEST(DurationTextTest, FormattedTime) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0s"}, {59, "59s"}, {60, "1m 0s"}, {3600, "1h 0m 0s"}, {86400 + 3600 + 61, "1d 1h 1m 1s"},
-        {86400, "1d 0h 0m 0s"}, {3 * 86400 + 5, "3d 0h 0m 5s"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0s"},
+                                                          {59, "59s"},
+                                                          {60, "1m 0s"},
+                                                          {3600, "1h 0m 0s"},
+                                                          {86400 + 3600 + 61, "1d 1h 1m 1s"},
+                                                          {86400, "1d 0h 0m 0s"},
+                                                          {3 * 86400 + 5, "3d 0h 0m 5s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(DateTimeExtensions::AsFormattedTime(seconds), text);
 }
 

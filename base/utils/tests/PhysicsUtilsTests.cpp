@@ -17,6 +17,7 @@
 
 namespace {
 
+using Base::Utils::PhysicsUtils;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector3;
 using Platform::Physics::BoxCollider;
@@ -24,7 +25,6 @@ using Platform::Physics::HeightField;
 using Platform::Physics::Layers;
 using Platform::Physics::PhysicsWorld;
 using Platform::Physics::TerrainCollider;
-using Base::Utils::PhysicsUtils;
 
 constexpr int kGround = 8;
 constexpr int kGroundMask = 1 << kGround;
@@ -80,7 +80,8 @@ TEST_F(Grounding, PositionsLandOnTheHighestGroundUnderThem) {
     };
     for (const auto& grounding : cases) {
         Vector3 grounded;
-        ASSERT_TRUE(PhysicsUtils::TryGroundizePosition(grounding.position, kGroundMask, 0.5f, grounded)) << grounding.name;
+        ASSERT_TRUE(PhysicsUtils::TryGroundizePosition(grounding.position, kGroundMask, 0.5f, grounded))
+            << grounding.name;
         EXPECT_FLOAT_EQ(grounded.x, grounding.position.x) << grounding.name;
         EXPECT_NEAR(grounded.y, grounding.ground + 0.5f, 0.001f) << grounding.name;
         EXPECT_FLOAT_EQ(grounded.z, grounding.position.z) << grounding.name;
@@ -109,8 +110,9 @@ TEST_F(Grounding, WithoutAPhysicsWorldNothingIsGroundedAndThatIsLogged) {
     Vector3 grounded;
     EXPECT_FALSE(PhysicsUtils::TryGroundizePosition({0, 10, 0}, kGroundMask, 0.5f, grounded));
     EXPECT_FALSE(PhysicsUtils::IsOnLayer({0, 0.2f, 0}, kGroundMask, 1, 2));
-    EXPECT_EQ(_log.Messages(), (std::vector<std::string>{"PhysicsUtils.TryGroundizePosition: no physics world is current",
-                                                         "PhysicsUtils.IsOnLayer: no physics world is current"}));
+    EXPECT_EQ(_log.Messages(),
+              (std::vector<std::string>{"PhysicsUtils.TryGroundizePosition: no physics world is current",
+                                        "PhysicsUtils.IsOnLayer: no physics world is current"}));
 }
 
 }  // namespace

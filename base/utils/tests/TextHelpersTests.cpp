@@ -13,13 +13,17 @@ namespace Base::Utils {
 namespace {
 
 TEST(StringPluralizationTest, FollowsTheRulesInOrder) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"party", 2, "parties"}, {"party", 0, "parties"}, {"party", 1, "party"},  {"enemy", 3, "enemies"},
-        {"day", 2, "days"},      {"Key", 2, "Keys"},      {"bus", 2, "buses"},    {"box", 2, "boxes"},
-        {"Match", 2, "Matches"}, {"dish", 2, "dishes"},   {"glass", 2, "glasses"}, {"coins", 2, "coins"},
-        {"leaf", 2, "leaves"},   {"f", 2, "fs"},          {"knife", 2, "knives"},  {"fe", 2, "fes"},
-        {"coin", 2, "coins"},    {"Man", 2, "men"},       {"CHILD", 5, "children"}, {"belief", 2, "beliefs"},
-        {"PARTY", 2, "PARTies"}, {"", 2, "s"}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"party", 2, "parties"},  {"party", 0, "parties"},
+                                                               {"party", 1, "party"},    {"enemy", 3, "enemies"},
+                                                               {"day", 2, "days"},       {"Key", 2, "Keys"},
+                                                               {"bus", 2, "buses"},      {"box", 2, "boxes"},
+                                                               {"Match", 2, "Matches"},  {"dish", 2, "dishes"},
+                                                               {"glass", 2, "glasses"},  {"coins", 2, "coins"},
+                                                               {"leaf", 2, "leaves"},    {"f", 2, "fs"},
+                                                               {"knife", 2, "knives"},   {"fe", 2, "fes"},
+                                                               {"coin", 2, "coins"},     {"Man", 2, "men"},
+                                                               {"CHILD", 5, "children"}, {"belief", 2, "beliefs"},
+                                                               {"PARTY", 2, "PARTies"},  {"", 2, "s"}};
     for (const auto& [text, number, plural] : cases) {
         EXPECT_EQ(StringPluralization::Pluralize(text, number), plural) << text << " x" << number;
     }
@@ -27,8 +31,8 @@ TEST(StringPluralizationTest, FollowsTheRulesInOrder) {
 
 TEST(PlayerNameUtilsTest, DigitSuffix) {
     const std::tuple<const char*, bool, const char*> cases[] = {
-        {"Ava#1234", true, "Ava"},        {"Ava#123", false, "Ava#123"}, {"Ava1234", false, "Ava1234"},
-        {"Ava#1234#5678", true, "Ava#1234"}, {"#1234", true, ""},        {"", false, ""},
+        {"Ava#1234", true, "Ava"},           {"Ava#123", false, "Ava#123"}, {"Ava1234", false, "Ava1234"},
+        {"Ava#1234#5678", true, "Ava#1234"}, {"#1234", true, ""},           {"", false, ""},
         {"Ava#12a4", false, "Ava#12a4"}};
     for (const auto& [name, hasSuffix, stripped] : cases) {
         EXPECT_EQ(PlayerNameUtils::PlayerNameHasDigitSuffix(name), hasSuffix) << name;
@@ -37,14 +41,13 @@ TEST(PlayerNameUtilsTest, DigitSuffix) {
 }
 
 TEST(EnumExtensionsTest, FriendlyNames) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"GameReady", "Game Ready"},
-        {"HUD", "H U D"},
-        {"HighlightCompletedBlocks", "Highlight Completed Blocks"},
-        {"Some_Value", "Some  Value"},
-        {"None", "None"},
-        {"Level2Boss", "Level2 Boss"},
-        {"HeavyObjects, SmallProps", "Heavy Objects, Small Props"}};
+    const std::pair<const char*, const char*> cases[] = {{"GameReady", "Game Ready"},
+                                                         {"HUD", "H U D"},
+                                                         {"HighlightCompletedBlocks", "Highlight Completed Blocks"},
+                                                         {"Some_Value", "Some  Value"},
+                                                         {"None", "None"},
+                                                         {"Level2Boss", "Level2 Boss"},
+                                                         {"HeavyObjects, SmallProps", "Heavy Objects, Small Props"}};
     for (const auto& [member, friendly] : cases) {
         EXPECT_EQ(EnumExtensions::GetFriendlyEnumName(member), friendly);
         EXPECT_EQ(EnumExtensions::GetFriendlyEnumName(member), friendly) << "cached";
@@ -52,9 +55,11 @@ TEST(EnumExtensionsTest, FriendlyNames) {
 }
 
 TEST(StringSimilarityCheckerTest, NormalizeIgnoresAccentsAndCase) {
-    EXPECT_EQ(StringSimilarityChecker::NormalizeString("\xC3\x89" "clair"), "eclair");        // Éclair
-    EXPECT_EQ(StringSimilarityChecker::NormalizeString("Cafe\xCC\x81"), "cafe");             // e + combining acute
-    EXPECT_EQ(StringSimilarityChecker::NormalizeString("\xC3\x98resund"), "\xC3\xB8resund"); // Ø has no decomposition
+    EXPECT_EQ(StringSimilarityChecker::NormalizeString("\xC3\x89"
+                                                       "clair"),
+              "eclair");                                                                      // Éclair
+    EXPECT_EQ(StringSimilarityChecker::NormalizeString("Cafe\xCC\x81"), "cafe");              // e + combining acute
+    EXPECT_EQ(StringSimilarityChecker::NormalizeString("\xC3\x98resund"), "\xC3\xB8resund");  // Ø has no decomposition
     EXPECT_EQ(StringSimilarityChecker::NormalizeString("\xD0\x81\xD0\x96"), "\xD0\xB5\xD0\xB6");  // Ё Ж -> е ж
 }
 

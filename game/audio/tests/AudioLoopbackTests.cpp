@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Engine/GameObject.h"
 #include "game/audio/AudioMixerService.h"
+#include "game/audio/tests/AudioProgram.h"
 
 namespace Game::Audio {
 namespace {

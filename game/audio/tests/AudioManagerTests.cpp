@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
+#include "game/audio/tests/AudioProgram.h"
 
 namespace Game::Audio {
 namespace {

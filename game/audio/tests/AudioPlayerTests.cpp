@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Time.h"
 #include "game/audio/AudioLinkTrigger.h"
+#include "game/audio/tests/AudioProgram.h"
 
 namespace Game::Audio {
 namespace {

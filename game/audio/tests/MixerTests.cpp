@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/audio/tests/AudioProgram.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Ui/Button.h"
@@ -10,9 +9,10 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/VolumePanel.h"
+#include "game/audio/tests/AudioProgram.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Audio {
 namespace {

@@ -24,7 +24,9 @@ KORVO_JSON_MEMBERS(ChangePasswordRequest, Platform::Json::Member("AccessToken", 
 class ChangePasswordCommand final : public BaseCognitoCommand<ChangePasswordRequest> {
 public:
     ChangePasswordCommand(std::shared_ptr<CognitoUser> user, std::string oldPassword, std::string newPassword)
-        : BaseCognitoCommand(std::move(user)), _oldPassword(std::move(oldPassword)), _newPassword(std::move(newPassword)) {}
+        : BaseCognitoCommand(std::move(user)),
+          _oldPassword(std::move(oldPassword)),
+          _newPassword(std::move(newPassword)) {}
 
     std::string Name() const override { return "ChangePassword"; }
     ChangePasswordRequest CreateRequest() const override { return {AccessToken(), _oldPassword, _newPassword}; }

@@ -13,12 +13,12 @@ namespace {
 // The regions of the standard and GovCloud partitions, whose endpoints share the host
 // pattern of the template. A region not in the list is a configuration error.
 constexpr std::array<std::string_view, 33> Regions = {
-    "af-south-1",     "ap-east-1",      "ap-northeast-1", "ap-northeast-2", "ap-northeast-3", "ap-south-1",
-    "ap-south-2",     "ap-southeast-1", "ap-southeast-2", "ap-southeast-3", "ap-southeast-4", "ap-southeast-5",
-    "ca-central-1",   "ca-west-1",      "eu-central-1",   "eu-central-2",   "eu-north-1",     "eu-south-1",
-    "eu-south-2",     "eu-west-1",      "eu-west-2",      "eu-west-3",      "il-central-1",   "me-central-1",
-    "me-south-1",     "sa-east-1",      "us-east-1",      "us-east-2",      "us-gov-east-1",  "us-gov-west-1",
-    "us-west-1",      "us-west-2",      "mx-central-1",
+    "af-south-1",   "ap-east-1",      "ap-northeast-1", "ap-northeast-2", "ap-northeast-3", "ap-south-1",
+    "ap-south-2",   "ap-southeast-1", "ap-southeast-2", "ap-southeast-3", "ap-southeast-4", "ap-southeast-5",
+    "ca-central-1", "ca-west-1",      "eu-central-1",   "eu-central-2",   "eu-north-1",     "eu-south-1",
+    "eu-south-2",   "eu-west-1",      "eu-west-2",      "eu-west-3",      "il-central-1",   "me-central-1",
+    "me-south-1",   "sa-east-1",      "us-east-1",      "us-east-2",      "us-gov-east-1",  "us-gov-west-1",
+    "us-west-1",    "us-west-2",      "mx-central-1",
 };
 
 std::string Lower(std::string_view text) {
@@ -44,7 +44,8 @@ void CognitoEndpoint::RequireRegion(std::string_view regionName) {
 std::string CognitoEndpoint::UserPoolUrl(const AuthenticationConfig& config) {
     RequireRegion(config.RegionName);
     std::string url = config.UserPoolEndpointTemplate;
-    for (std::size_t at = url.find("{0}"); at != std::string::npos; at = url.find("{0}", at + config.RegionName.size())) {
+    for (std::size_t at = url.find("{0}"); at != std::string::npos;
+         at = url.find("{0}", at + config.RegionName.size())) {
         url.replace(at, 3, config.RegionName);
     }
     RequireSecureUrl(url, "user pool");

@@ -30,10 +30,10 @@
 
 namespace Game::Auth {
 
+using Base::Results::APIResponse;
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
-using Base::Results::APIResponse;
 
 template <typename TResponse>
 struct CognitoHttpApiService::Attempt {
@@ -65,7 +65,8 @@ ParsedBody<TResponse> ReadBody(const std::string& body, const CancellationToken&
     try {
         token.ThrowIfCancellationRequested();
         auto parsed = Platform::Json::Parse<TResponse>(body);
-        if (!parsed) return ParsedBody<TResponse>::FromError("The user pool's answer could not be read: " + parsed.Error());
+        if (!parsed)
+            return ParsedBody<TResponse>::FromError("The user pool's answer could not be read: " + parsed.Error());
         return ParsedBody<TResponse>::FromResult(std::make_shared<const TResponse>(std::move(parsed).Value()));
     } catch (const OperationCanceledException&) {
         return ParsedBody<TResponse>::FromCancelled();
@@ -114,9 +115,9 @@ Task<GetUserResponse> CognitoHttpApiService::GetUserAsync(std::shared_ptr<Cognit
 Task<void> CognitoHttpApiService::InitiateUserSrpAuthAsync(std::shared_ptr<CognitoUser> user,
                                                            InitiateSrpAuthRequest initiateSrpAuthRequest,
                                                            CancellationToken cancellationToken) {
-    InitiateAuthCommand command(user, AuthFlowType::UserPasswordAuth(),
-                                {{"USERNAME", user->UserName().value_or("")},
-                                 {"PASSWORD", std::move(initiateSrpAuthRequest.Password)}});
+    InitiateAuthCommand command(
+        user, AuthFlowType::UserPasswordAuth(),
+        {{"USERNAME", user->UserName().value_or("")}, {"PASSWORD", std::move(initiateSrpAuthRequest.Password)}});
     Task<InitiateAuthResponse> sending =
         ExecuteCommandOrThrowAsync<InitiateAuthResponse>(std::move(command), cancellationToken);
     const InitiateAuthResponse response = co_await sending;
@@ -173,14 +174,16 @@ APIResponse<> CognitoHttpApiService::WebRequestExceptionToResponseError(const Pl
     } else {
         message = "The user pool answered with HTTP " + std::to_string(response.StatusCode);
     }
-    return APIResponse<>::FromException(std::make_exception_ptr(CognitoApiException(message, errorType, response.StatusCode)));
+    return APIResponse<>::FromException(
+        std::make_exception_ptr(CognitoApiException(message, errorType, response.StatusCode)));
 }
 
 // Runs the command and hands back its response record, or raises: the cancellation when
 // the token was cancelled, else the failure's own exception (a CognitoApiException for
 // every failed exchange).
 template <typename TResponse, typename TCommand>
-Task<TResponse> CognitoHttpApiService::ExecuteCommandOrThrowAsync(TCommand command, CancellationToken cancellationToken) {
+Task<TResponse> CognitoHttpApiService::ExecuteCommandOrThrowAsync(TCommand command,
+                                                                  CancellationToken cancellationToken) {
     Task<APIResponse<TResponse>> executing = ExecuteCommandAsync<TResponse>(std::move(command), cancellationToken);
     APIResponse<TResponse> result = co_await executing;
     if (cancellationToken.IsCancellationRequested() || result.Cancelled()) throw OperationCanceledException();

@@ -7,7 +7,6 @@
 #include "Platform/Http/HttpMessages.h"
 #include "Platform/Http/IHttpClient.h"
 #include "base/results/APIResponse.h"
-#include "game/auth/Cognito/InitiateAuthCommand.h"
 #include "game/auth/Cognito/ICognitoApiService.h"
 #include "game/auth/Cognito/ISessionClock.h"
 #include "game/auth/Cognito/InitiateAuthCommand.h"
@@ -56,7 +55,8 @@ public:
     // The failure of an exchange that did not end in 200, as a CognitoApiException: the
     // pool's message when the body is its error JSON, else the transport's text, else the
     // status. Its error type comes from "__type" or the x-amzn-ErrorType header.
-    static Base::Results::APIResponse<> WebRequestExceptionToResponseError(const Platform::Http::HttpResponse& response);
+    static Base::Results::APIResponse<> WebRequestExceptionToResponseError(
+        const Platform::Http::HttpResponse& response);
 
     template <typename TResponse>
     struct Attempt;

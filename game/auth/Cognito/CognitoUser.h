@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "game/auth/api/UserSessionTokens.h"
 #include "base/results/UtcDateTime.h"
+#include "game/auth/api/UserSessionTokens.h"
 
 namespace Game::Auth {
 

@@ -22,7 +22,9 @@ public:
     using BaseCognitoCommand::BaseCognitoCommand;
 
     std::string Name() const override { return "ForgotPassword"; }
-    ForgotPasswordRequest CreateRequest() const override { return {User()->ClientId(), User()->UserName().value_or("")}; }
+    ForgotPasswordRequest CreateRequest() const override {
+        return {User()->ClientId(), User()->UserName().value_or("")};
+    }
     bool MaySendAgain() const override { return false; }
 };
 

@@ -28,12 +28,12 @@ public:
     virtual Platform::Async::Task<void> ForgotPasswordAsync(std::shared_ptr<CognitoUser> user,
                                                             Platform::Async::CancellationToken cancellationToken) = 0;
     // The user's name and attributes, read with its access token.
-    virtual Platform::Async::Task<GetUserResponse> GetUserAsync(std::shared_ptr<CognitoUser> user,
-                                                                Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<GetUserResponse> GetUserAsync(
+        std::shared_ptr<CognitoUser> user, Platform::Async::CancellationToken cancellationToken) = 0;
     // The password sign-in; on success the user's session tokens are set.
-    virtual Platform::Async::Task<void> InitiateUserSrpAuthAsync(std::shared_ptr<CognitoUser> user,
-                                                                 InitiateSrpAuthRequest initiateSrpAuthRequest,
-                                                                 Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<void> InitiateUserSrpAuthAsync(
+        std::shared_ptr<CognitoUser> user, InitiateSrpAuthRequest initiateSrpAuthRequest,
+        Platform::Async::CancellationToken cancellationToken) = 0;
     // New ID and access tokens for the user's refresh token; on success the session is
     // replaced and keeps its refresh token.
     virtual Platform::Async::Task<void> InitiateRefreshTokenAuthAsync(

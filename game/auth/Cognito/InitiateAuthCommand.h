@@ -87,7 +87,8 @@ KORVO_JSON_MEMBERS(InitiateAuthResponse,
 // A sign-in or a refresh: the flow and its parameters (the password or the refresh token).
 class InitiateAuthCommand final : public BaseCognitoCommand<InitiateAuthRequest> {
 public:
-    InitiateAuthCommand(std::shared_ptr<CognitoUser> user, AuthFlowType flow, std::map<std::string, std::string> parameters)
+    InitiateAuthCommand(std::shared_ptr<CognitoUser> user, AuthFlowType flow,
+                        std::map<std::string, std::string> parameters)
         : BaseCognitoCommand(std::move(user)), _flow(std::move(flow)), _parameters(std::move(parameters)) {}
 
     std::string Name() const override { return "InitiateAuth"; }

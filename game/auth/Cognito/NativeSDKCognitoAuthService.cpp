@@ -89,15 +89,13 @@ NativeSDKCognitoAuthService::NativeSDKCognitoAuthService(Platform::Di::IObjectRe
     _urlService = resolver.TryResolve<Game::Startup::IApplicationUrlService>();
     _clock = SystemSessionClock::Resolve(resolver);
 
-    if (auto deepLinks =
-            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::DeepLinkEventArgs>>()) {
+    if (auto deepLinks = resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::DeepLinkEventArgs>>()) {
         _subscriptions.Add(deepLinks->Subscribe(
             [this](std::shared_ptr<const Game::Startup::DeepLinkEventArgs> args, CancellationToken token) {
                 return HandleDeepLinkAsync(std::move(args), std::move(token));
             }));
     }
-    if (auto pauses =
-            resolver.TryResolve<Platform::Bus::ISubscriber<Game::Startup::ApplicationPausedEventArgs>>()) {
+    if (auto pauses = resolver.TryResolve<Platform::Bus::ISubscriber<Game::Startup::ApplicationPausedEventArgs>>()) {
         _subscriptions.Add(pauses->Subscribe(
             [this](const Game::Startup::ApplicationPausedEventArgs& args) { OnApplicationPaused(args); }));
     }

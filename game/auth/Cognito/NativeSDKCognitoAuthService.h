@@ -84,7 +84,8 @@ public:
 
 protected:
     void SignOutInternal() override;
-    Platform::Async::Task<Response> AutoLoginInternalAsync(Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<Response> AutoLoginInternalAsync(
+        Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<Response> LoginWithEmailPasswordInternalAsync(
         std::string email, std::string password, Platform::Async::CancellationToken cancellationToken) override;
 
@@ -112,8 +113,10 @@ private:
     void CheckExpiration();
     Platform::Async::Task<Response> StartRefreshAsync(Platform::Async::CancellationToken cancellationToken);
 
-    Platform::Async::Task<Response> AutoLoginWithSessionTokensAsync(Platform::Async::CancellationToken cancellationToken);
-    Platform::Async::Task<Response> AutoLoginWithEmailPasswordAsync(Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<Response> AutoLoginWithSessionTokensAsync(
+        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<Response> AutoLoginWithEmailPasswordAsync(
+        Platform::Async::CancellationToken cancellationToken);
 
     void OnApplicationPaused(const Game::Startup::ApplicationPausedEventArgs& args);
     Platform::Async::Task<void> HandleDeepLinkAsync(std::shared_ptr<const Game::Startup::DeepLinkEventArgs> args,

@@ -10,13 +10,13 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Json/ParseResult.h"
 #include "Platform/Json/Scalars.h"
+#include "base/utils/StringUtils.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/SystemSessionClock.h"
 #include "game/auth/Federated/FederatedProviderConstants.h"
 #include "game/auth/Federated/FormUrlEncoding.h"
 #include "game/auth/Federated/SessionTokensError.h"
 #include "game/platformdata/api/CloudConfig.h"
-#include "base/utils/StringUtils.h"
 
 namespace Game::Auth {
 
@@ -54,7 +54,8 @@ std::string JoinScopes(const std::vector<std::string>& scopes) {
 Response TokenFailure(const Platform::Http::HttpResponse& response) {
     if (!Platform::Json::IsBlank(response.Body)) {
         const auto parsed = Platform::Json::Parse<SessionTokensError>(response.Body);
-        if (parsed && parsed.Value().Error && !parsed.Value().Error->empty()) return Response::FromError(*parsed.Value().Error);
+        if (parsed && parsed.Value().Error && !parsed.Value().Error->empty())
+            return Response::FromError(*parsed.Value().Error);
     }
     if (!Platform::Json::IsBlank(response.Error)) return Response::FromError(response.Error);
     return Response::FromError("The token endpoint answered with HTTP " + std::to_string(response.StatusCode));

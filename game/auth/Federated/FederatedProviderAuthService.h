@@ -25,8 +25,8 @@ public:
     FederatedAuthorizationRequest CreateAuthorizationRequest(const std::string& baseUrl, FederatedProvider provider,
                                                              const FederatedProviderConfig& config) override;
     Platform::Async::Task<Base::Results::APIResponse<SessionTokens>> GetSessionTokensAsync(
-        std::string baseUrl, std::string code, FederatedProviderConfig config, FederatedAuthorizationRequest authRequest,
-        Platform::Async::CancellationToken cancellationToken) override;
+        std::string baseUrl, std::string code, FederatedProviderConfig config,
+        FederatedAuthorizationRequest authRequest, Platform::Async::CancellationToken cancellationToken) override;
 
     // RFC 7636 "S256": Base64url of the SHA-256 of the verifier's bytes, without padding.
     static std::string CreateCodeChallenge(const std::string& verifier);

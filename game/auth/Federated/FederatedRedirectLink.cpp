@@ -39,7 +39,8 @@ std::optional<FederatedRedirectLink> FederatedRedirectLink::Parse(std::string_vi
     const std::size_t hostEnd = std::min(rest.find_first_of("/?#"), rest.size());
     std::string_view authority = rest.substr(0, hostEnd);
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
-    if (const auto port = authority.rfind(':'); port != std::string_view::npos && authority.find(']') == std::string_view::npos) {
+    if (const auto port = authority.rfind(':');
+        port != std::string_view::npos && authority.find(']') == std::string_view::npos) {
         authority = authority.substr(0, port);
     }
     if (authority.empty()) return std::nullopt;
@@ -51,7 +52,8 @@ std::optional<FederatedRedirectLink> FederatedRedirectLink::Parse(std::string_vi
     const std::size_t question = std::min(beforeFragment.find('?'), beforeFragment.size());
     parsed.Path = std::string(beforeFragment.substr(0, question));
     if (parsed.Path.empty()) parsed.Path = "/";
-    if (question < beforeFragment.size()) parsed.Query = FormUrlEncoding::ParseQuery(beforeFragment.substr(question + 1));
+    if (question < beforeFragment.size())
+        parsed.Query = FormUrlEncoding::ParseQuery(beforeFragment.substr(question + 1));
     return parsed;
 }
 

@@ -4,10 +4,10 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "base/results/APIResponse.h"
 #include "game/auth/Federated/FederatedAuthorizationRequest.h"
 #include "game/auth/Federated/SessionTokens.h"
 #include "game/auth/api/FederatedProviderConfig.h"
-#include "base/results/APIResponse.h"
 
 namespace Game::Auth {
 
@@ -25,8 +25,8 @@ public:
     // The code exchanged for tokens; never raises: a refused code is a failure whose text
     // is the endpoint's OAuth 2.0 error code.
     virtual Platform::Async::Task<Base::Results::APIResponse<SessionTokens>> GetSessionTokensAsync(
-        std::string baseUrl, std::string code, FederatedProviderConfig config, FederatedAuthorizationRequest authRequest,
-        Platform::Async::CancellationToken cancellationToken) = 0;
+        std::string baseUrl, std::string code, FederatedProviderConfig config,
+        FederatedAuthorizationRequest authRequest, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace Game::Auth

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/auth/Validation/IdnaDomain.h"
 #include "base/utils/StringUtils.h"
+#include "game/auth/Validation/IdnaDomain.h"
 
 namespace Game::Auth {
 

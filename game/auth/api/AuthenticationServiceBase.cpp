@@ -38,7 +38,8 @@ void AuthenticationServiceBase::Expire() { SignOutDependencies(); }
 // sign-in, then its dependants. Output: the own step's failure as it came, the
 // dependants' result, the cancelled result, or the failure of a raised error (after the
 // sign-in-failed event and an automatic sign-out).
-Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAsync(CancellationToken cancellationToken) {
+Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAsync(
+    CancellationToken cancellationToken) {
     NotifyServiceAuthEvent(AuthServiceSigningInEventArgs(this, true));
     Debug::Log(fmt::format("start auto login internal  {}", ServiceId()));
     std::exception_ptr error;

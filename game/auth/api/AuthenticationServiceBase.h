@@ -10,13 +10,13 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/auth/api/IAuthenticationStore.h"
+#include "base/results/APIResponse.h"
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/FederatedProviderConfig.h"
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/IAuthenticationStore.h"
 #include "game/platformdata/api/CloudConfig.h"
-#include "base/results/APIResponse.h"
 
 namespace Game::Auth {
 

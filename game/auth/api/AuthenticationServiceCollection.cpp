@@ -196,8 +196,8 @@ void AuthenticationServiceCollection::OnServiceEvent(const AuthServiceEventArgs&
 }
 
 void AuthenticationServiceCollection::CheckIfAllSignedInAndNotify(bool notifySignedOut) {
-    const bool allAuthorized = std::all_of(_services.begin(), _services.end(),
-                                           [](const auto& service) { return service->IsAuthorized(); });
+    const bool allAuthorized =
+        std::all_of(_services.begin(), _services.end(), [](const auto& service) { return service->IsAuthorized(); });
     if (allAuthorized) {
         SetGameAuthState(Game::Auth::GameAuthState::SignedIn);
         return;

@@ -11,11 +11,11 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/auth/api/IAuthenticationStore.h"
 #include "game/auth/api/AuthServiceEventArgs.h"
 #include "game/auth/api/AuthenticationConfig.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/auth/api/IAuthenticationStore.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 
 namespace Game::Auth {
@@ -34,7 +34,8 @@ public:
 
     bool TryGetService(std::string_view serviceId, std::shared_ptr<IAuthenticationService>& service) const override;
     bool TryGetPlayerId(std::optional<std::string>& playerId) const override;
-    std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view serviceId) const override;
+    std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(
+        std::string_view serviceId) const override;
     // The start-up sign-in: from the remembered session when the user asked to be
     // remembered and last signed in, always on a server; otherwise SignedOut and the
     // sign-in screens take over. A remembered account that is not the one the command line

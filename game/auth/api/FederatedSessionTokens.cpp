@@ -64,7 +64,8 @@ FederatedSessionTokens FederatedSessionTokens::FromJson(std::string_view text) {
     if (const auto found = document.find("Provider"); found != document.end() && !found->is_null()) {
         if (!found->is_number_integer()) Malformed("\"Provider\" is not a whole number");
         const auto provider = found->get<long long>();
-        if (provider < static_cast<int>(FederatedProvider::None) || provider > static_cast<int>(FederatedProvider::Google)) {
+        if (provider < static_cast<int>(FederatedProvider::None) ||
+            provider > static_cast<int>(FederatedProvider::Google)) {
             Malformed("\"Provider\" names no provider");
         }
         tokens.Provider = static_cast<FederatedProvider>(provider);

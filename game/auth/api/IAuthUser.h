@@ -21,7 +21,8 @@ public:
     virtual bool TryGetStudentId(std::optional<std::string>& studentId) const = 0;
     virtual bool TryGetUserPreferredName(std::optional<std::string>& userName) const = 0;
     virtual bool TryGetUserEmail(std::optional<std::string>& userEmail) const = 0;
-    virtual bool TryGetUserAttribute(std::string_view attributeName, std::optional<std::string>& attributeValue) const = 0;
+    virtual bool TryGetUserAttribute(std::string_view attributeName,
+                                     std::optional<std::string>& attributeValue) const = 0;
     virtual bool IsAdmin() const = 0;
     // The game-services player id.
     virtual bool TryGetPlayerId(std::optional<std::string>& playerId) const = 0;

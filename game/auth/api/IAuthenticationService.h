@@ -37,7 +37,8 @@ public:
     virtual Platform::Async::Task<Base::Results::APIResponse<>> AutoLoginAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<Base::Results::APIResponse<>> LoginUsingDependencyTokenAsync(
-        FederatedProvider provider, std::string dependencyToken, Platform::Async::CancellationToken cancellationToken) = 0;
+        FederatedProvider provider, std::string dependencyToken,
+        Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
         std::string email, std::string password, Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(

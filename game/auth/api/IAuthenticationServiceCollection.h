@@ -18,7 +18,8 @@ class IAuthenticationServiceCollection : public Platform::Di::IDisposable {
 public:
     virtual bool TryGetService(std::string_view serviceId, std::shared_ptr<IAuthenticationService>& service) const = 0;
     virtual bool TryGetPlayerId(std::optional<std::string>& playerId) const = 0;
-    virtual std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view serviceId) const = 0;
+    virtual std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(
+        std::string_view serviceId) const = 0;
     virtual Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellationToken) = 0;
     virtual void SignOut(bool isAutoSignOut) = 0;
     // The service of the sign-in forms.

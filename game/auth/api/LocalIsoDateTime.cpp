@@ -54,7 +54,8 @@ std::string LocalIsoDateTime::Format(UtcDateTime time) {
     // its offset is written with the minutes alone, so the text still reads back exactly.
     const long offset = LocalOffsetSeconds(static_cast<std::time_t>(seconds)) / 60 * 60;
     const std::int64_t localSeconds = seconds + offset;
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{localSeconds}});
+    const auto days =
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{localSeconds}});
     const std::chrono::year_month_day date{days};
     const std::int64_t secondOfDay = localSeconds - days.time_since_epoch().count() * 86400;
     const long absoluteOffset = offset < 0 ? -offset : offset;
@@ -90,8 +91,8 @@ std::optional<UtcDateTime> LocalIsoDateTime::Parse(std::string_view text) {
         for (; digits < 7; ++digits) fraction *= 10;
     }
 
-    const std::int64_t wallSeconds = std::chrono::sys_days{date}.time_since_epoch().count() * 86400 +
-                                     hour * 3600 + minute * 60 + second;
+    const std::int64_t wallSeconds =
+        std::chrono::sys_days{date}.time_since_epoch().count() * 86400 + hour * 3600 + minute * 60 + second;
     std::int64_t utcSeconds = 0;
     if (at == text.size()) {
         // No zone given: the device's local time. The offset of the wall reading is a
@@ -105,8 +106,8 @@ std::optional<UtcDateTime> LocalIsoDateTime::Parse(std::string_view text) {
         const bool negative = text[at] == '-';
         ++at;
         int offsetHours = 0, offsetMinutes = 0;
-        if (!ReadDigits(text, at, 2, offsetHours) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, offsetMinutes) ||
-            at != text.size() || offsetHours > 14 || offsetMinutes > 59) {
+        if (!ReadDigits(text, at, 2, offsetHours) || !Expect(text, at, ':') ||
+            !ReadDigits(text, at, 2, offsetMinutes) || at != text.size() || offsetHours > 14 || offsetMinutes > 59) {
             return std::nullopt;
         }
         const std::int64_t offset = (offsetHours * 3600 + offsetMinutes * 60) * (negative ? -1 : 1);

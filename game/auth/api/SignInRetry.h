@@ -5,8 +5,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "game/auth/api/AuthenticationConfig.h"
 #include "base/results/APIResponse.h"
+#include "game/auth/api/AuthenticationConfig.h"
 
 namespace Game::Auth {
 

@@ -16,7 +16,8 @@ struct UsernameConfig {
 
 KORVO_JSON_MEMBERS(UsernameConfig, Platform::Json::Member("MinUsernameLength", &UsernameConfig::MinUsernameLength),
                    Platform::Json::Member("MaxUsernameLength", &UsernameConfig::MaxUsernameLength),
-                   Platform::Json::Member("MaxUsernameGenerationAttempts", &UsernameConfig::MaxUsernameGenerationAttempts),
+                   Platform::Json::Member("MaxUsernameGenerationAttempts",
+                                          &UsernameConfig::MaxUsernameGenerationAttempts),
                    Platform::Json::Member("UsernameSuffixLength", &UsernameConfig::UsernameSuffixLength))
 
 }  // namespace Game::Auth

@@ -63,7 +63,9 @@ public:
         _events = _container->Resolve<Platform::Bus::ISubscriber<AuthServiceEventArgs>>()->Subscribe(
             [this](const AuthServiceEventArgs& args) { Journal.push_back(Describe(args)); });
         _states = _container->Resolve<Platform::Bus::ISubscriber<GameAuthStateChangeEventArgs>>()->Subscribe(
-            [this](const GameAuthStateChangeEventArgs& args) { Journal.push_back(std::string("=> ") + Name(args.State)); });
+            [this](const GameAuthStateChangeEventArgs& args) {
+                Journal.push_back(std::string("=> ") + Name(args.State));
+            });
         const auto services = _container->ResolveAll<IAuthenticationService>();
         Main = std::dynamic_pointer_cast<ScriptedAuthService>(services.at(0));
         Dependant = std::dynamic_pointer_cast<ScriptedAuthService>(services.at(1));
@@ -88,11 +90,16 @@ public:
 
     static const char* Name(GameAuthState state) {
         switch (state) {
-            case GameAuthState::None: return "None";
-            case GameAuthState::LoadingSession: return "LoadingSession";
-            case GameAuthState::SigningIn: return "SigningIn";
-            case GameAuthState::SignedOut: return "SignedOut";
-            case GameAuthState::SignedIn: return "SignedIn";
+            case GameAuthState::None:
+                return "None";
+            case GameAuthState::LoadingSession:
+                return "LoadingSession";
+            case GameAuthState::SigningIn:
+                return "SigningIn";
+            case GameAuthState::SignedOut:
+                return "SignedOut";
+            case GameAuthState::SignedIn:
+                return "SignedIn";
         }
         return "?";
     }

@@ -27,15 +27,18 @@ TEST(AuthenticationServiceCollectionTest, TheFourSequencesOfEventsAndStates) {
         ASSERT_TRUE(login.IsCompleted());
         EXPECT_TRUE(login.GetResult().Success());
     };
-    const Journal restored = {"=> LoadingSession",        "Cognito signing in (auto)", "Cognito signed in",
-                              "GameServices signed in",   "=> SignedIn",               "GameServices signing in (auto)"};
+    const Journal restored = {"=> LoadingSession", "Cognito signing in (auto)",
+                              "Cognito signed in", "GameServices signed in",
+                              "=> SignedIn",       "GameServices signing in (auto)"};
     const auto plus = [&restored](Journal more) {
         Journal all = restored;
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
     const Case cases[] = {
-        {"password sign-in from the form", false, password,
+        {"password sign-in from the form",
+         false,
+         password,
          {"=> SignedOut", "Cognito signing in", "=> SigningIn", "Cognito signed in", "GameServices signed in",
           "=> SignedIn"}},
         {"start-up with a remembered session", true, [](AuthProgram&) {}, restored},
@@ -141,8 +144,9 @@ TEST(AuthenticationServiceCollectionTest, AFailedAutomaticSignInStopsTheLoopAndI
     ASSERT_TRUE(start.IsCompletedSuccessfully());
     EXPECT_EQ(program.Journal, (Journal{"=> LoadingSession", "Cognito signing in (auto)", "=> SignedOut"}));
     EXPECT_EQ(program.Dependant->Attempts, 0);
-    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Auto login to Cognito failed , cancellation requested False"),
-              1u);
+    EXPECT_EQ(
+        program.Log.Count(Platform::Log::LogType::Log, "Auto login to Cognito failed , cancellation requested False"),
+        1u);
     EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Cognito is authorized: False"), 1u);
     program.Engine().Steps(500, 1.0);
     EXPECT_EQ(program.Main->Attempts, 1);
@@ -224,7 +228,8 @@ TEST(AuthenticationServiceCollectionTest, FederatedProviderSettingsAreFoundOrNam
             },
             std::invalid_argument);
     }
-    settings->FederatedProviders.push_back(FederatedProviderConfig{FederatedProvider::Google, "Google", "g", "", "", {}});
+    settings->FederatedProviders.push_back(
+        FederatedProviderConfig{FederatedProvider::Google, "Google", "g", "", "", {}});
     AuthProgram program(false, settings);
     EXPECT_EQ(program.Main->GetProviderConfig(FederatedProvider::Google).ProviderName, "Google");
     try {

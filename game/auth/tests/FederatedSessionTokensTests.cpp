@@ -89,7 +89,8 @@ TEST(FederatedSessionTokensTest, JsonRoundTripKeepsEveryValue) {
     session.RefreshToken = "refresh-token";
     session.IssuedTime = Utc(2024, 3, 5, 14, 0, 0, 42);
     session.ExpirationTime = Utc(2024, 3, 5, 15, 0, 0);
-    const FederatedSessionTokens tokens = FederatedSessionTokens::FromCognitoUserSession(FederatedProvider::Google, session);
+    const FederatedSessionTokens tokens =
+        FederatedSessionTokens::FromCognitoUserSession(FederatedProvider::Google, session);
 
     const FederatedSessionTokens read = FederatedSessionTokens::FromJson(tokens.ToJson());
     EXPECT_EQ(read.Provider, FederatedProvider::Google);

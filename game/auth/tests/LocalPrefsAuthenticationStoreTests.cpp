@@ -93,7 +93,8 @@ TEST(LocalPrefsAuthenticationStoreTest, AServerKeepsItsOwnPrefixedMemory) {
     store.SetSignInHistory(SignInHistoryMode::AttemptedToLogin);
     store.SetPassword("server-pw");
     store.SetSessionTokens(Session());
-    EXPECT_EQ(PlayerPrefs::GetInt("BatchMode_SignInHistoryMode"), static_cast<int>(SignInHistoryMode::AttemptedToLogin));
+    EXPECT_EQ(PlayerPrefs::GetInt("BatchMode_SignInHistoryMode"),
+              static_cast<int>(SignInHistoryMode::AttemptedToLogin));
     EXPECT_EQ(PlayerPrefs::GetInt("SignInHistoryMode"), static_cast<int>(SignInHistoryMode::LoggedIn));
     EXPECT_EQ(secrets->Get("BatchMode_Password"), "server-pw");
     EXPECT_EQ(secrets->Get("Password"), "the player's");
@@ -117,8 +118,7 @@ TEST(LocalPrefsAuthenticationStoreTest, ABlankSessionIsNoneAndAMalformedOneRaise
 // storage only: neither the preferences file nor the sealed file shows them, and the
 // next run reads them back.
 TEST(LocalPrefsAuthenticationStoreTest, NoSecretInThePreferencesFileAfterStoringASession) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("korvo-auth-store-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("korvo-auth-store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const FederatedSessionTokens session = Session();
     {

@@ -59,9 +59,9 @@ TEST(ServerSignInRetryTest, AServerTriesAgainAfterAGrowingPauseWhileNoAnswerCome
         }
         return only;
     }();
-    EXPECT_EQ(states, (std::vector<std::string>{"=> LoadingSession", "=> SignedOut", "=> LoadingSession", "=> SignedOut",
-                                                "=> LoadingSession", "=> SignedOut", "=> LoadingSession",
-                                                "=> SignedIn"}));
+    EXPECT_EQ(states,
+              (std::vector<std::string>{"=> LoadingSession", "=> SignedOut", "=> LoadingSession", "=> SignedOut",
+                                        "=> LoadingSession", "=> SignedOut", "=> LoadingSession", "=> SignedIn"}));
 }
 
 // A sign-in that another attempt cannot mend is tried once: the server says why in one
@@ -107,7 +107,8 @@ TEST(ServerSignInRetryTest, RetriesStopAtTheLimitAndEndTheServerOrStopWhenCancel
         Advance(program, 30);
         EXPECT_TRUE(start.IsCompletedSuccessfully());
         EXPECT_EQ(program.Main->Attempts, 2);
-        EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error, "Server sign-in failed 2 times; no further retries"), 1u);
+        EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error, "Server sign-in failed 2 times; no further retries"),
+                  1u);
         EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error,
                                     "The server cannot sign in (Couldn't connect to server); the program ends"),
                   1u);

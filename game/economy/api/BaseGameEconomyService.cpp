@@ -9,11 +9,11 @@
 
 namespace Game::Economy {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
 using Base::Results::APIResponse;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameState;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 
 BaseGameEconomyService::BaseGameEconomyService(Platform::Di::IObjectResolver& resolver)
     : _balanceChanged(resolver.Resolve<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>>()),

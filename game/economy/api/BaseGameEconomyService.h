@@ -12,9 +12,9 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/economy/api/IGameEconomyService.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
-#include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Economy {
@@ -37,9 +37,9 @@ public:
     BaseGameEconomyService& operator=(const BaseGameEconomyService&) = delete;
 
     Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currencyType,
-                                                                               std::int32_t changeAmount) final;
+                                                                            std::int32_t changeAmount) final;
     Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currencyType,
-                                                                            std::int64_t newAmount) final;
+                                                                         std::int64_t newAmount) final;
     bool TryGetCachedBalance(GameCurrencyType currencyType, std::int64_t& balance) const final;
     void Dispose() override;
 
@@ -84,9 +84,8 @@ private:
     void Revert(GameCurrencyType currencyType, const OptimisticWrite& write);
     void Store(GameCurrencyType currencyType, std::int64_t balance);
     enum class Operation { Change, Set };
-    Platform::Async::Task<Base::Results::APIResponse<>> ApplyAsync(Operation operation,
-                                                                      GameCurrencyType currencyType,
-                                                                      std::int64_t amount);
+    Platform::Async::Task<Base::Results::APIResponse<>> ApplyAsync(Operation operation, GameCurrencyType currencyType,
+                                                                   std::int64_t amount);
 
     std::shared_ptr<Platform::Bus::IPublisher<PlayerCurrencyBalanceChangedEventArgs>> _balanceChanged;
     std::shared_ptr<Platform::Bus::IPublisher<Game::Economy::CurrencyRemoteChangeEventArgs>> _remoteChanged;

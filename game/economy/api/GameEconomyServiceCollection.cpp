@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "game/gameservices/api/Economy/CurrencyUtils.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/gameservices/api/Economy/CurrencyUtils.h"
 
 namespace Game::Economy {
 
+using Base::Results::APIResponse;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Base::Results::APIResponse;
 
 GameEconomyServiceCollection::GameEconomyServiceCollection(Platform::Di::IObjectResolver& resolver)
     : GameEconomyServiceCollection(resolver.ResolveAll<IGameEconomyService>()) {}
@@ -25,10 +25,9 @@ std::shared_ptr<IGameEconomyService> GameEconomyServiceCollection::FindOwner(Gam
 }
 
 APIResponse<> GameEconomyServiceCollection::NotSupported(const std::string& operation, GameCurrencyType currencyType) {
-    return APIResponse<>::FromException(
-        std::make_exception_ptr(std::out_of_range(Base::Utils::CompositeFormat::Format(
-            "{0}: Currency type {1} is not supported by any of the economy services.", operation,
-            Game::GameServices::CurrencyUtils::MemberName(currencyType)))));
+    return APIResponse<>::FromException(std::make_exception_ptr(std::out_of_range(
+        Base::Utils::CompositeFormat::Format("{0}: Currency type {1} is not supported by any of the economy services.",
+                                             operation, Game::GameServices::CurrencyUtils::MemberName(currencyType)))));
 }
 
 Task<APIResponse<>> GameEconomyServiceCollection::ChangeCurrencyAsync(GameCurrencyType currencyType,

@@ -21,9 +21,9 @@ public:
     Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
         Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currencyType,
-                                                                               std::int32_t changeAmount) override;
+                                                                            std::int32_t changeAmount) override;
     Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currencyType,
-                                                                            std::int64_t newAmount) override;
+                                                                         std::int64_t newAmount) override;
     // The first service with a cached balance answers, whichever currencies it owns.
     bool TryGetCachedBalance(GameCurrencyType currencyType, std::int64_t& balance) const override;
 

@@ -20,9 +20,9 @@ public:
         Platform::Async::CancellationToken cancellationToken) = 0;
     // A signed delta, negative to spend.
     virtual Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currencyType,
-                                                                                       std::int32_t changeAmount) = 0;
+                                                                                    std::int32_t changeAmount) = 0;
     virtual Platform::Async::Task<Base::Results::APIResponse<>> SetCurrencyAsync(GameCurrencyType currencyType,
-                                                                                    std::int64_t newAmount) = 0;
+                                                                                 std::int64_t newAmount) = 0;
     // False, with 0, when no balance is cached.
     virtual bool TryGetCachedBalance(GameCurrencyType currencyType, std::int64_t& balance) const = 0;
 };

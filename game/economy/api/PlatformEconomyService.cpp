@@ -15,10 +15,10 @@
 
 namespace Game::Economy {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
 using Game::GameServices::CurrencyUtils;
 using Game::PlatformData::GameStudentDataLoadedEventArgs;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 
 namespace {
 

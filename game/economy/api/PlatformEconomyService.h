@@ -24,7 +24,8 @@ namespace Game::Economy {
 //
 // The game server is optional: a single-player session has none, and a Diamond change
 // there fails (its optimistic value taken back) instead of vanishing.
-class PlatformEconomyService final : public BaseGameEconomyService, public Game::PlatformData::ISubscriptionMessageHandler {
+class PlatformEconomyService final : public BaseGameEconomyService,
+                                     public Game::PlatformData::ISubscriptionMessageHandler {
 public:
     static constexpr const char* PlatformRemoteCurrencyChangeSource = "GraphQl Subscription";
 
@@ -51,7 +52,8 @@ public:
     // A transaction of the Diamond's platform currency sets the Diamond balance and is
     // announced as a remote change; any other currency, or a payload that does not read,
     // changes nothing.
-    Platform::Async::Task<void> HandleAsync(std::shared_ptr<const Game::PlatformData::LearningAppMessage> message) override;
+    Platform::Async::Task<void> HandleAsync(
+        std::shared_ptr<const Game::PlatformData::LearningAppMessage> message) override;
 
     void Dispose() override;
 

@@ -141,9 +141,9 @@ TEST(CurrencyRoutingTest, ADiamondChangeThatCannotBeSentFailsAndIsTakenBack) {
     }
 }
 
-Platform::Async::Task<void> Push(
-    EconomyProgram& program, std::optional<std::string> payload,
-    Game::PlatformData::LearningAppMessageType type = Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction) {
+Platform::Async::Task<void> Push(EconomyProgram& program, std::optional<std::string> payload,
+                                 Game::PlatformData::LearningAppMessageType type =
+                                     Game::PlatformData::LearningAppMessageType::StudentCurrencyTransaction) {
     auto message = std::make_shared<Game::PlatformData::LearningAppMessage>();
     message->Type = type;
     message->Payload = std::move(payload);
@@ -241,8 +241,7 @@ TEST(CurrencyRoutingTest, BalancesLiveFromTheStudentDataUntilTheNextLoadBegins) 
         {}));
     EXPECT_EQ(program.Cached(Diamond), std::nullopt) << "no stack, no balance";
     program.Await(publisher->PublishAsync(
-        std::make_shared<const Game::PlatformData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, stack),
-        {}));
+        std::make_shared<const Game::PlatformData::GameStudentDataLoadedEventArgs>(nullptr, std::nullopt, stack), {}));
     program.Coins->Load(Coin, 8);
     EXPECT_EQ(program.Cached(Diamond), 42);
 

@@ -211,10 +211,8 @@ TEST(PlayerInventoryTest, EquipmentIsHandedToTheLocalCharacter) {
     engine.Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
     auto& character = engine.Scenes().LoadScene("World").CreateGameObject("Character");
     auto* inventory = character.AddComponent<RecordingCharacterInventory>();
-    auto spawns =
-        program.Program.Container->Resolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
-    spawns->Publish(
-        Game::World::PlayerSpawnEventArgs(&character, true, Game::World::EntitySpawnEventType::Spawned));
+    auto spawns = program.Program.Container->Resolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
+    spawns->Publish(Game::World::PlayerSpawnEventArgs(&character, true, Game::World::EntitySpawnEventType::Spawned));
     ASSERT_EQ(inventory->PickedUp.size(), 1u);
     EXPECT_EQ(inventory->PickedUp[0].Item, "sword");
     EXPECT_EQ(inventory->PickedUp[0].Slot, -1);

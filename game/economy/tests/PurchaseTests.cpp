@@ -72,11 +72,11 @@ struct PurchaseProgram {
                         ->Subscribe([this](const PlayerCurrencyBalanceChangedEventArgs& args) {
                             Inventory->Order->push_back("balance " + std::to_string(args.NewBalance()));
                         });
-        _purchased = Shop.Program.Container
-                         ->Resolve<Platform::Bus::ISubscriber<Game::Shop::InGameShopItemPurchasedEventArgs>>()
-                         ->Subscribe([this](const Game::Shop::InGameShopItemPurchasedEventArgs& args) {
-                             Inventory->Order->push_back("purchased " + args.Item()->Id);
-                         });
+        _purchased =
+            Shop.Program.Container->Resolve<Platform::Bus::ISubscriber<Game::Shop::InGameShopItemPurchasedEventArgs>>()
+                ->Subscribe([this](const Game::Shop::InGameShopItemPurchasedEventArgs& args) {
+                    Inventory->Order->push_back("purchased " + args.Item()->Id);
+                });
     }
     void Ready(const std::string& student, std::int64_t coins) {
         Inventory->Student = student;

@@ -130,11 +130,9 @@ TEST(ShopPreviewTest, AnyStateButGameReadyClearsThePreview) {
     fixture.previewer->SetSource({Deco("a")}, 0);
     auto publisher =
         fixture.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
-    auto ready =
-        publisher->PublishAsync(std::make_shared<const Game::Startup::GameReadyEventArgs>("student-ada"), {});
+    auto ready = publisher->PublishAsync(std::make_shared<const Game::Startup::GameReadyEventArgs>("student-ada"), {});
     EXPECT_NE(fixture.previewer->GetPreviewInstance(), nullptr);
-    auto error =
-        publisher->PublishAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>("lost", 2), {});
+    auto error = publisher->PublishAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>("lost", 2), {});
     EXPECT_EQ(fixture.previewer->GetPreviewInstance(), nullptr);
     EXPECT_FALSE(fixture.backdrop->IsActiveSelf());
     fixture.engine.Steps(2);

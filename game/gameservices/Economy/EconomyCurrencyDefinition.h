@@ -12,7 +12,9 @@ namespace Game::GameServices {
 class EconomyCurrencyDefinition {
 public:
     EconomyCurrencyDefinition(std::string id, std::string name, std::string type)
-        : Id(std::move(id)), Name(std::move(name)), Type(std::move(type)),
+        : Id(std::move(id)),
+          Name(std::move(name)),
+          Type(std::move(type)),
           _currencyType(CurrencyUtils::CurrencyStringIdToEnum(Id)) {}
 
     std::string Id;

@@ -26,7 +26,9 @@ bool GameServicesAuthUser::TryGetPlayerId(std::optional<std::string>& playerId) 
 }
 
 bool GameServicesAuthUser::TryGetStudentId(std::optional<std::string>&) const { NotSupported("student id"); }
-bool GameServicesAuthUser::TryGetUserPreferredName(std::optional<std::string>&) const { NotSupported("preferred name"); }
+bool GameServicesAuthUser::TryGetUserPreferredName(std::optional<std::string>&) const {
+    NotSupported("preferred name");
+}
 bool GameServicesAuthUser::TryGetUserEmail(std::optional<std::string>&) const { NotSupported("e-mail"); }
 bool GameServicesAuthUser::TryGetUserAttribute(std::string_view, std::optional<std::string>&) const {
     NotSupported("attributes");

@@ -9,9 +9,9 @@
 
 namespace Game::GameServices {
 
+using Game::Auth::FederatedProvider;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Game::Auth::FederatedProvider;
 
 namespace {
 
@@ -30,8 +30,8 @@ GameServicesAuthenticationService::GameServicesAuthenticationService(Platform::D
     _subscriptions.Add(_backend->Expired().Subscribe([this] { Expire(); }));
     _subscriptions.Add(_backend->SignedIn().Subscribe([this] { OnBackendSignedIn(); }));
     _subscriptions.Add(_backend->SignedOut().Subscribe([this] { OnBackendSignedOut(); }));
-    _subscriptions.Add(_backend->SignInFailed().Subscribe(
-        [this](const std::exception_ptr& error) { OnBackendSignInFailed(error); }));
+    _subscriptions.Add(
+        _backend->SignInFailed().Subscribe([this](const std::exception_ptr& error) { OnBackendSignInFailed(error); }));
 }
 
 GameServicesAuthenticationService::~GameServicesAuthenticationService() { _subscriptions.Dispose(); }
@@ -68,8 +68,8 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
     co_return Response::FromSuccess();
 }
 
-Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationService::LoginWithEmailPasswordInternalAsync(
-    std::string, std::string, CancellationToken) {
+Task<GameServicesAuthenticationService::Response>
+GameServicesAuthenticationService::LoginWithEmailPasswordInternalAsync(std::string, std::string, CancellationToken) {
     NotSupported("A password sign-in");
 }
 
@@ -84,7 +84,7 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
 }
 
 Task<Game::Auth::FederatedSignInResult> GameServicesAuthenticationService::FederatedSignInAsync(FederatedProvider,
-                                                                                                   CancellationToken) {
+                                                                                                CancellationToken) {
     NotSupported("A federated sign-in");
 }
 
@@ -96,7 +96,8 @@ void GameServicesAuthenticationService::Dispose() {
 std::string GameServicesAuthenticationService::GetOpenIdProviderName(FederatedProvider provider) const {
     if (provider != FederatedProvider::None) return GetProviderConfig(provider).GameServicesOpenIdProviderName;
     const auto& authentication = Config().Authentication;
-    return authentication ? authentication->GameServicesOpenIdProviderName : Game::Auth::AuthenticationConfig{}.GameServicesOpenIdProviderName;
+    return authentication ? authentication->GameServicesOpenIdProviderName
+                          : Game::Auth::AuthenticationConfig{}.GameServicesOpenIdProviderName;
 }
 
 // Inputs: the provider of the Cognito user, its ID token, the token. State: the sign-in
@@ -117,9 +118,8 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         cancellationToken.ThrowIfCancellationRequested();
         const std::string providerName = GetOpenIdProviderName(provider);
-        Task<void> signIn = _backend->SignInWithOpenIdConnectAsync(providerName, std::move(dependencyToken),
-                                                                   Platform::Services::SignInOptions{true},
-                                                                   cancellationToken);
+        Task<void> signIn = _backend->SignInWithOpenIdConnectAsync(
+            providerName, std::move(dependencyToken), Platform::Services::SignInOptions{true}, cancellationToken);
         co_await signIn;
         cancellationToken.ThrowIfCancellationRequested();
         CompleteSignIn();

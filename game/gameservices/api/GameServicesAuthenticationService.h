@@ -22,8 +22,7 @@ namespace Game::GameServices {
 // CurrentUser is set before the signed-in event goes out and cleared before the
 // signed-out one, so nobody who reacts to either sees the wrong player; the service
 // counts as authorised only while it has its user.
-class GameServicesAuthenticationService final
-    : public Game::Auth::BaseAuthenticationService<GameServicesAuthUser> {
+class GameServicesAuthenticationService final : public Game::Auth::BaseAuthenticationService<GameServicesAuthUser> {
 public:
     static constexpr const char* GameServicesServiceId = "GameServicesAuthenticationService";
 
@@ -54,7 +53,9 @@ public:
     Platform::Async::Task<Game::Auth::FederatedSignInResult> FederatedSignInAsync(
         Game::Auth::FederatedProvider provider, Platform::Async::CancellationToken cancellationToken) override;
 
-    std::vector<std::string> DependsOn() const override { return {Game::Auth::AuthenticationConstants::CognitoServiceId}; }
+    std::vector<std::string> DependsOn() const override {
+        return {Game::Auth::AuthenticationConstants::CognitoServiceId};
+    }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override { co_return; }
     void Dispose() override;
 

@@ -12,14 +12,15 @@
 
 namespace Game::GameServices {
 
+using Base::Requests::GameInitializationResult;
 using Platform::Async::Task;
 using Platform::Log::Debug;
-using Base::Requests::GameInitializationResult;
 
 GameServicesInitializer::GameServicesInitializer(Platform::Di::IObjectResolver& resolver)
     : _config(resolver.Resolve<MultiplayerUntrackedConfiguration>()),
       _core(resolver.Resolve<Platform::Services::IServicesCore>()),
-      _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::World::GameEnvironmentInitializedEventArgs>>()) {}
+      _publisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::World::GameEnvironmentInitializedEventArgs>>()) {
+}
 
 GameServicesInitializer::~GameServicesInitializer() { Dispose(); }
 
@@ -81,8 +82,8 @@ Task<void> GameServicesInitializer::InitializeGameServicesAsync(std::shared_ptr<
     const GameInitializationResult result(environment);
     completion->TrySetResult(result);
     try {
-        Task<void> announce = _publisher->PublishAsync(Game::World::GameEnvironmentInitializedEventArgs(result),
-                                                       _lifetime.Token());
+        Task<void> announce =
+            _publisher->PublishAsync(Game::World::GameEnvironmentInitializedEventArgs(result), _lifetime.Token());
         co_await announce;
     } catch (...) {
         if (!Platform::Async::IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());

@@ -10,8 +10,8 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Services/IServicesCore.h"
 #include "game/gameservices/api/MultiplayerUntrackedConfiguration.h"
-#include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
+#include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 
 namespace Game::GameServices {
 

@@ -6,6 +6,8 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Http/IHttpClient.h"
 #include "Platform/Services/EmbeddedGameServices.h"
+#include "base/files/StandardFileReaderService.h"
+#include "base/files/StreamingAssetsEnvironment.h"
 #include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
 #include "game/gameservices/api/Economy/GameServicesEconomyService.h"
 #include "game/gameservices/api/GameServicesAuthenticationService.h"
@@ -13,8 +15,6 @@
 #include "game/gameservices/api/GameServicesPlayerNameService.h"
 #include "game/gameservices/api/RemoteConfig/GameServicesRemoteConfigService.h"
 #include "game/gameservices/api/ServerTime/GameServicesServerTimeService.h"
-#include "base/files/StandardFileReaderService.h"
-#include "base/files/StreamingAssetsEnvironment.h"
 #include "game/logs/api/ErrorReporting.h"
 
 namespace Game::GameServices {
@@ -24,7 +24,6 @@ namespace {
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 using Platform::Services::EmbeddedGameServices;
-
 
 void RegisterEmbeddedBackend(ContainerBuilder& builder,
                              std::shared_ptr<Platform::Services::EmbeddedServicesOptions> wired) {
@@ -82,7 +81,8 @@ std::shared_ptr<MultiplayerUntrackedConfiguration> GameServicesLifetimeScope::Lo
 
 void GameServicesLifetimeScope::Install(ContainerBuilder& builder, const Platform::Bus::MessageBusOptions&) {
     builder.RegisterInstance(LoadMultiplayerUntrackedConfigAsset(ReaderConfig));
-    if (!builder.IsRegistered(typeid(Platform::Services::IServicesCore))) RegisterEmbeddedBackend(builder, ServicesOptions);
+    if (!builder.IsRegistered(typeid(Platform::Services::IServicesCore)))
+        RegisterEmbeddedBackend(builder, ServicesOptions);
     builder.Register<GameServicesAuthenticationService>(Lifetime::Singleton).As<Game::Auth::IAuthenticationService>();
     builder.Register<GameServicesCloudSave>(Lifetime::Singleton).As<IDataPersistence>();
     builder.Register<GameServicesInitializer>(Lifetime::Singleton).As<Game::Startup::IGameServices>();

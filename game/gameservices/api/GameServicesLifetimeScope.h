@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Platform/Services/EmbeddedServicesOptions.h"
-#include "game/gameservices/api/MultiplayerUntrackedConfiguration.h"
-#include "game/auth/api/AuthenticationConfig.h"
 #include "base/files/FileReaderConfig.h"
+#include "game/auth/api/AuthenticationConfig.h"
+#include "game/gameservices/api/MultiplayerUntrackedConfiguration.h"
 #include "game/startup/api/Startup/ModuleLifetimeScope.h"
 
 namespace Game::GameServices {

@@ -21,14 +21,16 @@ using Platform::Log::Debug;
 GameServicesPlayerNameService::GameServicesPlayerNameService(Platform::Di::IObjectResolver& resolver)
     : _mainService(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()->GetMainAuthService()),
       _backend(resolver.Resolve<Platform::Services::IPlayerAuthentication>()) {
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-        [this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
-            if (args.State == Game::Auth::GameAuthState::SignedIn) UpdatePlayerNameAsync().Forget();
-        }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::World::PlayerInfoUpdateEventArgs>>()->Subscribe(
-        [this](const Game::World::PlayerInfoUpdateEventArgs& args) {
-            if (args.PlayerInfo()) UpdatePlayerNameAsync().Forget();
-        }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
+                if (args.State == Game::Auth::GameAuthState::SignedIn) UpdatePlayerNameAsync().Forget();
+            }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::World::PlayerInfoUpdateEventArgs>>()->Subscribe(
+            [this](const Game::World::PlayerInfoUpdateEventArgs& args) {
+                if (args.PlayerInfo()) UpdatePlayerNameAsync().Forget();
+            }));
 }
 
 GameServicesPlayerNameService::~GameServicesPlayerNameService() { Dispose(); }

@@ -59,8 +59,7 @@ public:
         try {
             document = obj;
         } catch (...) {
-            return Platform::Async::FromResult(
-                Base::Results::APIResponse<>::FromException(std::current_exception()));
+            return Platform::Async::FromResult(Base::Results::APIResponse<>::FromException(std::current_exception()));
         }
         return UploadJsonAsync(std::move(filePath), std::move(document), std::move(cancellationToken));
     }

@@ -32,7 +32,8 @@ public:
         std::shared_ptr<Platform::Async::TaskCompletionSource<void>> Done;
     };
 
-    Platform::Async::Task<void> SaveAsync(std::map<std::string, std::string> values, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<void> SaveAsync(std::map<std::string, std::string> values,
+                                          Platform::Async::CancellationToken) override {
         return Hold("save " + values.begin()->first + "=" + values.begin()->second);
     }
     Platform::Async::Task<std::map<std::string, std::string>> LoadAsync(std::set<std::string>,
@@ -46,7 +47,9 @@ public:
     Platform::Async::Task<std::vector<std::string>> ListAllKeysAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(std::vector<std::string>{});
     }
-    Platform::Async::Task<void> DeleteAllAsync(Platform::Async::CancellationToken) override { return Hold("delete all"); }
+    Platform::Async::Task<void> DeleteAllAsync(Platform::Async::CancellationToken) override {
+        return Hold("delete all");
+    }
 
     std::vector<std::string> Issued() const {
         std::vector<std::string> issued;
@@ -133,14 +136,18 @@ TEST(CloudSaveAdapterTest, AFailedLoadRaisesWhileNotFoundGivesTheDefault) {
     GameServicesProgram program;
     ASSERT_TRUE(program.SignIn().Success());
     HeldAdapter held(program);
-    held.Backend->LoadFailure = std::make_exception_ptr(ServicesException(ServicesErrorReason::ServiceUnavailable, "locked"));
-    EXPECT_EQ(ReasonOf(program, held.Adapter->LoadDataAsync("profile", "default", {})), ServicesErrorReason::ServiceUnavailable);
+    held.Backend->LoadFailure =
+        std::make_exception_ptr(ServicesException(ServicesErrorReason::ServiceUnavailable, "locked"));
+    EXPECT_EQ(ReasonOf(program, held.Adapter->LoadDataAsync("profile", "default", {})),
+              ServicesErrorReason::ServiceUnavailable);
     EXPECT_EQ(program.Log.ExceptionMessages(), std::vector<std::string>{"locked"});
 
-    held.Backend->LoadFailure = std::make_exception_ptr(ServicesException(ServicesErrorReason::NotFound, "no such key"));
+    held.Backend->LoadFailure =
+        std::make_exception_ptr(ServicesException(ServicesErrorReason::NotFound, "no such key"));
     EXPECT_EQ(program.Await(held.Adapter->LoadDataAsync("profile", "default", {})), "default");
     held.Backend->LoadFailure = std::make_exception_ptr(Platform::Async::OperationCanceledException());
-    EXPECT_THROW(program.Await(held.Adapter->LoadDataAsync("profile", "default", {})), Platform::Async::OperationCanceledException);
+    EXPECT_THROW(program.Await(held.Adapter->LoadDataAsync("profile", "default", {})),
+                 Platform::Async::OperationCanceledException);
     EXPECT_EQ(program.Log.Exceptions().size(), 1u);
 }
 

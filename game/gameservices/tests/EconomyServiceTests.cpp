@@ -28,8 +28,10 @@ std::int64_t Cached(GameServicesEconomyService& economy, GameCurrencyType curren
     return economy.TryGetCachedBalance(currency, balance) ? balance : -1;
 }
 
-Platform::Async::Task<void> Publish(GameServicesProgram& program, std::shared_ptr<const GameLoadStateChangeEventArgs> state) {
-    return program.Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(std::move(state), {});
+Platform::Async::Task<void> Publish(GameServicesProgram& program,
+                                    std::shared_ptr<const GameLoadStateChangeEventArgs> state) {
+    return program.Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(
+        std::move(state), {});
 }
 
 // Over the embedded backend and the fixture's currencies (COINS without a maximum,
@@ -66,11 +68,14 @@ TEST(GameServicesEconomyServiceTest, LimitsChangesAndSets) {
 // reaches the cache through the balance-updated notice, during a session only.
 TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesElsewhere) {
     ProgramSetup setup;
-    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.BalancePollIntervalSeconds = 1.0; };
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) {
+        options.BalancePollIntervalSeconds = 1.0;
+    };
     GameServicesProgram program(setup);
     ASSERT_TRUE(program.SignIn().Success());
     auto economy = program.Resolve<GameServicesEconomyService>();
-    auto elsewhere = std::make_unique<Platform::Services::EmbeddedGameServices>(*program.Options, program.Resolve<Platform::Http::IHttpClient>());
+    auto elsewhere = std::make_unique<Platform::Services::EmbeddedGameServices>(
+        *program.Options, program.Resolve<Platform::Http::IHttpClient>());
     program.Await(elsewhere->InitializeAsync({"local", "Server"}, {}));
     program.Await(elsewhere->SignInWithOpenIdConnectAsync("oidc-brightmantle", MintIdToken("ada"), {true}, {}));
     program.Await(elsewhere->SetBalanceAsync("COINS", 30, {}));
@@ -122,19 +127,20 @@ public:
         Loads.push_back(held);
         return held->GetTask();
     }
-    Platform::Async::Task<Platform::Services::PlayerBalance> GetBalanceAsync(std::string, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Platform::Services::PlayerBalance> GetBalanceAsync(
+        std::string, Platform::Async::CancellationToken) override {
         return Refused<Platform::Services::PlayerBalance>();
     }
-    Platform::Async::Task<Platform::Services::PlayerBalance> IncrementBalanceAsync(std::string, std::int32_t,
-                                                                                  Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Platform::Services::PlayerBalance> IncrementBalanceAsync(
+        std::string, std::int32_t, Platform::Async::CancellationToken) override {
         return Refused<Platform::Services::PlayerBalance>();
     }
-    Platform::Async::Task<Platform::Services::PlayerBalance> DecrementBalanceAsync(std::string, std::int32_t,
-                                                                                  Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Platform::Services::PlayerBalance> DecrementBalanceAsync(
+        std::string, std::int32_t, Platform::Async::CancellationToken) override {
         return Refused<Platform::Services::PlayerBalance>();
     }
-    Platform::Async::Task<Platform::Services::PlayerBalance> SetBalanceAsync(std::string, std::int64_t,
-                                                                            Platform::Async::CancellationToken) override {
+    Platform::Async::Task<Platform::Services::PlayerBalance> SetBalanceAsync(
+        std::string, std::int64_t, Platform::Async::CancellationToken) override {
         return Refused<Platform::Services::PlayerBalance>();
     }
     Platform::Services::ServicesEvent<std::string>& BalanceUpdated() override { return Updated; }
@@ -167,8 +173,9 @@ struct HeldEconomyProgram {
     ~HeldEconomyProgram() { Container->Dispose(); }
 
     void Publish(std::shared_ptr<const GameLoadStateChangeEventArgs> state) {
-        auto publishing = Container->Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(
-            std::move(state), {});
+        auto publishing =
+            Container->Resolve<Platform::Bus::IAsyncPublisher<GameLoadStateChangeEventArgs>>()->PublishAsync(
+                std::move(state), {});
         ASSERT_TRUE(publishing.IsCompletedSuccessfully());
     }
 

@@ -57,7 +57,8 @@ TEST(GameServicesSignInTest, TheDependantSignsInWithTheCognitoTokenAndNamesThePl
     auto state = program.Resolve<Game::Auth::IGameAuthStateContainer>();
     ASSERT_TRUE(program.SignIn().Success());
     EXPECT_EQ(state->GameAuthState(), GameAuthState::SignedIn);
-    EXPECT_EQ(journal.Entries, (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService signed in (player)"}));
+    EXPECT_EQ(journal.Entries,
+              (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService signed in (player)"}));
     auto service = GameServicesOf(program);
     std::optional<std::string> playerId;
     ASSERT_TRUE(program.Collection->TryGetPlayerId(playerId));
@@ -96,7 +97,8 @@ TEST(GameServicesSignInTest, ARefusedOrBlankTokenFailsTheSignIn) {
         EXPECT_FALSE(response.Success());
         ASSERT_TRUE(response.Error().has_value());
         EXPECT_NE(response.Error()->find(c.Error), std::string::npos) << *response.Error();
-        EXPECT_EQ(journal.Entries, (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService failed"}));
+        EXPECT_EQ(journal.Entries,
+                  (std::vector<std::string>{"Cognito signed in", "GameServicesAuthenticationService failed"}));
         EXPECT_EQ(program.Resolve<Game::Auth::IGameAuthStateContainer>()->GameAuthState(), GameAuthState::SignedOut);
         EXPECT_TRUE(program.Cognito->IsAuthorized());
         EXPECT_FALSE(GameServicesOf(program)->IsAuthorized());
@@ -120,7 +122,9 @@ TEST(GameServicesSignInTest, ASignInAfterAFailedStartStartsAgain) {
 TEST(GameServicesSignInTest, AFederatedUserSignsInThroughItsOwnProviderName) {
     ProgramSetup setup;
     // Only the Google provider's name is known to the backend.
-    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.Providers.erase(options.Providers.begin()); };
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) {
+        options.Providers.erase(options.Providers.begin());
+    };
     GameServicesProgram program(setup);
     auto service = GameServicesOf(program);
     EXPECT_EQ(service->GetOpenIdProviderName(Game::Auth::FederatedProvider::Google), "oidc-brightmantle-google");

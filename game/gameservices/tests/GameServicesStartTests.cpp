@@ -11,10 +11,10 @@
 namespace Game::GameServices::Testing {
 namespace {
 
-using Platform::Log::LogType;
-using Game::World::GameEnvironmentInitializedEventArgs;
-using Game::Startup::IGameServices;
 using Base::Requests::GameInitializationResult;
+using Game::Startup::IGameServices;
+using Game::World::GameEnvironmentInitializedEventArgs;
+using Platform::Log::LogType;
 
 TEST(EnvironmentFileTest, TheModuleDoesNotStartWithoutAnEnvironment) {
     ProgramSetup setup;
@@ -30,12 +30,13 @@ TEST(GameServicesInitializerTest, CallersShareOneStartAndItsAnnouncement) {
     GameServicesProgram program(setup);
     auto services = program.Resolve<IGameServices>();
     std::vector<std::string> announced;
-    auto subscription = program.Resolve<Platform::Bus::IAsyncSubscriber<GameEnvironmentInitializedEventArgs>>()->Subscribe(
-        [&announced](std::shared_ptr<const GameEnvironmentInitializedEventArgs> args,
-                     Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
-            announced.push_back(args->GameInitializationResult().EnvironmentName());
-            co_return;
-        });
+    auto subscription =
+        program.Resolve<Platform::Bus::IAsyncSubscriber<GameEnvironmentInitializedEventArgs>>()->Subscribe(
+            [&announced](std::shared_ptr<const GameEnvironmentInitializedEventArgs> args,
+                         Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
+                announced.push_back(args->GameInitializationResult().EnvironmentName());
+                co_return;
+            });
     EXPECT_EQ(services->InitializedEnvironmentName(), "");
     auto first = services->InitializeAsync();
     auto second = services->InitializeAsync();
@@ -80,7 +81,8 @@ TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPoo
         federated.GameServicesOpenIdProviderName = name;
         authentication.FederatedProviders.push_back(federated);
     }
-    const auto options = GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
+    const auto options =
+        GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
     ASSERT_EQ(options.Providers.size(), 3u);
     EXPECT_EQ(options.Providers[0].Name, "oidc-brightmantle");
     EXPECT_EQ(options.Providers[1].Name, "oidc-brightmantle-apple");

@@ -22,7 +22,8 @@ TEST(GameServicesPlayerNameServiceTest, TheBackendNameFollowsThePreferredName) {
 
     program.Cognito->User->PreferredName = "Ada";
     ASSERT_TRUE(program.SignIn().Success());
-    ASSERT_TRUE(program.Engine().PumpUntil([&] { return program.Log.Contains(LogType::Log, "player name updated to Ada#"); }, 0.0));
+    ASSERT_TRUE(program.Engine().PumpUntil(
+        [&] { return program.Log.Contains(LogType::Log, "player name updated to Ada#"); }, 0.0));
     const std::string first = backendName();
     EXPECT_EQ(first.substr(0, 4), "Ada#");
 

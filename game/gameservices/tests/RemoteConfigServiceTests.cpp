@@ -77,17 +77,20 @@ TEST(RemoteConfigServiceTest, VersionBoundKeysCarryTheVersionInProductionOnly) {
 // suffixed key is a failure, never a fallback to the plain one.
 TEST(RemoteConfigServiceTest, TheKeyIsWorkedOutAfterTheStart) {
     GameServicesProgram program(
-        SetupWith("production", "1.0.0", R"({"world_events": ["plain"], "world_events_100": ["versioned"], "offer_board_offers": []})"));
+        SetupWith("production", "1.0.0",
+                  R"({"world_events": ["plain"], "world_events_100": ["versioned"], "offer_board_offers": []})"));
     auto service = program.Resolve<IRemoteConfigService>();
     auto early = service->FetchRemoteConfigAsync<std::vector<std::string>>("world_events", true, {});
     const auto events = program.Await(std::move(early));
     ASSERT_TRUE(events.Success()) << events.Error().value_or("");
     EXPECT_EQ(events.Data(), std::vector<std::string>{"versioned"});
 
-    const auto missing = program.Await(service->FetchRemoteConfigAsync<std::vector<std::string>>("offer_board_offers", true, {}));
+    const auto missing =
+        program.Await(service->FetchRemoteConfigAsync<std::vector<std::string>>("offer_board_offers", true, {}));
     EXPECT_FALSE(missing.Success());
     EXPECT_EQ(missing.Error(), "Key offer_board_offers_100 not found in remote config.");
-    const auto plain = program.Await(service->FetchRemoteConfigAsync<std::vector<std::string>>("offer_board_offers", false, {}));
+    const auto plain =
+        program.Await(service->FetchRemoteConfigAsync<std::vector<std::string>>("offer_board_offers", false, {}));
     EXPECT_TRUE(plain.Success());
 }
 
@@ -117,7 +120,9 @@ TEST(RemoteConfigServiceTest, OnlyRegisteredTypesAreRead) {
 
 TEST(RemoteConfigServiceTest, AFailedStartOrACancellationIsTheResult) {
     ProgramSetup setup;
-    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) { options.FixturePath = "/nonexistent.json"; };
+    setup.Services = [](Platform::Services::EmbeddedServicesOptions& options) {
+        options.FixturePath = "/nonexistent.json";
+    };
     GameServicesProgram program(setup);
     auto service = program.Resolve<IRemoteConfigService>();
     const auto failed = program.Await(service->FetchRemoteConfigAsync<std::vector<int>>("world_events", true, {}));

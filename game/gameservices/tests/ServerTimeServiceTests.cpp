@@ -28,8 +28,8 @@ public:
         ++Calls;
         EXPECT_EQ(function, "GetServerTime");
         if (Held) {
-            auto released = Platform::Async::WaitUntil([this] { return Released; }, Platform::Async::PlayerLoopTiming::Update,
-                                                       cancellation);
+            auto released = Platform::Async::WaitUntil([this] { return Released; },
+                                                       Platform::Async::PlayerLoopTiming::Update, cancellation);
             co_await released;
         }
         if (Answers.empty()) throw std::runtime_error("unreachable");
@@ -97,7 +97,8 @@ TEST(ServerTimeServiceTest, FailedTriesFallBackToTheDeviceClock) {
 // An answer without a whole-number "timestamp" is a failed try, never a base of 0 kept
 // for the run.
 TEST(ServerTimeServiceTest, AnAnswerWithoutATimestampIsRefused) {
-    for (const char* answer : {R"({"formattedDate": "2023-11-14T22:13:20Z"})", R"({"timestamp": "soon"})", "not json"}) {
+    for (const char* answer :
+         {R"({"formattedDate": "2023-11-14T22:13:20Z"})", R"({"timestamp": "soon"})", "not json"}) {
         SCOPED_TRACE(answer);
         ServerTime time;
         time.Code->Answers = {answer, R"({"timestamp": 42})"};

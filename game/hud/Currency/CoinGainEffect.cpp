@@ -45,13 +45,12 @@ void CoinGainEffect::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> CoinGainEffect::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<Game::Economy::RewardEventArgs>>()->Subscribe(
-            [this](const Game::Economy::RewardEventArgs& reward) {
-                if (const auto* coins = dynamic_cast<const Game::Economy::CoinRewardEventArgs*>(&reward)) {
-                    GainCoins(coins->Amount(), coins->WorldOrigin()).Forget();
-                }
-            }));
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<Game::Economy::RewardEventArgs>>()->Subscribe(
+        [this](const Game::Economy::RewardEventArgs& reward) {
+            if (const auto* coins = dynamic_cast<const Game::Economy::CoinRewardEventArgs*>(&reward)) {
+                GainCoins(coins->Amount(), coins->WorldOrigin()).Forget();
+            }
+        }));
     return subscriptions;
 }
 

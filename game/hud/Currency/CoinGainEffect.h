@@ -11,10 +11,10 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Ui/RectTransform.h"
-#include "game/tower/api/IWorldCamera.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "base/pools/ExtendedObjectPool.h"
 #include "game/audio/api/IAudioManager.h"
+#include "game/tower/api/IWorldCamera.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

@@ -16,9 +16,9 @@
 
 namespace Game::Hud {
 
-using Game::World::TowerSearchEventArgs;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
+using Game::World::TowerSearchEventArgs;
 
 void AdminOrGuideHUD::OnConstruct() {
     _settings = Resolver().Resolve<Game::Startup::IGameSettings>();

@@ -8,10 +8,10 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
-#include "game/tower/api/ITowerSearchService.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/tower/api/ITowerSearchService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

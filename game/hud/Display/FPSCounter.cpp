@@ -2,10 +2,10 @@
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Time.h"
+#include "base/utils/CompositeFormat.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "base/utils/CompositeFormat.h"
 
 namespace Game::Hud {
 

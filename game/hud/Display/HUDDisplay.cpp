@@ -119,8 +119,8 @@ void HUDDisplay::OnOwnTowerReady() {
 void HUDDisplay::OnGameReady() {
     if (_playerTower->TowerState() == Game::Tower::TowerState::Ready &&
         _notifications->ShouldNotifyTowerStateChanges()) {
-        _notifications->Success(_localization->LocalTowerIsReadyMsg.GetValue(),
-                                Game::UI::NotificationFlags::All, std::nullopt);
+        _notifications->Success(_localization->LocalTowerIsReadyMsg.GetValue(), Game::UI::NotificationFlags::All,
+                                std::nullopt);
     }
     const bool ruleHolds = AnySchoolRuleHolds();
     for (const auto& handle : schoolShopCategoryStudentObjects) {

@@ -16,15 +16,15 @@
 
 namespace Game::Hud {
 
-using Platform::Engine::Color;
-using Platform::Engine::Vector3;
-using Platform::Tween::TweenManager;
-using Game::World::AbilityStartAttributeBlockedEventArgs;
-using Game::World::AttributeChangeEventArgs;
-using Game::World::RequestCharacterAttributeRefillEventArgs;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
 using Game::Tower::TowerStatusChangedEventArgs;
+using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::World::AttributeChangeEventArgs;
+using Game::World::RequestCharacterAttributeRefillEventArgs;
+using Platform::Engine::Color;
+using Platform::Engine::Vector3;
+using Platform::Tween::TweenManager;
 
 namespace {
 

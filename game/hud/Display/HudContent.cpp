@@ -21,12 +21,12 @@
 #include "game/hud/Display/GameViewModeUI.h"
 #include "game/hud/Display/HUDDisplay.h"
 #include "game/hud/Display/HUDUserInfo.h"
-#include "game/hud/api/Display/HudLooks.h"
 #include "game/hud/Display/LuckDisplay.h"
 #include "game/hud/Mobile/MobileActionButtonsPlacer.h"
 #include "game/hud/Mobile/MobileHUD.h"
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
+#include "game/hud/api/Display/HudLooks.h"
 
 namespace Game::Hud {
 

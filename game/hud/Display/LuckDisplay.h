@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/world/api/Components/CharacterAttributeListener.h"
 #include "game/hud/Currency/CurrencyDisplay.h"
+#include "game/world/api/Components/CharacterAttributeListener.h"
 
 namespace Game::Hud {
 

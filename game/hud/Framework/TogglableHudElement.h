@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/hud/Framework/IHudElementGroupsService.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 

@@ -27,7 +27,7 @@ void AbilityAttemptedUINotification::OnAbilityBlocked(const AbilityStartAttribut
     if (!_roamingPlayer->IsLocalPlayer(message.Owner())) return;
     _notificationService->Error(
         Base::Utils::CompositeFormat::Format(_localizationDatabase->NotEnoughCharacterAttribute.GetValue(),
-                                                message.AttributeName()),
+                                             message.AttributeName()),
         Game::UI::NotificationFlags::All, ErrorDuration);
 }
 

@@ -1,8 +1,8 @@
 #include "game/hud/Tower/TowerRefreshUI.h"
 
 #include "Platform/Bus/Interfaces.h"
-#include "game/platformdata/api/LumenspireStudent.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/platformdata/api/LumenspireStudent.h"
 
 namespace Game::Hud {
 

@@ -12,12 +12,12 @@
 
 namespace Game::Hud {
 
+using Game::UI::NotificationFlags;
+using Game::UI::NotificationMessage;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Engine::ObjectHandle;
-using Game::UI::NotificationFlags;
-using Game::UI::NotificationMessage;
 
 UINotificationItemTemplate::~UINotificationItemTemplate() {
     if (_lifetimeSource) _lifetimeSource->Cancel();

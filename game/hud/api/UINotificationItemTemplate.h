@@ -11,8 +11,8 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIEvent.h"
-#include "game/ui/api/NotificationMessage.h"
 #include "game/hud/api/UINotificationsConfig.h"
+#include "game/ui/api/NotificationMessage.h"
 #include "game/ui/api/UIComponent.h"
 
 namespace Game::Hud {

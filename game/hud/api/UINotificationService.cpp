@@ -53,26 +53,26 @@ void UINotificationService::OnDestroy() {
 }
 
 Base::Ids::Guid UINotificationService::Info(std::string message, NotificationFlags flags,
-                                               std::optional<float> lifetime) {
+                                            std::optional<float> lifetime) {
     return Raise(NotificationType::Info, std::move(message), flags, lifetime);
 }
 Base::Ids::Guid UINotificationService::Warning(std::string message, NotificationFlags flags,
-                                                  std::optional<float> lifetime) {
+                                               std::optional<float> lifetime) {
     return Raise(NotificationType::Warning, std::move(message), flags, lifetime);
 }
 Base::Ids::Guid UINotificationService::Error(std::string message, NotificationFlags flags,
-                                                std::optional<float> lifetime) {
+                                             std::optional<float> lifetime) {
     return Raise(NotificationType::Error, std::move(message), flags, lifetime);
 }
 Base::Ids::Guid UINotificationService::Success(std::string message, NotificationFlags flags,
-                                                  std::optional<float> lifetime) {
+                                               std::optional<float> lifetime) {
     return Raise(NotificationType::Success, std::move(message), flags, lifetime);
 }
 
 bool UINotificationService::ShouldNotifyTowerStateChanges() const { return _settings && _settings->TestingMode(); }
 
 Base::Ids::Guid UINotificationService::Raise(NotificationType type, std::string message, NotificationFlags flags,
-                                                std::optional<float> lifetime) {
+                                             std::optional<float> lifetime) {
     NotificationMessage notification;
     notification.Type = type;
     notification.Text = std::move(message);

@@ -8,13 +8,13 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/RectTransform.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
-#include "game/startup/api/GameLoad/GameState.h"
 #include "base/pools/ExtendedObjectPool.h"
-#include "game/startup/api/Settings/IGameSettings.h"
 #include "game/hud/api/UINotificationItemTemplate.h"
 #include "game/hud/api/UINotificationsConfig.h"
+#include "game/startup/api/GameLoad/GameState.h"
+#include "game/startup/api/Settings/IGameSettings.h"
+#include "game/ui/api/INotificationService.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Hud {
 
@@ -27,8 +27,7 @@ namespace Game::Hud {
 //           game-state announcements;
 //   state:  the queue, the pool, the toast shown last and the last game state seen;
 //   output: toasts out of the pool, painted, in their container.
-class UINotificationService : public Game::World::CompositeSubscriberComponent,
-                              public Game::UI::INotificationService {
+class UINotificationService : public Game::World::CompositeSubscriberComponent, public Game::UI::INotificationService {
 public:
     // Builds one fresh toast tree, inactive, under the given rectangle; the service
     // injects it and subscribes to it.
@@ -48,13 +47,13 @@ public:
 
     void Notify(Game::UI::NotificationMessage message) override;
     Base::Ids::Guid Info(std::string message, Game::UI::NotificationFlags flags,
-                            std::optional<float> lifetime) override;
+                         std::optional<float> lifetime) override;
     Base::Ids::Guid Warning(std::string message, Game::UI::NotificationFlags flags,
-                               std::optional<float> lifetime) override;
+                            std::optional<float> lifetime) override;
     Base::Ids::Guid Error(std::string message, Game::UI::NotificationFlags flags,
-                             std::optional<float> lifetime) override;
+                          std::optional<float> lifetime) override;
     Base::Ids::Guid Success(std::string message, Game::UI::NotificationFlags flags,
-                               std::optional<float> lifetime) override;
+                            std::optional<float> lifetime) override;
     bool ShouldNotifyTowerStateChanges() const override;
 
     // What tests and the HUD read: the toasts out of the pool, in lending order, and the
@@ -71,8 +70,8 @@ protected:
 private:
     using Pool = Base::Pools::ExtendedObjectPool<UINotificationItemTemplate*>;
 
-    Base::Ids::Guid Raise(Game::UI::NotificationType type, std::string message,
-                             Game::UI::NotificationFlags flags, std::optional<float> lifetime);
+    Base::Ids::Guid Raise(Game::UI::NotificationType type, std::string message, Game::UI::NotificationFlags flags,
+                          std::optional<float> lifetime);
     void Enqueue(Game::UI::NotificationMessage message);
     void ProcessNextMessage();
     std::unique_ptr<Pool> MakePool();

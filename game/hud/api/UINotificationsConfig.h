@@ -36,8 +36,7 @@ struct UINotificationsConfig {
     std::vector<std::string> BackgroundPaths;
 
     // The first descriptor of that type, in list order; null when there is none.
-    const NotificationTypeDescriptor* TryGetNotificationTypeDescriptor(
-        Game::UI::NotificationType type) const;
+    const NotificationTypeDescriptor* TryGetNotificationTypeDescriptor(Game::UI::NotificationType type) const;
     // That descriptor, or the neutral look.
     NotificationTypeDescriptor GetLookOrNeutral(Game::UI::NotificationType type) const;
 };

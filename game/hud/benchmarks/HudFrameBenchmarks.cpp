@@ -11,7 +11,6 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/character/api/CharacterEventArgs.h"
-#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/FPSCounter.h"
 #include "game/hud/Display/HUDUserInfo.h"

@@ -87,8 +87,7 @@ protected:
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
     std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> economy =
         std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
-    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
         std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();

@@ -11,9 +11,7 @@
 #include "Platform/Ui/Label.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/character/api/CharacterEventArgs.h"
-#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
-#include "game/economy/api/RewardEventArgs.h"
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/economy/api/RewardEventArgs.h"
 #include "game/economy/api/testing/FakeEconomyCollection.h"
@@ -130,8 +128,7 @@ protected:
         program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
                                                  Game::World::CharacterAttributeModifyFlags::None));
-        auto* ability =
-            reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
+        auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
         flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
         economy->Balances[GameCurrencyType::Coin] = 250;
@@ -160,8 +157,7 @@ protected:
         std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> economy =
         std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
-    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
         std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<FakeAudioManager> audio = std::make_shared<FakeAudioManager>();

@@ -11,7 +11,6 @@
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/character/api/CharacterEventArgs.h"
-#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/HUDUserInfo.h"
 #include "game/hud/api/testing/HudFakes.h"
@@ -21,10 +20,10 @@
 namespace Game::Hud::Testing {
 namespace {
 
-using Platform::Engine::Color;
 using Game::World::AbilityStartAttributeBlockedEventArgs;
 using Game::World::AttributeChangeEventArgs;
 using Game::World::RequestCharacterAttributeRefillEventArgs;
+using Platform::Engine::Color;
 
 Game::UI::Testing::ProgramOptions UserInfoOptions() {
     Game::UI::Testing::ProgramOptions options;
@@ -237,9 +236,8 @@ TEST_F(HudUserInfoTest, ARepaintHappensOnlyWhileTheGameIsReady) {
     program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     EXPECT_EQ(EnergyText(), "");
     state->State = Game::Startup::GameState::GameReady;
-    program.Run(
-        program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameSettingChangedEventArgs>>()
-            ->PublishAsync(Game::Startup::GameSettingChangedEventArgs(Game::Startup::GameSetting::SfxVolume)));
+    program.Run(program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameSettingChangedEventArgs>>()
+                    ->PublishAsync(Game::Startup::GameSettingChangedEventArgs(Game::Startup::GameSetting::SfxVolume)));
     EXPECT_EQ(EnergyText(), "Energy 57%");
 }
 

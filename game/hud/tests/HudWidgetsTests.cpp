@@ -11,7 +11,6 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/character/api/CharacterEventArgs.h"
-#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
 #include "game/hud/Display/FPSCounter.h"
@@ -63,8 +62,7 @@ protected:
     void Ready() { program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student")); }
 
     Game::UI::Testing::PresentationProgram program;
-    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<SearchAvailability> search = std::make_shared<SearchAvailability>();
     std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
@@ -171,7 +169,7 @@ TEST_F(HudWidgetsTest, LuckIsSetAtOnceWhenReadyRoundedHalfToEvenAndAnimatesAfter
 
     luck.value = 7.5f;
     program.Publish(Game::World::AttributeChangeEventArgs(player->character, &luck, 5.0f,
-                                                              Game::World::CharacterAttributeModifyFlags::None));
+                                                          Game::World::CharacterAttributeModifyFlags::None));
     EXPECT_EQ(display->luckDisplay->Target(), 8);
     EXPECT_TRUE(display->luckDisplay->IsAnimating());
 }

@@ -9,10 +9,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/hud/api/UINotificationService.h"
 #include "game/hud/api/UINotificationsConfig.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::Hud::Testing {

@@ -132,8 +132,7 @@ protected:
     Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<Game::UI::Testing::FakeLoadingPopup> popup =
         std::make_shared<Game::UI::Testing::FakeLoadingPopup>();
-    std::shared_ptr<Game::UI::LocalizationDatabase> texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
         std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =

@@ -6,9 +6,9 @@
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/ICursor.h"
+#include "game/input/api/Cursors/IGameCursorManager.h"
 #include "game/startup/api/Config/CursorConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
-#include "game/input/api/Cursors/IGameCursorManager.h"
 
 namespace Game::Input {
 

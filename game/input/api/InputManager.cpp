@@ -20,10 +20,10 @@ namespace Game::Input {
 
 namespace {
 
-using Platform::Engine::RuntimePlatform;
-using Game::Startup::GameState;
 using Game::Startup::GameSetting;
+using Game::Startup::GameState;
 using Game::Startup::GameViewMode;
+using Platform::Engine::RuntimePlatform;
 
 bool IsMobilePlatform() {
     if (!Platform::Engine::Application::IsPlaying()) return false;

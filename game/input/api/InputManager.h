@@ -100,8 +100,7 @@ private:
     int CurrentPointerId();
     bool IsOnUILayer(const Platform::Ui::RaycastResult& result) const;
 
-    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>
-        _gameStateSubscriber;
+    std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStateSubscriber;
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>> _settingSubscriber;
     std::shared_ptr<Platform::Bus::ISubscriber<InputPauserChangedEventArgs>> _pauserSubscriber;
     std::shared_ptr<Platform::Bus::IPublisher<InputPauseEventArgs>> _pausePublisher;

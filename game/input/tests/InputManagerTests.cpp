@@ -16,12 +16,12 @@
 namespace Game::Input {
 namespace {
 
-using Platform::Engine::RuntimePlatform;
-using Platform::Engine::Vector2;
+using Game::Startup::GameViewMode;
 using Game::UI::Testing::PresentationProgram;
 using Game::UI::Testing::ProgramOptions;
 using Game::UI::Testing::UILayer;
-using Game::Startup::GameViewMode;
+using Platform::Engine::RuntimePlatform;
+using Platform::Engine::Vector2;
 using Messages = std::vector<std::string>;
 
 // A pauser that wants what the test tells it.

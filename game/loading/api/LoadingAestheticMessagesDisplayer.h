@@ -18,8 +18,7 @@ public:
     static constexpr double AestheticMessageLifetime = 2.0;
 
     explicit LoadingAestheticMessagesDisplayer(Platform::Di::IObjectResolver& resolver);
-    explicit LoadingAestheticMessagesDisplayer(
-        std::shared_ptr<Game::UI::INotificationService> notifications);
+    explicit LoadingAestheticMessagesDisplayer(std::shared_ptr<Game::UI::INotificationService> notifications);
 
     // Inputs: the texts and the load's token. Output: one toast per text, 2 s apart,
     // until all are shown, Stop() is called (it takes effect at the end of the current

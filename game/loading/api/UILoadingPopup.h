@@ -10,8 +10,8 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
 #include "game/ui/api/ILoadingPopup.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/UIPopup.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

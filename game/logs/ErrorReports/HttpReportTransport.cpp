@@ -84,8 +84,8 @@ void HttpReportTransport::SendUserFeedback(const UserFeedback& feedback) {
     request.Url = _dsn.EnvelopeUrl();
     request.Headers = {{"Content-Type", "application/x-sentry-envelope"},
                        {SentryDsn::AuthHeaderName, _dsn.AuthHeaderValue(ClientName)}};
-    request.Body = SentryEventSerializer::Dump(header) + "\n" + SentryEventSerializer::Dump(itemHeader) + "\n" +
-                   payload + "\n";
+    request.Body =
+        SentryEventSerializer::Dump(header) + "\n" + SentryEventSerializer::Dump(itemHeader) + "\n" + payload + "\n";
     Dispatch(std::move(request));
 }
 

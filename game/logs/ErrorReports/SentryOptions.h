@@ -36,12 +36,11 @@ struct SentryOptions {
     std::string ResolveReportFilePath(const std::string& persistentDataPath) const;
 };
 
-KORVO_JSON_MEMBERS(SentryOptions,
-    Platform::Json::Member("Dsn", &SentryOptions::Dsn),
-    Platform::Json::Member("Environment", &SentryOptions::Environment),
-    Platform::Json::Member("Release", &SentryOptions::Release),
-    Platform::Json::Member("CaptureInEditor", &SentryOptions::CaptureInEditor),
-    Platform::Json::Member("ReportFilePath", &SentryOptions::ReportFilePath),
-    Platform::Json::Member("MaxBreadcrumbs", &SentryOptions::MaxBreadcrumbs))
+KORVO_JSON_MEMBERS(SentryOptions, Platform::Json::Member("Dsn", &SentryOptions::Dsn),
+                   Platform::Json::Member("Environment", &SentryOptions::Environment),
+                   Platform::Json::Member("Release", &SentryOptions::Release),
+                   Platform::Json::Member("CaptureInEditor", &SentryOptions::CaptureInEditor),
+                   Platform::Json::Member("ReportFilePath", &SentryOptions::ReportFilePath),
+                   Platform::Json::Member("MaxBreadcrumbs", &SentryOptions::MaxBreadcrumbs))
 
 }  // namespace Game::Logs

@@ -48,11 +48,16 @@ std::string BaseLogHandler::GetFormattedMessage(std::string_view message) const 
 
 BreadcrumbLevel BaseLogHandler::BreadcrumbLevelFor(LogType type) {
     switch (type) {
-        case LogType::Error: return BreadcrumbLevel::Error;
-        case LogType::Assert: return BreadcrumbLevel::Error;
-        case LogType::Warning: return BreadcrumbLevel::Warning;
-        case LogType::Log: return BreadcrumbLevel::Info;
-        case LogType::Exception: return BreadcrumbLevel::Critical;
+        case LogType::Error:
+            return BreadcrumbLevel::Error;
+        case LogType::Assert:
+            return BreadcrumbLevel::Error;
+        case LogType::Warning:
+            return BreadcrumbLevel::Warning;
+        case LogType::Log:
+            return BreadcrumbLevel::Info;
+        case LogType::Exception:
+            return BreadcrumbLevel::Critical;
     }
     return BreadcrumbLevel::Debug;
 }

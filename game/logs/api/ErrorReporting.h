@@ -14,8 +14,7 @@ namespace Game::Logs {
 // goes nowhere, as it would with reporting off.
 class ErrorReporting {
 public:
-    static void AddBreadcrumb(std::string message, BreadcrumbLevel level = BreadcrumbLevel::Info,
-                              SentryTags data = {});
+    static void AddBreadcrumb(std::string message, BreadcrumbLevel level = BreadcrumbLevel::Info, SentryTags data = {});
     // The installed handler's client, or null.
     static std::shared_ptr<IErrorReportClient> CurrentClient();
 };

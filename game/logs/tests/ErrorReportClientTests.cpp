@@ -77,8 +77,8 @@ TEST_F(ErrorReportClientTest, TheScopeAndTheOptionsAreAttachedToEveryReport) {
     user.Username = "Ada";
     client->SetUser(user);
 
-    const std::string first = client->CaptureException(std::make_exception_ptr(std::logic_error("bad state")),
-                                                        {{"context", "Door"}});
+    const std::string first =
+        client->CaptureException(std::make_exception_ptr(std::logic_error("bad state")), {{"context", "Door"}});
     const std::string second = client->CaptureMessage("hello", SentryLevel::Info);
 
     const auto events = Events();

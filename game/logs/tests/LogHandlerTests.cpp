@@ -7,20 +7,20 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/logs/ErrorReports/ErrorReportClient.h"
 #include "game/logs/ErrorReports/SentryOptions.h"
 #include "game/logs/LoggerFactory.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
 #include "game/logs/ServerLogHandler.h"
 #include "game/logs/tests/LoggingTestSupport.h"
+#include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 
 namespace Game::Logs {
 namespace {
 
+using Game::World::GameEnvironmentInitializedEventArgs;
 using Platform::Log::Debug;
 using Platform::Log::LogType;
-using Game::World::GameEnvironmentInitializedEventArgs;
 using namespace Testing;
 using Platform::Testing::RecordingLogHandler;
 
@@ -28,7 +28,8 @@ using Platform::Testing::RecordingLogHandler;
 // console, on a fixed clock.
 class LoggingRig {
 public:
-    explicit LoggingRig(LoggerFactoryOptions kind, Base::Results::UtcDateTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
+    explicit LoggingRig(LoggerFactoryOptions kind,
+                        Base::Results::UtcDateTime now = MakeUtc(2026, 12, 26, 10, 0, 0, 123))
         : Clock(now),
           Client(std::make_shared<ErrorReportClient>(SentryOptions{}, std::make_unique<RecordingTransport>(Sent),
                                                      Clock.Source())),
@@ -134,7 +135,8 @@ TEST(LogHandler, CancellationsReachTheConsoleButNeverBecomeReports) {
     Debug::LogException(std::make_exception_ptr(Platform::Async::OperationCanceledException()));
     Debug::LogException(std::make_exception_ptr(Platform::Async::TaskCanceledException()));
     // The client's own filter stops any that come by another road.
-    const std::string id = rig.Client->CaptureException(std::make_exception_ptr(Platform::Async::TaskCanceledException()));
+    const std::string id =
+        rig.Client->CaptureException(std::make_exception_ptr(Platform::Async::TaskCanceledException()));
 
     EXPECT_EQ(rig.Console.Exceptions().size(), 2u);
     EXPECT_TRUE(id.empty());
@@ -210,9 +212,9 @@ TEST(EditorLogHandlerTest, ReportsOnlyWithTheOptionsAssetAndCaptureInEditorOn) {
         std::optional<bool> CaptureInEditor;  // no value: the asset is not registered
         bool Reports;
     };
-    for (const Case& c : {Case{"before injection", false, std::nullopt, false},
-                          Case{"no options asset", true, std::nullopt, false},
-                          Case{"capture off", true, false, false}, Case{"capture on", true, true, true}}) {
+    for (const Case& c :
+         {Case{"before injection", false, std::nullopt, false}, Case{"no options asset", true, std::nullopt, false},
+          Case{"capture off", true, false, false}, Case{"capture on", true, true, true}}) {
         LoggingRig rig(Editor);
         FakeResolver resolver;
         if (c.CaptureInEditor) {

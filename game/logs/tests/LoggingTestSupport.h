@@ -17,7 +17,8 @@
 
 namespace Game::Logs::Testing {
 
-inline Base::Results::UtcDateTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond) {
+inline Base::Results::UtcDateTime MakeUtc(int year, unsigned month, unsigned day, int hour, int minute, int second,
+                                          int millisecond) {
     using namespace std::chrono;
     return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))) +
            hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);

@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/logs/tests/LoggingTestSupport.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Testing/LoopbackHttpServer.h"
@@ -24,14 +23,15 @@
 #include "game/logs/ErrorReports/HttpReportTransport.h"
 #include "game/logs/LoggerFactory.h"
 #include "game/logs/SentryRuntimeConfiguration.h"
+#include "game/logs/tests/LoggingTestSupport.h"
 
 namespace Game::Logs {
 namespace {
 
 using Platform::Log::LogType;
 using namespace Testing;
-using Platform::Testing::RecordingLogHandler;
 using Platform::Testing::LoopbackHttpServer;
+using Platform::Testing::RecordingLogHandler;
 using Platform::Testing::SteppedLoop;
 
 SentryEvent SampleEvent(std::string message) {
@@ -42,8 +42,12 @@ SentryEvent SampleEvent(std::string message) {
     event.Exception = SentryExceptionValue{"std::runtime_error", std::move(message)};
     event.Tags = {{"context", "Door"}, {"server", "staging"}};
     event.User = SentryUser{.Id = "u1", .Username = "ada", .Email = ""};
-    event.Breadcrumbs = {{.Message = "before", .Level = BreadcrumbLevel::Info, .Category = "", .Type = "",
-                          .Data = {{"context", "Door"}}, .Timestamp = MakeUtc(2026, 12, 26, 9, 59, 59, 5)}};
+    event.Breadcrumbs = {{.Message = "before",
+                          .Level = BreadcrumbLevel::Info,
+                          .Category = "",
+                          .Type = "",
+                          .Data = {{"context", "Door"}},
+                          .Timestamp = MakeUtc(2026, 12, 26, 9, 59, 59, 5)}};
     event.Environment = "staging";
     event.Release = "1.0";
     return event;
@@ -78,8 +82,8 @@ TEST(FileReportTransportTest, WritesOneJsonLinePerReportInTheWireFormat) {
     FileReportTransport transport(path.string());
     transport.SendEvent(SampleEvent("first"));
     transport.SendEvent(SampleEvent(std::string("second \xff\xfe not utf-8")));
-    transport.SendUserFeedback({.EventId = "0123456789abcdef0123456789abcdef", .Name = "", .Email = "ada@example.org",
-                                .Comments = "stuck"});
+    transport.SendUserFeedback(
+        {.EventId = "0123456789abcdef0123456789abcdef", .Name = "", .Email = "ada@example.org", .Comments = "stuck"});
 
     const auto lines = ReadJsonLines(path);
     ASSERT_EQ(lines.size(), 3u);
@@ -184,8 +188,8 @@ TEST_F(HttpReportTransportTest, AReportReachesTheStoreEndpointWithTheAuthHeader)
 
     const auto received = Service.Requests().at(0);
     EXPECT_EQ(received.Path, "/api/42/store/");
-    EXPECT_EQ(received.Auth, std::string("Sentry sentry_version=7, sentry_client=") +
-                                 HttpReportTransport::ClientName + ", sentry_key=publickey");
+    EXPECT_EQ(received.Auth, std::string("Sentry sentry_version=7, sentry_client=") + HttpReportTransport::ClientName +
+                                 ", sentry_key=publickey");
     EXPECT_EQ(received.ContentType, "application/json");
     const auto body = nlohmann::json::parse(received.Body);
     EXPECT_EQ(body["event_id"], id);
@@ -199,14 +203,13 @@ TEST_F(HttpReportTransportTest, AReportCapturedOffTheMainThreadIsSentFromTheMain
     worker.join();
     EXPECT_TRUE(Service.Requests().empty());
     ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
-    EXPECT_EQ(nlohmann::json::parse(Service.Requests().at(0).Body)["exception"]["values"][0]["value"],
-              "from a worker");
+    EXPECT_EQ(nlohmann::json::parse(Service.Requests().at(0).Body)["exception"]["values"][0]["value"], "from a worker");
 }
 
 TEST_F(HttpReportTransportTest, FeedbackGoesInAnEnvelopeOfOneUserReport) {
     auto transport = MakeTransport();
-    transport->SendUserFeedback({.EventId = "0123456789abcdef0123456789abcdef", .Name = "",
-                                 .Email = "ada@example.org", .Comments = "stuck"});
+    transport->SendUserFeedback(
+        {.EventId = "0123456789abcdef0123456789abcdef", .Name = "", .Email = "ada@example.org", .Comments = "stuck"});
     ASSERT_TRUE(Loop.PumpUntil([&] { return !Service.Requests().empty(); }));
 
     const auto received = Service.Requests().at(0);
@@ -220,10 +223,9 @@ TEST_F(HttpReportTransportTest, FeedbackGoesInAnEnvelopeOfOneUserReport) {
     EXPECT_EQ(nlohmann::json::parse(header)["event_id"], "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(nlohmann::json::parse(itemHeader)["type"], "user_report");
     EXPECT_EQ(nlohmann::json::parse(itemHeader)["length"], payload.size());
-    EXPECT_EQ(nlohmann::json::parse(payload),
-              (nlohmann::json{{"event_id", "0123456789abcdef0123456789abcdef"},
-                              {"email", "ada@example.org"},
-                              {"comments", "stuck"}}));
+    EXPECT_EQ(nlohmann::json::parse(payload), (nlohmann::json{{"event_id", "0123456789abcdef0123456789abcdef"},
+                                                              {"email", "ada@example.org"},
+                                                              {"comments", "stuck"}}));
 }
 
 TEST_F(HttpReportTransportTest, ARefusedReportIsAWarningThatNamesNoSecret) {
@@ -247,9 +249,9 @@ TEST(ErrorReportTransportFactoryTest, PicksTheServiceOnlyForAUsableAddress) {
         bool ExpectHttp;
         std::size_t Warnings;
     };
-    for (const Case& c : {Case{"", true, false, 0}, Case{"https://secretkey@host/1", true, true, 0},
-                          Case{"https://secretkey@host", true, false, 1},
-                          Case{"https://secretkey@host/1", false, false, 1}}) {
+    for (const Case& c :
+         {Case{"", true, false, 0}, Case{"https://secretkey@host/1", true, true, 0},
+          Case{"https://secretkey@host", true, false, 1}, Case{"https://secretkey@host/1", false, false, 1}}) {
         SentryOptions options;
         options.Dsn = c.Dsn;
         const std::size_t warningsBefore = console.Lines(LogType::Warning).size();

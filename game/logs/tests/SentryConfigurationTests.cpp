@@ -59,8 +59,8 @@ TEST(SentryOptionsTest, AMissingMemberKeepsItsDefault) {
 }
 
 TEST(SentryOptionsTest, AMalformedAssetIsAnErrorWithItsText) {
-    for (const char* text : {"{", "[]", R"({"MaxBreadcrumbs": "many"})", R"({"MaxBreadcrumbs": -1})",
-                             R"({"CaptureInEditor": "yes"})"}) {
+    for (const char* text :
+         {"{", "[]", R"({"MaxBreadcrumbs": "many"})", R"({"MaxBreadcrumbs": -1})", R"({"CaptureInEditor": "yes"})"}) {
         const auto parsed = SentryOptions::Parse(text);
         EXPECT_FALSE(parsed) << text;
         EXPECT_FALSE(parsed.Error().empty()) << text;

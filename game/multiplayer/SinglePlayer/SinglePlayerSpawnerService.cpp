@@ -14,9 +14,9 @@
 
 namespace Game::Multiplayer {
 
+using Base::Requests::JoinGameWorldRequestOutput;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Base::Requests::JoinGameWorldRequestOutput;
 
 void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolver) {
     _authServices = resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>();

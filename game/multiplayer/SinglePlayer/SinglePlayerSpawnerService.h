@@ -43,7 +43,7 @@ protected:
 private:
     using PrepareHandler =
         Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::PrepareLocalPlayerRequestInput,
-                                                                Base::Requests::PrepareLocalPlayerRequestOutput>;
+                                                             Base::Requests::PrepareLocalPlayerRequestOutput>;
 
     Platform::Engine::GameObject& SpawnLocalCharacter(const Game::World::GameLoadingContext& context);
 

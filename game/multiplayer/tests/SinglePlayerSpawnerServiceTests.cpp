@@ -14,7 +14,6 @@
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
-#include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
 
 namespace Game::Multiplayer {
@@ -57,7 +56,7 @@ public:
             return std::static_pointer_cast<Game::Auth::IAuthenticationServiceCollection>(Collection);
         }
         if (type == typeid(Base::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
-                                                                                   PrepareLocalPlayerRequestOutput>)) {
+                                                                                PrepareLocalPlayerRequestOutput>)) {
             return std::static_pointer_cast<Base::Requests::IRegisterableAsyncAllRequestsHandler<
                 PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(Prepare);
         }
@@ -84,8 +83,8 @@ protected:
     }
 
     JoinGameWorldRequestOutput Join(const std::string& studentId) {
-        auto joining = spawner->InvokeAsync(
-            JoinGameWorldRequestInput(Game::World::GameLoadingContext(studentId, "", false)), {});
+        auto joining =
+            spawner->InvokeAsync(JoinGameWorldRequestInput(Game::World::GameLoadingContext(studentId, "", false)), {});
         engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
         EXPECT_TRUE(joining.IsCompleted());
         return joining.GetResult();

@@ -45,10 +45,12 @@ ServerSubscriptionMessageService::ServerSubscriptionMessageService(Platform::Di:
       _stateContainer(resolver.Resolve<Startup::IStateContainer>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
         [this](const Auth::GameAuthStateChangeEventArgs& args) { OnGameAuthStateChanged(args); }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
-        [this](std::shared_ptr<const Startup::GameLoadStateChangeEventArgs> args, CancellationToken cancellationToken) {
-            return OnGameLoadStateChangedAsync(std::move(args), std::move(cancellationToken));
-        }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const Startup::GameLoadStateChangeEventArgs> args,
+                   CancellationToken cancellationToken) {
+                return OnGameLoadStateChangedAsync(std::move(args), std::move(cancellationToken));
+            }));
 }
 
 ServerSubscriptionMessageService::~ServerSubscriptionMessageService() { Dispose(); }
@@ -100,13 +102,13 @@ Task<void> ServerSubscriptionMessageService::OnGameLoadStateChangedAsync(
     // tick); it only queues. The id is filled in once the subscription is made, before
     // any message can arrive.
     auto subscriptionId = std::make_shared<std::string>();
-    std::function<void(std::shared_ptr<MessageData>)> receive =
-        [inbox = std::weak_ptr<Inbox>(_inbox), subscriptionId](std::shared_ptr<MessageData> data) {
-            const auto box = inbox.lock();
-            if (!box || !box->Open || !data || !data->LearningAppMessage) return;
-            box->Messages.push_back({*subscriptionId, std::make_shared<const Game::PlatformData::LearningAppMessage>(
-                                                          std::move(*data->LearningAppMessage))});
-        };
+    std::function<void(std::shared_ptr<MessageData>)> receive = [inbox = std::weak_ptr<Inbox>(_inbox),
+                                                                 subscriptionId](std::shared_ptr<MessageData> data) {
+        const auto box = inbox.lock();
+        if (!box || !box->Open || !data || !data->LearningAppMessage) return;
+        box->Messages.push_back({*subscriptionId, std::make_shared<const Game::PlatformData::LearningAppMessage>(
+                                                      std::move(*data->LearningAppMessage))});
+    };
     Task<std::shared_ptr<SubscriptionDetails>> subscribing =
         _databaseService->OnPostLearningAppMessage(studentId, std::move(receive), cancellationToken);
     std::shared_ptr<SubscriptionDetails> subscription = co_await subscribing;

@@ -4,9 +4,9 @@
 #include <span>
 #include <stdexcept>
 
+#include "base/serialization/Base64.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketConfig.h"
 #include "game/platformdata/api/DatabaseConfig.h"
-#include "base/serialization/Base64.h"
 
 namespace Game::PlatformData {
 
@@ -14,7 +14,8 @@ namespace {
 
 void ReplaceAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
 std::string Base64Of(std::string_view text) {
@@ -54,8 +55,7 @@ Platform::Json::Document GraphQlWebSocketAddress::Authorization(GraphQlAuthType 
 
 std::string GraphQlWebSocketAddress::Url(const std::optional<std::string>& idToken) const {
     const std::string header = Authorization(GraphQlAuthType::AuthorizationBearer, idToken).dump();
-    const std::string query =
-        "header=" + FormUrlEncode(Base64Of(header)) + "&payload=" + FormUrlEncode(Base64Of("{}"));
+    const std::string query = "header=" + FormUrlEncode(Base64Of(header)) + "&payload=" + FormUrlEncode(Base64Of("{}"));
     const std::string endpoint = _settings.RealtimeEndpoint.empty()
                                      ? "wss://" + ApiId() + "." + _settings.GraphQlWebSocketHostDomain + "/graphql"
                                      : _settings.RealtimeEndpoint;

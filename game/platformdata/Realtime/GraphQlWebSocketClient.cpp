@@ -11,14 +11,14 @@
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "base/ids/Guid.h"
+#include "game/auth/api/IAuthenticationService.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/platformdata/Realtime/ConnectionAckPayload.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketAddress.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketConfig.h"
 #include "game/platformdata/Realtime/StartPayload.h"
-#include "game/auth/api/IAuthenticationService.h"
-#include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/platformdata/api/CloudConfig.h"
-#include "base/ids/Guid.h"
 
 namespace Game::PlatformData {
 
@@ -88,9 +88,8 @@ Task<std::shared_ptr<SubscriptionDetails>> GraphQlWebSocketClient::SubscribeRequ
 Task<void> GraphQlWebSocketClient::UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
                                                     CancellationToken) {
     if (!subscriptionDetails) co_return;
-    const auto found = std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](const Entry& entry) {
-        return entry.Details->Id == subscriptionDetails->Id;
-    });
+    const auto found = std::find_if(_subscriptions.begin(), _subscriptions.end(),
+                                    [&](const Entry& entry) { return entry.Details->Id == subscriptionDetails->Id; });
     if (found == _subscriptions.end()) co_return;
     TrySendMessage(GraphQlWebSocketMessage(Type::Stop, subscriptionDetails->Id));
     found->Details->Active = false;
@@ -258,7 +257,8 @@ void GraphQlWebSocketClient::OnConnectionAck(const GraphQlWebSocketMessage& mess
     std::optional<std::int64_t> window;
     try {
         if (message.RawPayload) {
-            window = Platform::Json::Document::parse(*message.RawPayload).get<ConnectionAckPayload>().ConnectionTimeoutMs;
+            window =
+                Platform::Json::Document::parse(*message.RawPayload).get<ConnectionAckPayload>().ConnectionTimeoutMs;
         }
     } catch (const std::exception&) {
         window.reset();
@@ -304,14 +304,16 @@ void GraphQlWebSocketClient::ResetKeepAliveTimer() {
 
 void GraphQlWebSocketClient::StartAcknowledgementTimer() {
     if (!(_settings->ConnectionAckTimeoutSeconds > 0)) return;
-    Platform::Async::Forget(
-        RunAcknowledgementTimerAsync(_settings->ConnectionAckTimeoutSeconds, _acknowledgementTimer.Start(_lifetime.Token())));
+    Platform::Async::Forget(RunAcknowledgementTimerAsync(_settings->ConnectionAckTimeoutSeconds,
+                                                         _acknowledgementTimer.Start(_lifetime.Token())));
 }
 
 // A timer that wakes cancelled returns without touching `this`: it may be gone.
-Task<void> GraphQlWebSocketClient::RunKeepAliveTimerAsync(std::int64_t milliseconds, CancellationToken cancellationToken) {
+Task<void> GraphQlWebSocketClient::RunKeepAliveTimerAsync(std::int64_t milliseconds,
+                                                          CancellationToken cancellationToken) {
     try {
-        co_await Platform::Async::Delay(static_cast<double>(milliseconds) / 1000.0, Platform::Async::DelayType::DeltaTime,
+        co_await Platform::Async::Delay(static_cast<double>(milliseconds) / 1000.0,
+                                        Platform::Async::DelayType::DeltaTime,
                                         Platform::Async::PlayerLoopTiming::Update, cancellationToken);
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
@@ -373,7 +375,8 @@ void GraphQlWebSocketClient::ScheduleStartRetry(Entry& entry) {
     ++entry.StartErrors;
     Debug::LogWarning(fmt::format("GraphQl subscription {} was refused; starting it again in {}", entry.Details->Id,
                                   Describe(static_cast<std::int64_t>(delayMilliseconds))));
-    Platform::Async::Forget(RetryStartAsync(entry.Details->Id, delayMilliseconds, entry.StartRetry.Start(_lifetime.Token())));
+    Platform::Async::Forget(
+        RetryStartAsync(entry.Details->Id, delayMilliseconds, entry.StartRetry.Start(_lifetime.Token())));
 }
 
 Task<void> GraphQlWebSocketClient::RetryStartAsync(std::string id, double milliseconds,

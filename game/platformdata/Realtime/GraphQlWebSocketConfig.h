@@ -54,18 +54,18 @@ struct GraphQlWebSocketConfig {
     void ApplyEnvironment(const VariableLookup& lookup = {});
 };
 
-KORVO_JSON_MEMBERS(GraphQlWebSocketConfig,
-                   Platform::Json::Member("GraphQlHostDomain", &GraphQlWebSocketConfig::GraphQlHostDomain),
-                   Platform::Json::Member("GraphQlWebSocketHostDomain", &GraphQlWebSocketConfig::GraphQlWebSocketHostDomain),
-                   Platform::Json::Member("RealtimeEndpoint", &GraphQlWebSocketConfig::RealtimeEndpoint),
-                   Platform::Json::Member("Host", &GraphQlWebSocketConfig::Host),
-                   Platform::Json::Member("MaxRetries", &GraphQlWebSocketConfig::MaxRetries),
-                   Platform::Json::Member("BaseDelayMilliseconds", &GraphQlWebSocketConfig::BaseDelayMilliseconds),
-                   Platform::Json::Member("MaxDelayMilliseconds", &GraphQlWebSocketConfig::MaxDelayMilliseconds),
-                   Platform::Json::Member("BackoffMultiplier", &GraphQlWebSocketConfig::BackoffMultiplier),
-                   Platform::Json::Member("DefaultConnectionTimeoutMs", &GraphQlWebSocketConfig::DefaultConnectionTimeoutMs),
-                   Platform::Json::Member("ConnectionAckTimeoutSeconds", &GraphQlWebSocketConfig::ConnectionAckTimeoutSeconds),
-                   Platform::Json::Member("ConnectTimeoutSeconds", &GraphQlWebSocketConfig::ConnectTimeoutSeconds),
-                   Platform::Json::Member("HandshakeTimeoutSeconds", &GraphQlWebSocketConfig::HandshakeTimeoutSeconds))
+KORVO_JSON_MEMBERS(
+    GraphQlWebSocketConfig, Platform::Json::Member("GraphQlHostDomain", &GraphQlWebSocketConfig::GraphQlHostDomain),
+    Platform::Json::Member("GraphQlWebSocketHostDomain", &GraphQlWebSocketConfig::GraphQlWebSocketHostDomain),
+    Platform::Json::Member("RealtimeEndpoint", &GraphQlWebSocketConfig::RealtimeEndpoint),
+    Platform::Json::Member("Host", &GraphQlWebSocketConfig::Host),
+    Platform::Json::Member("MaxRetries", &GraphQlWebSocketConfig::MaxRetries),
+    Platform::Json::Member("BaseDelayMilliseconds", &GraphQlWebSocketConfig::BaseDelayMilliseconds),
+    Platform::Json::Member("MaxDelayMilliseconds", &GraphQlWebSocketConfig::MaxDelayMilliseconds),
+    Platform::Json::Member("BackoffMultiplier", &GraphQlWebSocketConfig::BackoffMultiplier),
+    Platform::Json::Member("DefaultConnectionTimeoutMs", &GraphQlWebSocketConfig::DefaultConnectionTimeoutMs),
+    Platform::Json::Member("ConnectionAckTimeoutSeconds", &GraphQlWebSocketConfig::ConnectionAckTimeoutSeconds),
+    Platform::Json::Member("ConnectTimeoutSeconds", &GraphQlWebSocketConfig::ConnectTimeoutSeconds),
+    Platform::Json::Member("HandshakeTimeoutSeconds", &GraphQlWebSocketConfig::HandshakeTimeoutSeconds))
 
 }  // namespace Game::PlatformData

@@ -4,9 +4,9 @@
 
 namespace Game::PlatformData {
 
+using Game::Tower::LumenspireStackDownload;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Game::Tower::LumenspireStackDownload;
 
 DatabaseStackDownloader::DatabaseStackDownloader(std::shared_ptr<Game::PlatformData::IDatabaseService> database,
                                                  std::string subject,
@@ -18,7 +18,8 @@ Task<LumenspireStackDownload> DatabaseStackDownloader::GetLumenspireStackAsync(
     CancellationToken cancellationToken, std::function<void(float)> progress) {
     const std::string studentId = student ? student->StudentId.value_or("") : std::string();
     Task<Game::PlatformData::DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> query =
-        _database->GetLumenspireStackAsync(studentId, _subject, checksum, std::move(cancellationToken), std::move(progress));
+        _database->GetLumenspireStackAsync(studentId, _subject, checksum, std::move(cancellationToken),
+                                           std::move(progress));
     auto response = co_await query;
     if (!response.Success()) co_return LumenspireStackDownload{std::move(response), false};
     if (!response.Data() || !response.Data()->Stack) co_return LumenspireStackDownload{};

@@ -21,12 +21,12 @@
 
 namespace Game::PlatformData {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
-using Platform::Log::Debug;
 using Base::Results::APIResponse;
 using Game::PlatformData::DatabaseResponse;
 using Game::UI::NotificationFlags;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+using Platform::Log::Debug;
 
 namespace {
 
@@ -66,7 +66,8 @@ void KorvoStudentDataLoader::ShowError(const std::string& message) const {
 // The one place a failed load is reported: the inner steps only describe what they saw,
 // so each failure becomes exactly one error report (its exception), with the lines
 // before it as its trail.
-Task<APIResponse<>> KorvoStudentDataLoader::DownloadStudentDataAsync(std::string studentId, CancellationToken cancellation) {
+Task<APIResponse<>> KorvoStudentDataLoader::DownloadStudentDataAsync(std::string studentId,
+                                                                     CancellationToken cancellation) {
     Task<APIResponse<>> load = DownloadUserDataWithMessagesAsync(std::move(studentId), std::move(cancellation));
     const APIResponse<> result = co_await load;
     if (result.Success()) co_return result;
@@ -82,10 +83,9 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadStudentDataAsync(std::string
 
 Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataWithMessagesAsync(std::string studentId,
                                                                               CancellationToken cancellation) {
-    std::vector<std::string> messages = {_texts->LoadingCommonCoreMessage.GetValue(),
-                                         _texts->LoadingAppMasteryDataMessage.GetValue(),
-                                         _texts->LoadingAppTestDataMessage.GetValue(),
-                                         _texts->OptimizingAcceleratedLearningMessage.GetValue()};
+    std::vector<std::string> messages = {
+        _texts->LoadingCommonCoreMessage.GetValue(), _texts->LoadingAppMasteryDataMessage.GetValue(),
+        _texts->LoadingAppTestDataMessage.GetValue(), _texts->OptimizingAcceleratedLearningMessage.GetValue()};
     if (_loadingMessages) Platform::Async::Forget(_loadingMessages->StartAsync(std::move(messages), cancellation));
 
     std::optional<APIResponse<>> result;
@@ -109,7 +109,8 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataWithMessagesAsync(st
 // The load. Any failure returns at once and stores nothing. The token is checked when the
 // first answer arrives and again before storing and before announcing, so a load that a
 // newer one replaced while its answers were on their way leaves the newer one's data alone.
-Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string studentId, CancellationToken cancellation) {
+Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string studentId,
+                                                                  CancellationToken cancellation) {
     // Every failed attempt of the game-data query the client reports.
     Game::PlatformData::GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry =
         [this](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) {
@@ -118,7 +119,8 @@ Task<APIResponse<>> KorvoStudentDataLoader::DownloadUserDataAsync(std::string st
             ShowError(text);
         };
     Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> gameDataQuery =
-        _database->DownloadKorvoGameDataAsync(studentId, _gameConfig->FriendsLimit, cancellation, {}, std::move(onRetry));
+        _database->DownloadKorvoGameDataAsync(studentId, _gameConfig->FriendsLimit, cancellation, {},
+                                              std::move(onRetry));
     const DatabaseResponse<Game::PlatformData::InitialStateQueryData> gameData = co_await gameDataQuery;
     cancellation.ThrowIfCancellationRequested();
     if (!gameData.Success()) {

@@ -7,13 +7,13 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
-#include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/tower/api/ILumenspireStackDataProcessor.h"
-#include "game/tower/api/ITowerDownloaderService.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/startup/api/GameLoad/IStudentDataLoader.h"
+#include "game/tower/api/ILumenspireStackDataProcessor.h"
+#include "game/tower/api/ITowerDownloaderService.h"
+#include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
+#include "game/ui/api/INotificationService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::PlatformData {

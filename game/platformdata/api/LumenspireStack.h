@@ -230,13 +230,12 @@ public:
     std::optional<std::string> Checksum;
 };
 
-KORVO_RECORD_JSON(LumenspireStack,
-    Platform::Json::Member("grades", &LumenspireStack::Grades),
-    Platform::Json::Member("defaultPointsPerBlock", &LumenspireStack::DefaultPointsPerBlock),
-    Platform::Json::Member("nextRecommendedSteps", &LumenspireStack::NextRecommendedSteps),
-    Platform::Json::Member("studentBalance", &LumenspireStack::StudentBalance),
-    Platform::Json::Member("allRewards", &LumenspireStack::AllRewards),
-    Platform::Json::Member("masteryRewards", &LumenspireStack::MasteryRewards),
-    Platform::Json::Member("checksum", &LumenspireStack::Checksum))
+KORVO_RECORD_JSON(LumenspireStack, Platform::Json::Member("grades", &LumenspireStack::Grades),
+                  Platform::Json::Member("defaultPointsPerBlock", &LumenspireStack::DefaultPointsPerBlock),
+                  Platform::Json::Member("nextRecommendedSteps", &LumenspireStack::NextRecommendedSteps),
+                  Platform::Json::Member("studentBalance", &LumenspireStack::StudentBalance),
+                  Platform::Json::Member("allRewards", &LumenspireStack::AllRewards),
+                  Platform::Json::Member("masteryRewards", &LumenspireStack::MasteryRewards),
+                  Platform::Json::Member("checksum", &LumenspireStack::Checksum))
 
 }  // namespace Game::PlatformData

@@ -8,8 +8,6 @@ namespace Game::PlatformData {
 // and its Diamond as Point.
 enum class PlatformCurrency { Point = 0, LumenspireCoin = 1 };
 
-KORVO_JSON_ENUM(PlatformCurrency,
-                {PlatformCurrency::Point, "points"},
-                {PlatformCurrency::LumenspireCoin, "bm_coins"})
+KORVO_JSON_ENUM(PlatformCurrency, {PlatformCurrency::Point, "points"}, {PlatformCurrency::LumenspireCoin, "bm_coins"})
 
 }  // namespace Game::PlatformData

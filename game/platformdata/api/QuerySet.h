@@ -27,23 +27,23 @@ struct QuerySet {
     GraphQlRequestInfo UpsertLumenspireStudentAttributes;
 };
 
-KORVO_JSON_MEMBERS(QuerySet,
-                   Platform::Json::Member("GetLumenspireStack", &QuerySet::GetLumenspireStack),
-                   Platform::Json::Member("GetNextRecommendedSteps", &QuerySet::GetNextRecommendedSteps),
-                   Platform::Json::Member("GetLumenspireStudent", &QuerySet::GetLumenspireStudent),
-                   Platform::Json::Member("GameLoading", &QuerySet::GameLoading),
-                   Platform::Json::Member("GetStoreItems", &QuerySet::GetStoreItems),
-                   Platform::Json::Member("UpdateProfilePicture", &QuerySet::UpdateProfilePicture),
-                   Platform::Json::Member("SoftDeleteUser", &QuerySet::SoftDeleteUser),
-                   Platform::Json::Member("UpdateUserDetails", &QuerySet::UpdateUserDetails),
-                   Platform::Json::Member("CheckUsernameAvailability", &QuerySet::CheckUsernameAvailability),
-                   Platform::Json::Member("GetUserDetails", &QuerySet::GetUserDetails),
-                   Platform::Json::Member("PurchaseLumenspireStoreItems", &QuerySet::PurchaseLumenspireStoreItems),
-                   Platform::Json::Member("GetLearningAppMessages", &QuerySet::GetLearningAppMessages),
-                   Platform::Json::Member("MarkLearningAppMessagesAsViewed", &QuerySet::MarkLearningAppMessagesAsViewed),
-                   Platform::Json::Member("CreateStudentCurrencyTransaction", &QuerySet::CreateStudentCurrencyTransaction),
-                   Platform::Json::Member("LumenspireSignUp", &QuerySet::LumenspireSignUp),
-                   Platform::Json::Member("LumenspireCompleteProfile", &QuerySet::LumenspireCompleteProfile),
-                   Platform::Json::Member("UpsertLumenspireStudentAttributes", &QuerySet::UpsertLumenspireStudentAttributes))
+KORVO_JSON_MEMBERS(
+    QuerySet, Platform::Json::Member("GetLumenspireStack", &QuerySet::GetLumenspireStack),
+    Platform::Json::Member("GetNextRecommendedSteps", &QuerySet::GetNextRecommendedSteps),
+    Platform::Json::Member("GetLumenspireStudent", &QuerySet::GetLumenspireStudent),
+    Platform::Json::Member("GameLoading", &QuerySet::GameLoading),
+    Platform::Json::Member("GetStoreItems", &QuerySet::GetStoreItems),
+    Platform::Json::Member("UpdateProfilePicture", &QuerySet::UpdateProfilePicture),
+    Platform::Json::Member("SoftDeleteUser", &QuerySet::SoftDeleteUser),
+    Platform::Json::Member("UpdateUserDetails", &QuerySet::UpdateUserDetails),
+    Platform::Json::Member("CheckUsernameAvailability", &QuerySet::CheckUsernameAvailability),
+    Platform::Json::Member("GetUserDetails", &QuerySet::GetUserDetails),
+    Platform::Json::Member("PurchaseLumenspireStoreItems", &QuerySet::PurchaseLumenspireStoreItems),
+    Platform::Json::Member("GetLearningAppMessages", &QuerySet::GetLearningAppMessages),
+    Platform::Json::Member("MarkLearningAppMessagesAsViewed", &QuerySet::MarkLearningAppMessagesAsViewed),
+    Platform::Json::Member("CreateStudentCurrencyTransaction", &QuerySet::CreateStudentCurrencyTransaction),
+    Platform::Json::Member("LumenspireSignUp", &QuerySet::LumenspireSignUp),
+    Platform::Json::Member("LumenspireCompleteProfile", &QuerySet::LumenspireCompleteProfile),
+    Platform::Json::Member("UpsertLumenspireStudentAttributes", &QuerySet::UpsertLumenspireStudentAttributes))
 
 }  // namespace Game::PlatformData

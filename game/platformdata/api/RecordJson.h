@@ -71,7 +71,8 @@ template <typename BasicJson>
 void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const auto found = json.find(name);
-        if (found != json.end() && found->is_string() && found->template get_ref<const typename BasicJson::string_t&>().empty()) {
+        if (found != json.end() && found->is_string() &&
+            found->template get_ref<const typename BasicJson::string_t&>().empty()) {
             json.erase(found);
         }
     }
@@ -82,16 +83,16 @@ void OmitEmptyTexts(BasicJson& json, std::initializer_list<const char*> names) {
 // KORVO_JSON_MEMBERS with the platform's case-insensitive fallback when reading, and with
 // members left out of the written object when they hold an empty text (or no value):
 // KORVO_RECORD_JSON_OMIT_EMPTY(Type, ({"email", "schoolId"}), members...).
-#define KORVO_RECORD_JSON_OMIT_EMPTY(Type, OmittedNames, ...)                                         \
-    inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }                \
-    template <typename BasicJson>                                                                     \
-    void to_json(BasicJson& json, const Type& value) {                                                \
-        ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr))); \
-        ::Game::PlatformData::OmitEmptyTexts(json, std::initializer_list<const char*> OmittedNames);      \
-    }                                                                                                 \
-    template <typename BasicJson>                                                                     \
-    void from_json(const BasicJson& json, Type& value) {                                              \
-        const auto members = KorvoJsonMembers(static_cast<const Type*>(nullptr));                     \
+#define KORVO_RECORD_JSON_OMIT_EMPTY(Type, OmittedNames, ...)                                              \
+    inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }                     \
+    template <typename BasicJson>                                                                          \
+    void to_json(BasicJson& json, const Type& value) {                                                     \
+        ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr)));  \
+        ::Game::PlatformData::OmitEmptyTexts(json, std::initializer_list<const char*> OmittedNames);       \
+    }                                                                                                      \
+    template <typename BasicJson>                                                                          \
+    void from_json(const BasicJson& json, Type& value) {                                                   \
+        const auto members = KorvoJsonMembers(static_cast<const Type*>(nullptr));                          \
         ::Platform::Json::ReadMembers(::Game::PlatformData::WithExactKeys(json, members), value, members); \
     }
 

@@ -21,14 +21,13 @@ public:
     std::int32_t BundleSize = 0;
 };
 
-KORVO_RECORD_JSON(StoreItem,
-    Platform::Json::Member("id", &StoreItem::Id),
-    Platform::Json::Member("name", &StoreItem::Name),
-    Platform::Json::Member("category", &StoreItem::Category),
-    Platform::Json::Member("price", &StoreItem::Price),
-    Platform::Json::Member("minGrade", &StoreItem::MinGrade),
-    Platform::Json::Member("maxGrade", &StoreItem::MaxGrade),
-    Platform::Json::Member("imageUrl", &StoreItem::ImageUrl),
-    Platform::Json::Member("bundleSize", &StoreItem::BundleSize))
+KORVO_RECORD_JSON(StoreItem, Platform::Json::Member("id", &StoreItem::Id),
+                  Platform::Json::Member("name", &StoreItem::Name),
+                  Platform::Json::Member("category", &StoreItem::Category),
+                  Platform::Json::Member("price", &StoreItem::Price),
+                  Platform::Json::Member("minGrade", &StoreItem::MinGrade),
+                  Platform::Json::Member("maxGrade", &StoreItem::MaxGrade),
+                  Platform::Json::Member("imageUrl", &StoreItem::ImageUrl),
+                  Platform::Json::Member("bundleSize", &StoreItem::BundleSize))
 
 }  // namespace Game::PlatformData

@@ -16,7 +16,8 @@ public:
     bool operator==(const StudentExtendedAttribute&) const = default;
 };
 
-KORVO_RECORD_JSON(StudentExtendedAttribute, Platform::Json::Member("attributeKey", &StudentExtendedAttribute::AttributeKey),
+KORVO_RECORD_JSON(StudentExtendedAttribute,
+                  Platform::Json::Member("attributeKey", &StudentExtendedAttribute::AttributeKey),
                   Platform::Json::Member("attributeValue", &StudentExtendedAttribute::AttributeValue))
 
 }  // namespace Game::PlatformData

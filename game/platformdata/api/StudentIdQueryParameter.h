@@ -19,7 +19,6 @@ public:
     std::optional<std::string> StudentId;
 };
 
-KORVO_RECORD_JSON(StudentIdQueryParameter,
-    Platform::Json::Member("studentId", &StudentIdQueryParameter::StudentId))
+KORVO_RECORD_JSON(StudentIdQueryParameter, Platform::Json::Member("studentId", &StudentIdQueryParameter::StudentId))
 
 }  // namespace Game::PlatformData

@@ -9,7 +9,8 @@ namespace {
 std::optional<std::string> StudentOf(const PurchaseResult* result) {
     if (!result) return std::nullopt;
     if (result->CurrencyTransaction) return result->CurrencyTransaction->StudentId;
-    if (result->AssetTransaction && !result->AssetTransaction->empty()) return result->AssetTransaction->front().StudentId;
+    if (result->AssetTransaction && !result->AssetTransaction->empty())
+        return result->AssetTransaction->front().StudentId;
     return std::nullopt;
 }
 

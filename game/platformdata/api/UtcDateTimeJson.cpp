@@ -48,7 +48,8 @@ std::optional<UtcDateTime> ParseIsoDateTime(std::string_view text) {
     if (i < text.size()) {
         if (text[i] != 'T' && text[i] != ' ') return std::nullopt;
         ++i;
-        if (!ReadDigits(text, i, 2, hour) || !Expect(text, i, ':') || !ReadDigits(text, i, 2, minute)) return std::nullopt;
+        if (!ReadDigits(text, i, 2, hour) || !Expect(text, i, ':') || !ReadDigits(text, i, 2, minute))
+            return std::nullopt;
         if (i < text.size() && text[i] == ':') {
             ++i;
             if (!ReadDigits(text, i, 2, second)) return std::nullopt;
@@ -84,7 +85,8 @@ std::optional<UtcDateTime> ParseIsoDateTime(std::string_view text) {
     }
 
     const auto midnight = std::chrono::sys_days{date};
-    const auto clock = std::chrono::hours{hour} + std::chrono::minutes{minute - offsetMinutes} + std::chrono::seconds{second};
+    const auto clock =
+        std::chrono::hours{hour} + std::chrono::minutes{minute - offsetMinutes} + std::chrono::seconds{second};
     return std::chrono::time_point_cast<UtcTicks>(midnight) + std::chrono::duration_cast<UtcTicks>(clock) +
            UtcTicks{fractionTicks};
 }
@@ -98,10 +100,10 @@ std::string FormatIsoDateTime(UtcDateTime time) {
     const std::int64_t fraction = rest % ticksPerSecond;
 
     char buffer[48];
-    const int written = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
-                                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                      static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                                      static_cast<long long>(seconds % 60));
+    const int written = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld",
+                                      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                      static_cast<unsigned>(date.day()), static_cast<long long>(seconds / 3600),
+                                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     std::string text(buffer, static_cast<std::size_t>(written));
     if (fraction != 0) {
         char digits[24];

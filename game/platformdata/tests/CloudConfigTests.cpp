@@ -64,7 +64,8 @@ TEST(CloudConfigTest, ShippedContentHasEveryOperationAndNoSecret) {
         {"onPostLearningAppMessage", &cloud.Subscriptions->OnPostLearningAppMessage}};
     for (const auto& [field, entry] : entries) {
         EXPECT_NE(entry->Query.find(field), std::string::npos) << field;
-        EXPECT_TRUE(entry->AuthType == GraphQlAuthType::AuthorizationBearer || entry->AuthType == GraphQlAuthType::ApiKey);
+        EXPECT_TRUE(entry->AuthType == GraphQlAuthType::AuthorizationBearer ||
+                    entry->AuthType == GraphQlAuthType::ApiKey);
     }
     EXPECT_EQ(queries.LumenspireSignUp.AuthType, GraphQlAuthType::ApiKey) << "signs up before any sign-in";
 }

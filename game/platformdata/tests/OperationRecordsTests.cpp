@@ -57,13 +57,14 @@ TEST(OperationRecordsTest, ResponsesAreReadFromTheirWireNames) {
 
     EXPECT_EQ(Document::parse(R"({"userId": "gone"})").get<DeleteUserMutationData>().DeletedUserId, "gone");
 
-    const auto details = Document::parse(R"({"getUserDetails": {"userEnrollments": []}})").get<GetUserDetailsQueryData>();
+    const auto details =
+        Document::parse(R"({"getUserDetails": {"userEnrollments": []}})").get<GetUserDetailsQueryData>();
     ASSERT_TRUE(details.User);
     EXPECT_EQ(details.User->UserEnrollments, std::vector<UserEnrollment>{});
     EXPECT_EQ(Document::parse(R"({"getUserDetails": null})").get<GetUserDetailsQueryData>().User, nullptr);
 
-    const auto picture =
-        Document::parse(R"({"updateUserProfileImage": {"studentId": "s1", "profileImage": "p"}})").get<UpdateProfilePictureQueryData>();
+    const auto picture = Document::parse(R"({"updateUserProfileImage": {"studentId": "s1", "profileImage": "p"}})")
+                             .get<UpdateProfilePictureQueryData>();
     ASSERT_TRUE(picture.LumenspireStudent);
     EXPECT_EQ(picture.LumenspireStudent->ProfileImage, "p");
 

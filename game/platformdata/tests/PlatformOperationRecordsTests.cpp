@@ -65,14 +65,16 @@ TEST(PlatformOperationRecordsTest, AnAbsentReferrerIsLeftOutAndAnEmptyOneIsSent)
 
 TEST(PlatformOperationRecordsTest, ResponsesAreReadFromTheirWireNames) {
     const auto state = Document::parse(R"({"getLumenspireStudent":{"studentId":"s-1","firstName":"Ada"},
-        "getStudentFriendList":[{"student_id":"s-2","first_name":"Ben"}]})").get<InitialStateQueryData>();
+        "getStudentFriendList":[{"student_id":"s-2","first_name":"Ben"}]})")
+                           .get<InitialStateQueryData>();
     ASSERT_NE(state.LumenspireStudent, nullptr);
     EXPECT_EQ(state.LumenspireStudent->StudentId, "s-1");
     ASSERT_TRUE(state.StudentFriendList);
     EXPECT_EQ(state.StudentFriendList->at(0).FirstName, "Ben");
 
     // The answer enumerations have no explicit name: "result" in any letter case.
-    const auto signUp = Document::parse(R"({"lumenspireSignUp":{"result":"email_already_exists"}})").get<LumenspireSignUpQueryData>();
+    const auto signUp =
+        Document::parse(R"({"lumenspireSignUp":{"result":"email_already_exists"}})").get<LumenspireSignUpQueryData>();
     EXPECT_EQ(signUp.Output->Result, LumenspireSignUpResult::EmailAlreadyExists);
     const auto profile = Document::parse(R"({"lumenspireCompleteProfile":{"RESULT":"profile_already_complete"}})")
                              .get<LumenspireCompleteProfileQueryData>();
@@ -127,7 +129,8 @@ TEST(PlatformOperationRecordsTest, ReferralRewardsAddAndLookUpByCurrency) {
     ASSERT_EQ(rewards.CurrencyRewards->size(), 2u);
     EXPECT_EQ(rewards.GeCurrencyRewardAmount(PlatformCurrency::LumenspireCoin), 25);
     EXPECT_EQ(rewards.GeCurrencyRewardAmount(PlatformCurrency::Point), 0);
-    EXPECT_EQ(Document(rewards).dump(), R"({"currencyRewards":[{"amount":25,"currency":"bm_coins"},{"amount":5,"currency":"bm_coins"}]})");
+    EXPECT_EQ(Document(rewards).dump(),
+              R"({"currencyRewards":[{"amount":25,"currency":"bm_coins"},{"amount":5,"currency":"bm_coins"}]})");
 
     const auto payload = Document::parse(R"({"enrolledStudent":{"studentId":"s-9","firstName":"Cleo"},
         "referredByStudentRewards":{"currencyRewards":[{"amount":25,"currency":"bm_coins"}]}})")

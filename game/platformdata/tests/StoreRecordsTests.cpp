@@ -12,8 +12,8 @@
 namespace Game::PlatformData {
 namespace {
 
-using Platform::Json::Document;
 using Game::PlatformData::PlatformCurrency;
+using Platform::Json::Document;
 
 TEST(StoreRecordsTest, APurchaseSendsItsMetadataAsJsonText) {
     RobuxMetadata robux;
@@ -53,7 +53,8 @@ TEST(StoreRecordsTest, APurchaseResultReadsItsTransactions) {
     const auto data = Document::parse(R"({"purchaseLumenspireStoreItems":{"currencyTransaction":{"id":"t-1",
         "studentId":"s-1","amount":-800,"externalKey":"k","transactionDetails":"Robux","createdOn":"2024-03-05T10:00:00Z",
         "lastModifiedOn":"2024-03-05T10:00:01Z"},"assetTransactions":[{"id":"a-1","studentId":"s-1","assetId":"robux-80",
-        "amount":2}]}})").get<PurchaseLumenspireStoreItemsQueryData>();
+        "amount":2}]}})")
+                          .get<PurchaseLumenspireStoreItemsQueryData>();
     ASSERT_NE(data.PurchaseResult, nullptr);
     EXPECT_EQ(data.PurchaseResult->CurrencyTransaction->Amount, -800);
     EXPECT_EQ(Game::PlatformData::FormatIsoDateTime(*data.PurchaseResult->CurrencyTransaction->LastModifiedOn),
@@ -85,7 +86,8 @@ TEST(StoreRecordsTest, TheBalanceDropsItsFractionWithoutUndefinedConversions) {
         balance.ExactAmount = c.Exact;
         EXPECT_EQ(balance.Amount(), c.Amount) << c.Exact;
     }
-    EXPECT_EQ(Document::parse(R"({"amount":1e300})").get<StudentBalance>().Amount(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Document::parse(R"({"amount":1e300})").get<StudentBalance>().Amount(),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(StoreRecordsTest, ThePurchaseEventTellsSuccessFromItsResult) {

@@ -9,8 +9,8 @@
 namespace Game::PlatformData {
 namespace {
 
-using Platform::Json::Document;
 using Base::Results::UtcDateTime;
+using Platform::Json::Document;
 
 TEST(UtcDateTimeJsonTest, ReadsTheIsoFormsAsTheirUtcInstant) {
     const struct {
@@ -41,7 +41,8 @@ TEST(UtcDateTimeJsonTest, AnythingElseFailsTheReadWithTheText) {
             Document(text).get<UtcDateTime>();
             ADD_FAILURE() << text;
         } catch (const Platform::Json::JsonError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("String '") + text + "' was not recognized as a valid DateTime.");
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("String '") + text + "' was not recognized as a valid DateTime.");
         }
     }
     EXPECT_THROW(Document(20240305).get<UtcDateTime>(), Platform::Json::JsonError);

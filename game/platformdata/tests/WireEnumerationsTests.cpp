@@ -45,8 +45,9 @@ const std::vector<WireEnumeration>& Enumerations() {
                                                                  {1, "enrolled_student_referral_used"},
                                                                  {2, "student_currency_transaction"},
                                                                  {3, "student_asset_transaction"}}),
-        Table<LumenspireStackStandardState>("LumenspireStackStandardState",
-                                            {{0, "LEARNED"}, {1, "LEARNED_CONFIRMED"}, {2, "LEARNING"}, {3, "UNKNOWN"}}),
+        Table<LumenspireStackStandardState>(
+            "LumenspireStackStandardState",
+            {{0, "LEARNED"}, {1, "LEARNED_CONFIRMED"}, {2, "LEARNING"}, {3, "UNKNOWN"}}),
         Table<LumenspireStackNextRecommendedStepType>("LumenspireStackNextRecommendedStepType", {{0, "standard"}}),
         Table<StandardBasedStudentRecommendationsIntent>("StandardBasedStudentRecommendationsIntent",
                                                          {{0, "Test"}, {1, "Learn"}}),

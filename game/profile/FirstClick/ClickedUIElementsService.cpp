@@ -7,8 +7,8 @@
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "base/utils/StringUtils.h"
+#include "game/profile/api/ClickedUIElementsSaveData.h"
 
 namespace Game::Profile {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Platform/Di/IObjectResolver.h"
-#include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/FirstClick/IClickedUIElementsService.h"
+#include "game/profile/api/IUserProfileManager.h"
 
 namespace Game::Profile {
 

@@ -11,12 +11,12 @@
 
 namespace Game::Profile {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
-using Base::Results::APIResponse;
-using Game::PlatformData::LumenspireCompleteProfileResult;
 using Base::Requests::GameLoadPrepareRequestInput;
 using Base::Requests::GameLoadPrepareRequestOutput;
+using Base::Results::APIResponse;
+using Game::PlatformData::LumenspireCompleteProfileResult;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 
 ProfileCompletionService::ProfileCompletionService(Platform::Di::IObjectResolver& resolver)
     : _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()),
@@ -109,8 +109,7 @@ Task<APIResponse<>> ProfileCompletionService::TryCompleteProfileAsync(std::strin
 }
 
 void ProfileCompletionService::Report(const std::optional<std::string>& referrerUsername, std::exception_ptr error) {
-    _signUp->NotifySignUp(referrerUsername, std::move(error), "", "",
-                          Game::Auth::SignUpEventType::ProfileCompletion);
+    _signUp->NotifySignUp(referrerUsername, std::move(error), "", "", Game::Auth::SignUpEventType::ProfileCompletion);
 }
 
 }  // namespace Game::Profile

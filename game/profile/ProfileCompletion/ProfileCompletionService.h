@@ -10,14 +10,12 @@
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/ISignUpService.h"
-#include "game/profile/ProfileCompletion/IProfileCompletionService.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
+#include "game/profile/ProfileCompletion/IProfileCompletionService.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
-#include "game/profile/ProfileCompletion/IProfileCompletionService.h"
 
 namespace Game::Profile {
 
@@ -32,7 +30,7 @@ class ProfileCompletionService final
 public:
     using PrepareHandlers =
         Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                                Base::Requests::GameLoadPrepareRequestOutput>;
+                                                             Base::Requests::GameLoadPrepareRequestOutput>;
 
     explicit ProfileCompletionService(Platform::Di::IObjectResolver& resolver);
     ~ProfileCompletionService() override;
@@ -44,8 +42,7 @@ public:
         Platform::Async::CancellationToken cancellationToken) override;
 
     Platform::Async::Task<Base::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
-        Base::Requests::GameLoadPrepareRequestInput request,
-        Platform::Async::CancellationToken cancellation) override;
+        Base::Requests::GameLoadPrepareRequestInput request, Platform::Async::CancellationToken cancellation) override;
 
     // Whether the signed-in student may play without completing the profile first.
     Platform::Async::Task<bool> IsProfileCompleteAsync(Platform::Async::CancellationToken cancellation);

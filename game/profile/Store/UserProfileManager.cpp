@@ -11,10 +11,10 @@
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
-#include "game/profile/api/UserProfileDataException.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/Store/StorageTimeLimit.h"
 #include "game/profile/Store/UserProfileDataTypes.h"
+#include "game/profile/api/UserProfileDataException.h"
 
 namespace Game::Profile {
 
@@ -38,8 +38,7 @@ UserProfileManager::UserProfileManager(Platform::Di::IObjectResolver& resolver)
       _settings(resolver.Resolve<IJsonSettingsProvider>()),
       _authServices(resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>()) {
     if (auto config = resolver.TryResolve<UserProfileStoreConfig>()) _config = *config;
-    auto subscriber =
-        resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    auto subscriber = resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _subscriptions.Add(
         subscriber->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message,
                                      CancellationToken) { return OnGameLoadStateChangedAsync(std::move(message)); }));

@@ -13,12 +13,12 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
-#include "game/gameservices/api/CloudSave/IDataPersistence.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
+#include "game/gameservices/api/CloudSave/IDataPersistence.h"
+#include "game/profile/Store/UserProfileStoreConfig.h"
 #include "game/profile/api/IJsonSettingsProvider.h"
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
-#include "game/profile/Store/UserProfileStoreConfig.h"
 
 namespace Game::Profile {
 

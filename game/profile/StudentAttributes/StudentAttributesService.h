@@ -5,9 +5,9 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
-#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/profile/api/IStudentAttributesService.h"
 #include "game/profile/api/LinkRobloxUsernameEventArgs.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 
 namespace Game::Profile {
 

@@ -5,8 +5,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "game/platformdata/api/StudentExtendedAttribute.h"
 #include "base/results/APIResponse.h"
+#include "game/platformdata/api/StudentExtendedAttribute.h"
 
 namespace Game::Profile {
 
@@ -18,8 +18,7 @@ public:
 
     virtual ~IStudentAttributesService() = default;
     // The student's attributes as the platform returns them.
-    virtual Platform::Async::Task<
-        Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>>
+    virtual Platform::Async::Task<Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>>
     UpdateRobloxUsernameAsync(std::string robloxUsername, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 

@@ -12,12 +12,12 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/SignUpNotifier.h"
-#include "game/profile/ProfileCompletion/ProfileCompletionService.h"
-#include "game/profile/StudentAttributes/StudentAttributesService.h"
 #include "game/platformdata/api/LumenspireCompleteProfile.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/User.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
+#include "game/profile/ProfileCompletion/ProfileCompletionService.h"
+#include "game/profile/StudentAttributes/StudentAttributesService.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
@@ -25,11 +25,11 @@
 namespace Game::Profile {
 namespace {
 
-using Platform::Async::CancellationTokenSource;
-using Platform::Async::Task;
-using Game::PlatformData::Testing::PlatformTestBed;
 using Base::Requests::GameLoadPrepareRequestInput;
 using Base::Requests::GameLoadPrepareRequestOutput;
+using Game::PlatformData::Testing::PlatformTestBed;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
 using PrepareHandlers =
     Base::Requests::IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>;
 
@@ -52,8 +52,8 @@ protected:
         builder.Register<Game::Auth::SignUpNotifier>(Platform::Di::Lifetime::Singleton)
             .As<Game::Auth::ISignUpService>();
         builder
-            .Register<Base::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput,
-                                                                     GameLoadPrepareRequestOutput>>(
+            .Register<
+                Base::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
                 Platform::Di::Lifetime::Singleton)
             .As<PrepareHandlers>();
         builder.Register<Game::Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton)
@@ -146,8 +146,7 @@ TEST_F(ProfileCompletionTest, ARefusedNameKeepsTheLoadWaitingAndSaysWhy) {
     engine.PumpUntil([&] { return completionRequests > 0; });
     const auto refused = Complete("rudeword");
     EXPECT_FALSE(refused.Success());
-    EXPECT_EQ(refused.Error(),
-              Game::Startup::Testing::ShippedTexts()->InappropriatePreferredNameErrorMsg.GetValue());
+    EXPECT_EQ(refused.Error(), Game::Startup::Testing::ShippedTexts()->InappropriatePreferredNameErrorMsg.GetValue());
     ASSERT_EQ(signUps.size(), 1u);
     EXPECT_FALSE(signUps[0].Success());
     engine.Steps(5);
@@ -206,9 +205,8 @@ TEST_F(StudentAttributesTest, TheUsernameIsStoredMergedAndAnnouncedUnlessCancell
     const auto response = Await(stored);
     ASSERT_TRUE(response.Success()) << response.Error().value_or("");
     EXPECT_EQ(links, std::vector<std::string>{""}) << "an empty username is stored and announced too";
-    EXPECT_EQ(
-        container->Resolve<Game::Startup::IStateContainer>()->CurrentStudent()->GetAttribute("Roblox Username"),
-        std::optional<std::string>(""));
+    EXPECT_EQ(container->Resolve<Game::Startup::IStateContainer>()->CurrentStudent()->GetAttribute("Roblox Username"),
+              std::optional<std::string>(""));
 
     CancellationTokenSource cancelled;
     auto late = attributes->UpdateRobloxUsernameAsync("blocky", cancelled.Token());

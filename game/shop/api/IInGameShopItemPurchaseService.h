@@ -21,7 +21,7 @@ public:
     virtual ItemPurchaseStatus GetItemPurchasingStatus(const BaseInGameShopItem* item) const = 0;
     // customPrice replaces the item's price when given.
     virtual Game::Economy::PurchaseItemError CanPurchaseItem(const BaseInGameShopItem* item,
-                                                                std::optional<std::int32_t> customPrice) const = 0;
+                                                             std::optional<std::int32_t> customPrice) const = 0;
     virtual Platform::Async::Task<Base::Results::APIResponse<>> TryPurchaseItemAsync(
         std::shared_ptr<BaseInGameShopItem> item, std::optional<std::int32_t> customPrice) = 0;
 };

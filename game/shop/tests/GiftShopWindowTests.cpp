@@ -22,11 +22,11 @@
 namespace Game::Shop::Testing {
 namespace {
 
-using Platform::Engine::Vector2;
 using Game::UI::Testing::Box;
 using Game::UI::Testing::BoxOf;
 using Game::UI::Testing::Inside;
 using Game::UI::Testing::Messages;
+using Platform::Engine::Vector2;
 
 std::shared_ptr<const Platform::Ui::Font> UiFont() {
     static const Platform::Ui::FontLoadResult loaded =
@@ -206,10 +206,8 @@ TEST_F(GiftShopWindowTest, EveryStateOfTheOpenShopIsReadableAndDrawsNoBlankPictu
         {"the prize tab with a range that cannot hold a price",
          [this, prizes] {
              prizes(true);
-             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->minPriceInputField.Get()),
-                  "50");
-             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->maxPriceInputField.Get()),
-                  "20");
+             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->minPriceInputField.Get()), "50");
+             Type(static_cast<Game::UI::ExtendedInputField*>(shop.Prizes->listAdaptor->maxPriceInputField.Get()), "20");
          }},
     };
     for (const Case& c : cases) {

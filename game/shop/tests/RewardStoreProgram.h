@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "Platform/Bus/BusRegistration.h"
+#include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
-#include "game/startup/api/Config/GameConfig.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
+#include "game/platformdata/api/testing/FakeStoreDatabase.h"
 #include "game/shop/RewardStoreConfig.h"
 #include "game/shop/RewardStoreService.h"
-#include "game/economy/api/testing/EconomyTestProgram.h"
-#include "game/platformdata/api/testing/FakeStoreDatabase.h"
+#include "game/startup/api/Config/GameConfig.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Shop::Testing {
 

@@ -13,8 +13,8 @@ namespace Game::Shop::Testing {
 namespace {
 
 using Game::Economy::GameCurrencyType;
-using Game::Startup::GameReadyEventArgs;
 using Game::PlatformData::PlatformCurrency;
+using Game::Startup::GameReadyEventArgs;
 
 constexpr auto Coin = GameCurrencyType::Coin;
 constexpr auto Diamond = GameCurrencyType::Diamond;

@@ -21,7 +21,7 @@ std::vector<std::string> Names(const std::vector<Game::PlatformData::StoreItem>&
 }
 
 const std::vector<Game::PlatformData::StoreItem> Prizes{Item("pencil", "School", 15), Item("stickers", "Fun", 30),
-                                                    Item("headphones", "Gadgets", 60), Item("ruler", "School", 40)};
+                                                        Item("headphones", "Gadgets", 60), Item("ruler", "School", 40)};
 
 TEST(ShopItemFilterTest, AMaximumBelowTheMinimumShowsInvalidRangeAndNothing) {
     ShopItemFilter filter;

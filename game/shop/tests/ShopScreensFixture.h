@@ -11,11 +11,11 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/BusRegistration.h"
-#include "game/profile/api/IStudentAttributesService.h"
-#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 #include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
+#include "game/profile/api/IStudentAttributesService.h"
+#include "game/profile/api/LinkRobloxUsernameEventArgs.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/PrizesShop.h"

@@ -13,7 +13,6 @@
 #include "game/shop/ShopItemTemplate.h"
 #include "game/shop/tests/ShopScreensFixture.h"
 #include "game/startup/api/Config/StudentConditions.h"
-#include "game/startup/api/Config/StudentConditions.h"
 #include "game/ui/api/RichTextEscaping.h"
 
 namespace Game::Shop::Testing {
@@ -324,7 +323,8 @@ TEST_F(PrizeGridTest, ScrolledOutRowsAreReusedAndEachCellStillSellsOnce) {
         << "rows that scrolled out were reused, not made again";
 
     std::vector<std::string> bought;
-    shop.Prizes->OnBuyClicked.AddListener([&bought](Game::PlatformData::StoreItem item) { bought.push_back(*item.Name); });
+    shop.Prizes->OnBuyClicked.AddListener(
+        [&bought](Game::PlatformData::StoreItem item) { bought.push_back(*item.Name); });
     CellOf(0, 2).buyButtons[0]->GetOnClick().Invoke();
     EXPECT_EQ(bought, Strings{"p14"}) << "a reused cell sells what it shows now, once";
 }

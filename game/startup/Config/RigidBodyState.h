@@ -8,7 +8,12 @@ namespace Game::Startup {
 // are stored as their numbers.
 struct RigidBodyState {
     enum class Interpolation : int { None = 0, Interpolate = 1, Extrapolate = 2 };
-    enum class CollisionDetectionMode : int { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+    enum class CollisionDetectionMode : int {
+        Discrete = 0,
+        Continuous = 1,
+        ContinuousDynamic = 2,
+        ContinuousSpeculative = 3
+    };
 
     float drag = 0;
     float angularDrag = 0.05f;

@@ -5,8 +5,8 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Ipc/IUrlOpener.h"
 #include "Platform/Log/Debug.h"
-#include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/Lifecycle/IAuthViewService.h"
+#include "game/startup/api/Config/GameConfig.h"
 
 namespace Game::Startup {
 

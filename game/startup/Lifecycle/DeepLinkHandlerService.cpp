@@ -17,9 +17,8 @@ DeepLinkHandlerService::~DeepLinkHandlerService() { _deepLinkConnection.Disconne
 
 void DeepLinkHandlerService::Start() {
     using Platform::Engine::Application;
-    _deepLinkConnection = Application::OnDeepLinkActivated([this](const std::string& link) {
-        PublishDeepLink(link).Forget();
-    });
+    _deepLinkConnection =
+        Application::OnDeepLinkActivated([this](const std::string& link) { PublishDeepLink(link).Forget(); });
 
     // An empty prefix would make every argument a link.
     if (_deepLinkPrefix.empty()) {

@@ -31,15 +31,15 @@ struct DesktopIntegrationConfig {
     double HandOffRetryDelaySeconds = 0.1;
 };
 
-KORVO_JSON_MEMBERS(
-    DesktopIntegrationConfig,
-    Platform::Json::Member("UrlOpenerProgram", &DesktopIntegrationConfig::UrlOpenerProgram),
-    Platform::Json::Member("LinkSocketFileName", &DesktopIntegrationConfig::LinkSocketFileName),
-    Platform::Json::Member("LinkLockFileName", &DesktopIntegrationConfig::LinkLockFileName),
-    Platform::Json::Member("MaxLinkLength", &DesktopIntegrationConfig::MaxLinkLength),
-    Platform::Json::Member("MaxLinksPerConnection", &DesktopIntegrationConfig::MaxLinksPerConnection),
-    Platform::Json::Member("LinkReadTimeoutSeconds", &DesktopIntegrationConfig::LinkReadTimeoutSeconds),
-    Platform::Json::Member("HandOffConnectAttempts", &DesktopIntegrationConfig::HandOffConnectAttempts),
-    Platform::Json::Member("HandOffRetryDelaySeconds", &DesktopIntegrationConfig::HandOffRetryDelaySeconds))
+KORVO_JSON_MEMBERS(DesktopIntegrationConfig,
+                   Platform::Json::Member("UrlOpenerProgram", &DesktopIntegrationConfig::UrlOpenerProgram),
+                   Platform::Json::Member("LinkSocketFileName", &DesktopIntegrationConfig::LinkSocketFileName),
+                   Platform::Json::Member("LinkLockFileName", &DesktopIntegrationConfig::LinkLockFileName),
+                   Platform::Json::Member("MaxLinkLength", &DesktopIntegrationConfig::MaxLinkLength),
+                   Platform::Json::Member("MaxLinksPerConnection", &DesktopIntegrationConfig::MaxLinksPerConnection),
+                   Platform::Json::Member("LinkReadTimeoutSeconds", &DesktopIntegrationConfig::LinkReadTimeoutSeconds),
+                   Platform::Json::Member("HandOffConnectAttempts", &DesktopIntegrationConfig::HandOffConnectAttempts),
+                   Platform::Json::Member("HandOffRetryDelaySeconds",
+                                          &DesktopIntegrationConfig::HandOffRetryDelaySeconds))
 
 }  // namespace Game::Startup

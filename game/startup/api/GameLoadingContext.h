@@ -21,7 +21,9 @@ public:
     void SetJoinGivenMatch(bool joinGivenMatch) { _joinGivenMatch = joinGivenMatch; }
 
     // A new context for the same student that joins the given match; this one is unchanged.
-    GameLoadingContext WithMatch(std::string matchId) const { return GameLoadingContext(_studentId, std::move(matchId), true); }
+    GameLoadingContext WithMatch(std::string matchId) const {
+        return GameLoadingContext(_studentId, std::move(matchId), true);
+    }
 
     // "StudentId: s1, MatchId: m9, JoinGivenMatch: True"
     std::string ToString() const;

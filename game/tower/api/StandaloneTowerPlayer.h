@@ -21,7 +21,9 @@ public:
 
     Game::Tower::IKorvoTower* Tower() const { return _tower; }
     void SetTower(Game::Tower::IKorvoTower* tower) { _tower = tower; }
-    const std::shared_ptr<Game::PlatformData::LumenspireStudent>& LumenspireStudent() const { return _lumenspireStudent; }
+    const std::shared_ptr<Game::PlatformData::LumenspireStudent>& LumenspireStudent() const {
+        return _lumenspireStudent;
+    }
     void SetLumenspireStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) {
         _lumenspireStudent = std::move(student);
     }

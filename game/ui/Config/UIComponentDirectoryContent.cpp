@@ -1,7 +1,7 @@
 #include "game/ui/Config/UIComponentDirectoryContent.h"
 
-#include "game/ui/api/Dialogs/DialogContent.h"
 #include "game/ui/FloatingText/FloatingTextContent.h"
+#include "game/ui/api/Dialogs/DialogContent.h"
 #include "game/ui/api/PopupContent.h"
 
 namespace Game::UI {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "Platform/Async/TaskCompletionSource.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/api/Dialogs/IQueueableDialog.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

@@ -16,8 +16,8 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Log/Debug.h"
 #include "base/pools/ExtendedObjectPool.h"
-#include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/FloatingText/FloatingUIText.h"
+#include "game/ui/api/Config/UIComponentDirectory.h"
 
 namespace Game::UI {
 

@@ -16,10 +16,9 @@ void LinkInteractionHandler::Construct(Platform::Di::IObjectResolver& resolver) 
     _applicationUrlService = resolver.Resolve<Game::Startup::IApplicationUrlService>();
 }
 
-void LinkInteractionHandler::Construct(
-    std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
-    std::shared_ptr<Game::Input::IGameCursorManager> cursorManager,
-    std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService) {
+void LinkInteractionHandler::Construct(std::shared_ptr<Game::Startup::CursorConfig> cursorConfig,
+                                       std::shared_ptr<Game::Input::IGameCursorManager> cursorManager,
+                                       std::shared_ptr<Game::Startup::IApplicationUrlService> applicationUrlService) {
     OnConstruct(std::move(cursorConfig), std::move(cursorManager));
     _applicationUrlService = std::move(applicationUrlService);
 }

@@ -7,8 +7,8 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/input/api/IInputAction.h"
 #include "game/input/api/IInputManager.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/ui/Forms/ITabSelectable.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

@@ -9,8 +9,7 @@ namespace Game::UI {
 
 Platform::Async::Task<void> UICanvasSettingListener::OnGameSettingChanged(
     std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, Platform::Async::CancellationToken) {
-    if (args && args->ChangedSetting() == Game::Startup::GameSetting::UserInterfaceVisibilityFlags &&
-        GameSettings())
+    if (args && args->ChangedSetting() == Game::Startup::GameSetting::UserInterfaceVisibilityFlags && GameSettings())
         Apply(GameSettings()->UserInterfaceFlags());
     return Platform::Async::CompletedTask();
 }

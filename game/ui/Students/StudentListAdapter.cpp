@@ -4,8 +4,8 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/InputField.h"
-#include "game/platformdata/api/StudentFullNameComparer.h"
 #include "base/utils/StringUtils.h"
+#include "game/platformdata/api/StudentFullNameComparer.h"
 #include "game/ui/Students/StudentItemViewHolder.h"
 #include "game/ui/Students/StudentUserComponent.h"
 

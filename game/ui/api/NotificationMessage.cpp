@@ -21,8 +21,8 @@ std::string NotificationMessage::ToString() const {
     if (Type == NotificationType::Success) colour = "green";
     if (Type == NotificationType::Error) colour = "red";
     if (Type == NotificationType::Warning) colour = "yellow";
-    return std::string("NotificationMessage: <color=") + colour + ">" + UI::ToString(Type) + "</color> - " +
-           Title + " - " + Text;
+    return std::string("NotificationMessage: <color=") + colour + ">" + UI::ToString(Type) + "</color> - " + Title +
+           " - " + Text;
 }
 
 }  // namespace Game::UI

@@ -113,8 +113,7 @@ private:
     AnimationUpdateHandlers _animationUpdate;
     std::shared_ptr<Platform::Bus::IPublisher<UIElementAnimateEventArgs>> _uiElementAnimatePublisher;
     std::shared_ptr<Platform::Bus::IPublisher<UIPopupVisibilityChangedEventArgs>> _popupVisibilityChangedPublisher;
-    std::shared_ptr<Platform::Bus::IPublisher<Game::Input::InputPauserChangedEventArgs>>
-        _inputPauserChangedPublisher;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::Input::InputPauserChangedEventArgs>> _inputPauserChangedPublisher;
     Platform::Async::CancellationTokenRegistration _destroyRegistration;
     bool _watchingDestruction = false;
 };

@@ -24,8 +24,7 @@ namespace Game::UI {
 // The action closes only the popup in front: not while another visible popup stands after
 // this one among its siblings (a confirmation over the window takes the key first), and
 // not while a text field is being edited, whose Escape restores its text instead.
-class UIPopupCloser : public Game::World::CompositeSubscriberComponent,
-                      public Platform::Ui::IPointerClickHandler {
+class UIPopupCloser : public Game::World::CompositeSubscriberComponent, public Platform::Ui::IPointerClickHandler {
 public:
     static constexpr std::string_view CloseActionMap = "RoamingModeInput";
     static constexpr std::string_view CloseActionName = "Close Panel";

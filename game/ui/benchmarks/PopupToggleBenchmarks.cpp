@@ -66,8 +66,7 @@ public:
         builder.RegisterInstance(std::make_shared<Game::Input::InputConfig>());
         builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
             .As<Game::Startup::IGameSettings>();
-        builder.Register<Game::Input::InputManager>(Platform::Di::Lifetime::Singleton)
-            .As<Game::Input::IInputManager>();
+        builder.Register<Game::Input::InputManager>(Platform::Di::Lifetime::Singleton).As<Game::Input::IInputManager>();
         Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
         _container = builder.Build();
         _container->Resolve<Game::Input::IInputManager>();

@@ -22,6 +22,8 @@
 namespace Game::UI {
 namespace {
 
+using Game::Auth::DataValidationResult;
+using Game::UI::Testing::PresentationProgram;
 using Platform::Engine::Color;
 using Platform::Engine::GameObject;
 using Platform::Ui::Image;
@@ -29,8 +31,6 @@ using Platform::Ui::Label;
 using Platform::Ui::PointerEventData;
 using Platform::Ui::Selectable;
 using Platform::Ui::Sprite;
-using Game::UI::Testing::PresentationProgram;
-using Game::Auth::DataValidationResult;
 
 class FormWidgetsTest : public ::testing::Test {
 protected:

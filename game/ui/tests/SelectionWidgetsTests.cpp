@@ -16,10 +16,10 @@
 namespace Game::UI {
 namespace {
 
+using Game::UI::Testing::PresentationProgram;
 using Platform::Engine::GameObject;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Game::UI::Testing::PresentationProgram;
 
 class SelectionWidgetsTest : public ::testing::Test {
 protected:

@@ -5,13 +5,13 @@
 
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
-#include "game/ui/Config/UIComponentDirectoryContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
-#include "game/ui/api/PopupContent.h"
+#include "game/ui/Config/UIComponentDirectoryContent.h"
 #include "game/ui/Positioners/UIPointerFollower.h"
 #include "game/ui/Tooltips/TooltipContent.h"
 #include "game/ui/Tooltips/UITooltip.h"
+#include "game/ui/api/PopupContent.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
 namespace Game::UI::Testing {

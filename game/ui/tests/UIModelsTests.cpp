@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/api/testing/PresentationProgram.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/ui/Models/OrthographicUIElementConfig.h"
 #include "game/ui/api/Models/RectTransformState.h"
+#include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI {
 namespace {

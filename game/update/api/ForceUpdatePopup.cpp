@@ -24,8 +24,7 @@ std::optional<std::string> StorePage(const Game::Startup::AppUpdateConfig& confi
 
 void ForceUpdatePopup::OnConstruct() {
     _updateChecks = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Update::UpdateCheckEventArgs>>();
-    _gameStates =
-        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _gameStates = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _appUpdateConfig = Resolver().Resolve<Game::Startup::AppUpdateConfig>();
     _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     _dialogService = Resolver().Resolve<IDialogService>();

@@ -9,14 +9,14 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Label.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
-#include "game/update/api/UpdateCheckEventArgs.h"
 #include "game/ui/api/Dialogs/IDialogService.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/UIPopup.h"
+#include "game/update/api/UpdateCheckEventArgs.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

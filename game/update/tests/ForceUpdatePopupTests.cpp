@@ -1,14 +1,14 @@
 #include <string>
 
 #include "Platform/Ui/UIObjects.h"
-#include "game/update/api/ForceUpdatePopup.h"
 #include "game/loading/api/testing/PreGameFixture.h"
+#include "game/update/api/ForceUpdatePopup.h"
 
 namespace Game::UI::Testing {
 namespace {
 
-using Platform::Async::Task;
 using Game::Startup::UpdateCheckResult;
+using Platform::Async::Task;
 
 // The popup on a Linux player, which has no store page.
 class UpdatePopup : public PreGameTest {

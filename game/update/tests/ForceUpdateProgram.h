@@ -73,8 +73,7 @@ public:
         builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
         builder.RegisterInstance(Popup).As<Game::UI::ILoadingPopup>();
         builder.RegisterInstance(Storage).As<Game::GameServices::IStorageService>();
-        builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton)
-            .As<Game::Startup::IAppUpdateService>();
+        builder.Register<ForceUpdateService>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IAppUpdateService>();
         Container = builder.Build();
         Service = Container->Resolve<Game::Startup::IAppUpdateService>();
 
@@ -111,8 +110,7 @@ public:
     std::unique_ptr<Platform::Testing::SteppedEngine> Engine;
     std::shared_ptr<Game::Startup::AppUpdateConfig> AppUpdate = std::make_shared<Game::Startup::AppUpdateConfig>();
     std::shared_ptr<Game::PlatformData::CloudConfig> Cloud = std::make_shared<Game::PlatformData::CloudConfig>();
-    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<Game::Startup::Testing::FakeGameServices> GameServices = DevelopmentServices();
     std::shared_ptr<Game::UI::Testing::FakeLoadingPopup> Popup =
         std::make_shared<Game::UI::Testing::FakeLoadingPopup>();

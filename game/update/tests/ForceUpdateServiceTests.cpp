@@ -16,9 +16,9 @@
 namespace Game::Update {
 namespace {
 
-using Platform::Engine::RuntimePlatform;
 using Base::Results::APIResponse;
 using Game::Startup::UpdateCheckResult;
+using Platform::Engine::RuntimePlatform;
 using Testing::ForceUpdateOptions;
 using Testing::ForceUpdateProgram;
 

@@ -17,8 +17,8 @@
 namespace Game::Update {
 namespace {
 
-using Platform::Engine::RuntimePlatform;
 using Game::Startup::UpdateCheckResult;
+using Platform::Engine::RuntimePlatform;
 using Testing::ForceUpdateOptions;
 using Testing::ForceUpdateProgram;
 
@@ -32,8 +32,8 @@ protected:
         options.Platform = platform;
         options.AppVersion = "1.4.2";
         options.ConfigsBucketUri = Standin.BaseUrl() + "/s3/lumenspire-game-configs/korvo/configs";
-        auto storage = std::make_shared<Game::GameServices::S3Storage>(std::make_shared<Platform::Http::CurlHttpClient>(),
-                                                                     Game::GameServices::StorageConfig{});
+        auto storage = std::make_shared<Game::GameServices::S3Storage>(
+            std::make_shared<Platform::Http::CurlHttpClient>(), Game::GameServices::StorageConfig{});
         auto program = std::make_unique<ForceUpdateProgram>(storage, options);
         program->GameServices->Environment = std::move(environment);
         return program;

@@ -75,9 +75,9 @@ Task<void> BaseEffect::PlayAsync(bool repeat, float delay, CancellationToken can
 void BaseEffect::FixedUpdate() {
     if (!keepGrounded) return;
     Platform::Engine::Vector3 grounded;
-    if (Base::Utils::PhysicsUtils::TryGroundizePosition(
-            GetTransform().GetPosition(), groundLayer, groundOffset, grounded,
-            Base::Utils::PhysicsUtils::DefaultDownTestDistance, Base::Utils::PhysicsUtils::DefaultMaxDistance)) {
+    if (Base::Utils::PhysicsUtils::TryGroundizePosition(GetTransform().GetPosition(), groundLayer, groundOffset,
+                                                        grounded, Base::Utils::PhysicsUtils::DefaultDownTestDistance,
+                                                        Base::Utils::PhysicsUtils::DefaultMaxDistance)) {
         GetTransform().SetPosition(grounded);
     }
 }

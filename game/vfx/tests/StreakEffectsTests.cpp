@@ -12,7 +12,6 @@
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/tower/api/TowerEventArgs.h"
-#include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 #include "game/vfx/WorldTowersStreakEffectPopulator.h"
 #include "game/vfx/api/EffectUtils.h"

@@ -5,9 +5,9 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Vector3.h"
-#include "game/world/api/IModelPreviewRenderer.h"
 #include "game/world/LocalPlayer/IGameItemPreviewService.h"
 #include "game/world/LocalPlayer/PreviewData.h"
+#include "game/world/api/IModelPreviewRenderer.h"
 
 namespace Game::World {
 
@@ -27,8 +27,8 @@ public:
     explicit GameItemPreviewService(std::shared_ptr<Game::World::IModelPreviewRenderer> renderer);
 
     std::shared_ptr<Game::World::PreviewPicture> GetPreviewImage(const Platform::Engine::Object* owner,
-                                                                        Platform::Engine::GameObject* item,
-                                                                        bool unreadableTexture = true) override;
+                                                                 Platform::Engine::GameObject* item,
+                                                                 bool unreadableTexture = true) override;
     void ClearPreviews(const Platform::Engine::Object* owner) override;
 
     int CachedCount() const { return static_cast<int>(_previewCache.size()); }

@@ -34,7 +34,7 @@ std::shared_ptr<Game::World::PreviewTexture> HeadlessModelPreviewRenderer::Rende
     for (std::size_t i = 0; i < count; ++i) pixels.insert(pixels.end(), pixel, pixel + 4);
 
     auto texture = std::make_shared<Game::World::PreviewTexture>(model.GetName() + " preview", settings.Width,
-                                                                        settings.Height, std::move(pixels));
+                                                                 settings.Height, std::move(pixels));
     if (settings.MarkTextureNonReadable) texture->ReleasePixels();
     return texture;
 }

@@ -17,8 +17,8 @@ public:
     // owner uses it; null for no item. unreadableTexture releases the pixel copy of a
     // newly drawn texture; a cached picture is handed out as it was drawn.
     virtual std::shared_ptr<Game::World::PreviewPicture> GetPreviewImage(const Platform::Engine::Object* owner,
-                                                                                Platform::Engine::GameObject* item,
-                                                                                bool unreadableTexture = true) = 0;
+                                                                         Platform::Engine::GameObject* item,
+                                                                         bool unreadableTexture = true) = 0;
     // The owner lets go of every picture it took; one left without owners is destroyed.
     virtual void ClearPreviews(const Platform::Engine::Object* owner) = 0;
 };

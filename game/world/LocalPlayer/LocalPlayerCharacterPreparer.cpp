@@ -16,14 +16,14 @@
 
 namespace Game::World {
 
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Platform::Engine::GameObject;
-using Game::World::EntitySpawnEventArgs;
-using Game::World::EntitySpawnEventType;
-using Game::Startup::GameLoadStateChangeEventArgs;
-using Game::Startup::GameState;
 
 struct LocalPlayerCharacterPreparer::State {
     struct Waiter {
@@ -62,8 +62,8 @@ LocalPlayerCharacterPreparer::LocalPlayerCharacterPreparer(Platform::Di::IObject
     auto spawns = resolver.Resolve<Platform::Bus::ISubscriber<EntitySpawnEventArgs>>();
     auto gameStates = resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>();
     _subscriptions.Add(spawns->Subscribe([this](const EntitySpawnEventArgs& args) { OnEntitySpawn(args); }));
-    _subscriptions.Add(gameStates->Subscribe(
-        [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
+    _subscriptions.Add(
+        gameStates->Subscribe([this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
             OnGameLoadStateChanged(*args);
             return Platform::Async::CompletedTask();
         }));
@@ -108,7 +108,7 @@ void LocalPlayerCharacterPreparer::OnGameLoadStateChanged(const GameLoadStateCha
 }
 
 Task<GameObject*> LocalPlayerCharacterPreparer::WaitForCharacter(std::shared_ptr<State> state,
-                                                                CancellationToken cancellationToken) {
+                                                                 CancellationToken cancellationToken) {
     if (state->Disposed) throw std::logic_error("LocalPlayerCharacterPreparer has been disposed");
     cancellationToken.ThrowIfCancellationRequested();
     if (GameObject* ready = state->Character.Get()) co_return ready;
@@ -119,7 +119,8 @@ Task<GameObject*> LocalPlayerCharacterPreparer::WaitForCharacter(std::shared_ptr
     Platform::Async::CancellationTokenRegistration registration =
         cancellationToken.Register([weak = std::weak_ptr<State::Waiter>(waiter)] {
             if (auto cancelled = weak.lock()) {
-                cancelled->Arrival.TrySetException(std::make_exception_ptr(Platform::Async::OperationCanceledException()));
+                cancelled->Arrival.TrySetException(
+                    std::make_exception_ptr(Platform::Async::OperationCanceledException()));
             }
         });
     Task<GameObject*> arrival = waiter->Arrival.GetTask();

@@ -12,11 +12,11 @@
 
 namespace Game::World {
 
-using Platform::Engine::GameObject;
-using Platform::Log::Debug;
 using Game::World::EntitySpawnEventArgs;
 using Game::World::EntitySpawnEventType;
 using Game::World::PlayerInfoUpdateEventArgs;
+using Platform::Engine::GameObject;
+using Platform::Log::Debug;
 
 namespace {
 constexpr const char* kPrefix = "PlayerIdObjectMappingService: ";

@@ -8,8 +8,7 @@ namespace Game::World {
 
 // The world's main terrain as the services that read it see it: the terrain on this
 // component's own object.
-class MainEnvironmentTerrain final : public Platform::Engine::Component,
-                                     public Game::Tower::IMainEnvironmentTerrain {
+class MainEnvironmentTerrain final : public Platform::Engine::Component, public Game::Tower::IMainEnvironmentTerrain {
 public:
     Platform::Engine::Terrain* Terrain() override;
 };

@@ -16,7 +16,8 @@ namespace Game::World {
 // of its frame), also when the object's scene is dropped. Main thread only.
 template <class T>
 class SceneObjectReference {
-    static_assert(std::is_base_of_v<Platform::Engine::GameObject, T> || std::is_base_of_v<Platform::Engine::Component, T>,
+    static_assert(std::is_base_of_v<Platform::Engine::GameObject, T> ||
+                      std::is_base_of_v<Platform::Engine::Component, T>,
                   "a scene object reference points at a game object or a component");
 
 public:

@@ -21,7 +21,7 @@ namespace Game::World {
 // flag nobody holds is ignored, so flags that were set from the start and never
 // requested stay set.
 template <typename TStatus>
-    requires std::is_enum_v<TStatus>
+requires std::is_enum_v<TStatus>
 class StatusController {
 public:
     explicit StatusController(TStatus initialStatus) : _status(initialStatus) {}
@@ -58,7 +58,8 @@ public:
     std::string ToString() const {
         std::string text = "Status Reference Counts:\n";
         for (const auto& [bit, count] : _statusReferenceCounts) {
-            text += Base::Utils::CompositeFormat::Format("{0}: {1}", Base::StateMachines::EnumText(static_cast<TStatus>(bit)), count);
+            text += Base::Utils::CompositeFormat::Format(
+                "{0}: {1}", Base::StateMachines::EnumText(static_cast<TStatus>(bit)), count);
             text += '\n';
         }
         return text;

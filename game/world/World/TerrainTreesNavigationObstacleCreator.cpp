@@ -30,7 +30,8 @@ using Platform::Navigation::NavMeshObstacleShape;
 void TerrainTreesNavigationObstacleCreator::Awake() {
     const Terrain* terrain = GetComponent<Terrain>();
     if (!terrain) {
-        Debug::LogError("ERROR  There is no terrain attached to the TerrainTreesNavigationObstacleCreator script.", this);
+        Debug::LogError("ERROR  There is no terrain attached to the TerrainTreesNavigationObstacleCreator script.",
+                        this);
         return;
     }
     const TerrainData* data = terrain->GetTerrainData().get();
@@ -73,9 +74,10 @@ bool TerrainTreesNavigationObstacleCreator::MakeObstacle(const TreeInstance& tre
     }
 
     const Vector3 size = data.GetSize();
-    GameObject& object = parent.GetGameObject().GetScene()->CreateGameObject("Obstacle " + std::to_string(number),
-                                                                             &parent);
-    object.GetTransform().SetLocalPosition({tree.Position.x * size.x, tree.Position.y * size.y, tree.Position.z * size.z});
+    GameObject& object =
+        parent.GetGameObject().GetScene()->CreateGameObject("Obstacle " + std::to_string(number), &parent);
+    object.GetTransform().SetLocalPosition(
+        {tree.Position.x * size.x, tree.Position.y * size.y, tree.Position.z * size.z});
     object.GetTransform().SetLocalRotation(Quaternion::Euler({0.0f, tree.Rotation * RadiansToDegrees, 0.0f}));
 
     // The tree's own width and height scales are left out: the obstacle has the

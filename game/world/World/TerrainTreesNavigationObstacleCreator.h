@@ -20,8 +20,8 @@ protected:
 
 private:
     // True when an obstacle was made for the tree.
-    static bool MakeObstacle(const Platform::Engine::TreeInstance& tree, const Platform::Engine::TerrainData& data, Platform::Engine::Transform& parent,
-                             int number);
+    static bool MakeObstacle(const Platform::Engine::TreeInstance& tree, const Platform::Engine::TerrainData& data,
+                             Platform::Engine::Transform& parent, int number);
 };
 
 }  // namespace Game::World

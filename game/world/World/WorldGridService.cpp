@@ -1,10 +1,10 @@
 #include "game/world/World/WorldGridService.h"
 
 #include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "game/tower/api/IMainEnvironmentTerrain.h"
-#include "Platform/Engine/Terrain.h"
 
 namespace Game::World {
 
@@ -18,7 +18,8 @@ namespace {
 Vector2 OriginOf(Platform::Di::IObjectResolver& resolver) {
     const Terrain* terrain = resolver.Resolve<Game::Tower::IMainEnvironmentTerrain>()->Terrain();
     if (!terrain) {
-        Platform::Log::Debug::LogError("WorldGridService: the main environment has no terrain; the grid starts at (0, 0)");
+        Platform::Log::Debug::LogError(
+            "WorldGridService: the main environment has no terrain; the grid starts at (0, 0)");
         return {};
     }
     const Vector3 position = terrain->GetTransform().GetPosition();
@@ -30,7 +31,8 @@ Vector2 OriginOf(Platform::Di::IObjectResolver& resolver) {
 WorldGridService::WorldGridService(Platform::Di::IObjectResolver& resolver) : _origin(OriginOf(resolver)) {}
 
 GridCell WorldGridService::GetCellCoordinate(Vector3 position) const {
-    return {Mathf::FloorToInt((position.x - _origin.x) / CellSize), Mathf::FloorToInt((position.z - _origin.y) / CellSize)};
+    return {Mathf::FloorToInt((position.x - _origin.x) / CellSize),
+            Mathf::FloorToInt((position.z - _origin.y) / CellSize)};
 }
 
 Vector3 WorldGridService::GetWorldPosition(GridCell cell) const {

@@ -13,7 +13,8 @@ namespace Game::World {
 // and its pivot as fractions of that rectangle.
 class PreviewPicture {
 public:
-    PreviewPicture(std::shared_ptr<PreviewTexture> texture, Platform::Engine::Rect rect, Platform::Engine::Vector2 pivot)
+    PreviewPicture(std::shared_ptr<PreviewTexture> texture, Platform::Engine::Rect rect,
+                   Platform::Engine::Vector2 pivot)
         : _texture(std::move(texture)), _rect(rect), _pivot(pivot) {}
 
     // The whole texture, pivot in the centre.

@@ -30,7 +30,8 @@ const std::vector<std::uint8_t>& PreviewTexture::GetPixels() const {
 Platform::Engine::Color PreviewTexture::GetPixel(int x, int y) const {
     const std::vector<std::uint8_t>& pixels = GetPixels();
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Platform::Engine::Color::Clear();
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4U;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4U;
     return {Channel(pixels[at]), Channel(pixels[at + 1]), Channel(pixels[at + 2]), Channel(pixels[at + 3])};
 }
 

@@ -54,8 +54,10 @@ TEST(TimeTrackingData, ReadingIgnoresTheSaveKeyAndKeepsDefaultsForAbsentMembers)
 
 TEST(TimeTrackingData, AMalformedRecordIsAnError) {
     EXPECT_THROW(nlohmann::json::parse("[1]").get<TimeTrackingData>(), Platform::Json::JsonError);
-    EXPECT_THROW(nlohmann::json::parse(R"({"IsFirstTimeUser":"yes"})").get<TimeTrackingData>(), nlohmann::json::exception);
-    EXPECT_THROW(nlohmann::json::parse(R"({"LastOnlineTime":"today"})").get<TimeTrackingData>(), nlohmann::json::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"IsFirstTimeUser":"yes"})").get<TimeTrackingData>(),
+                 nlohmann::json::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"LastOnlineTime":"today"})").get<TimeTrackingData>(),
+                 nlohmann::json::exception);
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept
     : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
 
-CancellationTokenRegistration& CancellationTokenRegistration::operator=(CancellationTokenRegistration&& other) noexcept {
+CancellationTokenRegistration& CancellationTokenRegistration::operator=(
+    CancellationTokenRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();
         _state = std::move(other._state);

@@ -33,7 +33,8 @@ void FrameWaitAwaiter::await_resume() const {
 }
 
 FrameWaitAwaiter Yield(PlayerLoopTiming timing, CancellationToken token) {
-    return FrameWaitAwaiter(timing, std::move(token), [] { return true; }, false);
+    return FrameWaitAwaiter(
+        timing, std::move(token), [] { return true; }, false);
 }
 
 FrameWaitAwaiter NextFrame(PlayerLoopTiming timing, CancellationToken token) {
@@ -57,9 +58,12 @@ FrameWaitAwaiter Delay(double seconds, DelayType type, PlayerLoopTiming timing, 
     const IFrameClock& clock = PlayerLoop::Require().Clock();
     auto now = [&clock, type] {
         switch (type) {
-            case DelayType::DeltaTime: return clock.Time();
-            case DelayType::UnscaledDeltaTime: return clock.UnscaledTime();
-            case DelayType::Realtime: return clock.RealtimeSinceStartup();
+            case DelayType::DeltaTime:
+                return clock.Time();
+            case DelayType::UnscaledDeltaTime:
+                return clock.UnscaledTime();
+            case DelayType::Realtime:
+                return clock.RealtimeSinceStartup();
         }
         return clock.Time();
     };

@@ -12,9 +12,7 @@ void ReportUnobservedException(const std::exception_ptr& exception) {
     Log::Debug::LogException(exception);
 }
 
-void ThrowAwaitedTwice() {
-    throw std::logic_error("A task can be awaited only once; this one already has an awaiter");
-}
+void ThrowAwaitedTwice() { throw std::logic_error("A task can be awaited only once; this one already has an awaiter"); }
 
 bool IsCancellationException(const std::exception_ptr& exception) { return IsCancellation(exception); }
 

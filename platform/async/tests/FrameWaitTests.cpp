@@ -61,9 +61,7 @@ TEST(FrameWaits, EndOfFrameRunsAfterEveryOtherPoint) {
 
 TEST(FrameWaits, ScaledDelayStandsStillAtTimeScaleZeroWhileRealtimeRuns) {
     SteppedLoop loop;
-    auto wait = [](DelayType type) -> Task<void> {
-        co_await Delay(1.0, type, PlayerLoopTiming::Update, {});
-    };
+    auto wait = [](DelayType type) -> Task<void> { co_await Delay(1.0, type, PlayerLoopTiming::Update, {}); };
     Task<void> scaled = wait(DelayType::DeltaTime);
     Task<void> unscaled = wait(DelayType::UnscaledDeltaTime);
     Task<void> real = wait(DelayType::Realtime);

@@ -20,7 +20,7 @@ TEST(ThreadSwitch, PoolWorkReturnsToTheMainThreadThroughTheFrameQueue) {
         co_await SwitchToThreadPool();
         const bool offMain = std::this_thread::get_id() != main;
         co_await SwitchToMainThread();
-        co_return offMain && std::this_thread::get_id() == main;
+        co_return offMain&& std::this_thread::get_id() == main;
     };
     Task<bool> task = work(mainId);
     ASSERT_TRUE(loop.PumpUntil([&] { return task.IsCompleted(); }));
@@ -58,8 +58,7 @@ TEST(ThreadSwitch, WorkerRunningAtShutdownSeesItAndItsWayBackStillRuns) {
 Task<void> SwitchesAfterItsWaitIsCancelled() {
     try {
         co_await Delay(100.0);
-    } catch (const OperationCanceledException&) {
-    }
+    } catch (const OperationCanceledException&) {}
     co_await SwitchToThreadPool();
     co_await SwitchToMainThread();
 }

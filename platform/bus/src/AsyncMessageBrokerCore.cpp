@@ -17,7 +17,8 @@ using EntryPtr = List::EntryPtr;
 using MessagePtr = AsyncMessageBrokerCore::MessagePtr;
 
 // A subscriber that throws before returning its task counts as a failed task.
-Async::Task<void> Start(const EntryPtr& entry, const MessagePtr& message, const Async::CancellationToken& cancellation) {
+Async::Task<void> Start(const EntryPtr& entry, const MessagePtr& message,
+                        const Async::CancellationToken& cancellation) {
     try {
         Async::Task<void> task = entry->Handler()(message, cancellation);
         if (!task.IsValid()) {

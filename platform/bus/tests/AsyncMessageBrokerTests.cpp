@@ -23,9 +23,9 @@ using Async::Task;
 using Async::TaskCompletionSource;
 using Platform::Testing::FailureOf;
 using Testing::Alarm;
-using Testing::Note;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::Note;
 
 using NotePtr = std::shared_ptr<const Note>;
 
@@ -165,9 +165,8 @@ TEST(AsyncMessageBroker, PublishTakesTheSubscribersOfTheMomentItBegan) {
 TEST(AsyncMessageBroker, ASubscriberThatThrowsBeforeReturningItsTaskFailsThePublishLikeAFailedTask) {
     AsyncMessageBroker<Note> broker;
     std::vector<std::string> journal;
-    Subscription thrower = broker.Subscribe([](NotePtr, CancellationToken) -> Task<void> {
-        throw std::runtime_error("thrown at once");
-    });
+    Subscription thrower =
+        broker.Subscribe([](NotePtr, CancellationToken) -> Task<void> { throw std::runtime_error("thrown at once"); });
     Subscription after = SubscribeStep(broker, {"after", &journal, nullptr, false});
 
     Task<void> publish = broker.PublishAsync(MakeNote("n"), AsyncPublishStrategy::Parallel, CancellationToken());
@@ -202,10 +201,10 @@ struct Ender {
 struct FailureCase {
     const char* Name;
     AsyncPublishStrategy Strategy;
-    std::vector<Ender> Subscribers;          // named s0, s1, ... in subscription order
-    std::string AwaitedOutcome;              // "succeeded", "canceled" or the fault it ends with
-    std::vector<std::string> AwaitedLog;     // what the bus logs while the awaited publish runs
-    std::vector<std::string> ForgottenLog;   // what the fire-and-forget publish logs
+    std::vector<Ender> Subscribers;         // named s0, s1, ... in subscription order
+    std::string AwaitedOutcome;             // "succeeded", "canceled" or the fault it ends with
+    std::vector<std::string> AwaitedLog;    // what the bus logs while the awaited publish runs
+    std::vector<std::string> ForgottenLog;  // what the fire-and-forget publish logs
 };
 
 Task<void> RunEnder(std::string name, Ender ender, std::shared_ptr<TaskCompletionSource<>> gate) {
@@ -227,8 +226,8 @@ void RunCase(AsyncMessageBroker<Note>& broker, const FailureCase& c, Publish pub
         auto gate = ender.Late ? std::make_shared<TaskCompletionSource<>>() : nullptr;
         if (gate) gates.push_back(gate);
         std::string name = "s" + std::to_string(i);
-        subscriptions.push_back(broker.Subscribe(
-            [name, ender, gate](NotePtr, CancellationToken) { return RunEnder(name, ender, gate); }));
+        subscriptions.push_back(
+            broker.Subscribe([name, ender, gate](NotePtr, CancellationToken) { return RunEnder(name, ender, gate); }));
     }
     publish();
     for (auto gate = gates.rbegin(); gate != gates.rend(); ++gate) (*gate)->TrySetResult();

@@ -54,7 +54,8 @@ TEST(BusRegistration, OneBrokerPerKindServesBothItsPublisherAndItsSubscriber) {
     EXPECT_EQ(publisher, container->Resolve<IPublisher<Ping>>());
 
     std::vector<std::string> seen;
-    Subscription sync = subscriber->Subscribe([&](const Ping& p) { seen.push_back("sync " + std::to_string(p.Value)); });
+    Subscription sync =
+        subscriber->Subscribe([&](const Ping& p) { seen.push_back("sync " + std::to_string(p.Value)); });
     Subscription async = asyncSubscriber->Subscribe([&](IAsyncSubscriber<Ping>::MessagePtr p, CancellationToken) {
         seen.push_back("async " + std::to_string(p->Value));
         return Async::CompletedTask();

@@ -14,9 +14,9 @@ namespace Platform::Bus {
 namespace {
 
 using Testing::Alarm;
-using Testing::Note;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::Note;
 
 Note MakeNote(std::string text) {
     Note note;

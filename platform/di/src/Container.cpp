@@ -10,9 +10,9 @@
 
 #include "ConstructionStack.h"
 #include "EntryPointDispatcher.h"
-#include "ScopeResolver.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
+#include "ScopeResolver.h"
 
 namespace Platform::Di {
 
@@ -41,7 +41,7 @@ struct Container::Impl {
 
     std::deque<Registration> Registrations;  // never changed after the build: pointers stay valid
     std::unordered_map<std::type_index, std::vector<const Registration*>> ByType;  // registration order
-    std::unordered_map<const Registration*, std::shared_ptr<void>> Instances;    // singletons and scoped kept here
+    std::unordered_map<const Registration*, std::shared_ptr<void>> Instances;      // singletons and scoped kept here
     std::vector<Created> CreationOrder;
     std::vector<std::weak_ptr<Container>> Children;
     std::shared_ptr<ConstructionStack> Constructing;
@@ -106,9 +106,12 @@ struct Container::Impl {
     // `owner` registers it, `scope` resolves it.
     static std::shared_ptr<void> Instantiate(const Registration& registration, Container& owner, Container& scope) {
         switch (registration.Lifetime) {
-            case Lifetime::Transient: return Construct(registration, scope);
-            case Lifetime::Scoped: return Shared(registration, scope);
-            case Lifetime::Singleton: return Shared(registration, owner);
+            case Lifetime::Transient:
+                return Construct(registration, scope);
+            case Lifetime::Scoped:
+                return Shared(registration, scope);
+            case Lifetime::Singleton:
+                return Shared(registration, owner);
         }
         throw ResolveException("Unknown lifetime for " + TypeName(registration.ImplementationType));
     }

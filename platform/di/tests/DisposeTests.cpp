@@ -13,10 +13,10 @@
 namespace Platform::Di {
 namespace {
 
-using Testing::Journal;
 using Platform::Testing::ScopedRecordingLogHandler;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::Journal;
 
 // Each instantiation is its own registered type; Dependency names one it resolves
 // while it is being constructed (so that it is created after it).

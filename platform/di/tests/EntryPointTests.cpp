@@ -17,9 +17,9 @@ namespace {
 
 using Platform::Testing::ScopedRecordingLogHandler;
 using Platform::Testing::SteppedLoop;
-using Testing::Journal;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::Journal;
 
 // Mixed kinds, so that the order across kinds and within each kind both show.
 struct InitAndStart : IInitializable, IStartable {
@@ -38,7 +38,9 @@ struct InitAndAsync : IInitializable, IAsyncStartable {
     std::shared_ptr<Journal> Log;
 };
 struct StartAndAsync : IStartable, IAsyncStartable {
-    explicit StartAndAsync(IObjectResolver& resolver) : Log(resolver.Resolve<Journal>()) { Log->Add("StartAndAsync()"); }
+    explicit StartAndAsync(IObjectResolver& resolver) : Log(resolver.Resolve<Journal>()) {
+        Log->Add("StartAndAsync()");
+    }
     void Start() override { Log->Add("StartAndAsync.Start"); }
     Async::Task<void> StartAsync(Async::CancellationToken) override {
         Log->Add("StartAndAsync.StartAsync");
@@ -152,9 +154,8 @@ TEST(EntryPoints, FailuresGoToTheExceptionHandlerAndLaterEntryPointsStillRun) {
     builder.RegisterEntryPoint<FailingAsyncStart>();
     builder.RegisterEntryPoint<PatientAsyncStart>().AsSelf();
     builder.RegisterEntryPoint<Ticker>().AsSelf();
-    builder.RegisterEntryPointExceptionHandler([&handled](std::exception_ptr failure) {
-        handled.push_back(Log::ExceptionInfo::From(failure).Message);
-    });
+    builder.RegisterEntryPointExceptionHandler(
+        [&handled](std::exception_ptr failure) { handled.push_back(Log::ExceptionInfo::From(failure).Message); });
     auto container = builder.Build();
     auto patient = container->Resolve<PatientAsyncStart>();
 
@@ -216,9 +217,8 @@ TEST(EntryPoints, ChildScopeEntryPointsStartAndReportToTheParentHandler) {
     SteppedLoop loop;
     std::vector<std::string> handled;
     ContainerBuilder builder;
-    builder.RegisterEntryPointExceptionHandler([&handled](std::exception_ptr failure) {
-        handled.push_back(Log::ExceptionInfo::From(failure).Message);
-    });
+    builder.RegisterEntryPointExceptionHandler(
+        [&handled](std::exception_ptr failure) { handled.push_back(Log::ExceptionInfo::From(failure).Message); });
     auto root = builder.Build();
     auto child = root->CreateScope([](ContainerBuilder& b) { b.RegisterEntryPoint<FailingStart>(); });
     loop.Step();

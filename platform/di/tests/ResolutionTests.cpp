@@ -198,11 +198,10 @@ TEST(ContainerResolution, FactoryRunsOncePerSingletonAndAtEveryTransientResoluti
     int transientRuns = 0;
     ContainerBuilder builder;
     builder
-        .RegisterFactory<Service>(
-            [&](IObjectResolver&) {
-                ++singletonRuns;
-                return std::make_shared<Service>();
-            })
+        .RegisterFactory<Service>([&](IObjectResolver&) {
+            ++singletonRuns;
+            return std::make_shared<Service>();
+        })
         .As<IService>();
     builder.RegisterFactory<Store>(
         [&](IObjectResolver&) {

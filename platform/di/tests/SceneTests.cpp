@@ -15,9 +15,9 @@
 namespace Platform::Di {
 namespace {
 
-using Testing::Journal;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using Testing::Journal;
 
 struct IReferencer {
     virtual ~IReferencer() = default;

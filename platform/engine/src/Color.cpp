@@ -99,7 +99,8 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
             result.g = t;
             result.b = p;
             break;
-        default: break;
+        default:
+            break;
     }
     if (!hdr) {
         result.r = Mathf::Clamp(result.r, 0.0f, 1.0f);

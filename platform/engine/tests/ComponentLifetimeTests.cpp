@@ -72,13 +72,11 @@ TEST_F(Lifetime, AWaitBegunInStartWithTheDestroyTokenEndsCancelledWhenTheCompone
     };
     const Case cases[] = {
         {"its scene unloads", [this](Scene& scene, GameObject&, Waiter&) { Scenes().UnloadSceneAsync(scene); }},
-        {"its object is destroyed", [](Scene&, GameObject&, Waiter& waiter) {
-             GameObject::Destroy(waiter.GetGameObject());
-         }},
+        {"its object is destroyed",
+         [](Scene&, GameObject&, Waiter& waiter) { GameObject::Destroy(waiter.GetGameObject()); }},
         {"it is destroyed alone", [](Scene&, GameObject&, Waiter& waiter) { GameObject::DestroyComponent(waiter); }},
-        {"its parent is destroyed at once", [](Scene&, GameObject& parent, Waiter&) {
-             GameObject::DestroyImmediate(parent);
-         }},
+        {"its parent is destroyed at once",
+         [](Scene&, GameObject& parent, Waiter&) { GameObject::DestroyImmediate(parent); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,10 +141,17 @@ public:
 protected:
     void Awake() override {
         switch (_harm) {
-            case Harm::ObjectNow: GameObject::DestroyImmediate(GetGameObject()); break;
-            case Harm::ComponentNow: GameObject::DestroyComponentImmediate(*this); break;
-            case Harm::ObjectAtFrameEnd: GameObject::Destroy(GetGameObject()); break;
-            default: break;
+            case Harm::ObjectNow:
+                GameObject::DestroyImmediate(GetGameObject());
+                break;
+            case Harm::ComponentNow:
+                GameObject::DestroyComponentImmediate(*this);
+                break;
+            case Harm::ObjectAtFrameEnd:
+                GameObject::Destroy(GetGameObject());
+                break;
+            default:
+                break;
         }
     }
     void OnEnable() override {
@@ -262,8 +267,8 @@ TEST_F(Lifetime, OnlyTheCallbacksAClassHasAreCalledInTheOrderTheComponentsWereAd
     ProtectedUpdate& toggled = *second.AddComponent<ProtectedUpdate>(_trace, "protected");
     first.AddComponent<PrivateUpdateInAFinalClass>(_trace, "private");
     second.AddComponent<InheritedUpdate>(_trace, "inherited");
-    const Trace everyFrame{"fixed+late:FixedUpdate", "public:Update",       "protected:Update",
-                           "private:Update",         "inherited:Update",    "fixed+late:LateUpdate"};
+    const Trace everyFrame{"fixed+late:FixedUpdate", "public:Update",    "protected:Update",
+                           "private:Update",         "inherited:Update", "fixed+late:LateUpdate"};
 
     _engine.Step();  // Start
     _trace.clear();

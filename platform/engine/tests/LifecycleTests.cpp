@@ -14,8 +14,8 @@ namespace Platform::Engine {
 namespace {
 
 using Platform::Testing::ScopedRecordingLogHandler;
-using Testing::Recorder;
 using Platform::Testing::SteppedEngine;
+using Testing::Recorder;
 using Testing::Trace;
 
 class ComponentLifecycle : public ::testing::Test {

@@ -38,8 +38,8 @@ Vector3 ReferenceScale(const Transform& transform) {
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
     const float tolerance = 1e-4f * (1.0f + expected.Magnitude());
     EXPECT_LE(Vector3::Distance(actual, expected), tolerance)
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 // root -> arm -> hand -> finger, root -> other, and a second root: stand.
@@ -109,14 +109,29 @@ TEST_F(TransformCache, KeptWorldValuesFollowEveryChangeAboveThemAndEveryReparent
         std::function<void(TransformCache&)> apply;
     };
     const Change changes[] = {
-        {"the root moves", [](TransformCache& t) { t.root->SetLocalPosition({4.0f, -1.0f, 0.5f}); }},
+        {"the root moves",
+         [](TransformCache& t) {
+             t.root->SetLocalPosition({4.0f, -1.0f, 0.5f});
+         }},
         {"the arm turns", [](TransformCache& t) { t.arm->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 60.0f)); }},
-        {"the root scales", [](TransformCache& t) { t.root->SetLocalScale({2.0f, 1.0f, 3.0f}); }},
-        {"the arm rotates about itself", [](TransformCache& t) { t.arm->Rotate({15.0f, 0.0f, 0.0f}); }},
-        {"the arm translates", [](TransformCache& t) { t.arm->Translate({0.0f, 0.0f, 2.0f}); }},
+        {"the root scales",
+         [](TransformCache& t) {
+             t.root->SetLocalScale({2.0f, 1.0f, 3.0f});
+         }},
+        {"the arm rotates about itself",
+         [](TransformCache& t) {
+             t.arm->Rotate({15.0f, 0.0f, 0.0f});
+         }},
+        {"the arm translates",
+         [](TransformCache& t) {
+             t.arm->Translate({0.0f, 0.0f, 2.0f});
+         }},
         {"the hand moves under other, keeping its world place",
          [](TransformCache& t) { t.hand->SetParent(t.other, true); }},
-        {"other moves with the hand now below it", [](TransformCache& t) { t.other->SetPosition({7.0f, 7.0f, 7.0f}); }},
+        {"other moves with the hand now below it",
+         [](TransformCache& t) {
+             t.other->SetPosition({7.0f, 7.0f, 7.0f});
+         }},
         {"the hand moves under stand, keeping its local values",
          [](TransformCache& t) { t.hand->SetParent(t.stand, false); }},
         {"stand turns", [](TransformCache& t) { t.stand->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f)); }},

@@ -7,10 +7,10 @@
 #include "CancelledResponse.h"
 #include "CurlTransfer.h"
 #include "CurlWorker.h"
-#include "TransferProgress.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Log/Debug.h"
+#include "TransferProgress.h"
 
 namespace Platform::Http {
 

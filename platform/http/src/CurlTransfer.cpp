@@ -68,7 +68,8 @@ void CurlTransfer::Validate(const HttpRequest& request) {
             throw std::invalid_argument("HTTP header name is empty or malformed: " + header.Name);
         }
         if (header.Value.empty()) throw std::invalid_argument("HTTP header has no value: " + header.Name);
-        if (HasLineBreak(header.Value)) throw std::invalid_argument("HTTP header value has a line break: " + header.Name);
+        if (HasLineBreak(header.Value))
+            throw std::invalid_argument("HTTP header value has a line break: " + header.Name);
     }
     if (!IsLimit(request.TimeoutSeconds)) {
         throw std::invalid_argument("HTTP request timeout must be zero or a positive number of seconds");
@@ -157,8 +158,7 @@ HttpResponse CurlTransfer::Finish(CURLcode result) {
 
 HttpResponse CurlTransfer::FinishStalled() {
     std::ostringstream text;
-    text << "The transfer stalled: nothing was sent or received for " << _request.StalledTransferSeconds
-         << " seconds";
+    text << "The transfer stalled: nothing was sent or received for " << _request.StalledTransferSeconds << " seconds";
     return Outcome(text.str().c_str(), true);
 }
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "Platform/Async/PlayerLoop.h"
 #include "CancelledResponse.h"
+#include "Platform/Async/PlayerLoop.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Http::Detail {
@@ -188,7 +188,8 @@ void CurlWorker::Complete(std::unique_ptr<CurlTransfer> transfer, HttpResponse r
     if (!loop) {
         // Only when the client outlives the frame loop, which is a shutdown-order bug:
         // the waiter resumes on this thread rather than never.
-        Log::Debug::LogWarning("CurlHttpClient: no frame loop to hand a response back to; completing it off the main thread");
+        Log::Debug::LogWarning(
+            "CurlHttpClient: no frame loop to hand a response back to; completing it off the main thread");
         if (progress) progress->Stop();  // its sink may only run on the main thread
         completion.TrySetResult(std::move(response));
         return;

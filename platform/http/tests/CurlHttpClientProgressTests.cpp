@@ -188,14 +188,18 @@ TEST_P(CurlHttpClientEarlyEndTest, ReportsNothingMoreOnceTheTransferIsCutShort) 
     if (GetParam() != Ending::ConnectionDropped) {
         // Let the rest of the body arrive without running a frame, so that a report or
         // the completion is already queued on the loop when the transfer is cut short.
-        ASSERT_TRUE(Testing::PumpFramesUntil([] {}, [this] {
-            return Loop.Loop().PendingCount(Async::PlayerLoopTiming::Update) > 0;
-        }));
+        ASSERT_TRUE(Testing::PumpFramesUntil(
+            [] {}, [this] { return Loop.Loop().PendingCount(Async::PlayerLoopTiming::Update) > 0; }));
     }
     switch (GetParam()) {
-        case Ending::Cancelled: source.Cancel(); break;
-        case Ending::ClientDestroyed: Client.reset(); break;
-        case Ending::ConnectionDropped: break;
+        case Ending::Cancelled:
+            source.Cancel();
+            break;
+        case Ending::ClientDestroyed:
+            Client.reset();
+            break;
+        case Ending::ConnectionDropped:
+            break;
     }
     AwaitResponse();
 
@@ -219,9 +223,12 @@ INSTANTIATE_TEST_SUITE_P(EachEnding, CurlHttpClientEarlyEndTest,
                          testing::Values(Ending::Cancelled, Ending::ClientDestroyed, Ending::ConnectionDropped),
                          [](const testing::TestParamInfo<Ending>& ending) {
                              switch (ending.param) {
-                                 case Ending::Cancelled: return "Cancelled";
-                                 case Ending::ClientDestroyed: return "ClientDestroyed";
-                                 case Ending::ConnectionDropped: return "ConnectionDropped";
+                                 case Ending::Cancelled:
+                                     return "Cancelled";
+                                 case Ending::ClientDestroyed:
+                                     return "ClientDestroyed";
+                                 case Ending::ConnectionDropped:
+                                     return "ConnectionDropped";
                              }
                              return "Unknown";
                          });

@@ -101,9 +101,9 @@ TEST_F(CurlHttpClientTest, EachMethodReachesTheServerAsWritten) {
         const char* Seen;
         const char* ResponseBody;
     };
-    for (const Case& c : {Case{"GET", "", "GET ", "ok"}, Case{"PUT", "p", "PUT p", "ok"},
-                          Case{"PATCH", "q", "PATCH q", "ok"}, Case{"DELETE", "", "DELETE ", "ok"},
-                          Case{"HEAD", "", "HEAD ", ""}}) {
+    for (const Case& c :
+         {Case{"GET", "", "GET ", "ok"}, Case{"PUT", "p", "PUT p", "ok"}, Case{"PATCH", "q", "PATCH q", "ok"},
+          Case{"DELETE", "", "DELETE ", "ok"}, Case{"HEAD", "", "HEAD ", ""}}) {
         seen.clear();
         HttpRequest request = Get(Server.Url("/m"));
         request.Method = c.Method;
@@ -242,9 +242,18 @@ TEST_F(CurlHttpClientTest, AMalformedRequestFailsTheTaskBeforeSending) {
     const Case cases[] = {
         {"no method", [](HttpRequest& r) { r.Method.clear(); }},
         {"not an url", [](HttpRequest& r) { r.Url = "not an url"; }},
-        {"header without value", [](HttpRequest& r) { r.Headers = {{"X-Empty", ""}}; }},
-        {"header without name", [](HttpRequest& r) { r.Headers = {{"", "value"}}; }},
-        {"line break in a header", [](HttpRequest& r) { r.Headers = {{"X-Split", "a\r\nInjected: b"}}; }},
+        {"header without value",
+         [](HttpRequest& r) {
+             r.Headers = {{"X-Empty", ""}};
+         }},
+        {"header without name",
+         [](HttpRequest& r) {
+             r.Headers = {{"", "value"}};
+         }},
+        {"line break in a header",
+         [](HttpRequest& r) {
+             r.Headers = {{"X-Split", "a\r\nInjected: b"}};
+         }},
         {"negative timeout", [](HttpRequest& r) { r.TimeoutSeconds = -1; }},
         {"negative connect timeout", [](HttpRequest& r) { r.ConnectTimeoutSeconds = -0.5; }},
         {"stall limit that is no number", [](HttpRequest& r) { r.StalledTransferSeconds = std::nan(""); }},

@@ -297,8 +297,8 @@ void ActionMapState::OnDeviceChanged(int deviceId) {
         const InputValue raw = entry.control->ReadValue();
         if (raw == entry.raw) continue;
         entry.raw = raw;
-        entry.value = InputProcessor::ApplyAll(_bindings[static_cast<std::size_t>(entry.binding)].processors, raw,
-                                               Settings());
+        entry.value =
+            InputProcessor::ApplyAll(_bindings[static_cast<std::size_t>(entry.binding)].processors, raw, Settings());
         InputControl* control = entry.control;
         const int action = entry.action;
         int source = entry.source;

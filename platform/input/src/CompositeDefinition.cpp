@@ -29,14 +29,15 @@ bool CompositeDefinition::Compile(std::string_view path, CompositeDefinition& de
         float number = 0.0f;
         const bool isNumber = NamedParameters::ParseNumber(value, number);
         const bool whole = isNumber && number == std::floor(number);
-        if (definition.kind == Kind::Vector2 && EqualsIgnoreCase(name, "mode") && whole && number >= 0.0f && number <= 2.0f) {
+        if (definition.kind == Kind::Vector2 && EqualsIgnoreCase(name, "mode") && whole && number >= 0.0f &&
+            number <= 2.0f) {
             definition.mode = static_cast<Mode>(static_cast<int>(number));
         } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "minValue") && isNumber) {
             definition.minValue = number;
         } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "maxValue") && isNumber) {
             definition.maxValue = number;
-        } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "whichSideWins") && whole && number >= 0.0f &&
-                   number <= 2.0f) {
+        } else if (definition.kind == Kind::Axis && EqualsIgnoreCase(name, "whichSideWins") && whole &&
+                   number >= 0.0f && number <= 2.0f) {
             definition.whichSideWins = static_cast<WhichSideWins>(static_cast<int>(number));
         } else {
             error = "composite '" + entry.name + "' has no parameter '" + name + "=" + value + "'";

@@ -158,7 +158,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
             bool initialStateCheck = false;
             const std::string actionWhere = where + "action " + std::to_string(actionIndex) + ": ";
             if (!read.Text(actionJson, "name", actionName, actionWhere) ||
-                !read.Text(actionJson, "type", type, actionWhere) || !read.Text(actionJson, "id", actionId, actionWhere) ||
+                !read.Text(actionJson, "type", type, actionWhere) ||
+                !read.Text(actionJson, "id", actionId, actionWhere) ||
                 !read.Text(actionJson, "expectedControlType", controlType, actionWhere) ||
                 !read.Text(actionJson, "processors", processors, actionWhere) ||
                 !read.Text(actionJson, "interactions", interactions, actionWhere) ||
@@ -171,10 +172,9 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
             InputActionType parsedType = InputActionType::Value;
             if (!ParseType(type, parsedType))
                 return (read.Fail(where + "action '" + actionName + "': unknown type '" + type + "'"), fail());
-            map->_actions.push_back(std::unique_ptr<InputAction>(
-                new InputAction(*map, static_cast<int>(map->_actions.size()), std::move(actionName), std::move(actionId),
-                                parsedType, std::move(controlType), std::move(processors), std::move(interactions),
-                                initialStateCheck)));
+            map->_actions.push_back(std::unique_ptr<InputAction>(new InputAction(
+                *map, static_cast<int>(map->_actions.size()), std::move(actionName), std::move(actionId), parsedType,
+                std::move(controlType), std::move(processors), std::move(interactions), initialStateCheck)));
             map->_actionViews.push_back(map->_actions.back().get());
         }
         for (std::size_t bindingIndex = 0; bindings && bindingIndex < bindings->size(); ++bindingIndex) {
@@ -218,7 +218,8 @@ InputAction* InputActionAsset::FindAction(std::string_view nameOrId, bool throwI
     InputAction* found = nullptr;
     const std::size_t slash = nameOrId.find('/');
     if (slash != std::string_view::npos) {
-        if (InputActionMap* map = FindActionMap(nameOrId.substr(0, slash))) found = map->FindAction(nameOrId.substr(slash + 1));
+        if (InputActionMap* map = FindActionMap(nameOrId.substr(0, slash)))
+            found = map->FindAction(nameOrId.substr(slash + 1));
     } else {
         for (InputActionMap* map : _mapViews) {
             if ((found = map->FindAction(nameOrId))) break;
@@ -236,7 +237,8 @@ bool InputActionAsset::Contains(const InputAction& action) const {
 
 std::vector<InputAction*> InputActionAsset::Actions() const {
     std::vector<InputAction*> actions;
-    for (const InputActionMap* map : _mapViews) actions.insert(actions.end(), map->Actions().begin(), map->Actions().end());
+    for (const InputActionMap* map : _mapViews)
+        actions.insert(actions.end(), map->Actions().begin(), map->Actions().end());
     return actions;
 }
 

@@ -22,7 +22,8 @@ InputControl::InputControl(InputDevice& device, InputControl* parent, std::strin
 bool InputControl::IsLayout(std::string_view layout) const {
     if (EqualsIgnoreCase(layout, _layout)) return true;
     if (EqualsIgnoreCase(layout, "Button")) return EqualsIgnoreCase(_layout, "Key");
-    if (EqualsIgnoreCase(layout, "Vector2")) return EqualsIgnoreCase(_layout, "Stick") || EqualsIgnoreCase(_layout, "Dpad");
+    if (EqualsIgnoreCase(layout, "Vector2"))
+        return EqualsIgnoreCase(_layout, "Stick") || EqualsIgnoreCase(_layout, "Dpad");
     return false;
 }
 
@@ -37,8 +38,9 @@ InputControl* InputControl::TryGetChildControl(std::string_view path) const {
         const std::size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
         const auto& children = control->_children;
-        const auto found = std::find_if(children.begin(), children.end(),
-                                        [name](const InputControl* child) { return EqualsIgnoreCase(child->_name, name); });
+        const auto found = std::find_if(children.begin(), children.end(), [name](const InputControl* child) {
+            return EqualsIgnoreCase(child->_name, name);
+        });
         if (found == children.end()) return nullptr;
         control = *found;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);

@@ -79,8 +79,8 @@ std::optional<InputControlPath> InputControlPath::Parse(std::string_view path, s
         Part part;
         std::string reason;
         if (text.empty() || !ParsePart(text, part, &reason)) {
-            Fail(error, "the path '" + std::string(path) + "' is malformed: " +
-                            (text.empty() ? std::string("an empty part") : reason));
+            Fail(error, "the path '" + std::string(path) +
+                            "' is malformed: " + (text.empty() ? std::string("an empty part") : reason));
             return std::nullopt;
         }
         parsed._parts.push_back(std::move(part));

@@ -26,8 +26,9 @@ InputControl* InputDevice::TryGetChildControl(std::string_view path) const {
     if (path.empty()) return nullptr;
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    const auto found = std::find_if(_children.begin(), _children.end(),
-                                    [name](const InputControl* child) { return EqualsIgnoreCase(child->Name(), name); });
+    const auto found = std::find_if(_children.begin(), _children.end(), [name](const InputControl* child) {
+        return EqualsIgnoreCase(child->Name(), name);
+    });
     if (found == _children.end()) return nullptr;
     return slash == std::string_view::npos ? *found : (*found)->TryGetChildControl(path.substr(slash + 1));
 }
@@ -58,8 +59,8 @@ InputControl& InputDevice::AddControl(InputControl* parent, std::string name, st
 
 InputControl& InputDevice::AddDerived(InputControl* parent, std::string name, std::string layout, InputValueType type,
                                       InputControl::Reader reader, std::vector<std::string> usages) {
-    return Adopt(std::unique_ptr<InputControl>(
-        new InputControl(*this, parent, std::move(name), std::move(layout), type, std::move(usages), std::move(reader))));
+    return Adopt(std::unique_ptr<InputControl>(new InputControl(*this, parent, std::move(name), std::move(layout), type,
+                                                                std::move(usages), std::move(reader))));
 }
 
 InputControl& InputDevice::AddButton(std::string name, std::vector<std::string> usages, InputControl* parent) {
@@ -93,9 +94,8 @@ InputControl& InputDevice::AddStick(std::string name, std::vector<std::string> u
     const InputControl* x = stick.Children()[0];
     const InputControl* y = stick.Children()[1];
     const auto direction = [this, &stick](const char* part, const InputControl* axis, float sign) {
-        AddDerived(&stick, part, "Axis", InputValueType::Float, [axis, sign] {
-            return InputValue::Of(std::clamp(axis->ReadValue().x * sign, 0.0f, 1.0f));
-        });
+        AddDerived(&stick, part, "Axis", InputValueType::Float,
+                   [axis, sign] { return InputValue::Of(std::clamp(axis->ReadValue().x * sign, 0.0f, 1.0f)); });
     };
     direction("up", y, 1.0f);
     direction("down", y, -1.0f);
@@ -105,8 +105,8 @@ InputControl& InputDevice::AddStick(std::string name, std::vector<std::string> u
 }
 
 InputControl& InputDevice::AddDpad(std::string name, std::vector<std::string> usages) {
-    InputControl& pad =
-        AddDerived(nullptr, std::move(name), "Dpad", InputValueType::Vector2, [] { return InputValue(); }, std::move(usages));
+    InputControl& pad = AddDerived(
+        nullptr, std::move(name), "Dpad", InputValueType::Vector2, [] { return InputValue(); }, std::move(usages));
     const InputControl* up = &AddButton("up", {}, &pad);
     const InputControl* down = &AddButton("down", {}, &pad);
     const InputControl* left = &AddButton("left", {}, &pad);

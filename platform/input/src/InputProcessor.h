@@ -22,7 +22,16 @@ public:
     InputValue Apply(InputValue value, const InputSettings& settings) const;
 
 private:
-    enum class Kind { Scale, ScaleVector2, Invert, InvertVector2, Clamp, AxisDeadzone, StickDeadzone, NormalizeVector2 };
+    enum class Kind {
+        Scale,
+        ScaleVector2,
+        Invert,
+        InvertVector2,
+        Clamp,
+        AxisDeadzone,
+        StickDeadzone,
+        NormalizeVector2
+    };
 
     Kind _kind = Kind::Scale;
     std::optional<float> _first;

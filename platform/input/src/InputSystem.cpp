@@ -83,8 +83,8 @@ void InputSystem::RemoveDevice(InputDevice& device) {
 }
 
 void InputSystem::Drop(InputDevice& device) {
-    const auto found = std::find_if(_devices.begin(), _devices.end(),
-                                    [&device](const auto& owned) { return owned.get() == &device; });
+    const auto found =
+        std::find_if(_devices.begin(), _devices.end(), [&device](const auto& owned) { return owned.get() == &device; });
     if (found == _devices.end()) return;
     const int id = device.DeviceId();
     // Kept alive while the maps let go of its controls: cancel handlers may still read them.

@@ -40,7 +40,8 @@ bool NamedParameters::ParseList(std::string_view text, std::vector<NamedParamete
     while (at < text.size()) {
         const std::size_t open = text.find_first_of("(,", at);
         NamedParameters entry;
-        entry.name = std::string(Trim(text.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at)));
+        entry.name =
+            std::string(Trim(text.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at)));
         if (entry.name.empty()) {
             error = "an entry without a name in '" + std::string(text) + "'";
             return false;

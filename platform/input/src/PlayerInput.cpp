@@ -15,9 +15,9 @@ void PlayerInput::SetActions(std::shared_ptr<InputActionAsset> actions) {
 
 InputActionMap* PlayerInput::Resolve(std::string_view mapNameOrId, const char* what) const {
     if (!_actions) {
-        Log::Debug::LogError(std::string("Player input has no action asset for the ") + what + " '" +
-                                 std::string(mapNameOrId) + "'",
-                             this);
+        Log::Debug::LogError(
+            std::string("Player input has no action asset for the ") + what + " '" + std::string(mapNameOrId) + "'",
+            this);
         return nullptr;
     }
     InputActionMap* map = _actions->FindActionMap(mapNameOrId);

@@ -54,8 +54,8 @@ TEST_F(ActionPhases, ButtonsStartAtActuationPerformAtThePressPointAndCancelOnRel
 }
 
 TEST_F(ActionPhases, ValuesFollowEveryChangeAndCancelAtRest) {
-    auto asset = LoadMap(Action("Move", "Value", R"(,"expectedControlType":"Vector2")"),
-                         Binding("Move", "<Gamepad>/leftStick"));
+    auto asset =
+        LoadMap(Action("Move", "Value", R"(,"expectedControlType":"Vector2")"), Binding("Move", "<Gamepad>/leftStick"));
     Record(*asset);
     asset->Enable();
     InputAction& move = *asset->FindAction("Move");
@@ -132,17 +132,17 @@ TEST_F(ActionPhases, OneActionFollowsItsMostActuatedControlAndOneControlDrivesSe
 TEST_F(ActionPhases, InitialStateChecksStartActionsOnControlsAlreadyActuated) {
     Press(keyboard["w"]);
     Set(mouse.Position(), Engine::Vector2(3.0f, 4.0f));
-    auto asset = LoadMap(Action("Checked", "Button", R"(,"initialStateCheck":true)") + "," +
-                             Action("Unchecked", "Button") + "," + Action("Point", "PassThrough", R"(,"initialStateCheck":true)") +
-                             "," + Action("Value", "Value"),
-                         Binding("Checked", "<Keyboard>/w") + "," + Binding("Unchecked", "<Keyboard>/w") + "," +
-                             Binding("Point", "<Mouse>/position") + "," + Binding("Value", "<Keyboard>/w"));
+    auto asset = LoadMap(
+        Action("Checked", "Button", R"(,"initialStateCheck":true)") + "," + Action("Unchecked", "Button") + "," +
+            Action("Point", "PassThrough", R"(,"initialStateCheck":true)") + "," + Action("Value", "Value"),
+        Binding("Checked", "<Keyboard>/w") + "," + Binding("Unchecked", "<Keyboard>/w") + "," +
+            Binding("Point", "<Mouse>/position") + "," + Binding("Value", "<Keyboard>/w"));
     Record(*asset, false);
     asset->Enable();
     EXPECT_EQ(TakePhases(), Phases{}) << "the check waits for the next update";
     input.Update();
-    EXPECT_EQ(TakePhases(), (Phases{"Checked:started", "Checked:performed", "Point:performed", "Value:started",
-                                    "Value:performed"}))
+    EXPECT_EQ(TakePhases(),
+              (Phases{"Checked:started", "Checked:performed", "Point:performed", "Value:started", "Value:performed"}))
         << "every Value action checks; a Button without the check waits for a change";
     Release(keyboard["w"]);
     EXPECT_EQ(TakePhases(), (Phases{"Checked:canceled", "Value:canceled"}));
@@ -180,7 +180,8 @@ TEST_F(ActionPhases, FailingHandlersAreLoggedAndTheOthersStillRun) {
     Testing::ScopedRecordingLogHandler log;
     auto asset = LoadMap(Action("Jump", "Button"), Binding("Jump", "<Keyboard>/space"));
     InputAction& jump = *asset->FindAction("Jump");
-    auto failing = jump.Performed().Subscribe([](const CallbackContext&) { throw std::runtime_error("handler failed"); });
+    auto failing =
+        jump.Performed().Subscribe([](const CallbackContext&) { throw std::runtime_error("handler failed"); });
     int calls = 0;
     auto counting = jump.Performed().Subscribe([&calls](const CallbackContext& context) {
         EXPECT_TRUE(context.Performed());

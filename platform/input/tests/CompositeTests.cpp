@@ -36,10 +36,10 @@ TEST_F(Composites, TwoDVectorsAndDpadsMakeAVectorFromTheirParts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto asset = LoadMap(Passing("Vector2"), Composite(c.path) + "," + Part("up", "<Keyboard>/w") + "," +
-                                                     Part("up", "<Gamepad>/leftStick/up") + "," +
-                                                     Part("down", "<Keyboard>/s") + "," + Part("left", "<Keyboard>/a") +
-                                                     "," + Part("right", "<Keyboard>/d"));
+        auto asset =
+            LoadMap(Passing("Vector2"), Composite(c.path) + "," + Part("up", "<Keyboard>/w") + "," +
+                                            Part("up", "<Gamepad>/leftStick/up") + "," + Part("down", "<Keyboard>/s") +
+                                            "," + Part("left", "<Keyboard>/a") + "," + Part("right", "<Keyboard>/d"));
         asset->Enable();
         InputAction& action = *asset->FindAction("A");
         Set(gamepad.LeftStick(), Engine::Vector2(0.0f, 0.3f));
@@ -86,12 +86,12 @@ TEST_F(Composites, OneDAxesWithWhichSideWinsAndPartAndCompositeProcessors) {
     }
 
     // A part's processor scales its actuation; the composite's processor works on the result.
-    auto asset = LoadMap(Passing("Axis"), Composite("1DAxis") + "," +
-                                              Part("negative", "<Gamepad>/rightStick/left", "Scale(factor=1.5)") + "," +
-                                              Part("positive", "<Gamepad>/rightStick/right", "Scale(factor=1.5)") + "," +
-                                              Composite("1DAxis", "AxisDeadzone") + "," +
-                                              Part("negative", "<Gamepad>/leftStick/left") + "," +
-                                              Part("positive", "<Gamepad>/leftStick/right"));
+    auto asset =
+        LoadMap(Passing("Axis"),
+                Composite("1DAxis") + "," + Part("negative", "<Gamepad>/rightStick/left", "Scale(factor=1.5)") + "," +
+                    Part("positive", "<Gamepad>/rightStick/right", "Scale(factor=1.5)") + "," +
+                    Composite("1DAxis", "AxisDeadzone") + "," + Part("negative", "<Gamepad>/leftStick/left") + "," +
+                    Part("positive", "<Gamepad>/leftStick/right"));
     Record(*asset);
     asset->Enable();
     Set(gamepad.RightStick(), Engine::Vector2(-0.5f, 0.0f));
@@ -119,10 +119,10 @@ TEST_F(Composites, ProcessorsOnPlainBindingsAndActions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.binding) + " / " + c.action);
-        auto asset = LoadMap(std::string(R"({"name":"A","type":"Value","expectedControlType":"Vector2","processors":")") +
-                                 c.action + R"("})",
-                             std::string(R"({"path":"<Gamepad>/leftStick","action":"A","processors":")") + c.binding +
-                                 R"("})");
+        auto asset =
+            LoadMap(std::string(R"({"name":"A","type":"Value","expectedControlType":"Vector2","processors":")") +
+                        c.action + R"("})",
+                    std::string(R"({"path":"<Gamepad>/leftStick","action":"A","processors":")") + c.binding + R"("})");
         asset->Enable();
         Set(gamepad.LeftStick(), c.input);
         const Engine::Vector2 value = asset->FindAction("A")->ReadValue<Engine::Vector2>();

@@ -21,8 +21,8 @@ protected:
         std::set<std::string> triggered;
         for (const std::string& phase : TakePhases()) {
             const bool started = phase.find(":started") != std::string::npos;
-            const bool performed = phase.find(":performed") != std::string::npos && phase.find("(0)") == std::string::npos &&
-                                   phase.find("(0,0)") == std::string::npos;
+            const bool performed = phase.find(":performed") != std::string::npos &&
+                                   phase.find("(0)") == std::string::npos && phase.find("(0,0)") == std::string::npos;
             if (started || performed) triggered.insert(phase.substr(0, phase.find(':')));
         }
         return triggered;

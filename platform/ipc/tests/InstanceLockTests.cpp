@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "Platform/Ipc/InstanceLock.h"
 #include "IpcTestDirectory.h"
+#include "Platform/Ipc/InstanceLock.h"
 
 namespace Platform::Ipc {
 namespace {

@@ -131,9 +131,13 @@ TEST_F(LinkChannel, WhatIsNotALinkOfOursIsRefusedAndNamedWithoutItsText) {
         {"a control character", std::string("game://a\x01z\n"), {}, "control characters"},
         {"a line too long", tooLong + "\n", {}, "longer than 64 bytes"},
         {"a line too long, unfinished", tooLong + tooLong, {}, "longer than 64 bytes"},
-        {"one link too many", "game://1\ngame://2\ngame://3\ngame://4\n", {"game://1", "game://2", "game://3"},
+        {"one link too many",
+         "game://1\ngame://2\ngame://3\ngame://4\n",
+         {"game://1", "game://2", "game://3"},
          "more than 3 links"},
-        {"a good link beside a bad one", "game://ok\nfile:///etc/passwd\n", {"game://ok"},
+        {"a good link beside a bad one",
+         "game://ok\nfile:///etc/passwd\n",
+         {"game://ok"},
          "without the accepted prefix"},
     };
     for (const auto& c : cases) {

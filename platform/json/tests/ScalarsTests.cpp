@@ -13,9 +13,15 @@ TEST(Scalars, IsBlankKnowsAsciiAndUnicodeSpaces) {
         const char* Text;
         bool Blank;
     } cases[] = {
-        {"", true},           {"   ", true},  {"\t\r\n", true},     {"\xC2\xA0", true},  // no-break space
-        {"\xE3\x80\x80", true},                                                     // ideographic space
-        {" a ", false},       {"_", false},  {"\xC3\xA9", false},   {"\xC2", false},  // truncated sequence
+        {"", true},
+        {"   ", true},
+        {"\t\r\n", true},
+        {"\xC2\xA0", true},      // no-break space
+        {"\xE3\x80\x80", true},  // ideographic space
+        {" a ", false},
+        {"_", false},
+        {"\xC3\xA9", false},
+        {"\xC2", false},  // truncated sequence
     };
     for (const auto& c : cases) EXPECT_EQ(IsBlank(c.Text), c.Blank) << '"' << c.Text << '"';
 }
@@ -25,9 +31,20 @@ TEST(Scalars, ParseTolerantFloatAcceptsEveryNumberStyleAndReadsGarbageAsZero) {
         const char* Text;
         float Expected;
     } cases[] = {
-        {"3.5", 3.5f},     {"  -2 ", -2.0f},   {"+1e3", 1000.0f},    {"1,234.5", 1234.5f},
-        {"(4)", -4.0f},    {"\xC2\xA4" "7", 7.0f}, {"5-", -5.0f},     {".25", 0.25f},
-        {"abc", 0.0f},     {"1e", 0.0f},       {"--1", 0.0f},        {"1.5.5", 0.0f},
+        {"3.5", 3.5f},
+        {"  -2 ", -2.0f},
+        {"+1e3", 1000.0f},
+        {"1,234.5", 1234.5f},
+        {"(4)", -4.0f},
+        {"\xC2\xA4"
+         "7",
+         7.0f},
+        {"5-", -5.0f},
+        {".25", 0.25f},
+        {"abc", 0.0f},
+        {"1e", 0.0f},
+        {"--1", 0.0f},
+        {"1.5.5", 0.0f},
         {"1e-60", 0.0f},
     };
     for (const auto& c : cases) {

@@ -12,11 +12,11 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "RecastAdapters.h"
-#include "TileLayerBuilder.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
+#include "RecastAdapters.h"
+#include "TileLayerBuilder.h"
 
 namespace Platform::Navigation {
 
@@ -172,7 +172,8 @@ NavMeshBuildResult NavMesh::BuildCancellable(const NavMeshBuildSource& source, c
     impl->tiles.reset(dtAllocTileCache());
     impl->mesh.reset(dtAllocNavMesh());
     impl->query.reset(dtAllocNavMeshQuery());
-    if (!impl->tiles || dtStatusFailed(impl->tiles->init(&cacheParams, &impl->allocator, &impl->compressor, &impl->areaFlags))) {
+    if (!impl->tiles ||
+        dtStatusFailed(impl->tiles->init(&cacheParams, &impl->allocator, &impl->compressor, &impl->areaFlags))) {
         freeLayers();
         result.Error = "the tile cache could not be made";
         return result;
@@ -184,7 +185,8 @@ NavMeshBuildResult NavMesh::BuildCancellable(const NavMeshBuildSource& source, c
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         // From here the tile cache owns each layer's data, added or not.
-        const dtStatus status = impl->tiles->addTile(layers[i].data, layers[i].size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
+        const dtStatus status =
+            impl->tiles->addTile(layers[i].data, layers[i].size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
         if (dtStatusFailed(status)) {
             dtFree(layers[i].data);
             for (std::size_t rest = i + 1; rest < layers.size(); ++rest) dtFree(layers[rest].data);
@@ -305,8 +307,7 @@ std::optional<NavMesh::ObstacleId> AddObstacle(dtTileCache& tiles, dtNavMesh& me
     dtStatus status = add(&id);
     if (dtStatusFailed(status) && dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         bool upToDate = false;
-        while (!upToDate && dtStatusSucceed(tiles.update(0.0f, &mesh, &upToDate))) {
-        }
+        while (!upToDate && dtStatusSucceed(tiles.update(0.0f, &mesh, &upToDate))) {}
         status = add(&id);
     }
     if (dtStatusFailed(status)) {
@@ -325,7 +326,8 @@ std::optional<NavMesh::ObstacleId> NavMesh::AddBoxObstacle(Engine::Vector3 cente
                                                            float yRotationDegrees) {
     const float radius = _impl->settings.AgentRadius;
     const float middle[3] = {center.x, center.y, center.z};
-    const float half[3] = {std::fabs(halfExtents.x) + radius, std::fabs(halfExtents.y), std::fabs(halfExtents.z) + radius};
+    const float half[3] = {std::fabs(halfExtents.x) + radius, std::fabs(halfExtents.y),
+                           std::fabs(halfExtents.z) + radius};
     // Detour turns boxes about y the same way round as the engine does.
     const float radians = yRotationDegrees / 180.0f * std::numbers::pi_v<float>;
     dtTileCache& tiles = *_impl->tiles;
@@ -341,8 +343,8 @@ std::optional<NavMesh::ObstacleId> NavMesh::AddCylinderObstacle(Engine::Vector3 
     dtTileCache& tiles = *_impl->tiles;
     return AddObstacle(
         tiles, *_impl->mesh,
-        [&](dtObstacleRef* id) { return tiles.addObstacle(bottom, widened, std::fabs(height), id); },
-        _impl->obstacles, _impl->settings.MaxObstacles);
+        [&](dtObstacleRef* id) { return tiles.addObstacle(bottom, widened, std::fabs(height), id); }, _impl->obstacles,
+        _impl->settings.MaxObstacles);
 }
 
 bool NavMesh::RemoveObstacle(ObstacleId id) {
@@ -351,8 +353,7 @@ bool NavMesh::RemoveObstacle(ObstacleId id) {
     dtStatus status = tiles.removeObstacle(id);
     if (dtStatusFailed(status) && dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         bool upToDate = false;
-        while (!upToDate && dtStatusSucceed(tiles.update(0.0f, _impl->mesh.get(), &upToDate))) {
-        }
+        while (!upToDate && dtStatusSucceed(tiles.update(0.0f, _impl->mesh.get(), &upToDate))) {}
         status = tiles.removeObstacle(id);
     }
     if (dtStatusFailed(status)) {

@@ -85,7 +85,8 @@ TileLayerBuilder::TileLayerBuilder(const NavMeshBuildSource& source, const NavMe
         float low[2] = {1e30f, 1e30f};
         float high[2] = {-1e30f, -1e30f};
         for (int corner = 0; corner < 3; ++corner) {
-            const float* v = &_vertices[static_cast<std::size_t>(_triangles[static_cast<std::size_t>(3 * t + corner)]) * 3];
+            const float* v =
+                &_vertices[static_cast<std::size_t>(_triangles[static_cast<std::size_t>(3 * t + corner)]) * 3];
             low[0] = std::min(low[0], v[0]);
             low[1] = std::min(low[1], v[2]);
             high[0] = std::max(high[0], v[0]);
@@ -111,13 +112,15 @@ std::string TileLayerBuilder::Validate(const NavMeshBuildSource& source) const {
         }
     }
     for (const Engine::Vector3& v : source.Vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "the source has a vertex that is not finite";
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return "the source has a vertex that is not finite";
     }
     if (!source.Areas.empty()) {
         if (source.Areas.size() != source.Triangles.size() / 3) return "the source's areas do not match its triangles";
         for (int area : source.Areas) {
             if (area < 0 || area >= NavMeshAreas::Count) {
-                return "the source has an area " + std::to_string(area) + " outside 0.." + std::to_string(NavMeshAreas::Count - 1);
+                return "the source has an area " + std::to_string(area) + " outside 0.." +
+                       std::to_string(NavMeshAreas::Count - 1);
             }
         }
     }
@@ -157,7 +160,8 @@ bool TileLayerBuilder::BuildTile(int tileX, int tileZ, dtTileCacheCompressor& co
     triangles.reserve(nearby.size() * 3);
     areas.reserve(nearby.size());
     for (int t : nearby) {
-        for (int corner = 0; corner < 3; ++corner) triangles.push_back(_triangles[static_cast<std::size_t>(3 * t + corner)]);
+        for (int corner = 0; corner < 3; ++corner)
+            triangles.push_back(_triangles[static_cast<std::size_t>(3 * t + corner)]);
         areas.push_back(_areas[static_cast<std::size_t>(t)]);
     }
     if (!rcRasterizeTriangles(&log, _vertices.data(), static_cast<int>(_vertices.size() / 3), triangles.data(),
@@ -201,7 +205,8 @@ bool TileLayerBuilder::BuildTile(int tileX, int tileZ, dtTileCacheCompressor& co
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        const dtStatus status = dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size);
+        const dtStatus status =
+            dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size);
         if (dtStatusFailed(status)) return fail("layer " + std::to_string(i) + " could not be packed");
         layers.push_back({tileX, tileZ, data, size});
     }

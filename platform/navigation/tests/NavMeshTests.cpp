@@ -26,21 +26,21 @@ void AddFloor(NavMeshBuildSource& source, float x0, float z0, float x1, float z1
 
 // A closed box: its top faces up, its sides are walls.
 void AddBlock(NavMeshBuildSource& source, Vector3 low, Vector3 high) {
-    const std::vector<Vector3> corners = {{low.x, low.y, low.z},  {low.x, low.y, high.z},  {high.x, low.y, high.z},
-                                          {high.x, low.y, low.z}, {low.x, high.y, low.z},  {low.x, high.y, high.z},
+    const std::vector<Vector3> corners = {{low.x, low.y, low.z},    {low.x, low.y, high.z}, {high.x, low.y, high.z},
+                                          {high.x, low.y, low.z},   {low.x, high.y, low.z}, {low.x, high.y, high.z},
                                           {high.x, high.y, high.z}, {high.x, high.y, low.z}};
-    source.Append(corners,
-                  {4, 5, 6, 4, 6, 7,   // top
-                   0, 4, 7, 0, 7, 3,   // low z
-                   2, 6, 5, 2, 5, 1,   // high z
-                   1, 5, 4, 1, 4, 0,   // low x
-                   3, 7, 6, 3, 6, 2},  // high x
+    source.Append(corners, {4, 5, 6, 4, 6, 7,   // top
+                            0, 4, 7, 0, 7, 3,   // low z
+                            2, 6, 5, 2, 5, 1,   // high z
+                            1, 5, 4, 1, 4, 0,   // low x
+                            3, 7, 6, 3, 6, 2},  // high x
                   0);
 }
 
 float PathLength(const NavMeshPath& path) {
     float length = 0;
-    for (std::size_t i = 1; i < path.corners.size(); ++i) length += Vector3::Distance(path.corners[i - 1], path.corners[i]);
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        length += Vector3::Distance(path.corners[i - 1], path.corners[i]);
     return length;
 }
 
@@ -59,8 +59,7 @@ protected:
     }
     // Rebuilds until the obstacles are carved (each call does a bounded share).
     void Carve() {
-        for (int i = 0; i < 100 && !mesh->UpdateObstacles(); ++i) {
-        }
+        for (int i = 0; i < 100 && !mesh->UpdateObstacles(); ++i) {}
     }
 
     Platform::Testing::ScopedRecordingLogHandler log;
@@ -193,7 +192,8 @@ TEST_F(NavMeshes, ManyObstaclesAtOnceAndTheLimit) {
     EXPECT_TRUE(small->AddCylinderObstacle({9, 0, 5}, 1, 2).has_value());
     EXPECT_FALSE(small->AddCylinderObstacle({13, 0, 5}, 1, 2).has_value());
     EXPECT_EQ(log.Messages(),
-              std::vector<std::string>{"NavMesh: the obstacle could not be added: the mesh carries 2 obstacles of the 2 it can"});
+              std::vector<std::string>{
+                  "NavMesh: the obstacle could not be added: the mesh carries 2 obstacles of the 2 it can"});
     EXPECT_FALSE(small->RemoveObstacle(12345)) << "not an obstacle of this mesh";
 }
 

@@ -78,8 +78,9 @@ RaycastScene::RaycastScene(int solidCount, int rayCount) {
         const int x = i % kCellsX;
         const int y = (i / kCellsX) % kCellsY;
         const int z = i / (kCellsX * kCellsY);
-        _solids.push_back(RandomSolid(random, Vector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)} *
-                                                  kCell + Vector3{kCell, kCell, kCell} * 0.5f));
+        _solids.push_back(
+            RandomSolid(random, Vector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)} * kCell +
+                                    Vector3{kCell, kCell, kCell} * 0.5f));
     }
     const Vector3 extent{kCellsX * kCell, kCellsY * kCell, static_cast<float>(cellsZ) * kCell};
 

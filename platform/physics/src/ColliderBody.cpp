@@ -1,8 +1,8 @@
 #include "ColliderBody.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +84,8 @@ void ColliderBody::Rebuild() {
 bool ColliderBody::Sync() {
     const Pose pose = ReadPose();
     if (SamePose(pose, _pose)) return false;
-    const bool rescaled = pose.scale.x != _pose.scale.x || pose.scale.y != _pose.scale.y || pose.scale.z != _pose.scale.z;
+    const bool rescaled =
+        pose.scale.x != _pose.scale.x || pose.scale.y != _pose.scale.y || pose.scale.z != _pose.scale.z;
     if (rescaled) {
         // The shapes carry the scale in their dimensions: build them again.
         Rebuild();
@@ -147,14 +148,14 @@ bool ColliderBody::BuildShape(const ColliderShape& shape, Vector3 scale, std::st
                     const TriangleMesh& mesh = *value.Mesh;
                     // The vertices are read where they are: the shared mesh is kept alive here.
                     _meshTriangles = std::make_unique<btTriangleIndexVertexArray>(
-                        mesh.TriangleCount(), const_cast<int*>(mesh.Triangles.data()), 3 * static_cast<int>(sizeof(int)),
-                        static_cast<int>(mesh.Vertices.size()), const_cast<btScalar*>(&mesh.Vertices.front().x),
-                        static_cast<int>(sizeof(Vector3)));
+                        mesh.TriangleCount(), const_cast<int*>(mesh.Triangles.data()),
+                        3 * static_cast<int>(sizeof(int)), static_cast<int>(mesh.Vertices.size()),
+                        const_cast<btScalar*>(&mesh.Vertices.front().x), static_cast<int>(sizeof(Vector3)));
                     _meshTree = std::make_unique<btBvhTriangleMeshShape>(_meshTriangles.get(), true);
                     _mesh = value.Mesh;
                 }
-                _shape = std::make_unique<btScaledBvhTriangleMeshShape>(static_cast<btBvhTriangleMeshShape*>(_meshTree.get()),
-                                                                        ToBullet(scale));
+                _shape = std::make_unique<btScaledBvhTriangleMeshShape>(
+                    static_cast<btBvhTriangleMeshShape*>(_meshTree.get()), ToBullet(scale));
                 _localOffset = Vector3::Zero();
                 return true;
             } else if constexpr (std::is_same_v<T, HeightFieldShape>) {
@@ -167,14 +168,14 @@ bool ColliderBody::BuildShape(const ColliderShape& shape, Vector3 scale, std::st
                 auto terrain = std::make_unique<btHeightfieldTerrainShape>(field.SamplesX, field.SamplesZ,
                                                                            field.Heights.data(), *low, *high, 1, false);
                 const Vector3 absScale = Abs(scale);
-                terrain->setLocalScaling(ToBullet({field.Size.x / static_cast<float>(field.SamplesX - 1) * absScale.x,
-                                                   field.Size.y * absScale.y,
-                                                   field.Size.z / static_cast<float>(field.SamplesZ - 1) * absScale.z}));
+                terrain->setLocalScaling(ToBullet(
+                    {field.Size.x / static_cast<float>(field.SamplesX - 1) * absScale.x, field.Size.y * absScale.y,
+                     field.Size.z / static_cast<float>(field.SamplesZ - 1) * absScale.z}));
                 terrain->buildAccelerator();
                 _shape = std::move(terrain);
                 // Bullet centres the field on its own origin, the heights on their middle.
-                _localOffset = Vector3::Scale({field.Size.x * 0.5f, (*low + *high) * 0.5f * field.Size.y, field.Size.z * 0.5f},
-                                              absScale);
+                _localOffset = Vector3::Scale(
+                    {field.Size.x * 0.5f, (*low + *high) * 0.5f * field.Size.y, field.Size.z * 0.5f}, absScale);
                 return true;
             }
         },

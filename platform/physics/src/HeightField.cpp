@@ -9,7 +9,8 @@ HeightField HeightField::Flat(int samplesX, int samplesZ, Engine::Vector3 size) 
     field.SamplesX = samplesX;
     field.SamplesZ = samplesZ;
     field.Size = size;
-    if (samplesX > 0 && samplesZ > 0) field.Heights.assign(static_cast<std::size_t>(samplesX) * static_cast<std::size_t>(samplesZ), 0.0f);
+    if (samplesX > 0 && samplesZ > 0)
+        field.Heights.assign(static_cast<std::size_t>(samplesX) * static_cast<std::size_t>(samplesZ), 0.0f);
     return field;
 }
 

@@ -10,14 +10,14 @@
 #include "BulletMath.h"
 #include "ColliderBody.h"
 #include "ContactCollector.h"
-#include "RayQuery.h"
-#include "TriggerContacts.h"
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/Collider.h"
+#include "RayQuery.h"
+#include "TriggerContacts.h"
 
 namespace Platform::Physics {
 
@@ -159,8 +159,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Engine::Vector3 origin, Engine::
     Ray ray;
     if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return std::nullopt;
     _impl->PrepareQuery();
-    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
-                   true);
+    RayQuery query(ray.origin, ray.direction, ray.length,
+                   QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr}, true);
     query.Run(_impl->broadphase);
     if (query.Hits().empty()) return std::nullopt;
     return _impl->MakeHit(ray, query.Hits().front());
@@ -171,8 +171,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Engine::Vector3 origin, Engine:
     Ray ray;
     if (!_impl->MakeRay(origin, direction, maxDistance, ray)) return {};
     _impl->PrepareQuery();
-    RayQuery query(ray.origin, ray.direction, ray.length, QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr},
-                   false);
+    RayQuery query(ray.origin, ray.direction, ray.length,
+                   QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr}, false);
     query.Run(_impl->broadphase);
     std::vector<RayQuery::Hit> found = query.Hits();
     // By distance, then by collider, so that equal distances come out the same every time.

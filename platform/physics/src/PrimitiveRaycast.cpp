@@ -23,9 +23,7 @@ Vec operator*(Vec a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 Vec Of(Engine::Vector3 v) { return {v.x, v.y, v.z}; }
-Engine::Vector3 ToVector3(Vec v) {
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-}
+Engine::Vector3 ToVector3(Vec v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 
 // A unit rotation in double precision; Rotate turns a vector by it, Unrotate back.
 struct Rotation {

@@ -47,8 +47,8 @@ bool RayQuery::CastTriangles(ColliderBody& body, Hit& hit) const {
     closest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     btCollisionObject& object = body.Object();
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), &object,
-                                    object.getCollisionShape(), object.getWorldTransform(), closest);
+                                    btTransform(btQuaternion::getIdentity(), to), &object, object.getCollisionShape(),
+                                    object.getWorldTransform(), closest);
     if (!closest.hasHit()) return false;
     hit.distance = static_cast<double>(closest.m_closestHitFraction) * _limit;
     hit.normal = FromBullet(closest.m_hitNormalWorld).Normalized();

@@ -34,12 +34,14 @@ protected:
         // A floor of many triangles, 20 x 20 units at y = -2.
         auto floor = std::make_shared<TriangleMesh>();
         for (int z = 0; z <= 10; ++z) {
-            for (int x = 0; x <= 10; ++x) floor->Vertices.push_back({static_cast<float>(x) * 2 - 10, 0, static_cast<float>(z) * 2 - 10});
+            for (int x = 0; x <= 10; ++x)
+                floor->Vertices.push_back({static_cast<float>(x) * 2 - 10, 0, static_cast<float>(z) * 2 - 10});
         }
         for (int z = 0; z < 10; ++z) {
             for (int x = 0; x < 10; ++x) {
                 const int corner = z * 11 + x;
-                floor->Triangles.insert(floor->Triangles.end(), {corner, corner + 11, corner + 12, corner, corner + 12, corner + 1});
+                floor->Triangles.insert(floor->Triangles.end(),
+                                        {corner, corner + 11, corner + 12, corner, corner + 12, corner + 1});
             }
         }
         Add<MeshCollider>("floor", {0, -2, 0}).SetSharedMesh(floor);
@@ -55,12 +57,12 @@ TEST_F(Overlaps, ASphereFindsEachColliderItTouchesOrLiesInOnce) {
         Names expected;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0}, 0.1f, {"box"}},                            // wholly inside the box
-        {{1.5f, 0, 0}, 1.05f, {"ball", "box"}},                // reaches both
-        {{1.5f, 0, 0}, 0.95f, {}},                             // between them
+        {{0, 0, 0}, 0.1f, {"box"}},              // wholly inside the box
+        {{1.5f, 0, 0}, 1.05f, {"ball", "box"}},  // reaches both
+        {{1.5f, 0, 0}, 0.95f, {}},               // between them
         {{0, 0, 1.5f}, 1.05f, {"box", "capsule"}},
-        {{4, -2, 4}, 0.5f, {"floor"}},                         // on a corner shared by six triangles
-        {{4, -1, 4}, 0.5f, {}},                                // above the floor
+        {{4, -2, 4}, 0.5f, {"floor"}},  // on a corner shared by six triangles
+        {{4, -1, 4}, 0.5f, {}},         // above the floor
         {{55, 0.3f, 55}, 0.5f, {"terrain"}},
         {{55, 1, 55}, 0.5f, {}},
         {{0, 0, 0}, -1.0f, {}},

@@ -47,38 +47,63 @@ struct ShapeCase {
 
 TEST_F(Raycasts, NearestHitOfEachShapeHasItsPointNormalAndDistance) {
     const std::vector<ShapeCase> cases = {
-        {"unit box", [](GameObject& o) { o.AddComponent<BoxCollider>(); }, {-5, 0.2f, 0.1f}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
+        {"unit box",
+         [](GameObject& o) { o.AddComponent<BoxCollider>(); },
+         {-5, 0.2f, 0.1f},
+         {1, 0, 0},
+         4.5f,
+         {-1, 0, 0}},
         {"box offset by its centre, scaled by its object",
          [](GameObject& o) {
              o.GetTransform().SetLocalScale({2, 1, 1});
              o.AddComponent<BoxCollider>()->SetCenter({1, 0, 0});
          },
-         {-5, 0, 0}, {2, 0, 0}, 6.0f, {-1, 0, 0}},
+         {-5, 0, 0},
+         {2, 0, 0},
+         6.0f,
+         {-1, 0, 0}},
         {"sphere with centre and the largest scale",
          [](GameObject& o) {
              o.GetTransform().SetLocalScale({1, 3, 1});
              auto& sphere = *o.AddComponent<SphereCollider>();
              sphere.SetCenter({0, 1, 0});
          },
-         {0, 10, 0}, {0, -1, 0}, 5.5f, {0, 1, 0}},
+         {0, 10, 0},
+         {0, -1, 0},
+         5.5f,
+         {0, 1, 0}},
         {"upright capsule from above",
-         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); }, {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
-        {"upright capsule from the side", [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); },
-         {-5, 1, 0}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); },
+         {0, 10, 0},
+         {0, -1, 0},
+         8.5f,
+         {0, 1, 0}},
+        {"upright capsule from the side",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(3); },
+         {-5, 1, 0},
+         {1, 0, 0},
+         4.5f,
+         {-1, 0, 0}},
         {"capsule along x",
          [](GameObject& o) {
              auto& capsule = *o.AddComponent<CapsuleCollider>();
              capsule.SetHeight(3);
              capsule.SetDirection(CapsuleDirection::X);
          },
-         {-5, 0, 0}, {1, 0, 0}, 3.5f, {-1, 0, 0}},
+         {-5, 0, 0},
+         {1, 0, 0},
+         3.5f,
+         {-1, 0, 0}},
         {"mesh, scaled, from its front",
          [](GameObject& o) {
              o.GetTransform().SetPosition({0, 2, 0});
              o.GetTransform().SetLocalScale({2, 1, 2});
              o.AddComponent<MeshCollider>()->SetSharedMesh(Floor());
          },
-         {1.5f, 10, 1.5f}, {0, -1, 0}, 8.0f, {0, 1, 0}},
+         {1.5f, 10, 1.5f},
+         {0, -1, 0},
+         8.0f,
+         {0, 1, 0}},
     };
     for (const auto& shape : cases) {
         GameObject& object = Make(shape.name);
@@ -167,7 +192,8 @@ TEST_F(Raycasts, LayerMasksAndDistanceChooseWhatIsHit) {
     Collider& lastBox = *last.AddComponent<BoxCollider>();
     const auto along = [this](int mask) {
         std::vector<Collider*> found;
-        for (const auto& hit : World().RaycastAll({0, 0, 0}, Vector3::Right(), 100, mask)) found.push_back(hit.collider);
+        for (const auto& hit : World().RaycastAll({0, 0, 0}, Vector3::Right(), 100, mask))
+            found.push_back(hit.collider);
         return found;
     };
 
@@ -285,7 +311,8 @@ TEST_F(Raycasts, AnInvalidMeshIsLoggedAndHasNoGeometryUntilAValidOneIsSet) {
     auto& mesh = Add<MeshCollider>("broken");
     mesh.SetSharedMesh(broken);
     EXPECT_EQ(_log.Messages(),
-              std::vector<std::string>{"broken: the collider has no geometry: triangle index 2 is 2, outside the 2 vertices"});
+              std::vector<std::string>{
+                  "broken: the collider has no geometry: triangle index 2 is 2, outside the 2 vertices"});
     EXPECT_FALSE(World().Raycast({0, 5, 0}, Vector3::Down()).has_value());
     EXPECT_EQ(World().ColliderCount(), 1);
 
@@ -336,8 +363,9 @@ TEST_F(TerrainRaycasts, AnInvalidFieldIsLoggedAndLeavesNoGround) {
     auto field = std::make_shared<HeightField>(HeightField::Flat(5, 5, {40, 10, 40}));
     field->Heights.pop_back();
     Add<TerrainCollider>("terrain", {100, 3, 200}).SetHeightField(field);
-    EXPECT_EQ(_log.Messages(), std::vector<std::string>{
-                                   "terrain: the collider has no geometry: the height field has 24 heights for 25 samples"});
+    EXPECT_EQ(_log.Messages(),
+              std::vector<std::string>{
+                  "terrain: the collider has no geometry: the height field has 24 heights for 25 samples"});
     EXPECT_TRUE(std::isnan(GroundAt(120, 220)));
 }
 

@@ -75,10 +75,18 @@ bool ReadIndices(const tinygltf::Model& model, int accessorIndex, std::vector<st
     const auto& buffer = model.buffers[static_cast<std::size_t>(view.buffer)].data;
     std::size_t size = 0;
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: size = 1; break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: size = 2; break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: size = 4; break;
-        default: error = "the indices are not unsigned integers"; return false;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            size = 1;
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            size = 2;
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            size = 4;
+            break;
+        default:
+            error = "the indices are not unsigned integers";
+            return false;
     }
     const std::size_t stride = view.byteStride ? view.byteStride : size;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
@@ -123,24 +131,30 @@ GltfMeshLoader::Result GltfMeshLoader::Load(const std::filesystem::path& file) {
             mesh->name = gltfMesh.name + (gltfMesh.primitives.size() > 1 ? "/" + std::to_string(p) : "");
             std::vector<float> values;
             if (!ReadFloats(model, position->second, 3, values, error)) return {{}, file.string() + ": " + error};
-            for (std::size_t i = 0; i + 2 < values.size(); i += 3) mesh->vertices.push_back({values[i], values[i + 1], values[i + 2]});
+            for (std::size_t i = 0; i + 2 < values.size(); i += 3)
+                mesh->vertices.push_back({values[i], values[i + 1], values[i + 2]});
             if (auto normal = primitive.attributes.find("NORMAL"); normal != primitive.attributes.end()) {
                 if (!ReadFloats(model, normal->second, 3, values, error)) return {{}, file.string() + ": " + error};
-                for (std::size_t i = 0; i + 2 < values.size(); i += 3) mesh->normals.push_back({values[i], values[i + 1], values[i + 2]});
+                for (std::size_t i = 0; i + 2 < values.size(); i += 3)
+                    mesh->normals.push_back({values[i], values[i + 1], values[i + 2]});
             }
             if (auto uv = primitive.attributes.find("TEXCOORD_0"); uv != primitive.attributes.end()) {
                 if (!ReadFloats(model, uv->second, 2, values, error)) return {{}, file.string() + ": " + error};
                 // glTF's v runs down the picture; ours runs up.
-                for (std::size_t i = 0; i + 1 < values.size(); i += 2) mesh->uv.push_back({values[i], 1.0f - values[i + 1]});
+                for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+                    mesh->uv.push_back({values[i], 1.0f - values[i + 1]});
             }
             if (primitive.indices >= 0) {
-                if (!ReadIndices(model, primitive.indices, mesh->triangles, error)) return {{}, file.string() + ": " + error};
+                if (!ReadIndices(model, primitive.indices, mesh->triangles, error))
+                    return {{}, file.string() + ": " + error};
             } else {
                 for (std::uint32_t i = 0; i < mesh->vertices.size(); ++i) mesh->triangles.push_back(i);
             }
-            if (mesh->normals.size() != mesh->vertices.size()) mesh->normals.assign(mesh->vertices.size(), Engine::Vector3::Up());
+            if (mesh->normals.size() != mesh->vertices.size())
+                mesh->normals.assign(mesh->vertices.size(), Engine::Vector3::Up());
             if (mesh->uv.size() != mesh->vertices.size()) mesh->uv.assign(mesh->vertices.size(), {});
-            if (const std::string problem = mesh->Validate(); !problem.empty()) return {{}, file.string() + ": " + problem};
+            if (const std::string problem = mesh->Validate(); !problem.empty())
+                return {{}, file.string() + ": " + problem};
             result.meshes.push_back(std::move(mesh));
         }
     }

@@ -21,8 +21,8 @@ struct NamedColor {
 };
 
 constexpr NamedColor Names[] = {
-    {"black", Engine::Color::Black()}, {"white", Engine::Color::White()},   {"red", Engine::Color::Red()},
-    {"green", Engine::Color::Green()}, {"blue", Engine::Color::Blue()},     {"yellow", Engine::Color::Yellow()},
+    {"black", Engine::Color::Black()},    {"white", Engine::Color::White()},       {"red", Engine::Color::Red()},
+    {"green", Engine::Color::Green()},    {"blue", Engine::Color::Blue()},         {"yellow", Engine::Color::Yellow()},
     {"orange", {1.0f, 0.5f, 0.0f, 1.0f}}, {"purple", {0.63f, 0.13f, 0.94f, 1.0f}}, {"grey", Engine::Color::Gray()},
     {"gray", Engine::Color::Gray()},
 };
@@ -45,7 +45,8 @@ bool RichTextStyle::ParseColor(std::string_view text, Engine::Color& color) {
         if (values.size() == 3) {
             color = {channel(0, true), channel(1, true), channel(2, true), 1.0f};
         } else if (values.size() == 6 || values.size() == 8) {
-            color = {channel(0, false), channel(1, false), channel(2, false), values.size() == 8 ? channel(3, false) : 1.0f};
+            color = {channel(0, false), channel(1, false), channel(2, false),
+                     values.size() == 8 ? channel(3, false) : 1.0f};
         } else {
             return false;
         }

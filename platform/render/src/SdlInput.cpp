@@ -29,39 +29,65 @@ struct ScancodeName {
 };
 
 constexpr ScancodeName OtherKeys[] = {
-    {SDL_SCANCODE_SPACE, "space"},         {SDL_SCANCODE_TAB, "tab"},
-    {SDL_SCANCODE_GRAVE, "backquote"},     {SDL_SCANCODE_APOSTROPHE, "quote"},
-    {SDL_SCANCODE_SEMICOLON, "semicolon"}, {SDL_SCANCODE_COMMA, "comma"},
-    {SDL_SCANCODE_PERIOD, "period"},       {SDL_SCANCODE_SLASH, "slash"},
-    {SDL_SCANCODE_BACKSLASH, "backslash"}, {SDL_SCANCODE_LEFTBRACKET, "leftBracket"},
-    {SDL_SCANCODE_RIGHTBRACKET, "rightBracket"}, {SDL_SCANCODE_MINUS, "minus"},
-    {SDL_SCANCODE_EQUALS, "equals"},       {SDL_SCANCODE_BACKSPACE, "backspace"},
-    {SDL_SCANCODE_DELETE, "delete"},       {SDL_SCANCODE_INSERT, "insert"},
-    {SDL_SCANCODE_HOME, "home"},           {SDL_SCANCODE_END, "end"},
-    {SDL_SCANCODE_PAGEUP, "pageUp"},       {SDL_SCANCODE_PAGEDOWN, "pageDown"},
-    {SDL_SCANCODE_UP, "upArrow"},          {SDL_SCANCODE_DOWN, "downArrow"},
-    {SDL_SCANCODE_LEFT, "leftArrow"},      {SDL_SCANCODE_RIGHT, "rightArrow"},
-    {SDL_SCANCODE_LSHIFT, "leftShift"},    {SDL_SCANCODE_RSHIFT, "rightShift"},
-    {SDL_SCANCODE_LCTRL, "leftCtrl"},      {SDL_SCANCODE_RCTRL, "rightCtrl"},
-    {SDL_SCANCODE_LALT, "leftAlt"},        {SDL_SCANCODE_RALT, "rightAlt"},
-    {SDL_SCANCODE_LGUI, "leftMeta"},       {SDL_SCANCODE_RGUI, "rightMeta"},
-    {SDL_SCANCODE_CAPSLOCK, "capsLock"},   {SDL_SCANCODE_NUMLOCKCLEAR, "numLock"},
-    {SDL_SCANCODE_PRINTSCREEN, "printScreen"}, {SDL_SCANCODE_SCROLLLOCK, "scrollLock"},
-    {SDL_SCANCODE_PAUSE, "pause"},         {SDL_SCANCODE_APPLICATION, "contextMenu"},
-    {SDL_SCANCODE_KP_PLUS, "numpadPlus"},  {SDL_SCANCODE_KP_MINUS, "numpadMinus"},
-    {SDL_SCANCODE_KP_MULTIPLY, "numpadMultiply"}, {SDL_SCANCODE_KP_DIVIDE, "numpadDivide"},
-    {SDL_SCANCODE_KP_PERIOD, "numpadPeriod"}, {SDL_SCANCODE_KP_EQUALS, "numpadEquals"},
-    {SDL_SCANCODE_RETURN, "enter"},        {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
+    {SDL_SCANCODE_SPACE, "space"},
+    {SDL_SCANCODE_TAB, "tab"},
+    {SDL_SCANCODE_GRAVE, "backquote"},
+    {SDL_SCANCODE_APOSTROPHE, "quote"},
+    {SDL_SCANCODE_SEMICOLON, "semicolon"},
+    {SDL_SCANCODE_COMMA, "comma"},
+    {SDL_SCANCODE_PERIOD, "period"},
+    {SDL_SCANCODE_SLASH, "slash"},
+    {SDL_SCANCODE_BACKSLASH, "backslash"},
+    {SDL_SCANCODE_LEFTBRACKET, "leftBracket"},
+    {SDL_SCANCODE_RIGHTBRACKET, "rightBracket"},
+    {SDL_SCANCODE_MINUS, "minus"},
+    {SDL_SCANCODE_EQUALS, "equals"},
+    {SDL_SCANCODE_BACKSPACE, "backspace"},
+    {SDL_SCANCODE_DELETE, "delete"},
+    {SDL_SCANCODE_INSERT, "insert"},
+    {SDL_SCANCODE_HOME, "home"},
+    {SDL_SCANCODE_END, "end"},
+    {SDL_SCANCODE_PAGEUP, "pageUp"},
+    {SDL_SCANCODE_PAGEDOWN, "pageDown"},
+    {SDL_SCANCODE_UP, "upArrow"},
+    {SDL_SCANCODE_DOWN, "downArrow"},
+    {SDL_SCANCODE_LEFT, "leftArrow"},
+    {SDL_SCANCODE_RIGHT, "rightArrow"},
+    {SDL_SCANCODE_LSHIFT, "leftShift"},
+    {SDL_SCANCODE_RSHIFT, "rightShift"},
+    {SDL_SCANCODE_LCTRL, "leftCtrl"},
+    {SDL_SCANCODE_RCTRL, "rightCtrl"},
+    {SDL_SCANCODE_LALT, "leftAlt"},
+    {SDL_SCANCODE_RALT, "rightAlt"},
+    {SDL_SCANCODE_LGUI, "leftMeta"},
+    {SDL_SCANCODE_RGUI, "rightMeta"},
+    {SDL_SCANCODE_CAPSLOCK, "capsLock"},
+    {SDL_SCANCODE_NUMLOCKCLEAR, "numLock"},
+    {SDL_SCANCODE_PRINTSCREEN, "printScreen"},
+    {SDL_SCANCODE_SCROLLLOCK, "scrollLock"},
+    {SDL_SCANCODE_PAUSE, "pause"},
+    {SDL_SCANCODE_APPLICATION, "contextMenu"},
+    {SDL_SCANCODE_KP_PLUS, "numpadPlus"},
+    {SDL_SCANCODE_KP_MINUS, "numpadMinus"},
+    {SDL_SCANCODE_KP_MULTIPLY, "numpadMultiply"},
+    {SDL_SCANCODE_KP_DIVIDE, "numpadDivide"},
+    {SDL_SCANCODE_KP_PERIOD, "numpadPeriod"},
+    {SDL_SCANCODE_KP_EQUALS, "numpadEquals"},
+    {SDL_SCANCODE_RETURN, "enter"},
+    {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
     {SDL_SCANCODE_ESCAPE, "escape"},
 };
 
 // The keyboard control named for a scancode; empty for a key the keyboard lacks.
 std::string KeyName(SDL_Scancode code) {
-    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (code - SDL_SCANCODE_A)));
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_1)));
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return std::string(1, static_cast<char>('a' + (code - SDL_SCANCODE_A)));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_1)));
     if (code == SDL_SCANCODE_0) return "0";
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return "f" + std::to_string(code - SDL_SCANCODE_F1 + 1);
-    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) return "numpad" + std::to_string(code - SDL_SCANCODE_KP_1 + 1);
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+        return "numpad" + std::to_string(code - SDL_SCANCODE_KP_1 + 1);
     if (code == SDL_SCANCODE_KP_0) return "numpad0";
     for (const auto& key : OtherKeys) {
         if (key.code == code) return key.name;
@@ -71,25 +97,42 @@ std::string KeyName(SDL_Scancode code) {
 
 const char* ControllerButtonName(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
-        case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
-        case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
-        case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "leftStickPress";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "rightStickPress";
-        case SDL_CONTROLLER_BUTTON_START: return "start";
-        case SDL_CONTROLLER_BUTTON_BACK: return "select";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad/up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad/down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad/left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad/right";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rightStickPress";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "dpad/up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "dpad/down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "dpad/left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "dpad/right";
+        default:
+            return nullptr;
     }
 }
 
-float Axis(Sint16 value) { return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f; }
+float Axis(Sint16 value) {
+    return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
+}
 
 }  // namespace
 
@@ -151,12 +194,24 @@ void SdlInput::Key(const SDL_Event& event, bool pressed) {
     if (!module) return;
     // Editing keys repeat while held, as a text field expects.
     switch (code) {
-        case SDL_SCANCODE_BACKSPACE: module->EditKeyPressed(Ui::EditKey::Backspace); break;
-        case SDL_SCANCODE_DELETE: module->EditKeyPressed(Ui::EditKey::Delete); break;
-        case SDL_SCANCODE_LEFT: module->EditKeyPressed(Ui::EditKey::Left); break;
-        case SDL_SCANCODE_RIGHT: module->EditKeyPressed(Ui::EditKey::Right); break;
-        case SDL_SCANCODE_HOME: module->EditKeyPressed(Ui::EditKey::Home); break;
-        case SDL_SCANCODE_END: module->EditKeyPressed(Ui::EditKey::End); break;
+        case SDL_SCANCODE_BACKSPACE:
+            module->EditKeyPressed(Ui::EditKey::Backspace);
+            break;
+        case SDL_SCANCODE_DELETE:
+            module->EditKeyPressed(Ui::EditKey::Delete);
+            break;
+        case SDL_SCANCODE_LEFT:
+            module->EditKeyPressed(Ui::EditKey::Left);
+            break;
+        case SDL_SCANCODE_RIGHT:
+            module->EditKeyPressed(Ui::EditKey::Right);
+            break;
+        case SDL_SCANCODE_HOME:
+            module->EditKeyPressed(Ui::EditKey::Home);
+            break;
+        case SDL_SCANCODE_END:
+            module->EditKeyPressed(Ui::EditKey::End);
+            break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             if (_textInput) module->EditKeyPressed(Ui::EditKey::Enter);
@@ -175,7 +230,8 @@ void SdlInput::Key(const SDL_Event& event, bool pressed) {
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -187,20 +243,31 @@ bool SdlInput::Handle(const SDL_Event& event) {
     const auto toScreen = [&](float x, float y) { return Engine::Vector2{x * pixelsX, drawableHeight - y * pixelsY}; };
     Ui::UIInputModule* module = Module();
     switch (event.type) {
-        case SDL_QUIT: return true;
+        case SDL_QUIT:
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Focus(false);
+                    break;
                 case SDL_WINDOWEVENT_LEAVE:
                     if (module) module->PointerRemoved(MousePointerId);
                     break;
-                case SDL_WINDOWEVENT_CLOSE: return true;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    return true;
+                default:
+                    break;
             }
             break;
-        case SDL_KEYDOWN: Key(event, true); break;
-        case SDL_KEYUP: Key(event, false); break;
+        case SDL_KEYDOWN:
+            Key(event, true);
+            break;
+        case SDL_KEYUP:
+            Key(event, false);
+            break;
         case SDL_TEXTINPUT:
             if (module && _textInput) module->TextInput(event.text.text);
             break;
@@ -209,8 +276,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
             const Engine::Vector2 at = toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             if (_input && _mouse) {
                 _input->QueueValue((*_mouse)["position"], at);
-                _input->QueueValue((*_mouse)["delta"], Engine::Vector2{static_cast<float>(event.motion.xrel) * pixelsX,
-                                                                        -static_cast<float>(event.motion.yrel) * pixelsY});
+                _input->QueueValue((*_mouse)["delta"],
+                                   Engine::Vector2{static_cast<float>(event.motion.xrel) * pixelsX,
+                                                   -static_cast<float>(event.motion.yrel) * pixelsY});
             }
             if (module) module->PointerMoved(MousePointerId, at);
             break;
@@ -334,7 +402,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
             SDL_GameController* handle = found->second.handle;
             const auto stick = [&](SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
                 // Up is positive, as the actions read a stick.
-                return Engine::Vector2{Axis(SDL_GameControllerGetAxis(handle, x)), -Axis(SDL_GameControllerGetAxis(handle, y))};
+                return Engine::Vector2{Axis(SDL_GameControllerGetAxis(handle, x)),
+                                       -Axis(SDL_GameControllerGetAxis(handle, y))};
             };
             switch (event.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX:
@@ -343,7 +412,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
                     break;
                 case SDL_CONTROLLER_AXIS_RIGHTX:
                 case SDL_CONTROLLER_AXIS_RIGHTY:
-                    _input->QueueValue(pad["rightStick"], stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
+                    _input->QueueValue(pad["rightStick"],
+                                       stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
                     break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
                     _input->QueueValue(pad["leftTrigger"], Axis(event.caxis.value));
@@ -351,11 +421,13 @@ bool SdlInput::Handle(const SDL_Event& event) {
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
                     _input->QueueValue(pad["rightTrigger"], Axis(event.caxis.value));
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return false;
 }

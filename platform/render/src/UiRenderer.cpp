@@ -87,9 +87,11 @@ UiRenderer::UiRenderer(TextureCache& textures, const std::filesystem::path& regu
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
                           reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
@@ -115,7 +117,8 @@ UiRenderer::Clip UiRenderer::ScreenBounds(const Ui::RectTransform& rect, const U
     for (const auto& [x, y] : {std::pair{local.xMin(), local.yMin()}, std::pair{local.xMin(), local.yMax()},
                                std::pair{local.xMax(), local.yMax()}, std::pair{local.xMax(), local.yMin()}}) {
         const ImVec2 p = ToScreen(rect, x, y, camera);
-        bounds = {std::min(bounds.x0, p.x), std::min(bounds.y0, p.y), std::max(bounds.x1, p.x), std::max(bounds.y1, p.y)};
+        bounds = {std::min(bounds.x0, p.x), std::min(bounds.y0, p.y), std::max(bounds.x1, p.x),
+                  std::max(bounds.y1, p.y)};
     }
     return bounds;
 }
@@ -147,13 +150,11 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
 }
 
 void UiRenderer::DrawCanvas(Ui::Canvas& canvas) {
-    const Ui::ICanvasCamera* camera = canvas.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay
-                                          ? nullptr
-                                          : canvas.GetWorldCamera();
+    const Ui::ICanvasCamera* camera =
+        canvas.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay ? nullptr : canvas.GetWorldCamera();
     // A world-space canvas without a camera has nowhere to be seen from.
     if (canvas.GetRenderMode() == Ui::RenderMode::WorldSpace && !camera) return;
-    DrawObject(canvas.GetTransform(), camera,
-               {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
+    DrawObject(canvas.GetTransform(), camera, {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
 }
 
 void UiRenderer::DrawObject(Engine::Transform& transform, const Ui::ICanvasCamera* camera, Clip clip) {
@@ -221,8 +222,8 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::ICanvasCamera* came
     };
     if (image.GetType() != Ui::Image::Type::Filled || fill >= 1.0f) {
         _list->PrimReserve(6, 4);
-        _list->PrimQuadUV(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1),
-                          color);
+        _list->PrimQuadUV(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), uv(0, 0), uv(1, 0), uv(1, 1),
+                          uv(0, 1), color);
     } else if (fill > 0.0f) {
         const auto method = image.GetFillMethod();
         if (method == Ui::Image::FillMethod::Horizontal || method == Ui::Image::FillMethod::Vertical) {
@@ -274,7 +275,8 @@ void UiRenderer::DrawRawImage(const Ui::RawImage& image, const Ui::ICanvasCamera
     const Engine::Rect r = rect->GetRect();
     const Engine::Rect uv = image.GetUvRect();
     GLuint texture = _textures.White();
-    if (const auto& t = image.GetTexture()) texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), true);
+    if (const auto& t = image.GetTexture())
+        texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), true);
     _list->PushTextureID(TextureId(texture));
     _list->PrimReserve(6, 4);
     _list->PrimQuadUV(ToScreen(*rect, r.xMin(), r.yMin(), camera), ToScreen(*rect, r.xMax(), r.yMin(), camera),
@@ -351,10 +353,11 @@ void UiRenderer::DrawCaret(const Engine::GameObject& object, const Ui::ICanvasCa
         if (caret < line.begin) break;
         lineIndex = i;
         if (caret >= line.begin && caret <= line.end) {
-            x = r.xMin() + (caret < layout.glyphX.size() ? layout.glyphX[caret]
-                            : (caret > 0 && caret - 1 < layout.glyphX.size()
-                                   ? layout.glyphX[caret - 1] + layout.glyphAdvance[caret - 1]
-                                   : 0.0f));
+            x = r.xMin() + (caret < layout.glyphX.size()
+                                ? layout.glyphX[caret]
+                                : (caret > 0 && caret - 1 < layout.glyphX.size()
+                                       ? layout.glyphX[caret - 1] + layout.glyphAdvance[caret - 1]
+                                       : 0.0f));
         }
     }
     const float lineHeight = layout.lineHeight > 0.0f ? layout.lineHeight : label->GetFontSize();
@@ -386,10 +389,12 @@ void UiRenderer::Render() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
                  _list->VtxBuffer.Data, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                  _list->IdxBuffer.Data, GL_STREAM_DRAW);
     for (const ImDrawCmd& command : _list->CmdBuffer) {
         if (command.ElemCount == 0) continue;

@@ -81,8 +81,8 @@ bool WindowedLoop::Frame(Engine::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (_input->Handle(event)) Engine::Application::Quit();
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)) {
             Resized();
         }
         if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat) {
@@ -107,8 +107,7 @@ bool WindowedLoop::Frame(Engine::Engine& engine) {
 }
 
 int WindowedLoop::Run(Engine::Engine& engine) {
-    while (Frame(engine)) {
-    }
+    while (Frame(engine)) {}
     return Engine::Application::ExitCode();
 }
 

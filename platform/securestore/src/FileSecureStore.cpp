@@ -4,8 +4,8 @@
 #include <system_error>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
+#include <nlohmann/json.hpp>
 
 #include "Base64Text.h"
 #include "FileLock.h"
@@ -66,7 +66,8 @@ DataStatus ReadValues(const std::filesystem::path& file, SealedValues& values, s
     std::string contents;
     std::string note;
     const PrivateFile::ReadStatus status = PrivateFile::Read(file, contents, note);
-    if (!note.empty() && status == PrivateFile::ReadStatus::Read) Log::Debug::LogWarning("SecureStore: data file: " + note);
+    if (!note.empty() && status == PrivateFile::ReadStatus::Read)
+        Log::Debug::LogWarning("SecureStore: data file: " + note);
     if (status == PrivateFile::ReadStatus::Missing) return DataStatus::Missing;
     if (status == PrivateFile::ReadStatus::Failed) {
         error = "the data file " + note;
@@ -96,7 +97,8 @@ DataStatus ReadValues(const std::filesystem::path& file, SealedValues& values, s
 bool WriteValues(const std::filesystem::path& file, const SealedValues& values, std::string& error) {
     Json document = {{"version", FormatVersion}, {"values", Json::object()}};
     for (const auto& [name, sealed] : values) document["values"][name] = sealed;
-    return PrivateFile::WriteReplacing(file, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error);
+    return PrivateFile::WriteReplacing(file, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                                       error);
 }
 
 bool MakeFolders(const FileSecureStoreOptions& options, std::string& error) {
@@ -176,7 +178,8 @@ bool FileSecureStore::Set(std::string_view name, std::string_view value) {
     }
     const bool newKey = keyStatus != KeyStatus::Read;
     if (keyStatus == KeyStatus::Invalid) {
-        Log::Debug::LogWarning("SecureStore: " + error + "; a new key replaces it and the values sealed with the old one are dropped");
+        Log::Debug::LogWarning("SecureStore: " + error +
+                               "; a new key replaces it and the values sealed with the old one are dropped");
     }
     if (newKey && !WriteNewKey(_options.KeyFile, key, error)) {
         Log::Debug::LogError("SecureStore: cannot store " + Quoted(name) + ": the key: " + error);

@@ -132,7 +132,8 @@ TEST_F(FileSecureStoreTest, DamagedValueCountsAsNoneLoggedOnceAndANewWriteMendsI
         {"key file gone", [](const FileSecureStoreOptions& o) { fs::remove(o.KeyFile); }},
         {"another name's value",
          [](const FileSecureStoreOptions& o) { ReplaceSealed(o, "Password", SealedOf(o, "Email")); }},
-        {"data file half written", [](const FileSecureStoreOptions& o) {
+        {"data file half written",
+         [](const FileSecureStoreOptions& o) {
              const std::string data = ReadAll(o.DataFile);
              WriteAll(o.DataFile, data.substr(0, data.size() / 2));
          }},

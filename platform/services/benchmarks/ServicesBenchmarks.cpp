@@ -80,8 +80,9 @@ void BM_EmbeddedSave(benchmark::State& state) {
         auto start = services->InitializeAsync({"bench", "MainPlayer"}, {});
         loop.Wait(start);
         start.GetResult();
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch()).count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const std::string token = standin.Key().Sign(nlohmann::json{
             {"sub", "bench"}, {"aud", "korvo-local-client"}, {"iss", standin.Issuer()}, {"exp", now + 3600}});
         auto signIn = services->SignInWithOpenIdConnectAsync("oidc", token, {true}, {});
@@ -104,9 +105,10 @@ void BM_DirectSqlSave(benchmark::State& state) {
     const auto folder = TempFolder();
     sqlite3* database = nullptr;
     sqlite3_open((folder / "direct.sqlite3").c_str(), &database);
-    sqlite3_exec(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                           "CREATE TABLE cloud_save (player_id TEXT, key TEXT, value TEXT, modified_at INTEGER,"
-                           " PRIMARY KEY (player_id, key))",
+    sqlite3_exec(database,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE cloud_save (player_id TEXT, key TEXT, value TEXT, modified_at INTEGER,"
+                 " PRIMARY KEY (player_id, key))",
                  nullptr, nullptr, nullptr);
     for (auto _ : state) {
         sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

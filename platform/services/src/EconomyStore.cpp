@@ -32,9 +32,9 @@ void RequireInRange(const CurrencyDefinition& currency, std::int64_t balance) {
                                 "The balance of " + currency.Id + " cannot go below 0");
     }
     if (currency.Max > 0 && balance > currency.Max) {
-        throw ServicesException(ServicesErrorReason::BalanceOutOfRange, "The balance of " + currency.Id +
-                                                                            " cannot go above its maximum " +
-                                                                            std::to_string(currency.Max));
+        throw ServicesException(
+            ServicesErrorReason::BalanceOutOfRange,
+            "The balance of " + currency.Id + " cannot go above its maximum " + std::to_string(currency.Max));
     }
 }
 

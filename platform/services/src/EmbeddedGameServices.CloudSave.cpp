@@ -12,10 +12,10 @@ using Detail::DatabaseWorker;
 
 Task<void> EmbeddedGameServices::SaveAsync(std::map<std::string, std::string> values, CancellationToken cancellation) {
     const std::string playerId = _impl->RequireSession().PlayerId;
-    std::function<void(DatabaseWorker::DatabaseSlot&)> save = [limits = _impl->Options, playerId,
-                                                               values = std::move(values)](DatabaseWorker::DatabaseSlot& slot) {
-        CloudSaveStore::Save(Implementation::Database(slot), limits, playerId, values);
-    };
+    std::function<void(DatabaseWorker::DatabaseSlot&)> save =
+        [limits = _impl->Options, playerId, values = std::move(values)](DatabaseWorker::DatabaseSlot& slot) {
+            CloudSaveStore::Save(Implementation::Database(slot), limits, playerId, values);
+        };
     Task<void> saving = _impl->Worker.RunAsync(std::move(save), cancellation);
     co_await saving;
 }

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Services/ServicesException.h"
 #include "ConfigurationStore.h"
 #include "EmbeddedServicesImplementation.h"
+#include "Platform/Services/ServicesException.h"
 
 namespace Platform::Services {
 
@@ -32,16 +32,20 @@ std::string ServerTime() {
 
 }  // namespace
 
-Task<RemoteConfigValues> EmbeddedGameServices::FetchConfigsAsync(RemoteConfigAttributes, CancellationToken cancellation) {
+Task<RemoteConfigValues> EmbeddedGameServices::FetchConfigsAsync(RemoteConfigAttributes,
+                                                                 CancellationToken cancellation) {
     _impl->RequireInitialized();
     std::function<std::map<std::string, std::string>(DatabaseWorker::DatabaseSlot&)> read =
-        [](DatabaseWorker::DatabaseSlot& slot) { return ConfigurationStore::RemoteConfig(Implementation::Database(slot)); };
+        [](DatabaseWorker::DatabaseSlot& slot) {
+            return ConfigurationStore::RemoteConfig(Implementation::Database(slot));
+        };
     Task<std::map<std::string, std::string>> reading = _impl->Worker.RunAsync(std::move(read), cancellation);
     std::map<std::string, std::string> values = co_await reading;
     co_return RemoteConfigValues(std::move(values));
 }
 
-Task<std::string> EmbeddedGameServices::CallEndpointAsync(std::string function, std::string, CancellationToken cancellation) {
+Task<std::string> EmbeddedGameServices::CallEndpointAsync(std::string function, std::string,
+                                                          CancellationToken cancellation) {
     _impl->RequireSession();
     std::function<bool(DatabaseWorker::DatabaseSlot&)> exists = [function](DatabaseWorker::DatabaseSlot& slot) {
         return ConfigurationStore::HasFunction(Implementation::Database(slot), function);
@@ -49,7 +53,8 @@ Task<std::string> EmbeddedGameServices::CallEndpointAsync(std::string function, 
     Task<bool> looking = _impl->Worker.RunAsync(std::move(exists), cancellation);
     const bool found = co_await looking;
     if (!found) {
-        throw ServicesException(ServicesErrorReason::NotFound, "The cloud-code function " + function + " does not exist");
+        throw ServicesException(ServicesErrorReason::NotFound,
+                                "The cloud-code function " + function + " does not exist");
     }
     if (function == "GetServerTime") co_return ServerTime();
     throw ServicesException(ServicesErrorReason::NotFound,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "EconomyStore.h"
+#include "EmbeddedServicesImplementation.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Services/ServicesException.h"
-#include "EconomyStore.h"
-#include "EmbeddedServicesImplementation.h"
 
 namespace Platform::Services {
 
@@ -86,11 +86,11 @@ Task<void> EmbeddedGameServices::Implementation::PollBalancesAsync(CancellationT
 }
 
 Task<PlayerBalance> EmbeddedGameServices::Implementation::ChangeBalanceAsync(std::string currencyId, std::int64_t delta,
-                                                                            CancellationToken cancellation) {
+                                                                             CancellationToken cancellation) {
     const std::string playerId = RequireSession().PlayerId;
     std::function<PlayerBalance(DatabaseWorker::DatabaseSlot&)> change =
-        [playerId, currencyId, delta, source = SourceId, limit = Options.BalanceChangeLogLimit](
-            DatabaseWorker::DatabaseSlot& slot) {
+        [playerId, currencyId, delta, source = SourceId,
+         limit = Options.BalanceChangeLogLimit](DatabaseWorker::DatabaseSlot& slot) {
             return EconomyStore::Change(Database(slot), playerId, currencyId, delta, source, limit);
         };
     Task<PlayerBalance> changing = Worker.RunAsync(std::move(change), cancellation);
@@ -134,17 +134,17 @@ Task<std::vector<PlayerBalance>> EmbeddedGameServices::GetBalancesAsync(Cancella
 
 Task<PlayerBalance> EmbeddedGameServices::GetBalanceAsync(std::string currencyId, CancellationToken cancellation) {
     const std::string playerId = _impl->RequireSession().PlayerId;
-    std::function<PlayerBalance(DatabaseWorker::DatabaseSlot&)> read = [playerId,
-                                                                        currencyId](DatabaseWorker::DatabaseSlot& slot) {
-        return EconomyStore::Balance(Implementation::Database(slot), playerId, currencyId);
-    };
+    std::function<PlayerBalance(DatabaseWorker::DatabaseSlot&)> read =
+        [playerId, currencyId](DatabaseWorker::DatabaseSlot& slot) {
+            return EconomyStore::Balance(Implementation::Database(slot), playerId, currencyId);
+        };
     Task<PlayerBalance> reading = _impl->Worker.RunAsync(std::move(read), cancellation);
     PlayerBalance balance = co_await reading;
     co_return balance;
 }
 
 Task<PlayerBalance> EmbeddedGameServices::IncrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                               CancellationToken cancellation) {
+                                                                CancellationToken cancellation) {
     RequireAmount(amount);
     Task<PlayerBalance> changing = _impl->ChangeBalanceAsync(std::move(currencyId), amount, cancellation);
     PlayerBalance balance = co_await changing;
@@ -152,7 +152,7 @@ Task<PlayerBalance> EmbeddedGameServices::IncrementBalanceAsync(std::string curr
 }
 
 Task<PlayerBalance> EmbeddedGameServices::DecrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                               CancellationToken cancellation) {
+                                                                CancellationToken cancellation) {
     RequireAmount(amount);
     Task<PlayerBalance> changing =
         _impl->ChangeBalanceAsync(std::move(currencyId), -static_cast<std::int64_t>(amount), cancellation);
@@ -161,7 +161,7 @@ Task<PlayerBalance> EmbeddedGameServices::DecrementBalanceAsync(std::string curr
 }
 
 Task<PlayerBalance> EmbeddedGameServices::SetBalanceAsync(std::string currencyId, std::int64_t balance,
-                                                         CancellationToken cancellation) {
+                                                          CancellationToken cancellation) {
     const std::string playerId = _impl->RequireSession().PlayerId;
     std::function<PlayerBalance(DatabaseWorker::DatabaseSlot&)> set =
         [playerId, currencyId, balance, source = _impl->SourceId,

@@ -76,8 +76,8 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            throw ServicesException(ServicesErrorReason::Unknown,
-                                    "The game-services folder " + folder.string() + " cannot be made: " + error.message());
+            throw ServicesException(ServicesErrorReason::Unknown, "The game-services folder " + folder.string() +
+                                                                      " cannot be made: " + error.message());
         }
         auto database = std::make_unique<Sqlite::SqliteConnection>(path, connection);
         Sqlite::SqliteTransaction transaction(*database, Sqlite::SqliteTransactionKind::Immediate);
@@ -153,8 +153,8 @@ bool EmbeddedGameServices::IsValidEnvironmentName(const std::string& environment
     constexpr std::size_t MaxEnvironmentNameLength = 64;
     if (environmentName.empty() || environmentName.size() > MaxEnvironmentNameLength) return false;
     for (const char c : environmentName) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                             c == '_';
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (!allowed) return false;
     }
     return true;
@@ -173,9 +173,9 @@ Task<void> EmbeddedGameServices::InitializeAsync(InitializationOptions options, 
     }
     if (!impl.Starting) {
         if (!IsValidEnvironmentName(options.EnvironmentName)) {
-            throw ServicesException(ServicesErrorReason::InvalidArgument,
-                                    "The environment name '" + options.EnvironmentName +
-                                        "' is not 1 to 64 letters, digits, '-' or '_'");
+            throw ServicesException(
+                ServicesErrorReason::InvalidArgument,
+                "The environment name '" + options.EnvironmentName + "' is not 1 to 64 letters, digits, '-' or '_'");
         }
         impl.State = ServicesState::Initializing;
         impl.Starting = std::make_shared<Async::TaskCompletionSource<void>>();
@@ -228,7 +228,7 @@ Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string provid
         std::function<Detail::PlayerRecord(DatabaseWorker::DatabaseSlot&)> find =
             [identity, create](DatabaseWorker::DatabaseSlot& slot) {
                 return Detail::PlayerDirectory::FindOrCreate(Implementation::Database(slot), identity.Issuer,
-                                                            identity.Subject, create);
+                                                             identity.Subject, create);
             };
         Task<Detail::PlayerRecord> finding = impl.Worker.RunAsync(std::move(find), cancellation);
         const Detail::PlayerRecord player = co_await finding;
@@ -259,10 +259,10 @@ void EmbeddedGameServices::SignOut(bool) {
 
 Task<std::string> EmbeddedGameServices::GetPlayerNameAsync(bool autoGenerate, CancellationToken cancellation) {
     const std::string playerId = _impl->RequireSession().PlayerId;
-    std::function<std::string(DatabaseWorker::DatabaseSlot&)> read = [playerId,
-                                                                      autoGenerate](DatabaseWorker::DatabaseSlot& slot) {
-        return Detail::PlayerDirectory::Name(Implementation::Database(slot), playerId, autoGenerate).value_or("");
-    };
+    std::function<std::string(DatabaseWorker::DatabaseSlot&)> read =
+        [playerId, autoGenerate](DatabaseWorker::DatabaseSlot& slot) {
+            return Detail::PlayerDirectory::Name(Implementation::Database(slot), playerId, autoGenerate).value_or("");
+        };
     Task<std::string> reading = _impl->Worker.RunAsync(std::move(read), cancellation);
     std::string name = co_await reading;
     co_return name;
@@ -275,7 +275,8 @@ Task<std::string> EmbeddedGameServices::UpdatePlayerNameAsync(std::string name, 
                                 "A player name has 1 to " + std::to_string(_impl->Options.MaxPlayerNameLength) +
                                     " characters, no '#' and no blank at either end");
     }
-    std::function<std::string(DatabaseWorker::DatabaseSlot&)> write = [playerId, name](DatabaseWorker::DatabaseSlot& slot) {
+    std::function<std::string(DatabaseWorker::DatabaseSlot&)> write = [playerId,
+                                                                       name](DatabaseWorker::DatabaseSlot& slot) {
         return Detail::PlayerDirectory::SetName(Implementation::Database(slot), playerId, name);
     };
     Task<std::string> writing = _impl->Worker.RunAsync(std::move(write), cancellation);

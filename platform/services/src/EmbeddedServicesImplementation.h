@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseWorker.h"
+#include "OpenIdTokenValidator.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Services/EmbeddedGameServices.h"
-#include "DatabaseWorker.h"
-#include "OpenIdTokenValidator.h"
 
 namespace Platform::Services {
 

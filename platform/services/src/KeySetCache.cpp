@@ -33,7 +33,7 @@ bool KeySetCache::IsAllowedIssuer(const std::string& issuer) {
 double KeySetCache::Now() { return Async::PlayerLoop::Require().Clock().RealtimeSinceStartup(); }
 
 Async::Task<std::shared_ptr<const JsonWebKeySet>> KeySetCache::GetAsync(std::string issuer, bool refresh,
-                                                                         Async::CancellationToken cancellation) {
+                                                                        Async::CancellationToken cancellation) {
     if (!IsAllowedIssuer(issuer)) {
         throw ServicesException(ServicesErrorReason::InvalidArgument,
                                 "The issuer " + issuer + " is neither https nor on this machine");
@@ -57,9 +57,9 @@ Async::Task<std::shared_ptr<const JsonWebKeySet>> KeySetCache::GetAsync(std::str
                                 "The signing keys of " + issuer + " could not be fetched: " + response.Error);
     }
     if (!response.IsSuccess()) {
-        throw ServicesException(ServicesErrorReason::InvalidToken, "The signing keys of " + issuer +
-                                                                       " could not be fetched: HTTP " +
-                                                                       std::to_string(response.StatusCode));
+        throw ServicesException(
+            ServicesErrorReason::InvalidToken,
+            "The signing keys of " + issuer + " could not be fetched: HTTP " + std::to_string(response.StatusCode));
     }
     if (response.Body.size() > _options.MaxKeySetBytes) {
         throw ServicesException(ServicesErrorReason::InvalidToken, "The key set of " + issuer + " is too large");

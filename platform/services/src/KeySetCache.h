@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "JsonWebKeySet.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Http/IHttpClient.h"
 #include "Platform/Services/EmbeddedServicesOptions.h"
-#include "JsonWebKeySet.h"
 
 namespace Platform::Services::Detail {
 

@@ -88,7 +88,8 @@ Async::Task<VerifiedIdentity> OpenIdTokenValidator::ValidateAsync(std::string pr
                                                                   Async::CancellationToken cancellation) {
     const OpenIdProvider provider = FindProvider(providerName);
     if (idToken.empty()) Refuse("it is empty");
-    if (idToken.size() > _options.MaxTokenBytes) Refuse("it is larger than " + std::to_string(_options.MaxTokenBytes) + " bytes");
+    if (idToken.size() > _options.MaxTokenBytes)
+        Refuse("it is larger than " + std::to_string(_options.MaxTokenBytes) + " bytes");
     const TokenParts parts = SplitToken(idToken);
     if (parts.Header.value("alg", "") != "RS256") Refuse("it is not signed with RS256");
     const auto keyIdMember = parts.Header.find("kid");
@@ -113,8 +114,8 @@ Async::Task<VerifiedIdentity> OpenIdTokenValidator::ValidateAsync(std::string pr
     const auto expiry = claims->find("exp");
     if (expiry == claims->end() || !expiry->is_number()) Refuse("it has no expiry");
     if (expiry->get<double>() + _options.ClockSkewSeconds <= now) Refuse("it has expired");
-    if (const auto issued = claims->find("iat"); issued != claims->end() && issued->is_number() &&
-                                                 issued->get<double>() - _options.ClockSkewSeconds > now) {
+    if (const auto issued = claims->find("iat");
+        issued != claims->end() && issued->is_number() && issued->get<double>() - _options.ClockSkewSeconds > now) {
         Refuse("it was issued in the future");
     }
     const auto subject = claims->find("sub");

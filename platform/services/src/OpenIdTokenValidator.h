@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "KeySetCache.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Services/EmbeddedServicesOptions.h"
-#include "KeySetCache.h"
 
 namespace Platform::Services::Detail {
 

@@ -51,7 +51,8 @@ PlayerRecord PlayerDirectory::FindOrCreate(Sqlite::SqliteConnection& database, c
     record.Id = RandomText::Hex(14);
     record.NameDigits = RandomText::Digits(NameDigitCount);
     auto insert = database.Prepare(
-        "INSERT INTO players (player_id, issuer, subject, name, name_digits, created_at) VALUES (?1, ?2, ?3, NULL, ?4, ?5)");
+        "INSERT INTO players (player_id, issuer, subject, name, name_digits, created_at) VALUES (?1, ?2, ?3, NULL, ?4, "
+        "?5)");
     insert.Bind(1, record.Id).Bind(2, issuer).Bind(3, subject).Bind(4, record.NameDigits).Bind(5, NowSeconds()).Run();
     transaction.Commit();
     return record;
@@ -67,7 +68,8 @@ std::optional<std::string> PlayerDirectory::Name(Sqlite::SqliteConnection& datab
     }
     if (!generate) return std::nullopt;
     Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
-    auto update = database.Prepare("UPDATE players SET name = 'Player#' || name_digits WHERE player_id = ?1 AND name IS NULL");
+    auto update =
+        database.Prepare("UPDATE players SET name = 'Player#' || name_digits WHERE player_id = ?1 AND name IS NULL");
     update.Bind(1, playerId).Run();
     std::string name;
     {

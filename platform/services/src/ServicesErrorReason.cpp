@@ -4,18 +4,30 @@ namespace Platform::Services {
 
 std::string_view ToString(ServicesErrorReason reason) {
     switch (reason) {
-        case ServicesErrorReason::Unknown: return "Unknown";
-        case ServicesErrorReason::NoInternetConnection: return "NoInternetConnection";
-        case ServicesErrorReason::NotInitialized: return "NotInitialized";
-        case ServicesErrorReason::NotSignedIn: return "NotSignedIn";
-        case ServicesErrorReason::InvalidToken: return "InvalidToken";
-        case ServicesErrorReason::InvalidArgument: return "InvalidArgument";
-        case ServicesErrorReason::NotFound: return "NotFound";
-        case ServicesErrorReason::KeyLimitExceeded: return "KeyLimitExceeded";
-        case ServicesErrorReason::TooLarge: return "TooLarge";
-        case ServicesErrorReason::BalanceOutOfRange: return "BalanceOutOfRange";
-        case ServicesErrorReason::ServiceUnavailable: return "ServiceUnavailable";
-        case ServicesErrorReason::Conflict: return "Conflict";
+        case ServicesErrorReason::Unknown:
+            return "Unknown";
+        case ServicesErrorReason::NoInternetConnection:
+            return "NoInternetConnection";
+        case ServicesErrorReason::NotInitialized:
+            return "NotInitialized";
+        case ServicesErrorReason::NotSignedIn:
+            return "NotSignedIn";
+        case ServicesErrorReason::InvalidToken:
+            return "InvalidToken";
+        case ServicesErrorReason::InvalidArgument:
+            return "InvalidArgument";
+        case ServicesErrorReason::NotFound:
+            return "NotFound";
+        case ServicesErrorReason::KeyLimitExceeded:
+            return "KeyLimitExceeded";
+        case ServicesErrorReason::TooLarge:
+            return "TooLarge";
+        case ServicesErrorReason::BalanceOutOfRange:
+            return "BalanceOutOfRange";
+        case ServicesErrorReason::ServiceUnavailable:
+            return "ServiceUnavailable";
+        case ServicesErrorReason::Conflict:
+            return "Conflict";
     }
     return "Unknown";
 }

@@ -85,11 +85,16 @@ void ServicesFixture::Seed(Sqlite::SqliteConnection& database) const {
         functions.Reset();
     }
     auto currencies = database.Prepare(
-        "INSERT OR REPLACE INTO currencies (currency_id, name, initial, maximum, position) VALUES (?1, ?2, ?3, ?4, ?5)");
+        "INSERT OR REPLACE INTO currencies (currency_id, name, initial, maximum, position) VALUES (?1, ?2, ?3, ?4, "
+        "?5)");
     std::int64_t position = 0;
     for (const CurrencyDefinition& currency : _currencies) {
-        currencies.Bind(1, currency.Id).Bind(2, currency.Name).Bind(3, currency.Initial)
-            .Bind(4, std::int64_t{currency.Max}).Bind(5, position++).Run();
+        currencies.Bind(1, currency.Id)
+            .Bind(2, currency.Name)
+            .Bind(3, currency.Initial)
+            .Bind(4, std::int64_t{currency.Max})
+            .Bind(5, position++)
+            .Run();
         currencies.Reset();
     }
 }

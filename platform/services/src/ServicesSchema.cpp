@@ -64,8 +64,9 @@ std::string Meta(Sqlite::SqliteConnection& database, std::string_view name) {
 }
 
 void SetMeta(Sqlite::SqliteConnection& database, std::string_view name, std::string_view value) {
-    auto statement = database.Prepare("INSERT INTO meta (name, value) VALUES (?1, ?2) "
-                                      "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+    auto statement = database.Prepare(
+        "INSERT INTO meta (name, value) VALUES (?1, ?2) "
+        "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
     statement.Bind(1, name).Bind(2, value).Run();
 }
 

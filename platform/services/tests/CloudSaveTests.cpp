@@ -66,7 +66,9 @@ TEST(CloudSaveTest, KeysValuesAndCountsOutsideTheLimitsAreRefusedWhole) {
         {"blank in a key", {{"ok", "1"}, {"a b", "x"}}, ServicesErrorReason::InvalidArgument},
         {"key too long", {{"ok", "1"}, {std::string(256, 'k'), "x"}}, ServicesErrorReason::InvalidArgument},
         {"value too large", {{"ok", "1"}, {"big", std::string(17, 'v')}}, ServicesErrorReason::TooLarge},
-        {"one key too many", {{"ok", "1"}, {"k1", "1"}, {"k2", "2"}, {"k3", "3"}}, ServicesErrorReason::KeyLimitExceeded},
+        {"one key too many",
+         {{"ok", "1"}, {"k1", "1"}, {"k2", "2"}, {"k3", "3"}},
+         ServicesErrorReason::KeyLimitExceeded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

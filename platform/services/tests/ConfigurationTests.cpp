@@ -10,9 +10,10 @@ namespace Platform::Services::Testing {
 namespace {
 
 std::string Fixture(const std::string& greeting, bool serverTime = true) {
-    nlohmann::json fixture = {{"RemoteConfig", {{"greeting", greeting}, {"limits", {{"max", 3}}}}},
-                              {"CloudCode", {{"Functions", serverTime ? nlohmann::json{"GetServerTime"} : nlohmann::json::array()}}},
-                              {"Economy", {{"Currencies", {{{"Id", "COINS"}}}}}}};
+    nlohmann::json fixture = {
+        {"RemoteConfig", {{"greeting", greeting}, {"limits", {{"max", 3}}}}},
+        {"CloudCode", {{"Functions", serverTime ? nlohmann::json{"GetServerTime"} : nlohmann::json::array()}}},
+        {"Economy", {{"Currencies", {{{"Id", "COINS"}}}}}}};
     return fixture.dump();
 }
 

@@ -46,8 +46,10 @@ TEST(EconomyTest, BalancesChangeWithinTheirRangeOnly) {
         ServicesErrorReason Reason;
     };
     Case cases[] = {
-        {"above the maximum", services->IncrementBalanceAsync("PET_FOOD", 1, {}), ServicesErrorReason::BalanceOutOfRange},
-        {"set above the maximum", services->SetBalanceAsync("PET_FOOD", 101, {}), ServicesErrorReason::BalanceOutOfRange},
+        {"above the maximum", services->IncrementBalanceAsync("PET_FOOD", 1, {}),
+         ServicesErrorReason::BalanceOutOfRange},
+        {"set above the maximum", services->SetBalanceAsync("PET_FOOD", 101, {}),
+         ServicesErrorReason::BalanceOutOfRange},
         {"below zero", services->DecrementBalanceAsync("COINS", 21, {}), ServicesErrorReason::BalanceOutOfRange},
         {"set below zero", services->SetBalanceAsync("COINS", -1, {}), ServicesErrorReason::BalanceOutOfRange},
         {"negative amount", services->IncrementBalanceAsync("COINS", -1, {}), ServicesErrorReason::InvalidArgument},

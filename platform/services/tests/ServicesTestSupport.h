@@ -20,7 +20,9 @@ namespace Platform::Services::Testing {
 
 inline constexpr const char* ProviderName = "oidc-brightmantle";
 
-inline std::filesystem::path FixturePath() { return std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json"; }
+inline std::filesystem::path FixturePath() {
+    return std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json";
+}
 
 // The frame loop on a stepped clock, the HTTP client and a data folder; backend objects
 // made here reach the stand-in's keys. The loop outlives everything made on it.

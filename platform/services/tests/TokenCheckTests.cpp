@@ -63,8 +63,9 @@ TEST(TokenCheckTest, RefusesATokenThatFailsAnyCheck) {
         SCOPED_TRACE(c.Name);
         failures.clear();
         std::string message;
-        EXPECT_EQ(harness.FailureOf(services->SignInWithOpenIdConnectAsync(ProviderName, c.Token, {true}, {}), &message),
-                  ServicesErrorReason::InvalidToken);
+        EXPECT_EQ(
+            harness.FailureOf(services->SignInWithOpenIdConnectAsync(ProviderName, c.Token, {true}, {}), &message),
+            ServicesErrorReason::InvalidToken);
         EXPECT_NE(message.find(c.Why), std::string::npos) << message;
         EXPECT_EQ(failures, std::vector<std::string>{message});
         EXPECT_FALSE(services->IsSignedIn());

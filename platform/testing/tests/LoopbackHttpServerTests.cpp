@@ -25,8 +25,8 @@ TEST(LoopbackHttpServer, RecordsWhatReachedItsRecordingRoutesAsSent) {
     });
 
     httplib::Client client("127.0.0.1", server.Port());
-    const auto echoed = client.Post("/echo", httplib::Headers{{"X-Tag", "one"}, {"x-tag", "two"}}, "body",
-                                    "application/json");
+    const auto echoed =
+        client.Post("/echo", httplib::Headers{{"X-Tag", "one"}, {"x-tag", "two"}}, "body", "application/json");
     ASSERT_TRUE(echoed);
     EXPECT_EQ(echoed->body, "body");
     ASSERT_TRUE(client.Get("/quiet"));

@@ -13,8 +13,8 @@ std::shared_ptr<Tweener<Engine::Vector3>> Linked(std::shared_ptr<Tweener<Engine:
 }
 }  // namespace
 
-std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::Scale(Engine::Transform& transform,
-                                                                 Engine::Vector3 endValue, float duration) {
+std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::Scale(Engine::Transform& transform, Engine::Vector3 endValue,
+                                                                 float duration) {
     Engine::Transform* target = &transform;
     return Linked(TweenManager::Current().To<Engine::Vector3>(
                       [target] { return target->GetLocalScale(); },
@@ -36,8 +36,8 @@ std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::LocalMove(Engine::Tra
                   transform);
 }
 
-std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::Move(Engine::Transform& transform,
-                                                                Engine::Vector3 endValue, float duration) {
+std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::Move(Engine::Transform& transform, Engine::Vector3 endValue,
+                                                                float duration) {
     Engine::Transform* target = &transform;
     return Linked(TweenManager::Current().To<Engine::Vector3>(
                       [target] { return target->GetPosition(); },

@@ -55,9 +55,8 @@ Tween& Tween::SetEase(AnimationCurve curve) {
     }
     const float start = curve.StartTime();
     const float span = curve.EndTime() - start;
-    return SetEase([curve = std::move(curve), start, span](float fraction) {
-        return curve.Evaluate(start + fraction * span);
-    });
+    return SetEase(
+        [curve = std::move(curve), start, span](float fraction) { return curve.Evaluate(start + fraction * span); });
 }
 
 Tween& Tween::SetEase(std::function<float(float)> progress) {

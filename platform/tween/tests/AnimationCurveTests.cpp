@@ -25,8 +25,7 @@ TEST(AnimationCurve, HermiteBetweenKeysFromValuesAndTangents) {
 }
 
 TEST(AnimationCurve, HoldsItsEndValuesOutsideItsKeysAndStepsOnInfiniteTangents) {
-    AnimationCurve curve({Keyframe(1.0f, 5.0f), Keyframe(2.0f, 7.0f, 0.0f, Keyframe::Stepped),
-                          Keyframe(3.0f, 1.0f)});
+    AnimationCurve curve({Keyframe(1.0f, 5.0f), Keyframe(2.0f, 7.0f, 0.0f, Keyframe::Stepped), Keyframe(3.0f, 1.0f)});
     EXPECT_FLOAT_EQ(curve.Evaluate(-4.0f), 5.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(9.0f), 1.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(2.5f), 7.0f) << "a stepped key holds until the next";

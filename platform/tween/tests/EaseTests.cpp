@@ -98,7 +98,8 @@ TEST(Ease, OvershootAndAmplitudeShapeBackAndElastic) {
     EXPECT_GT(EaseFunctions::Evaluate(Ease::OutElastic, 0.1f, 2.0f, 0.0f),
               EaseFunctions::Evaluate(Ease::OutElastic, 0.1f));
     // A longer period swings more slowly: at 0.5 the default wave is on its way down.
-    EXPECT_NE(EaseFunctions::Evaluate(Ease::OutElastic, 0.5f, 1.0f, 0.6f), EaseFunctions::Evaluate(Ease::OutElastic, 0.5f));
+    EXPECT_NE(EaseFunctions::Evaluate(Ease::OutElastic, 0.5f, 1.0f, 0.6f),
+              EaseFunctions::Evaluate(Ease::OutElastic, 0.5f));
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ TEST_F(TweenTest, EasesAndCustomCurvesShapeTheProgress) {
         {"InBack without overshoot", [](Tween& t) { t.SetEase(Ease::InBack, 0.0f); }, 1.25f},
         {"smooth curve", [](Tween& t) { t.SetEase(AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)); }, 5.0f},
         // The curve's own time span (2..4) is stretched over the tween.
-        {"curve on its own times", [](Tween& t) { t.SetEase(AnimationCurve::Linear(2.0f, 0.0f, 4.0f, 0.5f)); },
-         2.5f},
+        {"curve on its own times", [](Tween& t) { t.SetEase(AnimationCurve::Linear(2.0f, 0.0f, 4.0f, 0.5f)); }, 2.5f},
         {"function", [](Tween& t) { t.SetEase([](float f) { return f * f * f; }); }, 1.25f},
     };
     for (const Case& c : cases) {
@@ -197,14 +196,15 @@ TEST_F(TweenTest, WholeNumbersRoundHalfToEvenAndVectorsAndColoursBlendPerChannel
     std::int64_t five = 0;
     Engine::Vector3 vector;
     Engine::Color color = Engine::Color::Black();
-    tweens.To<std::int64_t>([&] { return three; }, [&](std::int64_t v) { three = v; }, 3, 1.0f)
-        ->SetEase(Ease::Linear);
+    tweens.To<std::int64_t>([&] { return three; }, [&](std::int64_t v) { three = v; }, 3, 1.0f)->SetEase(Ease::Linear);
     tweens.To<std::int64_t>([&] { return five; }, [&](std::int64_t v) { five = v; }, 5, 1.0f)->SetEase(Ease::Linear);
-    tweens.To<Engine::Vector3>([&] { return vector; }, [&](Engine::Vector3 v) { vector = v; },
-                               Engine::Vector3(2.0f, -4.0f, 6.0f), 1.0f)
+    tweens
+        .To<Engine::Vector3>([&] { return vector; }, [&](Engine::Vector3 v) { vector = v; },
+                             Engine::Vector3(2.0f, -4.0f, 6.0f), 1.0f)
         ->SetEase(Ease::Linear);
-    tweens.To<Engine::Color>([&] { return color; }, [&](Engine::Color c) { color = c; },
-                             Engine::Color(1.0f, 0.5f, 0.0f, 0.0f), 1.0f)
+    tweens
+        .To<Engine::Color>([&] { return color; }, [&](Engine::Color c) { color = c; },
+                           Engine::Color(1.0f, 0.5f, 0.0f, 0.0f), 1.0f)
         ->SetEase(Ease::Linear);
     engine.Step(0.5);
     EXPECT_EQ(three, 2) << "1.5 rounds up to the even 2";
@@ -275,8 +275,8 @@ TEST_F(TweenTest, FailingHooksAreLoggedAndAFailingSetterEndsItsTween) {
     auto hooked = FloatTo(1.0f, 0.5f);
     hooked->OnUpdate([] { throw std::runtime_error("update hook failed"); });
     float other = 0.0f;
-    auto failing = tweens.To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter failed"); }, 1.0f,
-                                    1.0f);
+    auto failing =
+        tweens.To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter failed"); }, 1.0f, 1.0f);
     auto after = tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f);
     after->SetEase(Ease::Linear);
     engine.Steps(2, 0.25);

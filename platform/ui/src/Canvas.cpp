@@ -125,7 +125,8 @@ void Canvas::UpdateRootRect() {
         if (Vector3::Distance(transform.GetPosition(), centre) > 1e-5f) transform.SetPosition(centre);
         if (transform.GetRotation() != _worldCamera->GetRotation()) transform.SetRotation(_worldCamera->GetRotation());
         const Vector3 current = transform.GetLocalScale();
-        if (current.x != scale || current.y != scale || current.z != scale) transform.SetLocalScale({scale, scale, scale});
+        if (current.x != scale || current.y != scale || current.z != scale)
+            transform.SetLocalScale({scale, scale, scale});
         return;
     }
     // Set only what differs: a set marks the whole tree's world values as changed, and

@@ -62,7 +62,8 @@ void Dropdown::Set(int value, bool sendCallback) {
 
 void Dropdown::RefreshShownValue() {
     const bool any = _value >= 0 && _value < static_cast<int>(_options.size());
-    if (Label* caption = _captionText.Get()) caption->SetText(any ? _options[static_cast<std::size_t>(_value)].text : "");
+    if (Label* caption = _captionText.Get())
+        caption->SetText(any ? _options[static_cast<std::size_t>(_value)].text : "");
     if (Image* image = _captionImage.Get()) {
         image->SetSprite(any ? _options[static_cast<std::size_t>(_value)].image : nullptr);
         image->SetEnabled(image->GetSprite() != nullptr);

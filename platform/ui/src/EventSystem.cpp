@@ -64,7 +64,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
     if (moduleA != moduleB && moduleA && moduleB) {
         const ICanvasCamera* cameraA = moduleA->GetEventCamera();
         const ICanvasCamera* cameraB = moduleB->GetEventCamera();
-        if (cameraA && cameraB && cameraA->GetDepth() != cameraB->GetDepth()) return cameraA->GetDepth() > cameraB->GetDepth();
+        if (cameraA && cameraB && cameraA->GetDepth() != cameraB->GetDepth())
+            return cameraA->GetDepth() > cameraB->GetDepth();
         // Canvases are drawn by sorting layer first, overlay ones too: the ranking follows.
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (moduleA->GetSortOrderPriority() != moduleB->GetSortOrderPriority())
@@ -82,7 +83,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
     UIRuntime& runtime = UIRuntime::Current();
-    std::vector<Engine::ObjectHandle<BaseRaycaster>> raycasters(runtime.Raycasters().begin(), runtime.Raycasters().end());
+    std::vector<Engine::ObjectHandle<BaseRaycaster>> raycasters(runtime.Raycasters().begin(),
+                                                                runtime.Raycasters().end());
     for (const auto& handle : raycasters) {
         BaseRaycaster* raycaster = handle.Get();
         if (raycaster && raycaster->IsActive()) raycaster->Raycast(eventData, results);

@@ -27,10 +27,12 @@ FontLoadResult Font::LoadFromFile(const std::filesystem::path& path) {
     const std::string name = path.stem().string();
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error) return {nullptr, "Cannot load the font '" + name + "': " + path.string() + " cannot be read (" + error.message() + ")"};
+    if (error)
+        return {nullptr,
+                "Cannot load the font '" + name + "': " + path.string() + " cannot be read (" + error.message() + ")"};
     if (size > MaxFileBytes) {
-        return {nullptr, "Cannot load the font '" + name + "': " + std::to_string(size) + " bytes is above the limit of " +
-                             std::to_string(MaxFileBytes)};
+        return {nullptr, "Cannot load the font '" + name + "': " + std::to_string(size) +
+                             " bytes is above the limit of " + std::to_string(MaxFileBytes)};
     }
     std::ifstream file(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

@@ -43,14 +43,17 @@ public:
         if (const RectTransform* rect = _runtime.RectOf(object)) {
             const auto& behaviours = rect->Behaviours();
             for (const auto& entry : behaviours) {
-                if ((entry.roles & UIBehaviour::RoleCanvas) && !isCanvasRoot && entry.behaviour->IsActiveAndEnabled()) return;
+                if ((entry.roles & UIBehaviour::RoleCanvas) && !isCanvasRoot && entry.behaviour->IsActiveAndEnabled())
+                    return;
                 if ((entry.roles & UIBehaviour::RoleCanvasGroup) && entry.behaviour->IsActiveAndEnabled()) {
                     const auto* group = static_cast<const CanvasGroup*>(entry.behaviour);
-                    blocks = group->GetIgnoreParentGroups() ? group->GetBlocksRaycasts() : blocks && group->GetBlocksRaycasts();
+                    blocks = group->GetIgnoreParentGroups() ? group->GetBlocksRaycasts()
+                                                            : blocks && group->GetBlocksRaycasts();
                 }
             }
             for (const auto& entry : behaviours) {
-                if (entry.filter && !(entry.roles & UIBehaviour::RoleCanvasGroup) && entry.behaviour->IsActiveAndEnabled()) {
+                if (entry.filter && !(entry.roles & UIBehaviour::RoleCanvasGroup) &&
+                    entry.behaviour->IsActiveAndEnabled()) {
                     // A mask that does not hold the point hides everything below it.
                     if (!entry.filter->IsRaycastLocationValid(_point, _camera)) return;
                 }
@@ -58,7 +61,8 @@ public:
                     auto* graphic = static_cast<Graphic*>(entry.behaviour);
                     if (!graphic->IsActiveAndEnabled()) continue;
                     const int depth = _depth++;
-                    if (blocks && graphic->GetRaycastTarget() && Contains(*graphic, *rect)) _hits.push_back({graphic, depth});
+                    if (blocks && graphic->GetRaycastTarget() && Contains(*graphic, *rect))
+                        _hits.push_back({graphic, depth});
                 }
             }
         }
@@ -70,7 +74,8 @@ public:
 
 private:
     bool Contains(const Graphic& graphic, const RectTransform& rect) const {
-        return RectTransformUtility::RectangleContainsScreenPoint(rect, _point, _camera) && graphic.HitTest(_point, _camera);
+        return RectTransformUtility::RectangleContainsScreenPoint(rect, _point, _camera) &&
+               graphic.HitTest(_point, _camera);
     }
 
     const UIRuntime& _runtime;
@@ -99,9 +104,11 @@ bool AllowedFromAbove(const Canvas& canvas, Vector2 point, const ICanvasCamera* 
                     if (group->GetIgnoreParentGroups()) groupsIgnored = true;
                 }
             } else if (roles & UIBehaviour::RoleRaycastFilter) {
-                if (!dynamic_cast<const ICanvasRaycastFilter*>(behaviour)->IsRaycastLocationValid(point, camera)) return false;
+                if (!dynamic_cast<const ICanvasRaycastFilter*>(behaviour)->IsRaycastLocationValid(point, camera))
+                    return false;
             }
-            if ((roles & UIBehaviour::RoleCanvas) && static_cast<const Canvas*>(behaviour)->GetOverrideSorting()) stop = true;
+            if ((roles & UIBehaviour::RoleCanvas) && static_cast<const Canvas*>(behaviour)->GetOverrideSorting())
+                stop = true;
         }
         if (stop) break;
     }
@@ -155,7 +162,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         Vector3 worldPosition{point.x, point.y, transform.GetPosition().z};
         if (ray) {
             const Vector3 forward = transform.GetForward();
-            if (_ignoreReversedGraphics && Vector3::Dot(camera->GetRotation() * Vector3::Forward(), forward) <= 0.0f) continue;
+            if (_ignoreReversedGraphics && Vector3::Dot(camera->GetRotation() * Vector3::Forward(), forward) <= 0.0f)
+                continue;
             const float facing = Vector3::Dot(forward, ray->direction);
             if (facing == 0.0f) continue;
             distance = Vector3::Dot(forward, transform.GetPosition() - ray->origin) / facing;

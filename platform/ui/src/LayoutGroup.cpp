@@ -134,7 +134,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float positio
     rect.SetSizeDelta(sizeDelta);
     Engine::Vector2 anchored = rect.GetAnchoredPosition();
     const float pivot = rect.GetPivot()[axis];
-    anchored[axis] = axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
+    anchored[axis] =
+        axis == 0 ? position + size * pivot * scaleFactor : -position - size * (1.0f - pivot) * scaleFactor;
     rect.SetAnchoredPosition(anchored);
 }
 

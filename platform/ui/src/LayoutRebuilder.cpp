@@ -19,7 +19,8 @@ template <class T>
 std::vector<T*> Enabled(const RectTransform& rect) {
     std::vector<T*> found;
     for (const auto& component : rect.GetGameObject().Components()) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match && component->IsActiveAndEnabled()) found.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get()); match && component->IsActiveAndEnabled())
+            found.push_back(match);
     }
     return found;
 }
@@ -71,7 +72,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     UIRuntime* runtime = UIRuntime::TryCurrent();
     if (!runtime) return;
     RectTransform* root = &rect;
-    for (RectTransform* parent = rect.GetParentRect(); parent && HasEnabledGroup(*parent); parent = parent->GetParentRect()) {
+    for (RectTransform* parent = rect.GetParentRect(); parent && HasEnabledGroup(*parent);
+         parent = parent->GetParentRect()) {
         root = parent;
     }
     if (root == &rect && !HasEnabledController(rect)) return;

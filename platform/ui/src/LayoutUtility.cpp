@@ -7,7 +7,8 @@
 namespace Platform::Ui {
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
-                                       const std::function<float(const ILayoutElement&)>& property, float defaultValue) {
+                                       const std::function<float(const ILayoutElement&)>& property,
+                                       float defaultValue) {
     float value = defaultValue;
     int bestPriority = -2147483647;
     for (const auto& component : rect.GetGameObject().Components()) {
@@ -28,21 +29,26 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     const float min = GetMinSize(rect, axis);
-    const float preferred =
-        axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f)
-                  : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f);
+    const float preferred = axis == 0 ? GetLayoutProperty(
+                                            rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f)
+                                      : GetLayoutProperty(
+                                            rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f);
     return preferred > min ? preferred : min;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
 }
 
 }  // namespace Platform::Ui

@@ -41,7 +41,9 @@ const std::vector<RectTransform::BehaviourEntry>& RectTransform::Behaviours() co
             auto* behaviour = dynamic_cast<UIBehaviour*>(component.get());
             if (!behaviour) continue;
             const unsigned roles = behaviour->GetRoles();
-            const auto* filter = (roles & UIBehaviour::RoleRaycastFilter) ? dynamic_cast<const ICanvasRaycastFilter*>(behaviour) : nullptr;
+            const auto* filter = (roles & UIBehaviour::RoleRaycastFilter)
+                                     ? dynamic_cast<const ICanvasRaycastFilter*>(behaviour)
+                                     : nullptr;
             _behaviours.push_back({behaviour, roles, filter});
         }
         _behaviourEpoch = epoch;
@@ -176,9 +178,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     if (local.z != value.z) transform.SetLocalPosition({local.x, local.y, value.z});
 }
 
-Vector2 RectTransform::GetOffsetMin() const {
-    return GetAnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::GetOffsetMin() const { return GetAnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - GetOffsetMin();

@@ -21,7 +21,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
         const Vector3 normal = transform.GetRotation() * Vector3::Back();
         const Vector3 origin = transform.GetPosition();
         if (std::fabs(normal.z) < 1e-6f) return std::nullopt;
-        const float z = origin.z - (normal.x * (screenPoint.x - origin.x) + normal.y * (screenPoint.y - origin.y)) / normal.z;
+        const float z =
+            origin.z - (normal.x * (screenPoint.x - origin.x) + normal.y * (screenPoint.y - origin.y)) / normal.z;
         return Vector3{screenPoint.x, screenPoint.y, z};
     }
     const CameraRay ray = camera->ScreenPointToRay(screenPoint);

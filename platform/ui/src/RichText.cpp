@@ -10,10 +10,10 @@ namespace {
 
 // The tags a label takes out of its text; anything else in angle brackets is text.
 constexpr std::array<std::u32string_view, 32> KnownTags = {
-    U"b",      U"i",        U"u",          U"s",         U"color",  U"size",   U"style", U"link",
-    U"sup",    U"sub",      U"mark",       U"font",      U"alpha",  U"align",  U"br",    U"nobr",
-    U"cspace", U"indent",   U"line-height", U"lowercase", U"uppercase", U"smallcaps", U"voffset", U"width",
-    U"margin", U"mspace",   U"pos",        U"rotate",    U"space",  U"material", U"noparse", U"strikethrough",
+    U"b",      U"i",      U"u",           U"s",         U"color",     U"size",      U"style",   U"link",
+    U"sup",    U"sub",    U"mark",        U"font",      U"alpha",     U"align",     U"br",      U"nobr",
+    U"cspace", U"indent", U"line-height", U"lowercase", U"uppercase", U"smallcaps", U"voffset", U"width",
+    U"margin", U"mspace", U"pos",         U"rotate",    U"space",     U"material",  U"noparse", U"strikethrough",
 };
 
 bool IsKnown(std::u32string_view name) {
@@ -90,7 +90,8 @@ RichText::Parsed RichText::Parse(std::u32string_view text) {
         }
         if (name == U"link") {
             if (!closing) {
-                std::u32string_view id = nameEnd == std::u32string_view::npos ? std::u32string_view() : inner.substr(nameEnd + 1);
+                std::u32string_view id =
+                    nameEnd == std::u32string_view::npos ? std::u32string_view() : inner.substr(nameEnd + 1);
                 if (id.size() >= 2 && (id.front() == U'"' || id.front() == U'\'') && id.back() == id.front()) {
                     id = id.substr(1, id.size() - 2);
                 }

@@ -115,7 +115,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -136,7 +137,8 @@ float ScrollRect::NormalizedOnAxis(int axis) const {
     const float viewSize = _viewBounds.Size()[axis];
     const float contentMin = _contentBounds.Min()[axis];
     const float viewMin = _viewBounds.Min()[axis];
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
+        return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -240,9 +242,9 @@ void ScrollRect::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (_movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                     float speed = _velocity[axis];
-                    position[axis] = SmoothDamp(content->GetAnchoredPosition()[axis],
-                                                content->GetAnchoredPosition()[axis] + offset[axis], speed, _elasticity,
-                                                deltaTime);
+                    position[axis] =
+                        SmoothDamp(content->GetAnchoredPosition()[axis],
+                                   content->GetAnchoredPosition()[axis] + offset[axis], speed, _elasticity, deltaTime);
                     if (std::fabs(speed) < 1.0f) speed = 0.0f;
                     _velocity[axis] = speed;
                 } else if (_inertia) {
@@ -253,7 +255,8 @@ void ScrollRect::LateUpdate() {
                     _velocity[axis] = 0.0f;
                 }
             }
-            if (_movementType == MovementType::Clamped) position += CalculateOffset(position - content->GetAnchoredPosition());
+            if (_movementType == MovementType::Clamped)
+                position += CalculateOffset(position - content->GetAnchoredPosition());
             SetContentAnchoredPosition(position);
         }
         if (_dragging && _inertia) {

@@ -61,9 +61,7 @@ void Selectable::SetInteractable(bool value) {
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const {
-    return _interactable && CanvasGroup::Combined(GetGameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::Combined(GetGameObject()).interactable; }
 
 void Selectable::SetTransition(Transition transition) {
     _transition = transition;
@@ -109,7 +107,8 @@ void Selectable::InstantClearState() {
     _hasSelection = false;
     switch (_transition) {
         case Transition::ColorTint:
-            if (Graphic* graphic = _targetGraphic.Get()) graphic->CrossFadeColor(Engine::Color::White(), 0.0f, true, true);
+            if (Graphic* graphic = _targetGraphic.Get())
+                graphic->CrossFadeColor(Engine::Color::White(), 0.0f, true, true);
             break;
         case Transition::SpriteSwap:
             if (Image* image = GetImage()) image->SetOverrideSprite(nullptr);
@@ -154,7 +153,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     switch (_transition) {
         case Transition::ColorTint:
             if (Graphic* graphic = _targetGraphic.Get()) {
-                graphic->CrossFadeColor(tint * _colors.colorMultiplier, instant ? 0.0f : _colors.fadeDuration, true, true);
+                graphic->CrossFadeColor(tint * _colors.colorMultiplier, instant ? 0.0f : _colors.fadeDuration, true,
+                                        true);
             }
             break;
         case Transition::SpriteSwap:
@@ -182,14 +182,15 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
     direction = direction.Normalized();
     const Vector3 local = Engine::Quaternion::Inverse(GetTransform().GetRotation()) * direction;
     const Vector3 from = GetTransform().TransformPoint(PointOnRectEdge(GetRectTransform(), {local.x, local.y}));
-    const bool wrap = _navigation.wrapAround &&
-                      (_navigation.mode == Navigation::Mode::Vertical || _navigation.mode == Navigation::Mode::Horizontal);
+    const bool wrap = _navigation.wrapAround && (_navigation.mode == Navigation::Mode::Vertical ||
+                                                 _navigation.mode == Navigation::Mode::Horizontal);
     float bestScore = -std::numeric_limits<float>::infinity();
     float bestFurthest = -std::numeric_limits<float>::infinity();
     Selectable* best = nullptr;
     Selectable* furthest = nullptr;
     for (Selectable* candidate : UIRuntime::Current().Selectables()) {
-        if (candidate == this || !candidate->IsInteractable() || candidate->_navigation.mode == Navigation::Mode::None) continue;
+        if (candidate == this || !candidate->IsInteractable() || candidate->_navigation.mode == Navigation::Mode::None)
+            continue;
         const RectTransform* rect = candidate->GetRectTransform();
         const Vector2 centre = rect ? rect->GetRect().Center() : Vector2::Zero();
         const Vector3 toCandidate = candidate->GetTransform().TransformPoint({centre.x, centre.y, 0.0f}) - from;
@@ -266,7 +267,8 @@ void Selectable::OnMove(AxisEventData& eventData) {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable() && _navigation.mode != Navigation::Mode::None) {
-        if (EventSystem* eventSystem = eventData.GetEventSystem()) eventSystem->SetSelectedGameObject(&GetGameObject(), eventData);
+        if (EventSystem* eventSystem = eventData.GetEventSystem())
+            eventSystem->SetSelectedGameObject(&GetGameObject(), eventData);
     }
     _pointerDown = true;
     EvaluateAndTransitionToSelectionState();

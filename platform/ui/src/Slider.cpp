@@ -107,7 +107,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position,
                                                                                 eventData.GetPressEventCamera());
     if (!local) return;
-    const float value = Mathf::Clamp01(((*local)[axis] - bounds.Position()[axis] - _offset[axis]) / bounds.Size()[axis]);
+    const float value =
+        Mathf::Clamp01(((*local)[axis] - bounds.Position()[axis] - _offset[axis]) / bounds.Size()[axis]);
     SetNormalizedValue(ReverseValue() ? 1.0f - value : value);
 }
 
@@ -116,10 +117,11 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     _offset = Vector2::Zero();
     RectTransform* handle = _handleRect.Get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position, eventData.GetEnterEventCamera())) {
+    if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position,
+                                                                     eventData.GetEnterEventCamera())) {
         // Grabbing the handle keeps it under the pointer where it was grabbed.
-        if (const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position,
-                                                                                        eventData.GetPressEventCamera())) {
+        if (const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *handle, eventData.position, eventData.GetPressEventCamera())) {
             _offset = *local;
         }
     } else {
@@ -146,16 +148,20 @@ void Slider::OnMove(AxisEventData& eventData) {
     const float step = StepSize();
     switch (eventData.moveDir) {
         case MoveDirection::Left:
-            if (axis == 0) SetValue(GetValue() + (reverse ? step : -step)); else Selectable::OnMove(eventData);
+            if (axis == 0) SetValue(GetValue() + (reverse ? step : -step));
+            else Selectable::OnMove(eventData);
             break;
         case MoveDirection::Right:
-            if (axis == 0) SetValue(GetValue() + (reverse ? -step : step)); else Selectable::OnMove(eventData);
+            if (axis == 0) SetValue(GetValue() + (reverse ? -step : step));
+            else Selectable::OnMove(eventData);
             break;
         case MoveDirection::Up:
-            if (axis == 1) SetValue(GetValue() + (reverse ? -step : step)); else Selectable::OnMove(eventData);
+            if (axis == 1) SetValue(GetValue() + (reverse ? -step : step));
+            else Selectable::OnMove(eventData);
             break;
         case MoveDirection::Down:
-            if (axis == 1) SetValue(GetValue() + (reverse ? step : -step)); else Selectable::OnMove(eventData);
+            if (axis == 1) SetValue(GetValue() + (reverse ? step : -step));
+            else Selectable::OnMove(eventData);
             break;
         case MoveDirection::None:
             break;
@@ -164,16 +170,20 @@ void Slider::OnMove(AxisEventData& eventData) {
 
 // Along its own axis the arrows change the value, so navigation leaves only across it.
 Selectable* Slider::FindSelectableOnLeft() const {
-    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 0 ? nullptr : Selectable::FindSelectableOnLeft();
+    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 0 ? nullptr
+                                                                              : Selectable::FindSelectableOnLeft();
 }
 Selectable* Slider::FindSelectableOnRight() const {
-    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 0 ? nullptr : Selectable::FindSelectableOnRight();
+    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 0 ? nullptr
+                                                                              : Selectable::FindSelectableOnRight();
 }
 Selectable* Slider::FindSelectableOnUp() const {
-    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 1 ? nullptr : Selectable::FindSelectableOnUp();
+    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 1 ? nullptr
+                                                                              : Selectable::FindSelectableOnUp();
 }
 Selectable* Slider::FindSelectableOnDown() const {
-    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 1 ? nullptr : Selectable::FindSelectableOnDown();
+    return GetNavigation().mode == Navigation::Mode::Automatic && Axis() == 1 ? nullptr
+                                                                              : Selectable::FindSelectableOnDown();
 }
 
 }  // namespace Platform::Ui

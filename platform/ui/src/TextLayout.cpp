@@ -21,7 +21,8 @@ TextLayoutResult TextLayout::Layout(const Font* font, std::u32string_view text, 
     result.glyphAdvance.resize(text.size(), 0.0f);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        result.glyphAdvance[i] = (font && c != U'\n') ? font->GetAdvance(c == U'\t' ? U' ' : c, settings.fontSize) : 0.0f;
+        result.glyphAdvance[i] =
+            (font && c != U'\n') ? font->GetAdvance(c == U'\t' ? U' ' : c, settings.fontSize) : 0.0f;
     }
     const bool wrap = settings.wordWrap && settings.maxWidth < std::numeric_limits<float>::infinity();
     // Tolerance for widths summed in float against a limit measured the same way.

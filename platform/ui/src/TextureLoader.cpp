@@ -20,7 +20,8 @@ Format Detect(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0) return Format::Png;
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::Jpeg;
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
         return Format::WebP;
     return Format::Unknown;
 }
@@ -56,8 +57,8 @@ std::vector<std::uint8_t> BottomUp(const std::uint8_t* topDown, int width, int h
 TextureLoadResult TextureLoader::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
                                                 const ImageLoadLimits& limits) {
     if (bytes.size() > limits.MaxFileBytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        return Failure(name, std::to_string(bytes.size()) + " bytes is above the limit of " +
-                                 std::to_string(limits.MaxFileBytes));
+        return Failure(
+            name, std::to_string(bytes.size()) + " bytes is above the limit of " + std::to_string(limits.MaxFileBytes));
     }
     const Format format = Detect(bytes);
     int width = 0;
@@ -66,7 +67,8 @@ TextureLoadResult TextureLoader::LoadFromMemory(std::span<const std::uint8_t> by
         case Format::Unknown:
             return Failure(name, "it is neither PNG, JPEG nor WebP");
         case Format::WebP: {
-            if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height)) return Failure(name, "its WebP header is damaged");
+            if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height))
+                return Failure(name, "its WebP header is damaged");
             if (std::string error = CheckSize(width, height, limits); !error.empty()) return Failure(name, error);
             std::unique_ptr<std::uint8_t, void (*)(void*)> decoded(
                 WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height), WebPFree);
@@ -95,7 +97,8 @@ TextureLoadResult TextureLoader::LoadFromFile(const std::filesystem::path& path,
     const auto size = std::filesystem::file_size(path, error);
     if (error) return Failure(name, "the file " + path.string() + " cannot be read (" + error.message() + ")");
     if (size > limits.MaxFileBytes) {
-        return Failure(name, std::to_string(size) + " bytes is above the limit of " + std::to_string(limits.MaxFileBytes));
+        return Failure(name,
+                       std::to_string(size) + " bytes is above the limit of " + std::to_string(limits.MaxFileBytes));
     }
     std::ifstream file(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

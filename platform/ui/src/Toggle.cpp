@@ -55,7 +55,8 @@ void Toggle::Set(bool value, bool sendCallback) {
 }
 
 void Toggle::PlayEffect(bool instant) {
-    if (Graphic* graphic = _graphic.Get()) graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, instant ? 0.0f : CheckFadeSeconds, true);
+    if (Graphic* graphic = _graphic.Get())
+        graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, instant ? 0.0f : CheckFadeSeconds, true);
 }
 
 void Toggle::InternalToggle() {

@@ -21,7 +21,8 @@ GameObject* ParentObject(GameObject& object) {
 
 std::vector<ObjectHandle<GameObject>> ChainUp(GameObject* from, GameObject* stopAt) {
     std::vector<ObjectHandle<GameObject>> chain;
-    for (GameObject* current = from; current && current != stopAt; current = ParentObject(*current)) chain.emplace_back(current);
+    for (GameObject* current = from; current && current != stopAt; current = ParentObject(*current))
+        chain.emplace_back(current);
     return chain;
 }
 
@@ -46,10 +47,18 @@ void SetPress(PointerEventData& data, GameObject* pressed) {
 
 }  // namespace
 
-void UIInputModule::PointerMoved(int pointerId, Engine::Vector2 screenPosition) { _queue.emplace_back(Move{pointerId, screenPosition}); }
-void UIInputModule::PointerPressed(int pointerId, InputButton button) { _queue.emplace_back(Press{pointerId, button, true}); }
-void UIInputModule::PointerReleased(int pointerId, InputButton button) { _queue.emplace_back(Press{pointerId, button, false}); }
-void UIInputModule::PointerScrolled(int pointerId, Engine::Vector2 delta) { _queue.emplace_back(Scroll{pointerId, delta}); }
+void UIInputModule::PointerMoved(int pointerId, Engine::Vector2 screenPosition) {
+    _queue.emplace_back(Move{pointerId, screenPosition});
+}
+void UIInputModule::PointerPressed(int pointerId, InputButton button) {
+    _queue.emplace_back(Press{pointerId, button, true});
+}
+void UIInputModule::PointerReleased(int pointerId, InputButton button) {
+    _queue.emplace_back(Press{pointerId, button, false});
+}
+void UIInputModule::PointerScrolled(int pointerId, Engine::Vector2 delta) {
+    _queue.emplace_back(Scroll{pointerId, delta});
+}
 void UIInputModule::PointerRemoved(int pointerId) { _queue.emplace_back(Removed{pointerId}); }
 void UIInputModule::Navigate(MoveDirection direction) { _queue.emplace_back(Navigation{direction}); }
 void UIInputModule::Submit() { _queue.emplace_back(SubmitInput{}); }
@@ -126,14 +135,17 @@ void UIInputModule::Process() {
                     HandleNavigation(*current, item);
                 } else if constexpr (std::is_same_v<T, SubmitInput>) {
                     BaseEventData data(current);
-                    ExecuteEvents::Execute<ISubmitHandler>(current->GetCurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
+                    ExecuteEvents::Execute<ISubmitHandler>(current->GetCurrentSelectedGameObject(), data,
+                                                           &ISubmitHandler::OnSubmit);
                 } else if constexpr (std::is_same_v<T, CancelInput>) {
                     BaseEventData data(current);
-                    ExecuteEvents::Execute<ICancelHandler>(current->GetCurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
+                    ExecuteEvents::Execute<ICancelHandler>(current->GetCurrentSelectedGameObject(), data,
+                                                           &ICancelHandler::OnCancel);
                 } else if constexpr (std::is_same_v<T, Text>) {
                     const std::string text = item.utf8;
-                    ExecuteEvents::Execute<ITextInputHandler>(current->GetCurrentSelectedGameObject(), text,
-                                                              [](ITextInputHandler& h, const std::string& t) { h.OnTextInput(t); });
+                    ExecuteEvents::Execute<ITextInputHandler>(
+                        current->GetCurrentSelectedGameObject(), text,
+                        [](ITextInputHandler& h, const std::string& t) { h.OnTextInput(t); });
                 } else if constexpr (std::is_same_v<T, Key>) {
                     EditKey key = item.key;
                     ExecuteEvents::Execute<ITextInputHandler>(current->GetCurrentSelectedGameObject(), key,
@@ -281,8 +293,8 @@ void UIInputModule::PressDown(EventSystem& eventSystem, PointerEventData& data) 
     data.pointerClick = click.Get();
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
     if (GameObject* drag = data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 
@@ -335,7 +347,8 @@ void UIInputModule::HandleScroll(EventSystem& eventSystem, const Scroll& scroll)
     Pointer& pointer = PointerFor(eventSystem, scroll.pointerId);
     PointerEventData& data = *pointer.data;
     data.scrollDelta = scroll.delta;
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.GetGameObject(), data, &IScrollHandler::OnScroll);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.GetGameObject(), data,
+                                                    &IScrollHandler::OnScroll);
     data.scrollDelta = Engine::Vector2::Zero();
 }
 

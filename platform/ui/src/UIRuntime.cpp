@@ -37,7 +37,8 @@ std::vector<Engine::ObjectHandle<T>> Handles(const std::vector<T*>& list) {
 
 int ParentCount(const RectTransform& rect) {
     int count = 0;
-    for (const Engine::Transform* parent = rect.GetTransform().GetParent(); parent; parent = parent->GetParent()) ++count;
+    for (const Engine::Transform* parent = rect.GetTransform().GetParent(); parent; parent = parent->GetParent())
+        ++count;
     return count;
 }
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "UiFixture.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/CanvasScaler.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {

@@ -27,7 +27,8 @@ class EventRecorder : public UIBehaviour,
                       public IDeselectHandler,
                       public ISubmitHandler {
 public:
-    EventRecorder(Trace& trace, std::string name, bool drags = true) : _trace(trace), _name(std::move(name)), _drags(drags) {}
+    EventRecorder(Trace& trace, std::string name, bool drags = true)
+        : _trace(trace), _name(std::move(name)), _drags(drags) {}
     void OnPointerEnter(PointerEventData&) override { Write("Enter"); }
     void OnPointerExit(PointerEventData&) override { Write("Exit"); }
     void OnPointerDown(PointerEventData&) override { Write("Down"); }
@@ -40,7 +41,9 @@ public:
     }
     void OnEndDrag(PointerEventData&) override { Write("EndDrag"); }
     void OnDrop(PointerEventData&) override { Write("Drop"); }
-    void OnScroll(PointerEventData& data) override { Write("Scroll(" + std::to_string(static_cast<int>(data.scrollDelta.y)) + ")"); }
+    void OnScroll(PointerEventData& data) override {
+        Write("Scroll(" + std::to_string(static_cast<int>(data.scrollDelta.y)) + ")");
+    }
     void OnSelect(BaseEventData&) override { Write("Select"); }
     void OnDeselect(BaseEventData&) override { Write("Deselect"); }
     void OnSubmit(BaseEventData&) override { Write("Submit"); }

@@ -123,7 +123,9 @@ TEST_F(Raycaster, RaycastAllFillsTheCallersListAndClearsItFirst) {
 class FlatCamera final : public ICanvasCamera {
 public:
     explicit FlatCamera(float depth = 0.0f) : _depth(depth) {}
-    CameraRay ScreenPointToRay(Vector2 p) const override { return {{(p.x - 400) / 100, (p.y - 300) / 100, -10}, {0, 0, 1}}; }
+    CameraRay ScreenPointToRay(Vector2 p) const override {
+        return {{(p.x - 400) / 100, (p.y - 300) / 100, -10}, {0, 0, 1}};
+    }
     Vector3 ScreenToWorldPoint(Vector3 p) const override { return {(p.x - 400) / 100, (p.y - 300) / 100, -10 + p.z}; }
     Vector3 WorldToScreenPoint(Vector3 w) const override { return {w.x * 100 + 400, w.y * 100 + 300, w.z + 10}; }
     Engine::Quaternion GetRotation() const override { return Engine::Quaternion::Identity(); }

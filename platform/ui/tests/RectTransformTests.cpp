@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include "UiFixture.h"
 #include "Platform/Ui/RectTransformUtility.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {

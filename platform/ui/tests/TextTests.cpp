@@ -18,7 +18,8 @@ namespace {
 using Engine::Vector2;
 
 std::shared_ptr<const Font> ShippedFont() {
-    static const FontLoadResult loaded = Font::LoadFromFile(Platform::Testing::SourceRoot() / "content/fonts/DejaVuSans.ttf");
+    static const FontLoadResult loaded =
+        Font::LoadFromFile(Platform::Testing::SourceRoot() / "content/fonts/DejaVuSans.ttf");
     return loaded.Loaded;
 }
 

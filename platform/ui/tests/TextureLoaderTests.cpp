@@ -17,8 +17,9 @@ std::vector<std::uint8_t> Pixels() {
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 4; ++x) {
             const bool top = y == 0;
-            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(top ? 255 : 0), static_cast<std::uint8_t>(top ? 0 : 255),
-                                         static_cast<std::uint8_t>(x * 60), 255});
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(top ? 255 : 0), static_cast<std::uint8_t>(top ? 0 : 255),
+                           static_cast<std::uint8_t>(x * 60), 255});
         }
     }
     return pixels;

@@ -41,7 +41,8 @@ protected:
     }
 
     // Lower-left corner at `position` in the parent's rectangle, of `size`.
-    RectTransform& MakeRect(const std::string& name, RectTransform& parent, Engine::Vector2 position, Engine::Vector2 size) {
+    RectTransform& MakeRect(const std::string& name, RectTransform& parent, Engine::Vector2 position,
+                            Engine::Vector2 size) {
         RectTransform& rect = UIObjects::Create(name, parent);
         rect.SetAnchorMin({0.0f, 0.0f});
         rect.SetAnchorMax({0.0f, 0.0f});

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Dropdown.h"
@@ -11,6 +10,7 @@
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/ToggleGroup.h"
+#include "UiFixture.h"
 
 namespace Platform::Ui::Testing {
 namespace {
@@ -55,13 +55,27 @@ TEST_F(Widgets, ASelectableSwapsSpritesThroughItsStates) {
     };
     const Step steps[] = {
         {"idle", [] {}, State::Normal, nullptr},
-        {"hovered", [&] { input.PointerMoved(1, {10, 10}); }, State::Highlighted, highlighted},
+        {"hovered",
+         [&] {
+             input.PointerMoved(1, {10, 10});
+         },
+         State::Highlighted, highlighted},
         {"pressed", [&] { input.PointerPressed(1); }, State::Pressed, pressed},
         {"released: selected by the press", [&] { input.PointerReleased(1); }, State::Selected, selected},
-        {"pointer gone, still selected", [&] { input.PointerMoved(1, {500, 500}); }, State::Selected, selected},
-        {"a press elsewhere deselects", [&] { input.PointerPressed(1); input.PointerReleased(1); }, State::Normal, nullptr},
-        {"a group makes it not interactable", [&] { button.GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false); },
-         State::Disabled, disabled},
+        {"pointer gone, still selected",
+         [&] {
+             input.PointerMoved(1, {500, 500});
+         },
+         State::Selected, selected},
+        {"a press elsewhere deselects",
+         [&] {
+             input.PointerPressed(1);
+             input.PointerReleased(1);
+         },
+         State::Normal, nullptr},
+        {"a group makes it not interactable",
+         [&] { button.GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false); }, State::Disabled,
+         disabled},
     };
     for (const auto& step : steps) {
         step.act();
@@ -108,8 +122,10 @@ TEST_F(Widgets, TogglesInAGroupTurnEachOtherOffAndSetWithoutNotifyIsSilent) {
     first.SetGroup(group);
     second.SetGroup(group);
     std::vector<std::string> changes;
-    (void)first.GetOnValueChanged().AddListener([&](bool on) { changes.push_back(std::string("first ") + (on ? "on" : "off")); });
-    (void)second.GetOnValueChanged().AddListener([&](bool on) { changes.push_back(std::string("second ") + (on ? "on" : "off")); });
+    (void)first.GetOnValueChanged().AddListener(
+        [&](bool on) { changes.push_back(std::string("first ") + (on ? "on" : "off")); });
+    (void)second.GetOnValueChanged().AddListener(
+        [&](bool on) { changes.push_back(std::string("second ") + (on ? "on" : "off")); });
     engine.Step();  // the group's Start turns the first one on
     EXPECT_TRUE(first.GetIsOn());
     Click({110, 10});
@@ -144,7 +160,8 @@ TEST_F(Widgets, ASliderClampsRoundsFollowsThePointerAndSetsWithoutNotifying) {
     input.PointerMoved(1, {250, 10});
     input.PointerReleased(1);
     engine.Step();
-    EXPECT_EQ(values, (std::vector<float>{10, 8})) << "the press at 3 changed nothing; the drag ends at 7.5, rounded to 8";
+    EXPECT_EQ(values, (std::vector<float>{10, 8}))
+        << "the press at 3 changed nothing; the drag ends at 7.5, rounded to 8";
 }
 
 TEST_F(Widgets, AnInputFieldTakesTypedTextByContentTypeAndEndsOnEnter) {
@@ -205,7 +222,8 @@ TEST_F(Widgets, ADropdownWithNothingChosenShowsItsPlaceholder) {
     auto& dropdown = Add<Dropdown>("Dropdown", {100, 300}, {200, 30});
     RectTransform& caption = UIObjects::Create("Caption", *dropdown.GetRectTransform());
     dropdown.SetCaptionText(caption.GetGameObject().AddComponent<Label>());
-    Label& placeholder = *UIObjects::Create("Placeholder", *dropdown.GetRectTransform()).GetGameObject().AddComponent<Label>();
+    Label& placeholder =
+        *UIObjects::Create("Placeholder", *dropdown.GetRectTransform()).GetGameObject().AddComponent<Label>();
     dropdown.SetPlaceholder(&placeholder);
     dropdown.AddOptions({"Red", "Green"});
     EXPECT_FALSE(placeholder.IsEnabled());

@@ -130,10 +130,11 @@ private:
                 }
             });
         }
-        _resolver.async_resolve(_url.Host, _url.Port,
-                                [self = this->shared_from_this()](ErrorCode error, tcp::resolver::results_type results) {
-                                    self->OnResolved(error, results);
-                                });
+        _resolver.async_resolve(
+            _url.Host, _url.Port,
+            [self = this->shared_from_this()](ErrorCode error, tcp::resolver::results_type results) {
+                self->OnResolved(error, results);
+            });
     }
 
     void OnResolved(ErrorCode error, const tcp::resolver::results_type& results) {
@@ -157,7 +158,8 @@ private:
             tls.set_verify_callback(ssl::host_name_verification(_url.Host));
             tls.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](ErrorCode tlsError) {
                 if (self->_ended) return;
-                if (tlsError) return self->Fail("The TLS handshake with " + self->_url.HostHeader + " failed", tlsError);
+                if (tlsError)
+                    return self->Fail("The TLS handshake with " + self->_url.HostHeader + " failed", tlsError);
                 self->Upgrade();
             });
         } else {
@@ -194,7 +196,8 @@ private:
     void OnUpgraded(ErrorCode error) {
         if (_ended) return;
         if (error == websocket::error::upgrade_declined) {
-            return Fail("The server declined the WebSocket upgrade (HTTP " + std::to_string(_response.result_int()) + ")");
+            return Fail("The server declined the WebSocket upgrade (HTTP " + std::to_string(_response.result_int()) +
+                        ")");
         }
         if (error) return Fail("The WebSocket upgrade with " + _url.HostHeader + " failed", error);
         const std::string chosen(_response[http::field::sec_websocket_protocol]);
@@ -212,7 +215,8 @@ private:
     }
 
     void Read() {
-        _ws->async_read(_buffer, [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
+        _ws->async_read(_buffer,
+                        [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
     }
 
     void OnRead(ErrorCode error) {

@@ -30,7 +30,8 @@ bool BeastWebSocket::Connect(const std::string& url) {
     if (!parsed) {
         // Refused before any socket: reported like a failed connect, as events.
         _events->Push(WebSocketEvent{WebSocketEvent::Kind::Error, _attempt, std::move(error), 0});
-        _events->Push(WebSocketEvent{WebSocketEvent::Kind::Closed, _attempt, "", WebSocketCloseStatus::AbnormalClosure});
+        _events->Push(
+            WebSocketEvent{WebSocketEvent::Kind::Closed, _attempt, "", WebSocketCloseStatus::AbnormalClosure});
         return true;
     }
     _session = StartSession(*_ioThread, std::move(*parsed), _options, _events, _attempt);
@@ -97,8 +98,7 @@ void BeastWebSocket::Guarded(Call&& call) {
             throw;
         } catch (const std::exception& error) {
             what = error.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (!_handlers.OnError) {
             Log::Debug::LogException(std::current_exception());
             return;

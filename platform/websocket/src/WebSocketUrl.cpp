@@ -32,7 +32,8 @@ bool IsLoopbackIpv4(std::string_view host) {
     std::size_t start = 0;
     while (start <= host.size()) {
         const std::size_t dot = host.find('.', start);
-        const std::string_view part = host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::string_view part =
+            host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (!AllDigits(part) || part.size() > 3) return false;
         const int value = std::stoi(std::string(part));
         if (value > 255 || (parts == 0 && value != 127)) return false;

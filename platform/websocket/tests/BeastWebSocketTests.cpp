@@ -121,8 +121,8 @@ TEST_F(BeastWebSocketTest, EndsEveryAttemptWithOneCloseCarryingItsCodeAndReason)
 TEST_F(BeastWebSocketTest, ReportsAFailedOrRefusedConnectAsAnErrorAndAClose) {
     const std::string cases[] = {
         "ws://127.0.0.1:" + std::to_string(ClosedPort()) + "/",  // nothing listens
-        "ws://example.org/graphql",                               // plain text off the loopback host
-        "http://127.0.0.1/",                                      // no WebSocket address
+        "ws://example.org/graphql",                              // plain text off the loopback host
+        "http://127.0.0.1/",                                     // no WebSocket address
     };
     for (const std::string& url : cases) {
         SCOPED_TRACE(url);

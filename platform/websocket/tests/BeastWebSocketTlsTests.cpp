@@ -50,8 +50,8 @@ TEST_F(BeastWebSocketTlsTest, RefusesACertificateItDoesNotTrustOrThatNamesAnothe
     const TestCertificate stranger = TestCertificate::Make("IP:127.0.0.1");
     const std::string port = std::to_string(Server.Port());
     const std::pair<std::string, std::string> cases[] = {
-        {Server.Url(), stranger.CertificatePem},                                // signed by no trusted authority
-        {Server.Url(), ""},                                                     // only the system's authorities
+        {Server.Url(), stranger.CertificatePem},                                  // signed by no trusted authority
+        {Server.Url(), ""},                                                       // only the system's authorities
         {"wss://localhost:" + port + "/", LoopbackCertificate().CertificatePem},  // made out to 127.0.0.1 only
     };
     for (const auto& [url, trusted] : cases) {

@@ -96,15 +96,21 @@ public:
         return index < _records.size() ? _records[index] : ServedConnection{};
     }
 
-    void SendText(std::size_t index, std::string text) { OnSession(index, [text](Session& s) { s.Write(text, true); }); }
+    void SendText(std::size_t index, std::string text) {
+        OnSession(index, [text](Session& s) { s.Write(text, true); });
+    }
     void SendBinary(std::size_t index, std::string data) {
         OnSession(index, [data](Session& s) { s.Write(data, false); });
     }
-    void Ping(std::size_t index) { OnSession(index, [](Session& s) { s.Ping(); }); }
+    void Ping(std::size_t index) {
+        OnSession(index, [](Session& s) { s.Ping(); });
+    }
     void Close(std::size_t index, int code, std::string reason) {
         OnSession(index, [code, reason](Session& s) { s.Close(code, reason); });
     }
-    void Drop(std::size_t index) { OnSession(index, [](Session& s) { s.Drop(); }); }
+    void Drop(std::size_t index) {
+        OnSession(index, [](Session& s) { s.Drop(); });
+    }
     // A server that hangs: its thread stops serving every connection (pings stay
     // unanswered) until Thaw or Stop.
     void Freeze() {
@@ -137,7 +143,8 @@ private:
 
     template <bool Tls>
     class ServerSession final : public Session, public std::enable_shared_from_this<ServerSession<Tls>> {
-        using Next = std::conditional_t<Tls, boost::beast::ssl_stream<boost::beast::tcp_stream>, boost::beast::tcp_stream>;
+        using Next =
+            std::conditional_t<Tls, boost::beast::ssl_stream<boost::beast::tcp_stream>, boost::beast::tcp_stream>;
 
     public:
         ServerSession(LoopbackWebSocketServer& server, std::size_t index, boost::asio::ip::tcp::socket socket)
@@ -178,10 +185,11 @@ private:
         }
 
         void ReadRequest() {
-            boost::beast::http::async_read(_ws.next_layer(), _buffer, _request,
-                                           [self = this->shared_from_this()](boost::system::error_code error, std::size_t) {
-                                               if (!error) self->Accept();
-                                           });
+            boost::beast::http::async_read(
+                _ws.next_layer(), _buffer, _request,
+                [self = this->shared_from_this()](boost::system::error_code error, std::size_t) {
+                    if (!error) self->Accept();
+                });
         }
 
         void Accept() {

@@ -41,7 +41,8 @@ struct TestCertificate {
         X509_add_ext(cert.get(), basic, -1);
         X509_EXTENSION_free(san);
         X509_EXTENSION_free(basic);
-        if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("test certificate not signed");
+        if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0)
+            throw std::runtime_error("test certificate not signed");
 
         TestCertificate result;
         result.CertificatePem = ToPem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); });

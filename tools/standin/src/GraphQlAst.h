@@ -106,9 +106,9 @@ struct TypeDefinition {
     enum class Kind { Scalar, Object, InputObject, Enum };
     Kind Type = Kind::Object;
     std::string Name;
-    std::vector<FieldDefinition> Fields;             // objects
-    std::vector<InputValueDefinition> InputFields;   // input objects
-    std::vector<std::string> EnumValues;             // enumerations
+    std::vector<FieldDefinition> Fields;            // objects
+    std::vector<InputValueDefinition> InputFields;  // input objects
+    std::vector<std::string> EnumValues;            // enumerations
 };
 
 struct SchemaDocument {

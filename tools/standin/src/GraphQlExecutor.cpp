@@ -9,13 +9,14 @@ using Output = GraphQlExecutor::Output;
 
 nlohmann::ordered_json GraphQlError::ToJson() const {
     Output locations = Output::array();
-    for (const Location& at : Locations) locations.push_back({{"line", at.Line}, {"column", at.Column}, {"sourceName", nullptr}});
+    for (const Location& at : Locations)
+        locations.push_back({{"line", at.Line}, {"column", at.Column}, {"sourceName", nullptr}});
     return Output{{"path", Path},
-                {"data", nullptr},
-                {"errorType", ErrorType ? Output(*ErrorType) : Output(nullptr)},
-                {"errorInfo", nullptr},
-                {"locations", locations},
-                {"message", Message}};
+                  {"data", nullptr},
+                  {"errorType", ErrorType ? Output(*ErrorType) : Output(nullptr)},
+                  {"errorInfo", nullptr},
+                  {"locations", locations},
+                  {"message", Message}};
 }
 
 void GraphQlExecutor::Collect(const PreparedOperation& operation, const SelectionSet& selections,
@@ -34,8 +35,8 @@ void GraphQlExecutor::Collect(const PreparedOperation& operation, const Selectio
 }
 
 Output GraphQlExecutor::CompleteValue(const PreparedOperation& operation, const json& value, const TypeRef& type,
-                                    const std::vector<const Selection*>& selections, json path,
-                                    const std::string& parentType, std::vector<GraphQlError>& errors) const {
+                                      const std::vector<const Selection*>& selections, json path,
+                                      const std::string& parentType, std::vector<GraphQlError>& errors) const {
     if (value.is_null()) {
         if (type.NonNull) {
             GraphQlError error;
@@ -68,7 +69,8 @@ Output GraphQlExecutor::CompleteValue(const PreparedOperation& operation, const 
             if (value.is_string() && member == value.get<std::string>()) return value;
         }
         GraphQlError error;
-        error.Message = "Invalid value '" + value.dump() + "' for enum '" + definition->Name + "' (" + path.dump() + ")";
+        error.Message =
+            "Invalid value '" + value.dump() + "' for enum '" + definition->Name + "' (" + path.dump() + ")";
         error.Path = path;
         errors.push_back(std::move(error));
         return nullptr;
@@ -103,7 +105,7 @@ Output GraphQlExecutor::CompleteValue(const PreparedOperation& operation, const 
 }
 
 Output GraphQlExecutor::Complete(const PreparedOperation& operation, const RootField& field, const json& value,
-                               std::vector<GraphQlError>& errors) const {
+                                 std::vector<GraphQlError>& errors) const {
     if (!field.Definition) return operation.RootType->Name;  // __typename
     std::vector<const Selection*> children;
     Collect(operation, field.Selections, children);

@@ -32,8 +32,8 @@ public:
 
 private:
     Output CompleteValue(const PreparedOperation& operation, const nlohmann::json& value, const TypeRef& type,
-                         const std::vector<const Selection*>& selections, nlohmann::json path, const std::string& parentType,
-                         std::vector<GraphQlError>& errors) const;
+                         const std::vector<const Selection*>& selections, nlohmann::json path,
+                         const std::string& parentType, std::vector<GraphQlError>& errors) const;
     void Collect(const PreparedOperation& operation, const SelectionSet& selections,
                  std::vector<const Selection*>& fields) const;
 

@@ -47,7 +47,7 @@ public:
         token.At = {_line, Column()};
         if (_index >= _text.size()) return token;
         const char c = _text[_index];
-        if (c == '.' ) {
+        if (c == '.') {
             if (_text.substr(_index, 3) != "...") Fail("Unexpected character '.'", token.At);
             _index += 3;
             token.Type = Token::Kind::Punctuator;
@@ -147,14 +147,30 @@ private:
             if (_index >= _text.size()) Fail("Unterminated string", token.At);
             const char escaped = _text[_index++];
             switch (escaped) {
-                case '"': value += '"'; break;
-                case '\\': value += '\\'; break;
-                case '/': value += '/'; break;
-                case 'b': value += '\b'; break;
-                case 'f': value += '\f'; break;
-                case 'n': value += '\n'; break;
-                case 'r': value += '\r'; break;
-                case 't': value += '\t'; break;
+                case '"':
+                    value += '"';
+                    break;
+                case '\\':
+                    value += '\\';
+                    break;
+                case '/':
+                    value += '/';
+                    break;
+                case 'b':
+                    value += '\b';
+                    break;
+                case 'f':
+                    value += '\f';
+                    break;
+                case 'n':
+                    value += '\n';
+                    break;
+                case 'r':
+                    value += '\r';
+                    break;
+                case 't':
+                    value += '\t';
+                    break;
                 case 'u': {
                     if (_index + 4 > _text.size()) Fail("Invalid unicode escape", token.At);
                     std::uint32_t codePoint = 0;
@@ -169,7 +185,8 @@ private:
                     AppendUtf8(value, codePoint);
                     break;
                 }
-                default: Fail(std::string("Invalid escape sequence \\") + escaped, token.At);
+                default:
+                    Fail(std::string("Invalid escape sequence \\") + escaped, token.At);
             }
         }
         token.Text = std::move(value);
@@ -211,7 +228,8 @@ private:
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (common != std::string::npos && lines[i].size() >= common) lines[i].erase(0, common);
         }
-        while (!lines.empty() && lines.front().find_first_not_of(" \t\r") == std::string::npos) lines.erase(lines.begin());
+        while (!lines.empty() && lines.front().find_first_not_of(" \t\r") == std::string::npos)
+            lines.erase(lines.begin());
         while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos) lines.pop_back();
         for (std::size_t i = 0; i < lines.size(); ++i) token.Text += (i ? "\n" : "") + lines[i];
         return token;
@@ -298,7 +316,8 @@ public:
                 while (!Peek("}")) {
                     if (_token.Type == Token::Kind::String) Advance();
                     const std::string value = Name();
-                    if (value == "true" || value == "false" || value == "null") Fail("'" + value + "' is no enum value");
+                    if (value == "true" || value == "false" || value == "null")
+                        Fail("'" + value + "' is no enum value");
                     type.EnumValues.push_back(value);
                     Directives();
                 }
@@ -314,12 +333,17 @@ public:
 private:
     static std::string Describe(const Token& token) {
         switch (token.Type) {
-            case Token::Kind::End: return "end of document";
-            case Token::Kind::Punctuator: return "'" + token.Text + "'";
-            case Token::Kind::Name: return "name '" + token.Text + "'";
+            case Token::Kind::End:
+                return "end of document";
+            case Token::Kind::Punctuator:
+                return "'" + token.Text + "'";
+            case Token::Kind::Name:
+                return "name '" + token.Text + "'";
             case Token::Kind::Int:
-            case Token::Kind::Float: return "number " + token.Text;
-            case Token::Kind::String: return "string";
+            case Token::Kind::Float:
+                return "number " + token.Text;
+            case Token::Kind::String:
+                return "string";
         }
         return "token";
     }
@@ -512,7 +536,8 @@ private:
                 else value.Type = Value::Kind::Enum;
                 Advance();
                 return value;
-            case Token::Kind::End: break;
+            case Token::Kind::End:
+                break;
         }
         Fail("Unexpected " + Describe(_token) + ", expected a value");
     }

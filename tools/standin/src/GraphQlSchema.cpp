@@ -61,22 +61,26 @@ GraphQlSchema::GraphQlSchema(SchemaDocument document) : _document(std::move(docu
     for (const TypeDefinition& type : _document.Types) {
         std::set<std::string> names;
         for (const FieldDefinition& field : type.Fields) {
-            if (!names.insert(field.Name).second) throw std::runtime_error(type.Name + "." + field.Name + " is defined twice");
+            if (!names.insert(field.Name).second)
+                throw std::runtime_error(type.Name + "." + field.Name + " is defined twice");
             requireType(field.Type, type.Name + "." + field.Name, false);
             for (const InputValueDefinition& argument : field.Arguments) {
                 requireType(argument.Type, type.Name + "." + field.Name + "(" + argument.Name + ")", true);
             }
         }
         for (const InputValueDefinition& field : type.InputFields) {
-            if (!names.insert(field.Name).second) throw std::runtime_error(type.Name + "." + field.Name + " is defined twice");
+            if (!names.insert(field.Name).second)
+                throw std::runtime_error(type.Name + "." + field.Name + " is defined twice");
             requireType(field.Type, type.Name + "." + field.Name, true);
         }
     }
     for (const std::string* root : {&_document.QueryType, &_document.MutationType, &_document.SubscriptionType}) {
         const TypeDefinition* type = FindType(*root);
-        if (type && type->Type != TypeDefinition::Kind::Object) throw std::runtime_error("The root type '" + *root + "' is no object type");
+        if (type && type->Type != TypeDefinition::Kind::Object)
+            throw std::runtime_error("The root type '" + *root + "' is no object type");
     }
-    if (!FindType(_document.QueryType)) throw std::runtime_error("The schema has no query type '" + _document.QueryType + "'");
+    if (!FindType(_document.QueryType))
+        throw std::runtime_error("The schema has no query type '" + _document.QueryType + "'");
 }
 
 const TypeDefinition* GraphQlSchema::FindType(const std::string& name) const {

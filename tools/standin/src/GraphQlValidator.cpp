@@ -17,15 +17,23 @@ using Coerced = std::variant<json, std::string>;
 
 std::string KindOf(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "Boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "Boolean";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "Int";
-        case json::value_t::number_float: return "Float";
-        case json::value_t::string: return "String";
-        case json::value_t::array: return "Array";
-        case json::value_t::object: return "Object";
-        default: return "Unknown";
+        case json::value_t::number_unsigned:
+            return "Int";
+        case json::value_t::number_float:
+            return "Float";
+        case json::value_t::string:
+            return "String";
+        case json::value_t::array:
+            return "Array";
+        case json::value_t::object:
+            return "Object";
+        default:
+            return "Unknown";
     }
 }
 
@@ -62,11 +70,15 @@ json LiteralToJson(const Value& value, const json& variables) {
                 return json(std::stod(value.Text));
             }
         }
-        case Value::Kind::Float: return json(std::stod(value.Text));
+        case Value::Kind::Float:
+            return json(std::stod(value.Text));
         case Value::Kind::String:
-        case Value::Kind::Enum: return json(value.Text);
-        case Value::Kind::Boolean: return json(value.Text == "true");
-        case Value::Kind::Null: return json(nullptr);
+        case Value::Kind::Enum:
+            return json(value.Text);
+        case Value::Kind::Boolean:
+            return json(value.Text == "true");
+        case Value::Kind::Null:
+            return json(nullptr);
         case Value::Kind::List: {
             json list = json::array();
             for (const Value& item : value.Items) list.push_back(LiteralToJson(item, variables));
@@ -124,17 +136,20 @@ public:
             if (!type) {
                 Fail("UnknownType", "Unknown type " + variable.Type.NamedType(), "", variable.At);
             } else if (type->Type == TypeDefinition::Kind::Object) {
-                Fail("NonInputTypeOnVariable", "Input variable " + variable.Name + " type " + variable.Type.ToString() +
-                                                   " is not an input type", "", variable.At);
+                Fail("NonInputTypeOnVariable",
+                     "Input variable " + variable.Name + " type " + variable.Type.ToString() + " is not an input type",
+                     "", variable.At);
             }
         }
         std::set<std::string> spreading;
         Selections(_operation.Selections, root, "", spreading);
         for (const FragmentDefinition& fragment : _document.Fragments) {
-            if (!_usedFragments.count(fragment.Name)) Fail("UnusedFragment", "Unused fragment " + fragment.Name, "", fragment.At);
+            if (!_usedFragments.count(fragment.Name))
+                Fail("UnusedFragment", "Unused fragment " + fragment.Name, "", fragment.At);
         }
         for (const VariableDefinition& variable : _operation.Variables) {
-            if (!_usedVariables.count(variable.Name)) Fail("UnusedVariable", "Unused variable " + variable.Name, "", variable.At);
+            if (!_usedVariables.count(variable.Name))
+                Fail("UnusedVariable", "Unused variable " + variable.Name, "", variable.At);
         }
     }
 
@@ -157,7 +172,9 @@ private:
                     std::set<std::string>& spreading) {
         for (const Selection& selection : selections) {
             switch (selection.Type) {
-                case Selection::Kind::Field: Field(selection, parent, path, spreading); break;
+                case Selection::Kind::Field:
+                    Field(selection, parent, path, spreading);
+                    break;
                 case Selection::Kind::FragmentSpread: {
                     const FragmentDefinition* fragment = FindFragment(selection.Name);
                     if (!fragment) {
@@ -176,7 +193,8 @@ private:
                     break;
                 }
                 case Selection::Kind::InlineFragment:
-                    if (selection.TypeCondition.empty() || FragmentFits(selection.TypeCondition, parent, path, selection.At)) {
+                    if (selection.TypeCondition.empty() ||
+                        FragmentFits(selection.TypeCondition, parent, path, selection.At)) {
                         Selections(selection.Children, parent, path, spreading);
                     }
                     break;
@@ -184,15 +202,18 @@ private:
         }
     }
 
-    bool FragmentFits(const std::string& condition, const TypeDefinition& parent, const std::string& path, Location at) {
+    bool FragmentFits(const std::string& condition, const TypeDefinition& parent, const std::string& path,
+                      Location at) {
         const TypeDefinition* type = _schema.FindType(condition);
         if (!type || type->Type != TypeDefinition::Kind::Object) {
             Fail("UnknownType", "Unknown type " + condition, path, at);
             return false;
         }
         if (condition != parent.Name) {
-            Fail("InvalidFragmentType", "Fragment cannot be spread here as objects of type '" + parent.Name +
-                                            "' can never be of type '" + condition + "'", path, at);
+            Fail("InvalidFragmentType",
+                 "Fragment cannot be spread here as objects of type '" + parent.Name + "' can never be of type '" +
+                     condition + "'",
+                 path, at);
             return false;
         }
         return true;
@@ -203,8 +224,8 @@ private:
         const std::string here = path + selection.Name;
         if (selection.Name == "__typename") {
             if (!selection.Children.empty()) {
-                Fail("SubSelectionNotAllowed", "Sub selection not allowed on leaf type String of field __typename", here,
-                     selection.At);
+                Fail("SubSelectionNotAllowed", "Sub selection not allowed on leaf type String of field __typename",
+                     here, selection.At);
             }
             return;
         }
@@ -235,7 +256,8 @@ private:
         if (_schema.IsLeaf(typeName)) {
             if (!selection.Children.empty()) {
                 Fail("SubSelectionNotAllowed",
-                     "Sub selection not allowed on leaf type " + typeName + " of field " + selection.Name, here, selection.At);
+                     "Sub selection not allowed on leaf type " + typeName + " of field " + selection.Name, here,
+                     selection.At);
             }
             return;
         }
@@ -255,10 +277,12 @@ private:
             const auto found = _variables.find(value.Text);
             if (found == _variables.end()) {
                 Fail("UndefinedVariable", "Undefined variable " + value.Text, path, value.At);
-            } else if (!Fits(found->second->Type, type) && !(found->second->Default && !type.IsList() &&
-                                                              found->second->Type.Name == type.Name)) {
-                Fail("VariableTypeMismatch", "Variable type '" + found->second->Type.ToString() +
-                                                 "' doesn't match expected type '" + type.ToString() + "'", path, value.At);
+            } else if (!Fits(found->second->Type, type) &&
+                       !(found->second->Default && !type.IsList() && found->second->Type.Name == type.Name)) {
+                Fail("VariableTypeMismatch",
+                     "Variable type '" + found->second->Type.ToString() + "' doesn't match expected type '" +
+                         type.ToString() + "'",
+                     path, value.At);
             }
             return;
         }
@@ -267,14 +291,16 @@ private:
             return;
         }
         const TypeDefinition* named = _schema.FindType(type.NamedType());
-        if (value.Type == Value::Kind::Object && named && named->Type == TypeDefinition::Kind::InputObject && !type.IsList()) {
+        if (value.Type == Value::Kind::Object && named && named->Type == TypeDefinition::Kind::InputObject &&
+            !type.IsList()) {
             for (const auto& [name, field] : value.Fields) {
                 const InputValueDefinition* definition = nullptr;
                 for (const InputValueDefinition& candidate : named->InputFields) {
                     if (candidate.Name == name) definition = &candidate;
                 }
                 if (!definition) {
-                    Fail("WrongType", "argument '" + argument + "' contains a field not in '" + named->Name + "': '" + name + "'",
+                    Fail("WrongType",
+                         "argument '" + argument + "' contains a field not in '" + named->Name + "': '" + name + "'",
                          path, field.At);
                     continue;
                 }
@@ -285,20 +311,25 @@ private:
                 bool given = false;
                 for (const auto& field : value.Fields) given = given || field.first == definition.Name;
                 if (!given) {
-                    Fail("WrongType", "argument '" + argument + "' is missing required fields '[" + definition.Name + "]'",
-                         path, value.At);
+                    Fail("WrongType",
+                         "argument '" + argument + "' is missing required fields '[" + definition.Name + "]'", path,
+                         value.At);
                 }
             }
             return;
         }
         if (value.Type == Value::Kind::Enum && named && named->Type != TypeDefinition::Kind::Enum) {
-            Fail("WrongType", "argument '" + argument + "' with value 'EnumValue{name='" + value.Text +
-                                  "'}' is not a valid '" + type.NamedType() + "'", path, value.At);
+            Fail("WrongType",
+                 "argument '" + argument + "' with value 'EnumValue{name='" + value.Text + "'}' is not a valid '" +
+                     type.NamedType() + "'",
+                 path, value.At);
             return;
         }
         if (value.Type == Value::Kind::String && named && named->Type == TypeDefinition::Kind::Enum) {
-            Fail("WrongType", "argument '" + argument + "' with value 'StringValue{value='" + value.Text +
-                                  "'}' is not a valid '" + type.NamedType() + "'", path, value.At);
+            Fail("WrongType",
+                 "argument '" + argument + "' with value 'StringValue{value='" + value.Text + "'}' is not a valid '" +
+                     type.NamedType() + "'",
+                 path, value.At);
             return;
         }
         const Coerced coerced = _validator.CoerceInput(LiteralToJson(value, json::object()), type);
@@ -326,7 +357,8 @@ GraphQlError RequestError(std::string message, Location at = {}) {
 }
 
 // The root fields in document order, fragments on the root spread in place.
-void CollectRoot(const SelectionSet& selections, const ExecutableDocument& document, std::vector<const Selection*>& out) {
+void CollectRoot(const SelectionSet& selections, const ExecutableDocument& document,
+                 std::vector<const Selection*>& out) {
     for (const Selection& selection : selections) {
         if (selection.Type == Selection::Kind::Field) {
             out.push_back(&selection);
@@ -372,7 +404,8 @@ Coerced GraphQlValidator::CoerceInput(const json& value, const TypeRef& type) co
                 }
                 return json(static_cast<std::int32_t>(number));
             }
-            if (name == "Float") return value.is_number() ? json(value.get<double>()) : Coerced(Mismatch("Float", value));
+            if (name == "Float")
+                return value.is_number() ? json(value.get<double>()) : Coerced(Mismatch("Float", value));
             if (name == "String") return value.is_string() ? value : Coerced(Mismatch("String", value));
             if (name == "Boolean") return value.is_boolean() ? value : Coerced(Mismatch("Boolean", value));
             if (name == "ID") {
@@ -434,7 +467,8 @@ Coerced GraphQlValidator::CoerceInput(const json& value, const TypeRef& type) co
             }
             return object;
         }
-        case TypeDefinition::Kind::Object: break;
+        case TypeDefinition::Kind::Object:
+            break;
     }
     return "'" + definition->Name + "' is no input type.";
 }
@@ -453,7 +487,8 @@ std::variant<PreparedOperation, std::vector<GraphQlError>> GraphQlValidator::Pre
         if (!candidate.Name.empty() && !names.insert(candidate.Name).second) {
             return std::vector<GraphQlError>{RequestError(
                 "Validation error of type DuplicateOperationName: There can be only one operation named '" +
-                    candidate.Name + "'", candidate.At)};
+                    candidate.Name + "'",
+                candidate.At)};
         }
         if (operationName ? candidate.Name == *operationName : true) operation = operation ? operation : &candidate;
     }
@@ -462,10 +497,13 @@ std::variant<PreparedOperation, std::vector<GraphQlError>> GraphQlValidator::Pre
         return std::vector<GraphQlError>{RequestError("Unknown operation named '" + *operationName + "'.")};
     }
     if (!operationName && document->Operations.size() > 1) {
-        return std::vector<GraphQlError>{RequestError("Must provide operation name if query contains multiple operations.")};
+        return std::vector<GraphQlError>{
+            RequestError("Must provide operation name if query contains multiple operations.")};
     }
     const TypeDefinition* root = _schema.RootType(operation->Kind);
-    if (!root) return std::vector<GraphQlError>{RequestError("Schema is not configured for " + operation->Kind + "s.", operation->At)};
+    if (!root)
+        return std::vector<GraphQlError>{
+            RequestError("Schema is not configured for " + operation->Kind + "s.", operation->At)};
 
     Walk walk(_schema, *this, *document, *operation);
     walk.Run(*root);
@@ -483,19 +521,23 @@ std::variant<PreparedOperation, std::vector<GraphQlError>> GraphQlValidator::Pre
             if (variable.Default) {
                 Coerced fallback = CoerceInput(LiteralToJson(*variable.Default, json::object()), variable.Type);
                 if (const std::string* error = Error(fallback)) {
-                    errors.push_back(RequestError("Variable '" + variable.Name + "' has an invalid default: " + *error, variable.At));
+                    errors.push_back(RequestError("Variable '" + variable.Name + "' has an invalid default: " + *error,
+                                                  variable.At));
                 } else {
                     coerced[variable.Name] = std::get<json>(std::move(fallback));
                 }
             } else if (variable.Type.NonNull) {
-                errors.push_back(RequestError("Variable '" + variable.Name + "' has coerced Null value for NonNull type '" +
-                                                  variable.Type.ToString() + "'", variable.At));
+                errors.push_back(RequestError("Variable '" + variable.Name +
+                                                  "' has coerced Null value for NonNull type '" +
+                                                  variable.Type.ToString() + "'",
+                                              variable.At));
             }
             continue;
         }
         Coerced value = CoerceInput(variables.at(variable.Name), variable.Type);
         if (const std::string* error = Error(value)) {
-            errors.push_back(RequestError("Variable '" + variable.Name + "' has an invalid value: " + *error, variable.At));
+            errors.push_back(
+                RequestError("Variable '" + variable.Name + "' has an invalid value: " + *error, variable.At));
         } else {
             coerced[variable.Name] = std::get<json>(std::move(value));
         }
@@ -522,15 +564,17 @@ std::variant<PreparedOperation, std::vector<GraphQlError>> GraphQlValidator::Pre
                 for (const Argument& argument : selection->Arguments) {
                     if (argument.Name == definition.Name) given = &argument;
                 }
-                const bool absentVariable = given && given->Content.Type == Value::Kind::Variable &&
-                                            !coerced.contains(given->Content.Text);
+                const bool absentVariable =
+                    given && given->Content.Type == Value::Kind::Variable && !coerced.contains(given->Content.Text);
                 if (!given || absentVariable) {
-                    if (definition.Default) field.Arguments[definition.Name] = LiteralToJson(*definition.Default, json::object());
+                    if (definition.Default)
+                        field.Arguments[definition.Name] = LiteralToJson(*definition.Default, json::object());
                     continue;
                 }
                 Coerced value = CoerceInput(LiteralToJson(given->Content, coerced), definition.Type);
                 if (const std::string* error = Error(value)) {
-                    errors.push_back(RequestError("Argument '" + definition.Name + "' has an invalid value: " + *error, given->At));
+                    errors.push_back(
+                        RequestError("Argument '" + definition.Name + "' has an invalid value: " + *error, given->At));
                 } else {
                     field.Arguments[definition.Name] = std::get<json>(std::move(value));
                 }

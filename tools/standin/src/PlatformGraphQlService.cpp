@@ -37,7 +37,8 @@ nlohmann::ordered_json ServiceError(const std::string& type, const std::string& 
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
     }
     return true;
 }
@@ -45,7 +46,8 @@ bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
 // The name a request is journalled and faulted under: its operation's name, else its
 // first root field's.
 std::string OperationName(const json& body) {
-    if (body.contains("operationName") && body["operationName"].is_string()) return body["operationName"].get<std::string>();
+    if (body.contains("operationName") && body["operationName"].is_string())
+        return body["operationName"].get<std::string>();
     const auto parsed = GraphQl::GraphQlParser::ParseExecutable(body["query"].get<std::string>());
     if (const auto* document = std::get_if<GraphQl::ExecutableDocument>(&parsed)) {
         if (!document->Operations.empty()) {
@@ -68,7 +70,8 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
 }
 
 std::int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -120,12 +123,14 @@ std::variant<PlatformCaller, std::string> PlatformGraphQlService::VerifyIdToken(
     return caller;
 }
 
-json PlatformGraphQlService::PostMessage(const std::string& studentId, const std::optional<std::string>& learningAppName,
+json PlatformGraphQlService::PostMessage(const std::string& studentId,
+                                         const std::optional<std::string>& learningAppName,
                                          const std::string& messageType, const std::string& payload) {
     json message;
     {
         std::lock_guard lock(_mutex);
-        message = _store->InTransaction([&] { return _resolvers.PostMessage(studentId, learningAppName, messageType, payload); });
+        message = _store->InTransaction(
+            [&] { return _resolvers.PostMessage(studentId, learningAppName, messageType, payload); });
     }
     Announce({message});
     return message;
@@ -136,7 +141,8 @@ PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& 
     const json body = json::parse(text, nullptr, false);
     if (!body.is_object() || !body.contains("query") || !body["query"].is_string()) {
         _journal.Record("platform", "(malformed)");
-        return {400, ServiceError("MalformedHttpRequestException", "The request body must be a JSON object with a \"query\" text.")};
+        return {400, ServiceError("MalformedHttpRequestException",
+                                  "The request body must be a JSON object with a \"query\" text.")};
     }
     const std::string operationName = OperationName(body);
 
@@ -177,7 +183,8 @@ PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& 
         body.contains("operationName") && body["operationName"].is_string()
             ? std::optional<std::string>(body["operationName"].get<std::string>())
             : std::nullopt;
-    auto prepared = _validator.Prepare(body["query"].get<std::string>(), body.value("variables", json(nullptr)), requested);
+    auto prepared =
+        _validator.Prepare(body["query"].get<std::string>(), body.value("variables", json(nullptr)), requested);
     if (auto* errors = std::get_if<std::vector<GraphQl::GraphQlError>>(&prepared)) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const GraphQl::GraphQlError& error : *errors) list.push_back(error.ToJson());
@@ -213,7 +220,8 @@ void PlatformGraphQlService::Register(httplib::Server& server) {
     server.Post("/graphql", [this](const httplib::Request& request, httplib::Response& response) {
         Answer answer;
         try {
-            answer = Serve(request.body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
+            answer =
+                Serve(request.body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
         } catch (const std::exception& error) {
             answer = {500, ServiceError("InternalFailure", error.what())};
         }

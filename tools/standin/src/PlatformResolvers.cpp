@@ -50,7 +50,8 @@ PlatformResolvers::PlatformResolvers(PlatformStore& store, const json& fixture)
     : _store(store),
       _apiKey(fixture.value("ApiKey", std::string())),
       _learningAppName(fixture.value("LearningAppName", std::string("Lumenspire"))) {
-    for (const json& word : fixture.value("InappropriateWords", json::array())) _inappropriateWords.push_back(Lower(word.get<std::string>()));
+    for (const json& word : fixture.value("InappropriateWords", json::array()))
+        _inappropriateWords.push_back(Lower(word.get<std::string>()));
 }
 
 bool PlatformResolvers::IsInappropriate(const std::string& text) const {
@@ -66,7 +67,8 @@ json PlatformResolvers::PostMessage(const std::string& studentId, const std::opt
     return _store.AddMessage(studentId, learningAppName.value_or(_learningAppName), messageType, payload);
 }
 
-json PlatformResolvers::Resolve(const GraphQl::RootField& field, const PlatformCaller& caller, std::vector<json>& posted) {
+json PlatformResolvers::Resolve(const GraphQl::RootField& field, const PlatformCaller& caller,
+                                std::vector<json>& posted) {
     const json& arguments = field.Arguments;
     const json input = arguments.value("input", json::object());
     const std::string& name = field.Name;
@@ -90,9 +92,10 @@ json PlatformResolvers::Resolve(const GraphQl::RootField& field, const PlatformC
     if (name == "getUserDetails") return _store.User(arguments.at("userId").get<std::string>());
     if (name == "getLearningAppMessages") {
         std::optional<std::vector<std::string>> types;
-        if (input.contains("messageTypes") && !input["messageTypes"].is_null()) types = input["messageTypes"].get<std::vector<std::string>>();
-        return _store.Messages(input.at("platformStudentId").get<std::string>(), input.at("learningAppName").get<std::string>(),
-                               types, input.value("viewed", false));
+        if (input.contains("messageTypes") && !input["messageTypes"].is_null())
+            types = input["messageTypes"].get<std::vector<std::string>>();
+        return _store.Messages(input.at("platformStudentId").get<std::string>(),
+                               input.at("learningAppName").get<std::string>(), types, input.value("viewed", false));
     }
     if (name == "updateUserProfileImage") {
         const json details = arguments.at("userDetails");
@@ -135,7 +138,8 @@ json PlatformResolvers::Stack(const json& input) {
         stack.erase("allRewards");
         stack.erase("masteryRewards");
     }
-    if (input.value("includeStudentBalance", false)) stack["studentBalance"] = {{"amount", _store.Balance(studentId, "points")}};
+    if (input.value("includeStudentBalance", false))
+        stack["studentBalance"] = {{"amount", _store.Balance(studentId, "points")}};
     return stack;
 }
 
@@ -151,8 +155,12 @@ json PlatformResolvers::StoreItems(const json& arguments) {
             continue;
         }
         const std::int64_t price = item["price"].get<std::int64_t>();
-        if (arguments.contains("minPrice") && !arguments["minPrice"].is_null() && price < arguments["minPrice"].get<std::int64_t>()) continue;
-        if (arguments.contains("maxPrice") && !arguments["maxPrice"].is_null() && price > arguments["maxPrice"].get<std::int64_t>()) continue;
+        if (arguments.contains("minPrice") && !arguments["minPrice"].is_null() &&
+            price < arguments["minPrice"].get<std::int64_t>())
+            continue;
+        if (arguments.contains("maxPrice") && !arguments["maxPrice"].is_null() &&
+            price > arguments["maxPrice"].get<std::int64_t>())
+            continue;
         if (const auto grade = OptionalText(arguments, "referenceGrade"); grade && !GradeWithin(*grade, item)) continue;
         items.push_back(std::move(item));
     }
@@ -192,7 +200,8 @@ json PlatformResolvers::Purchase(const json& input, std::vector<json>& posted) {
     }
     const double balance = _store.Balance(studentId, currency);
     if (static_cast<double>(cost) > balance) {
-        throw FieldFailure("Insufficient balance: " + std::to_string(cost) + " " + currency + " needed", "InsufficientBalance");
+        throw FieldFailure("Insufficient balance: " + std::to_string(cost) + " " + currency + " needed",
+                           "InsufficientBalance");
     }
     _store.SetBalance(studentId, currency, balance - static_cast<double>(cost));
     std::string details = "Purchase of";
@@ -225,8 +234,8 @@ json PlatformResolvers::CurrencyTransaction(const json& input, std::vector<json>
     if (balance + static_cast<double>(amount) < 0) throw FieldFailure("Insufficient balance", "InsufficientBalance");
     _store.SetBalance(studentId, currency, balance + static_cast<double>(amount));
     const auto learningAppName = OptionalText(input, "learningAppName");
-    const json transaction =
-        _store.AddCurrencyTransaction(studentId, amount, currency, learningAppName, transactionId, "Currency transaction");
+    const json transaction = _store.AddCurrencyTransaction(studentId, amount, currency, learningAppName, transactionId,
+                                                           "Currency transaction");
     posted.push_back(CurrencyMessage(transaction, currency, learningAppName));
     return {{"platformStudentCurrencyTransactionId", transaction["id"]}};
 }
@@ -236,8 +245,8 @@ json PlatformResolvers::SignUp(const json& input) {
     if (_store.StudentByEmail(email)) return {{"result", "email_already_exists"}};
     const std::string preferredName = input.at("preferredName").get<std::string>();
     if (IsInappropriate(preferredName)) return {{"result", "inappropriate"}};
-    _store.CreateStudent(email, input.at("grade").get<std::string>(), preferredName, input.at("subject").get<std::string>(),
-                         OptionalText(input, "referredByUsername"));
+    _store.CreateStudent(email, input.at("grade").get<std::string>(), preferredName,
+                         input.at("subject").get<std::string>(), OptionalText(input, "referredByUsername"));
     return {{"result", "success"}};
 }
 

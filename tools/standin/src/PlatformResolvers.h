@@ -24,7 +24,8 @@ public:
     PlatformResolvers(PlatformStore& store, const nlohmann::json& fixture);
 
     // Runs inside the store's transaction; the messages it posted are added to `posted`.
-    nlohmann::json Resolve(const GraphQl::RootField& field, const PlatformCaller& caller, std::vector<nlohmann::json>& posted);
+    nlohmann::json Resolve(const GraphQl::RootField& field, const PlatformCaller& caller,
+                           std::vector<nlohmann::json>& posted);
 
     // A message for a student, as the platform keeps it.
     nlohmann::json PostMessage(const std::string& studentId, const std::optional<std::string>& learningAppName,

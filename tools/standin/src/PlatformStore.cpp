@@ -57,7 +57,8 @@ CREATE TABLE messages (
 )";
 
 constexpr const char* StudentColumns =
-    "user_id, first_name, last_name, student_id, profile_image, preferred_name, email, school_id, school_name, campus_id";
+    "user_id, first_name, last_name, student_id, profile_image, preferred_name, email, school_id, school_name, "
+    "campus_id";
 
 json OptionalText(const SqliteStatement& row, int column) {
     const auto text = row.OptionalText(column);
@@ -126,8 +127,8 @@ std::string PlatformStore::Now() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                  utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 
@@ -143,7 +144,11 @@ void PlatformStore::Seed(const json& fixture) {
         const std::string id = RequiredText(student, "studentId");
         std::int64_t position = 0;
         for (const json& friendId : student.value("friends", json::array())) {
-            _database.Prepare("INSERT INTO friends VALUES (?1, ?2, ?3)").Bind(1, id).Bind(2, friendId.get<std::string>()).Bind(3, position++).Run();
+            _database.Prepare("INSERT INTO friends VALUES (?1, ?2, ?3)")
+                .Bind(1, id)
+                .Bind(2, friendId.get<std::string>())
+                .Bind(3, position++)
+                .Run();
         }
         const json stacks = student.value("stacks", json::object());
         for (const auto& [subject, stack] : stacks.items()) StoreStack(id, subject, stack);
@@ -167,8 +172,9 @@ void PlatformStore::Seed(const json& fixture) {
     for (const json& message : fixture.value("Messages", json::array())) {
         const json payload = message.value("payload", json(nullptr));
         _database
-            .Prepare("INSERT INTO messages (id, student_id, learning_app_name, message_type, payload, created_on, viewed) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+            .Prepare(
+                "INSERT INTO messages (id, student_id, learning_app_name, message_type, payload, created_on, viewed) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
             .Bind(1, RequiredText(message, "id"))
             .Bind(2, RequiredText(message, "studentId"))
             .Bind(3, TextMember(message, "learningAppName"))
@@ -183,9 +189,10 @@ void PlatformStore::Seed(const json& fixture) {
 void PlatformStore::SeedStudent(const json& student) {
     const std::string id = RequiredText(student, "studentId");
     _database
-        .Prepare("INSERT INTO students (user_id, first_name, last_name, student_id, profile_image, preferred_name, email, "
-                 "school_id, school_name, campus_id, grade, subject, profile_complete) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")
+        .Prepare(
+            "INSERT INTO students (user_id, first_name, last_name, student_id, profile_image, preferred_name, email, "
+            "school_id, school_name, campus_id, grade, subject, profile_complete) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")
         .Bind(1, TextMember(student, "userId"))
         .Bind(2, TextMember(student, "firstName"))
         .Bind(3, TextMember(student, "lastName"))
@@ -235,7 +242,8 @@ void PlatformStore::StoreStack(const std::string& studentId, const std::string& 
 }
 
 json PlatformStore::Student(const std::string& studentId) {
-    auto row = _database.Prepare(std::string("SELECT ") + StudentColumns + " FROM students WHERE student_id = ?1 AND deleted = 0");
+    auto row = _database.Prepare(std::string("SELECT ") + StudentColumns +
+                                 " FROM students WHERE student_id = ?1 AND deleted = 0");
     row.Bind(1, studentId);
     if (!row.Step()) return nullptr;
     json student = {{"userId", OptionalText(row, 0)},       {"firstName", OptionalText(row, 1)},
@@ -262,18 +270,24 @@ std::optional<std::string> PlatformStore::StudentByEmail(const std::string& emai
 }
 
 json PlatformStore::FriendList(const std::string& studentId, std::optional<std::int64_t> limit) {
-    auto row = _database.Prepare(std::string("SELECT s.user_id, s.first_name, s.last_name, s.student_id, s.profile_image, "
-                                             "s.preferred_name, s.email, s.school_id, s.school_name, s.campus_id "
-                                             "FROM friends f JOIN students s ON s.student_id = f.friend_id "
-                                             "WHERE f.student_id = ?1 AND s.deleted = 0 ORDER BY f.position LIMIT ?2"));
+    auto row =
+        _database.Prepare(std::string("SELECT s.user_id, s.first_name, s.last_name, s.student_id, s.profile_image, "
+                                      "s.preferred_name, s.email, s.school_id, s.school_name, s.campus_id "
+                                      "FROM friends f JOIN students s ON s.student_id = f.friend_id "
+                                      "WHERE f.student_id = ?1 AND s.deleted = 0 ORDER BY f.position LIMIT ?2"));
     row.Bind(1, studentId).Bind(2, limit.value_or(-1));
     json friends = json::array();
     while (row.Step()) {
-        friends.push_back({{"user_id", OptionalText(row, 0)},       {"first_name", OptionalText(row, 1)},
-                           {"last_name", OptionalText(row, 2)},     {"student_id", row.Text(3)},
-                           {"profile_image", OptionalText(row, 4)}, {"preferred_name", OptionalText(row, 5)},
-                           {"email", OptionalText(row, 6)},         {"school_id", OptionalText(row, 7)},
-                           {"school_name", OptionalText(row, 8)},   {"campus_id", OptionalText(row, 9)}});
+        friends.push_back({{"user_id", OptionalText(row, 0)},
+                           {"first_name", OptionalText(row, 1)},
+                           {"last_name", OptionalText(row, 2)},
+                           {"student_id", row.Text(3)},
+                           {"profile_image", OptionalText(row, 4)},
+                           {"preferred_name", OptionalText(row, 5)},
+                           {"email", OptionalText(row, 6)},
+                           {"school_id", OptionalText(row, 7)},
+                           {"school_name", OptionalText(row, 8)},
+                           {"campus_id", OptionalText(row, 9)}});
     }
     return friends;
 }
@@ -294,11 +308,17 @@ bool PlatformStore::UsernameTaken(const std::string& school, const std::string& 
 }
 
 void PlatformStore::SetPreferredName(const std::string& userId, const std::string& preferredName) {
-    _database.Prepare("UPDATE students SET preferred_name = ?2 WHERE user_id = ?1").Bind(1, userId).Bind(2, preferredName).Run();
+    _database.Prepare("UPDATE students SET preferred_name = ?2 WHERE user_id = ?1")
+        .Bind(1, userId)
+        .Bind(2, preferredName)
+        .Run();
 }
 
 void PlatformStore::SetUsername(const std::string& userId, const std::string& username) {
-    _database.Prepare("UPDATE enrollments SET username = ?2 WHERE user_id = ?1").Bind(1, userId).Bind(2, username).Run();
+    _database.Prepare("UPDATE enrollments SET username = ?2 WHERE user_id = ?1")
+        .Bind(1, userId)
+        .Bind(2, username)
+        .Run();
 }
 
 void PlatformStore::SetProfileImage(const std::string& userId, const std::string& url) {
@@ -315,11 +335,13 @@ bool PlatformStore::ProfileComplete(const std::string& studentId) {
     return row.Step() && row.Int64(0) != 0;
 }
 
-void PlatformStore::CompleteProfile(const std::string& studentId, const std::string& grade, const std::string& preferredName,
-                                    const std::string& subject, const std::optional<std::string>& referredBy) {
+void PlatformStore::CompleteProfile(const std::string& studentId, const std::string& grade,
+                                    const std::string& preferredName, const std::string& subject,
+                                    const std::optional<std::string>& referredBy) {
     _database
-        .Prepare("UPDATE students SET grade = ?2, preferred_name = ?3, subject = ?4, referred_by = ?5, "
-                 "profile_complete = 1 WHERE student_id = ?1")
+        .Prepare(
+            "UPDATE students SET grade = ?2, preferred_name = ?3, subject = ?4, referred_by = ?5, "
+            "profile_complete = 1 WHERE student_id = ?1")
         .Bind(1, studentId)
         .Bind(2, grade)
         .Bind(3, preferredName)
@@ -333,8 +355,9 @@ json PlatformStore::CreateStudent(const std::string& email, const std::string& g
     const std::string studentId = "student-" + NewId();
     const std::string userId = "user-" + NewId();
     _database
-        .Prepare("INSERT INTO students (user_id, student_id, preferred_name, email, grade, subject, referred_by, "
-                 "profile_complete) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1)")
+        .Prepare(
+            "INSERT INTO students (user_id, student_id, preferred_name, email, grade, subject, referred_by, "
+            "profile_complete) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1)")
         .Bind(1, userId)
         .Bind(2, studentId)
         .Bind(3, preferredName)
@@ -359,8 +382,10 @@ json PlatformStore::Attributes(const std::string& studentId) {
 void PlatformStore::UpsertAttribute(const std::string& studentId, const std::string& key,
                                     const std::optional<std::string>& value) {
     _database
-        .Prepare("INSERT INTO student_attributes VALUES (?1, (SELECT COUNT(*) FROM student_attributes WHERE student_id = ?1), "
-                 "?2, ?3) ON CONFLICT (student_id, attribute_key) DO UPDATE SET attribute_value = excluded.attribute_value")
+        .Prepare(
+            "INSERT INTO student_attributes VALUES (?1, (SELECT COUNT(*) FROM student_attributes WHERE student_id = "
+            "?1), "
+            "?2, ?3) ON CONFLICT (student_id, attribute_key) DO UPDATE SET attribute_value = excluded.attribute_value")
         .Bind(1, studentId)
         .Bind(2, key)
         .Bind(3, value)
@@ -385,12 +410,17 @@ double PlatformStore::Balance(const std::string& studentId, const std::string& c
 }
 
 void PlatformStore::SetBalance(const std::string& studentId, const std::string& currency, double amount) {
-    _database.Prepare("INSERT OR REPLACE INTO balances VALUES (?1, ?2, ?3)").Bind(1, studentId).Bind(2, currency).Bind(3, amount).Run();
+    _database.Prepare("INSERT OR REPLACE INTO balances VALUES (?1, ?2, ?3)")
+        .Bind(1, studentId)
+        .Bind(2, currency)
+        .Bind(3, amount)
+        .Run();
 }
 
 json PlatformStore::StoreItems() {
-    auto row = _database.Prepare("SELECT id, name, category, price, min_grade, max_grade, image_url, bundle_size, "
-                                 "learning_app_name, currency FROM store_items ORDER BY position");
+    auto row = _database.Prepare(
+        "SELECT id, name, category, price, min_grade, max_grade, image_url, bundle_size, "
+        "learning_app_name, currency FROM store_items ORDER BY position");
     json items = json::array();
     while (row.Step()) {
         items.push_back({{"id", row.Text(0)},
@@ -414,13 +444,15 @@ json PlatformStore::StoreItem(const std::string& id) {
     return nullptr;
 }
 
-json PlatformStore::AddCurrencyTransaction(const std::string& studentId, std::int64_t amount, const std::string& currency,
+json PlatformStore::AddCurrencyTransaction(const std::string& studentId, std::int64_t amount,
+                                           const std::string& currency,
                                            const std::optional<std::string>& learningAppName,
                                            const std::optional<std::string>& externalKey, const std::string& details) {
     const std::string id = NewId();
     _database
-        .Prepare("INSERT INTO currency_transactions (id, student_id, amount, currency, learning_app_name, external_key, "
-                 "details, created_on) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+        .Prepare(
+            "INSERT INTO currency_transactions (id, student_id, amount, currency, learning_app_name, external_key, "
+            "details, created_on) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
         .Bind(1, id)
         .Bind(2, studentId)
         .Bind(3, amount)
@@ -438,8 +470,9 @@ json PlatformStore::AddCurrencyTransaction(const std::string& studentId, std::in
 }
 
 json PlatformStore::CurrencyTransactionByExternalKey(const std::string& studentId, const std::string& externalKey) {
-    auto row = _database.Prepare("SELECT id, student_id, amount, external_key, details, created_on FROM "
-                                 "currency_transactions WHERE student_id = ?1 AND external_key = ?2");
+    auto row = _database.Prepare(
+        "SELECT id, student_id, amount, external_key, details, created_on FROM "
+        "currency_transactions WHERE student_id = ?1 AND external_key = ?2");
     row.Bind(1, studentId).Bind(2, externalKey);
     return row.Step() ? Transaction(row) : json(nullptr);
 }
@@ -449,8 +482,9 @@ json PlatformStore::AddAssetTransaction(const std::string& studentId, const std:
     const std::string id = NewId();
     const std::string now = Now();
     _database
-        .Prepare("INSERT INTO asset_transactions (id, student_id, asset_id, amount, details, created_on) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Prepare(
+            "INSERT INTO asset_transactions (id, student_id, asset_id, amount, details, created_on) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, id)
         .Bind(2, studentId)
         .Bind(3, assetId)
@@ -458,19 +492,14 @@ json PlatformStore::AddAssetTransaction(const std::string& studentId, const std:
         .Bind(5, details)
         .Bind(6, now)
         .Run();
-    return {{"id", id},
-            {"studentId", studentId},
-            {"assetId", assetId},
-            {"amount", amount},
-            {"externalKey", nullptr},
-            {"transactionDetails", details},
-            {"createdOn", now},
-            {"lastModifiedOn", now}};
+    return {{"id", id},         {"studentId", studentId}, {"assetId", assetId},
+            {"amount", amount}, {"externalKey", nullptr}, {"transactionDetails", details},
+            {"createdOn", now}, {"lastModifiedOn", now}};
 }
 
 json PlatformStore::Message(const std::string& id) {
-    auto row = _database.Prepare(
-        "SELECT id, student_id, message_type, payload, created_on FROM messages WHERE id = ?1");
+    auto row =
+        _database.Prepare("SELECT id, student_id, message_type, payload, created_on FROM messages WHERE id = ?1");
     row.Bind(1, id);
     if (!row.Step()) return nullptr;
     return {{"id", row.Text(0)},
@@ -484,8 +513,9 @@ json PlatformStore::AddMessage(const std::string& studentId, const std::string& 
                                const std::string& messageType, const std::string& payload) {
     const std::string id = NewId();
     _database
-        .Prepare("INSERT INTO messages (id, student_id, learning_app_name, message_type, payload, created_on) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Prepare(
+            "INSERT INTO messages (id, student_id, learning_app_name, message_type, payload, created_on) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, id)
         .Bind(2, studentId)
         .Bind(3, learningAppName)
@@ -498,8 +528,9 @@ json PlatformStore::AddMessage(const std::string& studentId, const std::string& 
 
 json PlatformStore::Messages(const std::string& studentId, const std::string& learningAppName,
                              const std::optional<std::vector<std::string>>& messageTypes, bool viewed) {
-    auto row = _database.Prepare("SELECT id, message_type FROM messages WHERE student_id = ?1 AND learning_app_name = ?2 "
-                                 "AND viewed = ?3 ORDER BY position");
+    auto row = _database.Prepare(
+        "SELECT id, message_type FROM messages WHERE student_id = ?1 AND learning_app_name = ?2 "
+        "AND viewed = ?3 ORDER BY position");
     row.Bind(1, studentId).Bind(2, learningAppName).Bind(3, static_cast<std::int64_t>(viewed));
     std::vector<std::string> ids;
     while (row.Step()) {
@@ -517,7 +548,10 @@ json PlatformStore::Messages(const std::string& studentId, const std::string& le
 json PlatformStore::MarkViewed(const std::string& studentId, const std::vector<std::string>& messageIds) {
     json marked = json::array();
     for (const std::string& id : messageIds) {
-        _database.Prepare("UPDATE messages SET viewed = 1 WHERE id = ?1 AND student_id = ?2").Bind(1, id).Bind(2, studentId).Run();
+        _database.Prepare("UPDATE messages SET viewed = 1 WHERE id = ?1 AND student_id = ?2")
+            .Bind(1, id)
+            .Bind(2, studentId)
+            .Run();
         json message = Message(id);
         if (!message.is_null() && message["studentId"] == studentId) marked.push_back(std::move(message));
     }

@@ -66,7 +66,8 @@ public:
     nlohmann::json StoreItems();
     nlohmann::json StoreItem(const std::string& id);
 
-    nlohmann::json AddCurrencyTransaction(const std::string& studentId, std::int64_t amount, const std::string& currency,
+    nlohmann::json AddCurrencyTransaction(const std::string& studentId, std::int64_t amount,
+                                          const std::string& currency,
                                           const std::optional<std::string>& learningAppName,
                                           const std::optional<std::string>& externalKey, const std::string& details);
     nlohmann::json CurrencyTransactionByExternalKey(const std::string& studentId, const std::string& externalKey);

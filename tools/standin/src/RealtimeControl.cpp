@@ -16,8 +16,7 @@ namespace {
 std::string NowIso8601() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char date[24];
@@ -50,11 +49,13 @@ void RealtimeControl::Register(httplib::Server& server, RealtimeService& realtim
                                      {"settings", realtime.Settings().ToJson()}};
         response.set_content(body.dump(), "application/json");
     });
-    server.Post("/_standin/realtime/settings", [&realtime](const httplib::Request& request, httplib::Response& response) {
-        const auto body = nlohmann::json::parse(request.body, nullptr, false);
-        if (body.is_discarded() || !realtime.ApplySettings(body)) return BadRequest(response, "invalid settings");
-        response.status = 204;
-    });
+    server.Post("/_standin/realtime/settings",
+                [&realtime](const httplib::Request& request, httplib::Response& response) {
+                    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+                    if (body.is_discarded() || !realtime.ApplySettings(body))
+                        return BadRequest(response, "invalid settings");
+                    response.status = 204;
+                });
     server.Post("/_standin/realtime/close", [&realtime](const httplib::Request&, httplib::Response& response) {
         response.set_content(nlohmann::json{{"closed", realtime.CloseAll()}}.dump(), "application/json");
     });
@@ -72,9 +73,10 @@ void RealtimeControl::Register(httplib::Server& server, RealtimeService& realtim
             return BadRequest(response, "a push needs a \"messageType\" and a \"payload\", or \"data\"");
         }
         const int delivered = realtime.Push(body["studentId"].get<std::string>(), data);
-        const nlohmann::json answer = {{"delivered", delivered},
-                                       {"message", data.is_object() ? data.value("onPostLearningAppMessage", nlohmann::json())
-                                                                    : nlohmann::json()}};
+        const nlohmann::json answer = {
+            {"delivered", delivered},
+            {"message",
+             data.is_object() ? data.value("onPostLearningAppMessage", nlohmann::json()) : nlohmann::json()}};
         response.set_content(answer.dump(), "application/json");
     });
 }

@@ -104,7 +104,8 @@ std::optional<RealtimeHandshake> RealtimeHandshake::Parse(std::string_view targe
             const std::string_view pair = rest.substr(0, amp);
             const std::size_t equals = pair.find('=');
             const auto name = UrlDecode(pair.substr(0, equals));
-            const auto value = UrlDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+            const auto value =
+                UrlDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
             if (!name || !value) {
                 error = "the query string has a broken escape";
                 return std::nullopt;

@@ -35,8 +35,8 @@ RealtimeReply RealtimeProtocol::OnText(const std::string& text, const RealtimeSe
     if (type == "start") return OnStart(message, settings);
     if (type == "stop") return OnStop(message);
     Record(type, {});
-    return {{ErrorMessage(message.value("id", ""), "UnsupportedOperation", "Unknown message type: " + type)}, false,
-            false};
+    return {
+        {ErrorMessage(message.value("id", ""), "UnsupportedOperation", "Unknown message type: " + type)}, false, false};
 }
 
 std::string RealtimeProtocol::ConnectionAck(const RealtimeSettings& settings) const {
@@ -49,9 +49,10 @@ RealtimeReply RealtimeProtocol::OnConnectionInit(const RealtimeSettings& setting
     Record("connection_init", _connectionAuthorization.ToJournal());
     if (!_connectionAuthorization.Authorized) {
         // The hosted service refuses the header's authorisation here, and hangs up.
-        nlohmann::json refusal = {{"type", "connection_error"},
-                                  {"payload", Errors(_connectionAuthorization.ErrorType, _connectionAuthorization.Message,
-                                                     _connectionAuthorization.ErrorType == "UnauthorizedException" ? 401 : 400)}};
+        nlohmann::json refusal = {
+            {"type", "connection_error"},
+            {"payload", Errors(_connectionAuthorization.ErrorType, _connectionAuthorization.Message,
+                               _connectionAuthorization.ErrorType == "UnauthorizedException" ? 401 : 400)}};
         return {{refusal.dump()}, false, true};
     }
     _initReceived = true;
@@ -70,10 +71,9 @@ RealtimeReply RealtimeProtocol::OnStart(const nlohmann::json& message, const Rea
         return {{ErrorMessage(id, "BadRequestException", "A start needs an id and a payload with data")}, false, false};
     }
     const auto data = nlohmann::json::parse((*payload)["data"].get<std::string>(), nullptr, false);
-    const nlohmann::json authorizationMap = payload->value("extensions", nlohmann::json::object())
-                                                .value("authorization", nlohmann::json());
-    const RealtimeAuthorization authorization =
-        _authorizer.Check(authorizationMap, _apiHost, settings.ApiKey);
+    const nlohmann::json authorizationMap =
+        payload->value("extensions", nlohmann::json::object()).value("authorization", nlohmann::json());
+    const RealtimeAuthorization authorization = _authorizer.Check(authorizationMap, _apiHost, settings.ApiKey);
     details["authorization"] = authorization.ToJournal();
     std::string studentId;
     if (data.is_object() && data.contains("variables") && data["variables"].is_object()) {
@@ -95,7 +95,8 @@ RealtimeReply RealtimeProtocol::OnStart(const nlohmann::json& message, const Rea
     // A token may only listen to its own student's messages.
     if (!authorization.StudentId.empty() && authorization.StudentId != studentId) {
         return {{ErrorMessage(id, "UnauthorizedException", "Not authorized to access onPostLearningAppMessage")},
-                false, false};
+                false,
+                false};
     }
     for (const Subscription& subscription : _subscriptions) {
         if (subscription.Id == id) {

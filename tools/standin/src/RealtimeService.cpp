@@ -135,8 +135,9 @@ private:
         details["connection"] = _id;
         _service.Journal.Record("realtime", "connect", details);
         _protocol.emplace(_id, std::move(authorization), _service.Authorizer, _service.ApiHost, _service.Journal);
-        _ws.set_option(websocket::stream_base::decorator(
-            [](websocket::response_type& response) { response.set(http::field::sec_websocket_protocol, SubProtocol); }));
+        _ws.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+            response.set(http::field::sec_websocket_protocol, SubProtocol);
+        }));
         _ws.async_accept(_request, [self = shared_from_this()](ErrorCode acceptError) {
             if (acceptError) return self->Forget();
             self->Read();
@@ -284,7 +285,9 @@ int RealtimeService::Port() const { return _impl->Port; }
 std::string RealtimeService::Url() const { return "ws://127.0.0.1:" + std::to_string(_impl->Port) + "/graphql"; }
 std::string RealtimeService::ApiHost() const { return _impl->ApiHost; }
 
-RealtimeSettings RealtimeService::Settings() const { return _impl->Call([this] { return _impl->Settings; }); }
+RealtimeSettings RealtimeService::Settings() const {
+    return _impl->Call([this] { return _impl->Settings; });
+}
 
 bool RealtimeService::ApplySettings(const nlohmann::json& changes) {
     return _impl->Call([this, &changes] {

@@ -38,9 +38,12 @@ bool RealtimeSettings::Apply(const nlohmann::json& changes) {
 }
 
 nlohmann::json RealtimeSettings::ToJson() const {
-    return {{"connectionTimeoutMs", ConnectionTimeoutMs}, {"keepAliveIntervalMs", KeepAliveIntervalMs},
-            {"sendKeepAlive", SendKeepAlive},             {"acknowledgeConnections", AcknowledgeConnections},
-            {"acknowledgeStarts", AcknowledgeStarts},     {"omitAckPayload", OmitAckPayload}};
+    return {{"connectionTimeoutMs", ConnectionTimeoutMs},
+            {"keepAliveIntervalMs", KeepAliveIntervalMs},
+            {"sendKeepAlive", SendKeepAlive},
+            {"acknowledgeConnections", AcknowledgeConnections},
+            {"acknowledgeStarts", AcknowledgeStarts},
+            {"omitAckPayload", OmitAckPayload}};
 }
 
 }  // namespace Tools::Standin

@@ -15,7 +15,7 @@ namespace Tools::Standin {
 struct InjectedFault {
     std::string Operation;
     int Status = 500;
-    std::string Type;     // the error's "__type" where the service has one
+    std::string Type;  // the error's "__type" where the service has one
     std::string Message;
     int Count = 1;
 };

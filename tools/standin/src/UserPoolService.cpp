@@ -65,13 +65,16 @@ void UserPoolService::Register(httplib::Server& server) {
         const std::string operation = target.substr(std::string(TargetPrefix).size());
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         nlohmann::json details;
-        if (body.is_object() && body.contains("AuthFlow") && body["AuthFlow"].is_string()) details = {{"AuthFlow", body["AuthFlow"]}};
+        if (body.is_object() && body.contains("AuthFlow") && body["AuthFlow"].is_string())
+            details = {{"AuthFlow", body["AuthFlow"]}};
         _journal.Record("user-pool", operation, details);
         if (const auto fault = _journal.TakeFault(operation)) {
-            Fail(response, {fault->Status, fault->Type.empty() ? "InternalErrorException" : fault->Type, fault->Message});
+            Fail(response,
+                 {fault->Status, fault->Type.empty() ? "InternalErrorException" : fault->Type, fault->Message});
             return;
         }
-        if (request.get_header_value("Content-Type").rfind(JsonType, 0) != 0 || body.is_discarded() || !body.is_object()) {
+        if (request.get_header_value("Content-Type").rfind(JsonType, 0) != 0 || body.is_discarded() ||
+            !body.is_object()) {
             Fail(response, {400, "SerializationException", "Start of structure or map found where not expected."});
             return;
         }
@@ -131,7 +134,8 @@ void UserPoolService::Register(httplib::Server& server) {
             if (previous.empty() || !_directory.CheckPassword(user, previous))
                 return Fail(response, NotAuthorized("Incorrect username or password."));
             if (proposed.size() < 8)
-                return Fail(response, {400, "InvalidPasswordException", "Password does not conform to policy: Password not long enough"});
+                return Fail(response, {400, "InvalidPasswordException",
+                                       "Password does not conform to policy: Password not long enough"});
             _directory.SetPassword(user, proposed);
             return Answer(response, nlohmann::json::object());
         }
@@ -140,12 +144,14 @@ void UserPoolService::Register(httplib::Server& server) {
             if (!_directory.FindClient(StringMember(body, "ClientId")))
                 return Fail(response, {400, "ResourceNotFoundException", "User pool client does not exist."});
             const auto user = _directory.FindUser(StringMember(body, "Username"));
-            if (!user) return Fail(response, {400, "UserNotFoundException", "Username/client id combination not found."});
+            if (!user)
+                return Fail(response, {400, "UserNotFoundException", "Username/client id combination not found."});
             const auto email = user->Attributes.find("email");
-            return Answer(response, {{"CodeDeliveryDetails",
-                                      {{"AttributeName", "email"},
-                                       {"DeliveryMedium", "EMAIL"},
-                                       {"Destination", MaskedEmail(email == user->Attributes.end() ? "" : email->second)}}}});
+            return Answer(response,
+                          {{"CodeDeliveryDetails",
+                            {{"AttributeName", "email"},
+                             {"DeliveryMedium", "EMAIL"},
+                             {"Destination", MaskedEmail(email == user->Attributes.end() ? "" : email->second)}}}});
         }
 
         Fail(response, {400, "UnknownOperationException", ""});

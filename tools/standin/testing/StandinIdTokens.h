@@ -21,10 +21,12 @@ public:
         return Sign(server.Key(), server.Issuer(), studentId, lifetimeSeconds, email, "id");
     }
 
-    static std::string Sign(const SigningKey& key, const std::string& issuer, const std::optional<std::string>& studentId,
-                            std::int64_t lifetimeSeconds, const std::string& email, const std::string& tokenUse) {
+    static std::string Sign(const SigningKey& key, const std::string& issuer,
+                            const std::optional<std::string>& studentId, std::int64_t lifetimeSeconds,
+                            const std::string& email, const std::string& tokenUse) {
         const std::int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         nlohmann::json claims = {{"sub", "sub-" + studentId.value_or("server")},
                                  {"aud", "korvo-local-client"},
                                  {"iss", issuer},

@@ -54,7 +54,8 @@ protected:
 
     // One POST of {"query", "variables"}; the header is the raw token unless one is given.
     httplib::Result Post(const std::string& query, const json& variables, const httplib::Headers& headers) {
-        return _client->Post("/graphql", headers, json{{"query", query}, {"variables", variables}}.dump(), "application/json");
+        return _client->Post("/graphql", headers, json{{"query", query}, {"variables", variables}}.dump(),
+                             "application/json");
     }
     json Call(const std::string& entry, const json& variables) {
         return CallWith(entry, variables, {{"Authorization", _adaToken}});
@@ -67,9 +68,12 @@ protected:
         return json::parse(result->body);
     }
     json Stack(const std::string& studentId) {
-        return Call("GetLumenspireStack", {{"input", {{"studentId", studentId}, {"subject", "Math"},
-                                                      {"includeNextRecommendedSteps", true}, {"includeRewards", true},
-                                                      {"includeStudentBalance", true}}}})["data"]["getLumenspireStack"];
+        return Call("GetLumenspireStack", {{"input",
+                                            {{"studentId", studentId},
+                                             {"subject", "Math"},
+                                             {"includeNextRecommendedSteps", true},
+                                             {"includeRewards", true},
+                                             {"includeStudentBalance", true}}}})["data"]["getLumenspireStack"];
     }
     std::vector<json> Posted() {
         std::lock_guard lock(_postedMutex);
@@ -110,21 +114,25 @@ TEST_F(StandinPlatform, RequestsThatDoNotFitTheSchemaAreRefusedWithTheReason) {
         const char* Message;
     } cases[] = {
         {"query { getLumenspireStudnt(input: {platformStudentId: \"s\"}) { studentId } }", json::object(),
-         "Validation error of type FieldUndefined: Field 'getLumenspireStudnt' in type 'Query' is undefined @ 'getLumenspireStudnt'"},
+         "Validation error of type FieldUndefined: Field 'getLumenspireStudnt' in type 'Query' is undefined @ "
+         "'getLumenspireStudnt'"},
         {"query { getUserDetails(userId: \"u\", school: \"x\") { userEnrollments { school } } }", json::object(),
          "Validation error of type UnknownArgument: Unknown field argument school @ 'getUserDetails'"},
         {"query { getUserDetails { userEnrollments { school } } }", json::object(),
          "Validation error of type MissingFieldArgument: Missing field argument userId @ 'getUserDetails'"},
         {"query { getUserDetails(userId: \"u\") }", json::object(),
-         "Validation error of type SubSelectionRequired: Sub selection required for type User of field getUserDetails @ 'getUserDetails'"},
+         "Validation error of type SubSelectionRequired: Sub selection required for type User of field getUserDetails "
+         "@ 'getUserDetails'"},
         {"query { getUserDetails(userId: \"u\") { userEnrollments { school { name } } } }", json::object(),
-         "Validation error of type SubSelectionNotAllowed: Sub selection not allowed on leaf type String of field school @ 'getUserDetails/userEnrollments/school'"},
+         "Validation error of type SubSelectionNotAllowed: Sub selection not allowed on leaf type String of field "
+         "school @ 'getUserDetails/userEnrollments/school'"},
         {"query Q($id: ID!) { getUserDetails(userId: $other) { userEnrollments { school } } }", json{{"id", "u"}},
          "Validation error of type UndefinedVariable: Undefined variable other @ 'getUserDetails'"},
-        {"query Q($id: ID!, $extra: Int) { getUserDetails(userId: $id) { userEnrollments { school } } }", json{{"id", "u"}},
-         "Validation error of type UnusedVariable: Unused variable extra"},
+        {"query Q($id: ID!, $extra: Int) { getUserDetails(userId: $id) { userEnrollments { school } } }",
+         json{{"id", "u"}}, "Validation error of type UnusedVariable: Unused variable extra"},
         {"query Q($id: ID) { getUserDetails(userId: $id) { userEnrollments { school } } }", json{{"id", "u"}},
-         "Validation error of type VariableTypeMismatch: Variable type 'ID' doesn't match expected type 'ID!' @ 'getUserDetails'"},
+         "Validation error of type VariableTypeMismatch: Variable type 'ID' doesn't match expected type 'ID!' @ "
+         "'getUserDetails'"},
         {"query { getUserDetails(userId: \"u\") { ...Missing } }", json::object(),
          "Validation error of type UndefinedFragment: Undefined fragment Missing @ 'getUserDetails/'"},
         {"query { getUserDetails(userId: \"u\") { ...A } } fragment A on User { ...B } fragment B on User { ...A }",
@@ -136,22 +144,37 @@ TEST_F(StandinPlatform, RequestsThatDoNotFitTheSchemaAreRefusedWithTheReason) {
          "Invalid syntax: Unexpected end of document, expected a name"},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", "5"}, {"currencyKey", "points"}}}},
+         json{{"input",
+               {{"platformStudentId", "student-ada"},
+                {"learningAppName", "Lumenspire"},
+                {"amount", "5"},
+                {"currencyKey", "points"}}}},
          "Variable 'input' has an invalid value: Field 'amount': Expected type 'Int' but was 'String'."},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", 5}, {"currencyKey", "Points"}}}},
-         "Variable 'input' has an invalid value: Field 'currencyKey': Invalid input for enum 'PlatformCurrency'. No value found for name 'Points'"},
+         json{{"input",
+               {{"platformStudentId", "student-ada"},
+                {"learningAppName", "Lumenspire"},
+                {"amount", 5},
+                {"currencyKey", "Points"}}}},
+         "Variable 'input' has an invalid value: Field 'currencyKey': Invalid input for enum 'PlatformCurrency'. No "
+         "value found for name 'Points'"},
         {"mutation M($input: CreateStudentCurrencyTransactionInput!) { createStudentCurrencyTransaction(input: $input) "
          "{ platformStudentCurrencyTransactionId } }",
-         json{{"input", {{"platformStudentId", "student-ada"}, {"learningAppName", "Lumenspire"}, {"amount", 3000000000LL}, {"currencyKey", "points"}}}},
-         "Variable 'input' has an invalid value: Field 'amount': Expected a 32-bit integer for type 'Int' but was '3000000000'."},
+         json{{"input",
+               {{"platformStudentId", "student-ada"},
+                {"learningAppName", "Lumenspire"},
+                {"amount", 3000000000LL},
+                {"currencyKey", "points"}}}},
+         "Variable 'input' has an invalid value: Field 'amount': Expected a 32-bit integer for type 'Int' but was "
+         "'3000000000'."},
         {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }",
          json{{"input", {{"platformStudentId", "s"}, {"studentId", "s"}}}},
-         "Variable 'input' has an invalid value: The variables input contains a field name 'studentId' that is not defined "
+         "Variable 'input' has an invalid value: The variables input contains a field name 'studentId' that is not "
+         "defined "
          "for input object type 'GetLumenspireStudentInput' "},
-        {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }", json::object(),
-         "Variable 'input' has coerced Null value for NonNull type 'GetLumenspireStudentInput!'"},
+        {"query Q($input: GetLumenspireStudentInput!) { getLumenspireStudent(input: $input) { studentId } }",
+         json::object(), "Variable 'input' has coerced Null value for NonNull type 'GetLumenspireStudentInput!'"},
     };
     for (const auto& c : cases) {
         const auto result = Post(c.Query, c.Variables, {{"Authorization", _adaToken}});
@@ -177,12 +200,20 @@ TEST_F(StandinPlatform, OnlyARawUnexpiredTokenOfTheStandinOrTheApiKeyIsLetIn) {
         {"no header", {}, 401, "Missing authorization header"},
         {"a scheme word", {{"Authorization", "Bearer " + _adaToken}}, 401, "Valid authorization header not provided."},
         {"expired", {{"Authorization", StandinIdTokens::For(*_server, "student-ada", -5)}}, 401, "Token has expired."},
-        {"another key", {{"Authorization", StandinIdTokens::Sign(otherKey, _server->Issuer(), "student-ada", 3600, "a@b", "id")}},
-         401, "Valid authorization header not provided."},
-        {"an access token", {{"Authorization", StandinIdTokens::Sign(_server->Key(), _server->Issuer(), "student-ada", 3600, "a@b", "access")}},
-         401, "Valid authorization header not provided."},
-        {"another issuer", {{"Authorization", StandinIdTokens::Sign(_server->Key(), "https://elsewhere", "student-ada", 3600, "a@b", "id")}},
-         401, "Valid authorization header not provided."},
+        {"another key",
+         {{"Authorization", StandinIdTokens::Sign(otherKey, _server->Issuer(), "student-ada", 3600, "a@b", "id")}},
+         401,
+         "Valid authorization header not provided."},
+        {"an access token",
+         {{"Authorization",
+           StandinIdTokens::Sign(_server->Key(), _server->Issuer(), "student-ada", 3600, "a@b", "access")}},
+         401,
+         "Valid authorization header not provided."},
+        {"another issuer",
+         {{"Authorization",
+           StandinIdTokens::Sign(_server->Key(), "https://elsewhere", "student-ada", 3600, "a@b", "id")}},
+         401,
+         "Valid authorization header not provided."},
         {"a wrong key", {{"x-api-key", "guessed"}}, 401, "You are not authorized to make this call."},
         {"the raw token", {{"Authorization", _adaToken}}, 200, nullptr},
     };
@@ -202,22 +233,30 @@ TEST_F(StandinPlatform, OnlyARawUnexpiredTokenOfTheStandinOrTheApiKeyIsLetIn) {
     // Each field admits the auth modes the schema gives it.
     const httplib::Headers apiKey = {{"x-api-key", _server->Platform().ApiKey()}};
     const json check = {{"input", {{"username", "new_name"}, {"platformSchoolId", "school-north"}}}};
-    EXPECT_TRUE(CallWith("CheckUsernameAvailability", check, apiKey)["data"]["checkUsernameAvailability"]["isAvailable"]);
+    EXPECT_TRUE(
+        CallWith("CheckUsernameAvailability", check, apiKey)["data"]["checkUsernameAvailability"]["isAvailable"]);
     EXPECT_TRUE(Call("CheckUsernameAvailability", check)["data"]["checkUsernameAvailability"]["isAvailable"]);
     EXPECT_EQ(CallWith("GetUserDetails", variables, apiKey)["errors"][0]["message"],
               "Not Authorized to access getUserDetails on type Query");
-    const json signUp = {{"input", {{"email", "new.student@example.org"}, {"grade", "1"}, {"password", "Secret-1"},
-                                    {"preferredName", "Noa"}, {"subject", "Math"}}}};
+    const json signUp = {{"input",
+                          {{"email", "new.student@example.org"},
+                           {"grade", "1"},
+                           {"password", "Secret-1"},
+                           {"preferredName", "Noa"},
+                           {"subject", "Math"}}}};
     EXPECT_EQ(Call("LumenspireSignUp", signUp)["errors"][0]["errorType"], "Unauthorized");
     EXPECT_EQ(CallWith("LumenspireSignUp", signUp, apiKey)["data"]["lumenspireSignUp"]["result"], "success");
-    EXPECT_EQ(CallWith("LumenspireSignUp", signUp, apiKey)["data"]["lumenspireSignUp"]["result"], "email_already_exists");
+    EXPECT_EQ(CallWith("LumenspireSignUp", signUp, apiKey)["data"]["lumenspireSignUp"]["result"],
+              "email_already_exists");
 }
 
 TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRunStartsAfresh) {
     EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 1200.0);
-    const json purchase = {{"input", {{"platformStudentId", "student-ada"}, {"currency", "points"},
-                                      {"cartItems", {{{"id", "item-robux-80"}, {"amount", 1}}}},
-                                      {"metadata", R"({"robloxUsername":"ada_builds"})"}}}};
+    const json purchase = {{"input",
+                            {{"platformStudentId", "student-ada"},
+                             {"currency", "points"},
+                             {"cartItems", {{{"id", "item-robux-80"}, {"amount", 1}}}},
+                             {"metadata", R"({"robloxUsername":"ada_builds"})"}}}};
     const json result = Call("PurchaseLumenspireStoreItems", purchase)["data"]["purchaseLumenspireStoreItems"];
     EXPECT_EQ(result["currencyTransaction"]["amount"], -800);
     EXPECT_EQ(result["currencyTransaction"]["studentId"], "student-ada");
@@ -242,8 +281,12 @@ TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRun
 }
 
 TEST_F(StandinPlatform, ACurrencyTransactionIdCountsOnce) {
-    const json change = {{"input", {{"platformStudentId", "student-ben"}, {"learningAppName", "Lumenspire"}, {"amount", 25},
-                                    {"currencyKey", "points"}, {"transactionId", "server-reward-1"}}}};
+    const json change = {{"input",
+                          {{"platformStudentId", "student-ben"},
+                           {"learningAppName", "Lumenspire"},
+                           {"amount", 25},
+                           {"currencyKey", "points"},
+                           {"transactionId", "server-reward-1"}}}};
     const json first = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
     const json again = Call("CreateStudentCurrencyTransaction", change)["data"]["createStudentCurrencyTransaction"];
     EXPECT_EQ(first["platformStudentCurrencyTransactionId"], again["platformStudentCurrencyTransactionId"]);
@@ -257,16 +300,23 @@ TEST_F(StandinPlatform, ACurrencyTransactionIdCountsOnce) {
 }
 
 TEST_F(StandinPlatform, TheAnswerKeepsOnlyTheSelectionUnderItsAliases) {
-    const auto result = Post("query { me: getLumenspireStudent(input: {platformStudentId: \"student-ada\"}) "
-                             "{ __typename name: preferredName studentId } }",
-                             json::object(), {{"Authorization", _adaToken}});
+    const auto result = Post(
+        "query { me: getLumenspireStudent(input: {platformStudentId: \"student-ada\"}) "
+        "{ __typename name: preferredName studentId } }",
+        json::object(), {{"Authorization", _adaToken}});
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->body, R"({"data":{"me":{"__typename":"LumenspireStudent","name":"Ada","studentId":"student-ada"}}})");
+    EXPECT_EQ(result->body,
+              R"({"data":{"me":{"__typename":"LumenspireStudent","name":"Ada","studentId":"student-ada"}}})");
 }
 
 TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
-    ASSERT_EQ(_client->Post("/_standin/faults", json{{"operation", "GetUserDetails"}, {"status", 500}}.dump(), "application/json")->status, 204);
-    const auto failed = Post(_queries["Queries"]["GetUserDetails"]["Query"], {{"userId", "user-ada"}}, {{"Authorization", _adaToken}});
+    ASSERT_EQ(_client
+                  ->Post("/_standin/faults", json{{"operation", "GetUserDetails"}, {"status", 500}}.dump(),
+                         "application/json")
+                  ->status,
+              204);
+    const auto failed =
+        Post(_queries["Queries"]["GetUserDetails"]["Query"], {{"userId", "user-ada"}}, {{"Authorization", _adaToken}});
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->status, 500);
     EXPECT_EQ(json::parse(failed->body)["errors"][0]["errorType"], "InternalFailure");
@@ -276,16 +326,19 @@ TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
     EXPECT_EQ(journal.back()["service"], "platform");
     EXPECT_EQ(journal.back()["operation"], "GetUserDetails");
 
-    const auto posted = _client->Post("/_standin/platform/messages",
-                                      json{{"studentId", "student-ada"}, {"messageType", "teacher_note"},
-                                           {"payload", {{"text", "Well done"}}}}.dump(), "application/json");
+    const auto posted = _client->Post(
+        "/_standin/platform/messages",
+        json{{"studentId", "student-ada"}, {"messageType", "teacher_note"}, {"payload", {{"text", "Well done"}}}}
+            .dump(),
+        "application/json");
     ASSERT_TRUE(posted);
     ASSERT_EQ(posted->status, 200) << posted->body;
     ASSERT_EQ(Posted().size(), 1u);
-    const json messages = Call("GetLearningAppMessages", {{"input", {{"platformStudentId", "student-ada"},
-                                                                     {"learningAppName", "Lumenspire"},
-                                                                     {"messageTypes", {"teacher_note"}},
-                                                                     {"viewed", false}}}})["data"]["getLearningAppMessages"];
+    const json messages = Call("GetLearningAppMessages", {{"input",
+                                                           {{"platformStudentId", "student-ada"},
+                                                            {"learningAppName", "Lumenspire"},
+                                                            {"messageTypes", {"teacher_note"}},
+                                                            {"viewed", false}}}})["data"]["getLearningAppMessages"];
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(json::parse(messages[0]["payload"].get<std::string>())["text"], "Well done");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <memory>
@@ -20,15 +20,16 @@
 namespace Tools::Standin {
 namespace {
 
+using nlohmann::json;
 using Platform::WebSocket::IWebSocket;
 using Platform::WebSocket::WebSocketCloseStatus;
 using Platform::WebSocket::WebSocketState;
-using nlohmann::json;
 
 std::string Base64(const std::string& text) {
     std::string out(4 * ((text.size() + 2) / 3) + 1, '\0');
-    const int size = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int size =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     out.resize(static_cast<std::size_t>(size));
     return out;
 }
@@ -112,7 +113,9 @@ protected:
     json Authorization(const std::string& token) { return {{"host", ApiHost()}, {"Authorization", token}}; }
 
     json Start(const std::string& id, const std::string& studentId, const json& authorization) {
-        const json data = {{"query", "subscription OnPostLearningAppMessage($studentId: ID!) { onPostLearningAppMessage(studentId: $studentId) { id } }"},
+        const json data = {{"query",
+                            "subscription OnPostLearningAppMessage($studentId: ID!) { "
+                            "onPostLearningAppMessage(studentId: $studentId) { id } }"},
                            {"variables", {{"studentId", studentId}}}};
         return {{"id", id},
                 {"type", "start"},
@@ -150,21 +153,25 @@ protected:
 TEST_F(StandinRealtime, DecodesTheHeaderAndServesASubscriptionToItsEnd) {
     const std::string token = Token("ada.student@example.org");
     auto client = Acknowledged(token);
-    EXPECT_EQ(client->Received.front(), (json{{"type", "connection_ack"}, {"payload", {{"connectionTimeoutMs", 300000}}}}));
+    EXPECT_EQ(client->Received.front(),
+              (json{{"type", "connection_ack"}, {"payload", {{"connectionTimeoutMs", 300000}}}}));
 
     const json connect = Journal("connect").at(0);
     EXPECT_EQ(connect.at("host"), ApiHost());
     EXPECT_EQ(connect.at("authorized"), true);
     EXPECT_EQ(connect.at("tokenId"), _server.Key().Verify(token)->at("jti"));
     EXPECT_EQ(connect.at("studentId"), "student-ada");
-    EXPECT_EQ(_server.Journal().Entries().dump().find(token), std::string::npos) << "the token never reaches the journal";
+    EXPECT_EQ(_server.Journal().Entries().dump().find(token), std::string::npos)
+        << "the token never reaches the journal";
 
     client->Send(Start("sub-1", "student-ada", Authorization(token)));
     EXPECT_EQ(client->Next("start_ack"), (json{{"type", "start_ack"}, {"id", "sub-1"}}));
 
-    const json pushed = Push({{"studentId", "student-ada"},
-                              {"messageType", "student_currency_transaction"},
-                              {"payload", {{"studentCurrencyTransactionId", "t-1"}, {"amount", 5}, {"currency", "points"}, {"balance", 12}}}});
+    const json pushed =
+        Push({{"studentId", "student-ada"},
+              {"messageType", "student_currency_transaction"},
+              {"payload",
+               {{"studentCurrencyTransactionId", "t-1"}, {"amount", 5}, {"currency", "points"}, {"balance", 12}}}});
     EXPECT_EQ(pushed.at("delivered"), 1);
     EXPECT_EQ(Push({{"studentId", "student-ben"}, {"data", {{"anything", 1}}}}).at("delivered"), 0);
     const json data = client->Next("data");
@@ -257,11 +264,10 @@ TEST_F(StandinRealtime, HoldsAcknowledgementsBackAndSendsKeepAlivesAsConfigured)
     ASSERT_TRUE(client.Pump([&] { return Journal("connection_init").size() == 1; }));
     EXPECT_TRUE(client.Received.empty());
 
-    const auto released = _http->Post("/_standin/realtime/settings",
-                                      json{{"acknowledgeConnections", true}, {"omitAckPayload", true},
-                                           {"keepAliveIntervalMs", 20}}
-                                          .dump(),
-                                      "application/json");
+    const auto released = _http->Post(
+        "/_standin/realtime/settings",
+        json{{"acknowledgeConnections", true}, {"omitAckPayload", true}, {"keepAliveIntervalMs", 20}}.dump(),
+        "application/json");
     ASSERT_TRUE(released);
     EXPECT_EQ(released->status, 204);
     EXPECT_EQ(client.Next("connection_ack"), (json{{"type", "connection_ack"}}));

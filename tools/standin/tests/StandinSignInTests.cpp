@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -26,8 +26,8 @@ std::vector<unsigned char> FromBase64Url(std::string text) {
     for (char& c : text) c = c == '-' ? '+' : c == '_' ? '/' : c;
     while (text.size() % 4) text += '=';
     std::vector<unsigned char> out(text.size());
-    const int size = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
+    const int size =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     std::size_t length = static_cast<std::size_t>(size);
     for (auto it = text.rbegin(); it != text.rend() && *it == '='; ++it) --length;
     out.resize(length);
@@ -44,9 +44,10 @@ bool VerifiesWithKeySet(const std::string& token, const nlohmann::json& keySet) 
     std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> builder(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, bn.get());
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, be.get());
-    std::unique_ptr<OSSL_PARAM, decltype(&OSSL_PARAM_free)> params(OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr),
-                                                                       EVP_PKEY_CTX_free);
+    std::unique_ptr<OSSL_PARAM, decltype(&OSSL_PARAM_free)> params(OSSL_PARAM_BLD_to_param(builder.get()),
+                                                                   OSSL_PARAM_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+        EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
     EVP_PKEY* raw = nullptr;
     EVP_PKEY_fromdata_init(context.get());
     if (EVP_PKEY_fromdata(context.get(), &raw, EVP_PKEY_PUBLIC_KEY, params.get()) != 1) return false;
@@ -121,11 +122,29 @@ TEST_F(StandinSignIn, RejectionsCarryTheServiceErrorTypes) {
         const char* Type;
     };
     const std::vector<Case> cases = {
-        {"wrong password", {{"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", ClientId}, {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", "nope"}}}}, "NotAuthorizedException"},
-        {"unknown user", {{"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", ClientId}, {"AuthParameters", {{"USERNAME", "nobody@example.org"}, {"PASSWORD", "x"}}}}, "UserNotFoundException"},
-        {"unknown client", {{"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", "other"}, {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", AdaPassword}}}}, "ResourceNotFoundException"},
-        {"missing password", {{"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", ClientId}, {"AuthParameters", {{"USERNAME", Ada}}}}, "InvalidParameterException"},
-        {"bad refresh token", {{"AuthFlow", "REFRESH_TOKEN_AUTH"}, {"ClientId", ClientId}, {"AuthParameters", {{"REFRESH_TOKEN", "forged"}}}}, "NotAuthorizedException"},
+        {"wrong password",
+         {{"AuthFlow", "USER_PASSWORD_AUTH"},
+          {"ClientId", ClientId},
+          {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", "nope"}}}},
+         "NotAuthorizedException"},
+        {"unknown user",
+         {{"AuthFlow", "USER_PASSWORD_AUTH"},
+          {"ClientId", ClientId},
+          {"AuthParameters", {{"USERNAME", "nobody@example.org"}, {"PASSWORD", "x"}}}},
+         "UserNotFoundException"},
+        {"unknown client",
+         {{"AuthFlow", "USER_PASSWORD_AUTH"},
+          {"ClientId", "other"},
+          {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", AdaPassword}}}},
+         "ResourceNotFoundException"},
+        {"missing password",
+         {{"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", ClientId}, {"AuthParameters", {{"USERNAME", Ada}}}},
+         "InvalidParameterException"},
+        {"bad refresh token",
+         {{"AuthFlow", "REFRESH_TOKEN_AUTH"},
+          {"ClientId", ClientId},
+          {"AuthParameters", {{"REFRESH_TOKEN", "forged"}}}},
+         "NotAuthorizedException"},
     };
     for (const auto& c : cases) {
         const auto result = UserPool("InitiateAuth", c.Body);
@@ -139,15 +158,17 @@ TEST_F(StandinSignIn, RejectionsCarryTheServiceErrorTypes) {
 }
 
 TEST_F(StandinSignIn, RepeatedWrongPasswordsLockTheUserOut) {
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Body(PasswordSignIn(Ada, "wrong")).at("message"), "Incorrect username or password.");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Body(PasswordSignIn(Ada, "wrong")).at("message"), "Incorrect username or password.");
     EXPECT_EQ(Body(PasswordSignIn(Ada, AdaPassword)).at("message"), "Password attempts exceeded");
 }
 
 TEST_F(StandinSignIn, RefreshKeepsTheRefreshTokenAndGetUserReadsAttributes) {
     const auto tokens = Body(PasswordSignIn(Ada, AdaPassword)).at("AuthenticationResult");
-    const auto refreshed = UserPool("InitiateAuth", {{"AuthFlow", "REFRESH_TOKEN_AUTH"},
-                                                     {"ClientId", ClientId},
-                                                     {"AuthParameters", {{"REFRESH_TOKEN", tokens.at("RefreshToken")}}}});
+    const auto refreshed =
+        UserPool("InitiateAuth", {{"AuthFlow", "REFRESH_TOKEN_AUTH"},
+                                  {"ClientId", ClientId},
+                                  {"AuthParameters", {{"REFRESH_TOKEN", tokens.at("RefreshToken")}}}});
     ASSERT_EQ(refreshed->status, 200) << refreshed->body;
     EXPECT_FALSE(Body(refreshed).at("AuthenticationResult").contains("RefreshToken"));
 
@@ -176,7 +197,9 @@ TEST_F(StandinSignIn, ChangedPasswordSignsInAndTheOldOneIsRefused) {
 
 TEST_F(StandinSignIn, InjectedFaultsAnswerInsteadOfTheOperationAndAreJournaled) {
     _client->Post("/_standin/faults",
-                  nlohmann::json{{"operation", "InitiateAuth"}, {"status", 400}, {"type", "TooManyRequestsException"},
+                  nlohmann::json{{"operation", "InitiateAuth"},
+                                 {"status", 400},
+                                 {"type", "TooManyRequestsException"},
                                  {"message", "Rate exceeded"}}
                       .dump(),
                   "application/json");
@@ -190,7 +213,8 @@ TEST_F(StandinSignIn, InjectedFaultsAnswerInsteadOfTheOperationAndAreJournaled) 
 }
 
 TEST(S256Challenge, MatchesTheRfc7636Example) {
-    EXPECT_EQ(S256Challenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    EXPECT_EQ(S256Challenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
 }
 
 class StandinFederated : public StandinSignIn {
@@ -198,10 +222,14 @@ protected:
     static constexpr const char* Verifier = "a-verifier-of-enough-length-for-the-test-0123456789abcdefghijk";
 
     httplib::Result Authorize(const std::string& redirect, const std::string& provider = "Google") {
-        const httplib::Params query{{"redirect_uri", redirect},     {"response_type", "code"},
-                                    {"client_id", ClientId},        {"identity_provider", provider},
-                                    {"scope", "openid email"},      {"state", "state-123"},
-                                    {"code_challenge", S256Challenge(Verifier)}, {"code_challenge_method", "S256"}};
+        const httplib::Params query{{"redirect_uri", redirect},
+                                    {"response_type", "code"},
+                                    {"client_id", ClientId},
+                                    {"identity_provider", provider},
+                                    {"scope", "openid email"},
+                                    {"state", "state-123"},
+                                    {"code_challenge", S256Challenge(Verifier)},
+                                    {"code_challenge_method", "S256"}};
         return _client->Get("/oauth2/authorize?" + httplib::detail::params_to_query_str(query));
     }
     std::string CodeFrom(const httplib::Result& result) {
@@ -211,8 +239,11 @@ protected:
     }
     httplib::Result Exchange(const std::string& code, const std::string& verifier,
                              const std::string& redirect = RedirectUri) {
-        const httplib::Params form{{"grant_type", "authorization_code"}, {"code", code}, {"redirect_uri", redirect},
-                                   {"client_id", ClientId}, {"code_verifier", verifier}};
+        const httplib::Params form{{"grant_type", "authorization_code"},
+                                   {"code", code},
+                                   {"redirect_uri", redirect},
+                                   {"client_id", ClientId},
+                                   {"code_verifier", verifier}};
         return _client->Post("/oauth2/token", form);
     }
 };

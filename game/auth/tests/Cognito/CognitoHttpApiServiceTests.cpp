@@ -9,10 +9,10 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
-#include "game/auth/tests/Cognito/StandinSignIn.h"
-#include "game/auth/api/Cognito/CognitoApiException.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/CognitoHttpApiService.h"
+#include "game/auth/api/Cognito/CognitoApiException.h"
+#include "game/auth/tests/Cognito/StandinSignIn.h"
 
 namespace Game::Auth {
 namespace {
@@ -99,7 +99,8 @@ TEST_F(CognitoHttpApiServiceTest, PasswordSignInSetsTheSessionFromTheAnswer) {
     EXPECT_EQ(journal[0]["details"]["AuthFlow"], "USER_PASSWORD_AUTH");
     const auto& sent = Http->Sent().at(0).Request;
     EXPECT_EQ(sent.Url, Standin.BaseUrl() + "/");
-    EXPECT_EQ(*Platform::Http::FindHeader(sent.Headers, "X-Amz-Target"), "AWSCognitoIdentityProviderService.InitiateAuth");
+    EXPECT_EQ(*Platform::Http::FindHeader(sent.Headers, "X-Amz-Target"),
+              "AWSCognitoIdentityProviderService.InitiateAuth");
     EXPECT_EQ(*Platform::Http::FindHeader(sent.Headers, "Content-Type"), "application/x-amz-json-1.1");
 }
 
@@ -120,8 +121,8 @@ struct RetryCase {
     const char* Name;
     int Status;
     const char* Type;
-    int Failures;        // answers the stand-in fails before it serves
-    int ExpectedCalls;   // InitiateAuth calls that reach it
+    int Failures;       // answers the stand-in fails before it serves
+    int ExpectedCalls;  // InitiateAuth calls that reach it
     bool Succeeds;
 };
 
@@ -141,15 +142,14 @@ TEST_P(CognitoRetryTest, OnlyTransientFailuresAreRetried) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, CognitoRetryTest,
-    testing::Values(RetryCase{"ServerErrorOnce", 500, "InternalErrorException", 1, 2, true},
-                    RetryCase{"ThrottledOnce", 400, "TooManyRequestsException", 1, 2, true},
-                    RetryCase{"ServerErrorEveryTime", 503, "InternalErrorException", 4, 4, false},
-                    RetryCase{"RefusedCredential", 400, "NotAuthorizedException", 1, 1, false},
-                    RetryCase{"RefusedParameter", 400, "InvalidParameterException", 1, 1, false},
-                    RetryCase{"UnknownUser", 400, "UserNotFoundException", 1, 1, false}),
-    [](const testing::TestParamInfo<RetryCase>& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Failures, CognitoRetryTest,
+                         testing::Values(RetryCase{"ServerErrorOnce", 500, "InternalErrorException", 1, 2, true},
+                                         RetryCase{"ThrottledOnce", 400, "TooManyRequestsException", 1, 2, true},
+                                         RetryCase{"ServerErrorEveryTime", 503, "InternalErrorException", 4, 4, false},
+                                         RetryCase{"RefusedCredential", 400, "NotAuthorizedException", 1, 1, false},
+                                         RetryCase{"RefusedParameter", 400, "InvalidParameterException", 1, 1, false},
+                                         RetryCase{"UnknownUser", 400, "UserNotFoundException", 1, 1, false}),
+                         [](const testing::TestParamInfo<RetryCase>& test) { return std::string(test.param.Name); });
 
 TEST_F(CognitoHttpApiServiceTest, AThrottledCallWaitsThePauseBeforeItsRetry) {
     Config->Authentication->UserPoolRetryInitialDelay = 2;
@@ -228,7 +228,8 @@ TEST_F(CognitoHttpApiServiceTest, GetUserHandsBackTheAttributesAsTheyCame) {
     ASSERT_TRUE(response.UserAttributes);
     EXPECT_EQ(response.UserAttributes->front().Name, "sub");
     bool hasEmail = false;
-    for (const auto& attribute : *response.UserAttributes) hasEmail |= attribute.Name == "email" && attribute.Value == Ada;
+    for (const auto& attribute : *response.UserAttributes)
+        hasEmail |= attribute.Name == "email" && attribute.Value == Ada;
     EXPECT_TRUE(hasEmail);
 }
 
@@ -278,13 +279,25 @@ TEST(CognitoErrorMapping, TheTextComesFromTheBodyTheTransportOrTheStatus) {
         std::string Type;
     };
     const Case cases[] = {
-        {400, R"({"__type":"NotAuthorizedException","message":"Incorrect username or password."})", "", {},
-         "Incorrect username or password.", "NotAuthorizedException"},
-        {400, R"({"__type":"com.amazon.cognito#TooManyRequestsException","Message":"Rate exceeded"})", "", {},
-         "Rate exceeded", "TooManyRequestsException"},
+        {400,
+         R"({"__type":"NotAuthorizedException","message":"Incorrect username or password."})",
+         "",
+         {},
+         "Incorrect username or password.",
+         "NotAuthorizedException"},
+        {400,
+         R"({"__type":"com.amazon.cognito#TooManyRequestsException","Message":"Rate exceeded"})",
+         "",
+         {},
+         "Rate exceeded",
+         "TooManyRequestsException"},
         {0, "<html>gateway</html>", "Connection refused", {}, "Connection refused", ""},
-        {400, "", "", {{"x-amzn-ErrorType", "TooManyRequestsException:http://internal.amazon.com/"}},
-         "TooManyRequestsException", "TooManyRequestsException"},
+        {400,
+         "",
+         "",
+         {{"x-amzn-ErrorType", "TooManyRequestsException:http://internal.amazon.com/"}},
+         "TooManyRequestsException",
+         "TooManyRequestsException"},
         {502, "", "", {}, "The user pool answered with HTTP 502", ""},
     };
     for (const Case& c : cases) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/auth/tests/Cognito/CognitoSession.h"
 #include "Platform/Engine/Application.h"
-#include "game/auth/api/Cognito/ServerCredentials.h"
 #include "base/utils/ApplicationUtility.h"
+#include "game/auth/api/Cognito/ServerCredentials.h"
+#include "game/auth/tests/Cognito/CognitoSession.h"
 
 namespace Game::Auth {
 namespace {

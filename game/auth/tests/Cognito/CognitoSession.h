@@ -20,7 +20,6 @@
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/testing/FakeAuthService.h"
 #include "game/auth/api/testing/ScriptedAuthService.h"
-#include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/auth/tests/Cognito/StandinSignIn.h"
 #include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
@@ -79,7 +78,8 @@ public:
             .As<IGameAuthStateContainer>();
         builder.Register<NativeSDKCognitoAuthService>(Platform::Di::Lifetime::Singleton).As<IAuthenticationService>();
         builder.Register<LocalPrefsAuthenticationStore>(Platform::Di::Lifetime::Singleton).As<IAuthenticationStore>();
-        builder.Register<FederatedProviderAuthService>(Platform::Di::Lifetime::Singleton).As<IFederatedProviderAuthService>();
+        builder.Register<FederatedProviderAuthService>(Platform::Di::Lifetime::Singleton)
+            .As<IFederatedProviderAuthService>();
         if (_options.Api) {
             builder.RegisterInstance(_options.Api).As<ICognitoApiService>();
         } else {
@@ -98,7 +98,9 @@ public:
         _events = _container->Resolve<Platform::Bus::ISubscriber<AuthServiceEventArgs>>()->Subscribe(
             [this](const AuthServiceEventArgs& args) { Events.push_back(Describe(args)); });
         _states = _container->Resolve<Platform::Bus::ISubscriber<GameAuthStateChangeEventArgs>>()->Subscribe(
-            [this](const GameAuthStateChangeEventArgs& args) { Events.push_back(std::string("=> ") + Name(args.State)); });
+            [this](const GameAuthStateChangeEventArgs& args) {
+                Events.push_back(std::string("=> ") + Name(args.State));
+            });
         Store = _container->Resolve<IAuthenticationStore>();
         Collection = std::dynamic_pointer_cast<AuthenticationServiceCollection>(
             _container->Resolve<IAuthenticationServiceCollection>());
@@ -151,8 +153,10 @@ public:
         tokens.AccessToken = result.at("AccessToken");
         tokens.RefreshToken = result.at("RefreshToken");
         const auto now = Clock->UtcNow();
-        tokens.IssuedTime = now - std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(age));
-        tokens.ExpirationTime = now + std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(left));
+        tokens.IssuedTime =
+            now - std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(age));
+        tokens.ExpirationTime =
+            now + std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(left));
         return tokens;
     }
 
@@ -169,18 +173,22 @@ public:
 
     static const char* Name(GameAuthState state) {
         switch (state) {
-            case GameAuthState::None: return "None";
-            case GameAuthState::LoadingSession: return "LoadingSession";
-            case GameAuthState::SigningIn: return "SigningIn";
-            case GameAuthState::SignedOut: return "SignedOut";
-            case GameAuthState::SignedIn: return "SignedIn";
+            case GameAuthState::None:
+                return "None";
+            case GameAuthState::LoadingSession:
+                return "LoadingSession";
+            case GameAuthState::SigningIn:
+                return "SigningIn";
+            case GameAuthState::SignedOut:
+                return "SignedOut";
+            case GameAuthState::SignedIn:
+                return "SignedIn";
         }
         return "?";
     }
 
     Platform::Testing::ScopedRecordingLogHandler Log;
-    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<Game::Startup::Testing::RecordingUrlService> Urls =
         std::make_shared<Game::Startup::Testing::RecordingUrlService>();
     std::vector<std::string> Events;

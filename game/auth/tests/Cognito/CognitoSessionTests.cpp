@@ -42,7 +42,8 @@ TEST_F(CognitoSessionTest, APasswordSignInSignsInReadsTheUserAndRemembersTheSess
     const Response result = SignIn(Ada, AdaPassword);
 
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
-    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito signed in", "=> SignedIn"}));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito signed in", "=> SignedIn"}));
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::Authorized);
     EXPECT_TRUE(Cognito->IsAuthorized());
     EXPECT_FALSE(Cognito->IsExpired());
@@ -69,7 +70,8 @@ TEST_F(CognitoSessionTest, AWrongPasswordIsOneRequestAndEndsSignedOut) {
     EXPECT_EQ(Calls("InitiateAuth"), 1);
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::SignedOut);
     EXPECT_EQ(Overall(), GameAuthState::SignedOut);
-    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito sign-in failed", "=> SignedOut"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito sign-in failed",
+                                                "=> SignedOut"}));
     EXPECT_EQ(Cognito->IdToken(), std::nullopt);
     ExpectNoneLogged({"Tower-Blocks-41"});
 }

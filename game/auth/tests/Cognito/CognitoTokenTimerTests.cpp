@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/auth/Cognito/TokenSchedule.h"
 #include "game/auth/tests/Cognito/CognitoSession.h"
 #include "game/auth/tests/Cognito/HeldCognitoApi.h"
-#include "game/auth/Cognito/TokenSchedule.h"
 
 namespace Game::Auth {
 namespace {
@@ -72,9 +72,7 @@ protected:
     UtcDateTime SessionEnd() const { return Store->SessionTokens()->ExpirationTime; }
 
     // Moves game time, and the session clock with it, to the moment in one frame.
-    void StepTo(UtcDateTime moment) {
-        Advance(std::chrono::duration<double>(moment - Clock->UtcNow()).count());
-    }
+    void StepTo(UtcDateTime moment) { Advance(std::chrono::duration<double>(moment - Clock->UtcNow()).count()); }
     static UtcDateTime Before(UtcDateTime moment, double seconds) {
         return moment - std::chrono::duration_cast<Base::Results::UtcTicks>(std::chrono::duration<double>(seconds));
     }
@@ -85,7 +83,9 @@ protected:
             PumpFrameSeconds);
     }
 
-    int Count(const std::string& event) const { return static_cast<int>(std::count(Events.begin(), Events.end(), event)); }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(Events.begin(), Events.end(), event));
+    }
 };
 
 TEST_F(CognitoTimerTest, AFreshSessionRefreshesItsRefreshBufferBeforeItsEnd) {

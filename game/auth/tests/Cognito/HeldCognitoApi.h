@@ -22,7 +22,8 @@ public:
                                                     Platform::Async::CancellationToken) override {
         co_return;
     }
-    Platform::Async::Task<void> ForgotPasswordAsync(std::shared_ptr<CognitoUser>, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<void> ForgotPasswordAsync(std::shared_ptr<CognitoUser>,
+                                                    Platform::Async::CancellationToken) override {
         co_return;
     }
     Platform::Async::Task<GetUserResponse> GetUserAsync(std::shared_ptr<CognitoUser> user,

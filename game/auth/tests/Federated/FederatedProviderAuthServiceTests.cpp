@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "game/auth/tests/Cognito/StandinBrowser.h"
-#include "game/auth/tests/Cognito/StandinSignIn.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "game/auth/Federated/FederatedProviderAuthService.h"
 #include "game/auth/Federated/FormUrlEncoding.h"
+#include "game/auth/tests/Cognito/StandinBrowser.h"
+#include "game/auth/tests/Cognito/StandinSignIn.h"
 
 namespace Game::Auth {
 namespace {
 
-using Platform::Async::Task;
 using Base::Results::APIResponse;
+using Platform::Async::Task;
 
 TEST(FederatedCodeChallenge, TheRfc7636AppendixBVerifierGivesItsPublishedChallenge) {
     EXPECT_EQ(FederatedProviderAuthService::CreateCodeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
@@ -41,7 +41,8 @@ protected:
         builder.RegisterInstance(Config);
         builder.RegisterInstance(Http).As<Platform::Http::IHttpClient>();
         builder.RegisterInstance(Clock).As<ISessionClock>();
-        builder.Register<FederatedProviderAuthService>(Platform::Di::Lifetime::Singleton).As<IFederatedProviderAuthService>();
+        builder.Register<FederatedProviderAuthService>(Platform::Di::Lifetime::Singleton)
+            .As<IFederatedProviderAuthService>();
         _container = builder.Build();
         Service = _container->Resolve<IFederatedProviderAuthService>();
     }
@@ -85,7 +86,8 @@ TEST_F(FederatedProviderAuthServiceTest, TheAuthorizeAddressCarriesItsParameters
     EXPECT_EQ(request.Url.substr(prefix.size()),
               "redirect_uri=brightmantle%3A%2F%2Fauth%2Fsignin%2F&response_type=code&client_id=korvo-local-client"
               "&identity_provider=SignInWithApple&scope=openid+email&state=" +
-                  request.State + "&code_challenge=" + FederatedProviderAuthService::CreateCodeChallenge(request.CodeVerifier) +
+                  request.State +
+                  "&code_challenge=" + FederatedProviderAuthService::CreateCodeChallenge(request.CodeVerifier) +
                   "&code_challenge_method=S256");
     EXPECT_EQ(request.Provider, FederatedProvider::Apple);
     EXPECT_EQ(request.CodeVerifier.size(), 128u);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/auth/Federated/FormUrlEncoding.h"
 #include "game/auth/tests/Cognito/CognitoSession.h"
 #include "game/auth/tests/Cognito/StandinBrowser.h"
-#include "game/auth/Federated/FormUrlEncoding.h"
 
 namespace Game::Auth {
 namespace {
@@ -58,7 +58,8 @@ TEST_F(FederatedSignInTest, AWholeSignInThroughTheHostedPageAndTheLinkBack) {
 
     ASSERT_TRUE(result.Success) << result.Error.value_or("");
     EXPECT_EQ(Overall(), GameAuthState::SignedIn);
-    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito signed in", "=> SignedIn"}));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito signed in", "=> SignedIn"}));
     EXPECT_EQ(Cognito->CurrentUser()->Provider(), FederatedProvider::Apple);
     std::optional<std::string> studentId;
     EXPECT_TRUE(Cognito->CurrentUser()->TryGetStudentId(studentId));
@@ -125,7 +126,8 @@ TEST_F(FederatedSignInTest, ATokenEndpointRefusingTheCodeEndsTheSignInWithItsErr
     FollowThePage();
 
     ExpectNotSignedIn(Await(signingIn), "invalid_grant");
-    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito sign-in failed", "=> SignedOut"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"Cognito signing in", "=> SigningIn", "Cognito sign-in failed",
+                                                "=> SignedOut"}));
     EXPECT_EQ(Overall(), GameAuthState::SignedOut);
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::SignedOut);
     EXPECT_EQ(Store->SignInHistory(), SignInHistoryMode::AttemptedToLogin);
@@ -134,7 +136,8 @@ TEST_F(FederatedSignInTest, ATokenEndpointRefusingTheCodeEndsTheSignInWithItsErr
 TEST_F(FederatedSignInTest, AnErrorOfThePageIsItsDescription) {
     Task<FederatedSignInResult> signingIn = Start();
 
-    PublishDeepLink("brightmantle://auth/signin/?error=access_denied&error_description=User+cancelled&state=" + State());
+    PublishDeepLink("brightmantle://auth/signin/?error=access_denied&error_description=User+cancelled&state=" +
+                    State());
 
     ExpectNotSignedIn(Await(signingIn), "User cancelled");
     EXPECT_EQ(Calls("token"), 0);

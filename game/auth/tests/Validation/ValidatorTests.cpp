@@ -49,36 +49,46 @@ TEST(ValidatorTest, RequiredTextAndPassword) {
 TEST(ValidatorTest, EmailAddresses) {
     const std::string longLocal(254 - 6, 'a');
     ExpectTable(EmailValidator(), {
-        {"spaces fail as required", "   ", Required},
-        {"absent", std::nullopt, Required},
-        {"shortest that passes", "a@b.c", std::nullopt},
-        {"ordinary", "Ada.Lovelace+game@Example.co.uk", std::nullopt},
-        {"domain without a dot", "a@b", BadFormat},
-        {"international domain", "kid@b\xC3\xBC" "cher.example", std::nullopt},
-        {"international local part", "j\xC3\xBCrgen@example.com", std::nullopt},
-        {"space in the local part", "a b@c.d", BadFormat},
-        {"space in the domain", "a@c d.e", BadFormat},
-        {"no-break space in the domain", "a@c\xC2\xA0" "d.e", BadFormat},
-        {"trailing newline", "a@b.c\n", BadFormat},
-        {"two at signs", "a@b@c.d", BadFormat},
-        {"no local part", "@b.c", BadFormat},
-        {"nothing after the at sign", "a@", BadFormat},
-        {"no at sign", "ab.c", BadFormat},
-        {"dot first in the domain", "a@.bc", BadFormat},
-        {"dot last in the domain", "a@bc.", BadFormat},
-        {"empty label", "a@b..c", BadFormat},
-        {"disallowed symbol in the domain", "a@\xE2\x98\x83.net", BadFormat},
-        {"control character in the domain", "a@b\x01.c", BadFormat},
-        {"NUL in the domain", std::string("a@b.c\0d", 7), BadFormat},
-        {"malformed UTF-8", "a@b\xC3.c", BadFormat},
-        {"254 characters", longLocal + "@b.com", std::nullopt},
-        {"255 characters", longLocal + "a@b.com", BadFormat},
-    });
+                                      {"spaces fail as required", "   ", Required},
+                                      {"absent", std::nullopt, Required},
+                                      {"shortest that passes", "a@b.c", std::nullopt},
+                                      {"ordinary", "Ada.Lovelace+game@Example.co.uk", std::nullopt},
+                                      {"domain without a dot", "a@b", BadFormat},
+                                      {"international domain",
+                                       "kid@b\xC3\xBC"
+                                       "cher.example",
+                                       std::nullopt},
+                                      {"international local part", "j\xC3\xBCrgen@example.com", std::nullopt},
+                                      {"space in the local part", "a b@c.d", BadFormat},
+                                      {"space in the domain", "a@c d.e", BadFormat},
+                                      {"no-break space in the domain",
+                                       "a@c\xC2\xA0"
+                                       "d.e",
+                                       BadFormat},
+                                      {"trailing newline", "a@b.c\n", BadFormat},
+                                      {"two at signs", "a@b@c.d", BadFormat},
+                                      {"no local part", "@b.c", BadFormat},
+                                      {"nothing after the at sign", "a@", BadFormat},
+                                      {"no at sign", "ab.c", BadFormat},
+                                      {"dot first in the domain", "a@.bc", BadFormat},
+                                      {"dot last in the domain", "a@bc.", BadFormat},
+                                      {"empty label", "a@b..c", BadFormat},
+                                      {"disallowed symbol in the domain", "a@\xE2\x98\x83.net", BadFormat},
+                                      {"control character in the domain", "a@b\x01.c", BadFormat},
+                                      {"NUL in the domain", std::string("a@b.c\0d", 7), BadFormat},
+                                      {"malformed UTF-8", "a@b\xC3.c", BadFormat},
+                                      {"254 characters", longLocal + "@b.com", std::nullopt},
+                                      {"255 characters", longLocal + "a@b.com", BadFormat},
+                                  });
 }
 
 TEST(ValidatorTest, InternationalDomainsAreJudgedInTheirPunycodeForm) {
-    EXPECT_EQ(IdnaDomain::ToAscii("b\xC3\xBC" "cher.example"), "xn--bcher-kva.example");
-    EXPECT_EQ(IdnaDomain::ToAscii("B\xC3\x9C" "CHER.de"), "xn--bcher-kva.de");
+    EXPECT_EQ(IdnaDomain::ToAscii("b\xC3\xBC"
+                                  "cher.example"),
+              "xn--bcher-kva.example");
+    EXPECT_EQ(IdnaDomain::ToAscii("B\xC3\x9C"
+                                  "CHER.de"),
+              "xn--bcher-kva.de");
     EXPECT_EQ(IdnaDomain::ToAscii("b.c."), "b.c.");
     // Punycode of a long label passes 63 characters: refused, as the mapping says.
     std::string longLabel;
@@ -108,8 +118,8 @@ TEST(ValidatorTest, GradeMustBeOneOfTheConfigured) {
     for (const auto& c : cases) {
         const DataValidationResult result = validator.Validate(c.Index);
         EXPECT_EQ(result.IsValid, c.Valid) << c.Index;
-        EXPECT_EQ(result.Error, c.Valid ? std::nullopt
-                                        : std::optional<std::string>("* Select an option from the available ones."))
+        EXPECT_EQ(result.Error,
+                  c.Valid ? std::nullopt : std::optional<std::string>("* Select an option from the available ones."))
             << c.Index;
     }
 }

@@ -35,7 +35,9 @@ namespace Game::Economy::Testing {
 
 class FakeMessageService final : public Game::PlatformData::IServerSubscriptionMessageService {
 public:
-    void RegisterHandler(Game::PlatformData::ISubscriptionMessageHandler* handler) override { Handlers.push_back(handler); }
+    void RegisterHandler(Game::PlatformData::ISubscriptionMessageHandler* handler) override {
+        Handlers.push_back(handler);
+    }
     void UnregisterHandler(Game::PlatformData::ISubscriptionMessageHandler* handler) override {
         std::erase(Handlers, handler);
     }

@@ -11,8 +11,8 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Services/ServicesException.h"
-#include "game/gameservices/api/GameServicesAuthenticationService.h"
 #include "base/utils/StringUtils.h"
+#include "game/gameservices/api/GameServicesAuthenticationService.h"
 
 namespace Game::GameServices {
 
@@ -112,7 +112,8 @@ void GameServicesCloudSave::ProcessCloudSaveException(const std::exception_ptr& 
     }
 }
 
-Task<void> GameServicesCloudSave::SaveDataAsync(std::string key, std::string data, CancellationToken cancellationToken) {
+Task<void> GameServicesCloudSave::SaveDataAsync(std::string key, std::string data,
+                                                CancellationToken cancellationToken) {
     RequireAccess("CloudSave: Not authorized trying to save data for key: '" + key + "'");
     auto save = [this, key, data = std::move(data), cancellationToken]() -> Task<void> {
         std::map<std::string, std::string> values{{key, data}};
@@ -138,7 +139,8 @@ Task<std::string> GameServicesCloudSave::LoadDataAsync(std::string key, std::str
     RequireAccess("CloudSave: Not authorized trying to load data for key: '" + key + "'");
     std::exception_ptr failure;
     try {
-        Task<std::map<std::string, std::string>> loading = _cloudSave->LoadAsync(std::set<std::string>{key}, cancellationToken);
+        Task<std::map<std::string, std::string>> loading =
+            _cloudSave->LoadAsync(std::set<std::string>{key}, cancellationToken);
         const std::map<std::string, std::string> values = co_await loading;
         const auto found = values.find(key);
         if (found == values.end()) co_return defaultValue;
@@ -155,7 +157,9 @@ Task<std::string> GameServicesCloudSave::LoadDataAsync(std::string key, std::str
 
 Task<void> GameServicesCloudSave::DeleteDataAsync(std::string key, CancellationToken cancellationToken) {
     RequireAccess("CloudSave: Not authorized trying to delete data for key: '" + key + "'");
-    auto remove = [this, key, cancellationToken]() -> Task<void> { return _cloudSave->DeleteAsync(key, cancellationToken); };
+    auto remove = [this, key, cancellationToken]() -> Task<void> {
+        return _cloudSave->DeleteAsync(key, cancellationToken);
+    };
     std::exception_ptr failure;
     try {
         Task<void> deleting = _writes.RunAsync(key, std::move(remove), cancellationToken);

@@ -6,9 +6,9 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Services/ICloudSave.h"
+#include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/gameservices/api/CloudSave/IDataPersistence.h"
 #include "game/gameservices/api/CloudSave/KeyedOperationQueue.h"
-#include "game/auth/api/IAuthenticationServiceCollection.h"
 
 namespace Game::GameServices {
 
@@ -31,7 +31,8 @@ public:
                                                      Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<void> DeleteDataAsync(std::string key,
                                                 Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<bool> HasKeyAsync(std::string key, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> HasKeyAsync(std::string key,
+                                            Platform::Async::CancellationToken cancellationToken) override;
     // A failure of the check or of the request reaches the caller (after its log).
     Platform::Async::Task<void> DeleteAllAsync(Platform::Async::CancellationToken cancellationToken) override;
 

@@ -4,20 +4,20 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Platform/Async/CancellableWait.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Async/CancellableWait.h"
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
 
 namespace Game::GameServices {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::CancellationTokenSource;
-using Platform::Async::Task;
 using Game::Economy::GameCurrencyType;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameState;
+using Platform::Async::CancellationToken;
+using Platform::Async::CancellationTokenSource;
+using Platform::Async::Task;
 
 GameServicesEconomyService::GameServicesEconomyService(Platform::Di::IObjectResolver& resolver)
     : BaseGameEconomyService(resolver),
@@ -48,14 +48,15 @@ std::optional<Platform::Services::CurrencyDefinition> GameServicesEconomyService
     return std::nullopt;
 }
 
-std::pair<std::int64_t, std::int64_t> GameServicesEconomyService::GetBalanceLimits(GameCurrencyType currencyType) const {
+std::pair<std::int64_t, std::int64_t> GameServicesEconomyService::GetBalanceLimits(
+    GameCurrencyType currencyType) const {
     const auto definition = TryGetGameServicesCurrencyDefinition(currencyType, true);
     const std::int64_t maximum = definition->Max == 0 ? std::numeric_limits<std::int64_t>::max() : definition->Max;
     return {0, maximum};
 }
 
 Task<std::int64_t> GameServicesEconomyService::ChangeCurrencyInternalAsync(GameCurrencyType currencyType,
-                                                                          std::int32_t changeAmount) {
+                                                                           std::int32_t changeAmount) {
     const auto definition = TryGetGameServicesCurrencyDefinition(currencyType, true);
     Task<Platform::Services::PlayerBalance> changing;
     if (changeAmount < 0) {
@@ -72,9 +73,10 @@ Task<std::int64_t> GameServicesEconomyService::ChangeCurrencyInternalAsync(GameC
 }
 
 Task<std::int64_t> GameServicesEconomyService::SetCurrencyInternalAsync(GameCurrencyType currencyType,
-                                                                       std::int64_t newAmount) {
+                                                                        std::int64_t newAmount) {
     const auto definition = TryGetGameServicesCurrencyDefinition(currencyType, true);
-    Task<Platform::Services::PlayerBalance> setting = _economy->SetBalanceAsync(definition->Id, newAmount, _lifetime.Token());
+    Task<Platform::Services::PlayerBalance> setting =
+        _economy->SetBalanceAsync(definition->Id, newAmount, _lifetime.Token());
     const Platform::Services::PlayerBalance balance = co_await setting;
     co_return balance.Balance;
 }
@@ -137,7 +139,7 @@ Task<std::map<GameCurrencyType, std::int64_t>> GameServicesEconomyService::GetCu
 }
 
 Task<std::int64_t> GameServicesEconomyService::GetBalanceAsync(GameCurrencyType currencyType,
-                                                              CancellationToken cancellationToken) {
+                                                               CancellationToken cancellationToken) {
     Task<bool> initializing = InitializeAsync(cancellationToken);
     co_await initializing;
     const auto definition = TryGetGameServicesCurrencyDefinition(currencyType, true);
@@ -164,7 +166,8 @@ Task<void> GameServicesEconomyService::OnGameLoadStateChanged(std::shared_ptr<co
     [](Task<void> task, std::shared_ptr<CancellationTokenSource> keep) -> Task<void> {
         co_await task;
         keep.reset();
-    }(std::move(loading), load).Forget();
+    }(std::move(loading), load)
+                                                                              .Forget();
 }
 
 Task<void> GameServicesEconomyService::LoadBalancesAsync(CancellationToken cancellationToken) {

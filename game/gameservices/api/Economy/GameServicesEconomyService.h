@@ -63,7 +63,8 @@ private:
 
     Platform::Async::Task<void> RunInitializationAsync(std::shared_ptr<Initialization> initialization);
     Platform::Async::Task<void> LoadBalancesAsync(Platform::Async::CancellationToken cancellationToken);
-    Platform::Async::Task<void> ReloadBalanceAsync(std::string currencyId, Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<void> ReloadBalanceAsync(std::string currencyId,
+                                                   Platform::Async::CancellationToken cancellationToken);
     void OnPlayerBalancesUpdated(const std::string& currencyId);
     // The first configured definition whose id maps to the currency (ids that map to no
     // currency are skipped); none, or std::out_of_range when throwIfNotFound.

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "Platform/Async/CancellableWait.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Async/CancellableWait.h"
-#include "game/startup/api/GameLoad/StudentsConfig.h"
 #include "base/utils/StringUtils.h"
+#include "game/startup/api/GameLoad/StudentsConfig.h"
 
 namespace Game::GameServices {
 
@@ -45,7 +45,8 @@ Task<Response> GameServicesRemoteConfigService::FetchRemoteConfigDocumentAsync(s
         cancellationToken.ThrowIfCancellationRequested();
         if (!values.HasKey(finalKey)) throw std::runtime_error("Key " + finalKey + " not found in remote config.");
         auto document = Platform::Json::ParseDocument(values.GetJson(finalKey, "{}"));
-        if (!document) throw std::runtime_error("The remote config value of " + finalKey + " is not JSON: " + document.Error());
+        if (!document)
+            throw std::runtime_error("The remote config value of " + finalKey + " is not JSON: " + document.Error());
         co_return Response::FromResult(std::move(document).Value());
     } catch (...) {
         failure = std::current_exception();

@@ -27,7 +27,7 @@ double GameServicesServerTimeService::Stopwatch() {
 // whole seconds since it arrived, or the device's UTC clock after the last failed try or
 // a cancellation.
 Task<std::int64_t> GameServicesServerTimeService::GetServerTimestampAsync(CancellationToken cancellationToken,
-                                                                         int maxRetryCount) {
+                                                                          int maxRetryCount) {
     int failures = 0;
     for (;;) {
         std::exception_ptr failure;

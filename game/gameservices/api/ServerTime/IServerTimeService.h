@@ -13,8 +13,8 @@ class IServerTimeService {
 public:
     virtual ~IServerTimeService() = default;
     // Never fails: the worst answer is this device's UTC clock. The program passes 3.
-    virtual Platform::Async::Task<std::int64_t> GetServerTimestampAsync(Platform::Async::CancellationToken cancellationToken,
-                                                                        int maxRetryCount) = 0;
+    virtual Platform::Async::Task<std::int64_t> GetServerTimestampAsync(
+        Platform::Async::CancellationToken cancellationToken, int maxRetryCount) = 0;
 };
 
 }  // namespace Game::GameServices

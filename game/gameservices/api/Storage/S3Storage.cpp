@@ -13,15 +13,15 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Json/ParseResult.h"
 #include "Platform/Json/SerializerSettings.h"
-#include "base/results/UtcDateTime.h"
 #include "base/files/UrlRedaction.h"
+#include "base/results/UtcDateTime.h"
 #include "base/utils/StringUtils.h"
 
 namespace Game::GameServices {
 
+using Base::Results::APIResponse;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
-using Base::Results::APIResponse;
 using DocumentResponse = APIResponse<Platform::Json::Document>;
 
 namespace {

@@ -104,7 +104,8 @@ public:
         builder.RegisterInstance(appUpdate);
         builder.RegisterInstance(std::make_shared<Platform::SecureStore::MemorySecureStore>())
             .As<Platform::SecureStore::ISecureStore>();
-        builder.RegisterInstance(std::shared_ptr<Platform::Http::IHttpClient>(std::make_shared<Platform::Http::CurlHttpClient>()));
+        builder.RegisterInstance(
+            std::shared_ptr<Platform::Http::IHttpClient>(std::make_shared<Platform::Http::CurlHttpClient>()));
         builder.RegisterInstance(Options);
         builder.Register<Game::Auth::AuthenticationServiceCollection>(Platform::Di::Lifetime::Singleton)
             .As<Game::Auth::IAuthenticationServiceCollection>()
@@ -150,7 +151,9 @@ public:
     }
 
     // The Cognito password sign-in, which signs the game-services player in after it.
-    Base::Results::APIResponse<> SignIn() { return Await(Cognito->LoginWithEmailPasswordAsync("ada@example.org", "pw", {})); }
+    Base::Results::APIResponse<> SignIn() {
+        return Await(Cognito->LoginWithEmailPasswordAsync("ada@example.org", "pw", {}));
+    }
 
     // The sign-in and the player-name write it starts in the background: before another
     // process takes the database's lock, or that write would meet the lock instead.

@@ -13,8 +13,8 @@
 #include "Platform/Testing/LoopbackHttpServer.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedLoop.h"
-#include "game/gameservices/api/Storage/S3Storage.h"
 #include "base/serialization/ConfigAssetLoader.h"
+#include "game/gameservices/api/Storage/S3Storage.h"
 #include "game/update/api/RemoteUpdateConfig.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
@@ -28,8 +28,8 @@ KORVO_JSON_XYZ(Platform::Engine::Vector3)
 namespace Game::GameServices {
 namespace {
 
-using Platform::Async::Task;
 using Base::Results::APIResponse;
+using Platform::Async::Task;
 
 // A record of saved data with a vector: what UploadObjectAsync writes as {"x","y","z"}.
 struct PlacedBlock {
@@ -250,7 +250,7 @@ TEST(S3StorageLimitsTest, ADownloadPastItsTimeoutFailsAndACancelledTransferIsCan
 
 TEST(StorageConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
     const auto shipped = Game::Startup::ConfigAssetLoader::Load<StorageConfig>(Platform::Testing::SourceRoot() /
-                                                                                 "content/config/StorageConfig.json");
+                                                                               "content/config/StorageConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(Platform::Json::Document(shipped.Value()), Platform::Json::Document(StorageConfig{}));
 }

@@ -65,7 +65,8 @@ protected:
         return *receiver;
     }
     void Drag(bool dragging) {
-        scope->Resolve<Platform::Bus::IPublisher<TowerDragStateChangeEventArgs>>()->Publish(TowerDragStateChangeEventArgs(dragging));
+        scope->Resolve<Platform::Bus::IPublisher<TowerDragStateChangeEventArgs>>()->Publish(
+            TowerDragStateChangeEventArgs(dragging));
     }
     void SetMode(Game::Startup::GameViewMode mode) {
         Platform::Async::Task<bool> change = program.Settings().SetGameViewModeAsync(mode);

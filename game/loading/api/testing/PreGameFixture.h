@@ -56,8 +56,7 @@ protected:
         pregame->Resolve<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>>()->Publish({state});
     }
 
-    std::shared_ptr<Game::UI::LocalizationDatabase> localization =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> localization = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<RecordingGameManager> gameManager = std::make_shared<RecordingGameManager>();
     std::shared_ptr<Game::Auth::Testing::FakeAuthService> mainAuth =
         std::make_shared<Game::Auth::Testing::FakeAuthService>();

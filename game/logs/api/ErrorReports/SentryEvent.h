@@ -61,9 +61,9 @@ struct SentryEvent {
     std::string EventId;  // 32 lower-case hexadecimal digits
     Base::Results::UtcDateTime Timestamp{};
     SentryLevel Level = SentryLevel::Error;
-    std::string Message;                          // a message report; empty for an exception
+    std::string Message;                            // a message report; empty for an exception
     std::optional<SentryExceptionValue> Exception;  // an exception report
-    std::exception_ptr CapturedException;         // what was captured, for the filters; never sent
+    std::exception_ptr CapturedException;           // what was captured, for the filters; never sent
     SentryTags Tags;
     std::optional<SentryUser> User;
     std::vector<Breadcrumb> Breadcrumbs;  // oldest first

@@ -60,7 +60,8 @@ std::optional<std::string> AwsDatabase::AppVersion() const {
     return version;
 }
 
-Task<GraphQlAnyResponse> AwsDatabase::SendQueryAPIAsync(GraphQlQueryRequest request, CancellationToken cancellationToken) {
+Task<GraphQlAnyResponse> AwsDatabase::SendQueryAPIAsync(GraphQlQueryRequest request,
+                                                        CancellationToken cancellationToken) {
     return _graphQlClient->SendQueryAsync(std::move(request), std::move(cancellationToken));
 }
 
@@ -82,22 +83,22 @@ Task<DatabaseResponse<GetLumenspireStackQueryData>> AwsDatabase::GetLumenspireSt
     std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum,
     CancellationToken cancellationToken, GraphQlProgress progress) {
     GetLumenspireStackParameters variables;
-    variables.Input = GetLumenspireStackInput(std::move(studentId), std::move(subject), std::move(checksum), AppVersion(),
-                                              true, true, true);
+    variables.Input = GetLumenspireStackInput(std::move(studentId), std::move(subject), std::move(checksum),
+                                              AppVersion(), true, true, true);
     return _graphQlClient->QueryAsync<GetLumenspireStackQueryData>(Queries().GetLumenspireStack, std::move(variables),
-                                                                   std::move(cancellationToken), std::move(progress), {},
-                                                                   Retried);
+                                                                   std::move(cancellationToken), std::move(progress),
+                                                                   {}, Retried);
 }
 
 Task<DatabaseResponse<GetLumenspireStackQueryData>> AwsDatabase::GetNextRecommendedStepsAsync(
     std::string studentId, std::optional<std::string> subject, CancellationToken cancellationToken,
     GraphQlProgress progress) {
     GetLumenspireStackParameters variables;
-    variables.Input = GetLumenspireStackInput(std::move(studentId), std::move(subject), std::nullopt, AppVersion(), true,
-                                              false, false);
-    return _graphQlClient->QueryAsync<GetLumenspireStackQueryData>(Queries().GetNextRecommendedSteps, std::move(variables),
-                                                                   std::move(cancellationToken), std::move(progress), {},
-                                                                   Retried);
+    variables.Input = GetLumenspireStackInput(std::move(studentId), std::move(subject), std::nullopt, AppVersion(),
+                                              true, false, false);
+    return _graphQlClient->QueryAsync<GetLumenspireStackQueryData>(Queries().GetNextRecommendedSteps,
+                                                                   std::move(variables), std::move(cancellationToken),
+                                                                   std::move(progress), {}, Retried);
 }
 
 Task<DatabaseResponse<GetLumenspireStudentQueryData>> AwsDatabase::GetLumenspireStudentAsync(
@@ -105,8 +106,8 @@ Task<DatabaseResponse<GetLumenspireStudentQueryData>> AwsDatabase::GetLumenspire
     GetLumenspireStudentParameters variables;
     variables.Input.emplace();
     variables.Input->PlatformStudentId = std::move(studentId);
-    return _graphQlClient->QueryAsync<GetLumenspireStudentQueryData>(Queries().GetLumenspireStudent, std::move(variables),
-                                                                     std::move(cancellationToken), {}, {}, Retried);
+    return _graphQlClient->QueryAsync<GetLumenspireStudentQueryData>(
+        Queries().GetLumenspireStudent, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
 }
 
 Task<DatabaseResponse<InitialStateQueryData>> AwsDatabase::DownloadKorvoGameDataAsync(
@@ -138,8 +139,8 @@ Task<DatabaseResponse<UpdateProfilePictureQueryData>> AwsDatabase::UpdateProfile
     variables.Input.emplace();
     variables.Input->UserId = std::move(userId);
     variables.Input->ProfileImageURL = std::move(imageUrl);
-    return _graphQlClient->QueryAsync<UpdateProfilePictureQueryData>(Queries().UpdateProfilePicture, std::move(variables),
-                                                                     std::move(cancellationToken), {}, {}, Retried);
+    return _graphQlClient->QueryAsync<UpdateProfilePictureQueryData>(
+        Queries().UpdateProfilePicture, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
 }
 
 Task<DatabaseResponse<DeleteUserMutationData>> AwsDatabase::SoftDeleteUserAsync(CancellationToken cancellationToken) {
@@ -201,7 +202,8 @@ Task<DatabaseResponse<GetLearningAppMessagesQueryData>> AwsDatabase::GetLearning
 }
 
 Task<DatabaseResponse<MarkLearningAppMessagesAsViewedQueryData>> AwsDatabase::MarkLearningAppMessagesAsViewedAsync(
-    std::string platformStudentId, std::vector<std::string> learningAppMessageIds, CancellationToken cancellationToken) {
+    std::string platformStudentId, std::vector<std::string> learningAppMessageIds,
+    CancellationToken cancellationToken) {
     MarkLearningAppMessagesAsViewedParameters variables;
     variables.Input.emplace();
     variables.Input->PlatformStudentId = std::move(platformStudentId);
@@ -224,11 +226,12 @@ Task<DatabaseResponse<CreateStudentCurrencyTransactionQueryData>> AwsDatabase::C
     variables.Input->CurrencyKey = currencyKey;
     variables.Input->TransactionId = std::move(transactionId);
     return _graphQlClient->QueryAsync<CreateStudentCurrencyTransactionQueryData>(
-        Queries().CreateStudentCurrencyTransaction, std::move(variables), std::move(cancellationToken), {}, {}, autoRetry);
+        Queries().CreateStudentCurrencyTransaction, std::move(variables), std::move(cancellationToken), {}, {},
+        autoRetry);
 }
 
-Task<DatabaseResponse<LumenspireSignUpQueryData>> AwsDatabase::LumenspireSignUpAsync(LumenspireSignUpInput input,
-                                                                                     CancellationToken cancellationToken) {
+Task<DatabaseResponse<LumenspireSignUpQueryData>> AwsDatabase::LumenspireSignUpAsync(
+    LumenspireSignUpInput input, CancellationToken cancellationToken) {
     LumenspireSignUpParameters variables;
     variables.Input = std::move(input);
     return _graphQlClient->QueryAsync<LumenspireSignUpQueryData>(Queries().LumenspireSignUp, std::move(variables),
@@ -244,13 +247,15 @@ Task<DatabaseResponse<LumenspireCompleteProfileQueryData>> AwsDatabase::Lumenspi
 }
 
 Task<DatabaseResponse<UpsertLumenspireStudentAttributesQueryData>> AwsDatabase::UpsertLumenspireStudentAttributesAsync(
-    std::string platformStudentId, std::vector<StudentExtendedAttribute> attributes, CancellationToken cancellationToken) {
+    std::string platformStudentId, std::vector<StudentExtendedAttribute> attributes,
+    CancellationToken cancellationToken) {
     UpsertLumenspireStudentAttributesQueryParameters variables;
     variables.Input.emplace();
     variables.Input->PlatformStudentId = std::move(platformStudentId);
     variables.Input->Attributes = std::move(attributes);
     return _graphQlClient->QueryAsync<UpsertLumenspireStudentAttributesQueryData>(
-        Queries().UpsertLumenspireStudentAttributes, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
+        Queries().UpsertLumenspireStudentAttributes, std::move(variables), std::move(cancellationToken), {}, {},
+        Retried);
 }
 
 }  // namespace Game::PlatformData

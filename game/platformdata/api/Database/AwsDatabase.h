@@ -28,11 +28,12 @@ public:
     Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> GetLumenspireStackAsync(
         std::string studentId, std::optional<std::string> subject, std::optional<std::string> checksum,
         Platform::Async::CancellationToken cancellationToken, GraphQlProgress progress) override;
-    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>> GetNextRecommendedStepsAsync(
-        std::string studentId, std::optional<std::string> subject, Platform::Async::CancellationToken cancellationToken,
-        GraphQlProgress progress) override;
-    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStudentQueryData>> GetLumenspireStudentAsync(
-        std::string studentId, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>>
+    GetNextRecommendedStepsAsync(std::string studentId, std::optional<std::string> subject,
+                                 Platform::Async::CancellationToken cancellationToken,
+                                 GraphQlProgress progress) override;
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStudentQueryData>>
+    GetLumenspireStudentAsync(std::string studentId, Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> DownloadKorvoGameDataAsync(
         std::string studentId, std::int32_t friendListLimit, Platform::Async::CancellationToken cancellationToken,
         GraphQlProgress progress, GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry) override;
@@ -41,8 +42,9 @@ public:
         std::optional<std::int32_t> minPrice, std::optional<std::int32_t> maxPrice, std::optional<std::string> category,
         std::optional<Game::PlatformData::PlatformCurrency> currency,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateProfilePictureQueryData>> UpdateProfilePictureAsync(
-        std::string userId, std::string imageUrl, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateProfilePictureQueryData>>
+    UpdateProfilePictureAsync(std::string userId, std::string imageUrl,
+                              Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<DatabaseResponse<Game::PlatformData::DeleteUserMutationData>> SoftDeleteUserAsync(
         Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> OnPostLearningAppMessage(

@@ -37,11 +37,13 @@ public:
     // operation, variables and options, forwarded as they are. A caller whose operation
     // spends or creates something passes autoRetry false.
     template <GraphQlDataHolder TData, GraphQlVariables TParams>
-    Platform::Async::Task<DatabaseResponse<TData>> QueryAPIAsync(
-        GraphQlRequestInfo query, TParams parameters, Platform::Async::CancellationToken cancellationToken,
-        GraphQlProgress progress = {}, GraphQlRetryCallback<TData> onRetry = {}, bool autoRetry = true) {
-        GraphQlQueryRequest request = GraphQlQueryRequest::Create<TData>(std::move(query), parameters, std::move(progress),
-                                                                         std::move(onRetry), autoRetry);
+    Platform::Async::Task<DatabaseResponse<TData>> QueryAPIAsync(GraphQlRequestInfo query, TParams parameters,
+                                                                 Platform::Async::CancellationToken cancellationToken,
+                                                                 GraphQlProgress progress = {},
+                                                                 GraphQlRetryCallback<TData> onRetry = {},
+                                                                 bool autoRetry = true) {
+        GraphQlQueryRequest request = GraphQlQueryRequest::Create<TData>(
+            std::move(query), parameters, std::move(progress), std::move(onRetry), autoRetry);
         Platform::Async::Task<GraphQlAnyResponse> sending = SendQueryAPIAsync(std::move(request), cancellationToken);
         const GraphQlAnyResponse response = co_await sending;
         co_return GraphQlQueryRequest::Typed<TData>(response);
@@ -65,13 +67,15 @@ public:
     // Only the recommended next steps, never with a checksum.
     virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStackQueryData>>
     GetNextRecommendedStepsAsync(std::string studentId, std::optional<std::string> subject,
-                                 Platform::Async::CancellationToken cancellationToken, GraphQlProgress progress = {}) = 0;
+                                 Platform::Async::CancellationToken cancellationToken,
+                                 GraphQlProgress progress = {}) = 0;
     virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetLumenspireStudentQueryData>>
     GetLumenspireStudentAsync(std::string studentId, Platform::Async::CancellationToken cancellationToken) = 0;
     // The student and the friend list in one query.
-    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>> DownloadKorvoGameDataAsync(
-        std::string studentId, std::int32_t friendListLimit, Platform::Async::CancellationToken cancellationToken,
-        GraphQlProgress progress = {}, GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry = {}) = 0;
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::InitialStateQueryData>>
+    DownloadKorvoGameDataAsync(std::string studentId, std::int32_t friendListLimit,
+                               Platform::Async::CancellationToken cancellationToken, GraphQlProgress progress = {},
+                               GraphQlRetryCallback<Game::PlatformData::InitialStateQueryData> onRetry = {}) = 0;
     // Each filter without a value is left out.
     virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>> GetStoreItemsAsync(
         std::optional<std::string> learningAppName, std::optional<std::string> referenceGrade,
@@ -93,9 +97,10 @@ public:
         std::function<void(std::shared_ptr<Game::PlatformData::OnPostLearningAppMessageSubscriptionData>)> callback,
         Platform::Async::CancellationToken cancellationToken) = 0;
     // A name without a value is left unchanged.
-    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateUserDetailsQueryData>> UpdateUserDetailsAsync(
-        std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,
-        Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::UpdateUserDetailsQueryData>>
+    UpdateUserDetailsAsync(std::string userId, std::optional<std::string> preferredName,
+                           std::optional<std::string> username,
+                           Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::CheckUsernameAvailabilityQueryData>>
     CheckUsernameAvailabilityAsync(std::string username, std::string platformSchoolId,
                                    Platform::Async::CancellationToken cancellationToken) = 0;
@@ -122,8 +127,9 @@ public:
                                           std::optional<std::string> transactionId,
                                           Platform::Async::CancellationToken cancellationToken) = 0;
     // Creates a student. Sent once.
-    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>> LumenspireSignUpAsync(
-        Game::PlatformData::LumenspireSignUpInput input, Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>>
+    LumenspireSignUpAsync(Game::PlatformData::LumenspireSignUpInput input,
+                          Platform::Async::CancellationToken cancellationToken) = 0;
     // Completes a student's profile. Sent once.
     virtual Platform::Async::Task<DatabaseResponse<Game::PlatformData::LumenspireCompleteProfileQueryData>>
     LumenspireCompleteProfileAsync(Game::PlatformData::LumenspireCompleteProfileInput input,

@@ -24,7 +24,7 @@ Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> GraphQlClient::Subsc
 }
 
 Platform::Async::Task<void> GraphQlClient::UnsubscribeAsync(std::shared_ptr<SubscriptionDetails> subscriptionDetails,
-                                                           Platform::Async::CancellationToken cancellationToken) {
+                                                            Platform::Async::CancellationToken cancellationToken) {
     if (!_graphQlWebSocketClient) return Platform::Async::CompletedTask();
     return _graphQlWebSocketClient->UnsubscribeAsync(std::move(subscriptionDetails), std::move(cancellationToken));
 }

@@ -35,11 +35,10 @@ void GraphQlError::ReadValidationErrors() {
 
 void from_json(const Platform::Json::Document& json, GraphQlError& value) {
     using Platform::Json::Member;
-    const auto members = std::make_tuple(Member("message", &GraphQlError::RawMessage),
-                                         Member("data", &GraphQlError::Data),
-                                         Member("errorType", &GraphQlError::ErrorType),
-                                         Member("errorInfo", &GraphQlError::ErrorInfo),
-                                         Member("locations", &GraphQlError::Locations));
+    const auto members =
+        std::make_tuple(Member("message", &GraphQlError::RawMessage), Member("data", &GraphQlError::Data),
+                        Member("errorType", &GraphQlError::ErrorType), Member("errorInfo", &GraphQlError::ErrorInfo),
+                        Member("locations", &GraphQlError::Locations));
     Platform::Json::ReadMembers(json, value, members);
     const auto path = json.find("path");
     if (path != json.end()) value.Path = JsonTextArray::Read(*path);

@@ -14,9 +14,8 @@ public:
     Platform::Json::Document SourceName;  // any JSON the server sends; null when absent
 };
 
-KORVO_JSON_MEMBERS(GraphQlErrorLocation,
-    Platform::Json::Member("line", &GraphQlErrorLocation::Line),
-    Platform::Json::Member("column", &GraphQlErrorLocation::Column),
-    Platform::Json::Member("sourceName", &GraphQlErrorLocation::SourceName))
+KORVO_JSON_MEMBERS(GraphQlErrorLocation, Platform::Json::Member("line", &GraphQlErrorLocation::Line),
+                   Platform::Json::Member("column", &GraphQlErrorLocation::Column),
+                   Platform::Json::Member("sourceName", &GraphQlErrorLocation::SourceName))
 
 }  // namespace Game::PlatformData

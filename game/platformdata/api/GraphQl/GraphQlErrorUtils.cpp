@@ -22,8 +22,8 @@ std::string GraphQlErrorUtils::FormatGraphQlErrors(
     return text;
 }
 
-Base::Results::APIResponse<> GraphQlErrorUtils::WebRequestExceptionToResponseError(const WebRequestException& error,
-                                                                    const BodyErrorFormatter& formatBodyErrors) {
+Base::Results::APIResponse<> GraphQlErrorUtils::WebRequestExceptionToResponseError(
+    const WebRequestException& error, const BodyErrorFormatter& formatBodyErrors) {
     if (!Platform::Json::IsBlank(error.ResponseBody())) {
         try {
             const std::string text = formatBodyErrors(error.ResponseBody());

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/results/APIResponse.h"
+#include "base/serialization/JsonUtils.h"
 #include "game/platformdata/api/GraphQl/GraphQlError.h"
 #include "game/platformdata/api/GraphQl/GraphQlQueryResult.h"
 #include "game/platformdata/api/GraphQl/WebRequestException.h"
-#include "base/results/APIResponse.h"
-#include "base/serialization/JsonUtils.h"
 
 namespace Game::PlatformData {
 
@@ -34,12 +34,13 @@ public:
     // A failed exchange as a result: the GraphQL errors of its body when it has any,
     // else the transport's text, else the exception itself.
     template <typename T>
-    static Base::Results::APIResponse<std::shared_ptr<T>> WebRequestExceptionToResponseError(const WebRequestException& error) {
+    static Base::Results::APIResponse<std::shared_ptr<T>> WebRequestExceptionToResponseError(
+        const WebRequestException& error) {
         const Base::Results::APIResponse<> failure = WebRequestExceptionToResponseError(error, &FormatBodyErrors<T>);
         return Base::Results::APIResponse<std::shared_ptr<T>>::FromException(failure.Exception());
     }
     static Base::Results::APIResponse<> WebRequestExceptionToResponseError(const WebRequestException& error,
-                                                            const BodyErrorFormatter& formatBodyErrors);
+                                                                           const BodyErrorFormatter& formatBodyErrors);
 
     // Every line break ("\r\n", a lone "\r", a lone "\n") becomes ";".
     static std::string ConvertToUserFriendlyError(const std::string& errorResponse);

@@ -63,7 +63,8 @@ Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::str
 
 // Worker thread: the response read as the call's data type. Cancellation is observed
 // before and after the read; every exception becomes the result.
-ParsedBody ReadResponseBody(const GraphQlQueryRequest& request, const std::string& body, const CancellationToken& token) {
+ParsedBody ReadResponseBody(const GraphQlQueryRequest& request, const std::string& body,
+                            const CancellationToken& token) {
     try {
         token.ThrowIfCancellationRequested();
         auto read = std::make_shared<const GraphQlResponseBody>(request.ReadResponse(body));
@@ -98,7 +99,8 @@ const DatabaseConfig& GraphQlHttpClient::Database() const {
 // configured not retryable, because a failed answer does not prove the server did
 // nothing. The pause between attempts runs on the frame loop in real time, so a paused
 // game still retries, and the token ends it at once.
-Task<GraphQlAnyResponse> GraphQlHttpClient::SendQueryAsync(GraphQlQueryRequest request, CancellationToken cancellationToken) {
+Task<GraphQlAnyResponse> GraphQlHttpClient::SendQueryAsync(GraphQlQueryRequest request,
+                                                           CancellationToken cancellationToken) {
     const DatabaseConfig& database = Database();
     std::string url = database.GraphQlEndpoint;
     const bool retry = request.AutoRetry && request.Query.IsRetryable;

@@ -37,9 +37,9 @@ private:
         bool Transient = false;
     };
 
-    Platform::Async::Task<Attempt> SendGraphQlRequestAsync(
-        std::shared_ptr<const GraphQlQueryRequest> request, std::string url,
-        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<Attempt> SendGraphQlRequestAsync(std::shared_ptr<const GraphQlQueryRequest> request,
+                                                           std::string url,
+                                                           Platform::Async::CancellationToken cancellationToken);
     void AddAuthorization(Platform::Http::HttpRequest& request, GraphQlAuthType authType) const;
     const DatabaseConfig& Database() const;
 

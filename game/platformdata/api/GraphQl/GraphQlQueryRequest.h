@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "Platform/Json/Json.h"
-#include "game/platformdata/api/GraphQl/GraphQlErrorUtils.h"
-#include "game/platformdata/api/GraphQl/GraphQlQueryResult.h"
-#include "game/platformdata/api/GraphQlRequestInfo.h"
-#include "game/platformdata/api/GraphQlParameters.h"
-#include "game/platformdata/api/GraphQlQueryData.h"
 #include "base/results/APIResponse.h"
 #include "base/serialization/JsonUtils.h"
+#include "game/platformdata/api/GraphQl/GraphQlErrorUtils.h"
+#include "game/platformdata/api/GraphQl/GraphQlQueryResult.h"
+#include "game/platformdata/api/GraphQlParameters.h"
+#include "game/platformdata/api/GraphQlQueryData.h"
+#include "game/platformdata/api/GraphQlRequestInfo.h"
 
 namespace Game::PlatformData {
 
@@ -79,8 +79,8 @@ struct GraphQlQueryRequest {
 
     template <typename TDataHolder>
     static Base::Results::APIResponse<std::shared_ptr<TDataHolder>> Typed(const GraphQlAnyResponse& response) {
-        return Base::Results::APIResponse<std::shared_ptr<TDataHolder>>(response.Time(), response.Exception(),
-                                                         std::static_pointer_cast<TDataHolder>(response.Data()));
+        return Base::Results::APIResponse<std::shared_ptr<TDataHolder>>(
+            response.Time(), response.Exception(), std::static_pointer_cast<TDataHolder>(response.Data()));
     }
 
     template <typename TDataHolder>

@@ -6,7 +6,8 @@ namespace Game::PlatformData {
 
 std::optional<std::vector<std::string>> JsonTextArray::Read(const Platform::Json::Document& json) {
     if (json.is_null()) return std::nullopt;
-    if (!json.is_array()) throw Platform::Json::JsonError(std::string("Expected an array of texts, got ") + json.type_name());
+    if (!json.is_array())
+        throw Platform::Json::JsonError(std::string("Expected an array of texts, got ") + json.type_name());
     std::vector<std::string> texts;
     texts.reserve(json.size());
     for (const auto& element : json) {

@@ -30,12 +30,10 @@ std::string ValidationError::GetHumanString() const {
 
 void from_json(const Platform::Json::Document& json, ValidationError& value) {
     using Platform::Json::Member;
-    const auto members = std::make_tuple(Member("code", &ValidationError::Code),
-                                         Member("minimum", &ValidationError::Minimum),
-                                         Member("type", &ValidationError::Type),
-                                         Member("inclusive", &ValidationError::Inclusive),
-                                         Member("exact", &ValidationError::Exact),
-                                         Member("message", &ValidationError::Message));
+    const auto members =
+        std::make_tuple(Member("code", &ValidationError::Code), Member("minimum", &ValidationError::Minimum),
+                        Member("type", &ValidationError::Type), Member("inclusive", &ValidationError::Inclusive),
+                        Member("exact", &ValidationError::Exact), Member("message", &ValidationError::Message));
     Platform::Json::ReadMembers(json, value, members);
     const auto path = json.find("path");
     if (path != json.end()) value.Path = JsonTextArray::Read(*path);

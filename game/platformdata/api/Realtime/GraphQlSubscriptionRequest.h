@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "Platform/Json/Json.h"
+#include "base/serialization/JsonUtils.h"
 #include "game/platformdata/api/GraphQl/GraphQlQueryRequest.h"
 #include "game/platformdata/api/GraphQl/GraphQlQueryResult.h"
-#include "base/serialization/JsonUtils.h"
 
 namespace Game::PlatformData {
 

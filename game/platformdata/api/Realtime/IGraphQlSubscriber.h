@@ -23,7 +23,8 @@ public:
     // after the subscription was registered) and for an auth type that is neither 0 nor 1.
     template <GraphQlDataHolder TDataHolder, GraphQlVariables TParameters>
     Platform::Async::Task<std::shared_ptr<SubscriptionDetails>> SubscribeAsync(
-        GraphQlRequestInfo subscription, TParameters variables, std::function<void(std::shared_ptr<TDataHolder>)> callback,
+        GraphQlRequestInfo subscription, TParameters variables,
+        std::function<void(std::shared_ptr<TDataHolder>)> callback,
         Platform::Async::CancellationToken cancellationToken = Platform::Async::CancellationToken::None()) {
         return SubscribeRequestAsync(
             GraphQlSubscriptionRequest::Create<TDataHolder>(std::move(subscription), variables, std::move(callback)),

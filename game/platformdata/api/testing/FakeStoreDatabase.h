@@ -45,7 +45,8 @@ public:
     using Response = Platform::Async::Task<Game::PlatformData::DatabaseResponse<T>>;
     using Token = Platform::Async::CancellationToken;
     using ItemsResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::GetStoreItemsQueryData>;
-    using PurchaseResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>;
+    using PurchaseResponse =
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData>;
 
     struct ItemsQuery {
         std::optional<std::string> LearningAppName;
@@ -106,7 +107,8 @@ public:
         return HeldPurchases.back().GetTask();
     }
 
-    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Game::PlatformData::SubscriptionDetails>, Token) override {
+    Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Game::PlatformData::SubscriptionDetails>,
+                                                 Token) override {
         throw std::logic_error("not a store call");
     }
     Platform::Async::Task<std::shared_ptr<Game::PlatformData::SubscriptionDetails>> OnPostLearningAppMessage(
@@ -132,7 +134,7 @@ public:
         return Unused<Game::PlatformData::GetLumenspireStackQueryData>();
     }
     Response<Game::PlatformData::GetLumenspireStudentQueryData> GetLumenspireStudentAsync(std::string studentId,
-                                                                                        Token token) override {
+                                                                                          Token token) override {
         return Unused<Game::PlatformData::GetLumenspireStudentQueryData>();
     }
     Response<Game::PlatformData::InitialStateQueryData> DownloadKorvoGameDataAsync(
@@ -141,8 +143,8 @@ public:
         return Unused<Game::PlatformData::InitialStateQueryData>();
     }
     Response<Game::PlatformData::UpdateProfilePictureQueryData> UpdateProfilePictureAsync(std::string userId,
-                                                                                        std::string imageUrl,
-                                                                                        Token token) override {
+                                                                                          std::string imageUrl,
+                                                                                          Token token) override {
         return Unused<Game::PlatformData::UpdateProfilePictureQueryData>();
     }
     Response<Game::PlatformData::DeleteUserMutationData> SoftDeleteUserAsync(Token token) override {

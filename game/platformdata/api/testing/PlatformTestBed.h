@@ -50,7 +50,7 @@ public:
         _server->Start();
 
         auto loaded = Game::Startup::ConfigAssetLoader::Load<CloudConfig>(Platform::Testing::SourceRoot() /
-                                                                           "content/config/CloudConfig.json");
+                                                                          "content/config/CloudConfig.json");
         if (!loaded) throw std::runtime_error(loaded.Error());
         Config = std::make_shared<CloudConfig>(std::move(loaded).Value());
         Config->Database->GraphQlEndpoint = _server->BaseUrl() + "/graphql";

@@ -37,10 +37,10 @@
 namespace Game::PlatformData {
 namespace {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
 using Game::PlatformData::LearningAppMessageType;
 using Game::PlatformData::PlatformCurrency;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 using Testing::PlatformTestBed;
 
 // A call's outcome without its data type.
@@ -70,7 +70,9 @@ protected:
     }
 
     // The body of the last request sent.
-    Platform::Json::Document LastBody() { return Platform::Json::Document::parse(Bed.Http->Sent().back().Request.Body); }
+    Platform::Json::Document LastBody() {
+        return Platform::Json::Document::parse(Bed.Http->Sent().back().Request.Body);
+    }
 
     static Platform::Engine::EngineOptions BatchMode() {
         Platform::Engine::EngineOptions options;
@@ -113,33 +115,52 @@ TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
         const char* Variables;
     } golden[] = {
         {"generic call", q.GetUserDetails,
-         [&] { return Erased(Database->QueryAPIAsync<Game::PlatformData::GetUserDetailsQueryData>(q.GetUserDetails, generic, none)); },
+         [&] {
+             return Erased(
+                 Database->QueryAPIAsync<Game::PlatformData::GetUserDetailsQueryData>(q.GetUserDetails, generic, none));
+         },
          R"({"userId":"user-ben"})"},
-        {"stack", q.GetLumenspireStack, [&] { return Erased(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none)); },
+        {"stack", q.GetLumenspireStack,
+         [&] { return Erased(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none)); },
          R"({"input":{"studentId":"student-ada","subject":"Math","includeNextRecommendedSteps":true,"includeRewards":true,)"
          R"("includeStudentBalance":true,"appVersion":"1.0.0"}})"},
         {"stack with a checksum", q.GetLumenspireStack,
          [&] { return Erased(Database->GetLumenspireStackAsync("student-ada", "Math", "a6e1237ae9069468", none)); },
          R"({"input":{"studentId":"student-ada","subject":"Math","checksum":"a6e1237ae9069468","includeNextRecommendedSteps":true,)"
          R"("includeRewards":true,"includeStudentBalance":true,"appVersion":"1.0.0"}})"},
-        {"next steps", q.GetNextRecommendedSteps, [&] { return Erased(Database->GetNextRecommendedStepsAsync("student-ada", "Math", none)); },
+        {"next steps", q.GetNextRecommendedSteps,
+         [&] { return Erased(Database->GetNextRecommendedStepsAsync("student-ada", "Math", none)); },
          R"({"input":{"studentId":"student-ada","subject":"Math","includeNextRecommendedSteps":true,"includeRewards":false,)"
          R"("includeStudentBalance":false,"appVersion":"1.0.0"}})"},
-        {"student", q.GetLumenspireStudent, [&] { return Erased(Database->GetLumenspireStudentAsync("student-ben", none)); },
+        {"student", q.GetLumenspireStudent,
+         [&] { return Erased(Database->GetLumenspireStudentAsync("student-ben", none)); },
          R"({"input":{"platformStudentId":"student-ben"}})"},
-        {"game data", q.GameLoading, [&] { return Erased(Database->DownloadKorvoGameDataAsync("student-ada", 10, none)); },
+        {"game data", q.GameLoading,
+         [&] { return Erased(Database->DownloadKorvoGameDataAsync("student-ada", 10, none)); },
          R"({"studentId":"student-ada","limit":10,"getLumenspireStudentInput":{"platformStudentId":"student-ada"}})"},
         {"store, no filter", q.GetStoreItems,
-         [&] { return Erased(Database->GetStoreItemsAsync(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, none)); },
+         [&] {
+             return Erased(Database->GetStoreItemsAsync(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                        std::nullopt, std::nullopt, none));
+         },
          "{}"},
         {"store, reward store", q.GetStoreItems,
-         [&] { return Erased(Database->GetStoreItemsAsync("Lumenspire", std::nullopt, std::nullopt, 500, std::nullopt, PlatformCurrency::LumenspireCoin, none)); },
+         [&] {
+             return Erased(Database->GetStoreItemsAsync("Lumenspire", std::nullopt, std::nullopt, 500, std::nullopt,
+                                                        PlatformCurrency::LumenspireCoin, none));
+         },
          R"({"learningAppName":"Lumenspire","maxPrice":500,"currency":"bm_coins"})"},
         {"store, prize shop", q.GetStoreItems,
-         [&] { return Erased(Database->GetStoreItemsAsync(std::nullopt, "3", std::nullopt, std::nullopt, std::nullopt, std::nullopt, none)); },
+         [&] {
+             return Erased(Database->GetStoreItemsAsync(std::nullopt, "3", std::nullopt, std::nullopt, std::nullopt,
+                                                        std::nullopt, none));
+         },
          R"({"referenceGrade":"3"})"},
         {"profile picture", q.UpdateProfilePicture,
-         [&] { return Erased(Database->UpdateProfilePictureAsync("user-ada", "https://images.example.org/profiles/ada-2.png", none)); },
+         [&] {
+             return Erased(Database->UpdateProfilePictureAsync("user-ada",
+                                                               "https://images.example.org/profiles/ada-2.png", none));
+         },
          R"({"userDetails":{"userId":"user-ada","profileImageURL":"https://images.example.org/profiles/ada-2.png"}})"},
         {"user name only", q.UpdateUserDetails,
          [&] { return Erased(Database->UpdateUserDetailsAsync("user-ada", std::nullopt, "ada_builder", none)); },
@@ -153,35 +174,54 @@ TEST_F(DatabaseFacadeTest, EveryOperationSendsItsDocumentAndTheseVariables) {
         {"user details", q.GetUserDetails, [&] { return Erased(Database->GetUserDetailsAsync("user-ada", none)); },
          R"({"userId":"user-ada"})"},
         {"purchase with metadata", q.PurchaseLumenspireStoreItems,
-         [&] { return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point, {{"item-robux-80", 1}}, robux, none)); },
+         [&] {
+             return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point,
+                                                                       {{"item-robux-80", 1}}, robux, none));
+         },
          R"({"input":{"platformStudentId":"student-ada","currency":"points","cartItems":[{"id":"item-robux-80","amount":1}],)"
          R"("metadata":"{\"robloxUsername\":\"ada_builds\"}"}})"},
         {"purchase without metadata", q.PurchaseLumenspireStoreItems,
-         [&] { return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::LumenspireCoin, {{"item-sticker-pack", 2}}, nullptr, none)); },
+         [&] {
+             return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::LumenspireCoin,
+                                                                       {{"item-sticker-pack", 2}}, nullptr, none));
+         },
          R"({"input":{"platformStudentId":"student-ada","currency":"bm_coins","cartItems":[{"id":"item-sticker-pack","amount":2}]}})"},
         {"messages", q.GetLearningAppMessages,
          [&] {
-             return Erased(Database->GetLearningAppMessagesAsync(
-                 "student-ada", "Lumenspire", {LearningAppMessageType::ReferredByStudentReferralUsed, LearningAppMessageType::EnrolledStudentReferralUsed},
-                 false, none));
+             return Erased(Database->GetLearningAppMessagesAsync("student-ada", "Lumenspire",
+                                                                 {LearningAppMessageType::ReferredByStudentReferralUsed,
+                                                                  LearningAppMessageType::EnrolledStudentReferralUsed},
+                                                                 false, none));
          },
          R"({"input":{"platformStudentId":"student-ada","learningAppName":"Lumenspire","messageTypes":)"
          R"(["referred_by_student_referral_used","enrolled_student_referral_used"],"viewed":false}})"},
         {"mark viewed", q.MarkLearningAppMessagesAsViewed,
-         [&] { return Erased(Database->MarkLearningAppMessagesAsViewedAsync("student-ada", {"msg-ada-referral-1"}, none)); },
+         [&] {
+             return Erased(Database->MarkLearningAppMessagesAsViewedAsync("student-ada", {"msg-ada-referral-1"}, none));
+         },
          R"({"input":{"platformStudentId":"student-ada","learningAppMessageIds":["msg-ada-referral-1"]}})"},
         {"currency, no id", q.CreateStudentCurrencyTransaction,
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 25, PlatformCurrency::LumenspireCoin, std::nullopt, none)); },
+         [&] {
+             return Erased(Database->CreateStudentCurrencyTransactionAsync(
+                 "student-ben", "Lumenspire", 25, PlatformCurrency::LumenspireCoin, std::nullopt, none));
+         },
          R"({"input":{"platformStudentId":"student-ben","learningAppName":"Lumenspire","amount":25,"currencyKey":"bm_coins"}})"},
         {"currency with an id", q.CreateStudentCurrencyTransaction,
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", -5, PlatformCurrency::Point, "reward-7", none)); },
+         [&] {
+             return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", -5,
+                                                                           PlatformCurrency::Point, "reward-7", none));
+         },
          R"({"input":{"platformStudentId":"student-ben","learningAppName":"Lumenspire","amount":-5,"currencyKey":"points","transactionId":"reward-7"}})"},
         {"sign-up", q.LumenspireSignUp, [&] { return Erased(Database->LumenspireSignUpAsync(signUp, none)); },
          R"({"input":{"email":"noa.student@example.org","grade":"1","password":"Tower-Blocks-99","preferredName":"Noa","subject":"Math"}})"},
-        {"complete profile", q.LumenspireCompleteProfile, [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); },
+        {"complete profile", q.LumenspireCompleteProfile,
+         [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); },
          R"({"input":{"studentId":"student-dev","grade":"4","preferredName":"Dev","subject":"Math"}})"},
         {"attributes", q.UpsertLumenspireStudentAttributes,
-         [&] { return Erased(Database->UpsertLumenspireStudentAttributesAsync("student-ada", {{"Roblox Username", "ada_new"}}, none)); },
+         [&] {
+             return Erased(Database->UpsertLumenspireStudentAttributesAsync("student-ada",
+                                                                            {{"Roblox Username", "ada_new"}}, none));
+         },
          R"({"input":{"platformStudentId":"student-ada","attributes":[{"attributeKey":"Roblox Username","attributeValue":"ada_new"}]}})"},
         {"account deletion", q.SoftDeleteUser, [&] { return Erased(Database->SoftDeleteUserAsync(none)); }, "{}"},
     };
@@ -230,7 +270,8 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     const auto steps = Await(Database->GetNextRecommendedStepsAsync("student-ada", "Math", none));
     EXPECT_FALSE(steps.Data()->Stack->StudentBalance);
 
-    const auto items = Await(Database->GetStoreItemsAsync(std::nullopt, "1", std::nullopt, std::nullopt, std::nullopt, std::nullopt, none));
+    const auto items = Await(
+        Database->GetStoreItemsAsync(std::nullopt, "1", std::nullopt, std::nullopt, std::nullopt, std::nullopt, none));
     ASSERT_TRUE(items.Success());
     ASSERT_EQ(items.Data()->StoreItems->size(), 2u);
     EXPECT_EQ(items.Data()->StoreItems->at(0).Name, "Pencil case");
@@ -276,13 +317,17 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     complete.PreferredName = "Ada";
     complete.Subject = "Math";
     const auto completed = Await(Database->LumenspireCompleteProfileAsync(complete, none));
-    EXPECT_EQ(completed.Data()->Output->Result, Game::PlatformData::LumenspireCompleteProfileResult::ProfileAlreadyComplete);
+    EXPECT_EQ(completed.Data()->Output->Result,
+              Game::PlatformData::LumenspireCompleteProfileResult::ProfileAlreadyComplete);
 
-    const auto upserted = Await(Database->UpsertLumenspireStudentAttributesAsync("student-ada", {{"Favourite shape", "hexagon"}}, none));
+    const auto upserted =
+        Await(Database->UpsertLumenspireStudentAttributesAsync("student-ada", {{"Favourite shape", "hexagon"}}, none));
     ASSERT_TRUE(upserted.Success());
     EXPECT_EQ(upserted.Data()->StudentAttributes->Attributes->size(), 2u);
-    const auto currency = Await(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none));
-    EXPECT_FALSE(currency.Data()->CreateStudentCurrencyTransaction->PlatformStudentCurrencyTransactionId.value_or("").empty());
+    const auto currency = Await(Database->CreateStudentCurrencyTransactionAsync(
+        "student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none));
+    EXPECT_FALSE(
+        currency.Data()->CreateStudentCurrencyTransaction->PlatformStudentCurrencyTransactionId.value_or("").empty());
     const auto deleted = Await(Database->SoftDeleteUserAsync(none));
     EXPECT_EQ(deleted.Data()->DeletedUserId, "user-ada");
     EXPECT_EQ(Await(Database->GetLumenspireStudentAsync("student-ada", none)).Data()->LumenspireStudent, nullptr);
@@ -290,7 +335,8 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
 
 TEST_F(DatabaseFacadeTest, AMessageOfAKindThisBuildDoesNotKnowFailsWithItsText) {
     // The platform adds kinds of message over time; one of them is answered to this build.
-    const auto note = Bed.Server().Platform().PostMessage("student-ada", "Lumenspire", "teacher_note", R"({"text":"Well done"})");
+    const auto note =
+        Bed.Server().Platform().PostMessage("student-ada", "Lumenspire", "teacher_note", R"({"text":"Well done"})");
     const auto marked = Await(Database->MarkLearningAppMessagesAsViewedAsync(
         "student-ada", {"msg-ada-referral-1", note["id"].get<std::string>()}, CancellationToken()));
     EXPECT_FALSE(marked.Success());
@@ -303,8 +349,9 @@ TEST_F(DatabaseFacadeTest, AMessageOfAKindThisBuildDoesNotKnowFailsWithItsText) 
 // something is sent once even when its configuration entry allows retries.
 TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
     auto& q = *Bed.Config->Queries;
-    for (GraphQlRequestInfo* entry : {&q.PurchaseLumenspireStoreItems, &q.CreateStudentCurrencyTransaction, &q.LumenspireSignUp,
-                                      &q.LumenspireCompleteProfile, &q.SoftDeleteUser, &q.GetUserDetails}) {
+    for (GraphQlRequestInfo* entry :
+         {&q.PurchaseLumenspireStoreItems, &q.CreateStudentCurrencyTransaction, &q.LumenspireSignUp,
+          &q.LumenspireCompleteProfile, &q.SoftDeleteUser, &q.GetUserDetails}) {
         entry->IsRetryable = true;
     }
     const auto failFourTimes = [this](const char* operation) {
@@ -329,18 +376,28 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
         int Attempts;
     } cases[] = {
         {"PurchaseLumenspireStoreItems",
-         [&] { return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point, {{"item-pencil-case", 1}}, nullptr, none)); },
+         [&] {
+             return Erased(Database->PurchaseLumenspireStoreItemsAsync("student-ada", PlatformCurrency::Point,
+                                                                       {{"item-pencil-case", 1}}, nullptr, none));
+         },
          1},
         {"CreateStudentCurrencyTransaction",
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none)); },
+         [&] {
+             return Erased(Database->CreateStudentCurrencyTransactionAsync(
+                 "student-ben", "Lumenspire", 5, PlatformCurrency::Point, std::nullopt, none));
+         },
          1},
         {"LumenspireSignUp", [&] { return Erased(Database->LumenspireSignUpAsync(signUp, none)); }, 1},
-        {"LumenspireCompleteProfile", [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); }, 1},
+        {"LumenspireCompleteProfile", [&] { return Erased(Database->LumenspireCompleteProfileAsync(profile, none)); },
+         1},
         {"SoftDeleteUser", [&] { return Erased(Database->SoftDeleteUserAsync(none)); }, 1},
         // A transaction id makes a repeat harmless, and a read may always be repeated:
         // both are tried until the faults run out (QueryRetryTimes 3: four attempts).
         {"CreateStudentCurrencyTransaction",
-         [&] { return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5, PlatformCurrency::Point, "reward-9", none)); },
+         [&] {
+             return Erased(Database->CreateStudentCurrencyTransactionAsync("student-ben", "Lumenspire", 5,
+                                                                           PlatformCurrency::Point, "reward-9", none));
+         },
          4},
         {"GetUserDetails", [&] { return Erased(Database->GetUserDetailsAsync("user-ada", none)); }, 4},
     };
@@ -355,7 +412,10 @@ TEST_F(DatabaseFacadeTest, WhatSpendsOrCreatesIsSentOnceWhateverItsEntrySays) {
         EXPECT_EQ(response.Error(), "The platform is restarting");
     }
     // Nothing was spent: the one purchase that reached the platform failed before it.
-    EXPECT_EQ(Await(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none)).Data()->Stack->StudentBalance->Amount(), 1200);
+    EXPECT_EQ(Await(Database->GetLumenspireStackAsync("student-ada", "Math", std::nullopt, none))
+                  .Data()
+                  ->Stack->StudentBalance->Amount(),
+              1200);
 }
 
 TEST_F(DatabaseFacadeTest, FailedAttemptsOfTheGameDataReachTheCallersRetryCallback) {
@@ -363,7 +423,9 @@ TEST_F(DatabaseFacadeTest, FailedAttemptsOfTheGameDataReachTheCallersRetryCallba
     std::vector<std::string> failures;
     const auto game = Await(Database->DownloadKorvoGameDataAsync(
         "student-ada", 10, CancellationToken(), {},
-        [&](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) { failures.push_back(failed.Error().value_or("")); }));
+        [&](const DatabaseResponse<Game::PlatformData::InitialStateQueryData>& failed) {
+            failures.push_back(failed.Error().value_or(""));
+        }));
     ASSERT_TRUE(game.Success()) << game.Error().value_or("");
     EXPECT_EQ(failures, (std::vector<std::string>{"Busy", "Busy"}));
     EXPECT_EQ(Bed.CallsOf("GameLoading"), 3);

@@ -56,9 +56,9 @@ TEST(GraphQlErrorUtilsTest, FormatsEachErrorOnItsOwnLine) {
 }
 
 TEST(GraphQlErrorUtilsTest, ReadsTheErrorMembers) {
-    const auto result = Read(
-        R"({"data":null,"errors":[{"message":"m","path":["items",3],"errorType":"Unauthorized",)"
-        R"("errorInfo":{"k":1},"data":[true],"locations":[{"line":2,"column":7,"sourceName":"doc"}]}]})");
+    const auto result =
+        Read(R"({"data":null,"errors":[{"message":"m","path":["items",3],"errorType":"Unauthorized",)"
+             R"("errorInfo":{"k":1},"data":[true],"locations":[{"line":2,"column":7,"sourceName":"doc"}]}]})");
     EXPECT_EQ(result.Data, nullptr);
     ASSERT_TRUE(result.Errors.has_value());
     ASSERT_EQ(result.Errors->size(), 1u);
@@ -76,9 +76,9 @@ TEST(GraphQlErrorUtilsTest, ReadsTheErrorMembers) {
 }
 
 TEST(GraphQlErrorUtilsTest, ReadsTheValidationErrorMembers) {
-    const auto result = Read(
-        R"({"errors":[{"message":"[{\"code\":\"too_small\",\"minimum\":6,\"type\":\"string\",)"
-        R"(\"inclusive\":true,\"exact\":false,\"message\":\"short\",\"path\":[\"username\"]}]"}]})");
+    const auto result =
+        Read(R"({"errors":[{"message":"[{\"code\":\"too_small\",\"minimum\":6,\"type\":\"string\",)"
+             R"(\"inclusive\":true,\"exact\":false,\"message\":\"short\",\"path\":[\"username\"]}]"}]})");
     const auto& validation = result.Errors->front()->ValidationErrors;
     ASSERT_TRUE(validation.has_value());
     ASSERT_EQ(validation->size(), 1u);
@@ -131,7 +131,8 @@ TEST(GraphQlErrorUtilsTest, AFailedExchangeShowsTheBestTextItHas) {
 }
 
 TEST(GraphQlErrorUtilsTest, TheStatusOnlyFailureKeepsTheRequestError) {
-    const auto result = GraphQlErrorUtils::WebRequestExceptionToResponseError<NameData>(WebRequestException(403, "", ""));
+    const auto result =
+        GraphQlErrorUtils::WebRequestExceptionToResponseError<NameData>(WebRequestException(403, "", ""));
     try {
         std::rethrow_exception(result.Exception());
     } catch (const WebRequestException& error) {

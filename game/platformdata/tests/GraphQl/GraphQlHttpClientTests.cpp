@@ -73,8 +73,8 @@ EchoParameters Variables() {
     return variables;
 }
 
-const std::string ExpectedBody = std::string(R"({"query":")") + EchoDocument +
-                                 R"(","variables":{"userId":"u-)" + "\xc3\xbc" + R"(","count":2,"missing":null}})";
+const std::string ExpectedBody = std::string(R"({"query":")") + EchoDocument + R"(","variables":{"userId":"u-)" +
+                                 "\xc3\xbc" + R"(","count":2,"missing":null}})";
 
 GraphQlRequestInfo Operation(GraphQlAuthType authType = GraphQlAuthType::ApiKey, bool isRetryable = true) {
     GraphQlRequestInfo info;
@@ -190,11 +190,11 @@ TEST_F(GraphQlHttpClientTest, EachAttemptReadsTheTokenAnewAndASuccessEndsTheRetr
         response.status = refreshed ? 200 : 503;
         response.set_content(refreshed ? R"({"data":{"echo":"ok"}})" : UnavailableBody, "application/json");
     });
-    Task<EchoResponse> task = Client->QueryAsync<EchoData>(
-        Operation(GraphQlAuthType::AuthorizationBearer), Variables(), {}, {}, [this](const EchoResponse& failed) {
-            Retries.push_back(failed);
-            AuthService->Token = "id-token-2";
-        });
+    Task<EchoResponse> task = Client->QueryAsync<EchoData>(Operation(GraphQlAuthType::AuthorizationBearer), Variables(),
+                                                           {}, {}, [this](const EchoResponse& failed) {
+                                                               Retries.push_back(failed);
+                                                               AuthService->Token = "id-token-2";
+                                                           });
     const EchoResponse result = Await(task);
 
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
@@ -269,7 +269,8 @@ TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldE
          "Email,Address: is invalid", false, 1},
         {"200 with a two-line message", 200, R"({"errors":[{"message":"first\r\nsecond"},{"message":"third"}]})",
          "first;second\nthird", false, 1},
-        {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true, 1},
+        {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true,
+         1},
         {"200 with a JSON null", 200, "null", "Expected a GraphQL response object, got null", false, 1},
         {"500 with a GraphQL error body", 500, R"({"errors":[{"message":"Internal"}]})", "Internal", false, 4},
         {"502 without body", 502, "", "GraphQL request failed with HTTP status 502", false, 4},
@@ -397,8 +398,8 @@ TEST_F(GraphQlHttpClientTest, A200WithoutErrorTextIsASuccess) {
     };
     const Case cases[] = {
         {"errors empty", R"({"data":{"echo":"x"},"errors":[]})", true},
-        {"errors with blank messages only", R"({"data":{"echo":"x"},"errors":[{"message":" "},{"errorType":"T"},null]})",
-         true},
+        {"errors with blank messages only",
+         R"({"data":{"echo":"x"},"errors":[{"message":" "},{"errorType":"T"},null]})", true},
         {"data null", R"({"data":null})", false},
         {"a byte-order mark before the document", "\xef\xbb\xbf{\"data\":{\"echo\":\"x\"}}", true},
     };
@@ -548,11 +549,11 @@ TEST_F(GraphQlHttpClientTest, TheClientForwardsToTheHttpTransport) {
         response.set_content(second ? R"({"data":{"echo":"via client"}})" : UnavailableBody, "application/json");
     });
     const auto graphQl = Container->Resolve<IGraphQlClient>();
-    Task<EchoResponse> task = graphQl->QueryAsync<EchoData>(Operation(), Variables(), {}, {},
-                                                            [this](const EchoResponse& failed) {
-                                                                Retries.push_back(failed);
-                                                                Config->Database->AppSyncAPIKey = "api-key-2";
-                                                            });
+    Task<EchoResponse> task =
+        graphQl->QueryAsync<EchoData>(Operation(), Variables(), {}, {}, [this](const EchoResponse& failed) {
+            Retries.push_back(failed);
+            Config->Database->AppSyncAPIKey = "api-key-2";
+        });
     const EchoResponse result = Await(task);
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
     EXPECT_EQ(result.Data()->Echo, "via client");

@@ -19,10 +19,22 @@ TEST(GraphQlRetryPolicy, OnlyFailedTransfersServerFailuresAndAskedForRetriesAreT
         bool Transient;
     };
     const Case cases[] = {
-        {0, "Connection refused", true}, {200, "The transfer stalled", true}, {500, "", true}, {503, "", true},
-        {599, "", true},                 {408, "", true},                     {429, "", true}, {0, "", false},
-        {200, "", false},                {204, "", false},                    {307, "", false}, {400, "", false},
-        {401, "", false},                {404, "", false},                    {499, "", false}, {600, "", false},
+        {0, "Connection refused", true},
+        {200, "The transfer stalled", true},
+        {500, "", true},
+        {503, "", true},
+        {599, "", true},
+        {408, "", true},
+        {429, "", true},
+        {0, "", false},
+        {200, "", false},
+        {204, "", false},
+        {307, "", false},
+        {400, "", false},
+        {401, "", false},
+        {404, "", false},
+        {499, "", false},
+        {600, "", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GraphQlRetryPolicy::IsTransient(c.Status, c.TransportError), c.Transient)
@@ -52,10 +64,8 @@ TEST(GraphQlRetryPolicy, SettingsOutOfRangeAreLoggedAndTakenAsTheNearestSoundVal
     };
     const double nan = std::nan("");
     const Case cases[] = {
-        {"negative initial delay", -1, 2, 8, 0, 0},
-        {"initial delay that is no number", nan, 2, 8, 0, 0},
-        {"factor below one", 1, 0.5, 8, 1, 1},
-        {"factor that is no number", 1, nan, 8, 1, 1},
+        {"negative initial delay", -1, 2, 8, 0, 0}, {"initial delay that is no number", nan, 2, 8, 0, 0},
+        {"factor below one", 1, 0.5, 8, 1, 1},      {"factor that is no number", 1, nan, 8, 1, 1},
         {"negative maximum", 1, 2, -3, 0, 0},
     };
     for (const Case& c : cases) {

@@ -79,7 +79,8 @@ protected:
         auto student = std::make_shared<PlatformData::LumenspireStudent>();
         student->StudentId = studentId;
         Program.State->SetCurrentStudent(student);
-        auto announcing = Program.State->SetGameStateAsync(std::make_shared<Startup::GameReadyEventArgs>(studentId), {});
+        auto announcing =
+            Program.State->SetGameStateAsync(std::make_shared<Startup::GameReadyEventArgs>(studentId), {});
         ASSERT_TRUE(Program.Settle([&] { return announcing.IsCompleted(); }));
         announcing.GetResult();
     }
@@ -93,12 +94,12 @@ protected:
     }
     int PushCurrency(const std::string& studentId, int balance) {
         return Program.Standin.Realtime().Push(
-            studentId, Tools::Standin::RealtimeControl::LearningAppMessageData(
-                           "student_currency_transaction",
-                           json{{"studentCurrencyTransactionId", "t-" + std::to_string(balance)},
-                                {"amount", 5},
-                                {"currency", "points"},
-                                {"balance", balance}}));
+            studentId,
+            Tools::Standin::RealtimeControl::LearningAppMessageData(
+                "student_currency_transaction", json{{"studentCurrencyTransactionId", "t-" + std::to_string(balance)},
+                                                     {"amount", 5},
+                                                     {"currency", "points"},
+                                                     {"balance", balance}}));
     }
     // Pushes one message, lets the client take it in, and runs the frames that follow.
     void PushAndDeliver(const std::string& studentId, int balance, int frames = 2) {
@@ -120,12 +121,14 @@ TEST_F(ServerSubscriptionMessageServiceTest, APushedCurrencyTransactionReachesIt
         "/_standin/push",
         json{{"studentId", "student-ada"},
              {"messageType", "student_currency_transaction"},
-             {"payload", {{"studentCurrencyTransactionId", "t-1"}, {"amount", 5}, {"currency", "points"}, {"balance", 12}}}}
+             {"payload",
+              {{"studentCurrencyTransactionId", "t-1"}, {"amount", 5}, {"currency", "points"}, {"balance", 12}}}}
             .dump(),
         "application/json");
     ASSERT_TRUE(pushed);
     ASSERT_EQ(json::parse(pushed->body).at("delivered"), 1);
-    ASSERT_TRUE(Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() > 0; }));
+    ASSERT_TRUE(
+        Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() > 0; }));
     EXPECT_TRUE(Currency.Handled.empty());
 
     Program.Engine.Step();
@@ -183,7 +186,8 @@ TEST_F(ServerSubscriptionMessageServiceTest, AThrowingHandlerLeavesTheOthersServ
     // Two messages between two frames: both in the next frame, in arrival order.
     ASSERT_EQ(PushCurrency("student-ada", 1), 1);
     ASSERT_EQ(PushCurrency("student-ada", 2), 1);
-    ASSERT_TRUE(Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() >= 2; }));
+    ASSERT_TRUE(
+        Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() >= 2; }));
     Program.Engine.Step();
     ASSERT_EQ(last.Handled.size(), 2u);
     EXPECT_EQ(BalanceOf(*last.Handled[0]), 1);

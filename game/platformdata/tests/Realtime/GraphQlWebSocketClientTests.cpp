@@ -49,8 +49,10 @@ protected:
     int PushCurrency(const std::string& studentId, int balance) {
         return Program.Standin.Realtime().Push(
             studentId, Tools::Standin::RealtimeControl::LearningAppMessageData(
-                           "student_currency_transaction",
-                           json{{"studentCurrencyTransactionId", "t"}, {"amount", 1}, {"currency", "points"}, {"balance", balance}}));
+                           "student_currency_transaction", json{{"studentCurrencyTransactionId", "t"},
+                                                                {"amount", 1},
+                                                                {"currency", "points"},
+                                                                {"balance", balance}}));
     }
     // The game time from the n-th close the client saw to the connect that followed it.
     double ReconnectDelayAfterClose(std::size_t n) {
@@ -111,7 +113,8 @@ TEST_F(GraphQlWebSocketClientTest, HandsPushedDataToTheCallbackOnTheNextFrame) {
     auto subscription = Subscribed();
     ASSERT_EQ(PushCurrency("student-ada", 12), 1);
     // The message is on its way or waiting in the socket's queue, not yet handed on.
-    ASSERT_TRUE(Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() > 0; }));
+    ASSERT_TRUE(
+        Platform::Testing::PumpFramesUntil([] {}, [&] { return Program.Sockets->Last->PendingEventCount() > 0; }));
     EXPECT_TRUE(Received.empty());
     Program.Engine.Step();
     ASSERT_EQ(Received.size(), 1u);
@@ -215,7 +218,8 @@ TEST_F(GraphQlWebSocketClientTest, ClosesAndRetriesAConnectionThatIsNeverAcknowl
     const double opened = Program.Sockets->TimeOf("open", 0);
     ASSERT_TRUE(Program.AdvanceUntil([&] { return Program.IsClosingOrClosed(); }, 20));
     ASSERT_TRUE(Program.Settle([&] { return Program.Sockets->Count("close") == 1; }));
-    EXPECT_NEAR(Program.Sockets->TimeOf("close", 0) - opened, Program.Settings->ConnectionAckTimeoutSeconds, 0.1 + 1e-6);
+    EXPECT_NEAR(Program.Sockets->TimeOf("close", 0) - opened, Program.Settings->ConnectionAckTimeoutSeconds,
+                0.1 + 1e-6);
     EXPECT_TRUE(Program.Log.Contains(LogType::Warning, "was not acknowledged"));
     EXPECT_NEAR(ReconnectDelayAfterClose(0), 1.0, 0.1 + 1e-6);
     EXPECT_TRUE(Program.SettleJournal("connection_init", 2));

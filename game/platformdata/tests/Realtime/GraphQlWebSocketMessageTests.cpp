@@ -23,8 +23,9 @@ TEST(GraphQlWebSocketMessageTest, WritesTypeThenIdThenPayloadWhenPresent) {
     } cases[] = {
         {GraphQlWebSocketMessage(Type::ConnectionInit), R"({"type":"connection_init"})"},
         {GraphQlWebSocketMessage(Type::Stop, std::string("s-1")), R"({"type":"stop","id":"s-1"})"},
-        {GraphQlWebSocketMessage(Type::Start, std::string("s-2"),
-                                 std::optional<Document>(Document{{"data", "{}"}, {"extensions", {{"authorization", {{"host", "h"}}}}}})),
+        {GraphQlWebSocketMessage(
+             Type::Start, std::string("s-2"),
+             std::optional<Document>(Document{{"data", "{}"}, {"extensions", {{"authorization", {{"host", "h"}}}}}})),
          R"({"type":"start","id":"s-2","payload":{"data":"{}","extensions":{"authorization":{"host":"h"}}}})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Message.ToJson(), c.Json);
@@ -32,9 +33,15 @@ TEST(GraphQlWebSocketMessageTest, WritesTypeThenIdThenPayloadWhenPresent) {
 
 TEST(GraphQlWebSocketMessageTest, ReadsEveryTypeAndKeepsThePayloadAsIndentedText) {
     const std::pair<const char*, Type> types[] = {
-        {"connection_init", Type::ConnectionInit}, {"connection_ack", Type::ConnectionAck}, {"start_ack", Type::StartAck},
-        {"start", Type::Start},  {"ka", Type::KeepAlive},    {"error", Type::Error},
-        {"data", Type::Data},    {"stop", Type::Stop},       {"complete", Type::Complete},
+        {"connection_init", Type::ConnectionInit},
+        {"connection_ack", Type::ConnectionAck},
+        {"start_ack", Type::StartAck},
+        {"start", Type::Start},
+        {"ka", Type::KeepAlive},
+        {"error", Type::Error},
+        {"data", Type::Data},
+        {"stop", Type::Stop},
+        {"complete", Type::Complete},
         {"connection_error", Type::ConnectionError},
     };
     for (const auto& [wire, type] : types) {

@@ -82,8 +82,10 @@ public:
             Platform::Bus::RegisterMessageBroker<Startup::GameLoadStateChangeEventArgs>(builder, bus);
             Platform::Bus::RegisterMessageBroker<Auth::GameAuthStateChangeEventArgs>(builder, bus);
             builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
-            builder.Register<Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton).As<Startup::IStateContainer>();
-            builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton).As<Platform::Http::IHttpClient>();
+            builder.Register<Startup::GameStateContainer>(Platform::Di::Lifetime::Singleton)
+                .As<Startup::IStateContainer>();
+            builder.Register<Platform::Http::CurlHttpClient>(Platform::Di::Lifetime::Singleton)
+                .As<Platform::Http::IHttpClient>();
             builder.Register<GraphQlHttpClient>(Platform::Di::Lifetime::Singleton).As<IGraphQlHttpClient>();
         }
         if (options.WithPush && options.PushTicksFirst) RegisterPush(builder);
@@ -134,7 +136,8 @@ public:
     // The client asked its connection to close (or it has closed).
     bool IsClosingOrClosed() const {
         const auto state = Sockets->Last ? Sockets->Last->State() : Platform::WebSocket::WebSocketState::Closed;
-        return state == Platform::WebSocket::WebSocketState::Closing || state == Platform::WebSocket::WebSocketState::Closed;
+        return state == Platform::WebSocket::WebSocketState::Closing ||
+               state == Platform::WebSocket::WebSocketState::Closed;
     }
 
     // The stand-in's real-time journal entries of one operation ("connect", "start", ...).
@@ -169,7 +172,8 @@ public:
 
 private:
     static void RegisterPush(Platform::Di::ContainerBuilder& builder) {
-        builder.RegisterEntryPoint<ServerSubscriptionMessageService>().As<Game::PlatformData::IServerSubscriptionMessageService>();
+        builder.RegisterEntryPoint<ServerSubscriptionMessageService>()
+            .As<Game::PlatformData::IServerSubscriptionMessageService>();
     }
 };
 

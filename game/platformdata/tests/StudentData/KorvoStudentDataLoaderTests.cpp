@@ -14,7 +14,6 @@
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
-#include "game/ui/api/testing/RecordingNotifications.h"
 #include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/platformdata/tests/StudentData/RecordingStackProcessor.h"
@@ -27,12 +26,12 @@
 namespace Game::PlatformData {
 namespace {
 
+using Base::Results::APIResponse;
+using Game::PlatformData::Testing::PlatformTestBed;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Log::LogType;
-using Base::Results::APIResponse;
-using Game::PlatformData::Testing::PlatformTestBed;
 
 // The loader as the root scope wires it, over the façade and the stand-in, with recording
 // stand-ins for the toasts, the loading texts and the stack's post-processing.
@@ -53,12 +52,15 @@ protected:
         builder.RegisterInstance(Processor).As<Game::Tower::ILumenspireStackDataProcessor>();
         Bed.Register(builder, {.FacadeAsInterface = !lateDetails});
         if (lateDetails) {
-            builder.RegisterFactory<Game::PlatformData::IDatabaseService>([this](Platform::Di::IObjectResolver& resolver) {
-                Late = std::make_shared<Testing::LateAnswerDatabase>(resolver.Resolve<Game::PlatformData::AwsDatabase>());
+            builder.RegisterFactory<Game::PlatformData::IDatabaseService>([this](
+                                                                              Platform::Di::IObjectResolver& resolver) {
+                Late =
+                    std::make_shared<Testing::LateAnswerDatabase>(resolver.Resolve<Game::PlatformData::AwsDatabase>());
                 return Late;
             });
         }
-        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IStudentDataLoader>();
+        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IStudentDataLoader>();
         Container = builder.Build();
         Loader = Container->Resolve<Game::Startup::IStudentDataLoader>();
         State = Container->Resolve<Game::Startup::IStateContainer>();
@@ -147,10 +149,11 @@ TEST_F(StudentDataLoaderTest, ALoadStoresTheStudentDataThenAnnouncesItProcessed)
     }
     EXPECT_TRUE(stackAsked);
 
-    EXPECT_EQ(LoadingMessages->Shown,
-              (std::vector<std::string>{Texts->LoadingCommonCoreMessage.GetValue(), Texts->LoadingAppMasteryDataMessage.GetValue(),
-                                        Texts->LoadingAppTestDataMessage.GetValue(),
-                                        Texts->OptimizingAcceleratedLearningMessage.GetValue()}));
+    EXPECT_EQ(
+        LoadingMessages->Shown,
+        (std::vector<std::string>{
+            Texts->LoadingCommonCoreMessage.GetValue(), Texts->LoadingAppMasteryDataMessage.GetValue(),
+            Texts->LoadingAppTestDataMessage.GetValue(), Texts->OptimizingAcceleratedLearningMessage.GetValue()}));
     // The downloader processes a changed stack and the load once more (which changes nothing).
     EXPECT_EQ(Events, (std::vector<std::string>{"messages started", "stack processed", "stack processed", "announced",
                                                 "messages stopped"}));
@@ -195,9 +198,11 @@ TEST_F(StudentDataLoaderTest, AThrowingAnnouncementFailsTheLoadOnceAfterTheDataW
     EXPECT_FALSE(result.Success());
     EXPECT_EQ(result.Error(), "The tower could not take the stack");
     EXPECT_EQ(State->CurrentStudent()->StudentId, "student-ben");
-    EXPECT_EQ(Log.Count(LogType::Warning,
-                        "DownloadUserDataAsync failed with exception: std::runtime_error: The tower could not take the stack"),
-              1u);
+    EXPECT_EQ(
+        Log.Count(
+            LogType::Warning,
+            "DownloadUserDataAsync failed with exception: std::runtime_error: The tower could not take the stack"),
+        1u);
     EXPECT_EQ(Reports(), 1u);
     EXPECT_EQ(Notifications->Messages(), std::vector<std::string>{"The tower could not take the stack"});
     EXPECT_EQ(Events.back(), "messages stopped");

@@ -34,7 +34,8 @@ namespace Game::PlatformData::Testing {
 // is being replaced by a newer one.
 class LateAnswerDatabase final : public Game::PlatformData::IDatabaseService {
 public:
-    explicit LateAnswerDatabase(std::shared_ptr<Game::PlatformData::IDatabaseService> inner) : _inner(std::move(inner)) {}
+    explicit LateAnswerDatabase(std::shared_ptr<Game::PlatformData::IDatabaseService> inner)
+        : _inner(std::move(inner)) {}
 
     std::function<void()> Answered;
 
@@ -46,8 +47,8 @@ public:
         return Late(_inner->GetUserDetailsAsync(std::move(userId), Token::None()), Answered);
     }
 
-    Platform::Async::Task<Game::PlatformData::GraphQlAnyResponse> SendQueryAPIAsync(Game::PlatformData::GraphQlQueryRequest request,
-                                                                                 Token token) override {
+    Platform::Async::Task<Game::PlatformData::GraphQlAnyResponse> SendQueryAPIAsync(
+        Game::PlatformData::GraphQlQueryRequest request, Token token) override {
         return _inner->SendQueryAPIAsync(std::move(request), std::move(token));
     }
     Platform::Async::Task<void> UnsubscribeAsync(std::shared_ptr<Game::PlatformData::SubscriptionDetails> subscription,
@@ -73,7 +74,7 @@ public:
                                                     std::move(progress));
     }
     Response<Game::PlatformData::GetLumenspireStudentQueryData> GetLumenspireStudentAsync(std::string studentId,
-                                                                                        Token token) override {
+                                                                                          Token token) override {
         return _inner->GetLumenspireStudentAsync(std::move(studentId), std::move(token));
     }
     Response<Game::PlatformData::InitialStateQueryData> DownloadKorvoGameDataAsync(
@@ -90,26 +91,27 @@ public:
                                           std::move(category), currency, std::move(token));
     }
     Response<Game::PlatformData::UpdateProfilePictureQueryData> UpdateProfilePictureAsync(std::string userId,
-                                                                                        std::string imageUrl,
-                                                                                        Token token) override {
+                                                                                          std::string imageUrl,
+                                                                                          Token token) override {
         return _inner->UpdateProfilePictureAsync(std::move(userId), std::move(imageUrl), std::move(token));
     }
     Response<Game::PlatformData::DeleteUserMutationData> SoftDeleteUserAsync(Token token) override {
         return _inner->SoftDeleteUserAsync(std::move(token));
     }
-    Response<Game::PlatformData::UpdateUserDetailsQueryData> UpdateUserDetailsAsync(std::string userId,
-                                                                                  std::optional<std::string> preferredName,
-                                                                                  std::optional<std::string> username,
-                                                                                  Token token) override {
+    Response<Game::PlatformData::UpdateUserDetailsQueryData> UpdateUserDetailsAsync(
+        std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,
+        Token token) override {
         return _inner->UpdateUserDetailsAsync(std::move(userId), std::move(preferredName), std::move(username),
                                               std::move(token));
     }
     Response<Game::PlatformData::CheckUsernameAvailabilityQueryData> CheckUsernameAvailabilityAsync(
         std::string username, std::string platformSchoolId, Token token) override {
-        return _inner->CheckUsernameAvailabilityAsync(std::move(username), std::move(platformSchoolId), std::move(token));
+        return _inner->CheckUsernameAvailabilityAsync(std::move(username), std::move(platformSchoolId),
+                                                      std::move(token));
     }
     Response<Game::PlatformData::PurchaseLumenspireStoreItemsQueryData> PurchaseLumenspireStoreItemsAsync(
-        std::string platformStudentId, Game::PlatformData::PlatformCurrency currency, std::vector<Game::PlatformData::CartItem> cartItems,
+        std::string platformStudentId, Game::PlatformData::PlatformCurrency currency,
+        std::vector<Game::PlatformData::CartItem> cartItems,
         std::shared_ptr<const Game::PlatformData::StoreItemMetadata> metadata, Token token) override {
         return _inner->PurchaseLumenspireStoreItemsAsync(std::move(platformStudentId), currency, std::move(cartItems),
                                                          std::move(metadata), std::move(token));
@@ -122,18 +124,19 @@ public:
     }
     Response<Game::PlatformData::MarkLearningAppMessagesAsViewedQueryData> MarkLearningAppMessagesAsViewedAsync(
         std::string platformStudentId, std::vector<std::string> learningAppMessageIds, Token token) override {
-        return _inner->MarkLearningAppMessagesAsViewedAsync(std::move(platformStudentId), std::move(learningAppMessageIds),
-                                                            std::move(token));
+        return _inner->MarkLearningAppMessagesAsViewedAsync(std::move(platformStudentId),
+                                                            std::move(learningAppMessageIds), std::move(token));
     }
     Response<Game::PlatformData::CreateStudentCurrencyTransactionQueryData> CreateStudentCurrencyTransactionAsync(
         std::string platformStudentId, std::string learningAppName, std::int32_t amount,
-        Game::PlatformData::PlatformCurrency currencyKey, std::optional<std::string> transactionId, Token token) override {
+        Game::PlatformData::PlatformCurrency currencyKey, std::optional<std::string> transactionId,
+        Token token) override {
         return _inner->CreateStudentCurrencyTransactionAsync(std::move(platformStudentId), std::move(learningAppName),
                                                              amount, currencyKey, std::move(transactionId),
                                                              std::move(token));
     }
-    Response<Game::PlatformData::LumenspireSignUpQueryData> LumenspireSignUpAsync(Game::PlatformData::LumenspireSignUpInput input,
-                                                                                Token token) override {
+    Response<Game::PlatformData::LumenspireSignUpQueryData> LumenspireSignUpAsync(
+        Game::PlatformData::LumenspireSignUpInput input, Token token) override {
         return _inner->LumenspireSignUpAsync(std::move(input), std::move(token));
     }
     Response<Game::PlatformData::LumenspireCompleteProfileQueryData> LumenspireCompleteProfileAsync(

@@ -15,7 +15,8 @@ class RecordingLoadingMessages final : public Game::UI::ILoadingAestheticMessage
 public:
     explicit RecordingLoadingMessages(std::function<void(std::string)> note) : _note(std::move(note)) {}
 
-    Platform::Async::Task<void> StartAsync(std::vector<std::string> messages, Platform::Async::CancellationToken) override {
+    Platform::Async::Task<void> StartAsync(std::vector<std::string> messages,
+                                           Platform::Async::CancellationToken) override {
         Shown = std::move(messages);
         _note("messages started");
         return Platform::Async::CompletedTask();

@@ -11,7 +11,6 @@
 #include "game/auth/api/testing/FakeAuthService.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
-#include "game/ui/api/testing/RecordingNotifications.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
@@ -20,12 +19,12 @@
 namespace Game::PlatformData {
 namespace {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
-using Platform::Log::LogType;
 using Game::PlatformData::Testing::PlatformTestBed;
 using Game::Startup::GameState;
 using Game::Startup::Testing::Published;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
+using Platform::Log::LogType;
 
 // The game load from its start to GameReady with the real state container, loading
 // context, preparation fan-out, game manager and student-data loader over the façade and
@@ -66,28 +65,33 @@ protected:
         builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
         builder.RegisterInstance(LoadingMessages).As<Game::UI::ILoadingAestheticMessagesDisplayer>();
         Bed.Register(builder, {.SignIn = false});
-        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IStudentDataLoader>();
+        builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IStudentDataLoader>();
         builder.RegisterEntryPoint<Game::Startup::GameManager>().As<Game::Startup::IGameManager>();
-        builder.RegisterEntryPointExceptionHandler([this](std::exception_ptr failure) { EntryPointFailures.push_back(failure); });
+        builder.RegisterEntryPointExceptionHandler(
+            [this](std::exception_ptr failure) { EntryPointFailures.push_back(failure); });
         Container = builder.Build();
 
         Auth->Publisher = Container->Resolve<Platform::Bus::IPublisher<Game::Auth::GameAuthStateChangeEventArgs>>();
         State = Container->Resolve<Game::Startup::IStateContainer>();
-        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
-                Published published{args->GameState(), 0, "", ""};
-                if (const auto* error = dynamic_cast<const Game::Startup::GameLoadErrorEventArgs*>(args.get())) {
-                    published.Code = error->ErrorCode();
-                    published.Message = error->ErrorMessage();
-                }
-                States.push_back(published);
-                return Platform::Async::CompletedTask();
-            }));
-        Subscriptions.push_back(Container->Resolve<Platform::Bus::IAsyncSubscriber<GameStudentDataLoadedEventArgs>>()->Subscribe(
-            [this](std::shared_ptr<const GameStudentDataLoadedEventArgs> args, CancellationToken) {
-                Announced.push_back(std::move(args));
-                return Platform::Async::CompletedTask();
-            }));
+        Subscriptions.push_back(
+            Container->Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()
+                ->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
+                                   CancellationToken) {
+                    Published published{args->GameState(), 0, "", ""};
+                    if (const auto* error = dynamic_cast<const Game::Startup::GameLoadErrorEventArgs*>(args.get())) {
+                        published.Code = error->ErrorCode();
+                        published.Message = error->ErrorMessage();
+                    }
+                    States.push_back(published);
+                    return Platform::Async::CompletedTask();
+                }));
+        Subscriptions.push_back(
+            Container->Resolve<Platform::Bus::IAsyncSubscriber<GameStudentDataLoadedEventArgs>>()->Subscribe(
+                [this](std::shared_ptr<const GameStudentDataLoadedEventArgs> args, CancellationToken) {
+                    Announced.push_back(std::move(args));
+                    return Platform::Async::CompletedTask();
+                }));
         // The container starts the game manager at the first frame; the load ends in
         // GameReady or in an error.
         ASSERT_TRUE(Engine.PumpUntil([this] { return Ended(); }, 0.25)) << "the load never ended";
@@ -143,9 +147,9 @@ protected:
 
 TEST_F(StudentDataGameLoadTest, AFixtureStudentIsInTheStateContainerAndAnnouncedBeforeGameReady) {
     Start("student-ada");
-    EXPECT_EQ(StateSequence(), (std::vector<GameState>{GameState::UpdateCheck, GameState::Authentication,
-                                                       GameState::PreparingLoad, GameState::LoadingPlatformData,
-                                                       GameState::GameReady}));
+    EXPECT_EQ(StateSequence(),
+              (std::vector<GameState>{GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                                      GameState::LoadingPlatformData, GameState::GameReady}));
     ASSERT_NE(State->CurrentStudent(), nullptr);
     EXPECT_EQ(State->CurrentStudent()->StudentId, "student-ada");
     EXPECT_EQ(State->CurrentStudent()->GetFullName(), "Ada");

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/profile/api/testing/FakeUserProfileManager.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/OperationCanceledException.h"
-#include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "game/profile/FirstClick/ClickedUIElementsService.h"
+#include "game/profile/api/ClickedUIElementsSaveData.h"
+#include "game/profile/api/testing/FakeUserProfileManager.h"
 
 namespace Game::Profile {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "base/serialization/CompressionUtils.h"
 #include "game/profile/Store/JsonSettingsProvider.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
+#include "game/profile/api/ClickedUIElementsSaveData.h"
 
 namespace Game::Profile {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/profile/api/BaseProfileData.h"
 #include "base/serialization/SerializeCompressionUtil.h"
 #include "game/profile/Store/JsonSettingsProvider.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/Store/UserProfileDataTypes.h"
+#include "game/profile/api/BaseProfileData.h"
 
 namespace Game::Profile {
 namespace {

@@ -14,9 +14,9 @@
 #include "Platform/Services/ServicesException.h"
 #include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
-#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/profile/Store/JsonSettingsProvider.h"
 #include "game/profile/Store/UserProfileManager.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Profile::Testing {
 

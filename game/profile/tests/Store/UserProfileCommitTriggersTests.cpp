@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Application.h"
-#include "game/profile/api/BaseProfileData.h"
 #include "game/profile/Store/UserProfileCommitTriggers.h"
+#include "game/profile/api/BaseProfileData.h"
 #include "game/profile/tests/Store/StoreProgram.h"
 
 namespace Game::Profile::Testing {

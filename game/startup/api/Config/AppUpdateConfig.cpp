@@ -35,9 +35,7 @@ std::string AppUpdateConfig::GetAppVersion(RuntimePlatform platform) const {
     }
 }
 
-std::string AppUpdateConfig::GetURL() const {
-    return GetURL(Platform::Engine::Application::GetPlatform());
-}
+std::string AppUpdateConfig::GetURL() const { return GetURL(Platform::Engine::Application::GetPlatform()); }
 
 std::string AppUpdateConfig::GetURL(RuntimePlatform platform) const {
     switch (platform) {

@@ -10,7 +10,8 @@ struct TowerRepaintConfig {
     bool AllowGradesCutoff = true;
 };
 
-KORVO_JSON_MEMBERS(TowerRepaintConfig, Platform::Json::Member("ShowAllGradeRange", &TowerRepaintConfig::ShowAllGradeRange),
+KORVO_JSON_MEMBERS(TowerRepaintConfig,
+                   Platform::Json::Member("ShowAllGradeRange", &TowerRepaintConfig::ShowAllGradeRange),
                    Platform::Json::Member("AllowGradesCutoff", &TowerRepaintConfig::AllowGradesCutoff))
 
 }  // namespace Game::Startup

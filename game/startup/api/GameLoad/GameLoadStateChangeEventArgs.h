@@ -33,7 +33,9 @@ public:
 class GameLoadErrorEventArgs final : public GameLoadStateChangeEventArgs {
 public:
     GameLoadErrorEventArgs(std::string errorMessage, int errorCode)
-        : GameLoadStateChangeEventArgs(Game::Startup::GameState::Error), _errorMessage(std::move(errorMessage)), _errorCode(errorCode) {}
+        : GameLoadStateChangeEventArgs(Game::Startup::GameState::Error),
+          _errorMessage(std::move(errorMessage)),
+          _errorCode(errorCode) {}
     const std::string& ErrorMessage() const { return _errorMessage; }
     int ErrorCode() const { return _errorCode; }
 
@@ -68,7 +70,8 @@ public:
 class GameLoadingPlatformDataEventArgs final : public StudentBasedGameLoadStateChangeEventArgs {
 public:
     explicit GameLoadingPlatformDataEventArgs(std::string studentId)
-        : StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState::LoadingPlatformData, std::move(studentId)) {}
+        : StudentBasedGameLoadStateChangeEventArgs(Game::Startup::GameState::LoadingPlatformData,
+                                                   std::move(studentId)) {}
 };
 
 class GameReadyEventArgs final : public StudentBasedGameLoadStateChangeEventArgs {

@@ -36,11 +36,16 @@ std::string MessageOf(const std::exception_ptr& exception) {
 
 const char* ToString(Game::Auth::GameAuthState state) {
     switch (state) {
-        case Game::Auth::GameAuthState::None: return "None";
-        case Game::Auth::GameAuthState::LoadingSession: return "LoadingSession";
-        case Game::Auth::GameAuthState::SigningIn: return "SigningIn";
-        case Game::Auth::GameAuthState::SignedOut: return "SignedOut";
-        case Game::Auth::GameAuthState::SignedIn: return "SignedIn";
+        case Game::Auth::GameAuthState::None:
+            return "None";
+        case Game::Auth::GameAuthState::LoadingSession:
+            return "LoadingSession";
+        case Game::Auth::GameAuthState::SigningIn:
+            return "SigningIn";
+        case Game::Auth::GameAuthState::SignedOut:
+            return "SignedOut";
+        case Game::Auth::GameAuthState::SignedIn:
+            return "SignedIn";
     }
     return "Unknown";
 }
@@ -91,10 +96,9 @@ GameManager::GameManager(Platform::Di::IObjectResolver& resolver)
     _serverRetryDelay = _config->InitialRetryDelaySeconds;
 
     // Subscribed at creation, so they are active before the start sequence runs.
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()
-                           ->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
-                               OnAuthStateChanged(args);
-                           }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
     _subscriptions.Add(
         resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()->Subscribe(
             [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, CancellationToken token) {
@@ -146,9 +150,9 @@ Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
         if (_isServer) {
             ScheduleServerRetry(true, false);
         } else {
-            Task<void> error = SetStateAsync(
-                std::make_shared<GameLoadErrorEventArgs>(MessageOf(result.Exception()), GameLoadErrorCodes::GameServicesFailed),
-                cancellation);
+            Task<void> error = SetStateAsync(std::make_shared<GameLoadErrorEventArgs>(
+                                                 MessageOf(result.Exception()), GameLoadErrorCodes::GameServicesFailed),
+                                             cancellation);
             co_await error;
         }
         co_return;
@@ -199,7 +203,8 @@ Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
         Debug::LogWarning(Base::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
     }
     if (totalRestart) return TotalRestartAsync();
-    if (_lastGameLoadingContext && !Base::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
+    if (_lastGameLoadingContext &&
+        !Base::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
         return ReloadGameForStudentAsync(*_lastGameLoadingContext);
     }
     return Platform::Async::CompletedTask();

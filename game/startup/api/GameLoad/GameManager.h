@@ -18,7 +18,6 @@
 #include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/GameLoadConfig.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
-#include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/IAppUpdateService.h"
 #include "game/startup/api/GameLoad/IGameLoadingContextService.h"
 #include "game/startup/api/GameLoad/IGameManager.h"
@@ -54,8 +53,9 @@ public:
     int AutoRestartAttemptCount() const { return _autoRestartAttemptCount; }
 
 private:
-    using PrepareHandler = Base::Requests::IRegisterableAsyncAllRequestsHandler<
-        Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
+    using PrepareHandler =
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                             Base::Requests::GameLoadPrepareRequestOutput>;
     using JoinHandler = Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
                                                             Base::Requests::JoinGameWorldRequestOutput>;
 
@@ -63,18 +63,21 @@ private:
     Platform::Async::Task<void> TotalRestartAsync();
     Platform::Async::Task<void> LoadGameForStudentAsync(Game::World::GameLoadingContext context,
                                                         Platform::Async::CancellationToken cancellation);
-    Platform::Async::Task<bool> PrepareGameLoadAsync(std::string studentId, Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<bool> PrepareGameLoadAsync(std::string studentId,
+                                                     Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> DownloadStudentDataAsync(std::string studentId,
                                                          Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> JoinGameWorldAsync(Game::World::GameLoadingContext context,
                                                    Platform::Async::CancellationToken cancellation);
-    Platform::Async::Task<void> ErrorAsync(std::string message, int code, Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<void> ErrorAsync(std::string message, int code,
+                                           Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> SetStateAsync(std::shared_ptr<const GameLoadStateChangeEventArgs> state,
                                               Platform::Async::CancellationToken cancellation);
 
     void OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventArgs& args);
-    Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
-                                                     Platform::Async::CancellationToken cancellation);
+    Platform::Async::Task<void> OnGameSettingChanged(
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
+        Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> OnRestartRequested(std::shared_ptr<const RestartGameWithStudentRequestEventArgs> args,
                                                    Platform::Async::CancellationToken cancellation);
 

@@ -4,13 +4,20 @@ namespace Game::Startup {
 
 const char* ToString(GameState state) {
     switch (state) {
-        case GameState::UpdateCheck: return "UpdateCheck";
-        case GameState::Authentication: return "Authentication";
-        case GameState::Error: return "Error";
-        case GameState::PreparingLoad: return "PreparingLoad";
-        case GameState::LoadingPlatformData: return "LoadingPlatformData";
-        case GameState::JoiningGameWorld: return "JoiningGameWorld";
-        case GameState::GameReady: return "GameReady";
+        case GameState::UpdateCheck:
+            return "UpdateCheck";
+        case GameState::Authentication:
+            return "Authentication";
+        case GameState::Error:
+            return "Error";
+        case GameState::PreparingLoad:
+            return "PreparingLoad";
+        case GameState::LoadingPlatformData:
+            return "LoadingPlatformData";
+        case GameState::JoiningGameWorld:
+            return "JoiningGameWorld";
+        case GameState::GameReady:
+            return "GameReady";
     }
     return "Unknown";
 }

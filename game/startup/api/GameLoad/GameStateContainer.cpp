@@ -22,7 +22,8 @@ GameStateContainer::GameStateContainer(Platform::Di::IObjectResolver& resolver)
 Platform::Async::Task<void> GameStateContainer::SetGameStateAsync(
     std::shared_ptr<const GameLoadStateChangeEventArgs> args, Platform::Async::CancellationToken cancellation) {
     if (!args) {
-        Platform::Log::Debug::LogException(std::make_exception_ptr(std::invalid_argument("Value cannot be null. (Parameter 'args')")));
+        Platform::Log::Debug::LogException(
+            std::make_exception_ptr(std::invalid_argument("Value cannot be null. (Parameter 'args')")));
         return Platform::Async::CompletedTask();
     }
     _gameState = args->GameState();

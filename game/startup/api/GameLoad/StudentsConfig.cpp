@@ -16,9 +16,8 @@ bool StudentsConfig::IsStudentBlocked(const std::optional<std::string>& studentI
 bool GeneralAppConstants::IsProductionEnvironment(const std::string& name) {
     const std::string production = ProductionEnvironmentName;
     return name.size() == production.size() &&
-           std::equal(name.begin(), name.end(), production.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(name.begin(), name.end(), production.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 }  // namespace Game::Startup

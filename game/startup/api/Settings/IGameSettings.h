@@ -63,8 +63,7 @@ public:
         GradeRange range, bool forceChange, bool markAsDefault,
         OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetCompletedBlocksFilterMode(
-        Game::Startup::CompletedBlocksFilterMode value,
-        OptionalCancellationToken cancellationToken = std::nullopt) = 0;
+        Game::Startup::CompletedBlocksFilterMode value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     virtual Platform::Async::Task<void> SetHighlightCompletedBlocks(
         bool value, OptionalCancellationToken cancellationToken = std::nullopt) = 0;
     // Written to the preference store at once; the platform saves the store.

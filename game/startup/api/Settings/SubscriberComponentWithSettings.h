@@ -7,9 +7,9 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Startup {
 

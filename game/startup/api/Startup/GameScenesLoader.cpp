@@ -17,8 +17,8 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "game/logs/api/ErrorReporting.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
+#include "game/logs/api/ErrorReporting.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 
 namespace Game::Startup {
@@ -42,8 +42,7 @@ namespace {
 
 // The fields the sequence cannot run without: a scene that lacks one fails to start instead
 // of crashing the program.
-void RequireFields(const BaseLifetimeScope* parentContainer,
-                   const Game::UI::LocalizationDatabase* localizationDatabase,
+void RequireFields(const BaseLifetimeScope* parentContainer, const Game::UI::LocalizationDatabase* localizationDatabase,
                    const GameScenesConfig* gameScenesConfig) {
     const char* missing = !parentContainer        ? "parentContainer"
                           : !localizationDatabase ? "localizationDatabase"
@@ -57,7 +56,8 @@ void RequireFields(const BaseLifetimeScope* parentContainer,
 Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
     try {
         RequireFields(parentContainer, localizationDatabase.get(), GameScenesConfig.get());
-        if (loadingScenesSceneObject) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
+        if (loadingScenesSceneObject)
+            Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, true);
         Logs::ErrorReporting::AddBreadcrumb("Starting scene load...");
         const double startedAt = Platform::Engine::Time::RealtimeSinceStartupAsDouble();
 
@@ -77,7 +77,8 @@ Platform::Async::Task<void> GameScenesLoader::StartGameAsync() {
         AutoInjectDependencies();
         Logs::ErrorReporting::AddBreadcrumb("Exiting AutoInjectDependencies");
 
-        if (loadingScenesSceneObject) Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, false);
+        if (loadingScenesSceneObject)
+            Base::SceneObjects::SceneObjectUtils::SetActiveNoGC(*loadingScenesSceneObject, false);
     } catch (...) {
         const auto exception = std::current_exception();
         // The engine shutting down cancels the pending frame waits: the program is ending,

@@ -5,10 +5,10 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/startup/api/Startup/BaseLifetimeScope.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/Startup/IProgressWithText.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::Startup {
 

@@ -21,7 +21,6 @@
 #include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/GameInitializationResult.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
-#include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/IAppUpdateService.h"
 #include "game/startup/api/GameLoad/IGameServices.h"
 #include "game/startup/api/GameLoad/IStudentDataLoader.h"

@@ -40,8 +40,8 @@ inline std::shared_ptr<Game::UI::LocalizationDatabase> ShippedTexts() {
     auto loaded = Game::Startup::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
         Platform::Testing::SourceRoot() / "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
-    return std::make_shared<Game::UI::LocalizationDatabase>(
-        loaded.Success() ? loaded.Value() : Game::UI::LocalizationDatabase{});
+    return std::make_shared<Game::UI::LocalizationDatabase>(loaded.Success() ? loaded.Value()
+                                                                             : Game::UI::LocalizationDatabase{});
 }
 
 // The entries of the type whose text is exactly `text`: the load's log assertions name
@@ -163,10 +163,11 @@ public:
         return publisher->PublishAsync(Game::Startup::GameSettingChangedEventArgs(setting));
     }
 
-    using IPrepareFanOut = Base::Requests::IRegisterableAsyncAllRequestsHandler<
-        Base::Requests::GameLoadPrepareRequestInput, Base::Requests::GameLoadPrepareRequestOutput>;
+    using IPrepareFanOut =
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
+                                                             Base::Requests::GameLoadPrepareRequestOutput>;
     using PrepareFanOut = Base::Requests::BaseAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                                         Base::Requests::GameLoadPrepareRequestOutput>;
+                                                                      Base::Requests::GameLoadPrepareRequestOutput>;
 
     // Declared first: installed before anything logs, removed after everything is gone.
     Platform::Testing::ScopedRecordingLogHandler Log;

@@ -77,8 +77,7 @@ public:
         const auto busOptions = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<GameSettingChangedEventArgs>(builder, busOptions);
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, busOptions);
-        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder,
-                                                                                                     busOptions);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, busOptions);
         builder.RegisterInstance(std::make_shared<GameSettingsInitialConfig>(std::move(config)));
         builder.Register<GameSettings>(Platform::Di::Lifetime::Singleton).As<IGameSettings>();
         _container = builder.Build();
@@ -134,8 +133,7 @@ public:
     }
 
     void PublishTowerStatus(const Game::Tower::TowerStatusChangedEventArgs& args) {
-        _container->Resolve<Platform::Bus::IPublisher<Game::Tower::TowerStatusChangedEventArgs>>()
-            ->Publish(args);
+        _container->Resolve<Platform::Bus::IPublisher<Game::Tower::TowerStatusChangedEventArgs>>()->Publish(args);
     }
 
     std::vector<Announcement> Announcements;

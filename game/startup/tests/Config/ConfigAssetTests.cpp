@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Testing/SourceTree.h"
-#include "game/startup/api/Config/AppUpdateConfig.h"
 #include "base/serialization/ConfigAssetLoader.h"
+#include "game/startup/Config/RigidBodyState.h"
+#include "game/startup/api/Config/AppUpdateConfig.h"
 #include "game/startup/api/Config/CursorConfig.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/Config/ImageSequencerConfig.h"
-#include "game/startup/Config/RigidBodyState.h"
 
 namespace Game::Startup {
 namespace {
@@ -28,9 +28,9 @@ TEST(ConfigAssetLoaderTest, ShippedAssetsLoad) {
 
     const auto cursors = ConfigAssetLoader::Load<CursorConfig>(ContentConfig("CursorConfig.json"));
     ASSERT_TRUE(cursors.Success()) << cursors.Error();
-    for (const auto& cursor : {cursors.Value().DefaultCursor, cursors.Value().LinksHoverCursor, cursors.Value().UIHoverCursor,
-                               cursors.Value().WorldObjectHoverCursor, cursors.Value().RoamingModeCursor,
-                               cursors.Value().TowerDraggingCursor}) {
+    for (const auto& cursor : {cursors.Value().DefaultCursor, cursors.Value().LinksHoverCursor,
+                               cursors.Value().UIHoverCursor, cursors.Value().WorldObjectHoverCursor,
+                               cursors.Value().RoamingModeCursor, cursors.Value().TowerDraggingCursor}) {
         ASSERT_TRUE(cursor);
         EXPECT_FALSE(cursor->Texture.empty());
     }

@@ -8,17 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "base/utils/CodedException.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/Settings/GameSetting.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
 namespace Game::Startup::Testing {
 namespace {
 
-using Game::Auth::GameAuthState;
 using Base::Requests::GameLoadPrepareRequestInput;
 using Base::Requests::GameLoadPrepareRequestOutput;
+using Game::Auth::GameAuthState;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -51,8 +51,9 @@ TEST(GameManagerLoadTest, NormalRunReachesGameReadyForTheSignedInStudent) {
     GameLoadProgram program;
     program.StepFrames();
 
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
-                                              GameState::LoadingPlatformData, GameState::GameReady));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                            GameState::LoadingPlatformData, GameState::GameReady));
     const auto& published = program.PublishedStates();
     EXPECT_EQ(published[2].StudentId, "student-1");
     EXPECT_EQ(published[3].StudentId, "student-1");
@@ -87,7 +88,8 @@ TEST(GameManagerLoadTest, NewerVersionStopsAtTheUpdateCheckWithoutSigningIn) {
 }
 
 TEST(GameManagerLoadTest, MissingStudentIdGivesError1002WithoutPreparing) {
-    for (const std::optional<std::string>& studentId : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+    for (const std::optional<std::string>& studentId :
+         {std::optional<std::string>(), std::optional<std::string>("   ")}) {
         SCOPED_TRACE(studentId.value_or("(none)"));
         GameLoadProgram program;
         program.MainService->User->StudentId = studentId;
@@ -132,8 +134,9 @@ TEST(GameManagerLoadTest, FailedStudentDataGivesError1001WithTheTableText) {
     program.StudentData->Succeed = false;
     program.StepFrames();
 
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
-                                              GameState::LoadingPlatformData, GameState::Error));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                            GameState::LoadingPlatformData, GameState::Error));
     EXPECT_EQ(program.Errors()[0].Code, GameLoadErrorCodes::StudentDataFailed);
     // The loader's own error text is not shown.
     EXPECT_EQ(program.Errors()[0].Message, program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue());
@@ -147,8 +150,9 @@ TEST(GameManagerLoadTest, FailedStudentDataAfterTheSignInWasLostSendsBackToSignI
     program.StudentData->Meanwhile = [&program] { program.Auth->SetStateSilently(GameAuthState::SignedOut); };
     program.StepFrames(4);
 
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
-                                              GameState::LoadingPlatformData, GameState::Authentication));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                            GameState::LoadingPlatformData, GameState::Authentication));
     EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Failed to load student data 1001"), 1);
 }
 
@@ -159,8 +163,9 @@ TEST(GameManagerLoadTest, SignInLostDuringTheLoadCancelsItSilently) {
     program.Auth->Announce(GameAuthState::SignedOut);
     program.StepFrames(5);
 
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
-                                              GameState::LoadingPlatformData, GameState::Authentication));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                            GameState::LoadingPlatformData, GameState::Authentication));
 }
 
 TEST(GameManagerLoadTest, FailedJoinShowsTheExceptionAndItsCode) {
@@ -289,9 +294,9 @@ TEST(GameManagerLoadTest, TotalRestartStartsAgainAtTheUpdateCheckAndCancelsTheEa
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_TRUE(second.IsCompletedSuccessfully());
     // The first restart stops after its update check; only the second signs in again.
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::UpdateCheck, GameState::Authentication,
-                                              GameState::PreparingLoad, GameState::LoadingPlatformData,
-                                              GameState::GameReady));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::UpdateCheck, GameState::Authentication,
+                            GameState::PreparingLoad, GameState::LoadingPlatformData, GameState::GameReady));
     EXPECT_EQ(program.Auth->StartCalls, 2);
 }
 

@@ -129,8 +129,8 @@ TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
 }
 
 TEST(GameLoadConfigTest, ShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Game::Startup::ConfigAssetLoader::Load<GameLoadConfig>(
-        Platform::Testing::SourceRoot() / "content/config/GameLoadConfig.json");
+    const auto shipped = Game::Startup::ConfigAssetLoader::Load<GameLoadConfig>(Platform::Testing::SourceRoot() /
+                                                                                "content/config/GameLoadConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     const GameLoadConfig defaults;
     EXPECT_EQ(shipped.Value().InitialRetryDelaySeconds, defaults.InitialRetryDelaySeconds);

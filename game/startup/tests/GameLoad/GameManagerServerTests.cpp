@@ -40,9 +40,9 @@ TEST(GameManagerServerTest, FailedLoadPublishesNoErrorAndIsRetriedOnlyAfterTheDe
     program.StepFrames();
     ASSERT_EQ(program.StudentData->CallTimes.size(), 1u);
     EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log,
-                         "Error occurred while loading game. " +
-                             program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue() +
-                             " ErrorCode: 1001"),
+                                "Error occurred while loading game. " +
+                                    program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue() +
+                                    " ErrorCode: 1001"),
               1);
     EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Attempting to reload the game on server"), 1);
 
@@ -137,7 +137,8 @@ TEST(GameManagerServerTest, PermanentErrorWaitsTheMaximumDelay) {
         std::vector<std::string> Blocked;
         std::optional<std::string> StudentId;
     };
-    for (const Case& c : {Case{"missing student id", {}, std::nullopt}, Case{"blocked student", {"student-1"}, "student-1"}}) {
+    for (const Case& c :
+         {Case{"missing student id", {}, std::nullopt}, Case{"blocked student", {"student-1"}, "student-1"}}) {
         SCOPED_TRACE(c.Name);
         GameLoadProgram program({.Server = true, .BlockedStudentIds = c.Blocked});
         program.MainService->User->StudentId = c.StudentId;
@@ -170,8 +171,9 @@ TEST(GameManagerServerTest, FailedGameServicesAreStartedAgainAfterTheGrowingDela
 
     program.Advance(10);
     EXPECT_THAT(Intervals(program.GameServices->CallTimes), ElementsAre(1, 2, 4));
-    EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
-                                              GameState::LoadingPlatformData, GameState::GameReady));
+    EXPECT_THAT(program.States(),
+                ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                            GameState::LoadingPlatformData, GameState::GameReady));
     EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Error, "Failed to initialize game services"), 3);
 }
 

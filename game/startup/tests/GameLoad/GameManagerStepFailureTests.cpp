@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Async/OperationCanceledException.h"
-#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "base/utils/CodedException.h"
+#include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
 
 // A load step whose task fails (rather than answering with a failure) must still end in
@@ -29,9 +29,7 @@ std::exception_ptr Coded(const std::string& message, int code) {
     return std::make_exception_ptr(Base::Utils::CodedException(message, code));
 }
 std::exception_ptr Plain(const std::string& message) { return std::make_exception_ptr(std::runtime_error(message)); }
-std::exception_ptr OwnCancellation() {
-    return std::make_exception_ptr(Platform::Async::OperationCanceledException());
-}
+std::exception_ptr OwnCancellation() { return std::make_exception_ptr(Platform::Async::OperationCanceledException()); }
 
 // Sets up one failing step on a program not yet stepped.
 using Arrange = std::function<void(GameLoadProgram&)>;
@@ -75,9 +73,8 @@ TEST(GameManagerStepFailureTest, ThrowingStepReachesTheErrorStateWithItsCode) {
         {"join, coded error", JoinThrows(Coded("The relay refused the session", 3010)), true, 3010,
          "The relay refused the session"},
         {"join, plain error carries no code", JoinThrows(Plain("The relay is down")), true, 0, "The relay is down"},
-        {"join, its own cancellation",
-         JoinThrows(std::make_exception_ptr(Platform::Async::TaskCanceledException())), true, 0,
-         "A task was canceled."},
+        {"join, its own cancellation", JoinThrows(std::make_exception_ptr(Platform::Async::TaskCanceledException())),
+         true, 0, "A task was canceled."},
         {"preparation, its own cancellation at once", PreparationThrows(OwnCancellation(), 0), false, 0,
          "The operation was canceled."},
         {"preparation, its own cancellation later", PreparationThrows(OwnCancellation(), 2), false, 0,
@@ -92,9 +89,9 @@ TEST(GameManagerStepFailureTest, ThrowingStepReachesTheErrorStateWithItsCode) {
         program.StepFrames(4);
 
         if (c.Prepared) {
-            EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication,
-                                                      GameState::PreparingLoad, GameState::LoadingPlatformData,
-                                                      GameState::Error));
+            EXPECT_THAT(program.States(),
+                        ElementsAre(GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
+                                    GameState::LoadingPlatformData, GameState::Error));
         } else {
             EXPECT_THAT(program.States(), ElementsAre(GameState::UpdateCheck, GameState::Authentication,
                                                       GameState::PreparingLoad, GameState::Error));
@@ -102,8 +99,9 @@ TEST(GameManagerStepFailureTest, ThrowingStepReachesTheErrorStateWithItsCode) {
         }
         ASSERT_EQ(program.Errors().size(), 1u);
         EXPECT_EQ(program.Errors()[0].Code, c.Code);
-        EXPECT_EQ(program.Errors()[0].Message,
-                  c.Message.empty() ? program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue() : c.Message);
+        EXPECT_EQ(
+            program.Errors()[0].Message,
+            c.Message.empty() ? program.Texts->FailedToLoadStudentPlatformDataErrorMessage.GetValue() : c.Message);
         EXPECT_THAT(program.EntryPointFailures, IsEmpty());
     }
 }

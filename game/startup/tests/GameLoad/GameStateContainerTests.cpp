@@ -23,8 +23,7 @@ namespace {
 // announcement, its state and the container's state at that moment.
 class StateContainerProgram {
 public:
-    explicit StateContainerProgram(
-        Game::Startup::GameSocialMode mode = Game::Startup::GameSocialMode::SinglePlayer) {
+    explicit StateContainerProgram(Game::Startup::GameSocialMode mode = Game::Startup::GameSocialMode::SinglePlayer) {
         _engine = std::make_unique<Platform::Testing::SteppedEngine>();
 
         auto scenes = std::make_shared<Game::Startup::GameScenesConfig>();
@@ -70,7 +69,8 @@ private:
 
 TEST(GameStateContainerTest, NullArgumentChangesNothingPublishesNothingAndCompletes) {
     StateContainerProgram program;
-    Platform::Async::Task<void> ready = program.State->SetGameStateAsync(std::make_shared<GameReadyEventArgs>("s1"), {});
+    Platform::Async::Task<void> ready =
+        program.State->SetGameStateAsync(std::make_shared<GameReadyEventArgs>("s1"), {});
     ASSERT_TRUE(ready.IsCompletedSuccessfully());
     program.Seen.clear();
 
@@ -89,8 +89,8 @@ TEST(GameStateContainerTest, SubscriberReadsTheStateOfItsOwnAnnouncement) {
     EXPECT_EQ(program.State->GameState(), GameState::UpdateCheck);
     const std::vector<std::shared_ptr<const GameLoadStateChangeEventArgs>> states{
         std::make_shared<GameAuthStateEventArgs>(), std::make_shared<PreparingGameLoadEventArgs>("s1"),
-        std::make_shared<GameLoadingPlatformDataEventArgs>("s1"), std::make_shared<GameLoadErrorEventArgs>("boom", 1001),
-        std::make_shared<GameReadyEventArgs>("s1")};
+        std::make_shared<GameLoadingPlatformDataEventArgs>("s1"),
+        std::make_shared<GameLoadErrorEventArgs>("boom", 1001), std::make_shared<GameReadyEventArgs>("s1")};
     for (const auto& state : states) program.State->SetGameStateAsync(state, {}).Forget();
 
     ASSERT_EQ(program.Seen.size(), states.size());
@@ -102,8 +102,10 @@ TEST(GameStateContainerTest, SubscriberReadsTheStateOfItsOwnAnnouncement) {
 
 TEST(GameStateContainerTest, IsMultiplayerFollowsTheScenesConfig) {
     using Game::Startup::GameSocialMode;
-    for (const auto& [mode, multiplayer] : std::vector<std::pair<GameSocialMode, bool>>{
-             {GameSocialMode::Multiplayer, true}, {GameSocialMode::SinglePlayer, false}, {GameSocialMode::None, false}}) {
+    for (const auto& [mode, multiplayer] :
+         std::vector<std::pair<GameSocialMode, bool>>{{GameSocialMode::Multiplayer, true},
+                                                      {GameSocialMode::SinglePlayer, false},
+                                                      {GameSocialMode::None, false}}) {
         StateContainerProgram program(mode);
         EXPECT_EQ(program.State->IsMultiplayer(), multiplayer) << static_cast<int>(mode);
     }

@@ -42,8 +42,8 @@ TEST(StudentsConfigTest, ShippedDefaultBlocksNobody) {
 
 TEST(GeneralAppConstantsTest, IsProductionEnvironmentIgnoresOnlyLetterCase) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"production", true}, {"PRODUCTION", true}, {"Production", true}, {"pRoDuCtIoN", true},
-        {"prod", false},      {"production2", false}, {" production", false}, {"", false}, {"staging", false},
+        {"production", true},   {"PRODUCTION", true},   {"Production", true}, {"pRoDuCtIoN", true}, {"prod", false},
+        {"production2", false}, {" production", false}, {"", false},          {"staging", false},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(GeneralAppConstants::IsProductionEnvironment(name), expected) << name;

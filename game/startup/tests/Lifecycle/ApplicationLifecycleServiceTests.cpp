@@ -76,9 +76,8 @@ TEST(ApplicationLifecycleServiceTest, BeforeItIsInjectedNothingIsPublishedButThe
 TEST(ApplicationLifecycleServiceTest, ASubscribersErrorIsLoggedAndTheOthersStillHearTheEvent) {
     LifecycleProgram program;
     auto subscriber = program.Resolve<Platform::Bus::ISubscriber<ApplicationPausedEventArgs>>();
-    auto failing = subscriber->Subscribe([](const ApplicationPausedEventArgs&) {
-        throw std::runtime_error("a listener failed");
-    });
+    auto failing =
+        subscriber->Subscribe([](const ApplicationPausedEventArgs&) { throw std::runtime_error("a listener failed"); });
     LifecycleRecord record;
     record.Watch(program);
 

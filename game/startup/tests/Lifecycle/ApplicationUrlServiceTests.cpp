@@ -51,11 +51,21 @@ TEST(ApplicationUrlServiceTest, TheRefocusFlagFollowsTheLinksOfTheLastFocusPerio
         for (const auto& [step, expected] : story.steps) {
             SCOPED_TRACE(index++);
             switch (step) {
-                case Step::OpenSensitive: EXPECT_TRUE(urls->OpenURL("https://example.test/a", true)); break;
-                case Step::OpenPlain: EXPECT_TRUE(urls->OpenURL("https://example.test/b", false)); break;
-                case Step::OpenRefused: EXPECT_FALSE(urls->OpenURL("file:///etc/passwd", true)); break;
-                case Step::LoseFocus: Application::RaiseFocusChanged(false); break;
-                case Step::GainFocus: Application::RaiseFocusChanged(true); break;
+                case Step::OpenSensitive:
+                    EXPECT_TRUE(urls->OpenURL("https://example.test/a", true));
+                    break;
+                case Step::OpenPlain:
+                    EXPECT_TRUE(urls->OpenURL("https://example.test/b", false));
+                    break;
+                case Step::OpenRefused:
+                    EXPECT_FALSE(urls->OpenURL("file:///etc/passwd", true));
+                    break;
+                case Step::LoseFocus:
+                    Application::RaiseFocusChanged(false);
+                    break;
+                case Step::GainFocus:
+                    Application::RaiseFocusChanged(true);
+                    break;
             }
             EXPECT_EQ(urls->WasUrlClickedBeforeRefocus(), expected);
         }

@@ -28,9 +28,9 @@ LifecycleProgram::Setup StartedWith(std::vector<std::string> commandLine, std::s
 }
 
 TEST(DeepLinkHandlerServiceTest, CommandLineLinksWithTheExactPrefixArePublishedInOrder) {
-    LifecycleProgram program(StartedWith({"brightmantle://program-path", "brightmantle://auth/signin/?code=1",
-                                          "-batchmode", "BRIGHTMANTLE://auth/signin/?code=2", "xbrightmantle://x",
-                                          "brightmantle://second"}));
+    LifecycleProgram program(
+        StartedWith({"brightmantle://program-path", "brightmantle://auth/signin/?code=1", "-batchmode",
+                     "BRIGHTMANTLE://auth/signin/?code=2", "xbrightmantle://x", "brightmantle://second"}));
     EXPECT_THAT(program.Links, ElementsAre("brightmantle://auth/signin/?code=1", "brightmantle://second"));
 }
 
@@ -68,9 +68,8 @@ TEST(DeepLinkHandlerServiceTest, APublicationCompletesOnlyWhenEveryListenerHas) 
 TEST(DeepLinkHandlerServiceTest, AListenersFailureOnAHostsLinkIsLoggedAndTheNextLinkStillArrives) {
     LifecycleProgram program(StartedWith({"korvo"}));
     program.Subscriptions.Add(program.Resolve<Platform::Bus::IAsyncSubscriber<DeepLinkEventArgs>>()->Subscribe(
-        [](std::shared_ptr<const DeepLinkEventArgs>, Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
-            throw std::runtime_error("the sign-in could not read the link");
-        }));
+        [](std::shared_ptr<const DeepLinkEventArgs>, Platform::Async::CancellationToken)
+            -> Platform::Async::Task<void> { throw std::runtime_error("the sign-in could not read the link"); }));
 
     Application::RaiseDeepLinkActivated("brightmantle://one");
     program.Engine().Step();

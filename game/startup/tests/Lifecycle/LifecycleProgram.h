@@ -74,7 +74,9 @@ public:
             Platform::Di::RegisterComponentInHierarchy<ApplicationLifecycleService>(builder, true)
                 .As<IApplicationLifecycleService>();
         }
-        builder.RegisterEntryPoint<DeepLinkHandlerService>().As<IDeepLinkHandlerService>().As<Platform::Di::IDisposable>();
+        builder.RegisterEntryPoint<DeepLinkHandlerService>()
+            .As<IDeepLinkHandlerService>()
+            .As<Platform::Di::IDisposable>();
         builder.Register<AdminControlService>(Platform::Di::Lifetime::Singleton).As<IAdminControlService>();
         if (setup.Extra) setup.Extra(builder);
         Container = builder.Build();

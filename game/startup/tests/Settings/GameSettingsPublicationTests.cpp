@@ -15,10 +15,10 @@
 namespace Game::Startup {
 namespace {
 
+using Game::Startup::GameLoadStateChangeEventArgs;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
-using Game::Startup::GameLoadStateChangeEventArgs;
 using ::testing::HasSubstr;
 using Testing::SettingsProgram;
 

@@ -16,9 +16,9 @@ namespace {
 using Platform::Async::Task;
 using Platform::Engine::Color;
 using Platform::Engine::FogMode;
-using Testing::SettingsProgram;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::SettingsProgram;
 
 struct SetterCase {
     const char* Name;
@@ -33,11 +33,19 @@ struct SetterCase {
 std::vector<SetterCase> SetterCases() {
     return {
         {"TotalGradeRange", GameSetting::TotalGradeRange,
-         [](IGameSettings& s) { return s.SetTotalGradeRange({0, 5}); },
-         [](const IGameSettings& s) { return s.TotalGradeRange() == GradeRange{0, 5}; }},
+         [](IGameSettings& s) {
+             return s.SetTotalGradeRange({0, 5});
+         },
+         [](const IGameSettings& s) {
+             return s.TotalGradeRange() == GradeRange{0, 5};
+         }},
         {"SelectedGradeRange", GameSetting::SelectedGradeRange,
-         [](IGameSettings& s) { return s.SetSelectedGradeRange({4, 1}, false, false); },
-         [](const IGameSettings& s) { return s.SelectedGradeRange() == GradeRange{4, 1}; }},
+         [](IGameSettings& s) {
+             return s.SetSelectedGradeRange({4, 1}, false, false);
+         },
+         [](const IGameSettings& s) {
+             return s.SelectedGradeRange() == GradeRange{4, 1};
+         }},
         {"CompletedBlocksFilterMode", GameSetting::CompletedBlocksFilterMode,
          [](IGameSettings& s) { return s.SetCompletedBlocksFilterMode(CompletedBlocksFilterMode::AllTime); },
          [](const IGameSettings& s) { return s.CompletedBlocksFilterMode() == CompletedBlocksFilterMode::AllTime; }},

@@ -13,10 +13,10 @@
 namespace Game::Startup {
 namespace {
 
-using Platform::Async::CancellationToken;
-using Platform::Async::Task;
 using Game::Tower::TowerStateChangeTrigger;
 using Game::Tower::TowerStatusChangedEventArgs;
+using Platform::Async::CancellationToken;
+using Platform::Async::Task;
 using ::testing::ElementsAre;
 using Testing::SettingsProgram;
 

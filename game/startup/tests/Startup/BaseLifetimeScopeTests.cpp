@@ -14,14 +14,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::UnorderedElementsAre;
 using Testing::Entry;
 using Testing::IGreeter;
 using Testing::StartupHarness;
+using ::testing::UnorderedElementsAre;
 
-const std::vector<std::string> CoreGroups = {"Cloud",    "MessageBrokers", "Config", "State",
-                                             "Scene",    "Gameplay",       "Data",   "Input",
-                                             "Logging",  "UserExperience", "UI"};
+const std::vector<std::string> CoreGroups = {"Cloud",   "MessageBrokers", "Config", "State",
+                                             "Scene",   "Gameplay",       "Data",   "Input",
+                                             "Logging", "UserExperience", "UI"};
 
 // The trace from the first group to the post-build step.
 std::vector<std::string> BuildTrace(const Testing::Trace& trace) {

@@ -17,11 +17,11 @@
 namespace Game::Startup {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Platform::Engine::Application;
 using Platform::Engine::Scene;
+using ::testing::ElementsAre;
 using Testing::Entry;
+using ::testing::IsEmpty;
 using Testing::StartupHarness;
 
 constexpr const char* WorldPath = "Test/World.scene";
@@ -312,7 +312,8 @@ TEST(GameScenesLoaderFailure, LogsTheErrorAndTheExceptionThenAsksTheApplicationT
 
         EXPECT_TRUE(Application::IsQuitRequested());
         EXPECT_TRUE(harness.Engine().HasQuit());
-        EXPECT_EQ(Application::ExitCode(), GameScenesLoader::StartUpFailedExitCode) << "a failed start is no clean stop";
+        EXPECT_EQ(Application::ExitCode(), GameScenesLoader::StartUpFailedExitCode)
+            << "a failed start is no clean stop";
         EXPECT_NE(GameScenesLoader::StartUpFailedExitCode, 0);
         EXPECT_FALSE(harness.Scope->IsBuilt());
         EXPECT_TRUE(harness.LoadingObject->IsActiveSelf()) << "the loading screen stays up on failure";

@@ -81,8 +81,7 @@ struct TraceSink {
 // A module's entry point: writes when the container starts it.
 class RecordingEntryPoint final : public Platform::Di::IStartable {
 public:
-    explicit RecordingEntryPoint(Platform::Di::IObjectResolver& resolver)
-        : _sink(resolver.Resolve<TraceSink>()) {}
+    explicit RecordingEntryPoint(Platform::Di::IObjectResolver& resolver) : _sink(resolver.Resolve<TraceSink>()) {}
     void Start() override { _sink->Target->push_back("EntryPoint:Start"); }
 
 private:
@@ -324,8 +323,7 @@ public:
     Platform::Testing::ScopedRecordingLogHandler Log;
     Testing::Trace Events;
     std::map<std::string, int> Builds;
-    std::shared_ptr<Game::UI::LocalizationDatabase> Texts =
-        std::make_shared<Game::UI::LocalizationDatabase>();
+    std::shared_ptr<Game::UI::LocalizationDatabase> Texts = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<GameScenesConfig> Config;
     RecordingLifetimeScope* Scope = nullptr;
     RecordingProgressDisplay* Display = nullptr;

@@ -7,10 +7,10 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Ui/Texture2D.h"
-#include "game/platformdata/api/DownloadableImageContext.h"
-#include "game/world/api/Components/CompositeSubscriberComponent.h"
 #include "base/files/IImageDownloadService.h"
+#include "game/platformdata/api/DownloadableImageContext.h"
 #include "game/ui/api/Config/UIConfig.h"
+#include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {
 

@@ -6,9 +6,9 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
-#include "game/ui/api/UserProfileChangeEventArgs.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/ui/api/Images/DownloadableImage.h"
+#include "game/ui/api/UserProfileChangeEventArgs.h"
 
 namespace Game::UI {
 
@@ -35,8 +35,7 @@ protected:
 private:
     void OnUserProfileChanged(const Game::UI::UserProfileChangeEventArgs& args);
 
-    std::shared_ptr<Platform::Bus::ISubscriber<Game::UI::UserProfileChangeEventArgs>>
-        _userProfileChangeSubscriber;
+    std::shared_ptr<Platform::Bus::ISubscriber<Game::UI::UserProfileChangeEventArgs>> _userProfileChangeSubscriber;
     std::shared_ptr<const Game::PlatformData::LumenspireStudent> _user;
 };
 

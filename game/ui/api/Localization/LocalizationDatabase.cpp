@@ -69,7 +69,8 @@ const std::vector<LocalizationDatabase::Entry>& LocalizationDatabase::Entries() 
         {"PowerLevelTooltip", &LocalizationDatabase::PowerLevelTooltip},
         {"BonusCoinsRewardNotification", &LocalizationDatabase::BonusCoinsRewardNotification},
         {"StudentIdNotFoundErrorMessage", &LocalizationDatabase::StudentIdNotFoundErrorMessage},
-        {"FailedToLoadStudentPlatformDataErrorMessage", &LocalizationDatabase::FailedToLoadStudentPlatformDataErrorMessage},
+        {"FailedToLoadStudentPlatformDataErrorMessage",
+         &LocalizationDatabase::FailedToLoadStudentPlatformDataErrorMessage},
         {"SubmitReportIssueMessage", &LocalizationDatabase::SubmitReportIssueMessage},
         {"BonusTimeTooltip", &LocalizationDatabase::BonusTimeTooltip},
         {"UserReviewMessage", &LocalizationDatabase::UserReviewMessage},
@@ -104,7 +105,8 @@ const std::vector<LocalizationDatabase::Entry>& LocalizationDatabase::Entries() 
         {"EmailAlreadyExistsError", &LocalizationDatabase::EmailAlreadyExistsError},
         {"DefaultSignUpError", &LocalizationDatabase::DefaultSignUpError},
         {"DefaultCompleteProfileError", &LocalizationDatabase::DefaultCompleteProfileError},
-        {"LinkRobloxUsernameSuccess", &LocalizationDatabase::LinkRobloxUsernameSuccess},    };
+        {"LinkRobloxUsernameSuccess", &LocalizationDatabase::LinkRobloxUsernameSuccess},
+    };
     return entries;
 }
 
@@ -115,7 +117,7 @@ std::string LocalizationDatabase::GetPurchaseItemErrorMessage(Game::Economy::Pur
             return InvalidPurchaseItemErrorMsg.GetValue();
         case Game::Economy::PurchaseItemError::NotEnoughCurrency:
             return Base::Utils::CompositeFormat::Format(NotEnoughCurrencyErrorMsg.GetValue(),
-                                                           Game::Economy::GetDisplayName(currencyType));
+                                                        Game::Economy::GetDisplayName(currencyType));
         case Game::Economy::PurchaseItemError::InvalidPurchaseCurrency:
             return InvalidPurchaseCurrencyErrorMsg.GetValue();
         default:

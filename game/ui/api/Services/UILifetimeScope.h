@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/UIEvent.h"
-#include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/input/api/Cursors/BaseCursorReceiver.h"
+#include "game/startup/api/Startup/AutoDependencyInjector.h"
 
 namespace Game::UI {
 

@@ -4,7 +4,6 @@
 #include "Platform/Ui/Toggle.h"
 #include "game/shop/api/IInGameItemsShopView.h"
 #include "game/shop/api/ShopEnums.h"
-#include "game/shop/api/ShopEnums.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::UI {

@@ -11,13 +11,13 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIObjects.h"
+#include "base/files/testing/FakeImageDownloadService.h"
 #include "game/ui/api/Config/UIComponentDirectory.h"
 #include "game/ui/api/Config/UIConfig.h"
 #include "game/ui/api/Dialogs/DialogContent.h"
 #include "game/ui/api/Dialogs/DialogService.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/ui/api/Services/UIReferencer.h"
-#include "base/files/testing/FakeImageDownloadService.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
 namespace Game::UI::Testing {

@@ -189,11 +189,10 @@ public:
 };
 
 inline void PresentationProgram::Record() {
-    _recorders.push_back(
-        container->Resolve<Platform::Bus::ISubscriber<Game::Input::InputPauseEventArgs>>()->Subscribe(
-            [this](const Game::Input::InputPauseEventArgs& args) {
-                messages.push_back(std::string("Pause ") + (args.Pause() ? "on" : "off"));
-            }));
+    _recorders.push_back(container->Resolve<Platform::Bus::ISubscriber<Game::Input::InputPauseEventArgs>>()->Subscribe(
+        [this](const Game::Input::InputPauseEventArgs& args) {
+            messages.push_back(std::string("Pause ") + (args.Pause() ? "on" : "off"));
+        }));
     _recorders.push_back(
         container->Resolve<Platform::Bus::ISubscriber<Game::Input::MobileInputStateChangedEventArgs>>()->Subscribe(
             [this](const Game::Input::MobileInputStateChangedEventArgs& args) {

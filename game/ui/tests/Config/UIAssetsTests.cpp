@@ -2,8 +2,8 @@
 
 #include "Platform/Testing/SourceTree.h"
 #include "base/serialization/ConfigAssetLoader.h"
-#include "game/ui/api/Config/UIConfig.h"
 #include "game/ui/Config/UIIconsDirectory.h"
+#include "game/ui/api/Config/UIConfig.h"
 
 namespace Game::UI::Testing {
 namespace {

@@ -5,16 +5,16 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/UIRuntime.h"
 #include "game/ui/api/Images/DownloadableRawImage.h"
-#include "game/ui/api/testing/LayoutBoxes.h"
 #include "game/ui/api/testing/DialogFixture.h"
 #include "game/ui/api/testing/DrawnPictures.h"
+#include "game/ui/api/testing/LayoutBoxes.h"
 
 namespace Game::UI::Testing {
 namespace {
 
-using Platform::Async::Task;
 using Game::UI::Testing::BoxOf;
 using Game::UI::Testing::Inside;
+using Platform::Async::Task;
 
 // The message box as the game's template builds it, on the full-HD canvas, read the way
 // the renderer reads it.

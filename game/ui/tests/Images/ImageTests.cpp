@@ -3,18 +3,18 @@
 
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Ui/UIObjects.h"
-#include "game/ui/api/Images/UserProfileImage.h"
 #include "base/files/testing/FakeImageDownloadService.h"
+#include "game/ui/api/Images/UserProfileImage.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
 namespace Game::UI::Testing {
 namespace {
 
+using Game::PlatformData::DownloadableImageContext;
+using Game::PlatformData::LumenspireStudent;
 using Game::UI::UserProfileChangeEventArgs;
 using Game::UI::UserProfileInfoChangeEventArgs;
 using Game::UI::UserProfilePictureChangeEventArgs;
-using Game::PlatformData::DownloadableImageContext;
-using Game::PlatformData::LumenspireStudent;
 
 std::shared_ptr<LumenspireStudent> Student(std::optional<std::string> userId, std::string picture) {
     auto student = std::make_shared<LumenspireStudent>();

@@ -7,8 +7,8 @@
 
 #include "Platform/Testing/SourceTree.h"
 #include "base/serialization/ConfigAssetLoader.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/ui/api/Localization/LocalizationDatabase.h"
 
 namespace Game::UI {
 namespace {
@@ -26,14 +26,28 @@ LocalizationDatabase LoadShipped() {
 }
 
 // Entries whose readers fill {0}; every other entry is shown unformatted.
-const std::set<std::string> FormattedEntries{
-    "RefreshingTowerNotificationMessage", "RemoteTowerIsReadyMsg", "SingleTowerSearchResultCountLabel",
-    "ZeroOrMultipleTowerSearchResultCountLabel", "ChangeUsernameDialogMessage", "NotEnoughBalanceToBuyItemMessage",
-    "NotEnoughCharacterAttribute", "AttributeMaxedMsg", "AttributeNotFoundMsg", "NotEnoughCurrencyErrorMsg",
-    "InvalidPurchaseCurrencyErrorMsg",
-    "BonusCoinsRewardNotification", "UserReviewMessage", "CurrentGradeLabel", "TotalXpEarnedLabel",
-    "CurrentStreakLabel", "RobuxRedeemedSuccessfullyMessage", "StoreItemNotFoundErrorMsg",
-    "InvalidRobuxPurchaseAmountErrorMsg", "ReferralUsedPopupDescription", "RetryWarning", "InvitationDescription"};
+const std::set<std::string> FormattedEntries{"RefreshingTowerNotificationMessage",
+                                             "RemoteTowerIsReadyMsg",
+                                             "SingleTowerSearchResultCountLabel",
+                                             "ZeroOrMultipleTowerSearchResultCountLabel",
+                                             "ChangeUsernameDialogMessage",
+                                             "NotEnoughBalanceToBuyItemMessage",
+                                             "NotEnoughCharacterAttribute",
+                                             "AttributeMaxedMsg",
+                                             "AttributeNotFoundMsg",
+                                             "NotEnoughCurrencyErrorMsg",
+                                             "InvalidPurchaseCurrencyErrorMsg",
+                                             "BonusCoinsRewardNotification",
+                                             "UserReviewMessage",
+                                             "CurrentGradeLabel",
+                                             "TotalXpEarnedLabel",
+                                             "CurrentStreakLabel",
+                                             "RobuxRedeemedSuccessfullyMessage",
+                                             "StoreItemNotFoundErrorMsg",
+                                             "InvalidRobuxPurchaseAmountErrorMsg",
+                                             "ReferralUsedPopupDescription",
+                                             "RetryWarning",
+                                             "InvitationDescription"};
 
 TEST(LocalizationDatabaseTest, ShippedContentFillsEveryEntryWithTheRightPlaceholders) {
     const LocalizationDatabase database = LoadShipped();
@@ -58,7 +72,8 @@ TEST(LocalizationDatabaseTest, PurchaseErrors) {
     database.InvalidPurchaseCurrencyErrorMsg = {"k3", "Cannot pay with {0}"};
 
     EXPECT_EQ(database.GetPurchaseItemErrorMessage(PurchaseItemError::None, GameCurrencyType::Coin), "");
-    EXPECT_EQ(database.GetPurchaseItemErrorMessage(PurchaseItemError::InvalidItem, GameCurrencyType::Coin), "Invalid item");
+    EXPECT_EQ(database.GetPurchaseItemErrorMessage(PurchaseItemError::InvalidItem, GameCurrencyType::Coin),
+              "Invalid item");
     EXPECT_EQ(database.GetPurchaseItemErrorMessage(PurchaseItemError::NotEnoughCurrency, GameCurrencyType::PetFood),
               "Not enough Pet Food!");
     EXPECT_EQ(database.GetPurchaseItemErrorMessage(PurchaseItemError::NotEnoughCurrency, GameCurrencyType::Diamond),
@@ -81,8 +96,8 @@ TEST(LocalizationDatabaseTest, AnEmptyDefaultShowsAsEmptyNotAsItsKey) {
 }
 
 TEST(LocalizationDatabaseTest, AnEntryOfTheWrongShapeIsAnError) {
-    const auto database =
-        Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(R"({"YesButtonText": {"defaultValue": 3}})", "core.json");
+    const auto database = Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(
+        R"({"YesButtonText": {"defaultValue": 3}})", "core.json");
     ASSERT_FALSE(database.Success());
     EXPECT_NE(database.Error().find("core.json"), std::string::npos) << database.Error();
     EXPECT_NE(database.Error().find("YesButtonText"), std::string::npos) << database.Error();

@@ -19,13 +19,13 @@
 namespace Game::UI {
 namespace {
 
+using Game::UI::Testing::PresentationProgram;
+using Game::UI::Testing::ProgramOptions;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector2;
 using Platform::Ui::PointerEventData;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Game::UI::Testing::PresentationProgram;
-using Game::UI::Testing::ProgramOptions;
 
 ProgramOptions WithRegistry() {
     ProgramOptions options;

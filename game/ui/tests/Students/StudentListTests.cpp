@@ -19,11 +19,11 @@
 namespace Game::UI {
 namespace {
 
+using Game::PlatformData::LumenspireStudent;
 using Platform::Engine::GameObject;
 using Platform::Ui::Label;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Game::PlatformData::LumenspireStudent;
 using StudentPtr = std::shared_ptr<const LumenspireStudent>;
 
 StudentPtr Student(std::optional<std::string> preferred, std::optional<std::string> first = std::nullopt,

@@ -8,8 +8,8 @@
 
 namespace Game::World {
 
-using Game::World::AttributeChangeEventArgs;
 using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::World::AttributeChangeEventArgs;
 
 void CharacterAttributeListener::OnConstruct() {
     // The world registers the local character; until then no attribute is ever the local one.

@@ -53,9 +53,8 @@ protected:
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override {
         ++calls->Subscriptions;
         std::vector<Platform::Bus::Subscription> subscriptions;
-        subscriptions.push_back(_pings->Subscribe([received = &calls->Received](const Ping& ping) {
-            received->push_back(ping.Value);
-        }));
+        subscriptions.push_back(
+            _pings->Subscribe([received = &calls->Received](const Ping& ping) { received->push_back(ping.Value); }));
         return subscriptions;
     }
     void OnUnsubscribed() override { ++calls->Unsubscriptions; }
@@ -254,8 +253,8 @@ protected:
     void OnConstruct() override { _pings = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Ping>>(); }
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override {
         std::vector<Platform::Bus::Subscription> subscriptions;
-        subscriptions.push_back(SubscribeAsync(
-            *_pings, [this](std::shared_ptr<const Ping>, Platform::Async::CancellationToken token) {
+        subscriptions.push_back(
+            SubscribeAsync(*_pings, [this](std::shared_ptr<const Ping>, Platform::Async::CancellationToken token) {
                 return Handle(this, std::move(token));
             }));
         return subscriptions;

@@ -12,12 +12,12 @@
 namespace Game::World {
 namespace {
 
+using Game::Startup::IGameSettings;
 using Platform::Async::Task;
 using Platform::Engine::Color;
 using Platform::Engine::FogMode;
 using Platform::Engine::QualitySettings;
 using Platform::Engine::RenderSettings;
-using Game::Startup::IGameSettings;
 using Testing::GraphicsProgram;
 
 struct ApplyCase {

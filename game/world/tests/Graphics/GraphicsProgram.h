@@ -18,7 +18,6 @@
 #include "game/tower/api/testing/FakeWorldCamera.h"
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/Graphics/SettingsChangeEventListeners.h"
-#include "game/world/Graphics/SettingsChangeEventListeners.h"
 
 namespace Game::World::Testing {
 

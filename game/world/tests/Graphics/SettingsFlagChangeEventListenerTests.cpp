@@ -16,13 +16,13 @@
 namespace Game::World {
 namespace {
 
+using Game::Startup::EntityFlags;
+using Game::Startup::EnvironmentFlags;
+using Game::Startup::Testing::SettingsProgram;
 using Platform::Async::Task;
 using Platform::Engine::GameObject;
 using Platform::Engine::Scene;
 using Platform::Engine::Terrain;
-using Game::Startup::EntityFlags;
-using Game::Startup::EnvironmentFlags;
-using Game::Startup::Testing::SettingsProgram;
 
 // The active flags of the objects, as one text: "enemy:1 pet:0".
 std::string Actives(const std::vector<GameObject*>& objects) {

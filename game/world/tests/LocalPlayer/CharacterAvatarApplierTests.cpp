@@ -16,8 +16,8 @@
 namespace Game::World {
 namespace {
 
-using Platform::Engine::GameObject;
 using Game::Character::CharacterVariantIdentifier;
+using Platform::Engine::GameObject;
 
 // The controller's model manager as the applier sees it: it notes each switch.
 class ModelManager final : public Platform::Engine::Component, public Game::Character::ICharacterModelManager {

@@ -14,10 +14,10 @@
 namespace Game::World {
 namespace {
 
-using Platform::Engine::GameObject;
 using Game::World::ModelPreviewSettings;
 using Game::World::PreviewPicture;
 using Game::World::PreviewTexture;
+using Platform::Engine::GameObject;
 
 // The headless renderer behind a recorder of what it was asked to draw.
 class RecordingRenderer final : public Game::World::IModelPreviewRenderer {

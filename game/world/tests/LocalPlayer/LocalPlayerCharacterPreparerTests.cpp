@@ -26,17 +26,17 @@
 namespace Game::World {
 namespace {
 
+using Game::Startup::GameLoadStateChangeEventArgs;
+using Game::Startup::GameState;
+using Game::World::EntitySpawnEventArgs;
+using Game::World::EntitySpawnEventType;
+using Game::World::PlayerSpawnEventArgs;
 using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
 using Platform::Engine::GameObject;
 using Platform::Log::LogType;
-using Game::World::EntitySpawnEventArgs;
-using Game::World::EntitySpawnEventType;
-using Game::World::PlayerSpawnEventArgs;
-using Game::Startup::GameLoadStateChangeEventArgs;
-using Game::Startup::GameState;
 using Input = LocalPlayerCharacterPreparer::Input;
 using Output = LocalPlayerCharacterPreparer::Output;
 using FanOut = LocalPlayerCharacterPreparer::FanOut;
@@ -215,9 +215,9 @@ TEST_F(Preparer, ALoadStateUpToLoadingPlatformDataEndsTheWaitAsCancelled) {
         bool ends;
     };
     const std::vector<Case> cases = {
-        {GameState::UpdateCheck, true},      {GameState::Authentication, true}, {GameState::Error, true},
-        {GameState::PreparingLoad, true},    {GameState::LoadingPlatformData, true},
-        {GameState::JoiningGameWorld, false}, {GameState::GameReady, false},
+        {GameState::UpdateCheck, true},   {GameState::Authentication, true},      {GameState::Error, true},
+        {GameState::PreparingLoad, true}, {GameState::LoadingPlatformData, true}, {GameState::JoiningGameWorld, false},
+        {GameState::GameReady, false},
     };
     auto handler = AddHandler();
     for (const Case& test : cases) {

@@ -20,13 +20,13 @@
 namespace Game::World {
 namespace {
 
-using Platform::Engine::GameObject;
-using Platform::Log::LogType;
-using Game::World::PlayerIdentity;
 using Game::World::EntitySpawnEventArgs;
 using Game::World::EntitySpawnEventType;
+using Game::World::PlayerIdentity;
 using Game::World::PlayerInfoUpdateEventArgs;
 using Game::World::PlayerSpawnEventArgs;
+using Platform::Engine::GameObject;
+using Platform::Log::LogType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

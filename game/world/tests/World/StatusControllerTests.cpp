@@ -13,10 +13,14 @@ enum class Pose { None = 0, Sitting = 1, Talking = 2, Hidden = 4 };
 
 inline const char* ToString(Pose pose) {
     switch (pose) {
-        case Pose::None: return "None";
-        case Pose::Sitting: return "Sitting";
-        case Pose::Talking: return "Talking";
-        case Pose::Hidden: return "Hidden";
+        case Pose::None:
+            return "None";
+        case Pose::Sitting:
+            return "Sitting";
+        case Pose::Talking:
+            return "Talking";
+        case Pose::Hidden:
+            return "Hidden";
     }
     return "?";
 }
@@ -57,16 +61,32 @@ constexpr Pose Hide = Pose::Hidden;
 INSTANTIATE_TEST_SUITE_P(
     Requests, StatusControllerCases,
     ::testing::Values(
-        Case{"TwoHoldersOfOneFlag", Pose::None,
-             {{Sit, true, true, Sit}, {Sit, true, false, Sit}, {Sit, false, false, Sit}, {Sit, false, true, Pose::None}}},
-        Case{"SurplusDisablesAreIgnored", Pose::None, {{Sit, false, false, Pose::None}, {Sit, true, true, Sit},
-                                                       {Sit, false, true, Pose::None}, {Sit, false, false, Pose::None}}},
+        Case{"TwoHoldersOfOneFlag",
+             Pose::None,
+             {{Sit, true, true, Sit},
+              {Sit, true, false, Sit},
+              {Sit, false, false, Sit},
+              {Sit, false, true, Pose::None}}},
+        Case{"SurplusDisablesAreIgnored",
+             Pose::None,
+             {{Sit, false, false, Pose::None},
+              {Sit, true, true, Sit},
+              {Sit, false, true, Pose::None},
+              {Sit, false, false, Pose::None}}},
         Case{"AnInitialFlagNobodyRequestedStaysSet", Hide, {{Hide, false, false, Hide}, {Sit, true, true, Sit | Hide}}},
         // A request for several flags holds each of them.
-        Case{"LettingGoOfOneFlagOfACombinedRequest", Pose::None, {{Sit | Talk, true, true, Sit | Talk}, {Sit, false, true, Talk}}},
-        Case{"AFlagStillHeldElsewhereOutlivesTheCombinedRequest", Pose::None,
-             {{Sit | Talk, true, true, Sit | Talk}, {Talk, true, false, Sit | Talk}, {Sit | Talk, false, true, Talk}, {Talk, false, true, Pose::None}}},
-        Case{"EnablingAFlagThatIsAlreadySetChangesNothing", Sit, {{Sit, true, false, Sit}, {Sit, false, true, Pose::None}}},
+        Case{"LettingGoOfOneFlagOfACombinedRequest",
+             Pose::None,
+             {{Sit | Talk, true, true, Sit | Talk}, {Sit, false, true, Talk}}},
+        Case{"AFlagStillHeldElsewhereOutlivesTheCombinedRequest",
+             Pose::None,
+             {{Sit | Talk, true, true, Sit | Talk},
+              {Talk, true, false, Sit | Talk},
+              {Sit | Talk, false, true, Talk},
+              {Talk, false, true, Pose::None}}},
+        Case{"EnablingAFlagThatIsAlreadySetChangesNothing",
+             Sit,
+             {{Sit, true, false, Sit}, {Sit, false, true, Pose::None}}},
         Case{"NoFlagsChangeNothing", Pose::None, {{Pose::None, true, false, Pose::None}}}),
     [](const ::testing::TestParamInfo<Case>& caseInfo) { return std::string(caseInfo.param.name); });
 

@@ -122,8 +122,8 @@ TEST_F(TerrainComponents, BarrierFacesLieOnTheTerrainsEdges) {
         Vector3 direction;
         float distance;
     };
-    for (const Ray& ray : {Ray{{-1, 0, 0}, 40}, Ray{{1, 0, 0}, 60}, Ray{{0, 0, -1}, 30}, Ray{{0, 0, 1}, 30},
-                           Ray{{0, 1, 0}, -1}}) {
+    for (const Ray& ray :
+         {Ray{{-1, 0, 0}, 40}, Ray{{1, 0, 0}, 60}, Ray{{0, 0, -1}, 30}, Ray{{0, 0, 1}, 30}, Ray{{0, 1, 0}, -1}}) {
         const auto hit = Physics.Raycast(inside, ray.direction, 2000.0f);
         if (ray.distance < 0) {
             EXPECT_FALSE(hit.has_value()) << "open to the sky";
@@ -214,8 +214,9 @@ TEST_F(TerrainComponents, TreesGetObstaclesOfTheirTemplatesCollidersNumberedOver
     Platform::Engine::Transform& parent = parents[0]->GetTransform();
     ExpectNear(parent.GetPosition(), {100, 0, 50}, "the parent stands on the terrain");
     ASSERT_EQ(parent.ChildCount(), 2);
-    EXPECT_THAT(World.Log.Messages(),
-                ElementsAre("ERROR  There is no CapsuleCollider or BoxCollider attached to Bush please add one of them."));
+    EXPECT_THAT(
+        World.Log.Messages(),
+        ElementsAre("ERROR  There is no CapsuleCollider or BoxCollider attached to Bush please add one of them."));
     EXPECT_EQ(World.Log.Count(LogType::Warning), 1u);
 
     GameObject& first = parent.GetChild(0)->GetGameObject();

@@ -16,9 +16,9 @@
 namespace Game::World {
 namespace {
 
+using Game::Tower::IMainEnvironmentTerrain;
 using Platform::Engine::Terrain;
 using Platform::Engine::Vector3;
-using Game::Tower::IMainEnvironmentTerrain;
 
 using Game::Tower::Testing::FakeMainEnvironmentTerrain;
 
@@ -38,8 +38,7 @@ TEST(WorldGrid, CellsCountFromTheTerrainsCornerInTensAndCentresSitOnTheGround) {
         {{-500.0f, 7.0f, -491.0f}, {0, 0}},   // the height plays no part
         {{-500.1f, 0.0f, -500.0f}, {-1, 0}},  // just left of the corner
         {{-490.0f, 0.0f, -500.0f}, {1, 0}},   // a cell's low edge belongs to it
-        {{-490.01f, 0.0f, -510.0f}, {0, -1}},
-        {{499.0f, -3.0f, 12.5f}, {99, 51}},
+        {{-490.01f, 0.0f, -510.0f}, {0, -1}}, {{499.0f, -3.0f, 12.5f}, {99, 51}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::to_string(test.position.x) + ", " + std::to_string(test.position.z));

@@ -24,7 +24,9 @@ class FrameWaitAwaiter {
 public:
     FrameWaitAwaiter(PlayerLoopTiming timing, CancellationToken token, std::function<bool()> condition,
                      bool checkConditionFirst)
-        : _timing(timing), _token(std::move(token)), _condition(std::move(condition)),
+        : _timing(timing),
+          _token(std::move(token)),
+          _condition(std::move(condition)),
           _checkFirst(checkConditionFirst) {}
 
     bool await_ready() const {

@@ -55,9 +55,7 @@ public:
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { _exception = std::current_exception(); }
 
-    bool IsCompleted() const noexcept {
-        return _continuation.load(std::memory_order_acquire) == CompletedMark;
-    }
+    bool IsCompleted() const noexcept { return _continuation.load(std::memory_order_acquire) == CompletedMark; }
 
     // True for the first await only; a later one is refused, whether the first still
     // waits or has finished, so it never resumes as if done or reads a taken result.
@@ -98,10 +96,8 @@ public:
     Task<T> get_return_object() noexcept;
 
     template <typename U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value) {
-        _value.emplace(std::forward<U>(value));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
 
     T TakeResult() {
         RethrowIfFaulted();
@@ -156,9 +152,7 @@ public:
     bool IsCompletedSuccessfully() const noexcept { return IsCompleted() && !IsFaulted(); }
 
     // The stored exception of a completed task, or null; does not count as observing it.
-    std::exception_ptr Exception() const noexcept {
-        return IsCompleted() ? _handle.promise().Exception() : nullptr;
-    }
+    std::exception_ptr Exception() const noexcept { return IsCompleted() ? _handle.promise().Exception() : nullptr; }
 
     // The result of a completed task (rethrows its exception). For tests and for
     // code that checked IsCompleted; it never waits.

@@ -84,12 +84,11 @@ public:
     Task<T> GetTask() const { return Wait(_owner->state); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return _owner->state->Complete([&](State& s) { s.result.value.emplace(std::move(value)); });
     }
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         return _owner->state->Complete([](State&) {});
     }
@@ -106,7 +105,9 @@ public:
 private:
     struct Owner {
         std::shared_ptr<State> state = std::make_shared<State>();
-        ~Owner() { state->Complete([](State& s) { s.exception = std::make_exception_ptr(TaskCanceledException()); }); }
+        ~Owner() {
+            state->Complete([](State& s) { s.exception = std::make_exception_ptr(TaskCanceledException()); });
+        }
     };
 
     static Task<T> Wait(std::shared_ptr<State> state) {

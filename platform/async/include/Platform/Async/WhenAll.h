@@ -37,8 +37,7 @@ private:
 // order of the input, not of completion. When any failed, the first fault in input
 // order is rethrown after all have completed; a cancellation only when none faulted.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<T> results;
     results.reserve(tasks.size());
     Detail::FirstFailure failure;

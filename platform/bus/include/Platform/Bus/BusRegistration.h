@@ -64,8 +64,9 @@ std::shared_ptr<void> CastBroker(const std::shared_ptr<void>& broker) {
 
 template <typename TBroker, typename TPublisher, typename TSubscriber>
 BrokerType BrokerTypeOf() {
-    return BrokerType{typeid(TBroker),       &MakeBroker<TBroker>, typeid(TPublisher),
-                      &CastBroker<TBroker, TPublisher>, typeid(TSubscriber), &CastBroker<TBroker, TSubscriber>};
+    return BrokerType{typeid(TBroker),     &MakeBroker<TBroker>,
+                      typeid(TPublisher),  &CastBroker<TBroker, TPublisher>,
+                      typeid(TSubscriber), &CastBroker<TBroker, TSubscriber>};
 }
 
 }  // namespace Detail

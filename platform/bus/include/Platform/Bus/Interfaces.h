@@ -48,8 +48,8 @@ public:
 
     // Convenience: wraps a message of T or of a subclass, keeping its dynamic type.
     template <typename U>
-        requires std::is_base_of_v<T, std::decay_t<U>>
-    Async::Task<void> PublishAsync(U&& message, Async::CancellationToken cancellation = {}) {
+    requires std::is_base_of_v<T, std::decay_t<U>> Async::Task<void> PublishAsync(
+        U&& message, Async::CancellationToken cancellation = {}) {
         return PublishAsync(MessagePtr(std::make_shared<const std::decay_t<U>>(std::forward<U>(message))),
                             std::move(cancellation));
     }

@@ -114,9 +114,9 @@ public:
     // An existing object; the container does not dispose it.
     template <typename T>
     TypedRegistrationBuilder<T> RegisterInstance(std::shared_ptr<T> instance) {
-        Registration& registration =
-            Add<T>(Lifetime::Singleton, [instance](IObjectResolver&) { return std::static_pointer_cast<void>(instance); },
-                   /*owned=*/false);
+        Registration& registration = Add<T>(
+            Lifetime::Singleton, [instance](IObjectResolver&) { return std::static_pointer_cast<void>(instance); },
+            /*owned=*/false);
         return TypedRegistrationBuilder<T>(registration).AsSelf();
     }
 

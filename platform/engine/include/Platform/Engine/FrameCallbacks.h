@@ -28,11 +28,9 @@ public:
     static constexpr Mask Of() {
         using Callback = void (Component::*)();
         Mask mask = None;
-        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Callback>; })
-            mask |= FixedUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Callback>; }) mask |= FixedUpdate;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Callback>; }) mask |= Update;
-        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Callback>; })
-            mask |= LateUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Callback>; }) mask |= LateUpdate;
         return mask;
     }
 };

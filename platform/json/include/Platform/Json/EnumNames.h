@@ -91,10 +91,10 @@ const EnumNames<E>& WireNames() {
 }  // namespace Platform::Json
 
 // Declares the wire table of EnumType; use in the enumeration's namespace.
-#define KORVO_JSON_ENUM(EnumType, ...)                                                        \
-    inline const ::Platform::Json::EnumNames<EnumType>& KorvoWireNames(EnumType) {            \
-        static const ::Platform::Json::EnumNames<EnumType> names(#EnumType, {__VA_ARGS__});   \
-        return names;                                                                        \
+#define KORVO_JSON_ENUM(EnumType, ...)                                                      \
+    inline const ::Platform::Json::EnumNames<EnumType>& KorvoWireNames(EnumType) {          \
+        static const ::Platform::Json::EnumNames<EnumType> names(#EnumType, {__VA_ARGS__}); \
+        return names;                                                                       \
     }
 
 namespace nlohmann {

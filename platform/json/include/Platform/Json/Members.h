@@ -125,13 +125,13 @@ void ReadMembers(const BasicJson& json, Object& object, const std::tuple<Members
 //       Platform::Json::Member("count", &Record::Count),
 //       Platform::Json::Member("name", &Record::Name, {.NullValues = Platform::Json::Nulls::Omit}))
 // A derived record lists its base's members too (&Derived::BaseMember works).
-#define KORVO_JSON_MEMBERS(Type, ...)                                                         \
-    inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }        \
-    template <typename BasicJson>                                                             \
-    void to_json(BasicJson& json, const Type& value) {                                        \
+#define KORVO_JSON_MEMBERS(Type, ...)                                                                     \
+    inline auto KorvoJsonMembers(const Type*) { return std::make_tuple(__VA_ARGS__); }                    \
+    template <typename BasicJson>                                                                         \
+    void to_json(BasicJson& json, const Type& value) {                                                    \
         ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr))); \
-    }                                                                                         \
-    template <typename BasicJson>                                                             \
-    void from_json(const BasicJson& json, Type& value) {                                      \
-        ::Platform::Json::ReadMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr))); \
+    }                                                                                                     \
+    template <typename BasicJson>                                                                         \
+    void from_json(const BasicJson& json, Type& value) {                                                  \
+        ::Platform::Json::ReadMembers(json, value, KorvoJsonMembers(static_cast<const Type*>(nullptr)));  \
     }

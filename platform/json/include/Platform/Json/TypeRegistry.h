@@ -40,15 +40,15 @@ public:
     explicit TypeRegistry(std::string baseTypeName) : _baseTypeName(std::move(baseTypeName)) {}
 
     template <typename Derived>
-        requires std::derived_from<Derived, Base> && std::default_initializable<Derived>
-    TypeRegistry&& Add(std::string typeName) && {
+    requires std::derived_from<Derived, Base> && std::default_initializable<Derived> TypeRegistry &&
+        Add(std::string typeName) && {
         AddEntry<Derived>(std::move(typeName));
         return std::move(*this);
     }
 
     template <typename Derived>
-        requires std::derived_from<Derived, Base> && std::default_initializable<Derived>
-    TypeRegistry& Add(std::string typeName) & {
+    requires std::derived_from<Derived, Base> && std::default_initializable<Derived> TypeRegistry& Add(
+        std::string typeName) & {
         AddEntry<Derived>(std::move(typeName));
         return *this;
     }
@@ -110,11 +110,10 @@ private:
 
     template <typename Derived>
     void AddEntry(std::string typeName) {
-        _entries.push_back(Entry{
-            std::move(typeName), std::type_index(typeid(Derived)),
-            [](Document& json, const Base& value) { json = static_cast<const Derived&>(value); },
-            []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
-            [](const Document& json, Base& value) { json.get_to(static_cast<Derived&>(value)); }});
+        _entries.push_back(Entry{std::move(typeName), std::type_index(typeid(Derived)),
+                                 [](Document& json, const Base& value) { json = static_cast<const Derived&>(value); },
+                                 []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
+                                 [](const Document& json, Base& value) { json.get_to(static_cast<Derived&>(value)); }});
     }
 
     const Entry* FindByType(const std::type_info& type) const {

@@ -25,16 +25,25 @@ namespace Detail {
 template <typename BasicJson>
 std::string DescribeToken(const BasicJson& json) {
     switch (json.type()) {
-        case nlohmann::json::value_t::array: return "'StartArray' <>";
-        case nlohmann::json::value_t::string: return "'String' <" + json.template get<std::string>() + ">";
-        case nlohmann::json::value_t::boolean: return json.template get<bool>() ? "'Boolean' <True>" : "'Boolean' <False>";
+        case nlohmann::json::value_t::array:
+            return "'StartArray' <>";
+        case nlohmann::json::value_t::string:
+            return "'String' <" + json.template get<std::string>() + ">";
+        case nlohmann::json::value_t::boolean:
+            return json.template get<bool>() ? "'Boolean' <True>" : "'Boolean' <False>";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "'Integer' <" + json.dump() + ">";
-        case nlohmann::json::value_t::number_float: return "'Float' <" + json.dump() + ">";
-        case nlohmann::json::value_t::binary: return "'Bytes' <>";
-        case nlohmann::json::value_t::null: return "'Null' <>";
-        case nlohmann::json::value_t::object: return "'StartObject' <>";
-        case nlohmann::json::value_t::discarded: break;
+        case nlohmann::json::value_t::number_unsigned:
+            return "'Integer' <" + json.dump() + ">";
+        case nlohmann::json::value_t::number_float:
+            return "'Float' <" + json.dump() + ">";
+        case nlohmann::json::value_t::binary:
+            return "'Bytes' <>";
+        case nlohmann::json::value_t::null:
+            return "'Null' <>";
+        case nlohmann::json::value_t::object:
+            return "'StartObject' <>";
+        case nlohmann::json::value_t::discarded:
+            break;
     }
     return "'Undefined' <>";
 }
@@ -82,15 +91,15 @@ void ReadXyz(const BasicJson& json, V& vector, std::string_view typeName) {
 
 // Makes nlohmann-json read and write VectorType as {"x","y","z"}; use at global scope,
 // once, in a header every user of the type's JSON form includes.
-#define KORVO_JSON_XYZ(VectorType)                                                    \
-    template <>                                                                       \
-    struct nlohmann::adl_serializer<VectorType> {                                     \
-        template <typename BasicJson>                                                 \
-        static void to_json(BasicJson& json, const VectorType& vector) {              \
-            ::Platform::Json::WriteXyz(json, vector);                                 \
-        }                                                                             \
-        template <typename BasicJson>                                                 \
-        static void from_json(const BasicJson& json, VectorType& vector) {            \
-            ::Platform::Json::ReadXyz(json, vector, #VectorType);                     \
-        }                                                                             \
+#define KORVO_JSON_XYZ(VectorType)                                         \
+    template <>                                                            \
+    struct nlohmann::adl_serializer<VectorType> {                          \
+        template <typename BasicJson>                                      \
+        static void to_json(BasicJson& json, const VectorType& vector) {   \
+            ::Platform::Json::WriteXyz(json, vector);                      \
+        }                                                                  \
+        template <typename BasicJson>                                      \
+        static void from_json(const BasicJson& json, VectorType& vector) { \
+            ::Platform::Json::ReadXyz(json, vector, #VectorType);          \
+        }                                                                  \
     };

@@ -22,8 +22,7 @@ public:
     }
     // The layer's bit is set in the mask (a plain bit test: bit 31 works here).
     static constexpr bool Contains(int mask, int layer) {
-        return layer >= 0 && layer < Count &&
-               ((static_cast<unsigned>(mask) >> static_cast<unsigned>(layer)) & 1u) != 0;
+        return layer >= 0 && layer < Count && ((static_cast<unsigned>(mask) >> static_cast<unsigned>(layer)) & 1u) != 0;
     }
 };
 

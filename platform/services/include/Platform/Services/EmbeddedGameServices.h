@@ -65,7 +65,8 @@ public:
     ServicesEvent<std::exception_ptr>& SignInFailed() override;
 
     // ICloudSave
-    Async::Task<void> SaveAsync(std::map<std::string, std::string> values, Async::CancellationToken cancellation) override;
+    Async::Task<void> SaveAsync(std::map<std::string, std::string> values,
+                                Async::CancellationToken cancellation) override;
     Async::Task<std::map<std::string, std::string>> LoadAsync(std::set<std::string> keys,
                                                               Async::CancellationToken cancellation) override;
     Async::Task<void> DeleteAsync(std::string key, Async::CancellationToken cancellation) override;
@@ -87,11 +88,11 @@ public:
     Async::Task<std::vector<PlayerBalance>> GetBalancesAsync(Async::CancellationToken cancellation) override;
     Async::Task<PlayerBalance> GetBalanceAsync(std::string currencyId, Async::CancellationToken cancellation) override;
     Async::Task<PlayerBalance> IncrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                    Async::CancellationToken cancellation) override;
+                                                     Async::CancellationToken cancellation) override;
     Async::Task<PlayerBalance> DecrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                    Async::CancellationToken cancellation) override;
+                                                     Async::CancellationToken cancellation) override;
     Async::Task<PlayerBalance> SetBalanceAsync(std::string currencyId, std::int64_t balance,
-                                              Async::CancellationToken cancellation) override;
+                                               Async::CancellationToken cancellation) override;
     ServicesEvent<std::string>& BalanceUpdated() override;
 
     struct Implementation;

@@ -40,13 +40,14 @@ public:
 
     // Every configured currency's balance (its initial one when the player never had one).
     virtual Async::Task<std::vector<PlayerBalance>> GetBalancesAsync(Async::CancellationToken cancellation) = 0;
-    virtual Async::Task<PlayerBalance> GetBalanceAsync(std::string currencyId, Async::CancellationToken cancellation) = 0;
+    virtual Async::Task<PlayerBalance> GetBalanceAsync(std::string currencyId,
+                                                       Async::CancellationToken cancellation) = 0;
     virtual Async::Task<PlayerBalance> IncrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                            Async::CancellationToken cancellation) = 0;
+                                                             Async::CancellationToken cancellation) = 0;
     virtual Async::Task<PlayerBalance> DecrementBalanceAsync(std::string currencyId, std::int32_t amount,
-                                                            Async::CancellationToken cancellation) = 0;
+                                                             Async::CancellationToken cancellation) = 0;
     virtual Async::Task<PlayerBalance> SetBalanceAsync(std::string currencyId, std::int64_t balance,
-                                                      Async::CancellationToken cancellation) = 0;
+                                                       Async::CancellationToken cancellation) = 0;
 
     // The currency id.
     virtual ServicesEvent<std::string>& BalanceUpdated() = 0;

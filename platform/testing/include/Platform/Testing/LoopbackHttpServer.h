@@ -45,9 +45,7 @@ public:
     void Post(const std::string& pattern, Handler handler) { _server.Post(pattern, Recording(std::move(handler))); }
     void Put(const std::string& pattern, Handler handler) { _server.Put(pattern, Recording(std::move(handler))); }
     void Patch(const std::string& pattern, Handler handler) { _server.Patch(pattern, Recording(std::move(handler))); }
-    void Delete(const std::string& pattern, Handler handler) {
-        _server.Delete(pattern, Recording(std::move(handler)));
-    }
+    void Delete(const std::string& pattern, Handler handler) { _server.Delete(pattern, Recording(std::move(handler))); }
 
     httplib::Server& Server() { return _server; }
     int Port() const { return _port; }

@@ -28,7 +28,8 @@ public:
     template <class Handler>
     static Engine::GameObject* GetEventHandler(Engine::GameObject* root) {
         for (Engine::GameObject* current = root; current;
-             current = current->GetTransform().GetParent() ? &current->GetTransform().GetParent()->GetGameObject() : nullptr) {
+             current = current->GetTransform().GetParent() ? &current->GetTransform().GetParent()->GetGameObject()
+                                                           : nullptr) {
             if (CanHandle<Handler>(*current)) return current;
         }
         return nullptr;
@@ -40,7 +41,8 @@ public:
         if (!target) return false;
         std::vector<Engine::ObjectHandle<Engine::Component>> handlers;
         for (const auto& component : target->Components()) {
-            if (dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled()) handlers.emplace_back(component.get());
+            if (dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled())
+                handlers.emplace_back(component.get());
         }
         for (const auto& handle : handlers) {
             Engine::Component* component = handle.Get();

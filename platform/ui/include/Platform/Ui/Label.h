@@ -34,7 +34,10 @@ public:
     bool GetRichText() const { return _richText; }
     void SetRichText(bool value);
     TextAnchor GetAlignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; SetVerticesDirty(); }
+    void SetAlignment(TextAnchor alignment) {
+        _alignment = alignment;
+        SetVerticesDirty();
+    }
 
     // The text without markup, and its links.
     const RichText::Parsed& GetParsedText() const;

@@ -19,8 +19,8 @@ public:
     static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
     static float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
     static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
-    static float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                                   float defaultValue);
+    static float GetLayoutProperty(const RectTransform& rect,
+                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue);
 };
 
 }  // namespace Platform::Ui
