@@ -3,6 +3,9 @@
 # every quick test, then the end-to-end check of the program itself (the display tests
 # among them, each under an Xvfb server of its own); then builds the run command's
 # optimised program, and the platform layers' tests under ThreadSanitizer, and runs those.
+# Each sanitizer tree is removed once its tests have passed, so that the three builds never
+# need the disk at once (the sanitizer tree alone takes some ten gigabytes); set
+# KORVO_KEEP_BUILDS=1 to keep them for an incremental rerun.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,6 +15,8 @@ bash scripts/build.sh test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-test --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -LE long
+free_tree() { [ "${KORVO_KEEP_BUILDS:-0}" = 1 ] || rm -rf "$1"; }
+free_tree build-test
 
 # The run command's optimised build: its warnings differ from the debug build's.
 bash scripts/build.sh release
@@ -23,3 +28,4 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # The display tests (label "display", each on an Xvfb server of its own) ran above; Mesa's
 # software renderer is left out of the ThreadSanitizer run.
 ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE "long|display"
+free_tree build-tsan
