@@ -20,6 +20,16 @@ namespace {
 
 constexpr std::chrono::seconds Guard = ChildGuard;
 constexpr const char* BenEmail = "ben.student@example.org";
+
+// True when every folder above the path lets other users pass (the execute bit for others).
+bool OthersCanReach(const std::filesystem::path& path) {
+    for (auto folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+        if (folder == folder.root_path()) break;
+    }
+    return true;
+}
 constexpr const char* BenPassword = "Tower-Blocks-43";
 
 std::filesystem::path ProgramPath() { return BuiltProgramPath("korvo"); }
@@ -219,6 +229,10 @@ TEST_F(StartupExitProcess, ADataFolderThatCannotBeWrittenEndsTheStart) {
         program = "/usr/bin/setpriv";
         if (!std::filesystem::exists(program)) GTEST_SKIP() << "root passes every mode bit, and setpriv is not here";
         arguments = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", ProgramPath().string()};
+        // The other user reaches the program and the data folder only through folders that let
+        // others pass; a checkout under a private folder cannot be run that way.
+        for (const auto& path : {ProgramPath(), data.Path()})
+            if (!OthersCanReach(path)) GTEST_SKIP() << path << " is under a folder others cannot pass";
     }
     arguments.insert(arguments.end(), {"--headless", "--profile", "ada"});
     const auto folder = data.Path() / "read-only";
