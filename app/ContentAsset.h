@@ -13,7 +13,7 @@ namespace App {
 // start-up error that names it.
 template <typename T>
 std::shared_ptr<T> LoadContentAsset(const std::filesystem::path& path) {
-    auto result = Game::Startup::ConfigAssetLoader::Load<T>(path);
+    auto result = Base::Serialization::ConfigAssetLoader::Load<T>(path);
     if (!result) throw std::runtime_error(result.Error());
     return std::make_shared<T>(std::move(result).Value());
 }

@@ -5,40 +5,20 @@
 
 #include "Platform/Input/Fwd.h"
 #include "app/Fwd.h"
+#include "base/Fwd.h"
 #include "game/audio/AudioContent.h"
+#include "game/auth/api/Fwd.h"
+#include "game/gameservices/api/Fwd.h"
 #include "game/hud/api/Fwd.h"
 #include "game/input/api/Fwd.h"
 #include "game/logs/api/Fwd.h"
+#include "game/platformdata/api/Fwd.h"
+#include "game/profile/api/Fwd.h"
+#include "game/shop/api/Fwd.h"
 #include "game/startup/api/Fwd.h"
 #include "game/ui/api/Fwd.h"
 #include "game/vfx/api/Fwd.h"
 #include "game/world/api/Fwd.h"
-
-namespace Base::Files {
-struct FileReaderConfig;
-struct ImageDownloadConfig;
-}  // namespace Base::Files
-
-namespace Game::Auth {
-struct SignUpConfig;
-struct UsernameConfig;
-}  // namespace Game::Auth
-
-namespace Game::GameServices {
-struct StorageConfig;
-}  // namespace Game::GameServices
-
-namespace Game::PlatformData {
-class CloudConfig;
-}  // namespace Game::PlatformData
-
-namespace Game::Profile {
-struct DefaultUserProfileData;
-}  // namespace Game::Profile
-
-namespace Game::Shop {
-struct RewardStoreConfig;
-}  // namespace Game::Shop
 
 namespace App {
 

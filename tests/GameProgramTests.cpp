@@ -60,8 +60,8 @@ using Platform::Engine::Application;
 constexpr double FrameSeconds = 1.0 / 60;
 
 using PrepareHandler =
-    Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                         Base::Requests::GameLoadPrepareRequestOutput>;
+    Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                         Game::Startup::GameLoadPrepareRequestOutput>;
 
 // What the run logged as an error or an exception, less the server's own lines for the
 // user pool that never answers it (UnansweredUserPool): its game load reaches the sign-in
@@ -137,7 +137,7 @@ TEST_F(StartedProgram, HasTheConfiguredModeKeepsTickingAndQuitsWhenAsked) {
         EXPECT_EQ(scenes.GetActiveScene()->GetName(), activated);
     }
 
-    const auto* loading = scenes.FindObjectOfType<Game::UI::ScenesLoadingScreen>(true);
+    const auto* loading = scenes.FindObjectOfType<Game::Loading::ScenesLoadingScreen>(true);
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->Text(), program->Content().LocalizationDatabase->InitializingGame.GetValue());
     EXPECT_EQ(loading->Progress(), 1.0f);

@@ -126,7 +126,7 @@ TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCame
 // The UI scene's loading screen covers the screen from the start and lets the game
 // through once it is ready.
 TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
-    auto* screen = program->Engine().Scenes().FindObjectOfType<Game::UI::GameLoadingScreen>();
+    auto* screen = program->Engine().Scenes().FindObjectOfType<Game::Loading::GameLoadingScreen>();
     ASSERT_NE(screen, nullptr);
     Platform::Ui::CanvasGroup* group = screen->blockingUI.Get();
     ASSERT_NE(group, nullptr);
@@ -152,10 +152,10 @@ TEST_F(SceneContent, TheLoadingScreenCoversTheStartAndFadesAtGameReady) {
 TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOut) {
     const auto& scenes = program->Engine().Scenes();
     auto& container = *scope->Container();
-    auto* loading = scenes.FindObjectOfType<Game::UI::UILoadingPopup>(true);
+    auto* loading = scenes.FindObjectOfType<Game::Loading::UILoadingPopup>(true);
     auto* tooltip = scenes.FindObjectOfType<Game::UI::UITooltip>(true);
-    auto* loadError = scenes.FindObjectOfType<Game::UI::GameEventsDialog>(true);
-    auto* forceUpdate = scenes.FindObjectOfType<Game::UI::ForceUpdatePopup>(true);
+    auto* loadError = scenes.FindObjectOfType<Game::Loading::GameEventsDialog>(true);
+    auto* forceUpdate = scenes.FindObjectOfType<Game::Update::ForceUpdatePopup>(true);
     auto* legends = scenes.FindObjectOfType<Game::UI::BlocksLegends>(true);
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(tooltip, nullptr);

@@ -69,7 +69,7 @@ TEST_F(StartupServices, TheLocalCharacterSpawnedBeforeTheFirstAskIsFound) {
         Game::World::PlayerSpawnEventArgs(&character, true, Game::World::EntitySpawnEventType::Spawned));
 
     auto preparer = Container().Resolve<Game::World::ILocalPlayerCharacterPreparer>();
-    Platform::Async::Task<Base::Requests::PrepareLocalPlayerRequestOutput> prepared =
+    Platform::Async::Task<Game::Startup::PrepareLocalPlayerRequestOutput> prepared =
         preparer->PrepareCharacterAsync({});
     Finish(prepared);
     EXPECT_TRUE(prepared.GetResult().Success());

@@ -45,7 +45,7 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
     scene.CreateGameObject("ApplicationLifecycleService").AddComponent<Game::Startup::ApplicationLifecycleService>();
 
     auto& loadingObject = scene.CreateGameObject("LoadingScenes");
-    loadingObject.AddComponent<Game::UI::ScenesLoadingScreen>();
+    loadingObject.AddComponent<Game::Loading::ScenesLoadingScreen>();
     loadingObject.SetActive(false);
 
     auto& loaderObject = scene.CreateGameObject("GameScenesLoader");

@@ -52,16 +52,16 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     BuildHudScene(canvasRect);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     // After the HUD and the legends, so that it covers them until the game is ready.
-    Platform::Engine::GameObject& loadingScreen = Game::UI::PreGameContent::BuildGameLoadingScreen(canvasRect);
+    Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
     Game::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Windows that may open over the loading screen: each moves to the front as it opens.
     Platform::Engine::GameObject& loadError =
-        Game::UI::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
+        Game::Loading::PreGameContent::BuildGameEventsDialog(canvasRect, windowAnimation);
     Platform::Engine::GameObject& forceUpdate =
-        Game::UI::PreGameContent::BuildForceUpdatePopup(canvasRect, windowAnimation);
-    Game::UI::UILoadingPopup& loadingPopup =
-        Game::UI::LoadingPopupContent::BuildLoadingPopup(canvasRect, windowAnimation);
+        Game::Loading::PreGameContent::BuildForceUpdatePopup(canvasRect, windowAnimation);
+    Game::Loading::UILoadingPopup& loadingPopup =
+        Game::Loading::LoadingPopupContent::BuildLoadingPopup(canvasRect, windowAnimation);
     Game::UI::TooltipContent::BuildTooltip(canvasRect);
 
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");

@@ -69,7 +69,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     // assets ship.
     builder.RegisterInstance(std::make_shared<Game::Shop::InGameShopsConfig>());
     builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
-    builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
+    builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
 }
 
 }  // namespace App

@@ -40,13 +40,15 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Game::Tower::IMainEnvironmentTerrain>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();
     builder
-        .Register<BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>(
-            Lifetime::Singleton)
-        .As<IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>>();
+        .Register<BaseAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
+                                              Game::Startup::PrepareLocalPlayerRequestOutput>>(Lifetime::Singleton)
+        .As<IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
+                                                 Game::Startup::PrepareLocalPlayerRequestOutput>>();
     builder
-        .Register<BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>(
-            Lifetime::Singleton)
-        .As<IRegisterableAsyncAllRequestsHandler<GameLoadPrepareRequestInput, GameLoadPrepareRequestOutput>>();
+        .Register<BaseAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                              Game::Startup::GameLoadPrepareRequestOutput>>(Lifetime::Singleton)
+        .As<IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                 Game::Startup::GameLoadPrepareRequestOutput>>();
     // Made at build: the local character spawns during the load, before the join asks for
     // it, and a spawn it did not hear would leave that call waiting for good.
     builder.RegisterEntryPoint<Game::World::LocalPlayerCharacterPreparer>()

@@ -31,11 +31,12 @@ void RuntimeMainLifetimeScope::ConfigureUserExperienceServices(ContainerBuilder&
     builder.RegisterEntryPoint<Game::Update::ForceUpdateService>().As<Game::Startup::IAppUpdateService>();
     builder.RegisterEntryPoint<Game::Audio::AudioManager>().As<Game::Audio::IAudioManager>().AsSelf();
     builder.Register<Game::UI::DialogService>(Lifetime::Singleton).As<Game::UI::IDialogService>();
-    builder.Register<Game::UI::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
+    builder.Register<Game::Loading::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
         .As<Game::UI::ILoadingAestheticMessagesDisplayer>();
     Platform::Di::RegisterComponentInHierarchy<Game::UI::UIReferencer>(builder, true).As<Game::UI::IUIReferencer>();
     // The one loading popup and the one tooltip live on the UI scene's canvas.
-    Platform::Di::RegisterComponentInHierarchy<Game::UI::UILoadingPopup>(builder, true).As<Game::UI::ILoadingPopup>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Loading::UILoadingPopup>(builder, true)
+        .As<Game::UI::ILoadingPopup>();
     Platform::Di::RegisterComponentInHierarchy<Game::UI::UITooltip>(builder, true).As<Game::UI::ITooltip>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.Register<Game::UI::MultiContentDropdownRegistry>(Lifetime::Singleton)

@@ -27,7 +27,7 @@ bool ShowsTheReadyGame(Platform::Engine::Engine& engine) {
     if (!scope || !scope->IsBuilt()) return false;
     const auto states = scope->Container()->TryResolve<Game::Startup::IStateContainer>();
     if (!states || states->GameState() != Game::Startup::GameState::GameReady) return false;
-    const auto* screen = engine.Scenes().FindObjectOfType<Game::UI::GameLoadingScreen>();
+    const auto* screen = engine.Scenes().FindObjectOfType<Game::Loading::GameLoadingScreen>();
     if (!screen) return true;
     const Platform::Ui::CanvasGroup* cover = screen->blockingUI.Get();
     return !cover || cover->GetAlpha() <= 0.0f;

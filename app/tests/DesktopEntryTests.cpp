@@ -22,7 +22,7 @@ TEST(DesktopEntryTest, RegistersTheSchemeOfTheShippedDeepLinkPrefixAndPassesTheL
     ASSERT_TRUE(file) << KORVO_TESTS_DESKTOP_ENTRY;
     const std::string entry(std::istreambuf_iterator<char>(file), {});
 
-    const auto config = Game::Startup::ConfigAssetLoader::Load<Game::Startup::GameConfig>(
+    const auto config = Base::Serialization::ConfigAssetLoader::Load<Game::Startup::GameConfig>(
         Platform::Testing::SourceRoot() / "content" / "config" / "GameConfig.json");
     ASSERT_TRUE(config) << config.Error();
     const std::string prefix = config.Value().DeepLinkPrefix;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Game::Startup {
+namespace Base::Serialization {
 
 bool ConfigAssetLoader::ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -25,4 +25,4 @@ std::string ConfigAssetLoader::MalformedMessage(const std::string& source, const
     return "Configuration asset " + source + " is malformed: " + reason;
 }
 
-}  // namespace Game::Startup
+}  // namespace Base::Serialization

@@ -6,7 +6,7 @@
 
 #include "Platform/Json/ParseResult.h"
 
-namespace Game::Startup {
+namespace Base::Serialization {
 
 // Reads a configuration asset: a JSON file under content/ whose members override the
 // defaults that the asset's constructor holds. A missing member keeps its default; a
@@ -37,4 +37,4 @@ private:
     static std::string MalformedMessage(const std::string& source, const std::string& reason);
 };
 
-}  // namespace Game::Startup
+}  // namespace Base::Serialization

@@ -22,20 +22,20 @@ bool Finite(float value, const char* what) {
 
 }  // namespace
 
-float CoinRewardMultiplier::Calculate(const Game::World::IRoamingPlayer* player,
-                                      const Game::World::AttributeModifiersConfig& modifiers,
+float CoinRewardMultiplier::Calculate(const Game::Character::IRoamingPlayer* player,
+                                      const Game::Character::AttributeModifiersConfig& modifiers,
                                       const std::vector<std::shared_ptr<ICurrencyMultiplierProvider>>& providers) {
     float multiplier = 1.0f;
-    const Game::World::ICharacterAttributes* attributes = nullptr;
+    const Game::Character::ICharacterAttributes* attributes = nullptr;
     if (player && player->TryGetAttributes(attributes) && attributes) {
-        const Game::World::CharacterAttribute* prosperity = nullptr;
+        const Game::Character::CharacterAttribute* prosperity = nullptr;
         if (attributes->TryGetAttribute("Prosperity", prosperity) && prosperity &&
             Finite(prosperity->Value(), "prosperity value") &&
             Finite(modifiers.ProsperityCoinsMultiplier, "prosperity multiplier")) {
             multiplier =
                 1.0f + (prosperity->Value() > 0.0f ? std::max(modifiers.ProsperityCoinsMultiplier - 1.0f, 0.0f) : 0.0f);
         }
-        const Game::World::CharacterAttribute* luck = nullptr;
+        const Game::Character::CharacterAttribute* luck = nullptr;
         if (attributes->TryGetAttribute("Luck", luck) && luck && Finite(luck->Value(), "luck value") &&
             Finite(modifiers.LuckCoinsMultiplier, "luck multiplier")) {
             const float share = luck->Value() * modifiers.LuckCoinsMultiplier;

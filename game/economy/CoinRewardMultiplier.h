@@ -18,8 +18,8 @@ class CoinRewardMultiplier {
 public:
     // 1, plus prosperity's share when prosperity is above 0, plus luck times its factor,
     // plus every provider's addend for Coin.
-    static float Calculate(const Game::World::IRoamingPlayer* player,
-                           const Game::World::AttributeModifiersConfig& modifiers,
+    static float Calculate(const Game::Character::IRoamingPlayer* player,
+                           const Game::Character::AttributeModifiersConfig& modifiers,
                            const std::vector<std::shared_ptr<ICurrencyMultiplierProvider>>& providers);
     // multiplier × amount in float, widened to double, rounded half to even and clamped
     // into the signed 32-bit range (NaN gives 0).

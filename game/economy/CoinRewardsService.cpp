@@ -37,9 +37,9 @@ CoinRewardsService::CoinRewardsService(Platform::Di::IObjectResolver& resolver)
     : _rewards(resolver.Resolve<Platform::Bus::IPublisher<Game::Economy::RewardEventArgs>>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
       _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
-      _player(resolver.TryResolve<Game::World::IRoamingPlayer>()),
+      _player(resolver.TryResolve<Game::Character::IRoamingPlayer>()),
       _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
-      _modifiers(OrDefault(resolver.TryResolve<Game::World::AttributeModifiersConfig>())),
+      _modifiers(OrDefault(resolver.TryResolve<Game::Character::AttributeModifiersConfig>())),
       _config(OrDefault(resolver.TryResolve<CoinRewardsConfig>())),
       _multipliers(resolver.ResolveAll<ICurrencyMultiplierProvider>()) {
     if (auto retry = resolver.TryResolve<Base::Retry::IRetryService>()) {

@@ -65,9 +65,9 @@ private:
     std::shared_ptr<Platform::Bus::IPublisher<Game::Economy::RewardEventArgs>> _rewards;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
     std::shared_ptr<Game::UI::INotificationService> _notifications;
-    std::shared_ptr<Game::World::IRoamingPlayer> _player;
+    std::shared_ptr<Game::Character::IRoamingPlayer> _player;
     std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
-    std::shared_ptr<Game::World::AttributeModifiersConfig> _modifiers;
+    std::shared_ptr<Game::Character::AttributeModifiersConfig> _modifiers;
     std::shared_ptr<CoinRewardsConfig> _config;
     std::shared_ptr<Base::Retry::IRetryService> _retry;
     std::vector<std::shared_ptr<ICurrencyMultiplierProvider>> _multipliers;

@@ -124,7 +124,7 @@ void PlayerInventory::GrantEquipment(const std::shared_ptr<Game::Shop::Equipment
 
 void PlayerInventory::GrantPendingEquipment() {
     Platform::Engine::GameObject* player = _player.Get();
-    auto* inventory = player ? player->GetComponent<Game::World::ICharacterItemInventory>() : nullptr;
+    auto* inventory = player ? player->GetComponent<Game::Character::ICharacterItemInventory>() : nullptr;
     if (!inventory) return;
     const auto pending = std::move(_pendingEquipment);
     _pendingEquipment.clear();
@@ -205,8 +205,8 @@ Task<void> PlayerInventory::LoadInventoryAsync(std::string studentId,
                                                CancellationToken cancellationToken) {
     std::exception_ptr failure;
     try {
-        Task<Base::Requests::GameInitializationResult> starting = _gameServices->InitializeAsync();
-        const Base::Requests::GameInitializationResult started = co_await starting;
+        Task<Game::Startup::GameInitializationResult> starting = _gameServices->InitializeAsync();
+        const Game::Startup::GameInitializationResult started = co_await starting;
         if (!started.Success()) {
             if (started.Exception()) std::rethrow_exception(started.Exception());
             throw std::runtime_error("The game services did not start");

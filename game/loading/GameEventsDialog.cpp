@@ -9,7 +9,7 @@
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/ui/api/RichTextEscaping.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 using Game::Startup::GameLoadErrorCodes;
 
@@ -37,7 +37,7 @@ std::vector<Platform::Bus::Subscription> GameEventsDialog::SubscribeToEvents() {
         }));
     subscriptions.push_back(_authStates->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
         if (args.State == Game::Auth::GameAuthState::SignedIn) return;
-        if (UIDialog* box = dialog.Get()) box->Abort(true);
+        if (UI::UIDialog* box = dialog.Get()) box->Abort(true);
     }));
     return subscriptions;
 }
@@ -45,7 +45,7 @@ std::vector<Platform::Bus::Subscription> GameEventsDialog::SubscribeToEvents() {
 // The wait for the answer runs on its own, so the game-state announcement (and the load
 // that awaits it) is not held until the player answers.
 void GameEventsDialog::OnGameState(const Game::Startup::GameLoadStateChangeEventArgs& args) {
-    UIDialog* box = dialog.Get();
+    UI::UIDialog* box = dialog.Get();
     const auto* error = dynamic_cast<const Game::Startup::GameLoadErrorEventArgs*>(&args);
     if (!error) {
         if (box) box->Abort(true);
@@ -54,29 +54,29 @@ void GameEventsDialog::OnGameState(const Game::Startup::GameLoadStateChangeEvent
     const int code = error->ErrorCode();
     const bool expired = _mainAuthService && _mainAuthService->IsExpired();
     const bool blocked = code == GameLoadErrorCodes::BlockedStudent;
-    UIDialogOptions options;
+    UI::UIDialogOptions options;
     options.title = blocked ? _localization->AppUserBlockedPopupTitle.GetValue()
                             : _localization->FailedToLoadGameDialogTitle.GetValue();
     options.content = Base::Utils::CompositeFormat::Format("{0}\n\nError Code: <color=red>{1}</color>",
-                                                           RichTextEscaping::Escape(error->ErrorMessage()), code);
-    if (!blocked) options.yesButton = DialogButtonContent(_localization->ReloadGameButtonContent.GetValue());
+                                                           UI::RichTextEscaping::Escape(error->ErrorMessage()), code);
+    if (!blocked) options.yesButton = UI::DialogButtonContent(_localization->ReloadGameButtonContent.GetValue());
     ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog>(this), std::move(options),
                    NeedsTotalRestart(code, expired))
         .Forget();
 }
 
 Platform::Async::Task<void> GameEventsDialog::ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog> self,
-                                                             UIDialogOptions options, bool totalRestart) {
+                                                             UI::UIDialogOptions options, bool totalRestart) {
     GameEventsDialog* owner = self.Get();
-    UIDialog* box = owner ? owner->dialog.Get() : nullptr;
+    UI::UIDialog* box = owner ? owner->dialog.Get() : nullptr;
     if (!box) co_return;
-    Platform::Async::Task<UIDialogResult> showing = box->ShowAsync(std::move(options));
-    const UIDialogResult result = co_await showing;
+    Platform::Async::Task<UI::UIDialogResult> showing = box->ShowAsync(std::move(options));
+    const UI::UIDialogResult result = co_await showing;
     owner = self.Get();
-    if (result != UIDialogResult::Yes || !owner) co_return;
+    if (result != UI::UIDialogResult::Yes || !owner) co_return;
     std::shared_ptr<Game::Startup::IGameManager> manager = owner->_gameManager;
     Platform::Async::Task<void> retry = manager->RetryFailedGameLoadAsync(totalRestart);
     co_await retry;
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -12,7 +12,7 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The load-error dialog with its reload button, a message box of its own outside the
 // queue. A newer error replaces the text in place (the older wait ends Abort, so one Yes
@@ -21,7 +21,7 @@ namespace Game::UI {
 // server, an exception) and is shown as typed.
 class GameEventsDialog : public Game::World::CompositeSubscriberComponent {
 public:
-    Platform::Engine::ObjectHandle<UIDialog> dialog;
+    Platform::Engine::ObjectHandle<UI::UIDialog> dialog;
 
     // Errors that only a restart from the game-services start-up mends: no student id,
     // the update check, the game services themselves.
@@ -34,7 +34,7 @@ protected:
 private:
     void OnGameState(const Game::Startup::GameLoadStateChangeEventArgs& args);
     static Platform::Async::Task<void> ShowErrorAsync(Platform::Engine::ObjectHandle<GameEventsDialog> self,
-                                                      UIDialogOptions options, bool totalRestart);
+                                                      UI::UIDialogOptions options, bool totalRestart);
 
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStates;
     std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
@@ -43,4 +43,4 @@ private:
     std::shared_ptr<Game::Auth::IAuthenticationService> _mainAuthService;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

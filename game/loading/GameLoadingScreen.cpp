@@ -4,7 +4,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "base/utils/ApplicationUtility.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 using Game::Auth::GameAuthState;
 using Game::Startup::GameState;
@@ -99,4 +99,4 @@ void GameLoadingScreen::OnLogOut() {
     if (_authServices) _authServices->SignOut(false);
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -16,7 +16,7 @@
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The full-screen blocking screen over everything until the game is ready. It follows
 // the game state and the sign-in state: it covers the screen at once in every state
@@ -63,4 +63,4 @@ private:
     bool _buttonBound = false;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

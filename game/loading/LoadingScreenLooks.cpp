@@ -9,7 +9,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::shared_ptr<Platform::Ui::Sprite> LoadingScreenLooks::BackdropGradient() {
     return sprite;
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

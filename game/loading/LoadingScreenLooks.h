@@ -6,7 +6,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Fwd.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The loading screen's colours and sizes, in one place until art ships. Sizes are in units
 // of the 1920 x 1080 canvas. The backdrop is opaque, so every colour drawn on it is the
@@ -50,4 +50,4 @@ struct LoadingScreenLooks {
     static std::shared_ptr<Platform::Ui::Sprite> BackdropGradient();
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/Time.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 float LoadingSpinner::DotAlpha(double time, int index, int count, float period, float dimAlpha) {
     if (count <= 0) return 1.0f;
@@ -37,4 +37,4 @@ void LoadingSpinner::Paint() {
     }
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -6,7 +6,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ui/Image.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // A ring of dots with a bright head that runs round it once every `period` seconds, the
 // dots behind the head dimming into a tail. It runs on unscaled time, so a paused game
@@ -33,4 +33,4 @@ private:
     void Paint();
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -24,7 +24,7 @@
 #include "game/ui/api/PopupContent.h"
 #include "game/update/api/ForceUpdatePopup.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 namespace {
 
@@ -180,9 +180,9 @@ Platform::Engine::GameObject& PreGameContent::BuildGameLoadingScreen(Platform::U
 }
 
 Platform::Engine::GameObject& PreGameContent::BuildGameEventsDialog(
-    Platform::Ui::RectTransform& canvas, std::shared_ptr<const PopupAnimationConfig> animation) {
-    UIDialog& box = DialogContent::BuildDialog(canvas, std::move(animation), DialogContent::YesButtonLook(),
-                                               DialogContent::NoButtonLook());
+    Platform::Ui::RectTransform& canvas, std::shared_ptr<const UI::PopupAnimationConfig> animation) {
+    UI::UIDialog& box = UI::DialogContent::BuildDialog(canvas, std::move(animation), UI::DialogContent::YesButtonLook(),
+                                                       UI::DialogContent::NoButtonLook());
     Platform::Engine::GameObject& object = box.GetGameObject();
     object.SetName(GameEventsDialogObjectName);
     object.AddComponent<GameEventsDialog>()->dialog = &box;
@@ -190,10 +190,10 @@ Platform::Engine::GameObject& PreGameContent::BuildGameEventsDialog(
 }
 
 Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
-    Platform::Ui::RectTransform& canvas, std::shared_ptr<const PopupAnimationConfig> animation) {
-    UIPopup& popup =
-        PopupContent::BuildPopup(canvas, ForceUpdatePopupObjectName, std::move(animation), {640.0f, 360.0f});
-    Platform::Ui::RectTransform& view = PopupContent::View(popup);
+    Platform::Ui::RectTransform& canvas, std::shared_ptr<const UI::PopupAnimationConfig> animation) {
+    UI::UIPopup& popup =
+        UI::PopupContent::BuildPopup(canvas, ForceUpdatePopupObjectName, std::move(animation), {640.0f, 360.0f});
+    Platform::Ui::RectTransform& view = UI::PopupContent::View(popup);
     auto* title = AddLabel(view, "Title", 32.0f, {0.0f, 0.72f}, {1.0f, 0.95f});
     auto* message = AddLabel(view, "Message", 24.0f, {0.0f, 0.32f}, {1.0f, 0.72f});
 
@@ -203,7 +203,7 @@ Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
     buttonRect.SetPivot({0.5f, 0.0f});
     buttonRect.SetSizeDelta({240.0f, 60.0f});
     auto* look = buttonRect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    look->SetSprite(DialogContent::YesButtonLook());
+    look->SetSprite(UI::DialogContent::YesButtonLook());
     auto* button = buttonRect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
     Platform::Ui::RectTransform& buttonText = Platform::Ui::UIObjects::Create("Text", buttonRect);
@@ -212,7 +212,7 @@ Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
     label->SetText("Update");
     label->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
 
-    auto* forced = popup.GetGameObject().AddComponent<ForceUpdatePopup>();
+    auto* forced = popup.GetGameObject().AddComponent<Update::ForceUpdatePopup>();
     forced->popup = &popup;
     forced->titleText = title;
     forced->messageText = message;
@@ -221,4 +221,4 @@ Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
     return popup.GetGameObject();
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

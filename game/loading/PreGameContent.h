@@ -6,7 +6,7 @@
 #include "Platform/Ui/Fwd.h"
 #include "game/ui/api/Fwd.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The pre-game screens' share of the UI scene.
 class PreGameContent {
@@ -22,12 +22,12 @@ public:
     // The load-error dialog: a message box of its own under the canvas, with the
     // GameEventsDialog beside its UIDialog, so that opening it puts it over the loading
     // screen. Returns its object, for the scene's injector to list.
-    static Platform::Engine::GameObject& BuildGameEventsDialog(Platform::Ui::RectTransform& canvas,
-                                                               std::shared_ptr<const PopupAnimationConfig> animation);
+    static Platform::Engine::GameObject& BuildGameEventsDialog(
+        Platform::Ui::RectTransform& canvas, std::shared_ptr<const UI::PopupAnimationConfig> animation);
     // The forced-update popup under the canvas, hidden: title, message and the update
     // button. Returns its object, for the scene's injector to list.
-    static Platform::Engine::GameObject& BuildForceUpdatePopup(Platform::Ui::RectTransform& canvas,
-                                                               std::shared_ptr<const PopupAnimationConfig> animation);
+    static Platform::Engine::GameObject& BuildForceUpdatePopup(
+        Platform::Ui::RectTransform& canvas, std::shared_ptr<const UI::PopupAnimationConfig> animation);
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Game::UI {
+namespace Game::Loading {
 
 void RewardEntryUIItemTemplate::Construct(Platform::Di::IObjectResolver& resolver) {
     Construct(resolver.TryResolve<Game::Economy::RewardsVisualDataDatabase>());
@@ -29,4 +29,4 @@ void RewardEntryUIItemTemplate::SetVisible(bool visible) {
     if (Platform::Engine::GameObject* shown = view.Get()) shown->SetActive(visible);
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -11,7 +11,7 @@
 #include "game/economy/api/GameRewardEntry.h"
 #include "game/economy/api/RewardsVisualDataDatabase.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // One reward in a row: its icon and its amount. A reward without looks of its own
 // shows no icon and keeps the text's colour.
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<const Game::Economy::RewardsVisualDataDatabase> _rewardsVisualData;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

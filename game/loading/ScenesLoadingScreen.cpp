@@ -6,7 +6,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 void ScenesLoadingScreen::SetText(const std::string& text) {
     const bool changed = text != _text;
@@ -23,4 +23,4 @@ void ScenesLoadingScreen::Report(float value) {
     if (Platform::Ui::Image* bar = progressImage.Get()) bar->SetFillAmount(_progress);
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -9,7 +9,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "game/startup/api/Startup/IProgressWithText.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The progress bar and text shown while the game's scenes load, before any service
 // exists. It also logs each new text, so a server's log shows the start-up's progress.
@@ -31,4 +31,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -128,8 +128,8 @@ Task<ForceUpdateService::Response> ForceUpdateService::CheckIfUpdateRequiredAsyn
 
 Task<UpdateCheckResult> ForceUpdateService::GetUpdateCheckResultAsync(RuntimePlatform platform,
                                                                       CancellationToken cancellation) {
-    Task<Base::Requests::GameInitializationResult> initializing = _gameServices->InitializeAsync();
-    const Base::Requests::GameInitializationResult initialized = co_await initializing;
+    Task<Game::Startup::GameInitializationResult> initializing = _gameServices->InitializeAsync();
+    const Game::Startup::GameInitializationResult initialized = co_await initializing;
     cancellation.ThrowIfCancellationRequested();
     if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
 

@@ -42,7 +42,7 @@ PlayerTowerStreakVFX::PlayerTowerStreakVFX(Platform::Di::IObjectResolver& resolv
 PlayerTowerStreakVFX::~PlayerTowerStreakVFX() { Dispose(); }
 
 void PlayerTowerStreakVFX::Repaint(ITowerStreakEffectsProvider& effectsProvider,
-                                   std::shared_ptr<Game::World::StandaloneTowerPlayer> player) {
+                                   std::shared_ptr<Game::Tower::StandaloneTowerPlayer> player) {
     if (_disposed) return;
     StopListeningToTower();
     _effectsProvider = &effectsProvider;

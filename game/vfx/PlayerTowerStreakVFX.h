@@ -30,10 +30,10 @@ public:
     PlayerTowerStreakVFX(const PlayerTowerStreakVFX&) = delete;
     PlayerTowerStreakVFX& operator=(const PlayerTowerStreakVFX&) = delete;
 
-    const std::shared_ptr<Game::World::StandaloneTowerPlayer>& DataContext() const { return _dataContext; }
+    const std::shared_ptr<Game::Tower::StandaloneTowerPlayer>& DataContext() const { return _dataContext; }
 
     void Repaint(ITowerStreakEffectsProvider& effectsProvider,
-                 std::shared_ptr<Game::World::StandaloneTowerPlayer> player);
+                 std::shared_ptr<Game::Tower::StandaloneTowerPlayer> player);
     // Once; later calls do nothing.
     void Dispose();
 
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
     std::shared_ptr<const Game::Startup::GameConfig> _gameConfig;
     Platform::Bus::Subscription _settingsSubscription;
-    std::shared_ptr<Game::World::StandaloneTowerPlayer> _dataContext;
+    std::shared_ptr<Game::Tower::StandaloneTowerPlayer> _dataContext;
     ITowerStreakEffectsProvider* _effectsProvider = nullptr;
     Game::Tower::IKorvoTower* _listenedTower = nullptr;
     std::uint64_t _towerListener = 0;

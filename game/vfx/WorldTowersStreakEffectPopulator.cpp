@@ -13,8 +13,8 @@ namespace Game::Vfx {
 
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
-using Game::World::StandaloneTowerEventArgs;
-using Game::World::StandaloneTowerPlayer;
+using Game::Tower::StandaloneTowerEventArgs;
+using Game::Tower::StandaloneTowerPlayer;
 
 void WorldTowersStreakEffectPopulator::OnConstruct() {
     // Until the tower subsystem registers them, no tower is Ready and none is the player's.

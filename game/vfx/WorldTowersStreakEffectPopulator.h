@@ -55,7 +55,7 @@ private:
     using Pool = Base::Pools::ExtendedObjectPool<Handle>;
 
     std::unique_ptr<Pool> MakePool(const EffectTemplate& effectTemplate);
-    void AddEffects(std::shared_ptr<Game::World::StandaloneTowerPlayer> player);
+    void AddEffects(std::shared_ptr<Game::Tower::StandaloneTowerPlayer> player);
     void ReleaseEntry(std::vector<std::shared_ptr<PlayerTowerStreakVFX>>::iterator entry);
     void OnViewModeChanged();
     void ReleaseAll();

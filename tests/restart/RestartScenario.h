@@ -8,6 +8,7 @@
 #include "Platform/Di/Fwd.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Fwd.h"
+#include "game/shop/api/Fwd.h"
 
 namespace Game::Shop {
 class TowerDeco;

@@ -9,7 +9,7 @@
 #include "Platform/Ui/Texture2D.h"
 #include "base/files/IImageDownloadService.h"
 
-namespace Game::UI::Testing {
+namespace Base::Files::Testing {
 
 inline std::shared_ptr<const Platform::Ui::Texture2D> TestPicture(const std::string& name, int width, int height) {
     return std::make_shared<Platform::Ui::Texture2D>(
@@ -64,4 +64,4 @@ public:
     std::vector<std::string> requested;
 };
 
-}  // namespace Game::UI::Testing
+}  // namespace Base::Files::Testing

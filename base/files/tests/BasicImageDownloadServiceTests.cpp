@@ -262,7 +262,7 @@ TEST_F(BasicImageDownloadServiceTest, DisposingCancelsWhatIsUnderWayAndCallsNoth
 }
 
 TEST(ImageDownloadConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Game::Startup::ConfigAssetLoader::Load<ImageDownloadConfig>(
+    const auto shipped = Base::Serialization::ConfigAssetLoader::Load<ImageDownloadConfig>(
         Platform::Testing::SourceRoot() / "content/config/ImageDownloadConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     const ImageDownloadConfig defaults;

@@ -146,7 +146,7 @@ TEST(StreamingAssetsEnvironmentTest, NamesTheEnvironmentOrFailsStartUpClearly) {
 }
 
 TEST(FileReaderConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Game::Startup::ConfigAssetLoader::Load<FileReaderConfig>(
+    const auto shipped = Base::Serialization::ConfigAssetLoader::Load<FileReaderConfig>(
         Platform::Testing::SourceRoot() / "content/config/FileReaderConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(shipped.Value().ReadTimeoutSeconds, FileReaderConfig{}.ReadTimeoutSeconds);

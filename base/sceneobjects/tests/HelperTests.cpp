@@ -12,7 +12,7 @@
 #include "base/sceneobjects/Vector2Bool.h"
 #include "base/utils/EnumExtensions.h"
 
-namespace SceneObjectsTesting {
+namespace Base::SceneObjects::Testing {
 
 enum class Currency { Point = 0, Coin = 1, Gem = 2 };
 enum Flags { None = 0, A = 1, B = 2 };
@@ -119,4 +119,4 @@ TEST(EnumExtensions, ACombinationOfFlagsHasNoneAndTheMissIsCached) {
 }
 
 }  // namespace
-}  // namespace SceneObjectsTesting
+}  // namespace Base::SceneObjects::Testing

@@ -13,7 +13,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 
 // Named (not anonymous) so that logged type names read plainly.
-namespace SceneObjectsTesting {
+namespace Base::SceneObjects::Testing {
 
 struct Marker : Platform::Engine::Component {};
 struct Other : Platform::Engine::Component {};
@@ -46,4 +46,4 @@ protected:
     Platform::Testing::ScopedRecordingLogHandler _log;
 };
 
-}  // namespace SceneObjectsTesting
+}  // namespace Base::SceneObjects::Testing

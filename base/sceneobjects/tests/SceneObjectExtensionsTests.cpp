@@ -1,7 +1,7 @@
 #include "base/sceneobjects/SceneObjectExtensions.h"
 #include "base/sceneobjects/tests/SceneFixture.h"
 
-namespace SceneObjectsTesting {
+namespace Base::SceneObjects::Testing {
 namespace {
 
 using Base::SceneObjects::SceneObjectExtensions;
@@ -64,10 +64,10 @@ TEST_F(ComponentSearchTest, TheStoredFormSearchesOnlyWhileUnsetAndNotifiesOnAMis
     EXPECT_EQ(missing, nullptr);
     ASSERT_EQ(_log.Lines().size(), 1u);
     EXPECT_EQ(_log.Lines()[0].Type, Platform::Log::LogType::Log);
-    EXPECT_EQ(_log.Lines()[0].Message, "Component of type SceneObjectsTesting::Other not found in Self.");
+    EXPECT_EQ(_log.Lines()[0].Message, "Component of type Base::SceneObjects::Testing::Other not found in Self.");
     SceneObjectExtensions::TryToFindComponent<Other>(self, -1, false);
     EXPECT_EQ(_log.Lines().size(), 1u);
 }
 
 }  // namespace
-}  // namespace SceneObjectsTesting
+}  // namespace Base::SceneObjects::Testing

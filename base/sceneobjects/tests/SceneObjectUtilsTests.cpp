@@ -4,7 +4,7 @@
 #include "base/sceneobjects/SceneObjectUtils.h"
 #include "base/sceneobjects/tests/SceneFixture.h"
 
-namespace SceneObjectsTesting {
+namespace Base::SceneObjects::Testing {
 namespace {
 
 using Base::SceneObjects::SceneObjectUtils;
@@ -86,4 +86,4 @@ TEST_F(SceneObjectUtilsTest, GetOrAddComponentAddsOnlyOnce) {
 }
 
 }  // namespace
-}  // namespace SceneObjectsTesting
+}  // namespace Base::SceneObjects::Testing

@@ -5,7 +5,7 @@
 #include "base/sceneobjects/TransformUtil.h"
 #include "base/sceneobjects/tests/SceneFixture.h"
 
-namespace SceneObjectsTesting {
+namespace Base::SceneObjects::Testing {
 namespace {
 
 using Base::SceneObjects::TransformState;
@@ -133,4 +133,4 @@ TEST_F(TransformUtilTest, TransformStateRecordsLocalOrWorldAndScaleOnlyWhenAsked
 }
 
 }  // namespace
-}  // namespace SceneObjectsTesting
+}  // namespace Base::SceneObjects::Testing

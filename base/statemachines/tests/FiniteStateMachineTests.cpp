@@ -15,7 +15,7 @@
 #include "base/statemachines/FiniteStateMachine.h"
 #include "base/statemachines/State.h"
 
-namespace StateMachinesTesting {
+namespace Base::StateMachines::Testing {
 
 enum class EnemyPhase { None, Spawn, Explore, Combat, Death };
 
@@ -198,4 +198,4 @@ TEST(State, IsASceneComponentThatReportsItsEnd) {
     EXPECT_THAT(finished, ElementsAre(EnemyPhase::Explore));
 }
 
-}  // namespace StateMachinesTesting
+}  // namespace Base::StateMachines::Testing

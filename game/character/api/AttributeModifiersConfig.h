@@ -2,7 +2,7 @@
 
 #include "Platform/Json/Members.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 // How the character's attributes raise what it earns.
 struct AttributeModifiersConfig {
@@ -17,4 +17,4 @@ KORVO_JSON_MEMBERS(AttributeModifiersConfig,
                                           &AttributeModifiersConfig::ProsperityCoinsMultiplier),
                    Platform::Json::Member("LuckCoinsMultiplier", &AttributeModifiersConfig::LuckCoinsMultiplier))
 
-}  // namespace Game::World
+}  // namespace Game::Character

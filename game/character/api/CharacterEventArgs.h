@@ -9,48 +9,48 @@
 #include "game/character/api/Fwd.h"
 #include "game/world/api/ShortClassName.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 // An ability of a character started (Used true) or stopped (Used false).
 class AbilityUsedEventArgs {
 public:
-    AbilityUsedEventArgs(Platform::Engine::GameObject* owner, Game::World::CharacterAbility* ability, bool used)
+    AbilityUsedEventArgs(Platform::Engine::GameObject* owner, Game::Character::CharacterAbility* ability, bool used)
         : _owner(owner), _ability(ability), _used(used) {}
 
     Platform::Engine::GameObject* Owner() const { return _owner; }
-    Game::World::CharacterAbility* Ability() const { return _ability; }
+    Game::Character::CharacterAbility* Ability() const { return _ability; }
     bool Used() const { return _used; }
 
     // The class name of the ability object's actual class, without namespaces; empty for
     // no ability. The ability type is defined above the core, so this is instantiated
     // where the caller sees it (the default argument keeps the call plain: AbilityName()).
-    template <typename TAbility = Game::World::CharacterAbility>
+    template <typename TAbility = Game::Character::CharacterAbility>
     std::string AbilityName() const {
         const TAbility* ability = _ability;
         if (ability == nullptr) return std::string();
-        return ShortClassName(typeid(*ability));
+        return World::ShortClassName(typeid(*ability));
     }
 
 private:
     Platform::Engine::GameObject* _owner;
-    Game::World::CharacterAbility* _ability;
+    Game::Character::CharacterAbility* _ability;
     bool _used;
 };
 
 // An ability could not start because the named attribute is too low.
 class AbilityStartAttributeBlockedEventArgs {
 public:
-    AbilityStartAttributeBlockedEventArgs(Platform::Engine::GameObject* owner, Game::World::CharacterAbility* ability,
-                                          std::string attributeName)
+    AbilityStartAttributeBlockedEventArgs(Platform::Engine::GameObject* owner,
+                                          Game::Character::CharacterAbility* ability, std::string attributeName)
         : _owner(owner), _ability(ability), _attributeName(std::move(attributeName)) {}
 
     Platform::Engine::GameObject* Owner() const { return _owner; }
-    Game::World::CharacterAbility* Ability() const { return _ability; }
+    Game::Character::CharacterAbility* Ability() const { return _ability; }
     const std::string& AttributeName() const { return _attributeName; }
 
 private:
     Platform::Engine::GameObject* _owner;
-    Game::World::CharacterAbility* _ability;
+    Game::Character::CharacterAbility* _ability;
     std::string _attributeName;
 };
 
@@ -62,19 +62,19 @@ KORVO_ENUM_FLAGS(CharacterAttributeModifyFlags)
 // from the attribute itself.
 class AttributeChangeEventArgs {
 public:
-    AttributeChangeEventArgs(Platform::Engine::GameObject* owner, Game::World::CharacterAttribute* attribute,
+    AttributeChangeEventArgs(Platform::Engine::GameObject* owner, Game::Character::CharacterAttribute* attribute,
                              float nonClampedChangeAmount, CharacterAttributeModifyFlags flags)
         : _owner(owner), _attribute(attribute), _flags(flags), _nonClampedChangedAmount(nonClampedChangeAmount) {}
 
     Platform::Engine::GameObject* Owner() const { return _owner; }
-    Game::World::CharacterAttribute* Attribute() const { return _attribute; }
+    Game::Character::CharacterAttribute* Attribute() const { return _attribute; }
     CharacterAttributeModifyFlags Flags() const { return _flags; }
     // The change requested before it was clamped to the attribute's range.
     float NonClampedChangedAmount() const { return _nonClampedChangedAmount; }
 
 private:
     Platform::Engine::GameObject* _owner;
-    Game::World::CharacterAttribute* _attribute;
+    Game::Character::CharacterAttribute* _attribute;
     CharacterAttributeModifyFlags _flags;
     float _nonClampedChangedAmount;
 };
@@ -94,4 +94,4 @@ private:
     std::string _triggerInternalName;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Character

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::World {
+namespace Game::Character {
 
 // One attribute of the character controller ("Energy", "Luck", "Prosperity"), as the
 // rest of the program reads it.
@@ -30,4 +30,4 @@ public:
     virtual float EnergyFatigueThreshold() const = 0;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Character

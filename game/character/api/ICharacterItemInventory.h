@@ -4,7 +4,7 @@
 
 #include "Platform/Engine/Fwd.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 // The character controller's inventory on the local character's object: takes an item
 // pickup at once and gives the character its item.
@@ -15,4 +15,4 @@ public:
     virtual void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) = 0;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Character

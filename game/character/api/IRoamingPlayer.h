@@ -3,7 +3,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "game/character/api/ICharacterAttributes.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 // The local player's character.
 class IRoamingPlayer {
@@ -19,4 +19,4 @@ public:
     virtual bool IsRoamingInputAllowed() const = 0;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Character

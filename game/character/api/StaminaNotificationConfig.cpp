@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Mathf.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 using Platform::Engine::Color;
 using Platform::Engine::Mathf;
@@ -20,4 +20,4 @@ Color StaminaNotificationConfig::CalculateFatiguedColorFill(float multiplier) co
     return Color::Lerp(FatiguedColorFill, Color::White(), Mathf::Clamp01(multiplier));
 }
 
-}  // namespace Game::World
+}  // namespace Game::Character

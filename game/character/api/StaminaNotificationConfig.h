@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Color.h"
 
-namespace Game::World {
+namespace Game::Character {
 
 // The colours and timings of the low-energy warning on the player card.
 struct StaminaNotificationConfig {
@@ -24,4 +24,4 @@ struct StaminaNotificationConfig {
     Platform::Engine::Color CalculateFatiguedColorFill(float multiplier) const;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Character

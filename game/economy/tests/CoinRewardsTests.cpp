@@ -27,7 +27,7 @@ struct RewardProgram {
               options.Register = [this](Platform::Di::ContainerBuilder& builder) {
                   Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(
                       builder, Platform::Bus::MessageBusOptions{});
-                  builder.RegisterInstance(Player).As<Game::World::IRoamingPlayer>();
+                  builder.RegisterInstance(Player).As<Game::Character::IRoamingPlayer>();
                   builder.RegisterInstance(WorldEvents).As<ICurrencyMultiplierProvider>();
                   builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
                   auto texts = std::make_shared<Game::UI::LocalizationDatabase>();

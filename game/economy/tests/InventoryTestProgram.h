@@ -18,12 +18,12 @@ namespace Game::Economy::Testing {
 class StartedGameServices final : public Game::Startup::IGameServices {
 public:
     std::string InitializedEnvironmentName() const override { return "local"; }
-    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Game::Startup::GameInitializationResult> InitializeAsync() override {
         if (Fails) {
-            return Platform::Async::FromResult(Base::Requests::GameInitializationResult(
+            return Platform::Async::FromResult(Game::Startup::GameInitializationResult(
                 std::make_exception_ptr(std::runtime_error("game services unreachable"))));
         }
-        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(std::string("local")));
+        return Platform::Async::FromResult(Game::Startup::GameInitializationResult(std::string("local")));
     }
     bool Fails = false;
 };

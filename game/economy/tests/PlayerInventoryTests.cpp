@@ -182,7 +182,7 @@ namespace {
 
 // The character controller's inventory on the local character.
 class RecordingCharacterInventory final : public Platform::Engine::Component,
-                                          public Game::World::ICharacterItemInventory {
+                                          public Game::Character::ICharacterItemInventory {
 public:
     void PickUp(Platform::Engine::GameObject& pickup, int slot, const std::string& itemIdentifier) override {
         PickedUp.push_back({pickup.GetTransform().GetPosition().x, slot, itemIdentifier});

@@ -112,9 +112,9 @@ Task<GameServicesAuthenticationService::Response> GameServicesAuthenticationServ
         if (Base::Utils::StringUtils::IsNullOrWhiteSpace(dependencyToken)) {
             throw std::runtime_error("Dependency is not authorized");
         }
-        Task<Base::Requests::GameInitializationResult> initializing =
+        Task<Game::Startup::GameInitializationResult> initializing =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
-        const Base::Requests::GameInitializationResult initialized = co_await initializing;
+        const Game::Startup::GameInitializationResult initialized = co_await initializing;
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         cancellationToken.ThrowIfCancellationRequested();
         const std::string providerName = GetOpenIdProviderName(provider);

@@ -12,7 +12,7 @@
 
 namespace Game::GameServices {
 
-using Base::Requests::GameInitializationResult;
+using Game::Startup::GameInitializationResult;
 using Platform::Async::Task;
 using Platform::Log::Debug;
 

@@ -32,7 +32,7 @@ public:
     ~GameServicesInitializer() override;
 
     std::string InitializedEnvironmentName() const override { return _initializedEnvironmentName; }
-    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override;
+    Platform::Async::Task<Game::Startup::GameInitializationResult> InitializeAsync() override;
     // Ends a start in progress (its callers get the cancellation as their failure).
     void Dispose() override;
 
@@ -41,7 +41,7 @@ public:
     static std::string GetProfileName();
 
 private:
-    using Completion = Platform::Async::TaskCompletionSource<Base::Requests::GameInitializationResult>;
+    using Completion = Platform::Async::TaskCompletionSource<Game::Startup::GameInitializationResult>;
 
     Platform::Async::Task<void> InitializeGameServicesAsync(std::shared_ptr<Completion> completion);
 

@@ -101,12 +101,12 @@ TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesEl
 class HeldGameServices final : public Game::Startup::IGameServices {
 public:
     std::string InitializedEnvironmentName() const override { return "local"; }
-    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Game::Startup::GameInitializationResult> InitializeAsync() override {
         ++Starts;
         return Start.GetTask();
     }
     int Starts = 0;
-    Platform::Async::TaskCompletionSource<Base::Requests::GameInitializationResult> Start;
+    Platform::Async::TaskCompletionSource<Game::Startup::GameInitializationResult> Start;
 };
 
 class HeldEconomy final : public Platform::Services::IEconomy {
@@ -198,7 +198,7 @@ TEST(GameServicesEconomyServiceTest, ACancelledStartIsFollowedByAWorkingOne) {
     EXPECT_THROW(cancelled.GetResult(), Platform::Async::OperationCanceledException);
 
     auto working = program.Service->InitializeAsync({});
-    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
+    program.Start->Start.TrySetResult(Game::Startup::GameInitializationResult("local"));
     ASSERT_TRUE(working.IsCompleted());
     EXPECT_TRUE(working.GetResult());
     EXPECT_EQ(program.Start->Starts, 1);
@@ -209,7 +209,7 @@ TEST(GameServicesEconomyServiceTest, ACancelledStartIsFollowedByAWorkingOne) {
 TEST(GameServicesEconomyServiceTest, AFailedStartIsTriedAgain) {
     HeldEconomyProgram program;
     program.Economy->FailingSyncs = 1;
-    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
+    program.Start->Start.TrySetResult(Game::Startup::GameInitializationResult("local"));
     auto failed = program.Service->InitializeAsync({});
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_THROW(failed.GetResult(), std::runtime_error);
@@ -224,7 +224,7 @@ TEST(GameServicesEconomyServiceTest, AFailedStartIsTriedAgain) {
 // load, answered late, writes nothing; the second's does.
 TEST(GameServicesEconomyServiceTest, AnEarlierSessionsLoadNeverWritesIntoTheNext) {
     HeldEconomyProgram program;
-    program.Start->Start.TrySetResult(Base::Requests::GameInitializationResult("local"));
+    program.Start->Start.TrySetResult(Game::Startup::GameInitializationResult("local"));
     program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     program.Publish(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ben"));

@@ -11,7 +11,7 @@
 namespace Game::GameServices::Testing {
 namespace {
 
-using Base::Requests::GameInitializationResult;
+using Game::Startup::GameInitializationResult;
 using Game::Startup::IGameServices;
 using Game::World::GameEnvironmentInitializedEventArgs;
 using Platform::Log::LogType;

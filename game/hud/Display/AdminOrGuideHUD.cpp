@@ -18,7 +18,7 @@ namespace Game::Hud {
 
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
-using Game::World::TowerSearchEventArgs;
+using Game::Tower::TowerSearchEventArgs;
 
 void AdminOrGuideHUD::OnConstruct() {
     _settings = Resolver().Resolve<Game::Startup::IGameSettings>();

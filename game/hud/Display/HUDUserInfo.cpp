@@ -16,12 +16,12 @@
 
 namespace Game::Hud {
 
+using Game::Character::AbilityStartAttributeBlockedEventArgs;
+using Game::Character::AttributeChangeEventArgs;
+using Game::Character::RequestCharacterAttributeRefillEventArgs;
 using Game::Startup::GameLoadStateChangeEventArgs;
 using Game::Startup::GameSettingChangedEventArgs;
 using Game::Tower::TowerStatusChangedEventArgs;
-using Game::World::AbilityStartAttributeBlockedEventArgs;
-using Game::World::AttributeChangeEventArgs;
-using Game::World::RequestCharacterAttributeRefillEventArgs;
 using Platform::Engine::Color;
 using Platform::Engine::Vector3;
 using Platform::Tween::TweenManager;
@@ -50,7 +50,7 @@ std::shared_ptr<Platform::Tween::Tween> TweenColor(Platform::Ui::Graphic* graphi
 
 void HUDUserInfo::OnConstruct() {
     _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
-    _staminaConfig = Resolver().Resolve<Game::World::StaminaNotificationConfig>();
+    _staminaConfig = Resolver().Resolve<Game::Character::StaminaNotificationConfig>();
     // Later subsystems register the character and the own tower; until they do, the card
     // shows nothing for either.
     _roamingPlayer = Game::World::AbsentRoamingPlayer::ResolveFrom(Resolver());
@@ -117,10 +117,10 @@ void HUDUserInfo::OnDestroy() {
     }
 }
 
-const Game::World::CharacterAttribute* HUDUserInfo::EnergyAttribute(
-    const Game::World::ICharacterAttributes*& owner) const {
+const Game::Character::CharacterAttribute* HUDUserInfo::EnergyAttribute(
+    const Game::Character::ICharacterAttributes*& owner) const {
     owner = nullptr;
-    const Game::World::CharacterAttribute* energy = nullptr;
+    const Game::Character::CharacterAttribute* energy = nullptr;
     if (!_roamingPlayer->TryGetAttributes(owner) || !owner) return nullptr;
     if (!owner->TryGetEnergyAttribute(energy)) return nullptr;
     return energy;
@@ -133,7 +133,7 @@ void HUDUserInfo::Repaint() {
 }
 
 void HUDUserInfo::RepaintEnergyBar() {
-    const Game::World::ICharacterAttributes* attributes = nullptr;
+    const Game::Character::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     const float range = energy->MaxValue() - energy->MinValue();
@@ -160,7 +160,7 @@ void HUDUserInfo::RepaintEnergyBar() {
 }
 
 void HUDUserInfo::CheckFatigue() {
-    const Game::World::ICharacterAttributes* attributes = nullptr;
+    const Game::Character::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     if (energy->Value() <= attributes->EnergyFatigueThreshold()) {
@@ -179,7 +179,7 @@ void HUDUserInfo::FlashError() {
 }
 
 void HUDUserInfo::StartFatiguedStateAnimation(float minDuration, float durationMultiplier, int loops) {
-    const Game::World::ICharacterAttributes* attributes = nullptr;
+    const Game::Character::ICharacterAttributes* attributes = nullptr;
     const auto* energy = EnergyAttribute(attributes);
     if (!energy) return;
     const float threshold = attributes->EnergyFatigueThreshold();

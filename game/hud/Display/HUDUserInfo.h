@@ -74,7 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    const Game::World::CharacterAttribute* EnergyAttribute(const Game::World::ICharacterAttributes*& owner) const;
+    const Game::Character::CharacterAttribute* EnergyAttribute(
+        const Game::Character::ICharacterAttributes*& owner) const;
     void Repaint();
     void RepaintEnergyBar();
     void CheckFatigue();
@@ -85,8 +86,8 @@ private:
     void KillWarningTweens();
 
     std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
-    std::shared_ptr<const Game::World::StaminaNotificationConfig> _staminaConfig;
-    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<const Game::Character::StaminaNotificationConfig> _staminaConfig;
+    std::shared_ptr<Game::Character::IRoamingPlayer> _roamingPlayer;
     std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
 
     Platform::Engine::ObjectHandle<Platform::Ui::Image> _fillImage;

@@ -121,7 +121,7 @@ Platform::Ui::Slider* Bar(RectTransform& card, const char* name, Vector2 at, Vec
     RectTransform& bar = Placed(card, name, at, size);
     const float radius = size.y / 2.0f;
     Paint(bar, HudLooks::RoundedPanel(size, radius, Color::White()),
-          Game::World::StaminaNotificationConfig{}.DefaultColorBackground);
+          Game::Character::StaminaNotificationConfig{}.DefaultColorBackground);
     RectTransform& fillRect = UIObjects::Create("Fill", bar);
     UIObjects::Stretch(fillRect);
     Paint(fillRect, HudLooks::RoundedPanel(size, radius, fill))->SetRaycastTarget(false);

@@ -19,10 +19,10 @@ public:
 protected:
     std::string AttributeName() const override { return LuckAttributeName; }
     void PostInitialization() override;
-    void OnAttributeUpdated(const Game::World::CharacterAttribute& attribute) override;
+    void OnAttributeUpdated(const Game::Character::CharacterAttribute& attribute) override;
 
 private:
-    void Show(const Game::World::CharacterAttribute& attribute, bool instant);
+    void Show(const Game::Character::CharacterAttribute& attribute, bool instant);
 };
 
 }  // namespace Game::Hud

@@ -7,7 +7,7 @@
 
 namespace Game::Hud {
 
-using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::Character::AbilityStartAttributeBlockedEventArgs;
 
 AbilityAttemptedUINotification::AbilityAttemptedUINotification(Platform::Di::IObjectResolver& resolver)
     : _notificationService(resolver.Resolve<Game::UI::INotificationService>()),

@@ -27,12 +27,12 @@ public:
     }
     void Dispose() override;
 
-    void OnAbilityBlocked(const Game::World::AbilityStartAttributeBlockedEventArgs& message);
+    void OnAbilityBlocked(const Game::Character::AbilityStartAttributeBlockedEventArgs& message);
 
 private:
     std::shared_ptr<Game::UI::INotificationService> _notificationService;
     std::shared_ptr<const Game::UI::LocalizationDatabase> _localizationDatabase;
-    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<Game::Character::IRoamingPlayer> _roamingPlayer;
     Platform::Bus::Subscription _subscription;
 };
 

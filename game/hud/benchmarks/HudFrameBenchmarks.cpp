@@ -22,14 +22,14 @@
 namespace Game::Hud::Testing {
 namespace {
 
-using Game::World::AttributeChangeEventArgs;
+using Game::Character::AttributeChangeEventArgs;
 
 Game::UI::Testing::ProgramOptions HudOptions() {
     Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::AbilityStartAttributeBlockedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Character::AbilityStartAttributeBlockedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Character::RequestCharacterAttributeRefillEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
     };
     return options;
@@ -79,13 +79,13 @@ public:
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(std::make_shared<Game::Startup::Testing::FakeStateContainer>())
                 .As<Game::Startup::IStateContainer>();
-            builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
-            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+            builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
+            builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
             builder.RegisterInstance(std::make_shared<FakeTower>()).As<Game::Tower::IPlayerTower>();
         });
         scope->InjectGameObject(card.GetGameObject());
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Game::World::CharacterAttributeModifyFlags::None));
+                                                 Game::Character::CharacterAttributeModifyFlags::None));
     }
     ~LiveHud() {
         if (scope) scope->Dispose();

@@ -15,7 +15,7 @@
 namespace Game::Hud::Testing {
 namespace {
 
-using Game::World::AbilityStartAttributeBlockedEventArgs;
+using Game::Character::AbilityStartAttributeBlockedEventArgs;
 
 TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilityIsLoggedAndDropped) {
     Game::UI::Testing::ProgramOptions options;
@@ -32,12 +32,12 @@ TEST(AbilityNotice, TheLocalCharacterIsToldWhatItLacksAndAMessageWithoutAnAbilit
     Platform::Engine::GameObject& stranger = program.scene->CreateGameObject("Other");
     auto scope = program.container->CreateScope([&](Platform::Di::ContainerBuilder& builder) {
         builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
-        builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+        builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
         builder.RegisterInstance(texts);
         builder.Register<AbilityAttemptedUINotification>(Platform::Di::Lifetime::Singleton);
     });
     auto notice = scope->Resolve<AbilityAttemptedUINotification>();
-    auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
+    auto* ability = reinterpret_cast<Game::Character::CharacterAbility*>(player->character);  // only compared to null
     auto& publisher = *scope->Resolve<Platform::Bus::IPublisher<AbilityStartAttributeBlockedEventArgs>>();
 
     Platform::Testing::ScopedRecordingLogHandler log;

@@ -10,7 +10,7 @@
 namespace Game::Hud::Testing {
 namespace {
 
-using Game::Startup::ConfigAssetLoader;
+using Base::Serialization::ConfigAssetLoader;
 using Game::UI::NotificationType;
 
 std::filesystem::path ConfigFolder() { return Platform::Testing::SourceRoot() / "content" / "config"; }

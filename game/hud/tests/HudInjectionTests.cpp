@@ -38,9 +38,9 @@
 namespace Game::Hud::Testing {
 namespace {
 
+using Game::Character::AbilityStartAttributeBlockedEventArgs;
+using Game::Character::AttributeChangeEventArgs;
 using Game::Economy::GameCurrencyType;
-using Game::World::AbilityStartAttributeBlockedEventArgs;
-using Game::World::AttributeChangeEventArgs;
 
 Game::UI::Testing::ProgramOptions HudOptions() {
     Game::UI::Testing::ProgramOptions options;
@@ -48,8 +48,8 @@ Game::UI::Testing::ProgramOptions HudOptions() {
         Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AttributeChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::RequestCharacterAttributeRefillEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Character::RequestCharacterAttributeRefillEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerSearchEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, bus);
@@ -85,13 +85,13 @@ protected:
             builder.RegisterInstance(std::make_shared<Game::Startup::GameConfig>());
             builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
             builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
-            builder.RegisterInstance(std::make_shared<Game::World::StaminaNotificationConfig>());
+            builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
             builder.RegisterInstance(urls).As<Game::Startup::IApplicationUrlService>();
             builder.Register<Game::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
                 .As<Game::Tower::IWorldCamera>();
             builder.RegisterEntryPoint<AbilityAttemptedUINotification>();
             if (withCharacterAndTower) {
-                builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+                builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
                 builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
             }
         });
@@ -127,8 +127,9 @@ protected:
         program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
         program.Publish(Game::Tower::TowerStatusChangedEventArgs(tower.get(), {}, false));
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Game::World::CharacterAttributeModifyFlags::None));
-        auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(player->character);  // only compared to null
+                                                 Game::Character::CharacterAttributeModifyFlags::None));
+        auto* ability =
+            reinterpret_cast<Game::Character::CharacterAbility*>(player->character);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(player->character, ability, "Energy"));
         flashLoops = hud->GetComponent<HUDUserInfo>()->WarningLoops();
         economy->Balances[GameCurrencyType::Coin] = 250;

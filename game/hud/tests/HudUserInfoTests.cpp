@@ -20,9 +20,9 @@
 namespace Game::Hud::Testing {
 namespace {
 
-using Game::World::AbilityStartAttributeBlockedEventArgs;
-using Game::World::AttributeChangeEventArgs;
-using Game::World::RequestCharacterAttributeRefillEventArgs;
+using Game::Character::AbilityStartAttributeBlockedEventArgs;
+using Game::Character::AttributeChangeEventArgs;
+using Game::Character::RequestCharacterAttributeRefillEventArgs;
 using Platform::Engine::Color;
 
 Game::UI::Testing::ProgramOptions UserInfoOptions() {
@@ -77,7 +77,7 @@ protected:
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
             builder.RegisterInstance(config);
-            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+            builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
             builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
         });
         scope->InjectGameObject(card.GetGameObject());
@@ -94,10 +94,10 @@ protected:
     void SetEnergy(float value) {
         energy->value = value;
         program.Publish(AttributeChangeEventArgs(player->character, energy, 0.0f,
-                                                 Game::World::CharacterAttributeModifyFlags::None));
+                                                 Game::Character::CharacterAttributeModifyFlags::None));
     }
     void RefuseAbility(Platform::Engine::GameObject* owner) {
-        auto* ability = reinterpret_cast<Game::World::CharacterAbility*>(owner);  // only compared to null
+        auto* ability = reinterpret_cast<Game::Character::CharacterAbility*>(owner);  // only compared to null
         program.Publish(AbilityStartAttributeBlockedEventArgs(owner, ability, "Energy"));
     }
     void Seconds(double seconds) { program.engine.Steps(static_cast<int>(seconds / 0.01 + 0.5), 0.01); }
@@ -106,8 +106,8 @@ protected:
     Game::UI::Testing::PresentationProgram program;
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
         std::make_shared<Game::Startup::Testing::FakeStateContainer>();
-    std::shared_ptr<Game::World::StaminaNotificationConfig> config =
-        std::make_shared<Game::World::StaminaNotificationConfig>();
+    std::shared_ptr<Game::Character::StaminaNotificationConfig> config =
+        std::make_shared<Game::Character::StaminaNotificationConfig>();
     std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();

@@ -34,8 +34,8 @@ public:
 Game::UI::Testing::ProgramOptions WidgetOptions() {
     Game::UI::Testing::ProgramOptions options;
     options.Register = [](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
-        Platform::Bus::RegisterMessageBroker<Game::World::TowerSearchEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::AttributeChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerSearchEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Character::AttributeChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
     };
     return options;
@@ -51,7 +51,7 @@ protected:
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(texts);
             builder.RegisterInstance(search).As<Game::Tower::ITowerSearchService>();
-            builder.RegisterInstance(player).As<Game::World::IRoamingPlayer>();
+            builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
         });
     }
     ~HudWidgetsTest() override { scope->Dispose(); }
@@ -121,7 +121,7 @@ TEST_F(HudWidgetsTest, TheSearchBoxSetsTheSearchAtTheEndOfEditingAndCountsTheHit
         const char* text;
     };
     for (const Case& c : std::vector<Case>{{1, "1 tower found"}, {0, "0 towers found"}, {4, "4 towers found"}}) {
-        program.Publish(Game::World::TowerSearchEventArgs(nullptr, c.hits));
+        program.Publish(Game::Tower::TowerSearchEventArgs(nullptr, c.hits));
         EXPECT_EQ(label->GetText(), c.text) << c.hits;
     }
 
@@ -129,7 +129,7 @@ TEST_F(HudWidgetsTest, TheSearchBoxSetsTheSearchAtTheEndOfEditingAndCountsTheHit
     program.engine.Steps(2);
     EXPECT_EQ(field->GetText(), "");
     EXPECT_EQ(program.Settings().StackSearchText(), "");
-    program.Publish(Game::World::TowerSearchEventArgs(nullptr, 4));
+    program.Publish(Game::Tower::TowerSearchEventArgs(nullptr, 4));
     EXPECT_EQ(label->GetText(), "");
 }
 
@@ -168,8 +168,8 @@ TEST_F(HudWidgetsTest, LuckIsSetAtOnceWhenReadyRoundedHalfToEvenAndAnimatesAfter
     EXPECT_FALSE(display->luckDisplay->IsAnimating());
 
     luck.value = 7.5f;
-    program.Publish(Game::World::AttributeChangeEventArgs(player->character, &luck, 5.0f,
-                                                          Game::World::CharacterAttributeModifyFlags::None));
+    program.Publish(Game::Character::AttributeChangeEventArgs(player->character, &luck, 5.0f,
+                                                              Game::Character::CharacterAttributeModifyFlags::None));
     EXPECT_EQ(display->luckDisplay->Target(), 8);
     EXPECT_TRUE(display->luckDisplay->IsAnimating());
 }

@@ -182,7 +182,7 @@ TEST_F(NotificationTest, ToastsGoToThePreGameContainerUntilGameReadyAndStayWhere
 // stays in the container it was put in) and then closes; the loader's later texts never
 // come.
 TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheReadyGameAfterItsLifetime) {
-    Game::UI::LoadingAestheticMessagesDisplayer displayer(
+    Game::Loading::LoadingAestheticMessagesDisplayer displayer(
         std::shared_ptr<Game::UI::INotificationService>(std::shared_ptr<void>(), service));
     Platform::Async::Task<void> messages = displayer.StartAsync({"Loading learning standards...", "Loading more"}, {});
     ASSERT_EQ(Visible(), Texts{"Loading learning standards..."});

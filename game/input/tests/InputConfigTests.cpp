@@ -8,7 +8,7 @@
 namespace Game::Input {
 namespace {
 
-using Game::Startup::ConfigAssetLoader;
+using Base::Serialization::ConfigAssetLoader;
 using Game::Startup::GameViewMode;
 
 TEST(InputConfig, ReadsTheAssetWithViewModesAsNumbersAndKeepsDefaultsForWhatItLeavesOut) {

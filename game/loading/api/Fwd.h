@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Game::UI {
+namespace Game::Loading {
 
 class LoadingAestheticMessagesDisplayer;
 class LoadingPopupContent;
 class UILoadingPopup;
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

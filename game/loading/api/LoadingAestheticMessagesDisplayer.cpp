@@ -4,7 +4,7 @@
 
 #include "Platform/Async/FrameWaits.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 using Game::UI::NotificationFlags;
 
@@ -34,4 +34,4 @@ Platform::Async::Task<void> LoadingAestheticMessagesDisplayer::StartAsync(
     _isDone = true;
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

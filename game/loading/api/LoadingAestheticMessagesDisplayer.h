@@ -8,7 +8,7 @@
 #include "game/ui/api/ILoadingAestheticMessagesDisplayer.h"
 #include "game/ui/api/INotificationService.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // Short texts shown one after another as information toasts while the student's data
 // downloads, each for AestheticMessageLifetime seconds of game time.
@@ -35,4 +35,4 @@ private:
     bool _interrupted = false;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

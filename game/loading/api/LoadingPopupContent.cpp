@@ -12,7 +12,7 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/PopupContent.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr float CancelSize = 40.0f;
 }  // namespace
 
 UILoadingPopup& LoadingPopupContent::BuildLoadingPopup(Platform::Ui::RectTransform& canvas,
-                                                       std::shared_ptr<const PopupAnimationConfig> animation) {
-    UIPopup& popup = PopupContent::BuildPopup(canvas, "UILoadingPopup", std::move(animation), WindowSize);
-    Platform::Ui::RectTransform& view = PopupContent::View(popup);
+                                                       std::shared_ptr<const UI::PopupAnimationConfig> animation) {
+    UI::UIPopup& popup = UI::PopupContent::BuildPopup(canvas, "UILoadingPopup", std::move(animation), WindowSize);
+    Platform::Ui::RectTransform& view = UI::PopupContent::View(popup);
 
     Platform::Ui::RectTransform& text = Platform::Ui::UIObjects::Create("Text", view);
     Platform::Ui::UIObjects::Stretch(text);
@@ -54,4 +54,4 @@ UILoadingPopup& LoadingPopupContent::BuildLoadingPopup(Platform::Ui::RectTransfo
     return *loading;
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

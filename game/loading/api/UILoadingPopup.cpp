@@ -7,7 +7,7 @@
 #include "Platform/Log/Debug.h"
 #include "base/ids/Guid.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 void UILoadingPopup::OnConstruct() {
     if (_cancelBound) return;
@@ -24,7 +24,7 @@ std::string UILoadingPopup::Show(const std::string& content, bool cancellable) {
     Platform::Async::Task<void> completion = operation.CompletionSource.GetTask();
     _currentOperation.emplace(std::move(operation));
     if (Platform::Ui::Label* label = contentLabel.Get()) label->SetText(content);
-    if (UIPopup* window = popup.Get()) window->Toggle(true);
+    if (UI::UIPopup* window = popup.Get()) window->Toggle(true);
     if (Platform::Ui::Image* sensor = cancelSensor.Get()) sensor->SetEnabled(cancellable);
     WatchOperationAsync(id, std::move(completion)).Forget();
     return id;
@@ -43,7 +43,7 @@ void UILoadingPopup::Abort() {
 }
 
 void UILoadingPopup::HidePopup() {
-    if (UIPopup* window = popup.Get()) window->Toggle(false);
+    if (UI::UIPopup* window = popup.Get()) window->Toggle(false);
 }
 
 // Inputs: the operation's id and its completion. Output: the popup hidden once that
@@ -66,4 +66,4 @@ Platform::Async::Task<void> UILoadingPopup::WatchOperationAsync(std::string oper
     if (alive && alive->_currentOperation && alive->_currentOperation->OperationId == operationId) alive->HidePopup();
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -13,20 +13,20 @@
 #include "game/ui/api/UIPopup.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
-namespace Game::UI {
+namespace Game::Loading {
 
 // The one modal waiting window. One operation is current at a time; only the caller
 // that opened it can dismiss it (by its id), so a stale dismissal never closes a newer
 // operation's popup. Show replaces the current operation: the old one is dismissed and
 // the popup is shown again with the new text.
-class UILoadingPopup : public Game::World::CompositeSubscriberComponent, public ILoadingPopup {
+class UILoadingPopup : public Game::World::CompositeSubscriberComponent, public UI::ILoadingPopup {
 public:
     struct LoadingPopupOperation {
         std::string OperationId;
         Platform::Async::TaskCompletionSource<> CompletionSource;
     };
 
-    Platform::Engine::ObjectHandle<UIPopup> popup;
+    Platform::Engine::ObjectHandle<UI::UIPopup> popup;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> contentLabel;
     Platform::Engine::ObjectHandle<Platform::Ui::Button> cancellationButton;
     // Catches the pointer for the cancel button; enabled only for a cancellable showing.
@@ -51,4 +51,4 @@ private:
     bool _cancelBound = false;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::Loading

@@ -5,7 +5,7 @@
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/api/testing/PreGameFixture.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 namespace {
 
 using Game::Startup::GameLoadErrorEventArgs;
@@ -14,7 +14,7 @@ using Game::Startup::GameLoadErrorEventArgs;
 class ErrorDialog : public PreGameTest {
 protected:
     ErrorDialog() {
-        box = &BuildDialog(*program.canvasRect, animation, yesLook, noLook);
+        box = &UI::Testing::BuildDialog(*program.canvasRect, animation, yesLook, noLook);
         pregame->InjectGameObject(box->GetGameObject());
         Platform::Engine::GameObject& object = program.scene->CreateGameObject("Game events");
         auto* events = object.AddComponent<GameEventsDialog>();
@@ -27,7 +27,7 @@ protected:
     bool Open() const { return box->popup.Get()->IsVisible(); }
     bool HasReload() const { return box->btnYes.Button.Get()->GetGameObject().IsActiveSelf(); }
 
-    UIDialog* box = nullptr;
+    UI::UIDialog* box = nullptr;
 };
 
 struct ErrorCase {
@@ -92,4 +92,4 @@ TEST_F(ErrorDialog, AnyOtherGameStateClosesItAndAnOutsideMessageCannotBringTags)
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

@@ -8,7 +8,7 @@
 #include "game/loading/api/testing/PreGameFixture.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 namespace {
 
 using Game::Auth::GameAuthState;
@@ -167,4 +167,4 @@ TEST_F(LoadingScreen, TheLogOutButtonAsksForASignOutByTheUser) {
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

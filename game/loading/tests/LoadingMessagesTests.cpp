@@ -8,7 +8,7 @@
 #include "game/ui/api/testing/PresentationProgram.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 namespace {
 
 class LoadingMessages : public ::testing::Test {
@@ -71,4 +71,4 @@ TEST_F(LoadingMessages, StopEndsAfterTheCurrentWaitAndCancellingEndsCancelled) {
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

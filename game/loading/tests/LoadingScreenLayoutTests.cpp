@@ -17,7 +17,7 @@
 #include "game/ui/api/testing/LayoutBoxes.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 namespace {
 
 using Platform::Ui::RectTransform;
@@ -184,4 +184,4 @@ TEST(LoadingSpinnerAlpha, FallsFromTheHeadAlongTheTail) {
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

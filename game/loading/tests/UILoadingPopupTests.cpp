@@ -4,13 +4,13 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/testing/PopupFixture.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 namespace {
 
-class LoadingPopup : public PopupTest {
+class LoadingPopup : public UI::Testing::PopupTest {
 protected:
     LoadingPopup() {
-        UIPopup& window = MakePopup("Loading");
+        UI::UIPopup& window = MakePopup("Loading");
         Platform::Engine::GameObject& root = window.GetGameObject();
         loading = root.AddComponent<UILoadingPopup>();
         loading->popup = &window;
@@ -59,4 +59,4 @@ TEST_F(LoadingPopup, TheCancelSensorFollowsCancellableAndTheButtonAborts) {
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

@@ -190,8 +190,8 @@ TEST(ServerLogHandlerTest, ReportsCarryTheEnvironmentOnceTheGameServicesHaveStar
     ASSERT_EQ(environments->Count(), 1u);
 
     Debug::LogError("before the start");
-    EXPECT_TRUE(environments->Publish(
-        GameEnvironmentInitializedEventArgs(Base::Requests::GameInitializationResult("staging"))));
+    EXPECT_TRUE(
+        environments->Publish(GameEnvironmentInitializedEventArgs(Game::Startup::GameInitializationResult("staging"))));
     Debug::LogError("after the start");
     Debug::LogError("and later");
 

@@ -10,8 +10,8 @@ void SinglePlayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bu
     // Only an active spawner counts: the module's scene switches it off to leave the join
     // to another mode.
     Platform::Di::RegisterComponentInHierarchy<SinglePlayerSpawnerService>(builder, false)
-        .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                Base::Requests::JoinGameWorldRequestOutput>>();
+        .As<Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                Game::Startup::JoinGameWorldRequestOutput>>();
 }
 
 }  // namespace Game::Multiplayer

@@ -14,7 +14,7 @@
 
 namespace Game::Multiplayer {
 
-using Base::Requests::JoinGameWorldRequestOutput;
+using Game::Startup::JoinGameWorldRequestOutput;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
@@ -24,7 +24,7 @@ void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolv
 }
 
 Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
-    const Game::World::GameLoadingContext& context) {
+    const Game::Startup::GameLoadingContext& context) {
     if (_character) Platform::Engine::GameObject::Destroy(*_character);
     _character = nullptr;
     Platform::Engine::Scene* scene = GetGameObject().GetScene();
@@ -50,17 +50,17 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
 // Output: success once the character is placed and prepared; the first aborting
 // preparation failure (or the spawn's own) otherwise.
 Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
-    Base::Requests::JoinGameWorldRequestInput request, CancellationToken cancellation) {
+    Game::Startup::JoinGameWorldRequestInput request, CancellationToken cancellation) {
     std::exception_ptr failure;
     try {
         cancellation.ThrowIfCancellationRequested();
         Platform::Engine::GameObject& character = SpawnLocalCharacter(request.GameLoadingContext());
         Platform::Log::Debug::Log(
             fmt::format("Spawned the local player for student {}", request.GameLoadingContext().StudentId()));
-        Task<std::vector<Base::Requests::PrepareLocalPlayerRequestOutput>> preparing =
-            _prepareLocalPlayer->InvokeAllAsync(Base::Requests::PrepareLocalPlayerRequestInput(&character),
+        Task<std::vector<Game::Startup::PrepareLocalPlayerRequestOutput>> preparing =
+            _prepareLocalPlayer->InvokeAllAsync(Game::Startup::PrepareLocalPlayerRequestInput(&character),
                                                 cancellation);
-        const std::vector<Base::Requests::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
+        const std::vector<Game::Startup::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
         for (const auto& answer : answers) {
             if (answer.Success() || !answer.AbortLoadIfFailed()) continue;
             failure = answer.Exception();

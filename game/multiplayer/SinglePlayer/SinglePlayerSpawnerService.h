@@ -24,15 +24,15 @@ class SinglePlayerInfo final : public Game::World::PlayerIdentity {};
 class SinglePlayerSpawnerService final
     : public Platform::Engine::Component,
       public Platform::Di::IInjectable,
-      public Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                 Base::Requests::JoinGameWorldRequestOutput> {
+      public Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                 Game::Startup::JoinGameWorldRequestOutput> {
 public:
     static constexpr const char* LocalPlayerObjectName = "LocalPlayer";
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
 
-    Platform::Async::Task<Base::Requests::JoinGameWorldRequestOutput> InvokeAsync(
-        Base::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
+    Platform::Async::Task<Game::Startup::JoinGameWorldRequestOutput> InvokeAsync(
+        Game::Startup::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
 
     // The character of the last join; null before the first.
     Platform::Engine::GameObject* LocalCharacter() const { return _character; }
@@ -42,10 +42,10 @@ protected:
 
 private:
     using PrepareHandler =
-        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::PrepareLocalPlayerRequestInput,
-                                                             Base::Requests::PrepareLocalPlayerRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
+                                                             Game::Startup::PrepareLocalPlayerRequestOutput>;
 
-    Platform::Engine::GameObject& SpawnLocalCharacter(const Game::World::GameLoadingContext& context);
+    Platform::Engine::GameObject& SpawnLocalCharacter(const Game::Startup::GameLoadingContext& context);
 
     std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;

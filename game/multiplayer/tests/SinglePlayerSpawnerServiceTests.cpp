@@ -19,10 +19,10 @@
 namespace Game::Multiplayer {
 namespace {
 
-using Base::Requests::JoinGameWorldRequestInput;
-using Base::Requests::JoinGameWorldRequestOutput;
-using Base::Requests::PrepareLocalPlayerRequestInput;
-using Base::Requests::PrepareLocalPlayerRequestOutput;
+using Game::Startup::JoinGameWorldRequestInput;
+using Game::Startup::JoinGameWorldRequestOutput;
+using Game::Startup::PrepareLocalPlayerRequestInput;
+using Game::Startup::PrepareLocalPlayerRequestOutput;
 using PrepareAll =
     Base::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
 
@@ -83,8 +83,8 @@ protected:
     }
 
     JoinGameWorldRequestOutput Join(const std::string& studentId) {
-        auto joining =
-            spawner->InvokeAsync(JoinGameWorldRequestInput(Game::World::GameLoadingContext(studentId, "", false)), {});
+        auto joining = spawner->InvokeAsync(
+            JoinGameWorldRequestInput(Game::Startup::GameLoadingContext(studentId, "", false)), {});
         engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
         EXPECT_TRUE(joining.IsCompleted());
         return joining.GetResult();

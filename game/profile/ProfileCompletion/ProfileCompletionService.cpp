@@ -11,10 +11,10 @@
 
 namespace Game::Profile {
 
-using Base::Requests::GameLoadPrepareRequestInput;
-using Base::Requests::GameLoadPrepareRequestOutput;
 using Base::Results::APIResponse;
 using Game::PlatformData::LumenspireCompleteProfileResult;
+using Game::Startup::GameLoadPrepareRequestInput;
+using Game::Startup::GameLoadPrepareRequestOutput;
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 

@@ -25,12 +25,12 @@ namespace Game::Profile {
 // cancelled. A profile the platform already holds as complete releases the load too.
 class ProfileCompletionService final
     : public IProfileCompletionService,
-      public Platform::Bus::IAsyncRequestHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                 Base::Requests::GameLoadPrepareRequestOutput> {
+      public Platform::Bus::IAsyncRequestHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                 Game::Startup::GameLoadPrepareRequestOutput> {
 public:
     using PrepareHandlers =
-        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                             Base::Requests::GameLoadPrepareRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                             Game::Startup::GameLoadPrepareRequestOutput>;
 
     explicit ProfileCompletionService(Platform::Di::IObjectResolver& resolver);
     ~ProfileCompletionService() override;
@@ -41,8 +41,8 @@ public:
         std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
         Platform::Async::CancellationToken cancellationToken) override;
 
-    Platform::Async::Task<Base::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
-        Base::Requests::GameLoadPrepareRequestInput request, Platform::Async::CancellationToken cancellation) override;
+    Platform::Async::Task<Game::Startup::GameLoadPrepareRequestOutput> InvokeAsync(
+        Game::Startup::GameLoadPrepareRequestInput request, Platform::Async::CancellationToken cancellation) override;
 
     // Whether the signed-in student may play without completing the profile first.
     Platform::Async::Task<bool> IsProfileCompleteAsync(Platform::Async::CancellationToken cancellation);

@@ -25,9 +25,9 @@
 namespace Game::Profile {
 namespace {
 
-using Base::Requests::GameLoadPrepareRequestInput;
-using Base::Requests::GameLoadPrepareRequestOutput;
 using Game::PlatformData::Testing::PlatformTestBed;
+using Game::Startup::GameLoadPrepareRequestInput;
+using Game::Startup::GameLoadPrepareRequestOutput;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using PrepareHandlers =

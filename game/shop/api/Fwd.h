@@ -36,6 +36,7 @@ namespace Game::Shop {
 class ItemsStoreUI;
 class LinkRobloxUsernamePanel;
 class PrizesShop;
+struct RewardStoreConfig;
 class RobuxShop;
 class ShopConfirmBuyPopup;
 class ShopItemCellViewsHolder;

@@ -170,7 +170,7 @@ TEST_F(GiftShopWindowTest, EveryStateOfTheOpenShopIsReadableAndDrawsNoBlankPictu
         Settle();
         // Every request still waiting is answered (repaints overtook some): some pictures
         // arrive, the rest fail with no placeholder configured.
-        const auto picture = Game::UI::Testing::TestPicture("prize", 64, 48);
+        const auto picture = Base::Files::Testing::TestPicture("prize", 64, 48);
         for (bool arrives = pictures;
              Pictures->Answer("https://images.test/prize.png", arrives ? picture : nullptr, arrives);
              arrives = pictures && !arrives) {}

@@ -27,8 +27,8 @@ using Game::PlatformData::Testing::PlatformTestBed;
 
 // The shipped game configuration: the learning-app name the store queries carry.
 std::shared_ptr<Game::Startup::GameConfig> ShippedGameConfig() {
-    auto loaded = Game::Startup::ConfigAssetLoader::Load<Game::Startup::GameConfig>(Platform::Testing::SourceRoot() /
-                                                                                    "content/config/GameConfig.json");
+    auto loaded = Base::Serialization::ConfigAssetLoader::Load<Game::Startup::GameConfig>(
+        Platform::Testing::SourceRoot() / "content/config/GameConfig.json");
     if (!loaded) throw std::runtime_error(loaded.Error());
     return std::make_shared<Game::Startup::GameConfig>(std::move(loaded).Value());
 }

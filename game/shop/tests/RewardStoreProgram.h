@@ -45,7 +45,8 @@ inline Game::PlatformData::StoreItem RobuxItem(std::int32_t bundleSize, std::str
 
 // What the registrations hand the container; made before the economy program's container.
 struct RewardStoreParts {
-    std::shared_ptr<FakeStoreDatabase> Database = std::make_shared<FakeStoreDatabase>();
+    std::shared_ptr<Game::PlatformData::Testing::FakeStoreDatabase> Database =
+        std::make_shared<Game::PlatformData::Testing::FakeStoreDatabase>();
     std::shared_ptr<Game::UI::LocalizationDatabase> Texts = StoreTexts();
     std::shared_ptr<RewardStoreConfig> Config = [] {
         auto config = std::make_shared<RewardStoreConfig>();

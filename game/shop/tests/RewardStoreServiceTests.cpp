@@ -155,7 +155,7 @@ TEST(RewardStoreTest, CoinsAreTakenBeforeTheOrderAndGivenBackWhenItFails) {
     EXPECT_EQ(program.Coins->Changes, (std::vector<std::pair<GameCurrencyType, std::int64_t>>{{Coin, -200}}))
         << "deducted and confirmed before the order went out";
     program.Database->HeldPurchases.front().TrySetResult(
-        FakeStoreDatabase::PurchaseResponse::FromError("Insufficient balance"));
+        Game::PlatformData::Testing::FakeStoreDatabase::PurchaseResponse::FromError("Insufficient balance"));
     const auto result = program.Await(std::move(redeeming));
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.Error, "Insufficient balance");

@@ -85,8 +85,8 @@ struct ShopScreensParts : RewardStoreParts {
         std::make_shared<Game::Economy::Testing::RecordingNotifications>();
     std::shared_ptr<Game::Economy::Testing::FakeEconomyCollection> Economy =
         std::make_shared<Game::Economy::Testing::FakeEconomyCollection>();
-    std::shared_ptr<Game::UI::Testing::FakeImageDownloadService> Pictures =
-        std::make_shared<Game::UI::Testing::FakeImageDownloadService>();
+    std::shared_ptr<Base::Files::Testing::FakeImageDownloadService> Pictures =
+        std::make_shared<Base::Files::Testing::FakeImageDownloadService>();
 
     Game::UI::Testing::ProgramOptions Options() {
         Game::UI::Testing::ProgramOptions options;

@@ -173,7 +173,8 @@ TEST_F(ShopScreensTest, OrdersSentBeforeLeavingGameReadyAreStillAnsweredAndAnnou
     EXPECT_TRUE(Transactions.empty());
 
     Database->HeldPurchases[0].TrySetResult(Database->PurchaseAnswer());
-    Database->HeldPurchases[1].TrySetResult(FakeStoreDatabase::PurchaseResponse::FromError("declined"));
+    Database->HeldPurchases[1].TrySetResult(
+        Game::PlatformData::Testing::FakeStoreDatabase::PurchaseResponse::FromError("declined"));
     Settle();
     EXPECT_EQ(Successes(), Strings{"Order placed"}) << "the platform took it: the student is told";
     EXPECT_EQ(Errors(), Strings{"Failed to purchase: Yo-yo, error: declined"});
@@ -437,7 +438,7 @@ TEST_F(ShopScreensTest, ACellPaintsItsPrizeAndSellsOnlyWhatItShows) {
 }
 
 TEST_F(ShopScreensTest, APrizePictureHidesWhileLoadingAndKeepsItsShapeWhenAsked) {
-    const auto placeholder = Game::UI::Testing::TestPicture("no picture", 4, 4);
+    const auto placeholder = Base::Files::Testing::TestPicture("no picture", 4, 4);
     Ui->NoStoreItemPictureImage.Texture = placeholder;
     Ui->ShopItemIconsPreserveAspectRatio = true;
     ShopItemTemplate& cell = ShopScreensContent::BuildShopItemCell(*program.canvasRect);
@@ -451,7 +452,7 @@ TEST_F(ShopScreensTest, APrizePictureHidesWhileLoadingAndKeepsItsShapeWhenAsked)
     for (const Case& c : {Case{320, 160, {160.0f, 80.0f}}, Case{40, 80, {80.0f, 160.0f}}}) {
         cell.Repaint(Prize("Kite", 1));
         EXPECT_FALSE(image.imageComponent->IsEnabled()) << "hidden while it downloads";
-        const auto picture = Game::UI::Testing::TestPicture("kite", c.width, c.height);
+        const auto picture = Base::Files::Testing::TestPicture("kite", c.width, c.height);
         ASSERT_TRUE(Pictures->Answer("https://images.test/prize.png", picture));
         EXPECT_TRUE(image.imageComponent->IsEnabled());
         EXPECT_EQ(image.imageComponent->GetTexture(), picture);

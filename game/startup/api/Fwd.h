@@ -59,14 +59,7 @@ struct TowerRepaintConfig;
 class TriggerAdminEventArgs;
 class UpdateCheckGameStateEventArgs;
 
-// Internal to the area (the implementation): for its own headers and the composition root.
-struct DesktopIntegrationConfig;
-class IAuthViewService;
-
-}  // namespace Game::Startup
-
-namespace Base::Requests {
-
+// The game load's requests and the context they share.
 class BaseGameLoadProcessRequestHandlerInput;
 class BaseGameLoadProcessRequestHandlerOutput;
 class GameInitializationResult;
@@ -77,10 +70,10 @@ class JoinGameWorldRequestOutput;
 class PrepareLocalPlayerRequestInput;
 class PrepareLocalPlayerRequestOutput;
 
-}  // namespace Base::Requests
-
-namespace Game::World {
-
 class GameLoadingContext;
 
-}  // namespace Game::World
+// Internal to the area (the implementation): for its own headers and the composition root.
+struct DesktopIntegrationConfig;
+class IAuthViewService;
+
+}  // namespace Game::Startup

@@ -1,10 +1,10 @@
 #include "game/startup/api/GameLoadingContext.h"
 
-namespace Game::World {
+namespace Game::Startup {
 
 std::string GameLoadingContext::ToString() const {
     return "StudentId: " + _studentId + ", MatchId: " + _matchId +
            ", JoinGivenMatch: " + (_joinGivenMatch ? "True" : "False");
 }
 
-}  // namespace Game::World
+}  // namespace Game::Startup

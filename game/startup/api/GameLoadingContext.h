@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Game::World {
+namespace Game::Startup {
 
 // The context of one game load: which student, and whether to join a given match. No
 // student id is the empty id, and so is no match.
@@ -36,4 +36,4 @@ private:
     bool _joinGivenMatch = false;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Startup

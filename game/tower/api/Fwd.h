@@ -17,7 +17,12 @@ class IVisualStateManager;
 class IWorldCamera;
 struct LumenspireGradeProgress;
 struct LumenspireStackDownload;
+class StandaloneTowerEventArgs;
+class StandaloneTowerPlayer;
+class TowerBaseReadyEventArgs;
+class TowerBaseSpawnEventArgs;
 class TowerRefreshStateChangedEventArgs;
+class TowerSearchEventArgs;
 class TowerStatusChangedEventArgs;
 struct XpDetails;
 
@@ -27,13 +32,3 @@ class TowerBlockGroup;   // a grade's group of blocks in a tower
 class IPlayerTowerBase;  // the tower-base component of a player
 
 }  // namespace Game::Tower
-
-namespace Game::World {
-
-class StandaloneTowerEventArgs;
-class StandaloneTowerPlayer;
-class TowerBaseReadyEventArgs;
-class TowerBaseSpawnEventArgs;
-class TowerSearchEventArgs;
-
-}  // namespace Game::World

@@ -3,13 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "game/platformdata/api/Fwd.h"
 #include "game/tower/api/Fwd.h"
 
-namespace Game::PlatformData {
-class LumenspireStudent;
-}  // namespace Game::PlatformData
-
-namespace Game::World {
+namespace Game::Tower {
 
 // One student's tower shown in the world.
 class StandaloneTowerPlayer {
@@ -42,4 +39,4 @@ private:
     std::shared_ptr<Game::PlatformData::LumenspireStudent> _lumenspireStudent;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Tower

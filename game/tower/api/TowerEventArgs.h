@@ -71,10 +71,6 @@ struct BlockGroupSelectionEventArgs {
     IKorvoTower* Tower = nullptr;
 };
 
-}  // namespace Game::Tower
-
-namespace Game::World {
-
 // A student's tower was placed in the world (IsAlive) or removed.
 class StandaloneTowerEventArgs {
 public:
@@ -93,7 +89,7 @@ private:
 class TowerBaseReadyEventArgs {
 public:
     TowerBaseReadyEventArgs(Platform::Engine::GameObject* towerBase, std::string studentId, bool isLocalPlayer,
-                            Game::Tower::IPlayerTowerBase* playerTowerBase)
+                            IPlayerTowerBase* playerTowerBase)
         : _towerBase(towerBase),
           _studentId(std::move(studentId)),
           _isLocalPlayer(isLocalPlayer),
@@ -102,19 +98,19 @@ public:
     Platform::Engine::GameObject* TowerBase() const { return _towerBase; }
     const std::string& StudentId() const { return _studentId; }
     bool IsLocalPlayer() const { return _isLocalPlayer; }
-    Game::Tower::IPlayerTowerBase* PlayerTowerBase() const { return _playerTowerBase; }
+    IPlayerTowerBase* PlayerTowerBase() const { return _playerTowerBase; }
 
 private:
     Platform::Engine::GameObject* _towerBase;
     std::string _studentId;
     bool _isLocalPlayer;
-    Game::Tower::IPlayerTowerBase* _playerTowerBase;
+    IPlayerTowerBase* _playerTowerBase;
 };
 
 // A player's tower base.
-class TowerBaseSpawnEventArgs : public EntitySpawnEventArgs {
+class TowerBaseSpawnEventArgs : public World::EntitySpawnEventArgs {
 public:
-    using EntitySpawnEventArgs::EntitySpawnEventArgs;
+    using World::EntitySpawnEventArgs::EntitySpawnEventArgs;
 };
 
 // The blocks of a tower that match the current search.
@@ -130,4 +126,4 @@ private:
     std::int32_t _hitCount;
 };
 
-}  // namespace Game::World
+}  // namespace Game::Tower

@@ -57,8 +57,8 @@ TEST_F(ShippedWindows, TheQueuesMessageBoxOpensInTheDialogsContainerAndAnswers) 
 }
 
 TEST_F(ShippedWindows, TheLoadingPopupShowsItsTextAndOnlyACancellableShowingLetsThePointerReachCancel) {
-    UILoadingPopup& loading =
-        LoadingPopupContent::BuildLoadingPopup(*program.canvasRect, PopupContent::WindowAnimation());
+    Loading::UILoadingPopup& loading =
+        Loading::LoadingPopupContent::BuildLoadingPopup(*program.canvasRect, PopupContent::WindowAnimation());
     scope->InjectGameObject(loading.GetGameObject());
     EXPECT_FALSE(loading.popup.Get()->IsVisible()) << "hidden from the start";
 

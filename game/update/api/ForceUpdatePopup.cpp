@@ -7,7 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
-namespace Game::UI {
+namespace Game::Update {
 
 namespace {
 
@@ -27,13 +27,13 @@ void ForceUpdatePopup::OnConstruct() {
     _gameStates = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _appUpdateConfig = Resolver().Resolve<Game::Startup::AppUpdateConfig>();
     _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
-    _dialogService = Resolver().Resolve<IDialogService>();
+    _dialogService = Resolver().Resolve<UI::IDialogService>();
     _urlService = Resolver().TryResolve<Game::Startup::IApplicationUrlService>();
     if (_bound) return;
     _bound = true;
     if (Platform::Ui::Button* button = updateButton.Get())
         button->GetOnClick().AddListener([this] { OnUpdateButton(); });
-    if (UIPopup* window = popup.Get()) window->onHide.AddListener([this] { Complete(UIDialogResult::Close); });
+    if (UI::UIPopup* window = popup.Get()) window->onHide.AddListener([this] { Complete(UI::UIDialogResult::Close); });
 }
 
 std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
@@ -44,11 +44,11 @@ std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
             if (!args) return Platform::Async::CompletedTask();
             if (args->UpdateCheckResult == Game::Startup::UpdateCheckResult::UpToDate) {
-                Complete(UIDialogResult::Abort);
+                Complete(UI::UIDialogResult::Abort);
                 return Platform::Async::CompletedTask();
             }
             // The update check waits for this, so the load does not go on meanwhile.
-            return [](Platform::Async::Task<UIDialogResult> shown) -> Platform::Async::Task<void> {
+            return [](Platform::Async::Task<UI::UIDialogResult> shown) -> Platform::Async::Task<void> {
                 co_await shown;
             }(_dialogService->ShowDialogAsync(this));
         }));
@@ -56,38 +56,38 @@ std::vector<Platform::Bus::Subscription> ForceUpdatePopup::SubscribeToEvents() {
         *_gameStates,
         [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs>,
                Platform::Async::CancellationToken) -> Platform::Async::Task<void> {
-            Complete(UIDialogResult::Abort);
+            Complete(UI::UIDialogResult::Abort);
             return Platform::Async::CompletedTask();
         }));
     return subscriptions;
 }
 
-Platform::Async::Task<UIDialogResult> ForceUpdatePopup::ShowAsync() {
-    Complete(UIDialogResult::Abort);
+Platform::Async::Task<UI::UIDialogResult> ForceUpdatePopup::ShowAsync() {
+    Complete(UI::UIDialogResult::Abort);
     _tcs.emplace();
-    Platform::Async::Task<UIDialogResult> completion = _tcs->GetTask();
+    Platform::Async::Task<UI::UIDialogResult> completion = _tcs->GetTask();
     if (_repaintCts) _repaintCts->Cancel();
     _repaintCts.emplace();
     SetState(ForceUpdatePopupState::BeforeUpdate);
-    if (UIPopup* window = popup.Get()) window->Toggle(true);
+    if (UI::UIPopup* window = popup.Get()) window->Toggle(true);
     return ShowCoreAsync(Platform::Engine::ObjectHandle<ForceUpdatePopup>(this), std::move(completion));
 }
 
-Platform::Async::Task<UIDialogResult> ForceUpdatePopup::ShowCoreAsync(
-    Platform::Engine::ObjectHandle<ForceUpdatePopup> self, Platform::Async::Task<UIDialogResult> completion) {
-    const UIDialogResult result = co_await completion;
+Platform::Async::Task<UI::UIDialogResult> ForceUpdatePopup::ShowCoreAsync(
+    Platform::Engine::ObjectHandle<ForceUpdatePopup> self, Platform::Async::Task<UI::UIDialogResult> completion) {
+    const UI::UIDialogResult result = co_await completion;
     // The completion was forgotten by whoever completed it, so hiding here (which raises
     // onHide) cannot complete it a second time.
     ForceUpdatePopup* owner = self.Get();
-    if (owner && (result == UIDialogResult::Close || result == UIDialogResult::Abort)) {
-        if (UIPopup* window = owner->popup.Get()) window->Toggle(false);
+    if (owner && (result == UI::UIDialogResult::Close || result == UI::UIDialogResult::Abort)) {
+        if (UI::UIPopup* window = owner->popup.Get()) window->Toggle(false);
     }
     co_return result;
 }
 
-bool ForceUpdatePopup::Complete(UIDialogResult result) {
+bool ForceUpdatePopup::Complete(UI::UIDialogResult result) {
     if (!_tcs) return false;
-    Platform::Async::TaskCompletionSource<UIDialogResult> pending = std::move(*_tcs);
+    Platform::Async::TaskCompletionSource<UI::UIDialogResult> pending = std::move(*_tcs);
     _tcs.reset();
     return pending.TrySetResult(result);
 }
@@ -122,4 +122,4 @@ void ForceUpdatePopup::OnUpdateButton() {
     SetState(ForceUpdatePopupState::PostUpdate);
 }
 
-}  // namespace Game::UI
+}  // namespace Game::Update

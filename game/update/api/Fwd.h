@@ -1,13 +1,8 @@
 #pragma once
 
-namespace Game::UI {
-
-class ForceUpdatePopup;
-
-}  // namespace Game::UI
-
 namespace Game::Update {
 
+class ForceUpdatePopup;
 struct RemoteUpdateConfig;
 class UpdateCheckEventArgs;
 

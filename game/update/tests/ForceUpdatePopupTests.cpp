@@ -4,17 +4,17 @@
 #include "game/loading/api/testing/PreGameFixture.h"
 #include "game/update/api/ForceUpdatePopup.h"
 
-namespace Game::UI::Testing {
+namespace Game::Update::Testing {
 namespace {
 
 using Game::Startup::UpdateCheckResult;
 using Platform::Async::Task;
 
 // The popup on a Linux player, which has no store page.
-class UpdatePopup : public PreGameTest {
+class UpdatePopup : public Loading::Testing::PreGameTest {
 protected:
     UpdatePopup() {
-        UIPopup& window = MakePopup("Update");
+        UI::UIPopup& window = MakePopup("Update");
         Platform::Engine::GameObject& root = window.GetGameObject();
         forced = root.AddComponent<ForceUpdatePopup>();
         forced->popup = &window;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(UpdatePopup, WithoutAStorePageItShowsItsTextsWithoutTheButtonAndHoldsTheQueueUntilUpToDate) {
     Platform::Async::Task<void> check = Check(UpdateCheckResult::NewerVersionAvailable);
-    Task<UIDialogResult> later = service->ShowDialogAsync(Message("later"));
+    Task<UI::UIDialogResult> later = service->ShowDialogAsync(Message("later"));
     Settle();
     ASSERT_TRUE(Open());
     EXPECT_EQ(forced->titleText.Get()->GetText(), "Update");
@@ -58,19 +58,19 @@ TEST_F(UpdatePopup, WithoutAStorePageItShowsItsTextsWithoutTheButtonAndHoldsTheQ
 }
 
 TEST_F(UpdatePopup, AShowingCompletesOnceWhenItsPopupIsHidden) {
-    Task<UIDialogResult> shown = forced->ShowAsync();
+    Task<UI::UIDialogResult> shown = forced->ShowAsync();
     forced->popup.Get()->Toggle(false);
     ASSERT_TRUE(shown.IsCompleted());
-    EXPECT_EQ(shown.GetResult(), UIDialogResult::Close);
+    EXPECT_EQ(shown.GetResult(), UI::UIDialogResult::Close);
     EXPECT_FALSE(forced->IsShowing());
 
-    Task<UIDialogResult> again = forced->ShowAsync();
+    Task<UI::UIDialogResult> again = forced->ShowAsync();
     EXPECT_TRUE(Open());
     program.PublishGameState(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     ASSERT_TRUE(again.IsCompleted());
-    EXPECT_EQ(again.GetResult(), UIDialogResult::Abort);
+    EXPECT_EQ(again.GetResult(), UI::UIDialogResult::Abort);
     EXPECT_FALSE(Open());
 }
 
 }  // namespace
-}  // namespace Game::UI::Testing
+}  // namespace Game::Update::Testing

@@ -59,7 +59,7 @@ public:
         AppUpdate->PlayStoreUrl = "https://store.example/android";
         AppUpdate->WindowsStoreUrl = "https://store.example/windows";
         Cloud->ConfigsS3BucketUri = options.ConfigsBucketUri;
-        auto texts = Game::Startup::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
+        auto texts = Base::Serialization::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
             Platform::Testing::SourceRoot() / "content/localization/core.json");
         EXPECT_TRUE(texts.Success()) << texts.Error();
         if (texts.Success()) *Texts = texts.Value();

@@ -21,10 +21,10 @@ namespace {
 
 using Game::Hud::Testing::FakeVisualStateManager;
 using Game::Startup::StreakVFXTypes;
+using Game::Tower::StandaloneTowerEventArgs;
+using Game::Tower::StandaloneTowerPlayer;
 using Game::Tower::TowerState;
 using Game::Tower::Testing::FakeTower;
-using Game::World::StandaloneTowerEventArgs;
-using Game::World::StandaloneTowerPlayer;
 using Platform::Engine::Vector3;
 
 TEST(EffectUtils, SplitsARewardIntoFlyersWhoseSharesSumToIt) {

@@ -13,7 +13,7 @@ class ILocalPlayerCharacterPreparer {
 public:
     virtual ~ILocalPlayerCharacterPreparer() = default;
 
-    virtual Platform::Async::Task<Base::Requests::PrepareLocalPlayerRequestOutput> PrepareCharacterAsync(
+    virtual Platform::Async::Task<Game::Startup::PrepareLocalPlayerRequestOutput> PrepareCharacterAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
 };
 

@@ -26,8 +26,8 @@ namespace Game::World {
 // on waiting for the next local spawn (a respawn); a call's own token ends its wait.
 class LocalPlayerCharacterPreparer final : public ILocalPlayerCharacterPreparer, public Platform::Di::IDisposable {
 public:
-    using Input = Base::Requests::PrepareLocalPlayerRequestInput;
-    using Output = Base::Requests::PrepareLocalPlayerRequestOutput;
+    using Input = Game::Startup::PrepareLocalPlayerRequestInput;
+    using Output = Game::Startup::PrepareLocalPlayerRequestOutput;
     using FanOut = Base::Requests::IRegisterableAsyncAllRequestsHandler<Input, Output>;
 
     explicit LocalPlayerCharacterPreparer(Platform::Di::IObjectResolver& resolver);

@@ -9,7 +9,7 @@ bool EntitySpawnEventArgsExtensions::IsPlayer(const EntitySpawnEventArgs* args) 
 }
 
 bool EntitySpawnEventArgsExtensions::IsTowerBase(const EntitySpawnEventArgs* args) {
-    return dynamic_cast<const TowerBaseSpawnEventArgs*>(args) != nullptr;
+    return dynamic_cast<const Tower::TowerBaseSpawnEventArgs*>(args) != nullptr;
 }
 
 }  // namespace Game::World

@@ -10,13 +10,13 @@ namespace Game::World {
 // publishes nothing.
 class GameEnvironmentInitializedEventArgs {
 public:
-    explicit GameEnvironmentInitializedEventArgs(Base::Requests::GameInitializationResult result)
+    explicit GameEnvironmentInitializedEventArgs(Game::Startup::GameInitializationResult result)
         : _result(std::move(result)) {}
 
-    const Base::Requests::GameInitializationResult& GameInitializationResult() const { return _result; }
+    const Game::Startup::GameInitializationResult& GameInitializationResult() const { return _result; }
 
 private:
-    Base::Requests::GameInitializationResult _result;
+    Game::Startup::GameInitializationResult _result;
 };
 
 }  // namespace Game::World

@@ -31,7 +31,7 @@ TEST(EntitySpawnEventArgsExtensions, TellPlayersAndTowerBasesByTheMessagesActual
         {"entity", std::make_shared<EntitySpawnEventArgs>(nullptr, true, spawned), false, false},
         {"player", std::make_shared<PlayerSpawnEventArgs>(nullptr, true, spawned), true, false},
         {"player subclass", std::make_shared<NetworkPlayerSpawnEventArgs>(nullptr, false, spawned), true, false},
-        {"tower base", std::make_shared<TowerBaseSpawnEventArgs>(nullptr, true, spawned), false, true},
+        {"tower base", std::make_shared<Tower::TowerBaseSpawnEventArgs>(nullptr, true, spawned), false, true},
         {"enemy", std::make_shared<EnemySpawnEventArgs>(nullptr, false, spawned), false, false},
     };
     for (const Case& c : cases) {

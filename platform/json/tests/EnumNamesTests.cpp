@@ -5,7 +5,7 @@
 
 #include "TestTypes.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 namespace {
 
 using Platform::Json::Document;
@@ -70,4 +70,4 @@ TEST(EnumNames, TheLowestValueWinsWhenTwoMembersShareAText) {
 }
 
 }  // namespace
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing

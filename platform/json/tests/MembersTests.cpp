@@ -7,7 +7,7 @@
 
 #include "TestTypes.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 namespace {
 
 using Platform::Json::Document;
@@ -90,4 +90,4 @@ TEST(Members, WorkWithTheUnorderedDocumentToo) {
 }
 
 }  // namespace
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing

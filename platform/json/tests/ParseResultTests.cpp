@@ -4,7 +4,7 @@
 
 #include "TestTypes.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 namespace {
 
 using Platform::Json::Parse;
@@ -51,4 +51,4 @@ TEST(ParseResult, SerializeIndentsAsAskedAndRefusesTextThatIsNotUtf8) {
 }
 
 }  // namespace
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing

@@ -6,7 +6,7 @@
 
 #include "Platform/Json/Json.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 
 enum class StandardState { Learned = 0, LearnedConfirmed = 1, Learning = 2, Unknown = 3, Unnamed = 4 };
 KORVO_JSON_ENUM(StandardState, {StandardState::Learned, "LEARNED"},
@@ -19,6 +19,6 @@ struct Vec3 {
     float z = 0;
 };
 
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing
 
-KORVO_JSON_XYZ(JsonTestTypes::Vec3)
+KORVO_JSON_XYZ(Platform::Json::Testing::Vec3)

@@ -6,7 +6,7 @@
 
 #include "Platform/Json/Json.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 
 struct Shape {
     virtual ~Shape() = default;
@@ -102,4 +102,4 @@ TEST(TypeRegistry, AnAbstractRootReadsThroughItsNamedTypes) {
 }
 
 }  // namespace
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing

@@ -4,7 +4,7 @@
 
 #include "TestTypes.h"
 
-namespace JsonTestTypes {
+namespace Platform::Json::Testing {
 namespace {
 
 using Platform::Json::Document;
@@ -65,4 +65,4 @@ TEST(XyzVector, ANonObjectIsAnErrorThatShowsTheToken) {
 }
 
 }  // namespace
-}  // namespace JsonTestTypes
+}  // namespace Platform::Json::Testing

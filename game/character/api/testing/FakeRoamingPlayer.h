@@ -12,7 +12,7 @@
 namespace Game::Character::Testing {
 
 // One attribute with its range and value, as the test sets them.
-class FakeAttribute final : public Game::World::CharacterAttribute {
+class FakeAttribute final : public Game::Character::CharacterAttribute {
 public:
     FakeAttribute(std::string attributeName, float minValue, float maxValue, float currentValue)
         : name(std::move(attributeName)), min(minValue), max(maxValue), value(currentValue) {}
@@ -26,7 +26,7 @@ public:
 };
 
 // The attributes by name; "Energy" is the energy attribute.
-class FakeAttributes final : public Game::World::ICharacterAttributes {
+class FakeAttributes final : public Game::Character::ICharacterAttributes {
 public:
     std::map<std::string, FakeAttribute, std::less<>> attributes;
     float fatigueThreshold = 25.0f;
@@ -34,12 +34,12 @@ public:
     FakeAttribute& Add(std::string name, float min, float max, float value) {
         return attributes.insert_or_assign(name, FakeAttribute(name, min, max, value)).first->second;
     }
-    bool TryGetAttribute(std::string_view name, const Game::World::CharacterAttribute*& attribute) const override {
+    bool TryGetAttribute(std::string_view name, const Game::Character::CharacterAttribute*& attribute) const override {
         const auto found = attributes.find(name);
         attribute = found != attributes.end() ? &found->second : nullptr;
         return attribute != nullptr;
     }
-    bool TryGetEnergyAttribute(const Game::World::CharacterAttribute*& attribute) const override {
+    bool TryGetEnergyAttribute(const Game::Character::CharacterAttribute*& attribute) const override {
         return TryGetAttribute("Energy", attribute);
     }
     float EnergyFatigueThreshold() const override { return fatigueThreshold; }
@@ -47,7 +47,7 @@ public:
 
 // The local character: an object (none by default) and, unless the test removes them,
 // its attributes.
-class FakeRoamingPlayer final : public Game::World::IRoamingPlayer {
+class FakeRoamingPlayer final : public Game::Character::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
@@ -57,7 +57,7 @@ public:
     void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
 
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
-    bool TryGetAttributes(const Game::World::ICharacterAttributes*& result) const override {
+    bool TryGetAttributes(const Game::Character::ICharacterAttributes*& result) const override {
         result = hasAttributes ? &attributes : nullptr;
         return hasAttributes;
     }

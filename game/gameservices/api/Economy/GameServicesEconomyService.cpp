@@ -99,9 +99,9 @@ Task<void> GameServicesEconomyService::RunInitializationAsync(std::shared_ptr<In
     const CancellationToken lifetime = _lifetime.Token();
     std::exception_ptr failure;
     try {
-        Task<Base::Requests::GameInitializationResult> starting =
+        Task<Game::Startup::GameInitializationResult> starting =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), lifetime);
-        const Base::Requests::GameInitializationResult started = co_await starting;
+        const Game::Startup::GameInitializationResult started = co_await starting;
         if (!started.Success()) std::rethrow_exception(started.Exception());
         lifetime.ThrowIfCancellationRequested();
         Task<void> syncing = _economy->SyncConfigurationAsync(lifetime);

@@ -34,9 +34,9 @@ Task<Response> GameServicesRemoteConfigService::FetchRemoteConfigDocumentAsync(s
                                                                                CancellationToken cancellationToken) {
     std::exception_ptr failure;
     try {
-        Task<Base::Requests::GameInitializationResult> initializing =
+        Task<Game::Startup::GameInitializationResult> initializing =
             Platform::Async::WaitWithCancellation(_gameServices->InitializeAsync(), cancellationToken);
-        const Base::Requests::GameInitializationResult initialized = co_await initializing;
+        const Game::Startup::GameInitializationResult initialized = co_await initializing;
         cancellationToken.ThrowIfCancellationRequested();
         if (!initialized.Success()) std::rethrow_exception(initialized.Exception());
         const std::string finalKey = GetFinalKey(key, isAppVersionBased);

@@ -249,8 +249,8 @@ TEST(S3StorageLimitsTest, ADownloadPastItsTimeoutFailsAndACancelledTransferIsCan
 }
 
 TEST(StorageConfigTest, TheShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Game::Startup::ConfigAssetLoader::Load<StorageConfig>(Platform::Testing::SourceRoot() /
-                                                                               "content/config/StorageConfig.json");
+    const auto shipped = Base::Serialization::ConfigAssetLoader::Load<StorageConfig>(
+        Platform::Testing::SourceRoot() / "content/config/StorageConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     EXPECT_EQ(Platform::Json::Document(shipped.Value()), Platform::Json::Document(StorageConfig{}));
 }

@@ -10,7 +10,7 @@
 #include "game/input/api/IInputAction.h"
 #include "game/input/api/IInputManager.h"
 
-namespace Game::Startup::Testing {
+namespace Game::Input::Testing {
 
 // One action whose "performed" a test triggers by hand.
 class FakeInputAction final : public Game::Input::IInputAction {
@@ -47,4 +47,4 @@ private:
     std::map<std::string, FakeInputAction> _actions;
 };
 
-}  // namespace Game::Startup::Testing
+}  // namespace Game::Input::Testing

@@ -12,12 +12,12 @@
 #include "game/ui/api/testing/DialogFixture.h"
 #include "game/update/api/UpdateCheckEventArgs.h"
 
-namespace Game::UI::Testing {
+namespace Game::Loading::Testing {
 
 // Records each retry the error dialog asks for.
 class RecordingGameManager final : public Game::Startup::IGameManager {
 public:
-    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::World::GameLoadingContext) override {
+    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::Startup::GameLoadingContext) override {
         return Platform::Async::CompletedTask();
     }
     Platform::Async::Task<void> RetryFailedGameLoadAsync(bool totalRestart) override {
@@ -30,7 +30,7 @@ public:
 // The dialog program plus what the pre-game screens resolve: the texts, the game
 // manager, the sign-in collection, the update configuration and the two brokers of
 // their own messages.
-class PreGameTest : public DialogTest {
+class PreGameTest : public UI::Testing::DialogTest {
 protected:
     PreGameTest() {
         localization->FailedToLoadGameDialogTitle.defaultValue = "Failed to load";
@@ -65,4 +65,4 @@ protected:
     std::shared_ptr<Platform::Di::Container> pregame;
 };
 
-}  // namespace Game::UI::Testing
+}  // namespace Game::Loading::Testing

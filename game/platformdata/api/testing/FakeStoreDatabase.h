@@ -32,7 +32,7 @@
 #include "game/platformdata/api/UpdateUserDetails.h"
 #include "game/platformdata/api/UpsertLumenspireStudentAttributes.h"
 
-namespace Game::Shop::Testing {
+namespace Game::PlatformData::Testing {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -197,4 +197,4 @@ private:
 
 #pragma GCC diagnostic pop
 
-}  // namespace Game::Shop::Testing
+}  // namespace Game::PlatformData::Testing

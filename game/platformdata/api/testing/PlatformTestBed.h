@@ -49,8 +49,8 @@ public:
             Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, _data.Path()));
         _server->Start();
 
-        auto loaded = Game::Startup::ConfigAssetLoader::Load<CloudConfig>(Platform::Testing::SourceRoot() /
-                                                                          "content/config/CloudConfig.json");
+        auto loaded = Base::Serialization::ConfigAssetLoader::Load<CloudConfig>(Platform::Testing::SourceRoot() /
+                                                                                "content/config/CloudConfig.json");
         if (!loaded) throw std::runtime_error(loaded.Error());
         Config = std::make_shared<CloudConfig>(std::move(loaded).Value());
         Config->Database->GraphQlEndpoint = _server->BaseUrl() + "/graphql";
@@ -59,7 +59,7 @@ public:
         Config->Database->RetryInitialDelaySeconds = 0.05;
         Config->Database->RetryMaxDelaySeconds = 0.1;
 
-        auto version = Game::Startup::ConfigAssetLoader::Load<Game::Startup::AppUpdateConfig>(
+        auto version = Base::Serialization::ConfigAssetLoader::Load<Game::Startup::AppUpdateConfig>(
             Platform::Testing::SourceRoot() / "content/config/AppUpdateConfig.json");
         if (!version) throw std::runtime_error(version.Error());
         UpdateConfig = std::make_shared<Game::Startup::AppUpdateConfig>(std::move(version).Value());

@@ -57,8 +57,8 @@ protected:
         builder.RegisterInstance(GameServices).As<Game::Startup::IGameServices>();
         builder.RegisterInstance(UpdateService).As<Game::Startup::IAppUpdateService>();
         builder.RegisterInstance(JoinWorld)
-            .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                    Base::Requests::JoinGameWorldRequestOutput>>();
+            .As<Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                    Game::Startup::JoinGameWorldRequestOutput>>();
         builder.RegisterInstance(Auth)
             .As<Game::Auth::IAuthenticationServiceCollection>()
             .As<Game::Auth::IGameAuthStateContainer>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace Base::Requests {
+namespace Game::Startup {
 
 // The result of starting the hosted game-services backend: the environment it started
 // in, or the failure.
@@ -22,4 +22,4 @@ private:
     std::exception_ptr _exception;
 };
 
-}  // namespace Base::Requests
+}  // namespace Game::Startup

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "game/startup/api/GameLoadingContext.h"
 
-namespace Base::Requests {
+namespace Game::Startup {
 
 // The base of every answer of the load steps. A failed answer is no error for whoever
 // collects it: the asking step decides, stopping the load when AbortLoadIfFailed.
@@ -65,13 +65,13 @@ public:
 // Joining the world for the load's context; the scene set's one handler answers it.
 class JoinGameWorldRequestInput final : public BaseGameLoadProcessRequestHandlerInput {
 public:
-    explicit JoinGameWorldRequestInput(Game::World::GameLoadingContext gameLoadingContext)
+    explicit JoinGameWorldRequestInput(Game::Startup::GameLoadingContext gameLoadingContext)
         : _gameLoadingContext(std::move(gameLoadingContext)) {}
 
-    const Game::World::GameLoadingContext& GameLoadingContext() const { return _gameLoadingContext; }
+    const Game::Startup::GameLoadingContext& GameLoadingContext() const { return _gameLoadingContext; }
 
 private:
-    Game::World::GameLoadingContext _gameLoadingContext;
+    Game::Startup::GameLoadingContext _gameLoadingContext;
 };
 
 class JoinGameWorldRequestOutput final : public BaseGameLoadProcessRequestHandlerOutput {
@@ -100,4 +100,4 @@ public:
         : BaseGameLoadProcessRequestHandlerOutput(abort, std::move(exception)) {}
 };
 
-}  // namespace Base::Requests
+}  // namespace Game::Startup

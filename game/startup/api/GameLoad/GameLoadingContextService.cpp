@@ -7,7 +7,7 @@ namespace Game::Startup {
 
 void GameLoadingContextService::InitializeContext(std::string studentId) {
     if (_context && _context->StudentId() == studentId) return;
-    _context = Game::World::GameLoadingContext(std::move(studentId), std::string(), false);
+    _context = Game::Startup::GameLoadingContext(std::move(studentId), std::string(), false);
 }
 
 void GameLoadingContextService::UpdateToJoinGivenMatch(std::string matchId) {

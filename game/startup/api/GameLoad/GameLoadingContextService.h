@@ -9,13 +9,13 @@ namespace Game::Startup {
 
 class GameLoadingContextService final : public IGameLoadingContextService {
 public:
-    std::optional<Game::World::GameLoadingContext> GameLoadingContext() const override { return _context; }
+    std::optional<Game::Startup::GameLoadingContext> GameLoadingContext() const override { return _context; }
     void InitializeContext(std::string studentId) override;
     void UpdateToJoinGivenMatch(std::string matchId) override;
     void ResetContext() override { _context.reset(); }
 
 private:
-    std::optional<Game::World::GameLoadingContext> _context;
+    std::optional<Game::Startup::GameLoadingContext> _context;
 };
 
 }  // namespace Game::Startup

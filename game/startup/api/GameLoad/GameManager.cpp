@@ -140,8 +140,8 @@ Task<void> GameManager::StartAsync(CancellationToken cancellation) {
 }
 
 Task<void> GameManager::StartSequenceAsync(CancellationToken cancellation) {
-    Task<Base::Requests::GameInitializationResult> initialize = _gameServices->InitializeAsync();
-    Base::Requests::GameInitializationResult result = co_await initialize;
+    Task<Game::Startup::GameInitializationResult> initialize = _gameServices->InitializeAsync();
+    Game::Startup::GameInitializationResult result = co_await initialize;
     if (!result.Success()) {
         Debug::LogError("Failed to initialize game services");
         Debug::LogException(result.Exception());
@@ -189,7 +189,7 @@ Task<void> GameManager::TotalRestartAsync() {
     co_await sequence;
 }
 
-Task<void> GameManager::ReloadGameForStudentAsync(Game::World::GameLoadingContext context) {
+Task<void> GameManager::ReloadGameForStudentAsync(Game::Startup::GameLoadingContext context) {
     Debug::Log(fmt::format("Reloading game for student {}", context.StudentId()));
     CancelIfAny(_loadGameCts);
     _loadGameCts.emplace();
@@ -219,14 +219,14 @@ void GameManager::OnAuthStateChanged(const Game::Auth::GameAuthStateChangeEventA
         std::optional<std::string> studentId;
         if (auto user = _mainAuthService->CurrentUser()) user->TryGetStudentId(studentId);
         _loadingContextService->InitializeContext(studentId.value_or(""));
-        auto context = _loadingContextService->GameLoadingContext().value_or(Game::World::GameLoadingContext());
+        auto context = _loadingContextService->GameLoadingContext().value_or(Game::Startup::GameLoadingContext());
         LoadGameForStudentAsync(std::move(context), _loadGameCts->Token()).Forget();
         return;
     }
     SetStateAsync(std::make_shared<GameAuthStateEventArgs>(), {}).Forget();
 }
 
-Task<void> GameManager::LoadGameForStudentAsync(Game::World::GameLoadingContext context,
+Task<void> GameManager::LoadGameForStudentAsync(Game::Startup::GameLoadingContext context,
                                                 CancellationToken cancellation) {
     const std::string studentId = context.StudentId();
     _lastGameLoadingContext = context;
@@ -287,8 +287,8 @@ Task<bool> GameManager::PrepareGameLoadAsync(std::string studentId, Cancellation
 
     std::exception_ptr failure;
     try {
-        Task<std::vector<Base::Requests::GameLoadPrepareRequestOutput>> ask =
-            _gameLoadPrepareHandler->InvokeAllAsync(Base::Requests::GameLoadPrepareRequestInput(), cancellation);
+        Task<std::vector<Game::Startup::GameLoadPrepareRequestOutput>> ask =
+            _gameLoadPrepareHandler->InvokeAllAsync(Game::Startup::GameLoadPrepareRequestInput(), cancellation);
         const auto answers = co_await ask;
         for (const auto& answer : answers) {
             if (!answer.Success() && answer.AbortLoadIfFailed()) {
@@ -340,14 +340,14 @@ Task<bool> GameManager::DownloadStudentDataAsync(std::string studentId, Cancella
     co_return false;
 }
 
-Task<bool> GameManager::JoinGameWorldAsync(Game::World::GameLoadingContext context, CancellationToken cancellation) {
+Task<bool> GameManager::JoinGameWorldAsync(Game::Startup::GameLoadingContext context, CancellationToken cancellation) {
     Debug::Log(fmt::format("Joining game world for student {}", context.StudentId()));
     bool joined = false;
     std::exception_ptr failure;
     try {
-        Task<Base::Requests::JoinGameWorldRequestOutput> join =
-            _joinGameWorldHandler->InvokeAsync(Base::Requests::JoinGameWorldRequestInput(context), cancellation);
-        Base::Requests::JoinGameWorldRequestOutput answer = co_await join;
+        Task<Game::Startup::JoinGameWorldRequestOutput> join =
+            _joinGameWorldHandler->InvokeAsync(Game::Startup::JoinGameWorldRequestInput(context), cancellation);
+        Game::Startup::JoinGameWorldRequestOutput answer = co_await join;
         joined = answer.Success();
         if (!joined) failure = answer.Exception();
     } catch (...) {
@@ -391,7 +391,7 @@ Task<void> GameManager::OnGameSettingChanged(std::shared_ptr<const Game::Startup
     if (args->ChangedSetting() != Game::Startup::GameSetting::TestingMode || !_mainAuthService->IsAuthorized()) {
         co_return;
     }
-    auto context = _loadingContextService->GameLoadingContext().value_or(Game::World::GameLoadingContext());
+    auto context = _loadingContextService->GameLoadingContext().value_or(Game::Startup::GameLoadingContext());
     Task<void> reload = ReloadGameForStudentAsync(std::move(context));
     co_await reload;
 }

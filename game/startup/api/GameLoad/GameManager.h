@@ -45,7 +45,7 @@ public:
     static void RegisterWhenComplete(Platform::Di::ContainerBuilder& builder);
 
     Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellation) override;
-    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::World::GameLoadingContext context) override;
+    Platform::Async::Task<void> ReloadGameForStudentAsync(Game::Startup::GameLoadingContext context) override;
     Platform::Async::Task<void> RetryFailedGameLoadAsync(bool totalRestart) override;
     void Dispose() override;
 
@@ -54,20 +54,20 @@ public:
 
 private:
     using PrepareHandler =
-        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                             Base::Requests::GameLoadPrepareRequestOutput>;
-    using JoinHandler = Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                            Base::Requests::JoinGameWorldRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                             Game::Startup::GameLoadPrepareRequestOutput>;
+    using JoinHandler = Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                            Game::Startup::JoinGameWorldRequestOutput>;
 
     Platform::Async::Task<void> StartSequenceAsync(Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> TotalRestartAsync();
-    Platform::Async::Task<void> LoadGameForStudentAsync(Game::World::GameLoadingContext context,
+    Platform::Async::Task<void> LoadGameForStudentAsync(Game::Startup::GameLoadingContext context,
                                                         Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> PrepareGameLoadAsync(std::string studentId,
                                                      Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> DownloadStudentDataAsync(std::string studentId,
                                                          Platform::Async::CancellationToken cancellation);
-    Platform::Async::Task<bool> JoinGameWorldAsync(Game::World::GameLoadingContext context,
+    Platform::Async::Task<bool> JoinGameWorldAsync(Game::Startup::GameLoadingContext context,
                                                    Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<void> ErrorAsync(std::string message, int code,
                                            Platform::Async::CancellationToken cancellation);
@@ -121,7 +121,7 @@ private:
     // While the loop waits for the outcome of the load it started.
     std::optional<Platform::Async::TaskCompletionSource<ServerLoadOutcome>> _serverLoadOutcome;
     Platform::Async::CancellationTokenSource _lifetime;
-    std::optional<Game::World::GameLoadingContext> _lastGameLoadingContext;
+    std::optional<Game::Startup::GameLoadingContext> _lastGameLoadingContext;
     Platform::Bus::SubscriptionBag _subscriptions;
     int _startAttemptCount = 0;
     int _autoRestartAttemptCount = 0;

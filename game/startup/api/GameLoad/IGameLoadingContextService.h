@@ -14,7 +14,7 @@ public:
     virtual ~IGameLoadingContextService() = default;
 
     // None before the first InitializeContext and after ResetContext.
-    virtual std::optional<Game::World::GameLoadingContext> GameLoadingContext() const = 0;
+    virtual std::optional<Game::Startup::GameLoadingContext> GameLoadingContext() const = 0;
     // Keeps the current context when it is for this student (exact comparison), so a
     // match chosen for the student survives a new sign-in of the same student; otherwise
     // starts a new context for the student without a match.

@@ -14,7 +14,7 @@ public:
     virtual ~IGameServices() = default;
     // Blank before the backend was started.
     virtual std::string InitializedEnvironmentName() const = 0;
-    virtual Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() = 0;
+    virtual Platform::Async::Task<Game::Startup::GameInitializationResult> InitializeAsync() = 0;
 };
 
 }  // namespace Game::Startup

@@ -51,17 +51,17 @@ public:
 
     std::string InitializedEnvironmentName() const override { return _started ? Environment : ""; }
 
-    Platform::Async::Task<Base::Requests::GameInitializationResult> InitializeAsync() override {
+    Platform::Async::Task<Game::Startup::GameInitializationResult> InitializeAsync() override {
         ++Calls;
         CallTimes.push_back(Now());
-        if (Failure) return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Failure));
+        if (Failure) return Platform::Async::FromResult(Game::Startup::GameInitializationResult(Failure));
         if (FailuresLeft > 0) {
             --FailuresLeft;
             return Platform::Async::FromResult(
-                Base::Requests::GameInitializationResult(std::make_exception_ptr(std::runtime_error(FailureMessage))));
+                Game::Startup::GameInitializationResult(std::make_exception_ptr(std::runtime_error(FailureMessage))));
         }
         _started = true;
-        return Platform::Async::FromResult(Base::Requests::GameInitializationResult(Environment));
+        return Platform::Async::FromResult(Game::Startup::GameInitializationResult(Environment));
     }
 
 private:
@@ -122,8 +122,8 @@ public:
 };
 
 class FakeJoinGameWorldHandler final
-    : public Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                 Base::Requests::JoinGameWorldRequestOutput> {
+    : public Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                 Game::Startup::JoinGameWorldRequestOutput> {
 public:
     // Null: the world is joined.
     std::exception_ptr Failure;
@@ -133,10 +133,10 @@ public:
     // After the wait, a cancelled token fails the task, as a real join's does.
     bool ObservesCancellation = false;
     int Frames = 0;
-    std::vector<Game::World::GameLoadingContext> Contexts;
+    std::vector<Game::Startup::GameLoadingContext> Contexts;
 
-    Platform::Async::Task<Base::Requests::JoinGameWorldRequestOutput> InvokeAsync(
-        Base::Requests::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override {
+    Platform::Async::Task<Game::Startup::JoinGameWorldRequestOutput> InvokeAsync(
+        Game::Startup::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override {
         Contexts.push_back(request.GameLoadingContext());
         const std::exception_ptr failure = Failure;
         const bool abort = AbortIfFailed;
@@ -148,15 +148,15 @@ public:
         }
         if (observes) cancellation.ThrowIfCancellationRequested();
         if (thrown) std::rethrow_exception(thrown);
-        if (failure) co_return Base::Requests::JoinGameWorldRequestOutput(abort, failure);
-        co_return Base::Requests::JoinGameWorldRequestOutput();
+        if (failure) co_return Game::Startup::JoinGameWorldRequestOutput(abort, failure);
+        co_return Game::Startup::JoinGameWorldRequestOutput();
     }
 };
 
 // A service that joined the game-load preparation and takes some frames to answer.
 class FakePrepareHandler final
-    : public Platform::Bus::IAsyncRequestHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                 Base::Requests::GameLoadPrepareRequestOutput> {
+    : public Platform::Bus::IAsyncRequestHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                 Game::Startup::GameLoadPrepareRequestOutput> {
 public:
     // Not null: the handler's task fails with it (after the wait) instead of answering.
     std::exception_ptr Throw;
@@ -165,8 +165,8 @@ public:
     int Frames = 0;
     int Calls = 0;
 
-    Platform::Async::Task<Base::Requests::GameLoadPrepareRequestOutput> InvokeAsync(
-        Base::Requests::GameLoadPrepareRequestInput, Platform::Async::CancellationToken cancellation) override {
+    Platform::Async::Task<Game::Startup::GameLoadPrepareRequestOutput> InvokeAsync(
+        Game::Startup::GameLoadPrepareRequestInput, Platform::Async::CancellationToken cancellation) override {
         ++Calls;
         const std::exception_ptr thrown = Throw;
         const bool observes = ObservesCancellation;
@@ -176,7 +176,7 @@ public:
         }
         if (observes) cancellation.ThrowIfCancellationRequested();
         if (thrown) std::rethrow_exception(thrown);
-        co_return Base::Requests::GameLoadPrepareRequestOutput();
+        co_return Game::Startup::GameLoadPrepareRequestOutput();
     }
 };
 

@@ -37,7 +37,7 @@ namespace Game::Startup::Testing {
 
 // The texts the player sees come from the shipped table, so a test compares with them.
 inline std::shared_ptr<Game::UI::LocalizationDatabase> ShippedTexts() {
-    auto loaded = Game::Startup::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
+    auto loaded = Base::Serialization::ConfigAssetLoader::Load<Game::UI::LocalizationDatabase>(
         Platform::Testing::SourceRoot() / "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
     return std::make_shared<Game::UI::LocalizationDatabase>(loaded.Success() ? loaded.Value()
@@ -97,8 +97,8 @@ public:
             .As<Game::Auth::IAuthenticationServiceCollection>()
             .As<Game::Auth::IGameAuthStateContainer>();
         builder.RegisterInstance(JoinWorld)
-            .As<Platform::Bus::IAsyncRequestHandler<Base::Requests::JoinGameWorldRequestInput,
-                                                    Base::Requests::JoinGameWorldRequestOutput>>();
+            .As<Platform::Bus::IAsyncRequestHandler<Game::Startup::JoinGameWorldRequestInput,
+                                                    Game::Startup::JoinGameWorldRequestOutput>>();
         builder.RegisterEntryPoint<GameManager>().As<IGameManager>();
         builder.RegisterEntryPointExceptionHandler(
             [this](std::exception_ptr exception) { EntryPointFailures.push_back(exception); });
@@ -153,7 +153,7 @@ public:
     }
     void ClearStates() { _published.clear(); }
 
-    Platform::Async::Task<void> PublishRestart(Game::World::GameLoadingContext context) {
+    Platform::Async::Task<void> PublishRestart(Game::Startup::GameLoadingContext context) {
         auto publisher = _container->Resolve<Platform::Bus::IAsyncPublisher<RestartGameWithStudentRequestEventArgs>>();
         return publisher->PublishAsync(RestartGameWithStudentRequestEventArgs{std::move(context)});
     }
@@ -164,10 +164,10 @@ public:
     }
 
     using IPrepareFanOut =
-        Base::Requests::IRegisterableAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                             Base::Requests::GameLoadPrepareRequestOutput>;
-    using PrepareFanOut = Base::Requests::BaseAsyncAllRequestsHandler<Base::Requests::GameLoadPrepareRequestInput,
-                                                                      Base::Requests::GameLoadPrepareRequestOutput>;
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                             Game::Startup::GameLoadPrepareRequestOutput>;
+    using PrepareFanOut = Base::Requests::BaseAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
+                                                                      Game::Startup::GameLoadPrepareRequestOutput>;
 
     // Declared first: installed before anything logs, removed after everything is gone.
     Platform::Testing::ScopedRecordingLogHandler Log;

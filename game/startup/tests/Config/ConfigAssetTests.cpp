@@ -21,12 +21,12 @@ std::filesystem::path ContentConfig(const char* name) {
 }
 
 TEST(ConfigAssetLoaderTest, ShippedAssetsLoad) {
-    const auto game = ConfigAssetLoader::Load<GameConfig>(ContentConfig("GameConfig.json"));
+    const auto game = Base::Serialization::ConfigAssetLoader::Load<GameConfig>(ContentConfig("GameConfig.json"));
     ASSERT_TRUE(game.Success()) << game.Error();
     EXPECT_EQ(game.Value().LearningAppName, "Lumenspire");
     EXPECT_EQ(game.Value().gradesSATScores.size(), 12u);
 
-    const auto cursors = ConfigAssetLoader::Load<CursorConfig>(ContentConfig("CursorConfig.json"));
+    const auto cursors = Base::Serialization::ConfigAssetLoader::Load<CursorConfig>(ContentConfig("CursorConfig.json"));
     ASSERT_TRUE(cursors.Success()) << cursors.Error();
     for (const auto& cursor : {cursors.Value().DefaultCursor, cursors.Value().LinksHoverCursor,
                                cursors.Value().UIHoverCursor, cursors.Value().WorldObjectHoverCursor,
@@ -36,14 +36,17 @@ TEST(ConfigAssetLoaderTest, ShippedAssetsLoad) {
     }
     EXPECT_EQ(cursors.Value().RoamingModeCursor->Hotspot.x, 16.0f);
 
-    const auto update = ConfigAssetLoader::Load<AppUpdateConfig>(ContentConfig("AppUpdateConfig.json"));
+    const auto update =
+        Base::Serialization::ConfigAssetLoader::Load<AppUpdateConfig>(ContentConfig("AppUpdateConfig.json"));
     ASSERT_TRUE(update.Success()) << update.Error();
     EXPECT_FALSE(update.Value().WindowsAppVersion.empty());
-    EXPECT_TRUE(ConfigAssetLoader::Load<ImageSequencerConfig>(ContentConfig("ImageSequencerConfig.json")).Success());
+    EXPECT_TRUE(
+        Base::Serialization::ConfigAssetLoader::Load<ImageSequencerConfig>(ContentConfig("ImageSequencerConfig.json"))
+            .Success());
 }
 
 TEST(ConfigAssetLoaderTest, MissingMembersKeepTheirDefaults) {
-    const auto game = ConfigAssetLoader::Parse<GameConfig>(
+    const auto game = Base::Serialization::ConfigAssetLoader::Parse<GameConfig>(
         R"({"FriendsLimit": 25, "LocalTowerRepaintConfig": {"AllowGradesCutoff": false}, "Subject": null, "Unknown": 1})",
         "GameConfig.json");
     ASSERT_TRUE(game.Success()) << game.Error();
@@ -59,20 +62,21 @@ TEST(ConfigAssetLoaderTest, MissingMembersKeepTheirDefaults) {
     EXPECT_EQ(config.gradesSATScores, std::vector<std::uint32_t>(12, 0));
     EXPECT_EQ(config.ApplicationFocusFlags, ApplicationFocusFlags::None);
 
-    const auto sequencer = ConfigAssetLoader::Parse<ImageSequencerConfig>("{}", "ImageSequencerConfig.json");
+    const auto sequencer =
+        Base::Serialization::ConfigAssetLoader::Parse<ImageSequencerConfig>("{}", "ImageSequencerConfig.json");
     ASSERT_TRUE(sequencer.Success());
     EXPECT_EQ(sequencer.Value().FrameRate, 30);
-    const auto update = ConfigAssetLoader::Parse<AppUpdateConfig>("{}", "AppUpdateConfig.json");
+    const auto update = Base::Serialization::ConfigAssetLoader::Parse<AppUpdateConfig>("{}", "AppUpdateConfig.json");
     ASSERT_TRUE(update.Success());
     EXPECT_EQ(update.Value().UpdateCheckRequestTimeout, 10);
 }
 
 TEST(ConfigAssetLoaderTest, NestedRulesAndFlagsRead) {
-    const auto game = ConfigAssetLoader::Parse<GameConfig>(R"({"ApplicationFocusFlags": 3,
+    const auto game = Base::Serialization::ConfigAssetLoader::Parse<GameConfig>(R"({"ApplicationFocusFlags": 3,
         "SchoolsShopCategoryConditions": [{"Category": "Robux", "ConditionsGroupType": 1,
             "IsSoleCategoryIfConditionsMet": true,
             "Conditions": [{"UseCondition": true, "ConditionType": 2, "ConditionValue": "campus-7"}]}]})",
-                                                           "GameConfig.json");
+                                                                                "GameConfig.json");
     ASSERT_TRUE(game.Success()) << game.Error();
     EXPECT_TRUE(HasFlag(game.Value().ApplicationFocusFlags, ApplicationFocusFlags::DisableInTestingMode));
     EXPECT_TRUE(HasFlag(game.Value().ApplicationFocusFlags, ApplicationFocusFlags::DisableInEditor));
@@ -92,11 +96,12 @@ TEST(ConfigAssetLoaderTest, ErrorsNameTheFile) {
         {R"([1, 2])", "not an object"},
         {R"({"LocalTowerRepaintConfig": 5})", "nested record of the wrong type"}};
     for (const auto& [text, why] : malformed) {
-        const auto game = ConfigAssetLoader::Parse<GameConfig>(text, "content/config/GameConfig.json");
+        const auto game =
+            Base::Serialization::ConfigAssetLoader::Parse<GameConfig>(text, "content/config/GameConfig.json");
         ASSERT_FALSE(game.Success()) << why;
         EXPECT_NE(game.Error().find("content/config/GameConfig.json"), std::string::npos) << game.Error();
     }
-    const auto missing = ConfigAssetLoader::Load<GameConfig>(ContentConfig("NoSuchAsset.json"));
+    const auto missing = Base::Serialization::ConfigAssetLoader::Load<GameConfig>(ContentConfig("NoSuchAsset.json"));
     ASSERT_FALSE(missing.Success());
     EXPECT_NE(missing.Error().find("NoSuchAsset.json"), std::string::npos) << missing.Error();
 }

@@ -13,7 +13,7 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 
-namespace Base::Requests {
+namespace Game::Startup {
 namespace {
 
 using Platform::Async::CancellationToken;
@@ -36,7 +36,7 @@ struct Answer {
     int Value = 0;
 };
 
-using FanOut = BaseAsyncAllRequestsHandler<Ask, Answer>;
+using FanOut = Base::Requests::BaseAsyncAllRequestsHandler<Ask, Answer>;
 
 // Answers with its name and the request's value once its gate opens (at once without
 // one), or fails; logs when it is asked and when it answers.
@@ -223,7 +223,7 @@ TEST(BaseAsyncAllRequestsHandler, AFailedAnswerIsReturnedLikeAnyOtherAnswer) {
     private:
         Output _answer;
     };
-    BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, Output> fanOut(MessageBusOptions{});
+    Base::Requests::BaseAsyncAllRequestsHandler<GameLoadPrepareRequestInput, Output> fanOut(MessageBusOptions{});
     auto failure = std::make_exception_ptr(std::runtime_error("profile incomplete"));
     fanOut.RegisterHandler(std::make_shared<Answerer>(Output(true, failure)));
     fanOut.RegisterHandler(std::make_shared<Answerer>(Output()));
@@ -285,7 +285,7 @@ TEST(BaseAsyncAllRequestsHandler, TheLazyStreamTakesItsSnapshotAtTheFirstPullAnd
     FanOut fanOut(MessageBusOptions{});
     fanOut.RegisterHandler(early);
 
-    AsyncResponseStream<Answer> stream = fanOut.InvokeAllLazyAsync(Ask{4}, CancellationToken());
+    Base::Requests::AsyncResponseStream<Answer> stream = fanOut.InvokeAllLazyAsync(Ask{4}, CancellationToken());
     fanOut.RegisterHandler(beforePull);
     EXPECT_THAT(journal, IsEmpty());
 
@@ -311,7 +311,7 @@ TEST(BaseAsyncAllRequestsHandler, TheLazyStreamWaitsForEachAnswerAndFailsThePull
     FanOut fanOut(MessageBusOptions{});
     fanOut.RegisterHandler(slow);
     fanOut.RegisterHandler(failing);
-    AsyncResponseStream<Answer> stream = fanOut.InvokeAllLazyAsync(Ask{1}, CancellationToken());
+    Base::Requests::AsyncResponseStream<Answer> stream = fanOut.InvokeAllLazyAsync(Ask{1}, CancellationToken());
 
     Task<bool> one = stream.MoveNextAsync();
     EXPECT_FALSE(one.IsCompleted());
@@ -325,4 +325,4 @@ TEST(BaseAsyncAllRequestsHandler, TheLazyStreamWaitsForEachAnswerAndFailsThePull
 }
 
 }  // namespace
-}  // namespace Base::Requests
+}  // namespace Game::Startup

@@ -9,7 +9,7 @@
 namespace Game::Startup {
 namespace {
 
-using Game::World::GameLoadingContext;
+using Game::Startup::GameLoadingContext;
 
 TEST(GameLoadingContextService, AMatchSurvivesANewInitializationForTheSameStudentOnly) {
     GameLoadingContextService service;

@@ -16,9 +16,9 @@
 namespace Game::Startup::Testing {
 namespace {
 
-using Base::Requests::GameLoadPrepareRequestInput;
-using Base::Requests::GameLoadPrepareRequestOutput;
 using Game::Auth::GameAuthState;
+using Game::Startup::GameLoadPrepareRequestInput;
+using Game::Startup::GameLoadPrepareRequestOutput;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -62,7 +62,7 @@ TEST(GameManagerLoadTest, NormalRunReachesGameReadyForTheSignedInStudent) {
     EXPECT_EQ(program.Auth->StartCalls, 1);
     EXPECT_THAT(program.StudentData->StudentIds, ElementsAre("student-1"));
     ASSERT_EQ(program.JoinWorld->Contexts.size(), 1u);
-    EXPECT_EQ(program.JoinWorld->Contexts[0], Game::World::GameLoadingContext("student-1", "", false));
+    EXPECT_EQ(program.JoinWorld->Contexts[0], Game::Startup::GameLoadingContext("student-1", "", false));
     EXPECT_EQ(program.LoadingContext->GameLoadingContext(), program.JoinWorld->Contexts[0]);
     EXPECT_THAT(program.EntryPointFailures, IsEmpty());
 }
@@ -335,8 +335,8 @@ TEST(GameManagerLoadTest, ReloadForAnotherStudentCancelsTheRunningLoad) {
     program.ClearStates();
     program.StudentData->Frames = 2;
 
-    program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-2", "", false)).Forget();
-    program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-3", "", false)).Forget();
+    program.Manager->ReloadGameForStudentAsync(Game::Startup::GameLoadingContext("student-2", "", false)).Forget();
+    program.Manager->ReloadGameForStudentAsync(Game::Startup::GameLoadingContext("student-3", "", false)).Forget();
     program.StepFrames(4);
 
     std::vector<std::string> ready;

@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-const Game::World::GameLoadingContext Student1("student-1", "", false);
+const Game::Startup::GameLoadingContext Student1("student-1", "", false);
 
 std::vector<int> ErrorCodes(const GameLoadProgram& program) {
     std::vector<int> codes;
@@ -107,7 +107,7 @@ TEST(GameManagerRestartTest, RetryWarningIsLoggedFromTheSeventhManualRetrySinceG
 }
 
 TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
-    const auto config = Game::Startup::ConfigAssetLoader::Parse<GameLoadConfig>(
+    const auto config = Base::Serialization::ConfigAssetLoader::Parse<GameLoadConfig>(
         R"({"RetryWarningThreshold": 2, "MaxAutomaticRestarts": 2})", "GameLoadConfig.json");
     ASSERT_TRUE(config.Success()) << config.Error();
     GameLoadProgram program({.Server = false, .BlockedStudentIds = {}, .Config = config.Value()});
@@ -129,8 +129,8 @@ TEST(GameManagerRestartTest, BothLimitsComeFromTheConfiguration) {
 }
 
 TEST(GameLoadConfigTest, ShippedAssetHoldsTheCodeDefaults) {
-    const auto shipped = Game::Startup::ConfigAssetLoader::Load<GameLoadConfig>(Platform::Testing::SourceRoot() /
-                                                                                "content/config/GameLoadConfig.json");
+    const auto shipped = Base::Serialization::ConfigAssetLoader::Load<GameLoadConfig>(
+        Platform::Testing::SourceRoot() / "content/config/GameLoadConfig.json");
     ASSERT_TRUE(shipped.Success()) << shipped.Error();
     const GameLoadConfig defaults;
     EXPECT_EQ(shipped.Value().InitialRetryDelaySeconds, defaults.InitialRetryDelaySeconds);

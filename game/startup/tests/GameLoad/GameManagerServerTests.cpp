@@ -97,7 +97,7 @@ TEST(GameManagerServerTest, GameReadyResetsTheDelay) {
     ASSERT_EQ(program.State->GameState(), GameState::GameReady);
 
     program.StudentData->Succeed = false;
-    program.PublishRestart(Game::World::GameLoadingContext("student-1", "", false)).Forget();
+    program.PublishRestart(Game::Startup::GameLoadingContext("student-1", "", false)).Forget();
     RunUntilStudentDataCalls(program, 6, 10);
 
     EXPECT_THAT(Intervals(program.StudentData->CallTimes), ElementsAre(1, 2, 4, ::testing::_, 1));
@@ -109,7 +109,7 @@ TEST(GameManagerServerTest, PendingRetryIsDroppedWhenAnotherLoadReachesGameReady
     program.StepFrames();  // fails; the retry is due one second later
 
     program.StudentData->Succeed = true;
-    program.PublishRestart(Game::World::GameLoadingContext("student-1", "", false)).Forget();
+    program.PublishRestart(Game::Startup::GameLoadingContext("student-1", "", false)).Forget();
     program.StepFrames();
     ASSERT_EQ(program.State->GameState(), GameState::GameReady);
 

@@ -182,7 +182,7 @@ TEST(GameManagerStepFailureTest, SupersededLoadEndsQuietlyWhereverItWaits) {
             program.StepFrames();  // the first load waits in its step
             ASSERT_EQ(program.CountOf(GameState::PreparingLoad), 1);
 
-            program.Manager->ReloadGameForStudentAsync(Game::World::GameLoadingContext("student-2", "", false))
+            program.Manager->ReloadGameForStudentAsync(Game::Startup::GameLoadingContext("student-2", "", false))
                 .Forget();
             program.Advance(10);
 

@@ -16,7 +16,7 @@ using Platform::Log::LogType;
 // the administrator triggers.
 class AdminToggle : public ::testing::Test {
 protected:
-    void Start(std::shared_ptr<FakeInputManager> inputManager) {
+    void Start(std::shared_ptr<Game::Input::Testing::FakeInputManager> inputManager) {
         LifecycleProgram::Setup setup;
         setup.Extra = [inputManager](Platform::Di::ContainerBuilder& builder) {
             if (inputManager) builder.RegisterInstance(inputManager).As<Game::Input::IInputManager>();
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(AdminToggle, TheUiMapsToggleActionTriggersThePanelUntilTheServiceGoes) {
-    auto input = std::make_shared<FakeInputManager>();
-    FakeInputAction& toggle = input->Add("UI", "ToggleAdminPanel");
-    FakeInputAction& other = input->Add("Player", "ToggleAdminPanel");
+    auto input = std::make_shared<Game::Input::Testing::FakeInputManager>();
+    Game::Input::Testing::FakeInputAction& toggle = input->Add("UI", "ToggleAdminPanel");
+    Game::Input::Testing::FakeInputAction& other = input->Add("Player", "ToggleAdminPanel");
     Start(input);
     ASSERT_EQ(toggle.HandlerCount(), 1u);
 
@@ -60,7 +60,7 @@ TEST_F(AdminToggle, WithoutAnInputManagerOnlyThePanelsControlTriggersIt) {
 }
 
 TEST_F(AdminToggle, AnInputManagerWithoutTheActionIsAWarning) {
-    auto input = std::make_shared<FakeInputManager>();
+    auto input = std::make_shared<Game::Input::Testing::FakeInputManager>();
     input->Add("UI", "Submit");
     Start(input);
     EXPECT_TRUE(program->Log.Contains(LogType::Warning, "UI/ToggleAdminPanel is not there"));

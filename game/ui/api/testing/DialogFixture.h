@@ -93,7 +93,8 @@ protected:
 
     std::shared_ptr<Platform::Ui::Sprite> yesLook = TestSprite("yes look");
     std::shared_ptr<Platform::Ui::Sprite> noLook = TestSprite("no look");
-    std::shared_ptr<FakeImageDownloadService> pictures = std::make_shared<FakeImageDownloadService>();
+    std::shared_ptr<Base::Files::Testing::FakeImageDownloadService> pictures =
+        std::make_shared<Base::Files::Testing::FakeImageDownloadService>();
     UIReferencer* referencer = nullptr;
     std::shared_ptr<Platform::Di::Container> scope;
     std::shared_ptr<DialogService> service;

@@ -8,7 +8,7 @@
 namespace Game::UI::Testing {
 namespace {
 
-using Game::Startup::ConfigAssetLoader;
+using Base::Serialization::ConfigAssetLoader;
 
 TEST(UIAssets, TheShippedFilesLoadAndLeftOutMembersKeepTheirDefaults) {
     const auto root = Platform::Testing::SourceRoot() / "content/config/ui";

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(UIDialogLooks, EveryStateOfTheMessageBoxDrawsNoBlankPicture) {
-    const auto picture = TestPicture("icon", 64, 64);
+    const auto picture = Base::Files::Testing::TestPicture("icon", 64, 64);
     const std::string loading = "https://pictures.test/loading.png";
     const std::string arrives = "https://pictures.test/arrives.png";
     const std::string fails = "https://pictures.test/fails.png";

@@ -51,8 +51,9 @@ protected:
         scope->Resolve<Platform::Bus::IPublisher<UserProfileChangeEventArgs>>()->Publish(args);
     }
 
-    std::shared_ptr<const Platform::Ui::Texture2D> fallback = TestPicture("no picture", 1, 1);
-    std::shared_ptr<FakeImageDownloadService> pictures = std::make_shared<FakeImageDownloadService>();
+    std::shared_ptr<const Platform::Ui::Texture2D> fallback = Base::Files::Testing::TestPicture("no picture", 1, 1);
+    std::shared_ptr<Base::Files::Testing::FakeImageDownloadService> pictures =
+        std::make_shared<Base::Files::Testing::FakeImageDownloadService>();
     std::shared_ptr<Platform::Di::Container> scope;
     UserProfileImage* widget = nullptr;
 };
@@ -61,9 +62,9 @@ TEST_F(ProfileImage, OnlyTheNewestRequestPaintsWhateverOrderTheRepliesComeIn) {
     widget->Repaint(DownloadableImageContext::FromUrl("https://p.test/old.png"));
     EXPECT_EQ(Shown(), fallback.get()) << "the default shows at once";
     widget->Repaint(DownloadableImageContext::FromUrl("https://p.test/new.png"));
-    auto newer = TestPicture("new", 10, 10);
+    auto newer = Base::Files::Testing::TestPicture("new", 10, 10);
     pictures->Answer("https://p.test/new.png", newer);
-    pictures->Answer("https://p.test/old.png", TestPicture("old", 10, 10));
+    pictures->Answer("https://p.test/old.png", Base::Files::Testing::TestPicture("old", 10, 10));
     EXPECT_EQ(Shown(), newer.get());
 
     widget->Repaint(DownloadableImageContext::FromUrl("https://p.test/broken.png"));
@@ -80,7 +81,7 @@ TEST_F(ProfileImage, OnlyTheNewestRequestPaintsWhateverOrderTheRepliesComeIn) {
 TEST_F(ProfileImage, AWidgetDisabledMidDownloadKeepsWhatItShows) {
     widget->Repaint(DownloadableImageContext::FromUrl("https://p.test/slow.png"));
     widget->GetGameObject().SetActive(false);
-    pictures->Answer("https://p.test/slow.png", TestPicture("slow", 10, 10));
+    pictures->Answer("https://p.test/slow.png", Base::Files::Testing::TestPicture("slow", 10, 10));
     EXPECT_EQ(Shown(), fallback.get());
     widget->GetGameObject().SetActive(true);
     EXPECT_EQ(Shown(), fallback.get()) << "enabling again does not repaint";
@@ -94,7 +95,8 @@ TEST_F(ProfileImage, FitsTheMaskKeepingTheAspectRatio) {
     // The short side is the mask less 12 on each side (76); the long side keeps the ratio.
     for (const Case& c :
          {Case{200, 100, {52.0f, -24.0f}}, Case{100, 200, {-24.0f, 52.0f}}, Case{50, 50, {-24.0f, -24.0f}}}) {
-        widget->Repaint(DownloadableImageContext::FromTexture(TestPicture("p", c.width, c.height)));
+        widget->Repaint(
+            DownloadableImageContext::FromTexture(Base::Files::Testing::TestPicture("p", c.width, c.height)));
         EXPECT_FLOAT_EQ(SizeDelta().x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(SizeDelta().y, c.expected.y) << c.width << "x" << c.height;
         const auto size = widget->image.Get()->GetRectTransform()->GetSize();
@@ -104,7 +106,7 @@ TEST_F(ProfileImage, FitsTheMaskKeepingTheAspectRatio) {
 
 TEST_F(ProfileImage, RepaintsOnlyForANewPictureOfTheStudentShown) {
     widget->Repaint(Student("u-1", "https://p.test/u1.png"));
-    pictures->Answer("https://p.test/u1.png", TestPicture("u1", 4, 4));
+    pictures->Answer("https://p.test/u1.png", Base::Files::Testing::TestPicture("u1", 4, 4));
     pictures->requested.clear();
 
     PublishChange(UserProfilePictureChangeEventArgs(Student("u-2", "https://p.test/u2.png")));

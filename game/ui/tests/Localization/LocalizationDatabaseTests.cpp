@@ -19,8 +19,8 @@ using Game::Economy::PurchaseItemError;
 using Platform::Testing::SourceRoot;
 
 LocalizationDatabase LoadShipped() {
-    auto loaded =
-        Game::Startup::ConfigAssetLoader::Load<LocalizationDatabase>(SourceRoot() / "content/localization/core.json");
+    auto loaded = Base::Serialization::ConfigAssetLoader::Load<LocalizationDatabase>(SourceRoot() /
+                                                                                     "content/localization/core.json");
     EXPECT_TRUE(loaded.Success()) << loaded.Error();
     return loaded.Success() ? loaded.Value() : LocalizationDatabase{};
 }
@@ -85,7 +85,7 @@ TEST(LocalizationDatabaseTest, PurchaseErrors) {
 }
 
 TEST(LocalizationDatabaseTest, AnEmptyDefaultShowsAsEmptyNotAsItsKey) {
-    const auto database = Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(
+    const auto database = Base::Serialization::ConfigAssetLoader::Parse<LocalizationDatabase>(
         R"({"YesButtonText": {"localizationKey": "core.yes", "defaultValue": ""}, "NoButtonText": {"localizationKey": "core.no"}})",
         "inline");
     ASSERT_TRUE(database.Success()) << database.Error();
@@ -96,7 +96,7 @@ TEST(LocalizationDatabaseTest, AnEmptyDefaultShowsAsEmptyNotAsItsKey) {
 }
 
 TEST(LocalizationDatabaseTest, AnEntryOfTheWrongShapeIsAnError) {
-    const auto database = Game::Startup::ConfigAssetLoader::Parse<LocalizationDatabase>(
+    const auto database = Base::Serialization::ConfigAssetLoader::Parse<LocalizationDatabase>(
         R"({"YesButtonText": {"defaultValue": 3}})", "core.json");
     ASSERT_FALSE(database.Success());
     EXPECT_NE(database.Error().find("core.json"), std::string::npos) << database.Error();

@@ -8,8 +8,8 @@
 
 namespace Game::World {
 
+using Game::Character::AttributeChangeEventArgs;
 using Game::Startup::GameLoadStateChangeEventArgs;
-using Game::World::AttributeChangeEventArgs;
 
 void CharacterAttributeListener::OnConstruct() {
     // The world registers the local character; until then no attribute is ever the local one.
@@ -24,18 +24,19 @@ std::vector<Platform::Bus::Subscription> CharacterAttributeListener::SubscribeTo
             if (message && message->GameState() == Game::Startup::GameState::GameReady) PostInitialization();
             return Platform::Async::CompletedTask();
         }));
-    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<AttributeChangeEventArgs>>()->Subscribe(
-        [this](const AttributeChangeEventArgs& message) {
-            if (!message.Attribute() || !_roamingPlayer->IsLocalPlayer(message.Owner())) return;
-            if (message.Attribute()->Name() != AttributeName()) return;
-            OnAttributeUpdated(*message.Attribute());
-        }));
+    subscriptions.push_back(
+        Resolver().Resolve<Platform::Bus::ISubscriber<Character::AttributeChangeEventArgs>>()->Subscribe(
+            [this](const Character::AttributeChangeEventArgs& message) {
+                if (!message.Attribute() || !_roamingPlayer->IsLocalPlayer(message.Owner())) return;
+                if (message.Attribute()->Name() != AttributeName()) return;
+                OnAttributeUpdated(*message.Attribute());
+            }));
     return subscriptions;
 }
 
-const Game::World::CharacterAttribute* CharacterAttributeListener::TryGetAttribute() const {
-    const Game::World::ICharacterAttributes* attributes = nullptr;
-    const Game::World::CharacterAttribute* attribute = nullptr;
+const Game::Character::CharacterAttribute* CharacterAttributeListener::TryGetAttribute() const {
+    const Game::Character::ICharacterAttributes* attributes = nullptr;
+    const Game::Character::CharacterAttribute* attribute = nullptr;
     if (!_roamingPlayer->TryGetAttributes(attributes) || !attributes) return nullptr;
     if (!attributes->TryGetAttribute(AttributeName(), attribute)) return nullptr;
     return attribute;

@@ -16,17 +16,17 @@ class CharacterAttributeListener : public CompositeSubscriberComponent {
 protected:
     virtual std::string AttributeName() const = 0;
     virtual void PostInitialization() {}
-    virtual void OnAttributeUpdated(const Game::World::CharacterAttribute& attribute) = 0;
+    virtual void OnAttributeUpdated(const Game::Character::CharacterAttribute& attribute) = 0;
 
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
 
     // The local character's attribute of that name, or null.
-    const Game::World::CharacterAttribute* TryGetAttribute() const;
-    Game::World::IRoamingPlayer& RoamingPlayer() const { return *_roamingPlayer; }
+    const Game::Character::CharacterAttribute* TryGetAttribute() const;
+    Game::Character::IRoamingPlayer& RoamingPlayer() const { return *_roamingPlayer; }
 
 private:
-    std::shared_ptr<Game::World::IRoamingPlayer> _roamingPlayer;
+    std::shared_ptr<Game::Character::IRoamingPlayer> _roamingPlayer;
 };
 
 }  // namespace Game::World

@@ -7,13 +7,14 @@ std::shared_ptr<Game::Tower::IPlayerTower> AbsentPlayerTower::ResolveFrom(Platfo
     return std::make_shared<AbsentPlayerTower>();
 }
 
-bool AbsentRoamingPlayer::TryGetAttributes(const Game::World::ICharacterAttributes*& attributes) const {
+bool AbsentRoamingPlayer::TryGetAttributes(const Game::Character::ICharacterAttributes*& attributes) const {
     attributes = nullptr;
     return false;
 }
 
-std::shared_ptr<Game::World::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(Platform::Di::IObjectResolver& resolver) {
-    if (auto registered = resolver.TryResolve<Game::World::IRoamingPlayer>()) return registered;
+std::shared_ptr<Game::Character::IRoamingPlayer> AbsentRoamingPlayer::ResolveFrom(
+    Platform::Di::IObjectResolver& resolver) {
+    if (auto registered = resolver.TryResolve<Game::Character::IRoamingPlayer>()) return registered;
     return std::make_shared<AbsentRoamingPlayer>();
 }
 

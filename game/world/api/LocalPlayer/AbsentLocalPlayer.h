@@ -27,15 +27,15 @@ public:
 // The local character as a program reads it before the world registers one: there is no
 // character, so nothing is the local player's and nothing has attributes. Readers that
 // take it do what they do before the character spawned: they show nothing for it.
-class AbsentRoamingPlayer final : public Game::World::IRoamingPlayer {
+class AbsentRoamingPlayer final : public Game::Character::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* PlayerObject() const override { return nullptr; }
-    bool TryGetAttributes(const Game::World::ICharacterAttributes*& attributes) const override;
+    bool TryGetAttributes(const Game::Character::ICharacterAttributes*& attributes) const override;
     bool IsLocalPlayer(const Platform::Engine::GameObject*) const override { return false; }
     bool IsRoamingInputAllowed() const override { return false; }
 
     // The registered local character, else an absent one; never null.
-    static std::shared_ptr<Game::World::IRoamingPlayer> ResolveFrom(Platform::Di::IObjectResolver& resolver);
+    static std::shared_ptr<Game::Character::IRoamingPlayer> ResolveFrom(Platform::Di::IObjectResolver& resolver);
 };
 
 // The local tower's visuals as a program reads them before the tower subsystem registers

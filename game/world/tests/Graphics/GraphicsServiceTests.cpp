@@ -51,7 +51,7 @@ TEST(GraphicsService, PhonesAndTabletsAreCappedAndOtherPlatformsKeepTheirFrameRa
 }
 
 TEST(GraphicsService, TheShippedConfigurationCapsPhonesAtThirty) {
-    const auto config = Game::Startup::ConfigAssetLoader::Load<GraphicsServiceConfig>(
+    const auto config = Base::Serialization::ConfigAssetLoader::Load<GraphicsServiceConfig>(
         Platform::Testing::SourceRoot() / "content/config/GraphicsServiceConfig.json");
     ASSERT_TRUE(config) << config.Error();
     EXPECT_DOUBLE_EQ(config.Value().MobileTargetFrameRate, 30.0);

@@ -158,7 +158,7 @@ TEST_F(Preparer, OnlyTheLocalPlayersCharacterEndsTheWait) {
 
     Task<Output> call = Prepare();
     Publish(PlayerSpawnEventArgs(&other, false, EntitySpawnEventType::Spawned));
-    Publish(Game::World::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
+    Publish(Game::Tower::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     Publish(EntitySpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     EXPECT_FALSE(call.IsCompleted());
 

@@ -190,7 +190,7 @@ TEST_F(PlayerMapping, UpdatesWithoutAPlayerIdOnlyWarn) {
 
 TEST_F(PlayerMapping, OnlyPlayerSpawnsCount) {
     GameObject& base = Character("Base", "p1");
-    PublishSpawn(Game::World::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
+    PublishSpawn(Game::Tower::TowerBaseSpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     PublishSpawn(EntitySpawnEventArgs(&base, true, EntitySpawnEventType::Spawned));
     EXPECT_THAT(Service->SpawnedPlayers(), IsEmpty());
     EXPECT_EQ(Find("p1"), nullptr);

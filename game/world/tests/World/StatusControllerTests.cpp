@@ -7,7 +7,7 @@
 #include "game/world/api/StatusEventArgs.h"
 #include "game/world/api/WorldEnums.h"
 
-namespace StateMachinesTesting {
+namespace Game::World::Testing {
 
 enum class Pose { None = 0, Sitting = 1, Talking = 2, Hidden = 4 };
 
@@ -110,4 +110,4 @@ TEST(StatusController, KeepsThePlayersCustomStates) {
     EXPECT_EQ(controller.ToString(), "Status Reference Counts:\n1: 1\n");
 }
 
-}  // namespace StateMachinesTesting
+}  // namespace Game::World::Testing

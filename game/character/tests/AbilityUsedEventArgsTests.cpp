@@ -4,32 +4,32 @@
 
 // Stands in for the character controller's ability base, which is defined above the
 // core; this test binary is the only place that defines it.
-namespace Game::World {
+namespace Game::Character {
 class CharacterAbility {
 public:
     virtual ~CharacterAbility() = default;
 };
-}  // namespace Game::World
+}  // namespace Game::Character
 
 namespace Game::Abilities {
-class Dash final : public Game::World::CharacterAbility {};
-class Jump : public Game::World::CharacterAbility {};
+class Dash final : public Game::Character::CharacterAbility {};
+class Jump : public Game::Character::CharacterAbility {};
 class DoubleJump final : public Jump {};
 struct Holder {
-    class Glide final : public Game::World::CharacterAbility {};
+    class Glide final : public Game::Character::CharacterAbility {};
 };
 }  // namespace Game::Abilities
 
-namespace Game::World {
+namespace Game::Character {
 namespace {
 
 TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
     Game::Abilities::Dash dash;
     Game::Abilities::DoubleJump doubleJump;
     Game::Abilities::Holder::Glide glide;
-    Game::World::CharacterAbility plain;
+    Game::Character::CharacterAbility plain;
     struct Case {
-        Game::World::CharacterAbility* Ability;
+        Game::Character::CharacterAbility* Ability;
         const char* Name;
     };
     const Case cases[] = {
@@ -44,4 +44,4 @@ TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
 }
 
 }  // namespace
-}  // namespace Game::World
+}  // namespace Game::Character

@@ -3,7 +3,7 @@
 #include "game/tower/api/StandaloneTowerPlayer.h"
 #include "game/tower/api/testing/FakeTower.h"
 
-namespace Game::World {
+namespace Game::Tower {
 namespace {
 
 using Game::Tower::Testing::FakeTower;
@@ -19,4 +19,4 @@ TEST(StandaloneTowerPlayer, IsMineAsksTheTowerEachTime) {
 }
 
 }  // namespace
-}  // namespace Game::World
+}  // namespace Game::Tower

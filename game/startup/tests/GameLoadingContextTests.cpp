@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/startup/api/GameLoadingContext.h"
-#include "game/world/api/PlayerMetadata.h"
 
-namespace Game::World {
+namespace Game::Startup {
 namespace {
 
 TEST(GameLoadingContext, TextFormNamesEachMemberWithTheFlagAsTrueOrFalse) {
@@ -18,10 +17,5 @@ TEST(GameLoadingContext, WithMatchMakesANewContextAndLeavesItsSourceUnchanged) {
     EXPECT_EQ(source, GameLoadingContext("s1", "", false));
 }
 
-TEST(PlayerMetadata, TextFormKeepsItsSeparatorsAsWritten) {
-    PlayerMetadata metadata("p1", "Ann", "u1", "https://pics/a.png");
-    EXPECT_EQ(metadata.ToString(), "Id :p1, Name :Ann, UserId :u1 ,AvatarUrl :https://pics/a.png");
-}
-
 }  // namespace
-}  // namespace Game::World
+}  // namespace Game::Startup
