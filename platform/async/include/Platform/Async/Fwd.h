@@ -7,6 +7,7 @@ class CancellationToken;
 class CancellationTokenRegistration;
 class CancellationTokenSource;
 class FrameWaitAwaiter;
+class ICoroutineOwner;
 class IFrameClock;
 class OperationCanceledException;
 class PlayerLoop;
