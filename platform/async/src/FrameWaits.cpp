@@ -115,11 +115,6 @@ void SwitchToMainThreadAwaiter::await_resume() const {
 
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing) { return SwitchToMainThreadAwaiter(timing); }
 
-bool SwitchToThreadPoolAwaiter::await_ready() {
-    _refused = PlayerLoop::Require().IsShuttingDown();
-    return _refused;
-}
-
 bool SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) {
     // Once posted, a worker may resume and end the waiting frame at once: `this` is
     // only touched when the post was refused.

@@ -96,11 +96,14 @@ private:
 };
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing = PlayerLoopTiming::Update);
 
-// Continues on a worker thread of the running loop's pool. Once the loop shuts down
-// it throws OperationCanceledException on the calling thread instead.
+// Continues on a worker thread of the running loop's pool. The pool takes work also
+// while the loop shuts down, so clean-up that runs when a wait ends cancelled can still
+// use it; once the loop has closed its pool (the last shutdown step ended, or the
+// shutdown's grace time ran out) the switch throws OperationCanceledException on the
+// calling thread instead.
 class SwitchToThreadPoolAwaiter {
 public:
-    bool await_ready();
+    bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> waiter);
     void await_resume() const;
 

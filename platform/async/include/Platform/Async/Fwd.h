@@ -11,6 +11,7 @@ class ICoroutineOwner;
 class IFrameClock;
 class OperationCanceledException;
 class PlayerLoop;
+struct PlayerLoopOptions;
 class SwitchToMainThreadAwaiter;
 class SwitchToThreadPoolAwaiter;
 template <typename T = void>
