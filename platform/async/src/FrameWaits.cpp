@@ -6,23 +6,31 @@
 
 namespace Platform::Async {
 
-void FrameWaitAwaiter::await_suspend(std::coroutine_handle<> waiter) {
+bool FrameWaitAwaiter::Suspend(std::coroutine_handle<> waiter, CancellationToken owner) {
+    if (owner.IsCancellationRequested()) {
+        _failure = std::make_exception_ptr(OperationCanceledException());
+        return false;
+    }
     // The awaiter lives in the waiting frame, which resume() may destroy: copy what
     // the action needs and never touch `this` after resuming. Until then the suspended
     // frame, and so the failure slot, stays alive.
     PlayerLoop& loop = PlayerLoop::Require();
     std::exception_ptr* failure = &_failure;
-    loop.AddAction(_timing, [&loop, waiter, failure, token = _token, condition = std::move(_condition)] {
-        if (!loop.IsShuttingDown() && !token.IsCancellationRequested()) {
-            try {
-                if (!condition()) return true;
-            } catch (...) {
-                *failure = std::current_exception();
+    loop.AddAction(
+        _timing, [&loop, waiter, failure, token = _token, owner = std::move(owner), condition = std::move(_condition)] {
+            if (owner.IsCancellationRequested()) {
+                *failure = std::make_exception_ptr(OperationCanceledException());
+            } else if (!loop.IsShuttingDown() && !token.IsCancellationRequested()) {
+                try {
+                    if (!condition()) return true;
+                } catch (...) {
+                    *failure = std::current_exception();
+                }
             }
-        }
-        waiter.resume();
-        return false;
-    });
+            waiter.resume();
+            return false;
+        });
+    return true;
 }
 
 void FrameWaitAwaiter::await_resume() const {
@@ -92,16 +100,20 @@ FrameWaitAwaiter WaitWhile(std::function<bool()> condition, PlayerLoopTiming tim
 
 bool SwitchToMainThreadAwaiter::await_ready() const { return PlayerLoop::Require().IsMainThread(); }
 
-void SwitchToMainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) const {
-    PlayerLoop::Require().Post(_timing, [waiter] { waiter.resume(); });
+void SwitchToMainThreadAwaiter::Suspend(std::coroutine_handle<> waiter, CancellationToken owner) {
+    // As with the frame waits, `this` lives in the suspended frame until resume().
+    bool* ownerGone = &_ownerGone;
+    PlayerLoop::Require().Post(_timing, [waiter, ownerGone, owner = std::move(owner)] {
+        *ownerGone = owner.IsCancellationRequested();
+        waiter.resume();
+    });
+}
+
+void SwitchToMainThreadAwaiter::await_resume() const {
+    if (_ownerGone) throw OperationCanceledException();
 }
 
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing) { return SwitchToMainThreadAwaiter(timing); }
-
-bool SwitchToThreadPoolAwaiter::await_ready() {
-    _refused = PlayerLoop::Require().IsShuttingDown();
-    return _refused;
-}
 
 bool SwitchToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> waiter) {
     // Once posted, a worker may resume and end the waiting frame at once: `this` is

@@ -1,7 +1,12 @@
 #include "Platform/Async/PlayerLoop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <sstream>
 #include <stdexcept>
 
 #include "Platform/Async/ThreadPool.h"
@@ -10,14 +15,58 @@
 namespace Platform::Async {
 
 namespace {
+
 std::atomic<PlayerLoop*> g_current{nullptr};
+
+// A coroutine that swallows the shutdown's cancellation and queues work again is run
+// again; the bound keeps a misbehaving one from holding the exit forever. Clean-up that
+// goes to the pool and back takes a pass per round trip, a handful at most.
+constexpr int MaxShutdownPasses = 64;
+// A wait for the pool reads the clock again at least this often: the clock (not the
+// wall) says when the grace time is over, and a grace longer than one timed wait can
+// hold is waited in slices.
+constexpr std::chrono::milliseconds MaxPoolWaitSlice{1000};
+
+}  // namespace
+
+// Moved on by each finished item of pool work and by each action queued during the
+// shutdown, so that the shutdown's wait for the pool wakes for either.
+class PlayerLoop::ShutdownSignal {
+public:
+    void Raise() {
+        {
+            std::lock_guard lock(_mutex);
+            ++_epoch;
+        }
+        _changed.notify_all();
+    }
+    std::uint64_t Epoch() {
+        std::lock_guard lock(_mutex);
+        return _epoch;
+    }
+    // Until a Raise after `seen` was read, or the timeout.
+    void WaitFor(std::uint64_t seen, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, timeout, [this, seen] { return _epoch != seen; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::uint64_t _epoch = 0;
+};
+
+PlayerLoop::PlayerLoop(const IFrameClock& clock, PlayerLoopOptions options)
+    : _clock(clock),
+      _options(options),
+      _mainThread(std::this_thread::get_id()),
+      _shutdownSignal(std::make_shared<ShutdownSignal>()) {
+    // No grace (or none that is a number of seconds): the shutdown does not wait for the pool.
+    if (!(_options.ShutdownGraceSeconds > 0)) _options.ShutdownGraceSeconds = 0;
 }
 
-PlayerLoop::PlayerLoop(const IFrameClock& clock, int workerThreads)
-    : _clock(clock), _mainThread(std::this_thread::get_id()), _workerThreads(workerThreads) {}
-
 PlayerLoop::~PlayerLoop() {
-    Shutdown();
+    Close();
     PlayerLoop* self = this;
     g_current.compare_exchange_strong(self, nullptr);
 }
@@ -33,45 +82,108 @@ PlayerLoop& PlayerLoop::Require() {
 void PlayerLoop::SetCurrent(PlayerLoop* loop) { g_current.store(loop); }
 
 bool PlayerLoop::TryPostToPool(std::function<void()> work) {
-    // Posted under the lock, so Shutdown cannot take the pool away in between: work
-    // either is queued before it (and runs as the pool drains) or is refused.
+    // Posted under the lock, so the pool cannot close in between: work either is queued
+    // before it closes (and is waited for) or is refused.
+    // The deadline is the main thread's: a worker's own switch is caught by the drain.
+    const bool graceRunOut = IsMainThread() && GraceRunOut();
     std::lock_guard lock(_poolMutex);
-    if (IsShuttingDown()) return false;
-    if (!_pool) _pool = std::make_unique<ThreadPool>(_workerThreads);
+    if (graceRunOut) _poolClosed = true;
+    if (_poolClosed) return false;
+    if (!_pool) {
+        _pool = std::make_unique<ThreadPool>(_options.WorkerThreads, [signal = _shutdownSignal] { signal->Raise(); });
+    }
     _pool->Post(std::move(work));
     return true;
 }
 
 void PlayerLoop::Shutdown() {
-    // Every call drains: what the engine's teardown posts after the first call (aborted
-    // transfers, disposed services) still runs at the destructor's call.
+    _shuttingDown.store(true, std::memory_order_release);
+    if (!_graceDeadline) _graceDeadline = _clock.RealtimeSinceStartup() + _options.ShutdownGraceSeconds;
+    DrainForShutdown();
+}
+
+void PlayerLoop::Close() {
+    Shutdown();
     {
-        std::unique_ptr<ThreadPool> pool;
-        {
-            std::lock_guard lock(_poolMutex);
-            _shuttingDown.store(true, std::memory_order_release);
-            pool = std::move(_pool);
-        }
-        pool.reset();  // runs what was queued; it may post back to the main thread
+        std::lock_guard lock(_poolMutex);
+        _poolClosed = true;
     }
-    // A coroutine that swallows its cancellation and waits again is resumed again;
-    // the bound keeps a misbehaving one from holding the exit forever.
-    constexpr int MaxShutdownPasses = 64;
-    for (int pass = 0; pass < MaxShutdownPasses; ++pass) {
-        bool any = false;
-        for (PlayerLoopTiming timing : AllPlayerLoopTimings) {
-            if (PendingCount(timing) == 0) continue;
-            any = true;
-            RunTiming(timing);
+    // What the pool took before it closed, and what that hands back to the main thread.
+    DrainForShutdown();
+    ReleasePool();
+}
+
+// inputs: the points' queues, the pool's unfinished work, the clock's real time;
+// state:  the passes that ran main-thread work, and _graceDeadline;
+// output: returns once no point has work left and the pool is idle, after
+//         MaxShutdownPasses passes, or, with the pool closed and released (work still
+//         on it left behind), once the grace deadline has passed.
+void PlayerLoop::DrainForShutdown() {
+    int passes = 0;
+    while (passes < MaxShutdownPasses) {
+        // Read before the queues are looked at: work the pool hands back after this
+        // moves the signal on, and an idle pool has nothing left to hand back.
+        const std::uint64_t seen = _shutdownSignal->Epoch();
+        const bool poolIdle = UnfinishedPoolWork() == 0;
+        if (RunPendingTimings()) {
+            ++passes;
+            continue;
         }
-        if (!any) break;
+        const double remaining = *_graceDeadline - _clock.RealtimeSinceStartup();
+        if (!(remaining > 0)) {
+            ReleasePool();
+            return;
+        }
+        if (poolIdle) return;
+        const double sliceSeconds = std::min(remaining, std::chrono::duration<double>(MaxPoolWaitSlice).count());
+        _shutdownSignal->WaitFor(
+            seen, std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(sliceSeconds)));
     }
+}
+
+bool PlayerLoop::GraceRunOut() const { return _graceDeadline && _clock.RealtimeSinceStartup() >= *_graceDeadline; }
+
+std::size_t PlayerLoop::UnfinishedPoolWork() {
+    std::lock_guard lock(_poolMutex);
+    return _pool ? _pool->Unfinished() : 0;
+}
+
+void PlayerLoop::ReleasePool() {
+    std::unique_ptr<ThreadPool> pool;
+    {
+        std::lock_guard lock(_poolMutex);
+        _poolClosed = true;
+        pool = std::move(_pool);
+    }
+    if (!pool) return;
+    // Destroyed outside the lock: a worker still finishing may ask for the pool.
+    if (const std::size_t unfinished = pool->Unfinished(); unfinished > 0) {
+        std::ostringstream message;
+        message << "Shutdown: " << unfinished << " item(s) of work on the thread pool did not end within the "
+                << _options.ShutdownGraceSeconds << " s of grace; they are left running";
+        Log::Debug::LogError(message.str());
+        pool->Abandon();
+    }
+}
+
+bool PlayerLoop::RunPendingTimings() {
+    bool any = false;
+    for (PlayerLoopTiming timing : AllPlayerLoopTimings) {
+        if (PendingCount(timing) == 0) continue;
+        any = true;
+        RunTiming(timing);
+    }
+    return any;
 }
 
 void PlayerLoop::AddAction(PlayerLoopTiming timing, Action action) {
     Queue& queue = _queues[static_cast<std::size_t>(timing)];
-    std::lock_guard lock(queue.mutex);
-    queue.incoming.push_back(std::move(action));
+    {
+        std::lock_guard lock(queue.mutex);
+        queue.incoming.push_back(std::move(action));
+    }
+    // A shutdown waiting for the pool runs what the pool hands back as it arrives.
+    if (IsShuttingDown()) _shutdownSignal->Raise();
 }
 
 void PlayerLoop::Post(PlayerLoopTiming timing, std::function<void()> work) {

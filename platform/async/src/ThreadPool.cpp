@@ -1,47 +1,84 @@
 #include "Platform/Async/ThreadPool.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <utility>
+
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Async {
 
-ThreadPool::ThreadPool(int threads) {
+struct ThreadPool::State {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> work;
+    std::size_t running = 0;
+    bool stopping = false;
+    std::function<void()> onWorkDone;
+};
+
+ThreadPool::ThreadPool(int threads, std::function<void()> onWorkDone) : _state(std::make_shared<State>()) {
+    _state->onWorkDone = std::move(onWorkDone);
     if (threads < 1) threads = 1;
-    for (int i = 0; i < threads; ++i) _threads.emplace_back([this] { Run(); });
+    for (int i = 0; i < threads; ++i) _threads.emplace_back([state = _state] { Run(state); });
 }
 
 ThreadPool::~ThreadPool() {
     {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
+        std::lock_guard lock(_state->mutex);
+        _state->stopping = true;
     }
-    _wake.notify_all();
+    _state->wake.notify_all();
     for (auto& thread : _threads) thread.join();
 }
 
 void ThreadPool::Post(std::function<void()> work) {
     {
-        std::lock_guard lock(_mutex);
-        _work.push_back(std::move(work));
+        std::lock_guard lock(_state->mutex);
+        _state->work.push_back(std::move(work));
     }
-    _wake.notify_one();
+    _state->wake.notify_one();
 }
 
-void ThreadPool::Run() {
+std::size_t ThreadPool::Unfinished() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->work.size() + _state->running;
+}
+
+void ThreadPool::Abandon() {
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->stopping = true;
+    }
+    _state->wake.notify_all();
+    for (auto& thread : _threads) thread.detach();
+    _threads.clear();
+}
+
+void ThreadPool::Run(std::shared_ptr<State> state) {
     for (;;) {
         std::function<void()> work;
         {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_work.empty(); });
+            std::unique_lock lock(state->mutex);
+            state->wake.wait(lock, [&state] { return state->stopping || !state->work.empty(); });
             // Queued work still runs at shutdown: a coroutine parked here must finish.
-            if (_work.empty()) return;
-            work = std::move(_work.front());
-            _work.pop_front();
+            if (state->work.empty()) return;
+            work = std::move(state->work.front());
+            state->work.pop_front();
+            ++state->running;
         }
         try {
             work();
         } catch (...) {
             Log::Debug::LogException(std::current_exception());
         }
+        work = nullptr;  // what the work held goes before it counts as finished
+        {
+            std::lock_guard lock(state->mutex);
+            --state->running;
+        }
+        if (state->onWorkDone) state->onWorkDone();
     }
 }
 

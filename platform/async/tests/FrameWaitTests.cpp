@@ -124,5 +124,83 @@ TEST(FrameWaits, ShutdownCancelsPendingWaits) {
     EXPECT_TRUE(pending.IsCanceled());
 }
 
+// An owner whose life the test ends by hand.
+class Owner final : public ICoroutineOwner {
+public:
+    CancellationToken GetLifetimeToken() const override { return _life.Token(); }
+    void End() { _life.Cancel(); }
+
+    Task<void> WaitAsMember(int* wakes) {
+        co_await DelayFrame(3);
+        ++*wakes;
+    }
+
+private:
+    CancellationTokenSource _life;
+};
+
+Task<void> WaitWithOwnerFirst(Owner* owner, int* wakes) {
+    co_await DelayFrame(3);
+    if (owner) ++*wakes;
+}
+Task<void> WaitWithOwnerReferenceFirst(const Owner& owner, int* wakes) {
+    const Owner* address = &owner;  // read before the wait only
+    co_await DelayFrame(3);
+    if (address) ++*wakes;
+}
+Task<void> WaitWithOwnerSecond(int* wakes, Owner* owner) {
+    co_await DelayFrame(3);
+    if (owner) ++*wakes;
+}
+
+// A coroutine is bound to the owner it belongs to (its object, or its first parameter)
+// and to no other: the bound wait ends cancelled at the first check after the owner's
+// life ended, though it was given no token; while the owner lives it waits as usual.
+TEST(FrameWaits, ACoroutineOfAnOwnerEndsItsWaitCancelledWhenTheOwnerEnds) {
+    const struct {
+        const char* name;
+        Task<void> (*start)(Owner&, int*);
+        bool bound;
+    } cases[] = {
+        {"member coroutine", [](Owner& owner, int* wakes) { return owner.WaitAsMember(wakes); }, true},
+        {"owner as first pointer", [](Owner& owner, int* wakes) { return WaitWithOwnerFirst(&owner, wakes); }, true},
+        {"owner as first reference", [](Owner& owner, int* wakes) { return WaitWithOwnerReferenceFirst(owner, wakes); },
+         true},
+        {"owner as a later parameter", [](Owner& owner, int* wakes) { return WaitWithOwnerSecond(wakes, &owner); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SteppedLoop loop;
+        int wakes = 0;
+        Owner living;
+        Task<void> untouched = c.start(living, &wakes);
+        Owner ending;
+        Task<void> ended = c.start(ending, &wakes);
+        loop.Step();
+        ending.End();
+        loop.Step();
+        EXPECT_EQ(ended.IsCompleted(), c.bound) << "ends at the next check, not when its frames are up";
+        loop.Steps(3);
+        ASSERT_TRUE(untouched.IsCompleted());
+        EXPECT_TRUE(untouched.IsCompletedSuccessfully());
+        ASSERT_TRUE(ended.IsCompleted());
+        EXPECT_EQ(ended.IsCanceled(), c.bound);
+        EXPECT_EQ(wakes, c.bound ? 1 : 2);
+    }
+}
+
+// A bound coroutine that begins to wait after its owner has gone does not suspend.
+TEST(FrameWaits, ABoundWaitBegunAfterTheOwnerEndedEndsCancelledAtOnce) {
+    SteppedLoop loop;
+    Owner owner;
+    owner.End();
+    int wakes = 0;
+    Task<void> task = owner.WaitAsMember(&wakes);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(loop.Loop().PendingCount(PlayerLoopTiming::Update), 0u);
+}
+
 }  // namespace
 }  // namespace Platform::Async

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "Platform/Async/Async.h"
+#include "Platform/Async/PlayerLoopOptions.h"
+#include "Platform/Testing/FrameStepping.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedLoop.h"
 
 namespace Platform::Async {
@@ -53,30 +58,61 @@ TEST(ThreadSwitch, WorkerRunningAtShutdownSeesItAndItsWayBackStillRuns) {
     EXPECT_TRUE(task.GetResult());
 }
 
-// A coroutine that swallows the shutdown's cancellation and then asks for the pool
-// must end cancelled there, not on a pool made anew with no loop to come back to.
-Task<void> SwitchesAfterItsWaitIsCancelled() {
-    try {
-        co_await Delay(100.0);
-    } catch (const OperationCanceledException&) {}
+// Clean-up that runs once its wait has ended cancelled: a round trip through the pool,
+// noting where each half ran.
+struct CleanUpRecord {
+    bool onPool = false;
+    bool backOnMain = false;
+};
+
+Task<void> CleansUpThroughThePool(CleanUpRecord* record, std::thread::id main, bool waitFirst) {
+    if (waitFirst) {
+        try {
+            co_await Delay(100.0);
+        } catch (const OperationCanceledException&) {}
+    }
     co_await SwitchToThreadPool();
+    record->onPool = std::this_thread::get_id() != main;
     co_await SwitchToMainThread();
+    record->backOnMain = std::this_thread::get_id() == main;
 }
 
-TEST(ThreadSwitch, SwitchDuringOrAfterShutdownEndsCancelled) {
-    Task<void> duringShutdown;
-    {
-        SteppedLoop loop;
-        duringShutdown = SwitchesAfterItsWaitIsCancelled();
-        loop.Step();
+// The pool takes clean-up work for as long as the loop shuts down, and the shutdown
+// waits for it and for its way back, whether the shutdown ended its wait or the
+// clean-up began between the shutdown's steps.
+TEST(ThreadSwitch, CleanUpThatSwitchesToThePoolDuringShutdownRunsThereAndBack) {
+    const struct {
+        const char* name;
+        bool waitFirst;  // else started after the first shutdown step returned
+    } cases[] = {{"its wait ended cancelled by the shutdown", true}, {"begun between the shutdown's steps", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CleanUpRecord record;
+        Task<void> cleanUp;
+        {
+            SteppedLoop loop;
+            if (c.waitFirst) {
+                cleanUp = CleansUpThroughThePool(&record, std::this_thread::get_id(), true);
+                loop.Step();
+            } else {
+                loop.Loop().Shutdown();
+                cleanUp = CleansUpThroughThePool(&record, std::this_thread::get_id(), false);
+            }
+        }
+        ASSERT_TRUE(cleanUp.IsCompleted());
+        EXPECT_TRUE(cleanUp.IsCompletedSuccessfully());
+        EXPECT_TRUE(record.onPool);
+        EXPECT_TRUE(record.backOnMain);
     }
-    ASSERT_TRUE(duringShutdown.IsCompleted());
-    EXPECT_TRUE(duringShutdown.IsCanceled());
+}
 
+// Once the grace time has passed the pool is closed: a switch ends cancelled on the
+// calling thread, and no pool is made anew with no loop to come back to.
+TEST(ThreadSwitch, SwitchAfterTheShutdownsGraceTimeEndsCancelledOnTheCallingThread) {
     SteppedLoop loop;
     loop.Loop().Shutdown();
-    const auto mainId = std::this_thread::get_id();
-    auto afterShutdown = [](std::thread::id main) -> Task<bool> {
+    loop.Step(PlayerLoopOptions{}.ShutdownGraceSeconds);
+    auto afterGrace = [](std::thread::id main) -> Task<bool> {
         try {
             co_await SwitchToThreadPool();
         } catch (const OperationCanceledException&) {
@@ -84,9 +120,33 @@ TEST(ThreadSwitch, SwitchDuringOrAfterShutdownEndsCancelled) {
         }
         co_return false;
     };
-    Task<bool> task = afterShutdown(mainId);
+    Task<bool> task = afterGrace(std::this_thread::get_id());
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(task.GetResult()) << "cancelled on the calling thread";
+}
+
+// Work that never ends cannot hold the exit: once the grace time has passed the loop
+// goes without it and says so; the worker runs on by itself until the work lets go.
+TEST(ThreadSwitch, PoolWorkStillRunningWhenTheGraceTimeRunsOutIsLeftBehindAndLogged) {
+    Platform::Testing::ScopedRecordingLogHandler log;
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto stuck = [](std::shared_ptr<std::atomic<bool>> letGo) -> Task<void> {
+        co_await SwitchToThreadPool();
+        while (!*letGo) std::this_thread::yield();
+    };
+    Task<void> task;
+    {
+        SteppedLoop loop;
+        loop.Loop().Shutdown();
+        task = stuck(release);
+        loop.Step(PlayerLoopOptions{}.ShutdownGraceSeconds);
+    }
+    EXPECT_TRUE(log.Contains(Log::LogType::Error, "Shutdown: 1 item(s) of work on the thread pool did not end"));
+    EXPECT_FALSE(task.IsCompleted());
+    *release = true;
+    const auto guard = std::chrono::steady_clock::now() + Platform::Testing::PumpGuard;
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < guard) std::this_thread::yield();
+    EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the left worker still ran the work to its end";
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ Engine::Engine(EngineOptions options) : _state(std::make_unique<EngineState>(std
     EngineState& state = *_state;
     try {
         state.frameClock = std::make_unique<EngineFrameClock>(state);
-        state.loop = std::make_unique<Async::PlayerLoop>(*state.frameClock);
+        state.loop = std::make_unique<Async::PlayerLoop>(*state.frameClock, state.options.Loop);
         Async::PlayerLoop::SetCurrent(state.loop.get());
         state.scenes.reset(new SceneManager(*state.loop));
         state.preferences->Load();
@@ -146,6 +146,9 @@ Engine::~Engine() {
     state.scenes->UnloadAll();
     state.scenes.reset();
     while (!state.extensions.empty()) state.extensions.pop_back();
+    // The last step, while the loop is still current: what the teardown's clean-up left on
+    // the pool ends and comes back, then the pool closes.
+    state.loop->Close();
     if (Async::PlayerLoop::Current() == state.loop.get()) Async::PlayerLoop::SetCurrent(nullptr);
     state.loop.reset();
     Engine* self = this;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/Task.h"
@@ -129,6 +132,135 @@ TEST_F(Lifetime, TheTokenIsCancelledWhenAHalfBuiltSceneDropsItsObjectsWithoutCal
     });
     EXPECT_THROW(Scenes().LoadScene("Scenes/Broken.scene"), std::runtime_error);
     EXPECT_TRUE(token.IsCancellationRequested());
+}
+
+// Starts its own coroutine in Start and gives its wait no token: when the wait ends the
+// coroutine writes into the component, a use after free had it resumed after the
+// component was destroyed.
+class Unguarded : public Component {
+public:
+    using MakeWait = std::function<Async::FrameWaitAwaiter()>;
+    enum class Bound { AsMember, AsFirstParameter };
+
+    Unguarded(WaitRecord& record, MakeWait makeWait, Bound bound)
+        : _record(record), _makeWait(std::move(makeWait)), _bound(bound) {}
+    int wakes = 0;
+
+protected:
+    void Start() override {
+        if (_bound == Bound::AsMember) {
+            _record.wait = WaitThenCount();
+        } else {
+            _record.wait = WaitThenCountThrough(this);
+        }
+    }
+
+private:
+    Async::Task<void> WaitThenCount() {
+        Async::FrameWaitAwaiter wait = _makeWait();
+        co_await wait;
+        ++wakes;
+        ++_record.wakes;
+    }
+    static Async::Task<void> WaitThenCountThrough(Unguarded* self) {
+        Async::FrameWaitAwaiter wait = self->_makeWait();
+        co_await wait;
+        ++self->wakes;
+        ++self->_record.wakes;
+    }
+
+    WaitRecord& _record;
+    MakeWait _makeWait;
+    Bound _bound;
+};
+
+// The component's own coroutine is bound to it without being given its token: each kind
+// of frame wait resumes as usual while the component lives and ends cancelled, without
+// resuming into it, once it is destroyed.
+TEST_F(Lifetime, TheOwnFrameWaitsOfAComponentGivenNoTokenEndCancelledWhenItIsDestroyed) {
+    const struct {
+        const char* name;
+        Unguarded::MakeWait makeWait;
+    } waits[] = {
+        {"DelayFrame", [] { return Async::DelayFrame(WaitFrames); }},
+        {"Delay", [] { return Async::Delay(WaitFrames * SteppedEngine::DefaultFrameSeconds); }},
+        {"WaitUntil",
+         [] { return Async::WaitUntil([frames = std::make_shared<int>(0)] { return ++*frames >= WaitFrames; }); }},
+        {"WaitWhile",
+         [] { return Async::WaitWhile([frames = std::make_shared<int>(0)] { return ++*frames < WaitFrames; }); }},
+    };
+    const struct {
+        const char* name;
+        Unguarded::Bound bound;
+    } bindings[] = {{"member coroutine", Unguarded::Bound::AsMember},
+                    {"the component as first parameter", Unguarded::Bound::AsFirstParameter}};
+    for (const auto& wait : waits) {
+        for (const auto& binding : bindings) {
+            for (const bool destroyed : {false, true}) {
+                SCOPED_TRACE(std::string(wait.name) + ", " + binding.name + (destroyed ? ", destroyed" : ", alive"));
+                _record = WaitRecord{};
+                Scene& scene = Load();
+                GameObject& object = scene.CreateGameObject("unguarded");
+                object.AddComponent<Unguarded>(_record, wait.makeWait, binding.bound);
+                _engine.Step();  // Start: the wait begins
+                ASSERT_TRUE(_record.wait.IsValid());
+                ASSERT_FALSE(_record.wait.IsCompleted());
+
+                if (destroyed) GameObject::Destroy(object);
+                _engine.Steps(WaitFrames + 3);
+
+                ASSERT_TRUE(_record.wait.IsCompleted());
+                EXPECT_EQ(_record.wait.IsCanceled(), destroyed);
+                EXPECT_EQ(_record.wakes, destroyed ? 0 : 1);
+                Scenes().UnloadSceneAsync(scene);
+                _engine.Steps(3);
+            }
+        }
+    }
+}
+
+// Goes to the pool and back in its own coroutine; only its parameters are touched on
+// the worker, the component once it is back on the main thread.
+class PoolRoundTrip : public Component {
+public:
+    PoolRoundTrip(WaitRecord& record, std::shared_ptr<std::atomic<bool>> letGo)
+        : _record(record), _letGo(std::move(letGo)) {}
+
+protected:
+    void Start() override { _record.wait = RoundTrip(_letGo); }
+
+private:
+    Async::Task<void> RoundTrip(std::shared_ptr<std::atomic<bool>> letGo) {
+        co_await Async::SwitchToThreadPool();
+        while (!*letGo) std::this_thread::yield();
+        co_await Async::SwitchToMainThread();
+        ++_record.wakes;
+    }
+
+    WaitRecord& _record;
+    std::shared_ptr<std::atomic<bool>> _letGo;
+};
+
+TEST_F(Lifetime, AComponentsOwnSwitchBackToTheMainThreadEndsCancelledWhenItWasDestroyedMeanwhile) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed while on the pool" : "alive");
+        _record = WaitRecord{};
+        auto letGo = std::make_shared<std::atomic<bool>>(false);
+        Scene& scene = Load();
+        GameObject& object = scene.CreateGameObject("round trip");
+        object.AddComponent<PoolRoundTrip>(_record, letGo);
+        _engine.Step();  // Start: off to the pool
+        ASSERT_TRUE(_record.wait.IsValid());
+
+        if (destroyed) GameObject::DestroyImmediate(object);
+        *letGo = true;
+        ASSERT_TRUE(_engine.PumpUntil([this] { return _record.wait.IsCompleted(); }));
+
+        EXPECT_EQ(_record.wait.IsCanceled(), destroyed);
+        EXPECT_EQ(_record.wakes, destroyed ? 0 : 1);
+        Scenes().UnloadSceneAsync(scene);
+        _engine.Steps(3);
+    }
 }
 
 // Awake or OnEnable destroying what AddComponent just made.

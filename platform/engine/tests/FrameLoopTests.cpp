@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <memory>
+#include <thread>
 
 #include "Platform/Async/Async.h"
 #include "Platform/Engine/Application.h"
@@ -8,7 +12,9 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "Platform/Testing/TaskFailure.h"
 
 namespace Platform::Engine {
 namespace {
@@ -106,6 +112,107 @@ TEST(FrameLoop, PendingCoroutinesAreCancelledWhenTheEngineGoes) {
     }
     ASSERT_TRUE(waiting.IsCompleted());
     EXPECT_TRUE(waiting.IsCanceled());
+}
+
+// Where each half of a clean-up that goes to the pool and back ran.
+struct CleanUpRecord {
+    bool onPool = false;
+    bool backOnMain = false;
+};
+
+Async::Task<void> RoundTripThroughThePool(CleanUpRecord* record, std::thread::id main) {
+    co_await Async::SwitchToThreadPool();
+    record->onPool = std::this_thread::get_id() != main;
+    co_await Async::SwitchToMainThread();
+    record->backOnMain = std::this_thread::get_id() == main;
+}
+
+Async::Task<void> CleanUpOnceTheWaitEnds(CleanUpRecord* record, std::thread::id main) {
+    try {
+        co_await Async::Delay(100.0);
+    } catch (const Async::OperationCanceledException&) {}
+    Async::Task<void> cleanUp = RoundTripThroughThePool(record, main);
+    co_await cleanUp;
+}
+
+// Its clean-up is no coroutine of its own: that would end when the component is gone.
+class CleansUpWhenDestroyed : public Component {
+public:
+    CleansUpWhenDestroyed(CleanUpRecord& record, Async::Task<void>& cleanUp) : _record(record), _cleanUp(cleanUp) {}
+
+protected:
+    void OnDestroy() override { _cleanUp = RoundTripThroughThePool(&_record, std::this_thread::get_id()); }
+
+private:
+    CleanUpRecord& _record;
+    Async::Task<void>& _cleanUp;
+};
+
+// The pool takes clean-up work through every step of the teardown, and the teardown
+// waits for it and for its way back while the engine's loop is still the current one.
+TEST(FrameLoop, CleanUpSwitchedToThePoolDuringTheTeardownRunsThereAndBackBeforeTheEngineIsGone) {
+    const struct {
+        const char* name;
+        bool inOnDestroy;  // else once the teardown has cancelled its wait
+    } cases[] = {{"a wait the teardown cancelled", false}, {"a component's OnDestroy as its scene unloads", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CleanUpRecord record;
+        Async::Task<void> cleanUp;
+        {
+            SteppedEngine engine;
+            if (c.inOnDestroy) {
+                engine.Get().Scenes().RegisterScene("Scenes/Main.scene", [](Scene&) {});
+                engine.Get()
+                    .Scenes()
+                    .LoadScene("Scenes/Main.scene")
+                    .CreateGameObject("cleaner")
+                    .AddComponent<CleansUpWhenDestroyed>(record, cleanUp);
+            } else {
+                cleanUp = CleanUpOnceTheWaitEnds(&record, std::this_thread::get_id());
+            }
+            engine.Step();
+        }
+        ASSERT_TRUE(cleanUp.IsCompleted());
+        EXPECT_EQ(Testing::FailureOf(cleanUp), "not faulted");
+        EXPECT_TRUE(cleanUp.IsCompletedSuccessfully());
+        EXPECT_TRUE(record.onPool);
+        EXPECT_TRUE(record.backOnMain);
+    }
+}
+
+// Holds a worker until let go. On the pool it asks the main thread, which waits for the
+// pool, to move the stepped clock on: the grace time passes while the teardown waits.
+Async::Task<void> HoldThePoolOnceTheWaitEnds(SteppedClock* clock, double seconds,
+                                             std::shared_ptr<std::atomic<bool>> letGo) {
+    try {
+        co_await Async::Delay(100.0);
+    } catch (const Async::OperationCanceledException&) {}
+    co_await Async::SwitchToThreadPool();
+    Async::PlayerLoop::Require().Post(Async::PlayerLoopTiming::Update, [clock, seconds] { clock->Advance(seconds); });
+    while (!*letGo) std::this_thread::yield();
+}
+
+// The teardown waits for the pool no longer than the engine's grace setting: it ends
+// with the stuck work left running, and says so.
+TEST(FrameLoop, TheTeardownStopsWaitingForThePoolWhenItsGraceTimeHasPassed) {
+    Testing::ScopedRecordingLogHandler log;
+    auto letGo = std::make_shared<std::atomic<bool>>(false);
+    Async::Task<void> stuck;
+    {
+        EngineOptions options;
+        options.Loop.ShutdownGraceSeconds = 0.5;  // the clock moves on by 1 s: past it, short of the default
+        SteppedEngine engine(options);
+        stuck = HoldThePoolOnceTheWaitEnds(&engine.Clock(), 1.0, letGo);
+        engine.Step();
+    }
+    EXPECT_TRUE(log.Contains(Log::LogType::Error,
+                             "Shutdown: 1 item(s) of work on the thread pool did not end within the 0.5 s of grace"));
+    EXPECT_FALSE(stuck.IsCompleted());
+    *letGo = true;
+    const auto guard = std::chrono::steady_clock::now() + Testing::PumpGuard;
+    while (!stuck.IsCompleted() && std::chrono::steady_clock::now() < guard) std::this_thread::yield();
+    EXPECT_TRUE(stuck.IsCompletedSuccessfully()) << "the worker left behind still ran it to its end";
 }
 
 TEST(FrameLoop, QuitAsksEveryWantsToQuitHandlerAndOnlyAnAllYesQuits) {

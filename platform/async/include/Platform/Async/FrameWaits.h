@@ -7,6 +7,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/PlayerLoop.h"
+#include "Platform/Async/Task.h"
 
 namespace Platform::Async {
 
@@ -20,6 +21,8 @@ enum class DelayType {
 // its condition holds. The token is checked each time the point runs: a cancelled
 // wait resumes there with OperationCanceledException. A token cancelled before the
 // wait begins throws at once. A condition that throws ends the wait with its exception.
+// A coroutine bound to an owner (ICoroutineOwner) has the owner's lifetime token checked
+// the same way besides the one given: its wait ends cancelled once the owner is gone.
 class FrameWaitAwaiter {
 public:
     FrameWaitAwaiter(PlayerLoopTiming timing, CancellationToken token, std::function<bool()> condition,
@@ -34,10 +37,16 @@ public:
         if (PlayerLoop* loop = PlayerLoop::Current(); loop && loop->IsShuttingDown()) return true;
         return _checkFirst && _condition();
     }
-    void await_suspend(std::coroutine_handle<> waiter);
+    template <typename Promise>
+    bool await_suspend(std::coroutine_handle<Promise> waiter) {
+        return Suspend(waiter, Detail::OwnerTokenOfAwaiting(waiter));
+    }
     void await_resume() const;
 
 private:
+    // False, with the wait ended cancelled, when the owner is already gone.
+    bool Suspend(std::coroutine_handle<> waiter, CancellationToken owner);
+
     PlayerLoopTiming _timing;
     CancellationToken _token;
     std::function<bool()> _condition;
@@ -65,24 +74,36 @@ FrameWaitAwaiter WaitUntil(std::function<bool()> condition, PlayerLoopTiming tim
 FrameWaitAwaiter WaitWhile(std::function<bool()> condition, PlayerLoopTiming timing = PlayerLoopTiming::Update,
                            CancellationToken token = {});
 
-// Continues on the main thread: at once when already there, else at the point.
+// Continues on the main thread: at once when already there, else at the point. A
+// coroutine bound to an owner that is gone by then ends there with
+// OperationCanceledException instead of continuing into it.
 class SwitchToMainThreadAwaiter {
 public:
     explicit SwitchToMainThreadAwaiter(PlayerLoopTiming timing) : _timing(timing) {}
     bool await_ready() const;
-    void await_suspend(std::coroutine_handle<> waiter) const;
-    void await_resume() const noexcept {}
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        Suspend(waiter, Detail::OwnerTokenOfAwaiting(waiter));
+    }
+    void await_resume() const;
 
 private:
+    void Suspend(std::coroutine_handle<> waiter, CancellationToken owner);
+
     PlayerLoopTiming _timing;
+    // Set on the main thread just before the waiter resumes.
+    bool _ownerGone = false;
 };
 SwitchToMainThreadAwaiter SwitchToMainThread(PlayerLoopTiming timing = PlayerLoopTiming::Update);
 
-// Continues on a worker thread of the running loop's pool. Once the loop shuts down
-// it throws OperationCanceledException on the calling thread instead.
+// Continues on a worker thread of the running loop's pool. The pool takes work also
+// while the loop shuts down, so clean-up that runs when a wait ends cancelled can still
+// use it; once the loop has closed its pool (the last shutdown step ended, or the
+// shutdown's grace time ran out) the switch throws OperationCanceledException on the
+// calling thread instead.
 class SwitchToThreadPoolAwaiter {
 public:
-    bool await_ready();
+    bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> waiter);
     void await_resume() const;
 

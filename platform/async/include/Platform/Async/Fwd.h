@@ -7,9 +7,11 @@ class CancellationToken;
 class CancellationTokenRegistration;
 class CancellationTokenSource;
 class FrameWaitAwaiter;
+class ICoroutineOwner;
 class IFrameClock;
 class OperationCanceledException;
 class PlayerLoop;
+struct PlayerLoopOptions;
 class SwitchToMainThreadAwaiter;
 class SwitchToThreadPoolAwaiter;
 template <typename T = void>

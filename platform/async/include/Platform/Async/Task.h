@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Fwd.h"
+#include "Platform/Async/ICoroutineOwner.h"
 
 namespace Platform::Async {
 
@@ -31,8 +33,13 @@ void ReportUnobservedException(const std::exception_ptr& exception);
 //           CompletedMark, or DetachedMark (the Task was dropped while running);
 //   output: on completion the waiter resumes by symmetric transfer; a detached frame
 //           destroys itself; a completed, still-owned frame is destroyed by its Task.
+// A coroutine bound to an owner (see ICoroutineOwner) keeps the owner's lifetime token,
+// which the frame-bound waits read through the awaiting coroutine's handle.
 class PromiseBase {
 public:
+    PromiseBase() noexcept = default;
+    explicit PromiseBase(CancellationToken owner) noexcept : _owner(std::move(owner)) {}
+
     std::suspend_never initial_suspend() noexcept { return {}; }
 
     struct FinalAwaiter {
@@ -76,6 +83,8 @@ public:
     const std::exception_ptr& Exception() const noexcept { return _exception; }
     void MarkObserved() noexcept { _observed = true; }
     bool Observed() const noexcept { return _observed; }
+    // The bound owner's lifetime token; a token that is never cancelled when unbound.
+    const CancellationToken& OwnerToken() const noexcept { return _owner; }
 
 protected:
     void RethrowIfFaulted() {
@@ -88,11 +97,27 @@ private:
     std::atomic<bool> _awaited{false};
     std::exception_ptr _exception;
     bool _observed = false;
+    CancellationToken _owner;
 };
+
+// The owner token of whatever coroutine awaits: none for a coroutine that is no Task.
+template <typename P>
+CancellationToken OwnerTokenOfAwaiting(std::coroutine_handle<P> awaiting) {
+    if constexpr (std::is_base_of_v<PromiseBase, P>) {
+        return awaiting.promise().OwnerToken();
+    } else {
+        return {};
+    }
+}
 
 template <typename T>
 class Promise final : public PromiseBase {
 public:
+    Promise() = default;
+    // Made with the coroutine's parameters (the object first for a member coroutine).
+    template <typename First, typename... Rest>
+    explicit Promise(First& first, Rest&...) : PromiseBase(OwnerTokenOf(first)) {}
+
     Task<T> get_return_object() noexcept;
 
     template <typename U>
@@ -114,6 +139,10 @@ private:
 template <>
 class Promise<void> final : public PromiseBase {
 public:
+    Promise() = default;
+    template <typename First, typename... Rest>
+    explicit Promise(First& first, Rest&...) : PromiseBase(OwnerTokenOf(first)) {}
+
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}
     void TakeResult() { RethrowIfFaulted(); }
@@ -125,7 +154,8 @@ public:
 // suspension, reports its result or exception to the one coroutine
 // that awaits it (a second await throws std::logic_error), and keeps running when
 // the Task object is dropped (an exception it ends with is then logged). Awaiting a
-// completed task continues synchronously.
+// completed task continues synchronously. A coroutine of an ICoroutineOwner (its
+// member, or one whose first parameter is the owner) is bound to the owner's life.
 template <typename T>
 class [[nodiscard]] Task {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/ICoroutineOwner.h"
 #include "Platform/Engine/FrameCallbacks.h"
 #include "Platform/Engine/Object.h"
 
@@ -22,7 +23,10 @@ namespace Platform::Engine {
 // Only the frame callbacks a class overrides are called (see FrameCallbacks).
 // An exception from a callback is logged with the component as context and does not
 // stop the frame. The game object is set only after the constructor: use Awake.
-class Component : public Object {
+// The component's own coroutines (its member coroutines, and free or static ones whose
+// first parameter is the component) are bound to it: their frame waits end cancelled
+// when it is destroyed, whatever token they were given (see ICoroutineOwner).
+class Component : public Object, public Async::ICoroutineOwner {
 public:
     ~Component() override;
 
@@ -36,10 +40,15 @@ public:
 
     // Cancelled when the component is destroyed: after its OnDisable, before its
     // OnDestroy (also when it never woke, and when its scene is dropped without
-    // callbacks). Pass it to the frame waits and the asynchronous work started for
-    // the component, so that they end cancelled with it instead of resuming into a
-    // freed object. Asked for after the destruction began, it is already cancelled.
+    // callbacks). The frame waits of the component's own coroutines check it without
+    // being given it, so they end cancelled with the component instead of resuming
+    // into a freed object. Pass it to the rest of the asynchronous work started for the
+    // component (a helper coroutine it awaits, a request, a coroutine holding only an
+    // ObjectHandle), which is not bound to it. Asked for after the destruction began,
+    // it is already cancelled.
     Async::CancellationToken GetDestroyCancellationToken() const;
+    // The destroy token: what binds the component's own coroutines to it.
+    Async::CancellationToken GetLifetimeToken() const final { return GetDestroyCancellationToken(); }
 
     // A component carries the name of its game object.
     std::string GetName() const override;

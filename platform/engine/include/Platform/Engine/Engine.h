@@ -32,7 +32,10 @@ class Engine {
 public:
     explicit Engine(EngineOptions options = {});
     // Shuts the loop down first (pending coroutines unwind while the scenes exist),
-    // then unloads every scene (OnDisable, OnDestroy), then stops being current.
+    // then unloads every scene (OnDisable, OnDestroy) and drops the extensions, then
+    // closes the loop and stops being current. Clean-up that these steps switch to the
+    // thread pool runs there, and back on the main thread, until the loop closes, within
+    // EngineOptions::Loop.ShutdownGraceSeconds.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

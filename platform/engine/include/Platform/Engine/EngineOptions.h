@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Async/PlayerLoopOptions.h"
 #include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/Fwd.h"
 
@@ -34,6 +35,9 @@ struct EngineOptions {
     double MaximumDeltaTime = 1.0 / 3;
     // Borrowed; null: a SystemClock the engine owns. A SteppedClock lets Step(delta) drive it.
     IClock* Clock = nullptr;
+    // The frame loop's thread pool, and how long the engine's teardown waits for the
+    // clean-up work on it (real time of Clock, from the start of the teardown).
+    Async::PlayerLoopOptions Loop;
 };
 
 }  // namespace Platform::Engine
