@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "Platform/Async/FrameWaits.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "base/results/UtcDateTime.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
@@ -26,9 +24,15 @@ OfflineInGameItemPurchaseService::OfflineInGameItemPurchaseService(Platform::Di:
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
       _inventory(resolver.Resolve<Game::Shop::IPlayerInventory>()),
       _texts(resolver.Resolve<Game::UI::LocalizationDatabase>()),
-      _profiles(resolver.Resolve<Game::Profile::IUserProfileManager>()),
       _config(resolver.TryResolve<InGamePurchaseConfig>()) {
     if (!_config) _config = std::make_shared<InGamePurchaseConfig>();
+    PendingRefundSettings refunds;
+    refunds.SaveKey = Game::Profile::PendingRefundsSaveData::Key;
+    refunds.RetryIntervalSeconds = _config->RefundRetryIntervalSeconds;
+    refunds.SignOutWaitSeconds = _config->SignOutWaitSeconds;
+    _refunds = std::make_unique<PendingRefundKeeper>(_economy, resolver.Resolve<Game::Profile::IUserProfileManager>(),
+                                                     resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>(),
+                                                     std::move(refunds));
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
             return OnGameLoadStateChanged(std::move(args));
@@ -40,7 +44,7 @@ OfflineInGameItemPurchaseService::~OfflineInGameItemPurchaseService() { Dispose(
 void OfflineInGameItemPurchaseService::Dispose() {
     _subscriptions.Dispose();
     if (_session) _session->Cancel();
-    _lifetime.Cancel();
+    _refunds->Dispose();
 }
 
 ItemPurchaseStatus OfflineInGameItemPurchaseService::GetItemPurchasingStatus(const BaseInGameShopItem* item) const {
@@ -101,15 +105,13 @@ Task<APIResponse<>> OfflineInGameItemPurchaseService::PurchaseStepsAsync(std::sh
     if (const auto addError = _inventory->GetCanAddItemError(item.get())) co_return APIResponse<>::FromError(*addError);
     if (studentId.empty()) co_return APIResponse<>::FromError("There is no student to buy for.");
     const GameCurrencyType currency = item->RequiredCurrencyType;
+    // From the payment on, the price is in flight until the item is granted or the price
+    // is given back (or kept): a sign-out waits for it.
+    const PendingRefundKeeper::MoneyHold inFlight = _refunds->HoldMoney();
     Task<APIResponse<>> paying = _economy->ChangeCurrencyAsync(currency, -price);
     const APIResponse<> paid = co_await paying;
     if (!paid.Success()) co_return paid;
-    if (const auto addError = _inventory->GetCanAddItemError(item.get())) {
-        Task<void> refunding = RefundAsync(studentId, currency, price);
-        co_await refunding;
-        co_return APIResponse<>::FromError(*addError);
-    }
-    Task<APIResponse<>> granting = _inventory->TryAddItemAsync(item, studentId);
+    Task<APIResponse<>> granting = GrantAsync(item, studentId);
     const APIResponse<> added = co_await granting;
     if (!added.Success()) {
         Task<void> refunding = RefundAsync(studentId, currency, price);
@@ -120,130 +122,57 @@ Task<APIResponse<>> OfflineInGameItemPurchaseService::PurchaseStepsAsync(std::sh
     co_return APIResponse<>::FromSuccess(Base::Results::UtcNow());
 }
 
+// The check again (the inventory may have changed during the payment), then the grant.
+// A grant that raises is a failed one, with the error as its reason; but an item the
+// student's inventory holds after all was granted before the error, and its price stays
+// paid.
+Task<APIResponse<>> OfflineInGameItemPurchaseService::GrantAsync(std::shared_ptr<BaseInGameShopItem> item,
+                                                                 std::string studentId) {
+    if (const auto addError = _inventory->GetCanAddItemError(item.get())) co_return APIResponse<>::FromError(*addError);
+    std::exception_ptr failure;
+    try {
+        Task<APIResponse<>> granting = _inventory->TryAddItemAsync(item, studentId);
+        APIResponse<> added = co_await granting;
+        co_return added;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Platform::Log::Debug::LogException(failure);
+    if (_inventory->LoadedStudentId() == studentId && _inventory->HasItem(item.get())) {
+        co_return APIResponse<>::FromSuccess(Base::Results::UtcNow());
+    }
+    co_return APIResponse<>::FromException(failure);
+}
+
 Task<void> OfflineInGameItemPurchaseService::RefundAsync(std::string studentId, GameCurrencyType currency,
                                                          std::int32_t price) {
-    if (price == 0) co_return;
-    if (IsCurrentStudent(studentId)) {
-        Task<APIResponse<>> refunding = _economy->ChangeCurrencyAsync(currency, price);
-        const APIResponse<> refunded = co_await refunding;
-        if (refunded.Success()) co_return;
+    Task<APIResponse<>> refunding = _refunds->RefundAsync(std::move(studentId), currency, price);
+    const APIResponse<> refunded = co_await refunding;
+    if (!refunded.Success()) {
         Platform::Log::Debug::LogError(
             fmt::format("Failed to revert currency after failed purchase: {}", refunded.Error().value_or("")));
-    } else {
-        // The economy now holds another student's balances: this price goes back to its
-        // own student when they play again.
-        Platform::Log::Debug::LogError(fmt::format("A refund for {} waits until that student plays again", studentId));
-        _unsavedRefunds[studentId].push_back({currency, price});
-        co_return;
     }
-    _pendingRefunds[studentId].push_back({currency, price});
-    Task<bool> saving = SavePendingRefundsAsync(studentId);
-    co_await saving;
-    StartRetrying();
 }
 
 std::vector<Game::Profile::UserCurrencyData> OfflineInGameItemPurchaseService::PendingRefunds(
     const std::string& studentId) const {
-    std::vector<Game::Profile::UserCurrencyData> pending;
-    if (const auto found = _pendingRefunds.find(studentId); found != _pendingRefunds.end()) pending = found->second;
-    if (const auto found = _unsavedRefunds.find(studentId); found != _unsavedRefunds.end()) {
-        pending.insert(pending.end(), found->second.begin(), found->second.end());
-    }
-    return pending;
-}
-
-// Writes the student's pending refunds as they stand; false (logged) when the store
-// refused, and the next change writes them again.
-Task<bool> OfflineInGameItemPurchaseService::SavePendingRefundsAsync(std::string studentId) {
-    if (!IsCurrentStudent(studentId)) co_return false;
-    auto record = std::make_shared<Game::Profile::PendingRefundsSaveData>();
-    record->Refunds = _pendingRefunds[studentId];
-    Task<bool> saving = _profiles->TrySetDataAsync(record, true, CancellationToken::None());
-    const bool saved = co_await saving;
-    if (!saved) Platform::Log::Debug::LogError(fmt::format("The pending refunds of {} could not be saved", studentId));
-    co_return saved;
-}
-
-void OfflineInGameItemPurchaseService::StartRetrying() {
-    if (_retrying || !_session || !_studentId) return;
-    _retrying = true;
-    RetryPendingRefundsAsync(*_studentId, _session->Token()).Forget();
-}
-
-// Inputs: the playing student and the GameReady's token. State: that student's pending
-// refunds. Output: each refund given back and removed (the record written after each);
-// the rest tried again after RefundRetryIntervalSeconds, until none is left or the game
-// leaves GameReady.
-Task<void> OfflineInGameItemPurchaseService::RetryPendingRefundsAsync(std::string studentId, CancellationToken token) {
-    try {
-        while (!_pendingRefunds[studentId].empty()) {
-            auto waiting =
-                Platform::Async::Delay(_config->RefundRetryIntervalSeconds, Platform::Async::DelayType::DeltaTime,
-                                       Platform::Async::PlayerLoopTiming::Update, token);
-            co_await waiting;
-            const auto pending = _pendingRefunds[studentId];
-            std::vector<Game::Profile::UserCurrencyData> left;
-            for (const auto& refund : pending) {
-                Task<APIResponse<>> refunding = _economy->ChangeCurrencyAsync(refund.CurrencyType, refund.Amount);
-                const APIResponse<> refunded = co_await refunding;
-                token.ThrowIfCancellationRequested();
-                if (!refunded.Success()) left.push_back(refund);
-            }
-            // Refunds added while this round ran come after those it tried.
-            auto& now = _pendingRefunds[studentId];
-            left.insert(left.end(), now.begin() + static_cast<std::ptrdiff_t>(std::min(pending.size(), now.size())),
-                        now.end());
-            const bool changed = left.size() != now.size();
-            now = std::move(left);
-            if (changed) {
-                Task<bool> saving = SavePendingRefundsAsync(studentId);
-                co_await saving;
-            }
-        }
-    } catch (const Platform::Async::OperationCanceledException&) {}
-    if (!token.IsCancellationRequested()) _retrying = false;
+    return _refunds->PendingRefunds(studentId);
 }
 
 Task<void> OfflineInGameItemPurchaseService::OnGameLoadStateChanged(
     std::shared_ptr<const GameLoadStateChangeEventArgs> args) {
     if (_session) _session->Cancel();
     _session.reset();
-    _retrying = false;
-    // The record keeps what the working list held (the store writes it on its own).
-    if (_studentId) _pendingRefunds.erase(*_studentId);
     if (args->GameState() != GameState::GameReady) {
         _studentId.reset();
+        _refunds->EndSession();
         co_return;
     }
     _statuses.clear();
     const auto* ready = dynamic_cast<const Game::Startup::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
     _studentId = ready ? ready->StudentId() : std::string();
-    _session = std::make_unique<CancellationTokenSource>(
-        CancellationTokenSource::CreateLinkedTokenSource({_lifetime.Token()}));
-    ResumePendingRefundsAsync(*_studentId, _session->Token()).Forget();
-}
-
-// The student's saved pending refunds joined with those kept in memory for them (a refund
-// that failed while another student played), then retried.
-Task<void> OfflineInGameItemPurchaseService::ResumePendingRefundsAsync(std::string studentId, CancellationToken token) {
-    Task<Game::Profile::UserProfileDataResult<Game::Profile::PendingRefundsSaveData>> reading =
-        _profiles->TryGetDataAsync<Game::Profile::PendingRefundsSaveData>(token);
-    const auto read = co_await reading;
-    token.ThrowIfCancellationRequested();
-    std::vector<Game::Profile::UserCurrencyData> inMemory;
-    if (const auto found = _unsavedRefunds.find(studentId); found != _unsavedRefunds.end()) {
-        inMemory = std::move(found->second);
-        _unsavedRefunds.erase(found);
-    }
-    std::vector<Game::Profile::UserCurrencyData> pending;
-    if (read.Found && read.Data) pending = read.Data->Refunds;
-    pending.insert(pending.end(), inMemory.begin(), inMemory.end());
-    _pendingRefunds[studentId] = std::move(pending);
-    if (!inMemory.empty()) {
-        Task<bool> saving = SavePendingRefundsAsync(studentId);
-        co_await saving;
-    }
-    StartRetrying();
+    _session = std::make_unique<CancellationTokenSource>();
+    _refunds->BeginSession(*_studentId);
 }
 
 }  // namespace Game::Economy

@@ -14,7 +14,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "game/economy/InGamePurchaseConfig.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
-#include "game/profile/api/IUserProfileManager.h"
+#include "game/economy/api/PendingRefundKeeper.h"
 #include "game/profile/api/UserCurrencyData.h"
 #include "game/shop/api/IInGameShopItemPurchaseService.h"
 #include "game/shop/api/IPlayerInventory.h"
@@ -27,15 +27,15 @@ namespace Game::Economy {
 // Buys shop items with in-game currency on this device: checks, pays, grants and
 // announces. Each purchase belongs to the student of the GameReady it began in: it is
 // granted only into that student's inventory. A price paid for an item that was then not
-// granted is given back; a refund that fails is kept in that student's
-// PendingRefundsSaveData and tried again, every RefundRetryIntervalSeconds while that
-// student plays and again at their next GameReady, until it goes through.
+// granted (the grant failed or raised) is given back through the refund keeper, which
+// keeps a refund that fails in that student's PendingRefundsSaveData and tries it again
+// until it goes through.
 class OfflineInGameItemPurchaseService final : public Game::Shop::IInGameShopItemPurchaseService,
                                                public Platform::Di::IDisposable {
 public:
     // Resolves the purchase publisher, the economy collection, IPlayerInventory, the
-    // localization database, IUserProfileManager and the game-state subscriber;
-    // InGamePurchaseConfig when registered.
+    // localization database, IUserProfileManager, the sign-in collection and the
+    // game-state subscriber; InGamePurchaseConfig when registered.
     explicit OfflineInGameItemPurchaseService(Platform::Di::IObjectResolver& resolver);
     ~OfflineInGameItemPurchaseService() override;
 
@@ -52,36 +52,25 @@ public:
 private:
     Platform::Async::Task<Base::Results::APIResponse<>> PurchaseStepsAsync(
         std::shared_ptr<Game::Shop::BaseInGameShopItem> item, std::int32_t price, std::string studentId);
+    Platform::Async::Task<Base::Results::APIResponse<>> GrantAsync(std::shared_ptr<Game::Shop::BaseInGameShopItem> item,
+                                                                   std::string studentId);
     Platform::Async::Task<void> RefundAsync(std::string studentId, GameCurrencyType currency, std::int32_t price);
     Platform::Async::Task<void> OnGameLoadStateChanged(
         std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args);
-    Platform::Async::Task<void> ResumePendingRefundsAsync(std::string studentId,
-                                                          Platform::Async::CancellationToken token);
-    Platform::Async::Task<void> RetryPendingRefundsAsync(std::string studentId,
-                                                         Platform::Async::CancellationToken token);
-    Platform::Async::Task<bool> SavePendingRefundsAsync(std::string studentId);
-    void StartRetrying();
-    bool IsCurrentStudent(const std::string& studentId) const { return _studentId && *_studentId == studentId; }
 
     std::shared_ptr<Platform::Bus::IPublisher<Game::Shop::InGameShopItemPurchasedEventArgs>> _purchased;
     std::shared_ptr<IGameEconomyServiceCollection> _economy;
     std::shared_ptr<Game::Shop::IPlayerInventory> _inventory;
     std::shared_ptr<Game::UI::LocalizationDatabase> _texts;
-    std::shared_ptr<Game::Profile::IUserProfileManager> _profiles;
     std::shared_ptr<InGamePurchaseConfig> _config;
+    std::unique_ptr<PendingRefundKeeper> _refunds;
     Platform::Bus::SubscriptionBag _subscriptions;
 
     std::map<const Game::Shop::BaseInGameShopItem*, Game::Shop::ItemPurchaseStatus> _statuses;
     std::optional<std::string> _studentId;
-    // The playing student's refunds still to give back, as their record holds them.
-    std::map<std::string, std::vector<Game::Profile::UserCurrencyData>> _pendingRefunds;
-    // Refunds of a student who is not playing (the purchase outlived a switch): they join
-    // that student's record at their next GameReady.
-    std::map<std::string, std::vector<Game::Profile::UserCurrencyData>> _unsavedRefunds;
-    // The current GameReady's work (resuming and retrying refunds); none outside it.
+    // Set during each GameReady; the statuses of a purchase that began before the last
+    // GameReady are not written into the new load's map.
     std::unique_ptr<Platform::Async::CancellationTokenSource> _session;
-    bool _retrying = false;
-    Platform::Async::CancellationTokenSource _lifetime;
 };
 
 }  // namespace Game::Economy

@@ -23,6 +23,15 @@ struct RewardStoreConfig {
     // bundle size shown; a platform that does not answer within half a minute is down,
     // and the default bundle size serves meanwhile.
     float RobuxStoreItemLookupTimeoutSeconds = 30.0f;
+    // Game seconds between tries of a coin refund (after a refused order) that failed.
+    // Refunds wait on the backend coming back, so a few seconds keeps the retries cheap
+    // without leaving the student short for long.
+    float RefundRetryIntervalSeconds = 5.0f;
+    // Real seconds a sign-out waits for an order whose coins are out, so that a refund it
+    // brings is kept while the student can still be written for. An order the platform
+    // has not answered within twenty seconds is lost to a dead connection, and the
+    // student asked to leave.
+    float SignOutWaitSeconds = 20.0f;
 };
 
 KORVO_JSON_MEMBERS(RewardStoreConfig,
@@ -32,6 +41,8 @@ KORVO_JSON_MEMBERS(RewardStoreConfig,
                    Platform::Json::Member("RobuxBundlePrices", &RewardStoreConfig::RobuxBundlePrices),
                    Platform::Json::Member("RobuxPassConversionRate", &RewardStoreConfig::RobuxPassConversionRate),
                    Platform::Json::Member("RobuxStoreItemLookupTimeoutSeconds",
-                                          &RewardStoreConfig::RobuxStoreItemLookupTimeoutSeconds))
+                                          &RewardStoreConfig::RobuxStoreItemLookupTimeoutSeconds),
+                   Platform::Json::Member("RefundRetryIntervalSeconds", &RewardStoreConfig::RefundRetryIntervalSeconds),
+                   Platform::Json::Member("SignOutWaitSeconds", &RewardStoreConfig::SignOutWaitSeconds))
 
 }  // namespace Game::Shop

@@ -60,6 +60,13 @@ RewardStoreService::RewardStoreService(Platform::Di::IObjectResolver& resolver)
       _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
       _transactions(
           resolver.Resolve<Platform::Bus::IAsyncPublisher<Game::PlatformData::StudentTransactionEventArgs>>()) {
+    Game::Economy::PendingRefundSettings refunds;
+    refunds.SaveKey = RefundsSaveKey;
+    refunds.RetryIntervalSeconds = _config->RefundRetryIntervalSeconds;
+    refunds.SignOutWaitSeconds = _config->SignOutWaitSeconds;
+    _refunds = std::make_unique<Game::Economy::PendingRefundKeeper>(
+        _economy, resolver.Resolve<Game::Profile::IUserProfileManager>(),
+        resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>(), std::move(refunds));
     _gameStateSubscription =
         resolver.Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()->Subscribe(
             [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
@@ -71,10 +78,15 @@ RewardStoreService::~RewardStoreService() { Dispose(); }
 
 void RewardStoreService::Dispose() {
     _gameStateSubscription.Dispose();
+    _refunds->Dispose();
     if (_lookup) {
         _lookup->Cancel();
         _lookup.reset();
     }
+}
+
+std::vector<Game::Profile::UserCurrencyData> RewardStoreService::PendingRefunds(const std::string& studentId) const {
+    return _refunds->PendingRefunds(studentId);
 }
 
 std::int32_t RewardStoreService::BundleSize() const {
@@ -195,7 +207,14 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
     const bool paysInCoins = currency == GameCurrencyType::Coin;
     // RobuxConversion keeps a cost within 32 bits, so the change below cannot wrap.
     const auto deduction = static_cast<std::int32_t>(*totalCost);
+    const auto student = _stateContainer->CurrentStudent();
+    std::string studentId = student && student->StudentId ? *student->StudentId : std::string();
+    // The coins are out from their deduction until the order is taken or they are given
+    // back (or kept): a sign-out waits for them. A refund belongs to the playing student.
+    std::optional<Game::Economy::PendingRefundKeeper::MoneyHold> coinsOut;
+    const std::string refundStudentId = _refunds->SessionStudent().value_or(studentId);
     if (paysInCoins) {
+        coinsOut.emplace(_refunds->HoldMoney());
         Task<Base::Results::APIResponse<>> deducting = _economy->ChangeCurrencyAsync(currency, -deduction);
         const Base::Results::APIResponse<> deducted = co_await deducting;
         if (!deducted.Success()) co_return Failed(deducted.Error().value_or(notEnoughText));
@@ -203,8 +222,6 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
 
     auto metadata = std::make_shared<Game::PlatformData::RobuxMetadata>();
     metadata->RobloxUsername = robloxUsername;
-    const auto student = _stateContainer->CurrentStudent();
-    std::string studentId = student && student->StudentId ? *student->StudentId : std::string();
     Task<PurchaseResponse> ordering =
         SendPurchaseAsync(std::move(studentId), {CartItem(lookup.Item->Id.value_or(""), bundles)}, *platformCurrency,
                           std::move(metadata));
@@ -212,12 +229,13 @@ Task<RobuxPurchaseResult> RewardStoreService::PurchaseRobuxAsync(std::int32_t am
     if (response.Success()) co_return RobuxPurchaseResult{true, std::nullopt};
 
     if (paysInCoins) {
-        Task<Base::Results::APIResponse<>> refunding = _economy->ChangeCurrencyAsync(currency, deduction);
+        Task<Base::Results::APIResponse<>> refunding = _refunds->RefundAsync(refundStudentId, currency, deduction);
         const Base::Results::APIResponse<> refunded = co_await refunding;
         if (!refunded.Success()) {
             Platform::Log::Debug::LogError(
-                fmt::format("The {} {} paid for a refused Robux order could not be given back: {}", deduction,
-                            currencyName, refunded.Error().value_or("")));
+                fmt::format("The {} {} paid for a refused Robux order could not be given back: {}; they are kept and "
+                            "given back later",
+                            deduction, currencyName, refunded.Error().value_or("")));
         }
     }
     co_return Failed(response.Error().value_or(""));
@@ -252,7 +270,12 @@ Task<RewardStoreService::RobuxItemLookup> RewardStoreService::GetRobuxItem(
 
 Task<void> RewardStoreService::OnGameLoadStateChange(
     std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
-    if (!args || args->GameState() != Game::Startup::GameState::GameReady) co_return;
+    if (!args || args->GameState() != Game::Startup::GameState::GameReady) {
+        _refunds->EndSession();
+        co_return;
+    }
+    const auto* ready = dynamic_cast<const Game::Startup::StudentBasedGameLoadStateChangeEventArgs*>(args.get());
+    _refunds->BeginSession(ready ? ready->StudentId() : std::string());
     // The lookup runs on its own so that a slow store never holds GameReady; the newest
     // GameReady's lookup is the only one that may still write.
     if (_lookup) _lookup->Cancel();

@@ -12,6 +12,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
+#include "game/economy/api/PendingRefundKeeper.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/StoreItem.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
@@ -27,9 +28,14 @@ namespace Game::Shop {
 // The one client of the platform's store: orders carts, redeems Robux paid in a game
 // currency, and converts between the two. It keeps no balances; Diamonds are charged by the
 // platform, Coins are taken from the game economy before a Robux order and given back when
-// the platform refuses it.
+// the platform refuses it: through the refund keeper, which keeps a refund that fails in the
+// student's pending refunds (under RefundsSaveKey) and tries it again until it goes through.
 class RewardStoreService final : public IRewardStoreService {
 public:
+    // The key of the student's PendingRefundsSaveData that holds the coin refunds of
+    // refused Robux orders (apart from the shop's, so that each keeper tries only its own).
+    static constexpr const char* RefundsSaveKey = "RobuxOrderRefundsSaveData";
+
     explicit RewardStoreService(Platform::Di::IObjectResolver& resolver);
     ~RewardStoreService() override;
     RewardStoreService(const RewardStoreService&) = delete;
@@ -49,6 +55,8 @@ public:
 
     // The Robux item found at the last GameReady, if any (its bundle size is above 0).
     std::shared_ptr<const Game::PlatformData::StoreItem> RobuxStoreItem() const { return _found->Item; }
+    // The coin refunds not yet given back to the student.
+    std::vector<Game::Profile::UserCurrencyData> PendingRefunds(const std::string& studentId) const;
     void Dispose();
 
     struct RobuxItemLookup {
@@ -96,6 +104,7 @@ private:
     std::shared_ptr<Game::Startup::GameConfig> _gameConfig;
     std::shared_ptr<Platform::Bus::IAsyncPublisher<Game::PlatformData::StudentTransactionEventArgs>> _transactions;
     Platform::Bus::Subscription _gameStateSubscription;
+    std::unique_ptr<Game::Economy::PendingRefundKeeper> _refunds;
     std::shared_ptr<FoundItem> _found = std::make_shared<FoundItem>();
     std::shared_ptr<Platform::Async::CancellationTokenSource> _lookup;
 };

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
@@ -151,9 +152,53 @@ Task<AuthenticationServiceCollection::Response> AuthenticationServiceCollection:
 }
 
 void AuthenticationServiceCollection::SignOut(bool isAutoSignOut) {
+    if (_signingOut) {
+        _signOutIsAuto = _signOutIsAuto && isAutoSignOut;
+        return;
+    }
+    if (_beforeSignOut.empty()) {
+        SignOutServices(isAutoSignOut);
+        return;
+    }
+    std::vector<SignOutStep> steps;
+    for (auto step = _beforeSignOut.rbegin(); step != _beforeSignOut.rend(); ++step) steps.push_back(step->second);
+    _signingOut = true;
+    _signOutIsAuto = isAutoSignOut;
+    SignOutAfterStepsAsync(std::move(steps), _lifetime.Token()).Forget();
+}
+
+// Inputs: the steps in the order they run, the collection's lifetime. Output: every
+// service signed out once each step has ended, whatever it ended with; nothing when the
+// collection went meanwhile. Steps that end at once make the whole sign-out end within
+// the call.
+Task<void> AuthenticationServiceCollection::SignOutAfterStepsAsync(std::vector<SignOutStep> steps,
+                                                                   CancellationToken lifetime) {
+    for (const SignOutStep& step : steps) {
+        try {
+            Task<void> running = step(lifetime);
+            co_await running;
+        } catch (...) {
+            if (!Platform::Async::IsCancellation(std::current_exception())) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+        if (lifetime.IsCancellationRequested()) co_return;
+    }
+    _signingOut = false;
+    SignOutServices(_signOutIsAuto);
+}
+
+void AuthenticationServiceCollection::SignOutServices(bool isAutoSignOut) {
     const auto services = _services;
     for (const auto& service : services) service->SignOut(isAutoSignOut);
     SetGameAuthState(Game::Auth::GameAuthState::SignedOut);
+}
+
+Platform::Bus::Subscription AuthenticationServiceCollection::AddBeforeSignOutStep(SignOutStep step) {
+    const int id = _nextStepId++;
+    _beforeSignOut.emplace_back(id, std::move(step));
+    return Platform::Bus::Subscription(
+        [this, id] { std::erase_if(_beforeSignOut, [id](const auto& entry) { return entry.first == id; }); });
 }
 
 std::shared_ptr<IAuthenticationService> AuthenticationServiceCollection::GetMainAuthService() const {

@@ -44,6 +44,7 @@ public:
     // when its sign-in is refused or cannot succeed (SignInFailure).
     Platform::Async::Task<void> StartAsync(Platform::Async::CancellationToken cancellationToken) override;
     void SignOut(bool isAutoSignOut) override;
+    Platform::Bus::Subscription AddBeforeSignOutStep(SignOutStep step) override;
     std::shared_ptr<IAuthenticationService> GetMainAuthService() const override;
     std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const override;
     void Dispose() override;
@@ -57,6 +58,11 @@ private:
     using Response = Base::Results::APIResponse<>;
 
     void SignOutAnotherRememberedAccount(bool server);
+    // Every service signs out, then the state becomes SignedOut.
+    void SignOutServices(bool isAutoSignOut);
+    // The steps, the last added first, then the services.
+    Platform::Async::Task<void> SignOutAfterStepsAsync(std::vector<SignOutStep> steps,
+                                                       Platform::Async::CancellationToken lifetime);
     // LoadingSession, then one pass of automatic sign-ins.
     Platform::Async::Task<Response> StartPassAsync(Platform::Async::CancellationToken cancellationToken);
     // One pass of automatic sign-ins in collection order, then the final check. Success
@@ -74,6 +80,13 @@ private:
     // Ends a server's pending retry when the collection goes.
     Platform::Async::CancellationTokenSource _lifetime;
     Game::Auth::GameAuthState _gameAuthState = Game::Auth::GameAuthState::None;
+    // The steps every sign-out runs first, by the id their handle removes.
+    std::vector<std::pair<int, SignOutStep>> _beforeSignOut;
+    int _nextStepId = 0;
+    // Set while a sign-out waits for its steps; a sign-out asked for meanwhile joins it,
+    // and it is automatic only when every one that joined was.
+    bool _signingOut = false;
+    bool _signOutIsAuto = true;
 };
 
 }  // namespace Game::Auth

@@ -1,10 +1,13 @@
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "game/auth/tests/AuthProgram.h"
 
 namespace Game::Auth::Testing {
@@ -75,6 +78,63 @@ TEST(AuthenticationServiceCollectionTest, APasswordSignInRemembersTheUserAndHand
     program.Collection->SignOut(false);
     EXPECT_EQ(program.Store->SignInHistory(), SignInHistoryMode::SignedOut);
     EXPECT_EQ(program.Store->Email(), "ada@example.com") << "a sign-out keeps the remembered e-mail";
+}
+
+// The work that needs the player signed in (the student's records written) runs before
+// any service signs out: every step, the last added first, a failing one logged and
+// passed; a sign-out asked for meanwhile joins the waiting one.
+TEST(AuthenticationServiceCollectionTest, ASignOutWaitsForItsStepsBeforeAnyServiceSignsOut) {
+    using Platform::Async::CancellationToken;
+    using Platform::Async::Task;
+    AuthProgram program;
+    program.Remembered();
+    auto start = program.Collection->StartAsync({});
+    ASSERT_EQ(program.Collection->GameAuthState(), GameAuthState::SignedIn);
+    program.Journal.clear();
+
+    auto gate = std::make_shared<Platform::Async::TaskCompletionSource<void>>();
+    auto held = [](Journal* journal, std::shared_ptr<Platform::Async::TaskCompletionSource<void>> until,
+                   bool signedIn) -> Task<void> {
+        journal->push_back(std::string("held step begins, signed in: ") + (signedIn ? "yes" : "no"));
+        auto wait = until->GetTask();
+        co_await wait;
+        journal->push_back("held step ends");
+    };
+    Platform::Bus::Subscription first = program.Collection->AddBeforeSignOutStep([&program](CancellationToken) {
+        program.Journal.push_back(std::string("first step, signed in: ") +
+                                  (program.Main->CurrentUser() ? "yes" : "no"));
+        return Platform::Async::CompletedTask();
+    });
+    Platform::Bus::Subscription second = program.Collection->AddBeforeSignOutStep(
+        [&program, gate, held](CancellationToken) { return held(&program.Journal, gate, program.Main->IsSignedIn()); });
+    Platform::Bus::Subscription third = program.Collection->AddBeforeSignOutStep([&program](CancellationToken) {
+        program.Journal.push_back("failing step");
+        return Platform::Async::FromException<void>(std::make_exception_ptr(std::runtime_error("step broke")));
+    });
+
+    program.Collection->SignOut(true);
+    program.Collection->SignOut(false);
+    program.Engine().Steps(5);
+    EXPECT_EQ(program.Journal, (Journal{"failing step", "held step begins, signed in: yes"}));
+    EXPECT_EQ(program.Collection->GameAuthState(), GameAuthState::SignedIn);
+    EXPECT_TRUE(program.Log.Contains(Platform::Log::LogType::Exception, "step broke"));
+
+    gate->TrySetResult();
+    program.Engine().StepUntil([&] { return program.Collection->GameAuthState() == GameAuthState::SignedOut; }, 10);
+    EXPECT_EQ(program.Journal,
+              (Journal{"failing step", "held step begins, signed in: yes", "held step ends",
+                       "first step, signed in: yes", "Cognito signed out", "=> SignedOut", "GameServices signed out"}));
+    EXPECT_EQ(program.Store->SignInHistory(), SignInHistoryMode::SignedOut) << "the user's sign-out joined";
+
+    // Without steps a sign-out ends within the call.
+    first.Dispose();
+    second.Dispose();
+    third.Dispose();
+    auto login = program.Main->LoginWithEmailPasswordAsync("ada@example.com", "pw", {});
+    ASSERT_TRUE(login.IsCompletedSuccessfully());
+    program.Journal.clear();
+    program.Collection->SignOut(false);
+    EXPECT_EQ(program.Journal, (Journal{"Cognito signed out", "=> SignedOut", "GameServices signed out"}));
 }
 
 // A user's sign-in whose own step comes back failed (or cancelled) without raising used to

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Log/ILogHandler.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 #include "game/economy/tests/InventoryTestProgram.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
@@ -16,7 +20,8 @@ using Game::Profile::UserCurrencyData;
 using Game::Shop::ItemPurchaseStatus;
 using Events = std::vector<std::pair<GameCurrencyType, std::int64_t>>;
 
-// An inventory whose grant the test can make fail, and that says whose items it holds.
+// An inventory whose grant the test can make fail or raise, and that says whose items it
+// holds.
 class ScriptedInventory final : public Game::Shop::IPlayerInventory {
 public:
     Platform::Engine::GameObject* Player() const override { return nullptr; }
@@ -38,7 +43,13 @@ public:
                 Base::Results::APIResponse<>::FromError("The inventory holds another student's items."));
         }
         if (GrantFails) return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("grant failed"));
+        const auto broke = [] {
+            return Platform::Async::FromException<Base::Results::APIResponse<>>(
+                std::make_exception_ptr(std::runtime_error("inventory broke")));
+        };
+        if (GrantRaises == Raise::BeforeAdding) return broke();
         Owned.push_back(item->Id);
+        if (GrantRaises == Raise::AfterAdding) return broke();
         return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
     std::optional<std::string> GetCanAddItemError(const Game::Shop::BaseInGameShopItem* item) const override {
@@ -48,8 +59,11 @@ public:
         return std::nullopt;
     }
 
+    enum class Raise { Never, BeforeAdding, AfterAdding };
+
     std::optional<std::string> Student;
     bool GrantFails = false;
+    Raise GrantRaises = Raise::Never;
     std::vector<std::string> Owned;
     std::shared_ptr<std::vector<std::string>> Order = std::make_shared<std::vector<std::string>>();
 };
@@ -58,6 +72,7 @@ struct PurchaseProgram {
     PurchaseProgram()
         : Shop([this](Platform::Di::ContainerBuilder& builder) {
               builder.RegisterInstance(Inventory).As<Game::Shop::IPlayerInventory>();
+              builder.RegisterInstance(SignIn).As<Game::Auth::IAuthenticationServiceCollection>();
               auto texts = std::make_shared<Game::UI::LocalizationDatabase>();
               texts->InvalidPurchaseItemErrorMsg.defaultValue = "Invalid item";
               texts->NotEnoughCurrencyErrorMsg.defaultValue = "Not enough {0}";
@@ -87,9 +102,16 @@ struct PurchaseProgram {
     Base::Results::APIResponse<> Buy(const std::string& id, std::optional<std::int32_t> price = std::nullopt) {
         return Shop.Program.Await(Purchases->TryPurchaseItemAsync(Shop.Item(id), price));
     }
+    std::vector<UserCurrencyData> StoredRefunds() const {
+        const auto record = Shop.Profiles->Stored<Game::Profile::PendingRefundsSaveData>();
+        return record ? record->Refunds : std::vector<UserCurrencyData>{{GameCurrencyType::Coin, -1}};
+    }
     std::vector<std::string>& Order() { return *Inventory->Order; }
 
     std::shared_ptr<ScriptedInventory> Inventory = std::make_shared<ScriptedInventory>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> SignIn =
+        std::make_shared<Game::Auth::Testing::FakeAuthCollection>(
+            std::make_shared<Game::Auth::Testing::FakeAuthService>());
     InventoryProgram Shop;
     std::shared_ptr<OfflineInGameItemPurchaseService> Purchases;
 
@@ -140,6 +162,51 @@ TEST(InGamePurchaseTest, AGrantThatFailsAfterPaymentIsRefunded) {
     EXPECT_TRUE(program.Purchases->PendingRefunds("student-ada").empty());
 }
 
+// A grant that raises after the payment is a failed grant: the price goes back, unless
+// the item reached the inventory before the error (then it is granted and stays paid).
+TEST(InGamePurchaseTest, AGrantThatRaisesIsRefundedUnlessTheItemWasGranted) {
+    struct Case {
+        const char* Name;
+        ScriptedInventory::Raise When;
+        bool Success;
+        bool Owned;
+        std::int64_t Coins;
+    };
+    for (const Case& c : {Case{"before adding", ScriptedInventory::Raise::BeforeAdding, false, false, 50},
+                          Case{"after adding", ScriptedInventory::Raise::AfterAdding, true, true, 10}}) {
+        SCOPED_TRACE(c.Name);
+        PurchaseProgram program;
+        program.Ready("student-ada", 50);
+        program.Inventory->GrantRaises = c.When;
+        const auto response = program.Buy("avatar-knight");
+        EXPECT_EQ(response.Success(), c.Success);
+        EXPECT_EQ(response.Error().value_or(""), c.Success ? "" : "inventory broke");
+        EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), c.Coins);
+        EXPECT_EQ(program.Inventory->HasItem("avatar-knight"), c.Owned);
+        EXPECT_TRUE(program.Purchases->PendingRefunds("student-ada").empty());
+        EXPECT_TRUE(program.Shop.Program.Log.Contains(Platform::Log::LogType::Exception, "inventory broke"));
+    }
+}
+
+// A raising grant whose refund fails as well: the price is kept in the student's record
+// and paid back at their next game, after a restart too.
+TEST(InGamePurchaseTest, ARaisingGrantWhoseRefundFailsIsKeptAndPaidBackLater) {
+    PurchaseProgram program;
+    program.Ready("student-ada", 50);
+    program.Inventory->GrantRaises = ScriptedInventory::Raise::BeforeAdding;
+    program.Shop.Program.Coins->RefundsToFail = 1;
+    EXPECT_EQ(program.Buy("avatar-knight").Error().value_or(""), "inventory broke");
+    EXPECT_EQ(program.StoredRefunds(), (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 40}}));
+    EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 10);
+
+    program.Shop.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
+    program.Shop.Profiles->Restart();
+    program.Ready("student-ada", 10);
+    program.Shop.Program.Loop.Steps(6, 1.0);
+    EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 50);
+    EXPECT_TRUE(program.StoredRefunds().empty());
+}
+
 // A refund that fails is kept in the student's profile and tried again until it goes
 // through, also after a restart.
 TEST(InGamePurchaseTest, AFailedRefundIsKeptAndRetriedUntilItSucceeds) {
@@ -163,6 +230,33 @@ TEST(InGamePurchaseTest, AFailedRefundIsKeptAndRetriedUntilItSucceeds) {
     EXPECT_TRUE(program.Shop.Profiles->Stored<Game::Profile::PendingRefundsSaveData>()->Refunds.empty());
     loop.Steps(20, 1.0);
     EXPECT_EQ(program.Shop.Program.Coins->Backend[GameCurrencyType::Coin], 50) << "paid back once";
+}
+
+// A retried refund whose payment answers after the game left GameReady is off the record
+// all the same, and the next GameReady does not pay it again.
+TEST(InGamePurchaseTest, ARefundPaidAsTheGameEndsIsNotPaidAgain) {
+    PurchaseProgram program;
+    program.Ready("student-ada", 50);
+    program.Inventory->GrantFails = true;
+    program.Shop.Program.Coins->RefundsToFail = 1;
+    EXPECT_FALSE(program.Buy("avatar-knight").Success());
+    program.Shop.Program.Coins->AnswerAtOnce = false;
+    program.Shop.Program.Loop.Steps(6, 1.0);
+    ASSERT_EQ(program.Shop.Program.Coins->Pending.size(), 1u) << "the retry's payment is out";
+
+    program.Shop.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
+    program.Shop.Program.Coins->AnswerAtOnce = true;
+    program.Shop.Program.Coins->Pending[0].TrySetResult(50);
+    program.Shop.Program.Loop.Steps(2);
+    EXPECT_TRUE(program.StoredRefunds().empty());
+
+    program.Ready("student-ada", 50);
+    program.Shop.Program.Loop.Steps(12, 1.0);
+    const auto& changes = program.Shop.Program.Coins->Changes;
+    EXPECT_EQ(std::count(changes.begin(), changes.end(),
+                         std::pair<GameCurrencyType, std::int64_t>{GameCurrencyType::Coin, 40}),
+              2)
+        << "the refused refund and the one retry";
 }
 
 TEST(InGamePurchaseTest, ASavedPendingRefundIsPaidAtTheStudentsNextGameReady) {
@@ -199,6 +293,61 @@ TEST(InGamePurchaseTest, APurchaseStaysWithTheStudentItBeganFor) {
     program.Ready("student-ada", 10);
     program.Shop.Program.Loop.Steps(6, 1.0);
     EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 50);
+}
+
+// A refund owed to a student who is no longer playing but still signed in (a reload
+// began during the payment) goes into their saved refunds at once, not into memory.
+TEST(InGamePurchaseTest, ARefundForAStudentNoLongerPlayingIsStoredInTheirRecord) {
+    PurchaseProgram program;
+    program.Ready("student-ada", 50);
+    program.Inventory->GrantFails = true;
+    program.Shop.Program.Coins->AnswerAtOnce = false;
+    auto buying = program.Purchases->TryPurchaseItemAsync(program.Shop.Item("avatar-knight"), std::nullopt);
+    program.Shop.Program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
+    program.Shop.Program.Coins->AnswerAtOnce = true;
+    program.Shop.Program.Coins->Pending[0].TrySetResult(10);
+    EXPECT_EQ(program.Shop.Program.Await(std::move(buying)).Error().value_or(""), "grant failed");
+    EXPECT_EQ(program.StoredRefunds(), (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 40}}));
+
+    program.Shop.Profiles->Restart();  // nothing held in memory survives
+    program.Ready("student-ada", 10);
+    program.Shop.Program.Loop.Steps(6, 1.0);
+    EXPECT_EQ(program.Shop.Program.Cached(GameCurrencyType::Coin), 50);
+    EXPECT_TRUE(program.StoredRefunds().empty());
+}
+
+// A sign-out waits for a purchase whose price is out, so that the refund it brings is
+// stored while the student is signed in; a payment that never answers holds it only for
+// SignOutWaitSeconds.
+TEST(InGamePurchaseTest, ASignOutWaitsForAPaymentInFlight) {
+    PurchaseProgram program;
+    program.Ready("student-ada", 50);
+    program.Inventory->GrantFails = true;
+    program.Shop.Program.Coins->AnswerAtOnce = false;
+    auto buying = program.Purchases->TryPurchaseItemAsync(program.Shop.Item("avatar-knight"), std::nullopt);
+    auto signingOut = program.SignIn->RunBeforeSignOutStepsAsync();
+    program.Shop.Program.Loop.Steps(10);
+    EXPECT_FALSE(signingOut.IsCompleted());
+
+    program.Shop.Program.Coins->AnswerAtOnce = true;
+    program.Shop.Program.Coins->RefundsToFail = 1;
+    program.Shop.Program.Coins->Pending[0].TrySetResult(10);
+    program.Shop.Program.Await(std::move(buying));
+    program.Shop.Program.Await(std::move(signingOut));
+    EXPECT_EQ(program.StoredRefunds(), (std::vector<UserCurrencyData>{{GameCurrencyType::Coin, 40}}));
+
+    program.Shop.Program.Coins->AnswerAtOnce = false;
+    auto hung = program.Purchases->TryPurchaseItemAsync(program.Shop.Item("deco-flag"), std::nullopt);
+    auto leaving = program.SignIn->RunBeforeSignOutStepsAsync();
+    program.Shop.Program.Loop.Steps(9, 1.0);
+    EXPECT_FALSE(leaving.IsCompleted());
+    program.Shop.Program.Loop.Steps(2, 1.0);
+    EXPECT_TRUE(leaving.IsCompleted());
+    EXPECT_TRUE(program.Shop.Program.Log.Contains(Platform::Log::LogType::Warning, "The sign-out goes on with"));
+
+    program.Shop.Program.Coins->AnswerAtOnce = true;
+    for (auto& payment : program.Shop.Program.Coins->Pending) payment.TrySetResult(0);
+    program.Shop.Program.Await(std::move(hung));
 }
 
 }  // namespace

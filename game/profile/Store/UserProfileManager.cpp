@@ -42,6 +42,8 @@ UserProfileManager::UserProfileManager(Platform::Di::IObjectResolver& resolver)
     _subscriptions.Add(
         subscriber->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message,
                                      CancellationToken) { return OnGameLoadStateChangedAsync(std::move(message)); }));
+    _subscriptions.Add(_authServices->AddBeforeSignOutStep(
+        [this](CancellationToken token) { return CommitBeforeSignOutAsync(std::move(token)); }));
 }
 
 UserProfileManager::~UserProfileManager() { Dispose(); }
@@ -394,6 +396,18 @@ Task<bool> UserProfileManager::CommitAndReleaseStudentAsync(CancellationToken ca
     }
     for (const auto& fullKey : stored) ForgetKey(fullKey);
     co_return allReleased;
+}
+
+Task<void> UserProfileManager::CommitBeforeSignOutAsync(CancellationToken cancellationToken) {
+    const auto studentId = CurrentStudentId();
+    auto commit = CommitAndReleaseStudentAsync(std::move(cancellationToken));
+    const bool allWritten = co_await commit;
+    if (!allWritten && studentId) {
+        Debug::LogError(fmt::format(
+            "[UserProfileManager.CommitAndReleaseStudent] Not every record of {} was written before the sign-out; "
+            "the rest stay cached until that student signs in again",
+            *studentId));
+    }
 }
 
 // ---- Delete, clear

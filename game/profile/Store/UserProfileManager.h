@@ -60,6 +60,7 @@ public:
                                                    Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
         Platform::Async::CancellationToken cancellationToken) override;
+    std::optional<std::string> CurrentStudentId() const override;
 
     void Dispose() override;
 
@@ -80,7 +81,6 @@ private:
     using Flight = Platform::Async::TaskCompletionSource<void>;
     using SharedRead = Platform::Async::TaskCompletionSource<UserProfileDataResult<>>;
 
-    std::optional<std::string> CurrentStudentId() const;
     static void RequireRecordType(const UserProfileDataType& type);
 
     Platform::Async::Task<UserProfileDataResult<>> ReadAsync(std::string fullKey, std::string studentId,
@@ -99,6 +99,8 @@ private:
     Platform::Async::Task<bool> CommitStudentAsync(std::string studentId,
                                                    Platform::Async::CancellationToken cancellationToken);
     void ForgetKey(const std::string& fullKey);
+    // The sign-out's step: the student's records written while they are still signed in.
+    Platform::Async::Task<void> CommitBeforeSignOutAsync(Platform::Async::CancellationToken cancellationToken);
 
     Platform::Async::Task<void> OnGameLoadStateChangedAsync(
         std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -68,10 +69,15 @@ public:
                                                            Platform::Async::CancellationToken cancellationToken) = 0;
 
     // Writes the signed-in student's records, forced, and then drops them from the
-    // caches. The sign-out flow awaits it before it signs the student out, so nothing
-    // changed since the last autosave is lost. True when every write succeeded.
+    // caches. Every sign-out awaits it before it signs the student out (the store adds it
+    // to the sign-in collection's steps), so nothing changed since the last autosave is
+    // lost. True when every write succeeded.
     virtual Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
+
+    // The student whose records reads and writes go to now; none without a signed-in
+    // user or without a student id.
+    virtual std::optional<std::string> CurrentStudentId() const = 0;
 
     // ---- Typed forms over the ones above.
 

@@ -56,6 +56,7 @@ protected:
         builder.RegisterInstance(parts.Config);
         builder.RegisterInstance(parts.Game);
         builder.RegisterInstance(parts.Economy).As<Game::Economy::IGameEconomyServiceCollection>();
+        builder.RegisterInstance(parts.Profiles).As<Game::Profile::IUserProfileManager>();
         builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).As<IRewardStoreService>();
         container = builder.Build();
         state = container->Resolve<Game::Startup::Testing::FakeStateContainer>();

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "Platform/Bus/BusRegistration.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/economy/api/testing/EconomyTestProgram.h"
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
 #include "game/platformdata/api/testing/FakeStoreDatabase.h"
+#include "game/profile/api/testing/FakeUserProfileManager.h"
 #include "game/shop/RewardStoreConfig.h"
 #include "game/shop/RewardStoreService.h"
 #include "game/startup/api/Config/GameConfig.h"
@@ -55,6 +57,13 @@ struct RewardStoreParts {
         return config;
     }();
     std::shared_ptr<Game::Startup::GameConfig> Game = std::make_shared<Game::Startup::GameConfig>();
+    // Where the coin refunds that could not be given back are kept, and the sign-in whose
+    // sign-out waits for the coins in flight.
+    std::shared_ptr<Game::Profile::Testing::FakeUserProfileManager> Profiles =
+        std::make_shared<Game::Profile::Testing::FakeUserProfileManager>();
+    std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> SignIn =
+        std::make_shared<Game::Auth::Testing::FakeAuthCollection>(
+            std::make_shared<Game::Auth::Testing::FakeAuthService>());
 };
 
 // The economy program with the reward store on top: the fake store, the texts, a coin
@@ -70,6 +79,8 @@ public:
               builder.RegisterInstance(Texts);
               builder.RegisterInstance(Config);
               builder.RegisterInstance(Game);
+              builder.RegisterInstance(Profiles).As<Game::Profile::IUserProfileManager>();
+              builder.RegisterInstance(SignIn).As<Game::Auth::IAuthenticationServiceCollection>();
               builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton)
                   .AsSelf()
                   .As<IRewardStoreService>();

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Log/ILogHandler.h"
 #include "game/platformdata/api/PlatformCurrency.h"
 #include "game/platformdata/api/PurchaseLumenspireStoreItems.h"
+#include "game/profile/api/PendingRefundsSaveData.h"
 #include "game/shop/RobuxConversion.h"
 #include "game/shop/tests/RewardStoreProgram.h"
 
@@ -148,6 +150,7 @@ TEST(RewardStoreTest, TheCostChargedAndTheCartComeFromTheFetchedItem) {
 TEST(RewardStoreTest, CoinsAreTakenBeforeTheOrderAndGivenBackWhenItFails) {
     RewardStoreProgram program;
     program.Database->Items = std::vector{RobuxItem(10)};
+    program.SetState(std::make_shared<GameReadyEventArgs>("student-ada"));  // the economy holds Ada's coins
     program.Database->HoldPurchases = true;
     auto redeeming = program.Store->PurchaseRobuxAsync(200, Coin, "rob", {});
     program.Loop.StepUntil([&] { return !program.Database->Orders.empty(); }, 20);
@@ -162,6 +165,36 @@ TEST(RewardStoreTest, CoinsAreTakenBeforeTheOrderAndGivenBackWhenItFails) {
     EXPECT_EQ(program.Coins->Changes,
               (std::vector<std::pair<GameCurrencyType, std::int64_t>>{{Coin, -200}, {Coin, 200}}));
     EXPECT_EQ(program.Cached(Coin), 1000);
+}
+
+// A coin refund that fails after a refused order is kept in the student's pending refunds
+// (the store's own record of them) and paid back at their next GameReady.
+TEST(RewardStoreTest, AFailedCoinRefundIsKeptAndPaidBackAtTheNextGameReady) {
+    RewardStoreProgram program;
+    program.Database->Items = std::vector{RobuxItem(10)};
+    program.Database->PurchaseError = "Insufficient balance";
+    program.SetState(std::make_shared<GameReadyEventArgs>("student-ada"));
+    program.Coins->RefundsToFail = 1;
+    const auto result = program.Await(program.Store->PurchaseRobuxAsync(200, Coin, "rob", {}));
+    EXPECT_EQ(result.Error, "Insufficient balance");
+    EXPECT_TRUE(program.Log.Contains(Platform::Log::LogType::Error,
+                                     "The 200 Coins paid for a refused Robux order could not be given back"));
+    const auto kept = [&program] {
+        const auto stored =
+            program.Profiles->Storage.find(std::string("student-ada_") + RewardStoreService::RefundsSaveKey);
+        if (stored == program.Profiles->Storage.end()) return std::vector<Game::Profile::UserCurrencyData>{{Coin, -1}};
+        return stored->second.get<Game::Profile::PendingRefundsSaveData>().Refunds;
+    };
+    EXPECT_EQ(kept(), (std::vector<Game::Profile::UserCurrencyData>{{Coin, 200}}));
+    EXPECT_EQ(program.Coins->Backend[Coin], 800);
+
+    program.SetState(std::make_shared<Game::Startup::PreparingGameLoadEventArgs>("student-ada"));
+    program.Profiles->Restart();
+    program.SetState(std::make_shared<GameReadyEventArgs>("student-ada"));
+    program.Loop.Steps(6, 1.0);
+    EXPECT_EQ(program.Coins->Backend[Coin], 1000);
+    EXPECT_TRUE(kept().empty());
+    EXPECT_TRUE(program.Store->PendingRefunds("student-ada").empty());
 }
 
 TEST(RewardStoreTest, AFailedDeductionSendsNoOrder) {

@@ -109,6 +109,8 @@ struct ShopScreensParts : RewardStoreParts {
             builder.Register<FakeStudentAttributes>(Platform::Di::Lifetime::Singleton)
                 .AsSelf()
                 .As<Game::Profile::IStudentAttributesService>();
+            builder.RegisterInstance(Profiles).As<Game::Profile::IUserProfileManager>();
+            builder.RegisterInstance(SignIn).As<Game::Auth::IAuthenticationServiceCollection>();
             builder.Register<RewardStoreService>(Platform::Di::Lifetime::Singleton).AsSelf().As<IRewardStoreService>();
         };
         return options;

@@ -61,15 +61,34 @@ public:
         if (SignInOnStart) SignIn();
         return Platform::Async::CompletedTask();
     }
-    // Each sign-out asked for, by whether it was automatic.
+    // Each sign-out asked for, by whether it was automatic. The steps added before a
+    // sign-out are not run by it: a test runs them with RunBeforeSignOutStepsAsync.
     std::vector<bool> SignOuts;
     void SignOut(bool isAutoSignOut) override { SignOuts.push_back(isAutoSignOut); }
+    Platform::Bus::Subscription AddBeforeSignOutStep(SignOutStep step) override {
+        const int id = _nextStepId++;
+        _steps.emplace_back(id, std::move(step));
+        return Platform::Bus::Subscription(
+            [this, id] { std::erase_if(_steps, [id](const auto& entry) { return entry.first == id; }); });
+    }
+    std::size_t BeforeSignOutStepCount() const { return _steps.size(); }
+    // The steps as a sign-out runs them: the last added first, each awaited.
+    Platform::Async::Task<void> RunBeforeSignOutStepsAsync() {
+        std::vector<SignOutStep> steps;
+        for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) steps.push_back(step->second);
+        for (const SignOutStep& step : steps) {
+            Platform::Async::Task<void> running = step({});
+            co_await running;
+        }
+    }
     std::shared_ptr<IAuthenticationService> GetMainAuthService() const override { return _mainService; }
     std::shared_ptr<IAuthenticationService> GetGraphQLAuthService() const override { return _mainService; }
     void Dispose() override {}
 
 private:
     std::shared_ptr<FakeAuthService> _mainService;
+    std::vector<std::pair<int, SignOutStep>> _steps;
+    int _nextStepId = 0;
     Game::Auth::GameAuthState _state = Game::Auth::GameAuthState::None;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -104,6 +105,10 @@ public:
     }
     Platform::Async::Task<bool> CommitAndReleaseStudentAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(true);
+    }
+    std::optional<std::string> CurrentStudentId() const override {
+        if (CurrentStudent.empty()) return std::nullopt;
+        return CurrentStudent;
     }
     void Dispose() override {}
 

@@ -235,6 +235,28 @@ TEST(UserProfileManager, ASwitchOfStudentKeepsTheirRecordsApart) {
     EXPECT_FALSE(program.Await(program.Store->TryGetDataAsync<BaseProfileData>({})).Found);
 }
 
+// A sign-out writes what changed since the last write while the student is still signed
+// in (the write needs their cloud save), and signs out only once it has ended.
+TEST(UserProfileManager, ASignOutWritesTheChangedRecordsBeforeTheStudentIsCleared) {
+    StoreProgram program;
+    auto ada = Profile({"ada-hat"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(ada, true, {})));
+    ada->Inventory.push_back("ada-boots");  // changed in place, never set
+    program.Cloud->Saves.clear();
+    program.Cloud->HoldSaves = true;
+
+    program.Program.Collection->SignOut(false);
+    program.Program.Engine().Steps(3);
+    EXPECT_EQ(program.Cloud->Saves, std::vector<std::string>{AdaProfile});
+    EXPECT_EQ(program.Store->CurrentStudentId(), "student-ada") << "signed in while the write is out";
+
+    program.Cloud->ReleaseHeld();
+    ASSERT_TRUE(program.Program.Engine().PumpUntil([&] { return !program.Store->CurrentStudentId(); }, 0.0));
+    EXPECT_FALSE(program.Program.Log.Contains(Platform::Log::LogType::Exception, "Not authorized"));
+    ASSERT_TRUE(program.Program.SignIn().Success());  // the embedded store shows only a signed-in player's data
+    EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"ada-hat", "ada-boots"}));
+}
+
 // Delete uses the record's save key; a failed delete is a failure and keeps the record.
 TEST(UserProfileManager, DeleteUsesTheSaveKey) {
     StoreProgram program;
