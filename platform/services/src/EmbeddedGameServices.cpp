@@ -65,6 +65,7 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
     const std::size_t maxFixtureBytes = Options.MaxFixtureBytes;
     Sqlite::SqliteConnectionOptions connection;
     connection.BusyTimeoutMilliseconds = Options.BusyTimeoutMilliseconds;
+    connection.StopWaiting = Worker.StopWaiting();
     // The journal mode sticks to the file; NORMAL synchronisation is durable in WAL mode
     // against a crash of the program (not of the machine), which is what a local stand-in
     // of a hosted backend needs. Readers of other processes never wait for a writer.
