@@ -111,7 +111,8 @@ Task<bool> UserProfileManager::TrySetDataAsync(Record value, bool forceSave, Can
 //   2. a write of the key in flight: wait for it to end, then go on from 3 as a write that
 //      is skipped when its text equals what was last written (so a change made meanwhile
 //      goes out after it, and an unchanged one is not written twice);
-//   3. encode; a failure is false and changes no mark;
+//   3. encode, with the stored members this version does not know; a failure is false and
+//      changes no mark;
 //   4. not forced and the text equals the last written one: true, nothing written;
 //   5. mark the time, the text and the flight, and write within the time limit;
 //   6. true when the write completed; a cancellation is false silently, any other failure
@@ -134,9 +135,12 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             continue;
         }
         std::string error;
-        const auto text =
-            ProfileRecordCodec::Encode(cached->second.Type, *cached->second.Data, _settings->Settings(), error);
-        if (!text) co_return false;
+        const auto text = EncodeCached(fullKey, cached->second, error);
+        if (!text) {
+            Debug::LogError(fmt::format("[UserProfileManager.TrySetData] The {} of key {} is not written ({})",
+                                        cached->second.Type.Name(), fullKey, error));
+            co_return false;
+        }
         if (!forceSave || afterFlight) {
             const auto last = _lastSavedData.find(fullKey);
             if (last != _lastSavedData.end() && last->second == *text) co_return true;
@@ -264,6 +268,8 @@ Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string
         case ProfileRecordCodec::Outcome::Decoded:
             break;
     }
+    if (decoding.UnknownMembers.empty()) _unknownMembers.erase(fullKey);
+    else _unknownMembers[fullKey] = decoding.UnknownMembers;
     // A set that came in while the read was out wins: its instance is the one in use.
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
         co_return UserProfileDataResult<>{true, cached->second.Data};
@@ -396,6 +402,13 @@ Task<bool> UserProfileManager::CommitAndReleaseStudentAsync(CancellationToken ca
     co_return allReleased;
 }
 
+std::optional<std::string> UserProfileManager::EncodeCached(const std::string& fullKey, const CachedRecord& cached,
+                                                            std::string& error) const {
+    const auto unknown = _unknownMembers.find(fullKey);
+    return ProfileRecordCodec::Encode(cached.Type, *cached.Data, _settings->Settings(), error,
+                                      unknown == _unknownMembers.end() ? nullptr : &unknown->second);
+}
+
 // ---- Delete, clear
 
 void UserProfileManager::ForgetKey(const std::string& fullKey) {
@@ -403,6 +416,7 @@ void UserProfileManager::ForgetKey(const std::string& fullKey) {
     _lastDataSaveTime.erase(fullKey);
     _lastSavedData.erase(fullKey);
     _flights.erase(fullKey);
+    _unknownMembers.erase(fullKey);
 }
 
 Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, CancellationToken cancellationToken) {
@@ -416,6 +430,8 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
     const std::string fullKey = FullKeyOf(*studentId, type.SaveKey());
     std::optional<CachedRecord> removed;
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) removed = cached->second;
+    std::optional<Platform::Json::Document> unknown;
+    if (const auto kept = _unknownMembers.find(fullKey); kept != _unknownMembers.end()) unknown = kept->second;
     ForgetKey(fullKey);
     try {
         auto remove = WithTimeLimit(_persistence->DeleteDataAsync(fullKey, std::move(cancellationToken)),
@@ -426,7 +442,10 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
         if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
     }
     // Still stored: the record stays in use, and its next write goes out in full.
-    if (removed && !_sessionData.contains(fullKey)) _sessionData.insert_or_assign(fullKey, std::move(*removed));
+    if (removed && !_sessionData.contains(fullKey)) {
+        _sessionData.insert_or_assign(fullKey, std::move(*removed));
+        if (unknown && !_unknownMembers.contains(fullKey)) _unknownMembers.emplace(fullKey, std::move(*unknown));
+    }
     co_return false;
 }
 
@@ -440,6 +459,7 @@ Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, Cancellation
     _lastDataSaveTime.clear();
     _lastSavedData.clear();
     _flights.clear();
+    _unknownMembers.clear();
 }
 
 // ---- Autosave

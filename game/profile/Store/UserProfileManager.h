@@ -13,6 +13,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Json/Document.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/gameservices/api/CloudSave/IDataPersistence.h"
 #include "game/profile/Store/UserProfileStoreConfig.h"
@@ -29,7 +30,9 @@ namespace Game::Profile {
 //   _lastDataSaveTime  real time at which the last write began (0 after a failed one);
 //   _lastSavedData     the text of the last write begun (none after a failed one);
 //   _flights           the write in flight, completed when it ends whatever its outcome;
-//   _reads             the storage read in flight, shared by every reader of the key.
+//   _reads             the storage read in flight, shared by every reader of the key;
+//   _unknownMembers    the members of the stored record this version does not know, read
+//                      with it and written back with every later write of the key.
 // Everything runs on the main thread; interleaving happens only at awaits.
 class UserProfileManager final : public IUserProfileManager {
 public:
@@ -99,6 +102,10 @@ private:
     Platform::Async::Task<bool> CommitStudentAsync(std::string studentId,
                                                    Platform::Async::CancellationToken cancellationToken);
     void ForgetKey(const std::string& fullKey);
+    // The cached record's text as the next write of its key would store it; none (the
+    // reason in `error`) when it cannot be written.
+    std::optional<std::string> EncodeCached(const std::string& fullKey, const CachedRecord& cached,
+                                            std::string& error) const;
 
     Platform::Async::Task<void> OnGameLoadStateChangedAsync(
         std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message);
@@ -115,6 +122,7 @@ private:
     std::map<std::string, std::optional<std::string>> _lastSavedData;
     std::map<std::string, std::shared_ptr<Flight>> _flights;
     std::map<std::string, std::shared_ptr<SharedRead>> _reads;
+    std::map<std::string, Platform::Json::Document> _unknownMembers;
 
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
     Platform::Bus::SubscriptionBag _subscriptions;

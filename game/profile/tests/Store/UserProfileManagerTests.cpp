@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Log/ILogHandler.h"
+#include "base/serialization/CompressionUtils.h"
+#include "base/serialization/SerializeCompressionUtil.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/api/AnalyticsSaveData.h"
 #include "game/profile/api/BaseProfileData.h"
@@ -33,6 +35,22 @@ std::vector<std::string> StoredInventory(StoreProgram& program, const std::strin
 }
 
 constexpr const char* AdaProfile = "student-ada_BaseProfileData";
+
+// The JSON of a stored record, as a developer decodes it; null when there is none.
+Platform::Json::Document StoredJson(StoreProgram& program, const std::string& fullKey) {
+    const auto text = program.Stored(fullKey);
+    if (!text) return nullptr;
+    const auto json = Base::Serialization::CompressionUtils::Decompress(std::optional<std::string_view>(*text));
+    return json ? Platform::Json::Document::parse(*json) : Platform::Json::Document();
+}
+
+// The stored form of any JSON, as another version of the game would write it.
+std::string StoredFormOf(const Platform::Json::Document& json) {
+    std::optional<std::string> data;
+    std::string error;
+    EXPECT_TRUE(Base::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(json, data, error)) << error;
+    return data.value_or("");
+}
 
 // A record written by one run is read back by the next over the same data.
 TEST(UserProfileManager, ARecordSurvivesARestart) {
@@ -272,6 +290,38 @@ TEST(UserProfileManager, GetAndSetWritesOnlyWhenAsked) {
     EXPECT_EQ(program.Cloud->Saves.size(), 1u);
     EXPECT_TRUE(program.Await(program.Store->GetAndSetAsync<BaseProfileData>(save, {})));
     EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "x"}));
+}
+
+// A newer version's members of a record are written back by every later write of this
+// version, whether the record was changed in place or replaced by another instance; the
+// members this version knows are its own, and a record read anew after a clear keeps them.
+TEST(UserProfileManager, MembersAnotherVersionWroteAreWrittenBack) {
+    StoreProgram program;
+    const auto newer = Platform::Json::Document::parse(R"({
+        "Attributes": null, "Currencies": [], "Inventory": ["hat"], "IsFirstTimeUser": false,
+        "Pets": [{"Name": "Rex", "Food": 3}], "Title": "Explorer"})");
+    program.Store_(AdaProfile, StoredFormOf(newer));
+    const auto read = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    ASSERT_TRUE(read.Found);
+    read.Data->Inventory.push_back("boots");
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(read.Data, true, {})));
+    auto stored = StoredJson(program, AdaProfile);
+    EXPECT_EQ(stored["Pets"], newer["Pets"]) << stored.dump();
+    EXPECT_EQ(stored["Title"], "Explorer");
+    EXPECT_EQ(stored["Inventory"], Platform::Json::Document::parse(R"(["hat", "boots"])"));
+    EXPECT_FALSE(stored.contains("$type"));
+
+    // Another instance under the key (a clone the caller changed) keeps them too.
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"cape"}), true, {})));
+    stored = StoredJson(program, AdaProfile);
+    EXPECT_EQ(stored["Pets"], newer["Pets"]) << stored.dump();
+    EXPECT_EQ(stored["Inventory"], Platform::Json::Document::parse(R"(["cape"])"));
+
+    program.Await(program.Store->ClearDataAsync(false, {}));
+    const auto again = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    ASSERT_TRUE(again.Found);
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(again.Data, true, {})));
+    EXPECT_EQ(StoredJson(program, AdaProfile)["Title"], "Explorer");
 }
 
 }  // namespace
