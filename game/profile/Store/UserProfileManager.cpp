@@ -164,7 +164,9 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
         const auto own = _flights.find(fullKey);
         if (own != _flights.end() && own->second == flight) {
             _flights.erase(own);
-            if (!written) {
+            if (written) {
+                _storedText[fullKey] = *text;
+            } else {
                 _lastSavedData.erase(fullKey);
                 _lastDataSaveTime.erase(fullKey);
             }
@@ -270,6 +272,12 @@ Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string
     }
     if (decoding.UnknownMembers.empty()) _unknownMembers.erase(fullKey);
     else _unknownMembers[fullKey] = decoding.UnknownMembers;
+    // What storage holds, as this version writes it; a write begun meanwhile knows better.
+    if (!_storedText.contains(fullKey) && !_flights.contains(fullKey)) {
+        std::string error;
+        if (auto stored = EncodeCached(fullKey, CachedRecord{studentId, type, decoding.Record}, error))
+            _storedText[fullKey] = std::move(*stored);
+    }
     // A set that came in while the read was out wins: its instance is the one in use.
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
         co_return UserProfileDataResult<>{true, cached->second.Data};
@@ -409,6 +417,23 @@ std::optional<std::string> UserProfileManager::EncodeCached(const std::string& f
                                       unknown == _unknownMembers.end() ? nullptr : &unknown->second);
 }
 
+std::vector<std::string> UserProfileManager::UnsavedKeys() const {
+    std::vector<std::string> unsaved;
+    // A write in flight counts by its content: storage holds the record as it is only
+    // when the text there is this very text.
+    for (const auto& [fullKey, cached] : _sessionData) {
+        const auto stored = _storedText.find(fullKey);
+        if (stored == _storedText.end()) {
+            unsaved.push_back(fullKey);
+            continue;
+        }
+        std::string error;
+        const auto text = EncodeCached(fullKey, cached, error);
+        if (!text || *text != stored->second) unsaved.push_back(fullKey);
+    }
+    return unsaved;
+}
+
 // ---- Delete, clear
 
 void UserProfileManager::ForgetKey(const std::string& fullKey) {
@@ -417,6 +442,7 @@ void UserProfileManager::ForgetKey(const std::string& fullKey) {
     _lastSavedData.erase(fullKey);
     _flights.erase(fullKey);
     _unknownMembers.erase(fullKey);
+    _storedText.erase(fullKey);
 }
 
 Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, CancellationToken cancellationToken) {
@@ -460,6 +486,7 @@ Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, Cancellation
     _lastSavedData.clear();
     _flights.clear();
     _unknownMembers.clear();
+    _storedText.clear();
 }
 
 // ---- Autosave

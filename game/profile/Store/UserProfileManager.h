@@ -32,7 +32,9 @@ namespace Game::Profile {
 //   _flights           the write in flight, completed when it ends whatever its outcome;
 //   _reads             the storage read in flight, shared by every reader of the key;
 //   _unknownMembers    the members of the stored record this version does not know, read
-//                      with it and written back with every later write of the key.
+//                      with it and written back with every later write of the key;
+//   _storedText        the text that stands for what storage holds: the last text written
+//                      successfully, or the read record encoded again (UnsavedKeys).
 // Everything runs on the main thread; interleaving happens only at awaits.
 class UserProfileManager final : public IUserProfileManager {
 public:
@@ -63,6 +65,7 @@ public:
                                                    Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
         Platform::Async::CancellationToken cancellationToken) override;
+    std::vector<std::string> UnsavedKeys() const override;
 
     void Dispose() override;
 
@@ -123,6 +126,7 @@ private:
     std::map<std::string, std::shared_ptr<Flight>> _flights;
     std::map<std::string, std::shared_ptr<SharedRead>> _reads;
     std::map<std::string, Platform::Json::Document> _unknownMembers;
+    std::map<std::string, std::string> _storedText;
 
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
     Platform::Bus::SubscriptionBag _subscriptions;

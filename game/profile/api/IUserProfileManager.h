@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
@@ -72,6 +73,11 @@ public:
     // changed since the last autosave is lost. True when every write succeeded.
     virtual Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
         Platform::Async::CancellationToken cancellationToken) = 0;
+
+    // The full keys, in order, of the cached records (of any student) whose content is not
+    // known to be in storage: changed since storage last took or gave them, their write
+    // still in flight, failed or refused. What a program that ended now would lose.
+    virtual std::vector<std::string> UnsavedKeys() const = 0;
 
     // ---- Typed forms over the ones above.
 

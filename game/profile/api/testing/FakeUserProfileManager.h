@@ -105,6 +105,16 @@ public:
     Platform::Async::Task<bool> CommitAndReleaseStudentAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::FromResult(true);
     }
+    // The cached records whose JSON differs from what "storage" holds.
+    std::vector<std::string> UnsavedKeys() const override {
+        std::vector<std::string> unsaved;
+        for (const auto& [fullKey, value] : _cache) {
+            const auto stored = Storage.find(fullKey);
+            if (!value) continue;
+            if (stored == Storage.end() || stored->second != TypeOf(*value).Write(*value)) unsaved.push_back(fullKey);
+        }
+        return unsaved;
+    }
     void Dispose() override {}
 
     // Drops the cached instances, as a restart does.

@@ -324,5 +324,32 @@ TEST(UserProfileManager, MembersAnotherVersionWroteAreWrittenBack) {
     EXPECT_EQ(StoredJson(program, AdaProfile)["Title"], "Explorer");
 }
 
+// What a program that ended now would lose: the records changed since storage took or
+// gave them, those whose write failed or is still out, not those read and left alone.
+TEST(UserProfileManager, UnsavedKeysAreTheRecordsStorageDoesNotHoldAsTheyAre) {
+    StoreProgram program;
+    using Keys = std::vector<std::string>;
+    auto profile = Profile({"hat"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    program.Store_("student-ada_ChatUserProfileData", StoredFormOf(Platform::Json::Document::parse(R"({})")));
+    ASSERT_TRUE(program.Await(program.Store->TryGetDataAsync<ChatUserProfileData>({})).Found);
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{});
+
+    profile->Inventory.push_back("boots");  // in place: only the next write carries it
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile});
+    program.Cloud->HoldSaves = true;
+    auto held = program.Store->TrySetDataAsync(profile, true, {});
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile}) << "a write still out";
+    program.Cloud->ReleaseHeld();
+    EXPECT_TRUE(program.Await(std::move(held)));
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{});
+
+    program.Cloud->HoldSaves = false;
+    program.Cloud->SaveFailure = Failure(ServicesErrorReason::ServiceUnavailable);
+    profile->Inventory.push_back("cape");
+    EXPECT_FALSE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile});
+}
+
 }  // namespace
 }  // namespace Game::Profile::Testing
