@@ -1,5 +1,6 @@
 #include "game/profile/Store/ProfileRecordCodec.h"
 
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -23,6 +24,35 @@ ProfileRecordCodec::Decoding Undecodable(std::string error) {
     return {ProfileRecordCodec::Outcome::Undecodable, nullptr, std::move(error)};
 }
 
+// A record's fractional numbers are single precision: a number is stored as its shortest
+// decimal text and read back as a float, so it must be finite and stay finite as a float.
+bool IsStorable(double number) { return std::isfinite(number) && std::isfinite(Platform::Json::NumberToFloat(number)); }
+
+std::string Describe(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    return fmt::format("{}, beyond the largest float", number);
+}
+
+// The path ("Attributes[0].Value") and the text of the first number that cannot be stored.
+std::optional<std::string> FirstUnstorableNumber(const Document& json, const std::string& path) {
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (!IsStorable(number)) return fmt::format("its member {} is {}", path, Describe(number));
+        return std::nullopt;
+    }
+    if (json.is_object()) {
+        for (const auto& [name, value] : json.items()) {
+            if (auto found = FirstUnstorableNumber(value, path.empty() ? name : path + "." + name)) return found;
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (auto found = FirstUnstorableNumber(json[i], fmt::format("{}[{}]", path, i))) return found;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ProfileRecordCodec::Encode(const UserProfileDataType& type, const IUserProfileData& record,
@@ -34,6 +64,10 @@ std::optional<std::string> ProfileRecordCodec::Encode(const UserProfileDataType&
         json = type.Write(record);
     } catch (const std::exception& failure) {
         error = failure.what();
+        return std::nullopt;
+    }
+    if (auto unstorable = FirstUnstorableNumber(json, {})) {
+        error = *unstorable + ", which the stored form cannot hold";
         return std::nullopt;
     }
     if (unknownMembers && unknownMembers->is_object() && json.is_object()) {

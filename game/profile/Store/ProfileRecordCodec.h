@@ -38,9 +38,11 @@ public:
         Platform::Json::Document UnknownMembers = Platform::Json::Document::object();
     };
 
-    // None (the reason in `error`) when the record cannot be written. `unknownMembers` (an
-    // object; none: no members) are written after the record's own, those the type writes
-    // itself left out.
+    // None, with the reason in `error`, when the record cannot be written: its type fails
+    // to write it, or one of its numbers is no finite single-precision value (NaN, an
+    // infinity, or beyond the largest float once written), which the stored form would
+    // give back as another value (0 or an infinity). `unknownMembers` (an object; none: no
+    // members) are written after the record's own, those the type writes itself left out.
     static std::optional<std::string> Encode(const UserProfileDataType& type, const IUserProfileData& record,
                                              const Platform::Json::SerializerSettings& settings, std::string& error,
                                              const Platform::Json::Document* unknownMembers = nullptr);

@@ -111,8 +111,9 @@ Task<bool> UserProfileManager::TrySetDataAsync(Record value, bool forceSave, Can
 //   2. a write of the key in flight: wait for it to end, then go on from 3 as a write that
 //      is skipped when its text equals what was last written (so a change made meanwhile
 //      goes out after it, and an unchanged one is not written twice);
-//   3. encode, with the stored members this version does not know; a failure is false and
-//      changes no mark;
+//   3. encode, with the stored members this version does not know; a failure (a number
+//      the stored form cannot hold, say) is false, logged, and changes no mark, so that
+//      storage keeps what it holds;
 //   4. not forced and the text equals the last written one: true, nothing written;
 //   5. mark the time, the text and the flight, and write within the time limit;
 //   6. true when the write completed; a cancellation is false silently, any other failure
@@ -137,10 +138,17 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
         std::string error;
         const auto text = EncodeCached(fullKey, cached->second, error);
         if (!text) {
-            Debug::LogError(fmt::format("[UserProfileManager.TrySetData] The {} of key {} is not written ({})",
-                                        cached->second.Type.Name(), fullKey, error));
+            // Once per reason: the autosave tries again at every pass.
+            const auto refused = _refusedWrites.find(fullKey);
+            if (refused == _refusedWrites.end() || refused->second != error) {
+                Debug::LogError(fmt::format(
+                    "[UserProfileManager.TrySetData] The {} of key {} is not written ({}); storage keeps what it holds",
+                    cached->second.Type.Name(), fullKey, error));
+                _refusedWrites[fullKey] = error;
+            }
             co_return false;
         }
+        _refusedWrites.erase(fullKey);
         if (!forceSave || afterFlight) {
             const auto last = _lastSavedData.find(fullKey);
             if (last != _lastSavedData.end() && last->second == *text) co_return true;
@@ -443,6 +451,7 @@ void UserProfileManager::ForgetKey(const std::string& fullKey) {
     _flights.erase(fullKey);
     _unknownMembers.erase(fullKey);
     _storedText.erase(fullKey);
+    _refusedWrites.erase(fullKey);
 }
 
 Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, CancellationToken cancellationToken) {
@@ -487,6 +496,7 @@ Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, Cancellation
     _flights.clear();
     _unknownMembers.clear();
     _storedText.clear();
+    _refusedWrites.clear();
 }
 
 // ---- Autosave

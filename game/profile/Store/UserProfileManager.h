@@ -34,7 +34,9 @@ namespace Game::Profile {
 //   _unknownMembers    the members of the stored record this version does not know, read
 //                      with it and written back with every later write of the key;
 //   _storedText        the text that stands for what storage holds: the last text written
-//                      successfully, or the read record encoded again (UnsavedKeys).
+//                      successfully, or the read record encoded again (UnsavedKeys);
+//   _refusedWrites     why the record's last write was refused before storage (logged once
+//                      per reason, not at every autosave pass).
 // Everything runs on the main thread; interleaving happens only at awaits.
 class UserProfileManager final : public IUserProfileManager {
 public:
@@ -127,6 +129,7 @@ private:
     std::map<std::string, std::shared_ptr<SharedRead>> _reads;
     std::map<std::string, Platform::Json::Document> _unknownMembers;
     std::map<std::string, std::string> _storedText;
+    std::map<std::string, std::string> _refusedWrites;
 
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
     Platform::Bus::SubscriptionBag _subscriptions;

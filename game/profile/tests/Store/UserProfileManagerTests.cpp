@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +324,56 @@ TEST(UserProfileManager, MembersAnotherVersionWroteAreWrittenBack) {
     ASSERT_TRUE(again.Found);
     ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(again.Data, true, {})));
     EXPECT_EQ(StoredJson(program, AdaProfile)["Title"], "Explorer");
+}
+
+// A number the stored form cannot hold (it would come back as 0 or an infinity) is
+// refused at the write, said once in the log with the key and the member, and storage
+// keeps the record it holds; the largest float that comes back as itself is written.
+TEST(UserProfileManager, ANumberTheStoredFormCannotHoldIsRefusedAndStorageKeepsItsRecord) {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* Name;
+        float Energy;
+        bool Stored;
+    };
+    const std::vector<Case> cases{
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), false},
+        {"infinity", std::numeric_limits<float>::infinity(), false},
+        {"minus infinity", -std::numeric_limits<float>::infinity(), false},
+        {"the largest float", Largest, false},
+        {"minus the largest float", -Largest, false},
+        {"the float below the largest", std::nextafter(Largest, 0.0f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StoreProgram program;
+        auto profile = std::make_shared<BaseProfileData>();
+        profile->Attributes = std::vector<AttributeValueEntry>{{"Luck", 2.0f}, {"Energy", 1.5f}};
+        ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+        const auto before = program.Stored(AdaProfile);
+
+        (*profile->Attributes)[1].Value = c.Energy;
+        EXPECT_EQ(program.Await(program.Store->TrySetDataAsync(profile, true, {})), c.Stored);
+        if (c.Stored) {
+            program.Await(program.Store->ClearDataAsync(false, {}));
+            const auto read = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+            ASSERT_TRUE(read.Found && read.Data->Attributes);
+            EXPECT_EQ((*read.Data->Attributes)[1].Value, c.Energy);
+            EXPECT_TRUE(program.Program.Log.Lines(Platform::Log::LogType::Error).empty());
+            continue;
+        }
+        EXPECT_EQ(program.Stored(AdaProfile), before);
+        EXPECT_EQ(program.Store->UnsavedKeys(), std::vector<std::string>{AdaProfile});
+        const auto errors = program.Program.Log.Lines(Platform::Log::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].Message.find("The BaseProfileData of key student-ada_BaseProfileData is not written"),
+                  std::string::npos)
+            << errors[0].Message;
+        EXPECT_NE(errors[0].Message.find("Attributes[1].Value"), std::string::npos) << errors[0].Message;
+        // The autosave meets it again at every pass: said once.
+        program.Await(program.Store->CommitAllDataAsync({}));
+        EXPECT_EQ(program.Program.Log.Lines(Platform::Log::LogType::Error).size(), 1u);
+    }
 }
 
 // What a program that ended now would lose: the records changed since storage took or
