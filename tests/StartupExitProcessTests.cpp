@@ -236,5 +236,32 @@ TEST_F(StartupExitProcess, ADataFolderThatCannotBeWrittenEndsTheStart) {
                                   " cannot be written (Permission denied)\n");
 }
 
+// ---- The profile's data ------------------------------------------------------------------------
+
+// A profile another program runs on is refused: the second start ends with the line naming
+// the profile, and the first runs on unharmed to its own stop.
+TEST_F(StartupExitProcess, ASecondStartOnAProfileInUseEndsTheStart) {
+    auto environment = Environment();
+    environment["KORVO_SERVER_PASSWORD"] = StudentPassword;
+    const std::vector<std::string> arguments = {"korvo", "--headless", "--profile", "ada", "-userName", StudentEmail};
+    ChildProcess first(ProgramPath(), arguments, environment);
+    ASSERT_TRUE(first.ReadUntil([&first] { return first.Output().find(ReadyLine()) != std::string::npos; },
+                                ChildProcess::Clock::now() + Guard))
+        << "stdout:\n"
+        << first.Output() << "\nstderr:\n"
+        << first.Errors();
+
+    ChildProcess second(ProgramPath(), arguments, environment);
+    const ExitStatus status = second.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(status.Exited && status.Code == 1) << second.Errors();
+    EXPECT_EQ(second.Errors(), "korvo: The profile ada is in use by another program (its data folder " +
+                                   (data.Path() / "profiles" / "ada").string() + " is locked); end that one first\n");
+    EXPECT_EQ(second.Output().find(ReadyLine()), std::string::npos);
+
+    first.SendSignal(SIGTERM);
+    const ExitStatus stopped = first.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << "stderr:\n" << first.Errors();
+}
+
 }  // namespace
 }  // namespace App::Testing
