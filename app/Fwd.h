@@ -14,6 +14,7 @@ struct GameProgramOptions;
 class GameScreenshots;
 class GracefulStop;
 class LinkHandOff;
+class ProfileLock;
 struct ProgramStopConfig;
 class RuntimeMainLifetimeScope;
 class StopSignals;

@@ -25,6 +25,7 @@
 #include "app/GameContent.h"
 #include "app/GracefulStop.h"
 #include "app/LinkHandOff.h"
+#include "app/ProfileLock.h"
 #include "app/ProgramStopConfig.h"
 #include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
@@ -82,6 +83,9 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
                                           *_content->DesktopIntegrationConfig);
         if (_linkHandOff->GetRole() == LinkHandOff::Role::HandedOff) return;
     }
+    // Before the engine reads the preferences or the game loads any record.
+    _profileLock =
+        std::make_unique<ProfileLock>(ProfileLock::Take(dataDirectory, ProfileLock::NameOf(launch.Profile, batchMode)));
 
     Platform::Engine::EngineOptions engineOptions;
     engineOptions.CommandLine = options.Arguments;

@@ -32,7 +32,9 @@ struct GameProgramOptions {
 // A player's start first settles the desktop's links (LinkHandOff): a start that only
 // brings a link to the program already running hands it over and does nothing else.
 // A data folder that cannot be made or written fails the construction with
-// std::runtime_error, whose message names the folder (DataFolder).
+// std::runtime_error, whose message names the folder (DataFolder); so does a profile
+// another program runs on (ProfileLock), once a start that only brings links has handed
+// them over.
 class GameProgram {
 public:
     static constexpr const char* BootScenePath = "Scenes/Boot.scene";
@@ -68,6 +70,9 @@ public:
 private:
     void ConfigureUserInterface(const std::filesystem::path& contentDirectory);
 
+    // First, so that it goes last: the profile stays this program's until everything that
+    // writes to its folder (the engine's teardown included) has gone.
+    std::unique_ptr<ProfileLock> _profileLock;
     std::shared_ptr<GameContent> _content;
     std::shared_ptr<Platform::Engine::ICursor> _cursor;
     // Polled by the engine's frame loop: made before the engine so that it outlives it.

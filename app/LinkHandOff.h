@@ -16,9 +16,10 @@ namespace App {
 // The desktop starts the program anew for every link of the game's scheme it opens (the
 // sign-in page's way back, say). The first start in a data folder takes the folder's
 // instance lock and listens on its link socket; a later start with links hands them to
-// it and ends, one without links runs on beside it without listening. What reaches the
-// listener is raised, on the main thread, as the engine's deep-link call-back, which
-// publishes it as the host's link. Never used by the server.
+// it and ends, one without links goes on without listening (and is then refused by the
+// profile's own lock, ProfileLock: one program at a time runs on a profile). What
+// reaches the listener is raised, on the main thread, as the engine's deep-link
+// call-back, which publishes it as the host's link. Never used by the server.
 class LinkHandOff {
 public:
     enum class Role {

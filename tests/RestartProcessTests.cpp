@@ -201,6 +201,31 @@ protected:
         EXPECT_NE(check.Output().find(checked), std::string::npos) << check.Output();
     }
 
+    // Plays, then stops with `signals` SIGTERMs while another process holds the store's
+    // write lock from before the first to the end.
+    void ExpectAStopThatCannotSave(int signals) {
+        ASSERT_NO_FATAL_FAILURE(StartPlaying());
+        const auto purchased = Stored("BaseProfileData");
+        DatabaseWriteLock lock(Database());
+        ASSERT_TRUE(lock.Held());
+        ChildProcess& program = *play;
+        program.SendSignal(SIGTERM);
+        ASSERT_TRUE(
+            program.ReadUntil([&program] { return program.Output().find("Stop requested") != std::string::npos; },
+                              Clock::now() + ChildGuard));
+        if (signals > 1) program.SendSignal(SIGTERM);
+        const ExitStatus status = program.WaitForExit(Clock::now() + ChildGuard);
+        EXPECT_TRUE(status.Exited) << "ended by signal " << status.Signal;
+        EXPECT_EQ(status.Code, 1) << "stdout:\n" << program.Output() << "\nstderr:\n" << program.Errors();
+        const std::string said = program.Output() + program.Errors();
+        const auto line = said.find("The program ends without saving ");
+        ASSERT_NE(line, std::string::npos) << said;
+        const std::string named = said.substr(line, said.find('\n', line) - line);
+        EXPECT_NE(named.find(std::string(StudentId) + "_BaseProfileData"), std::string::npos) << named;
+        EXPECT_NE(named.find(std::string(StudentId) + "_ClickedUIElementsSaveData"), std::string::npos) << named;
+        EXPECT_EQ(Stored("BaseProfileData"), purchased);
+    }
+
     ChildProcess::EnvironmentChanges environment;
     std::optional<ChildProcess> play;
     Clock::time_point changedAt;
@@ -233,6 +258,14 @@ TEST_F(RestartProcess, AStopWaitsForWritesHeldUpByAnotherProcess) {
     ExpectStoppedBySaving();
     ExpectSavedAndRestored();
 }
+
+// Another process holds the write lock all through the stop, so the program cannot save:
+// it names the records it did not save and ends with a failure, and the store keeps what
+// the purchase wrote.
+TEST_F(RestartProcess, ASecondStopEndsAStopThatCannotSaveAtOnceAndSaysWhatWasLost) { ExpectAStopThatCannotSave(2); }
+
+// The same with one signal: the program ends by itself once its grace time has passed.
+TEST_F(RestartProcess, AStopThatCannotSaveEndsWithinItsGraceTimeAndSaysWhatWasLost) { ExpectAStopThatCannotSave(1); }
 
 }  // namespace
 }  // namespace App::Testing

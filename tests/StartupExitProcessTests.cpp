@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,6 +250,70 @@ TEST_F(StartupExitProcess, ADataFolderThatCannotBeWrittenEndsTheStart) {
     EXPECT_TRUE(status.Exited && status.Code == 1) << child.Errors();
     EXPECT_EQ(child.Errors(), "korvo: The data folder " + (folder / "profiles" / "ada").string() +
                                   " cannot be written (Permission denied)\n");
+}
+
+// ---- The profile's data ------------------------------------------------------------------------
+
+// A profile another program runs on is refused: the second start ends with the line naming
+// the profile, and the first runs on unharmed to its own stop.
+TEST_F(StartupExitProcess, ASecondStartOnAProfileInUseEndsTheStart) {
+    auto environment = Environment();
+    environment["KORVO_SERVER_PASSWORD"] = StudentPassword;
+    const std::vector<std::string> arguments = {"korvo", "--headless", "--profile", "ada", "-userName", StudentEmail};
+    ChildProcess first(ProgramPath(), arguments, environment);
+    ASSERT_TRUE(first.ReadUntil([&first] { return first.Output().find(ReadyLine()) != std::string::npos; },
+                                ChildProcess::Clock::now() + Guard))
+        << "stdout:\n"
+        << first.Output() << "\nstderr:\n"
+        << first.Errors();
+
+    ChildProcess second(ProgramPath(), arguments, environment);
+    const ExitStatus status = second.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(status.Exited && status.Code == 1) << second.Errors();
+    EXPECT_EQ(second.Errors(), "korvo: The profile ada is in use by another program (its data folder " +
+                                   (data.Path() / "profiles" / "ada").string() + " is locked); end that one first\n");
+    EXPECT_EQ(second.Output().find(ReadyLine()), std::string::npos);
+
+    first.SendSignal(SIGTERM);
+    const ExitStatus stopped = first.WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << "stderr:\n" << first.Errors();
+}
+
+// The game-services database of the profile holds a schema mark this version cannot use:
+// the start ends with the line naming the file and what is wrong, and the file is left
+// byte for byte as it was.
+TEST_F(StartupExitProcess, AGameServicesDatabaseThisVersionCannotUseEndsTheStart) {
+    const struct {
+        const char* Name;  // also the data folder's
+        const char* Mark;
+        const char* Said;
+    } cases[] = {
+        {"no-number", "one", "its schema mark \"one\" is no version number"},
+        {"newer-version", "7", "it was made by a newer version of the game (schema 7; this one reads schema 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The shipped streaming-assets file names the environment "development".
+        const auto file = data.Path() / c.Name / "profiles" / "ada" / "GameServices" / "development.sqlite3";
+        std::filesystem::create_directories(file.parent_path());
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+            const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(raw, sqlite3_close);
+            const std::string sql = std::string("CREATE TABLE meta (name TEXT PRIMARY KEY, value TEXT NOT NULL);") +
+                                    "INSERT INTO meta VALUES ('schema_version', '" + c.Mark + "');";
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const std::string before = ReadText(file);
+        auto environment = Environment();
+        environment["KORVO_DATA_DIR"] = (data.Path() / c.Name).string();
+        environment["KORVO_SERVER_PASSWORD"] = StudentPassword;
+        ChildProcess program(ProgramPath(), {"korvo", "--headless", "--profile", "ada", "-userName", StudentEmail},
+                             environment);
+        ExpectEndsWith(program, "The game-services database " + file.string() + " cannot be used: " + c.Said +
+                                    "; the program ends");
+        EXPECT_EQ(ReadText(file), before) << "the file was changed";
+    }
 }
 
 }  // namespace

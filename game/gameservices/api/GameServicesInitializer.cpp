@@ -1,20 +1,40 @@
 #include "game/gameservices/api/GameServicesInitializer.h"
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Services/ServicesException.h"
 #include "base/utils/RuntimeBuildUtils.h"
 #include "base/utils/StringUtils.h"
+#include "game/startup/api/Startup/GameScenesLoader.h"
 
 namespace Game::GameServices {
 
 using Game::Startup::GameInitializationResult;
 using Platform::Async::Task;
 using Platform::Log::Debug;
+
+namespace {
+
+// The message of a failure that no later start can mend: the backend's data on this
+// machine is unusable (it names the file and what is wrong); none for any other failure.
+std::optional<std::string> UnusableDataOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Platform::Services::ServicesException& error) {
+        if (error.Reason() == Platform::Services::ServicesErrorReason::DataUnusable) return std::string(error.what());
+    } catch (...) {}
+    return std::nullopt;
+}
+
+}  // namespace
 
 GameServicesInitializer::GameServicesInitializer(Platform::Di::IObjectResolver& resolver)
     : _config(resolver.Resolve<MultiplayerUntrackedConfiguration>()),
@@ -68,9 +88,16 @@ Task<void> GameServicesInitializer::InitializeGameServicesAsync(std::shared_ptr<
             completion->TrySetResult(GameInitializationResult(failure));
             co_return;
         }
-        Debug::LogError(fmt::format("Game services failed to initialize in environment '{}' with profile '{}'",
-                                    environment, profile));
-        Debug::LogException(failure);
+        if (const auto unusable = UnusableDataOf(failure)) {
+            // Trying again would meet the same file, and the game cannot run without its
+            // backend: the start-up ends, leaving the file to the version that can read it.
+            Debug::LogError(fmt::format("{}; the program ends", *unusable));
+            Platform::Engine::Application::Quit(Game::Startup::GameScenesLoader::StartUpFailedExitCode);
+        } else {
+            Debug::LogError(fmt::format("Game services failed to initialize in environment '{}' with profile '{}'",
+                                        environment, profile));
+            Debug::LogException(failure);
+        }
         // Marked before completing: a caller resumed by the completion may ask again at once.
         _lastFailed = true;
         completion->TrySetResult(GameInitializationResult(failure));

@@ -18,7 +18,10 @@ namespace Game::GameServices {
 // Starts the game-services backend with the environment of the environment file and the
 // profile of this process, and announces the start. Every caller shares one start while
 // it runs and its success for good; a failed start is tried again by the next call, so a
-// total restart of the game load can recover.
+// total restart of the game load can recover. A backend whose data on this machine cannot
+// be used (a damaged database, or one of a newer version) is no failure a retry mends:
+// its message, naming the file, is logged as an error and the program quits with the
+// start-up's failure code.
 class GameServicesInitializer final : public Game::Startup::IGameServices, public Platform::Di::IDisposable {
 public:
     static constexpr const char* EditorPLayerProfileName = "MainPlayer";

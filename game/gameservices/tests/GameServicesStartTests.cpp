@@ -1,9 +1,12 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Services/IServicesCore.h"
 #include "game/gameservices/api/GameServicesInitializer.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
@@ -70,6 +73,26 @@ TEST(GameServicesInitializerTest, AFailedStartIsTriedAgain) {
     const GameInitializationResult again = program.Await(services->InitializeAsync());
     EXPECT_TRUE(again.Success());
     EXPECT_EQ(services->InitializedEnvironmentName(), "local");
+}
+
+// A database the backend cannot use is no failure a later start mends: the start-up ends
+// with its failure code and one error line naming the file, which is left as it was.
+TEST(GameServicesInitializerTest, ADatabaseTheBackendCannotUseEndsTheStartUp) {
+    GameServicesProgram program;
+    const auto file = program.Resolve<Platform::Services::EmbeddedGameServices>()->DatabasePath("local");
+    const std::string damaged(2048, 'x');
+    WriteFile(file, damaged);
+    const GameInitializationResult failed = program.Await(program.Resolve<IGameServices>()->InitializeAsync());
+    EXPECT_FALSE(failed.Success());
+    EXPECT_TRUE(Platform::Engine::Application::IsQuitRequested());
+    EXPECT_EQ(Platform::Engine::Application::ExitCode(), 1);
+    const auto errors = program.Log.Lines(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& line = errors[0].Message;
+    EXPECT_EQ(line.find("The game-services database " + file.string() + " cannot be used: "), 0u) << line;
+    EXPECT_NE(line.find("; the program ends"), std::string::npos) << line;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
 }
 
 TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPool) {

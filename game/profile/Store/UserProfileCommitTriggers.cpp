@@ -1,8 +1,14 @@
 #include "game/profile/Store/UserProfileCommitTriggers.h"
 
+#include <string>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Log/Debug.h"
 
 namespace Game::Profile {
 
@@ -20,6 +26,7 @@ void UserProfileCommitTriggers::Initialize() {
         if (!focused) Commit();
     }));
     _connections.push_back(Application::OnWantsToQuit([this] { return OnWantsToQuit(); }));
+    _connections.push_back(Application::OnQuitting([this] { OnQuitting(); }));
 }
 
 void UserProfileCommitTriggers::Dispose() { _connections.clear(); }
@@ -57,6 +64,15 @@ Platform::Async::Task<void> UserProfileCommitTriggers::QuitAfterCommitAsync(Plat
     co_await commit;
     _quitCommitted = true;
     Platform::Engine::Application::Quit(exitCode);
+}
+
+void UserProfileCommitTriggers::OnQuitting() {
+    using Platform::Engine::Application;
+    const std::vector<std::string> unsaved = _store->UnsavedKeys();
+    if (unsaved.empty()) return;
+    Platform::Log::Debug::LogError(
+        fmt::format("The program ends without saving {}", fmt::join(unsaved.begin(), unsaved.end(), ", ")));
+    if (Application::ExitCode() == 0) Application::Quit(UnsavedRecordsExitCode);
 }
 
 }  // namespace Game::Profile

@@ -16,8 +16,16 @@ namespace Game::Profile {
 // another autosave: when it is paused, when it loses focus (a phone's home button) and
 // when it is asked to quit. A quit is held until that write has ended (each storage call
 // has a time limit, so the hold is bounded) and then asked for again.
+//
+// However the program ends (the quit's write done or failed, or a stop from outside that
+// would not wait for it), records whose content is not known to be stored then are lost
+// with it: the quit logs the error "The program ends without saving " and their keys, and
+// ends with UnsavedRecordsExitCode unless another failure set its code already.
 class UserProfileCommitTriggers final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
+    // The program failed to keep its data: a service manager sees a failure, not a clean stop.
+    static constexpr int UnsavedRecordsExitCode = 1;
+
     explicit UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver);
     ~UserProfileCommitTriggers() override;
 
@@ -30,6 +38,7 @@ public:
 private:
     void Commit();
     bool OnWantsToQuit();
+    void OnQuitting();
     Platform::Async::Task<void> QuitAfterCommitAsync(Platform::Async::Task<void> commit, int exitCode);
     Platform::Async::Task<void> CommitAsync();
 

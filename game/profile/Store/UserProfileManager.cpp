@@ -113,7 +113,9 @@ Task<bool> UserProfileManager::TrySetDataAsync(Record value, bool forceSave, Can
 //   2. a write of the key in flight: wait for it to end, then go on from 3 as a write that
 //      is skipped when its text equals what was last written (so a change made meanwhile
 //      goes out after it, and an unchanged one is not written twice);
-//   3. encode; a failure is false and changes no mark;
+//   3. encode, with the stored members this version does not know; a failure (a number
+//      the stored form cannot hold, say) is false, logged, and changes no mark, so that
+//      storage keeps what it holds;
 //   4. not forced and the text equals the last written one: true, nothing written;
 //   5. mark the time, the text and the flight, and write within the time limit;
 //   6. true when the write completed; a cancellation is false silently, any other failure
@@ -136,9 +138,19 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             continue;
         }
         std::string error;
-        const auto text =
-            ProfileRecordCodec::Encode(cached->second.Type, *cached->second.Data, _settings->Settings(), error);
-        if (!text) co_return false;
+        const auto text = EncodeCached(fullKey, cached->second, error);
+        if (!text) {
+            // Once per reason: the autosave tries again at every pass.
+            const auto refused = _refusedWrites.find(fullKey);
+            if (refused == _refusedWrites.end() || refused->second != error) {
+                Debug::LogError(fmt::format(
+                    "[UserProfileManager.TrySetData] The {} of key {} is not written ({}); storage keeps what it holds",
+                    cached->second.Type.Name(), fullKey, error));
+                _refusedWrites[fullKey] = error;
+            }
+            co_return false;
+        }
+        _refusedWrites.erase(fullKey);
         if (!forceSave || afterFlight) {
             const auto last = _lastSavedData.find(fullKey);
             if (last != _lastSavedData.end() && last->second == *text) co_return true;
@@ -162,7 +174,9 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
         const auto own = _flights.find(fullKey);
         if (own != _flights.end() && own->second == flight) {
             _flights.erase(own);
-            if (!written) {
+            if (written) {
+                _storedText[fullKey] = *text;
+            } else {
                 _lastSavedData.erase(fullKey);
                 _lastDataSaveTime.erase(fullKey);
             }
@@ -265,6 +279,14 @@ Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string
         }
         case ProfileRecordCodec::Outcome::Decoded:
             break;
+    }
+    if (decoding.UnknownMembers.empty()) _unknownMembers.erase(fullKey);
+    else _unknownMembers[fullKey] = decoding.UnknownMembers;
+    // What storage holds, as this version writes it; a write begun meanwhile knows better.
+    if (!_storedText.contains(fullKey) && !_flights.contains(fullKey)) {
+        std::string error;
+        if (auto stored = EncodeCached(fullKey, CachedRecord{studentId, type, decoding.Record}, error))
+            _storedText[fullKey] = std::move(*stored);
     }
     // A set that came in while the read was out wins: its instance is the one in use.
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
@@ -410,6 +432,30 @@ Task<void> UserProfileManager::CommitBeforeSignOutAsync(CancellationToken cancel
     }
 }
 
+std::optional<std::string> UserProfileManager::EncodeCached(const std::string& fullKey, const CachedRecord& cached,
+                                                            std::string& error) const {
+    const auto unknown = _unknownMembers.find(fullKey);
+    return ProfileRecordCodec::Encode(cached.Type, *cached.Data, _settings->Settings(), error,
+                                      unknown == _unknownMembers.end() ? nullptr : &unknown->second);
+}
+
+std::vector<std::string> UserProfileManager::UnsavedKeys() const {
+    std::vector<std::string> unsaved;
+    // A write in flight counts by its content: storage holds the record as it is only
+    // when the text there is this very text.
+    for (const auto& [fullKey, cached] : _sessionData) {
+        const auto stored = _storedText.find(fullKey);
+        if (stored == _storedText.end()) {
+            unsaved.push_back(fullKey);
+            continue;
+        }
+        std::string error;
+        const auto text = EncodeCached(fullKey, cached, error);
+        if (!text || *text != stored->second) unsaved.push_back(fullKey);
+    }
+    return unsaved;
+}
+
 // ---- Delete, clear
 
 void UserProfileManager::ForgetKey(const std::string& fullKey) {
@@ -417,6 +463,9 @@ void UserProfileManager::ForgetKey(const std::string& fullKey) {
     _lastDataSaveTime.erase(fullKey);
     _lastSavedData.erase(fullKey);
     _flights.erase(fullKey);
+    _unknownMembers.erase(fullKey);
+    _storedText.erase(fullKey);
+    _refusedWrites.erase(fullKey);
 }
 
 Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, CancellationToken cancellationToken) {
@@ -430,6 +479,8 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
     const std::string fullKey = FullKeyOf(*studentId, type.SaveKey());
     std::optional<CachedRecord> removed;
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) removed = cached->second;
+    std::optional<Platform::Json::Document> unknown;
+    if (const auto kept = _unknownMembers.find(fullKey); kept != _unknownMembers.end()) unknown = kept->second;
     ForgetKey(fullKey);
     try {
         auto remove = WithTimeLimit(_persistence->DeleteDataAsync(fullKey, std::move(cancellationToken)),
@@ -440,7 +491,10 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
         if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
     }
     // Still stored: the record stays in use, and its next write goes out in full.
-    if (removed && !_sessionData.contains(fullKey)) _sessionData.insert_or_assign(fullKey, std::move(*removed));
+    if (removed && !_sessionData.contains(fullKey)) {
+        _sessionData.insert_or_assign(fullKey, std::move(*removed));
+        if (unknown && !_unknownMembers.contains(fullKey)) _unknownMembers.emplace(fullKey, std::move(*unknown));
+    }
     co_return false;
 }
 
@@ -454,6 +508,9 @@ Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, Cancellation
     _lastDataSaveTime.clear();
     _lastSavedData.clear();
     _flights.clear();
+    _unknownMembers.clear();
+    _storedText.clear();
+    _refusedWrites.clear();
 }
 
 // ---- Autosave

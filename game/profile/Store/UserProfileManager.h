@@ -13,6 +13,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Json/Document.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/gameservices/api/CloudSave/IDataPersistence.h"
 #include "game/profile/Store/UserProfileStoreConfig.h"
@@ -29,7 +30,13 @@ namespace Game::Profile {
 //   _lastDataSaveTime  real time at which the last write began (0 after a failed one);
 //   _lastSavedData     the text of the last write begun (none after a failed one);
 //   _flights           the write in flight, completed when it ends whatever its outcome;
-//   _reads             the storage read in flight, shared by every reader of the key.
+//   _reads             the storage read in flight, shared by every reader of the key;
+//   _unknownMembers    the members of the stored record this version does not know, read
+//                      with it and written back with every later write of the key;
+//   _storedText        the text that stands for what storage holds: the last text written
+//                      successfully, or the read record encoded again (UnsavedKeys);
+//   _refusedWrites     why the record's last write was refused before storage (logged once
+//                      per reason, not at every autosave pass).
 // Everything runs on the main thread; interleaving happens only at awaits.
 class UserProfileManager final : public IUserProfileManager {
 public:
@@ -61,6 +68,7 @@ public:
     Platform::Async::Task<bool> CommitAndReleaseStudentAsync(
         Platform::Async::CancellationToken cancellationToken) override;
     std::optional<std::string> CurrentStudentId() const override;
+    std::vector<std::string> UnsavedKeys() const override;
 
     void Dispose() override;
 
@@ -101,6 +109,10 @@ private:
     void ForgetKey(const std::string& fullKey);
     // The sign-out's step: the student's records written while they are still signed in.
     Platform::Async::Task<void> CommitBeforeSignOutAsync(Platform::Async::CancellationToken cancellationToken);
+    // The cached record's text as the next write of its key would store it; none (the
+    // reason in `error`) when it cannot be written.
+    std::optional<std::string> EncodeCached(const std::string& fullKey, const CachedRecord& cached,
+                                            std::string& error) const;
 
     Platform::Async::Task<void> OnGameLoadStateChangedAsync(
         std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> message);
@@ -117,6 +129,9 @@ private:
     std::map<std::string, std::optional<std::string>> _lastSavedData;
     std::map<std::string, std::shared_ptr<Flight>> _flights;
     std::map<std::string, std::shared_ptr<SharedRead>> _reads;
+    std::map<std::string, Platform::Json::Document> _unknownMembers;
+    std::map<std::string, std::string> _storedText;
+    std::map<std::string, std::string> _refusedWrites;
 
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
     Platform::Bus::SubscriptionBag _subscriptions;

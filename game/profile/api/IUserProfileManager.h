@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
@@ -78,6 +79,11 @@ public:
     // The student whose records reads and writes go to now; none without a signed-in
     // user or without a student id.
     virtual std::optional<std::string> CurrentStudentId() const = 0;
+
+    // The full keys, in order, of the cached records (of any student) whose content is not
+    // known to be in storage: changed since storage last took or gave them, their write
+    // still in flight, failed or refused. What a program that ended now would lose.
+    virtual std::vector<std::string> UnsavedKeys() const = 0;
 
     // ---- Typed forms over the ones above.
 

@@ -30,6 +30,7 @@ DatabaseWorker::~DatabaseWorker() {
         _stopping = true;
         abandoned.swap(_queue);
     }
+    _stopWaiting->store(true);
     _wake.notify_all();
     _thread.join();
     for (QueuedJob& job : abandoned) job.Abandon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -31,12 +32,15 @@ std::exception_ptr ServicesFailureOf(const Sqlite::SqliteException& failure);
 //   state:  a first-in, first-out queue and the open database (none before the first
 //           job opens it); jobs run one at a time in the order they were given, so two
 //           writes of one key land in the order they were made;
-//   output: each job's result or failure (a failed SQLite call as its ServicesException), handed to the main thread
-//   through the frame
-//           loop; a job whose token was cancelled before its turn is not run, one already
-//           running finishes and its outcome is dropped.
-// Destruction finishes the running job, abandons the queued ones (their waits end
-// cancelled on the main thread) and joins the thread.
+//   output: each job's result or failure (a failed SQLite call as its ServicesException),
+//           handed to the main thread through the frame loop; a job whose token was
+//           cancelled before its turn is not run, one already running finishes and its
+//           outcome is dropped.
+// Destruction ends the running job's wait for another process's lock at once (the
+// connections its jobs open take StopWaiting()), so that a program ending while another
+// holds the database is not kept by a whole busy wait; the job fails busy. The queued
+// jobs are abandoned (their waits end cancelled on the main thread) and the thread is
+// joined.
 class DatabaseWorker {
 public:
     using DatabaseSlot = std::unique_ptr<Sqlite::SqliteConnection>;
@@ -49,6 +53,10 @@ public:
     // Call on the main thread while a frame loop is current.
     template <typename T>
     Async::Task<T> RunAsync(std::function<T(DatabaseSlot&)> job, Async::CancellationToken cancellation);
+
+    // For the connections the jobs open (SqliteConnectionOptions::StopWaiting): set when
+    // the worker goes.
+    std::shared_ptr<const std::atomic<bool>> StopWaiting() const { return _stopWaiting; }
 
 private:
     struct QueuedJob {
@@ -63,6 +71,7 @@ private:
     std::condition_variable _wake;
     std::deque<QueuedJob> _queue;
     bool _stopping = false;
+    const std::shared_ptr<std::atomic<bool>> _stopWaiting = std::make_shared<std::atomic<bool>>(false);
     DatabaseSlot _database;  // the worker thread's alone
     std::thread _thread;
 };

@@ -63,8 +63,11 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
     const std::filesystem::path path = folder / (options.EnvironmentName + ".sqlite3");
     const std::filesystem::path fixture = Options.FixturePath;
     const std::size_t maxFixtureBytes = Options.MaxFixtureBytes;
-    Sqlite::SqliteConnectionOptions connection;
-    connection.BusyTimeoutMilliseconds = Options.BusyTimeoutMilliseconds;
+    // The file as it is, for the look at its schema mark: nothing set that would write.
+    Sqlite::SqliteConnectionOptions checking;
+    checking.BusyTimeoutMilliseconds = Options.BusyTimeoutMilliseconds;
+    checking.StopWaiting = Worker.StopWaiting();
+    Sqlite::SqliteConnectionOptions connection = checking;
     // The journal mode sticks to the file; NORMAL synchronisation is durable in WAL mode
     // against a crash of the program (not of the machine), which is what a local stand-in
     // of a hosted backend needs. Readers of other processes never wait for a writer.
@@ -79,9 +82,15 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
             throw ServicesException(ServicesErrorReason::Unknown, "The game-services folder " + folder.string() +
                                                                       " cannot be made: " + error.message());
         }
+        // A file this version cannot use is refused before anything (the journal mode
+        // included) is written to it, so that it stays as it was for the version that can.
+        if (std::filesystem::exists(path, error)) {
+            Sqlite::SqliteConnection existing(path, checking);
+            Detail::ServicesSchema::Check(existing, path);
+        }
         auto database = std::make_unique<Sqlite::SqliteConnection>(path, connection);
         Sqlite::SqliteTransaction transaction(*database, Sqlite::SqliteTransactionKind::Immediate);
-        Detail::ServicesSchema::Apply(*database);
+        Detail::ServicesSchema::Apply(*database, path);
         // Checked inside the write lock: of two processes opening a fresh file, one seeds.
         if (!Detail::ServicesSchema::IsSeeded(*database)) {
             Detail::ServicesFixture::Load(fixture, maxFixtureBytes).Seed(*database);

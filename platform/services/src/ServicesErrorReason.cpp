@@ -28,6 +28,8 @@ std::string_view ToString(ServicesErrorReason reason) {
             return "ServiceUnavailable";
         case ServicesErrorReason::Conflict:
             return "Conflict";
+        case ServicesErrorReason::DataUnusable:
+            return "DataUnusable";
     }
     return "Unknown";
 }

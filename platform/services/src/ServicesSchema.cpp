@@ -1,8 +1,12 @@
 #include "ServicesSchema.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Sqlite/SqliteException.h"
 
 namespace Platform::Services::Detail {
 
@@ -70,17 +74,78 @@ void SetMeta(Sqlite::SqliteConnection& database, std::string_view name, std::str
     statement.Bind(1, name).Bind(2, value).Run();
 }
 
+// A mark longer than any version number is cut here: the text comes from a file.
+constexpr std::size_t MaxShownMarkLength = 24;
+
+// The mark as a message shows it: printable ASCII as it is, any other byte as \xHH,
+// cut after MaxShownMarkLength bytes.
+std::string Shown(const std::string& mark) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t i = 0; i < mark.size() && i < MaxShownMarkLength; ++i) {
+        const auto byte = static_cast<unsigned char>(mark[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+            shown.push_back(static_cast<char>(byte));
+        } else {
+            shown += "\\x";
+            shown.push_back(Digits[byte >> 4]);
+            shown.push_back(Digits[byte & 0x0F]);
+        }
+    }
+    if (mark.size() > MaxShownMarkLength) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+ServicesException Unusable(const std::filesystem::path& file, const std::string& what) {
+    return ServicesException(ServicesErrorReason::DataUnusable,
+                             "The game-services database " + file.string() + " cannot be used: " + what);
+}
+
+bool HasMetaTable(Sqlite::SqliteConnection& database) {
+    auto statement = database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    return statement.Step();
+}
+
+// The version a mark names: a whole number from 1 on, in decimal digits only.
+std::optional<int> VersionOf(const std::string& mark) {
+    int version = 0;
+    const char* end = mark.data() + mark.size();
+    const auto [stop, error] = std::from_chars(mark.data(), end, version);
+    if (mark.empty() || mark.front() == '-' || mark.front() == '+' || error != std::errc() || stop != end ||
+        version < 1)
+        return std::nullopt;
+    return version;
+}
+
 }  // namespace
 
-void ServicesSchema::Apply(Sqlite::SqliteConnection& database) {
-    database.Execute(Tables);
-    const std::string version = Meta(database, "schema_version");
-    if (version.empty()) {
-        SetMeta(database, "schema_version", std::to_string(Version));
-    } else if (std::stoi(version) > Version) {
-        throw ServicesException(ServicesErrorReason::Conflict,
-                                "The game-services data was made by a newer version (schema " + version + ")");
+void ServicesSchema::Check(Sqlite::SqliteConnection& database, const std::filesystem::path& file) {
+    std::optional<std::string> mark;
+    try {
+        if (HasMetaTable(database)) {
+            auto statement = database.Prepare("SELECT value FROM meta WHERE name = 'schema_version'");
+            if (statement.Step()) mark = statement.Text(0);
+        }
+    } catch (const Sqlite::SqliteException& failure) {
+        if (failure.IsDamaged()) throw Unusable(file, "it is no database or a damaged one (" + failure.Detail() + ")");
+        // A mark that cannot be read for another reason (its table is not the one this
+        // version made) is a damaged mark too; a busy file is only busy.
+        if (failure.IsBusy()) throw;
+        throw Unusable(file, "its schema mark cannot be read (" + failure.Detail() + ")");
     }
+    if (!mark) return;
+    const std::optional<int> version = VersionOf(*mark);
+    if (!version) throw Unusable(file, "its schema mark " + Shown(*mark) + " is no version number");
+    if (*version > Version) {
+        throw Unusable(file, "it was made by a newer version of the game (schema " + std::to_string(*version) +
+                                 "; this one reads schema " + std::to_string(Version) + ")");
+    }
+}
+
+void ServicesSchema::Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file) {
+    Check(database, file);
+    database.Execute(Tables);
+    if (Meta(database, "schema_version").empty()) SetMeta(database, "schema_version", std::to_string(Version));
 }
 
 bool ServicesSchema::IsSeeded(Sqlite::SqliteConnection& database) { return Meta(database, "seeded") == "1"; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "Platform/Sqlite/SqliteConnection.h"
 
 namespace Platform::Services::Detail {
@@ -10,9 +12,16 @@ class ServicesSchema {
 public:
     static constexpr int Version = 1;
 
-    // Inside the caller's write transaction. Raises ServicesException Conflict for a file
-    // made by a later schema version.
-    static void Apply(Sqlite::SqliteConnection& database);
+    // Reads the schema mark of `file` and writes nothing, so that a file this version
+    // cannot use is left as it was: call it on a connection opened without changing the
+    // file (no journal mode set). A file without the mark (a new one) passes. Raises
+    // ServicesException DataUnusable, naming the file and what is wrong, for a mark that
+    // is no version number, one past Version, and a file that is no database or a damaged
+    // one; a busy file raises what a busy call does.
+    static void Check(Sqlite::SqliteConnection& database, const std::filesystem::path& file);
+    // Inside the caller's write transaction: checks the mark again (as Check), then makes
+    // the tables and marks a new file with Version.
+    static void Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file);
     // Whether the seed data has been loaded into this database.
     static bool IsSeeded(Sqlite::SqliteConnection& database);
     static void MarkSeeded(Sqlite::SqliteConnection& database);

@@ -1,3 +1,8 @@
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +79,74 @@ TEST(ConfigurationTest, AFailedStartSaysWhyAndMayBeTriedAgain) {
     harness.Await(services->InitializeAsync({"local", "MainPlayer"}, {}));
     EXPECT_EQ(services->State(), ServicesState::Initialized);
     EXPECT_EQ(services->Options().EnvironmentName, "local");
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A database file as another version (or a damage) left it: a meta table holding the
+// schema mark, written by SQLite itself with its default journal.
+void WriteDatabaseWithMark(const std::filesystem::path& file, const std::string& mark) {
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(raw, sqlite3_close);
+    ASSERT_EQ(
+        sqlite3_exec(raw, "CREATE TABLE meta (name TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "INSERT INTO meta VALUES ('schema_version', ?1)", -1, &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(insert, 1, mark.data(), static_cast<int>(mark.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+}
+
+// A database this version cannot use fails the start with the file's name and what is
+// wrong, and is left byte for byte as it was; a good mark starts.
+TEST(ConfigurationTest, ADatabaseThisVersionCannotUseIsRefusedByNameAndLeftAsItWas) {
+    struct Case {
+        const char* Name;
+        std::string Mark;  // none: the file is no database at all
+        const char* Said;  // empty: the start succeeds
+    };
+    const std::vector<Case> cases{
+        {"a mark that is no number", "abc", "its schema mark \"abc\" is no version number"},
+        {"a number with more after it", "1x", "its schema mark \"1x\" is no version number"},
+        {"an empty mark", "", "its schema mark \"\" is no version number"},
+        {"a mark of control bytes", std::string("\x01\n", 2), "its schema mark \"\\x01\\x0A\" is no version number"},
+        {"a newer version", "2", "it was made by a newer version of the game (schema 2; this one reads schema 1)"},
+        {"no database", "<none>", "it is no database or a damaged one"},
+        {"this version", "1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ServicesHarness harness;
+        auto services = harness.Make();
+        const auto file = services->DatabasePath("local");
+        if (c.Mark == "<none>") {
+            WriteFile(file, std::string(4096, 'k'));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(WriteDatabaseWithMark(file, c.Mark));
+        }
+        const std::string before = Bytes(file);
+        auto start = services->InitializeAsync({"local", "MainPlayer"}, {});
+        if (*c.Said == '\0') {
+            harness.Await(std::move(start));
+            EXPECT_EQ(services->State(), ServicesState::Initialized);
+            continue;
+        }
+        std::string message;
+        EXPECT_EQ(harness.FailureOf(std::move(start), &message), ServicesErrorReason::DataUnusable);
+        EXPECT_NE(message.find("The game-services database " + file.string() + " cannot be used: "), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.Said), std::string::npos) << message;
+        EXPECT_EQ(services->State(), ServicesState::Uninitialized);
+        services.reset();
+        EXPECT_EQ(Bytes(file), before) << "the file was changed";
+    }
 }
 
 TEST(ConfigurationTest, StartsAreSharedAndEnvironmentNamesAreFileNamesOnly) {

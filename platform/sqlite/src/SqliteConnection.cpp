@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Platform/Sqlite/SqliteException.h"
@@ -56,7 +57,15 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, const Sqli
         throw SqliteException(SqliteOperation::Open, code, "Cannot open the database " + path, std::move(detail));
     }
     sqlite3_extended_result_codes(_database, 1);
-    sqlite3_busy_timeout(_database, options.BusyTimeoutMilliseconds);
+    _busyTimeout = std::chrono::milliseconds(std::max(0, options.BusyTimeoutMilliseconds));
+    _busyPoll = std::chrono::milliseconds(std::max(1, options.BusyPollMilliseconds));
+    _stopWaiting = options.StopWaiting;
+    // The wait sleeps through the connection's own file-system layer, as SQLite's own
+    // busy wait does.
+    if (sqlite3_file_control(_database, "main", SQLITE_FCNTL_VFS_POINTER, &_sleeper) != SQLITE_OK || !_sleeper)
+        _sleeper = sqlite3_vfs_find(nullptr);
+    // Without a busy time a locked database fails at once, as SQLite does by itself.
+    if (_busyTimeout.count() > 0) sqlite3_busy_handler(_database, &SqliteConnection::WaitForLock, this);
     try {
         if (const char* journal = JournalPragma(options.JournalMode)) Execute(journal);
         if (const char* synchronous = SynchronousPragma(options.Synchronous)) Execute(synchronous);
@@ -66,6 +75,23 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, const Sqli
         _database = nullptr;
         throw;
     }
+}
+
+// Inputs: SQLite's count of the looks so far at one lock (0 at the first), the busy time,
+// the poll step and the stop flag. State: when this wait began. Output: 0 (the statement
+// fails busy) once the busy time has passed or a stop is asked for, else 1 after a sleep
+// of one poll step (never past the busy time).
+int SqliteConnection::WaitForLock(void* connection, int attempt) {
+    auto& self = *static_cast<SqliteConnection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) self._waitStarted = now;
+    if (self._stopWaiting && self._stopWaiting->load()) return 0;
+    const auto waited = now - self._waitStarted;
+    if (waited >= self._busyTimeout) return 0;
+    const auto step = std::min<std::chrono::steady_clock::duration>(self._busyPoll, self._busyTimeout - waited);
+    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(step).count();
+    self._sleeper->xSleep(self._sleeper, static_cast<int>(std::max<long long>(1, microseconds)));
+    return 1;
 }
 
 SqliteConnection::~SqliteConnection() {

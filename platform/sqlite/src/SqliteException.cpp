@@ -13,4 +13,8 @@ bool SqliteException::IsBusy() const noexcept { return PrimaryCode() == SQLITE_B
 
 bool SqliteException::IsFull() const noexcept { return PrimaryCode() == SQLITE_FULL || PrimaryCode() == SQLITE_TOOBIG; }
 
+bool SqliteException::IsDamaged() const noexcept {
+    return PrimaryCode() == SQLITE_NOTADB || PrimaryCode() == SQLITE_CORRUPT;
+}
+
 }  // namespace Platform::Sqlite

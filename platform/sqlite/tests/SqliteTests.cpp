@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "Platform/Sqlite/SqliteConnection.h"
 #include "Platform/Sqlite/SqliteException.h"
@@ -192,6 +198,64 @@ TEST(SqliteTransaction, AnotherConnectionsWriteLockIsBusy) {
     second.Execute("INSERT INTO t VALUES (1)");
     after.Commit();
     EXPECT_EQ(CountRows(first, "t"), 1);
+}
+
+// A wait for another connection's write lock, far longer than any test: it ends when the
+// lock is given up (the transaction goes through) or when its owner tells it to stop (it
+// fails busy at once). A helper thread does either; should the wait not end, the helper
+// gives the lock up after a guard, so that the test fails instead of hanging.
+TEST(SqliteConnection, AWaitForAnotherConnectionsLockEndsWhenItIsGivenUpOrWhenToldToStop) {
+    constexpr auto Guard = std::chrono::seconds(60);
+    struct Case {
+        const char* Name;
+        bool Stop;  // else the lock is given up
+    };
+    for (const Case c : {Case{"given up", false}, Case{"told to stop", true}}) {
+        SCOPED_TRACE(c.Name);
+        ScratchDirectory folder;
+        const auto file = folder.Path() / "shared.sqlite3";
+        SqliteConnectionOptions options;
+        options.JournalMode = SqliteJournalMode::Wal;
+        SqliteConnection holder(file, options);
+        holder.Execute("CREATE TABLE t (x INTEGER)");
+        auto stop = std::make_shared<std::atomic<bool>>(false);
+        options.BusyTimeoutMilliseconds = 10 * 60 * 1000;
+        options.StopWaiting = stop;
+        SqliteConnection waiter(file, options);
+
+        auto holding = std::make_unique<SqliteTransaction>(holder, SqliteTransactionKind::Immediate);
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool waitEnded = false;
+        bool guardPassed = false;
+        std::thread helper([&] {
+            if (c.Stop) {
+                stop->store(true);
+            } else {
+                holding->Commit();
+            }
+            std::unique_lock lock(mutex);
+            if (ended.wait_for(lock, Guard, [&] { return waitEnded; })) return;
+            guardPassed = true;
+            if (c.Stop) holding->Commit();
+        });
+        bool took = false;
+        try {
+            SqliteTransaction taken(waiter, SqliteTransactionKind::Immediate);
+            took = true;
+        } catch (const SqliteException& failure) {
+            EXPECT_TRUE(failure.IsBusy()) << failure.what();
+        }
+        {
+            std::lock_guard lock(mutex);
+            waitEnded = true;
+        }
+        ended.notify_all();
+        helper.join();
+        EXPECT_FALSE(guardPassed) << "the wait did not end";
+        EXPECT_EQ(took, !c.Stop);
+        holding.reset();
+    }
 }
 
 TEST(SqliteConnection, OpensWithTheOptionsGiven) {

@@ -110,6 +110,16 @@ public:
         if (CurrentStudent.empty()) return std::nullopt;
         return CurrentStudent;
     }
+    // The cached records whose JSON differs from what "storage" holds.
+    std::vector<std::string> UnsavedKeys() const override {
+        std::vector<std::string> unsaved;
+        for (const auto& [fullKey, value] : _cache) {
+            const auto stored = Storage.find(fullKey);
+            if (!value) continue;
+            if (stored == Storage.end() || stored->second != TypeOf(*value).Write(*value)) unsaved.push_back(fullKey);
+        }
+        return unsaved;
+    }
     void Dispose() override {}
 
     // Drops the cached instances, as a restart does.

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Application.h"
 #include "game/profile/Store/UserProfileCommitTriggers.h"
 #include "game/profile/api/BaseProfileData.h"
+#include "game/profile/api/ChatUserProfileData.h"
 #include "game/profile/tests/Store/StoreProgram.h"
 
 namespace Game::Profile::Testing {
@@ -40,7 +41,61 @@ TEST(UserProfileCommitTriggers, PauseFocusLossAndQuitCommitTheRecords) {
     program.Program.Engine().PumpUntil([] { return Platform::Engine::Application::IsQuitRequested(); }, 0.0);
     EXPECT_EQ(Platform::Engine::Application::ExitCode(), 3);
     EXPECT_EQ(program.Cloud->Saves.size(), 4u);
+    program.Program.Engine().Step(0.0);
+    EXPECT_TRUE(program.Program.Engine().Get().HasQuit());
+    EXPECT_EQ(Platform::Engine::Application::ExitCode(), 3) << "nothing was lost";
+    EXPECT_FALSE(program.Program.Log.Contains(Platform::Log::LogType::Error, "The program ends without saving"));
     triggers.Dispose();
+}
+
+// However the program ends, records whose content did not reach storage are named and
+// the exit code says so: a stop from outside that does not wait for the quit's write (the
+// grace time ran out, or a second signal), and a quit whose write failed. A record that
+// storage holds as it is (written, then unchanged) is not named.
+TEST(UserProfileCommitTriggers, AnEndThatLosesRecordsNamesThemAndFails) {
+    struct Case {
+        const char* Name;
+        bool StoppedFromOutside;
+    };
+    for (const Case c :
+         {Case{"a stop that does not wait for the held write", true}, Case{"a quit whose write failed", false}}) {
+        SCOPED_TRACE(c.Name);
+        StoreProgram program;
+        auto& engine = program.Program.Engine();
+        auto profile = std::make_shared<BaseProfileData>();
+        ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+        ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(std::make_shared<ChatUserProfileData>(), true, {})));
+        UserProfileCommitTriggers triggers(*program.Container);
+        triggers.Initialize();
+
+        profile->Inventory = {"hat"};
+        if (c.StoppedFromOutside) {
+            program.Cloud->HoldSaves = true;
+        } else {
+            program.Cloud->SaveFailure = Failure(Platform::Services::ServicesErrorReason::ServiceUnavailable);
+        }
+        Platform::Engine::Application::Quit(0);
+        engine.Step(0.0);
+        if (c.StoppedFromOutside) {
+            EXPECT_FALSE(engine.Get().HasQuit()) << "held for the write";
+            engine.Get().RequestStop();
+            engine.Step(0.0);
+        } else {
+            engine.PumpUntil([&engine] { return engine.Get().HasQuit(); }, 0.0);
+        }
+        EXPECT_TRUE(engine.Get().HasQuit());
+        EXPECT_EQ(Platform::Engine::Application::ExitCode(), UserProfileCommitTriggers::UnsavedRecordsExitCode);
+        EXPECT_EQ(program.Program.Log.Count(Platform::Log::LogType::Error,
+                                            "The program ends without saving student-ada_BaseProfileData"),
+                  1u);
+        // The held writes end before the store goes, as the program's loop ends them first:
+        // a write of every record waits for those in flight.
+        program.Cloud->HoldSaves = false;
+        program.Cloud->SaveFailure = nullptr;
+        program.Cloud->ReleaseHeld();
+        program.Await(program.Store->CommitAllDataAsync({}));
+        triggers.Dispose();
+    }
 }
 
 }  // namespace

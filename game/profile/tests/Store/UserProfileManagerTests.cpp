@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Log/ILogHandler.h"
+#include "base/serialization/CompressionUtils.h"
+#include "base/serialization/SerializeCompressionUtil.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/api/AnalyticsSaveData.h"
 #include "game/profile/api/BaseProfileData.h"
@@ -33,6 +37,22 @@ std::vector<std::string> StoredInventory(StoreProgram& program, const std::strin
 }
 
 constexpr const char* AdaProfile = "student-ada_BaseProfileData";
+
+// The JSON of a stored record, as a developer decodes it; null when there is none.
+Platform::Json::Document StoredJson(StoreProgram& program, const std::string& fullKey) {
+    const auto text = program.Stored(fullKey);
+    if (!text) return nullptr;
+    const auto json = Base::Serialization::CompressionUtils::Decompress(std::optional<std::string_view>(*text));
+    return json ? Platform::Json::Document::parse(*json) : Platform::Json::Document();
+}
+
+// The stored form of any JSON, as another version of the game would write it.
+std::string StoredFormOf(const Platform::Json::Document& json) {
+    std::optional<std::string> data;
+    std::string error;
+    EXPECT_TRUE(Base::Serialization::SerializeCompressionUtil::TryCompressAndSerialize(json, data, error)) << error;
+    return data.value_or("");
+}
 
 // A record written by one run is read back by the next over the same data.
 TEST(UserProfileManager, ARecordSurvivesARestart) {
@@ -294,6 +314,115 @@ TEST(UserProfileManager, GetAndSetWritesOnlyWhenAsked) {
     EXPECT_EQ(program.Cloud->Saves.size(), 1u);
     EXPECT_TRUE(program.Await(program.Store->GetAndSetAsync<BaseProfileData>(save, {})));
     EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "x"}));
+}
+
+// A newer version's members of a record are written back by every later write of this
+// version, whether the record was changed in place or replaced by another instance; the
+// members this version knows are its own, and a record read anew after a clear keeps them.
+TEST(UserProfileManager, MembersAnotherVersionWroteAreWrittenBack) {
+    StoreProgram program;
+    const auto newer = Platform::Json::Document::parse(R"({
+        "Attributes": null, "Currencies": [], "Inventory": ["hat"], "IsFirstTimeUser": false,
+        "Pets": [{"Name": "Rex", "Food": 3}], "Title": "Explorer"})");
+    program.Store_(AdaProfile, StoredFormOf(newer));
+    const auto read = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    ASSERT_TRUE(read.Found);
+    read.Data->Inventory.push_back("boots");
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(read.Data, true, {})));
+    auto stored = StoredJson(program, AdaProfile);
+    EXPECT_EQ(stored["Pets"], newer["Pets"]) << stored.dump();
+    EXPECT_EQ(stored["Title"], "Explorer");
+    EXPECT_EQ(stored["Inventory"], Platform::Json::Document::parse(R"(["hat", "boots"])"));
+    EXPECT_FALSE(stored.contains("$type"));
+
+    // Another instance under the key (a clone the caller changed) keeps them too.
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(Profile({"cape"}), true, {})));
+    stored = StoredJson(program, AdaProfile);
+    EXPECT_EQ(stored["Pets"], newer["Pets"]) << stored.dump();
+    EXPECT_EQ(stored["Inventory"], Platform::Json::Document::parse(R"(["cape"])"));
+
+    program.Await(program.Store->ClearDataAsync(false, {}));
+    const auto again = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+    ASSERT_TRUE(again.Found);
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(again.Data, true, {})));
+    EXPECT_EQ(StoredJson(program, AdaProfile)["Title"], "Explorer");
+}
+
+// A number the stored form cannot hold (it would come back as 0 or an infinity) is
+// refused at the write, said once in the log with the key and the member, and storage
+// keeps the record it holds; the largest float that comes back as itself is written.
+TEST(UserProfileManager, ANumberTheStoredFormCannotHoldIsRefusedAndStorageKeepsItsRecord) {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* Name;
+        float Energy;
+        bool Stored;
+    };
+    const std::vector<Case> cases{
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), false},
+        {"infinity", std::numeric_limits<float>::infinity(), false},
+        {"minus infinity", -std::numeric_limits<float>::infinity(), false},
+        {"the largest float", Largest, false},
+        {"minus the largest float", -Largest, false},
+        {"the float below the largest", std::nextafter(Largest, 0.0f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StoreProgram program;
+        auto profile = std::make_shared<BaseProfileData>();
+        profile->Attributes = std::vector<AttributeValueEntry>{{"Luck", 2.0f}, {"Energy", 1.5f}};
+        ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+        const auto before = program.Stored(AdaProfile);
+
+        (*profile->Attributes)[1].Value = c.Energy;
+        EXPECT_EQ(program.Await(program.Store->TrySetDataAsync(profile, true, {})), c.Stored);
+        if (c.Stored) {
+            program.Await(program.Store->ClearDataAsync(false, {}));
+            const auto read = program.Await(program.Store->TryGetDataAsync<BaseProfileData>({}));
+            ASSERT_TRUE(read.Found && read.Data->Attributes);
+            EXPECT_EQ((*read.Data->Attributes)[1].Value, c.Energy);
+            EXPECT_TRUE(program.Program.Log.Lines(Platform::Log::LogType::Error).empty());
+            continue;
+        }
+        EXPECT_EQ(program.Stored(AdaProfile), before);
+        EXPECT_EQ(program.Store->UnsavedKeys(), std::vector<std::string>{AdaProfile});
+        const auto errors = program.Program.Log.Lines(Platform::Log::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].Message.find("The BaseProfileData of key student-ada_BaseProfileData is not written"),
+                  std::string::npos)
+            << errors[0].Message;
+        EXPECT_NE(errors[0].Message.find("Attributes[1].Value"), std::string::npos) << errors[0].Message;
+        // The autosave meets it again at every pass: said once.
+        program.Await(program.Store->CommitAllDataAsync({}));
+        EXPECT_EQ(program.Program.Log.Lines(Platform::Log::LogType::Error).size(), 1u);
+    }
+}
+
+// What a program that ended now would lose: the records changed since storage took or
+// gave them, those whose write failed or is still out, not those read and left alone.
+TEST(UserProfileManager, UnsavedKeysAreTheRecordsStorageDoesNotHoldAsTheyAre) {
+    StoreProgram program;
+    using Keys = std::vector<std::string>;
+    auto profile = Profile({"hat"});
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    program.Store_("student-ada_ChatUserProfileData", StoredFormOf(Platform::Json::Document::parse(R"({})")));
+    ASSERT_TRUE(program.Await(program.Store->TryGetDataAsync<ChatUserProfileData>({})).Found);
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{});
+
+    profile->Inventory.push_back("boots");  // in place: only the next write carries it
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile});
+    program.Cloud->HoldSaves = true;
+    auto held = program.Store->TrySetDataAsync(profile, true, {});
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile}) << "a write still out";
+    program.Cloud->ReleaseHeld();
+    EXPECT_TRUE(program.Await(std::move(held)));
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{});
+
+    program.Cloud->HoldSaves = false;
+    program.Cloud->SaveFailure = Failure(ServicesErrorReason::ServiceUnavailable);
+    profile->Inventory.push_back("cape");
+    EXPECT_FALSE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    EXPECT_EQ(program.Store->UnsavedKeys(), Keys{AdaProfile});
 }
 
 }  // namespace

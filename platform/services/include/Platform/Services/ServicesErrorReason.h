@@ -26,6 +26,10 @@ enum class ServicesErrorReason {
     // The data store stayed locked by another process for longer than the busy wait.
     ServiceUnavailable,
     Conflict,
+    // The backend's own data on this machine cannot be used by this version: a database
+    // that is damaged or was made by a newer version. Trying again cannot help; the
+    // message names the file and what is wrong with it.
+    DataUnusable,
 };
 
 // The member's name ("NotFound").

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "Platform/Sqlite/SqliteStatement.h"
 
 struct sqlite3;
+struct sqlite3_vfs;
 
 namespace Platform::Sqlite {
 
@@ -30,6 +34,15 @@ struct SqliteConnectionOptions {
     bool ReadOnly = false;
     // How long a statement waits for another connection's lock before it fails busy.
     int BusyTimeoutMilliseconds = 0;
+    // How often such a wait looks at the lock again (and at StopWaiting). Often enough
+    // that a lock given up is taken within a few milliseconds and a stop is answered at
+    // once; a look costs next to nothing.
+    int BusyPollMilliseconds = 5;
+    // Set to true from any thread, it ends the connection's waits for another
+    // connection's lock: the waiting statement fails busy at its next look, as if the busy
+    // wait had run out, and later waits fail at once. For the owner of a connection whose
+    // thread must not outlive it by a whole busy wait (a program that is ending).
+    std::shared_ptr<const std::atomic<bool>> StopWaiting;
     SqliteJournalMode JournalMode = SqliteJournalMode::Unchanged;
     SqliteSynchronous Synchronous = SqliteSynchronous::Unchanged;
     bool ForeignKeys = false;
@@ -57,7 +70,16 @@ public:
     sqlite3* Handle() const { return _database; }
 
 private:
+    // SQLite's busy handler: true (non-zero) to look at the lock again.
+    static int WaitForLock(void* connection, int attempt);
+
     sqlite3* _database = nullptr;
+    sqlite3_vfs* _sleeper = nullptr;
+    std::chrono::milliseconds _busyTimeout{0};
+    std::chrono::milliseconds _busyPoll{0};
+    std::shared_ptr<const std::atomic<bool>> _stopWaiting;
+    // When the wait for the lock now taken by another connection began.
+    std::chrono::steady_clock::time_point _waitStarted;
 };
 
 }  // namespace Platform::Sqlite

@@ -32,6 +32,8 @@ public:
     bool IsBusy() const noexcept;
     // The disk is full or a value is larger than SQLite takes.
     bool IsFull() const noexcept;
+    // The file is no database, or a damaged one.
+    bool IsDamaged() const noexcept;
 
 private:
     SqliteOperation _operation;
