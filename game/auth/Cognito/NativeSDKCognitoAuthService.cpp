@@ -699,7 +699,7 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     auto user = CreateUser(request.Provider, std::nullopt);
     std::exception_ptr error;
     try {
-        // Refuses a session with no end, as a failed sign-in.
+        // Refuses tokens of the wrong kind and a session with no end, as a failed sign-in.
         user->SetSessionTokens(tokens.Data().ToCognitoUserSession());
         Task<void> completing = CompleteSignInAsync(request.Provider, user, generation, cancellationToken);
         co_await completing;

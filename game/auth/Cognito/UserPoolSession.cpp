@@ -15,6 +15,7 @@ namespace {
 
 // What the session needs of a token's claims.
 struct TokenClaims {
+    std::string TokenUse;
     std::optional<double> IssuedAt;   // "iat", seconds since 1970
     std::optional<double> ExpiresAt;  // "exp", seconds since 1970
 };
@@ -54,32 +55,49 @@ std::optional<TokenClaims> ReadClaims(const std::string& token) {
     if (!document || !document.Value().is_object()) return std::nullopt;
     const Platform::Json::Document& claims = document.Value();
     TokenClaims read;
+    if (const auto use = claims.find("token_use"); use != claims.end() && use->is_string()) {
+        read.TokenUse = use->get<std::string>();
+    }
     read.IssuedAt = NumberMember(claims, "iat");
     read.ExpiresAt = NumberMember(claims, "exp");
     return read;
+}
+
+// The token's claims when it is a token of that kind ("id" or "access"); else the
+// refusal, which names the kind expected and never the token.
+TokenClaims RequireKind(const std::string& token, const std::string& kind, const char* tokenUse) {
+    const auto claims = ReadClaims(token);
+    if (!claims) throw std::runtime_error("The token the user pool gave as its " + kind + " cannot be read.");
+    if (claims->TokenUse != tokenUse) {
+        throw std::runtime_error("The token the user pool gave as its " + kind + " is not an " + kind + ".");
+    }
+    return *claims;
 }
 
 double SecondsSinceEpoch(Base::Results::UtcDateTime time) {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
-// Seconds the token lives from its issue; none when it says no end (or is no token).
-std::optional<double> Lifetime(const std::optional<TokenClaims>& claims, Base::Results::UtcDateTime issuedTime) {
-    if (!claims || !claims->ExpiresAt) return std::nullopt;
-    const double from = claims->IssuedAt ? *claims->IssuedAt : SecondsSinceEpoch(issuedTime);
-    return *claims->ExpiresAt - from;
+// Seconds the token lives from its issue; none when it says no end.
+std::optional<double> Lifetime(const TokenClaims& claims, Base::Results::UtcDateTime issuedTime) {
+    if (!claims.ExpiresAt) return std::nullopt;
+    const double from = claims.IssuedAt ? *claims.IssuedAt : SecondsSinceEpoch(issuedTime);
+    return *claims.ExpiresAt - from;
 }
 
 }  // namespace
 
 UserSessionTokens UserPoolSession::From(std::string idToken, std::string accessToken, std::string refreshToken,
                                         std::optional<int> expiresIn, Base::Results::UtcDateTime issuedTime) {
+    const TokenClaims id = RequireKind(idToken, "ID token", "id");
+    const TokenClaims access = RequireKind(accessToken, "access token", "access");
+
     double lifetime = 0;
     if (expiresIn && *expiresIn > 0) {
         lifetime = *expiresIn;
     } else {
-        const std::optional<double> idLifetime = Lifetime(ReadClaims(idToken), issuedTime);
-        const std::optional<double> accessLifetime = Lifetime(ReadClaims(accessToken), issuedTime);
+        const std::optional<double> idLifetime = Lifetime(id, issuedTime);
+        const std::optional<double> accessLifetime = Lifetime(access, issuedTime);
         if (idLifetime && accessLifetime) {
             lifetime = std::min(*idLifetime, *accessLifetime);
         } else if (idLifetime || accessLifetime) {

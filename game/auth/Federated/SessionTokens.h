@@ -21,8 +21,8 @@ struct SessionTokens {
     Base::Results::UtcDateTime IssuedTime = Base::Results::ZeroDateTime;
 
     // The three tokens, issued at IssuedTime, ending ExpiresIn seconds later or, without
-    // it, when the tokens say (UserPoolSession). Throws std::runtime_error for a session
-    // with no end (the message holds no token).
+    // it, when the tokens say (UserPoolSession). Throws std::runtime_error for tokens of
+    // the wrong kind or a session with no end (the message holds no token).
     UserSessionTokens ToCognitoUserSession() const;
 };
 

@@ -157,6 +157,22 @@ TEST_F(StandinSignIn, RejectionsCarryTheServiceErrorTypes) {
     EXPECT_EQ(Body(UserPool("Unheard", nlohmann::json::object())).at("__type"), "UnknownOperationException");
 }
 
+// The user API takes access tokens only: an ID token of the same sign-in, signed by the
+// same key, is refused.
+TEST_F(StandinSignIn, AnIdTokenIsNoAccessToken) {
+    const auto tokens = Body(PasswordSignIn(Ada, AdaPassword)).at("AuthenticationResult");
+    for (const char* operation : {"GetUser", "ChangePassword"}) {
+        SCOPED_TRACE(operation);
+        const auto refused = UserPool(operation, {{"AccessToken", tokens.at("IdToken")},
+                                                  {"PreviousPassword", AdaPassword},
+                                                  {"ProposedPassword", AdaPassword}});
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_EQ(Body(refused).at("__type"), "NotAuthorizedException");
+        EXPECT_EQ(Body(refused).at("message"), "Invalid Access Token");
+    }
+    EXPECT_EQ(UserPool("GetUser", {{"AccessToken", tokens.at("AccessToken")}})->status, 200);
+}
+
 TEST_F(StandinSignIn, RepeatedWrongPasswordsLockTheUserOut) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Body(PasswordSignIn(Ada, "wrong")).at("message"), "Incorrect username or password.");

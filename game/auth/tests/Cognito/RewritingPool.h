@@ -16,7 +16,8 @@ namespace Game::Auth::Testing {
 
 // A user pool and hosted sign-in domain in front of the stand-in on 127.0.0.1: every call
 // goes on to the stand-in as it came, and every JSON answer of 200 comes back through the
-// test's rewrite (a pool that leaves ExpiresIn out). Errors and redirects come back as they are.
+// test's rewrite (a pool that leaves ExpiresIn out, one that swaps the ID and access
+// tokens). Errors and redirects come back as they are.
 class RewritingPool {
 public:
     using Rewrite = std::function<void(nlohmann::json& answer)>;
@@ -38,6 +39,13 @@ public:
     static void DropExpiresIn(nlohmann::json& answer) {
         if (answer.contains("AuthenticationResult")) answer["AuthenticationResult"].erase("ExpiresIn");
         answer.erase("expires_in");
+    }
+    // The answer gives each of its two tokens as the other.
+    static void SwapTokens(nlohmann::json& answer) {
+        nlohmann::json& result = answer.contains("AuthenticationResult") ? answer["AuthenticationResult"] : answer;
+        const char* id = answer.contains("AuthenticationResult") ? "IdToken" : "id_token";
+        const char* access = answer.contains("AuthenticationResult") ? "AccessToken" : "access_token";
+        if (result.contains(id) && result.contains(access)) std::swap(result[id], result[access]);
     }
 
 private:

@@ -76,5 +76,39 @@ TEST(UserPoolSessionTest, TheSessionEndsAsTheAnswerOrElseItsTokensSay) {
     }
 }
 
+// An access token never passes as the ID token, nor an ID token as the access token; the
+// refusal names the kind, never the token.
+TEST(UserPoolSessionTest, ATokenOfTheOtherKindIsRefused) {
+    const Tools::Standin::SigningKey key;
+    const std::string id = key.Sign(Claims("id", 1000, 4600));
+    const std::string access = key.Sign(Claims("access", 1000, 4600));
+    const std::string unmarked = key.Sign({{"sub", "7d1f3c2a"}, {"iat", 1000}, {"exp", 4600}});
+    const struct {
+        const char* Name;
+        std::string Id, Access;
+        const char* Error;
+    } cases[] = {
+        {"access token as the ID token", access, access,
+         "The token the user pool gave as its ID token is not an ID token."},
+        {"ID token as the access token", id, id,
+         "The token the user pool gave as its access token is not an access token."},
+        {"swapped", access, id, "The token the user pool gave as its ID token is not an ID token."},
+        {"no token_use", id, unmarked, "The token the user pool gave as its access token is not an access token."},
+        {"no token at all", "not-a-token", access, "The token the user pool gave as its ID token cannot be read."},
+        {"a payload that is no JSON", "eyJhbGciOiJSUzI1NiJ9.bm90IGpzb24.c2ln", access,
+         "The token the user pool gave as its ID token cannot be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            UserPoolSession::From(c.Id, c.Access, "refresh", 3600, Issued);
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& refused) {
+            EXPECT_STREQ(refused.what(), c.Error);
+        }
+    }
+    EXPECT_NO_THROW(UserPoolSession::From(id, access, "refresh", 3600, Issued));
+}
+
 }  // namespace
 }  // namespace Game::Auth

@@ -7,6 +7,7 @@
 
 #include "game/auth/Federated/FormUrlEncoding.h"
 #include "game/auth/tests/Cognito/CognitoSession.h"
+#include "game/auth/tests/Cognito/RewritingPool.h"
 #include "game/auth/tests/Cognito/StandinBrowser.h"
 
 namespace Game::Auth {
@@ -131,6 +132,18 @@ TEST_F(FederatedSignInTest, ATokenEndpointRefusingTheCodeEndsTheSignInWithItsErr
     EXPECT_EQ(Overall(), GameAuthState::SignedOut);
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::SignedOut);
     EXPECT_EQ(Store->SignInHistory(), SignInHistoryMode::AttemptedToLogin);
+}
+
+TEST_F(FederatedSignInTest, ATokenEndpointAnswerWithItsTokensSwappedIsAFailedSignIn) {
+    Testing::RewritingPool pool(Standin.BaseUrl(), Testing::RewritingPool::SwapTokens);
+    Config->Authentication->AuthUrl = pool.BaseUrl();
+    Task<FederatedSignInResult> signingIn = Start();
+
+    FollowThePage();
+
+    ExpectNotSignedIn(Await(signingIn), "The token the user pool gave as its ID token is not an ID token.");
+    EXPECT_EQ(Calls("GetUser"), 0);
+    EXPECT_EQ(Overall(), GameAuthState::SignedOut);
 }
 
 TEST_F(FederatedSignInTest, AnErrorOfThePageIsItsDescription) {
