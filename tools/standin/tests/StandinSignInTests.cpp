@@ -6,6 +6,8 @@
 #include <openssl/param_build.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,12 +239,13 @@ class StandinFederated : public StandinSignIn {
 protected:
     static constexpr const char* Verifier = "a-verifier-of-enough-length-for-the-test-0123456789abcdefghijk";
 
-    httplib::Result Authorize(const std::string& redirect, const std::string& provider = "Google") {
+    httplib::Result Authorize(const std::string& redirect, const std::string& provider = "Google",
+                              const std::string& scope = "openid email", const std::string& client = ClientId) {
         const httplib::Params query{{"redirect_uri", redirect},
                                     {"response_type", "code"},
-                                    {"client_id", ClientId},
+                                    {"client_id", client},
                                     {"identity_provider", provider},
-                                    {"scope", "openid email"},
+                                    {"scope", scope},
                                     {"state", "state-123"},
                                     {"code_challenge", S256Challenge(Verifier)},
                                     {"code_challenge_method", "S256"}};
@@ -254,11 +257,11 @@ protected:
         return location.substr(start, location.find('&', start) - start);
     }
     httplib::Result Exchange(const std::string& code, const std::string& verifier,
-                             const std::string& redirect = RedirectUri) {
+                             const std::string& redirect = RedirectUri, const std::string& client = ClientId) {
         const httplib::Params form{{"grant_type", "authorization_code"},
                                    {"code", code},
                                    {"redirect_uri", redirect},
-                                   {"client_id", ClientId},
+                                   {"client_id", client},
                                    {"code_verifier", verifier}};
         return _client->Post("/oauth2/token", form);
     }
@@ -285,6 +288,35 @@ TEST_F(StandinFederated, ExchangeChecksVerifierAndRedirect) {
     EXPECT_EQ(Authorize("https://attacker.example/").value().status, 400);
     const auto unknownProvider = Authorize(RedirectUri, "Nowhere");
     EXPECT_NE(unknownProvider->get_header_value("Location").find("error=invalid_request"), std::string::npos);
+}
+
+// The client ids the shipped configuration names sign in as they are: the password
+// client by password, each federated provider's client through its page.
+TEST_F(StandinFederated, TheShippedClientsSignIn) {
+    std::ifstream shipped(std::filesystem::path(KORVO_STANDIN_FIXTURES) / "../../../content/config/CloudConfig.json");
+    ASSERT_TRUE(shipped);
+    const auto authentication = nlohmann::json::parse(shipped).at("Authentication");
+
+    const auto password =
+        UserPool("InitiateAuth", {{"AuthFlow", "USER_PASSWORD_AUTH"},
+                                  {"ClientId", authentication.at("ClientId")},
+                                  {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", AdaPassword}}}});
+    EXPECT_EQ(password->status, 200) << password->body;
+
+    ASSERT_EQ(authentication.at("FederatedProviders").size(), 2u);
+    for (const auto& provider : authentication.at("FederatedProviders")) {
+        const std::string client = provider.at("ClientId");
+        SCOPED_TRACE(client);
+        std::string scope;
+        for (const auto& name : provider.at("Scopes")) scope += (scope.empty() ? "" : " ") + name.get<std::string>();
+        const auto authorized = Authorize(provider.at("RedirectUri"), provider.at("ProviderName"), scope, client);
+        ASSERT_EQ(authorized->status, 302) << authorized->body;
+        const auto exchanged = Exchange(CodeFrom(authorized), Verifier, provider.at("RedirectUri"), client);
+        ASSERT_EQ(exchanged->status, 200) << exchanged->body;
+        EXPECT_EQ(Claims(Body(exchanged).at("id_token")).at("aud"), client);
+        // The game reads the user with the page's token.
+        EXPECT_EQ(UserPool("GetUser", {{"AccessToken", Body(exchanged).at("access_token")}})->status, 200);
+    }
 }
 
 }  // namespace
