@@ -290,6 +290,59 @@ TEST_F(StandinFederated, ExchangeChecksVerifierAndRedirect) {
     EXPECT_NE(unknownProvider->get_header_value("Location").find("error=invalid_request"), std::string::npos);
 }
 
+// The grant is the scopes asked for, no more: the user API's scope only when asked for,
+// kept by a refresh at either endpoint, and the user API refuses a token without it.
+TEST_F(StandinFederated, TheGrantIsTheScopesAskedForAndTheUserApiNeedsItsOwn) {
+    struct Case {
+        const char* Scope;
+        const char* Granted;
+        bool ReadsTheUser;
+    };
+    const Case cases[] = {
+        {"openid email", "openid email", false},
+        {"openid email profile aws.cognito.signin.user.admin", "openid email profile aws.cognito.signin.user.admin",
+         true},
+        {"", "openid email phone profile aws.cognito.signin.user.admin", true},  // none asked: all the client's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Scope);
+        const auto tokens = Body(Exchange(CodeFrom(Authorize(RedirectUri, "Google", c.Scope)), Verifier));
+        EXPECT_EQ(Claims(tokens.at("access_token")).at("scope"), c.Granted);
+        const auto refreshed =
+            Body(UserPool("InitiateAuth", {{"AuthFlow", "REFRESH_TOKEN_AUTH"},
+                                           {"ClientId", ClientId},
+                                           {"AuthParameters", {{"REFRESH_TOKEN", tokens.at("refresh_token")}}}}));
+        const auto renewed =
+            Body(_client->Post("/oauth2/token", httplib::Params{{"grant_type", "refresh_token"},
+                                                                {"client_id", ClientId},
+                                                                {"refresh_token", tokens.at("refresh_token")}}));
+        for (const std::string& access : {tokens.at("access_token").get<std::string>(),
+                                          refreshed.at("AuthenticationResult").at("AccessToken").get<std::string>(),
+                                          renewed.at("access_token").get<std::string>()}) {
+            EXPECT_EQ(Claims(access).at("scope"), c.Granted);
+            const auto user = UserPool("GetUser", {{"AccessToken", access}});
+            if (c.ReadsTheUser) {
+                EXPECT_EQ(user->status, 200) << user->body;
+            } else {
+                EXPECT_EQ(Body(user).at("__type"), "NotAuthorizedException");
+                EXPECT_EQ(Body(user).at("message"), "Access Token does not have required scopes");
+            }
+        }
+    }
+    // A password sign-in's token serves the user API as before.
+    const auto password = Body(PasswordSignIn(Ada, AdaPassword)).at("AuthenticationResult");
+    EXPECT_EQ(Claims(password.at("AccessToken")).at("scope"), "aws.cognito.signin.user.admin");
+    EXPECT_EQ(Body(UserPool("GetUser", {{"AccessToken", password.at("AccessToken")}})).at("Username"), Ada);
+}
+
+TEST_F(StandinFederated, AScopeTheClientMayNotHaveIsRefused) {
+    const auto refused = Authorize(RedirectUri, "Google", "openid phone", "lumenspire-google-client");
+    ASSERT_EQ(refused->status, 302);
+    const std::string location = refused->get_header_value("Location");
+    EXPECT_NE(location.find("error=invalid_scope"), std::string::npos) << location;
+    EXPECT_EQ(location.find("code="), std::string::npos) << location;
+}
+
 // The client ids the shipped configuration names sign in as they are: the password
 // client by password, each federated provider's client through its page.
 TEST_F(StandinFederated, TheShippedClientsSignIn) {

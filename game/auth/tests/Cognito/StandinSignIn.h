@@ -48,7 +48,7 @@ public:
         apple.ClientId = StandinClientId;
         apple.RedirectUri = "brightmantle://auth/signin/";
         apple.GameServicesOpenIdProviderName = "oidc-brightmantle-apple";
-        apple.Scopes = {"openid", "email"};
+        apple.Scopes = {"openid", "email", "aws.cognito.signin.user.admin"};
         auth.FederatedProviders.push_back(apple);
     }
 

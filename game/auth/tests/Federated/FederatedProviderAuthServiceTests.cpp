@@ -86,7 +86,7 @@ TEST_F(FederatedProviderAuthServiceTest, TheAuthorizeAddressCarriesItsParameters
     ASSERT_EQ(request.Url.rfind(prefix, 0), 0u) << request.Url;
     EXPECT_EQ(request.Url.substr(prefix.size()),
               "redirect_uri=brightmantle%3A%2F%2Fauth%2Fsignin%2F&response_type=code&client_id=korvo-local-client"
-              "&identity_provider=SignInWithApple&scope=openid+email&state=" +
+              "&identity_provider=SignInWithApple&scope=openid+email+aws.cognito.signin.user.admin&state=" +
                   request.State +
                   "&code_challenge=" + FederatedProviderAuthService::CreateCodeChallenge(request.CodeVerifier) +
                   "&code_challenge_method=S256");
