@@ -24,6 +24,7 @@
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
+#include "game/startup/api/GameLoad/IStateContainer.h"
 #include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/RequestJournal.h"
@@ -80,9 +81,9 @@ std::optional<std::string> LinkBackFrom(const std::string& page) {
 
 // A player signs in with Google on one machine: the shipped configuration's client ids
 // and scopes as they are, against the stand-in, through the desktop's own ways (the page
-// opened by the link opener, the link back handed over by a second start), to the user
-// pool's session of the provider's student.
-TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsThroughTheDesktopsWays) {
+// opened by the link opener, the link back handed over by a second start), on to
+// GameReady with the provider's student.
+TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsReachesGameReady) {
     TempDirectory standinData;
     TempDirectory data;
     ContentWithNotedPages content;
@@ -138,7 +139,13 @@ TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsThroughTheDesktop
     later.Clock = nullptr;
     ASSERT_TRUE(GameProgram(later).HandedOff());
 
-    ASSERT_TRUE(stepUntil([&] { return signingIn.IsCompleted(); })) << ::testing::PrintToString(console.Messages());
+    const auto state = scope->Container()->Resolve<Game::Startup::IStateContainer>();
+    ASSERT_TRUE(stepUntil([&] { return state->GameState() == Game::Startup::GameState::GameReady; }))
+        << ::testing::PrintToString(console.Messages());
+    ASSERT_TRUE(signingIn.IsCompleted());
+    EXPECT_TRUE(signingIn.GetResult().Success) << signingIn.GetResult().Error.value_or("");
+    ASSERT_TRUE(state->CurrentStudent());
+    EXPECT_EQ(state->CurrentStudent()->StudentId, GoogleStudent);
     // The session of the shipped Google client, its user read with the page's access token.
     EXPECT_TRUE(cognito->IsAuthorized());
     ASSERT_NE(cognito->CurrentUser(), nullptr);
