@@ -24,6 +24,7 @@
 #include "game/auth/Cognito/GetUserCommand.h"
 #include "game/auth/Cognito/InitiateAuthCommand.h"
 #include "game/auth/Cognito/SystemSessionClock.h"
+#include "game/auth/Cognito/UserPoolSession.h"
 #include "game/auth/api/Cognito/CognitoApiException.h"
 #include "game/auth/api/Cognito/CognitoRetryPolicy.h"
 #include "game/platformdata/api/CloudConfig.h"
@@ -148,13 +149,14 @@ UserSessionTokens CognitoHttpApiService::GetCognitoUserSession(const Authenticat
     if (!authResult.IdToken || !authResult.AccessToken) {
         throw CognitoApiException("The user pool's answer holds no ID or access token.", "", 200);
     }
-    UserSessionTokens session;
-    session.IdToken = *authResult.IdToken;
-    session.AccessToken = *authResult.AccessToken;
-    session.RefreshToken = refreshTokenOverride.empty() ? authResult.RefreshToken.value_or("") : refreshTokenOverride;
-    session.IssuedTime = _clock->UtcNow();
-    session.ExpirationTime = session.IssuedTime + std::chrono::seconds(authResult.ExpiresIn);
-    return session;
+    std::string refreshToken =
+        refreshTokenOverride.empty() ? authResult.RefreshToken.value_or("") : refreshTokenOverride;
+    try {
+        return UserPoolSession::From(*authResult.IdToken, *authResult.AccessToken, std::move(refreshToken),
+                                     authResult.ExpiresIn, _clock->UtcNow());
+    } catch (const std::runtime_error& refused) {
+        throw CognitoApiException(refused.what(), "", 200);
+    }
 }
 
 APIResponse<> CognitoHttpApiService::WebRequestExceptionToResponseError(const Platform::Http::HttpResponse& response) {

@@ -47,8 +47,10 @@ public:
 
     // The endpoint every command is posted to.
     const std::string& GetCognitoIdpUrl() const { return _endpoint; }
-    // Issued now by the session clock, expiring ExpiresIn seconds later; the refresh token
-    // is the override when it is not empty (a refresh keeps the one the user had).
+    // Issued now by the session clock, ending as UserPoolSession decides (ExpiresIn seconds
+    // later, else when the tokens say); the refresh token is the override when it is not
+    // empty (a refresh keeps the one the user had). Raises a CognitoApiException for an
+    // answer UserPoolSession refuses.
     UserSessionTokens GetCognitoUserSession(const AuthenticationResultType& authResult,
                                             const std::string& refreshTokenOverride) const;
 

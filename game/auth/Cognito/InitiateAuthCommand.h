@@ -63,8 +63,9 @@ struct AuthenticationResultType {
     std::optional<std::string> IdToken;
     std::optional<std::string> AccessToken;
     std::optional<std::string> RefreshToken;
-    // Seconds the ID and access tokens live.
-    int ExpiresIn = 0;
+    // Seconds the ID and access tokens live; none when the answer does not say (the
+    // session then ends when the tokens' own claims say, UserPoolSession).
+    std::optional<int> ExpiresIn;
     std::optional<std::string> TokenType;
 };
 

@@ -697,9 +697,10 @@ Task<NativeSDKCognitoAuthService::ProviderResponse> NativeSDKCognitoAuthService:
     }
 
     auto user = CreateUser(request.Provider, std::nullopt);
-    user->SetSessionTokens(tokens.Data().ToCognitoUserSession());
     std::exception_ptr error;
     try {
+        // Refuses tokens of the wrong kind and a session with no end, as a failed sign-in.
+        user->SetSessionTokens(tokens.Data().ToCognitoUserSession());
         Task<void> completing = CompleteSignInAsync(request.Provider, user, generation, cancellationToken);
         co_await completing;
         co_return ProviderResponse::FromResult(request.Provider);

@@ -1,17 +1,11 @@
 #include "game/auth/Federated/SessionTokens.h"
 
-#include <chrono>
+#include "game/auth/Cognito/UserPoolSession.h"
 
 namespace Game::Auth {
 
 UserSessionTokens SessionTokens::ToCognitoUserSession() const {
-    UserSessionTokens session;
-    session.IdToken = IdToken;
-    session.AccessToken = AccessToken;
-    session.RefreshToken = RefreshToken;
-    session.IssuedTime = IssuedTime;
-    session.ExpirationTime = IssuedTime + std::chrono::seconds(ExpiresIn);
-    return session;
+    return UserPoolSession::From(IdToken, AccessToken, RefreshToken, ExpiresIn, IssuedTime);
 }
 
 }  // namespace Game::Auth

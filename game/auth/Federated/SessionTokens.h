@@ -16,10 +16,13 @@ struct SessionTokens {
     std::string AccessToken;
     std::string RefreshToken;
     std::optional<std::string> TokenType;
-    int ExpiresIn = 0;
+    // Recommended, not required, of a token endpoint: none when the answer does not say.
+    std::optional<int> ExpiresIn;
     Base::Results::UtcDateTime IssuedTime = Base::Results::ZeroDateTime;
 
-    // The three tokens, issued at IssuedTime, expiring ExpiresIn seconds later.
+    // The three tokens, issued at IssuedTime, ending ExpiresIn seconds later or, without
+    // it, when the tokens say (UserPoolSession). Throws std::runtime_error for tokens of
+    // the wrong kind or a session with no end (the message holds no token).
     UserSessionTokens ToCognitoUserSession() const;
 };
 

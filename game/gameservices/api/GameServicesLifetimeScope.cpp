@@ -1,5 +1,6 @@
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Platform/Di/Lifetime.h"
@@ -51,15 +52,23 @@ Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServi
     Platform::Services::EmbeddedServicesOptions options;
     options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
     options.FixturePath = fixturePath;
-    auto add = [&options, &authentication, &userPoolIssuer](const std::string& name) {
+    // A provider name takes the ID tokens of each app client that signs in under it: the
+    // e-mail users' client, and each federated provider's own (its ID token's "aud").
+    auto add = [&options, &userPoolIssuer](const std::string& name, const std::string& clientId) {
         if (name.empty()) return;
-        for (const auto& known : options.Providers) {
-            if (known.Name == name) return;
+        for (auto& known : options.Providers) {
+            if (known.Name != name) continue;
+            if (std::find(known.ClientIds.begin(), known.ClientIds.end(), clientId) == known.ClientIds.end())
+                known.ClientIds.push_back(clientId);
+            return;
         }
-        options.Providers.push_back({name, userPoolIssuer, {authentication.ClientId}});
+        options.Providers.push_back({name, userPoolIssuer, {clientId}});
     };
-    add(authentication.GameServicesOpenIdProviderName);
-    for (const auto& federated : authentication.FederatedProviders) add(federated.GameServicesOpenIdProviderName);
+    add(authentication.GameServicesOpenIdProviderName, authentication.ClientId);
+    for (const auto& federated : authentication.FederatedProviders) {
+        add(federated.GameServicesOpenIdProviderName,
+            federated.ClientId.empty() ? authentication.ClientId : federated.ClientId);
+    }
     return options;
 }
 

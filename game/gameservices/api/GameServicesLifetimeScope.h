@@ -38,8 +38,8 @@ public:
     // The embedded backend's settings for the user pool of the authentication settings:
     // its data under the engine's persistent data folder ("GameServices"), the fixture,
     // and every provider name the game signs in with (the e-mail users' and each federated
-    // provider's) mapped to the user pool's issuer with its app client id, since each of
-    // them signs in with the user pool's ID token.
+    // provider's) mapped to the user pool's issuer with the app client ids whose ID tokens
+    // sign in under it (a federated provider's own client id, else the e-mail users').
     static Platform::Services::EmbeddedServicesOptions MakeServicesOptions(
         const Game::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
         const std::filesystem::path& fixturePath);

@@ -117,6 +117,29 @@ TEST(GameServicesLifetimeScopeTest, EveryProviderNameOfTheSignInMapsToTheUserPoo
     EXPECT_EQ(options.FixturePath, "/f.json");
 }
 
+// A federated user's ID token is its provider's app client's ("aud"): the provider name it
+// signs in under takes that client, and a name two clients share takes both.
+TEST(GameServicesLifetimeScopeTest, AFederatedProvidersNameTakesItsOwnClientsTokens) {
+    GameServicesProgram program;
+    Game::Auth::AuthenticationConfig authentication;
+    authentication.ClientId = "app-client";
+    authentication.GameServicesOpenIdProviderName = "oidc-brightmantle";
+    const std::pair<const char*, const char*> federated[] = {{"oidc-brightmantle-google", "google-client"},
+                                                             {"oidc-brightmantle", "apple-client"}};
+    for (const auto& [name, client] : federated) {
+        Game::Auth::FederatedProviderConfig provider;
+        provider.GameServicesOpenIdProviderName = name;
+        provider.ClientId = client;
+        authentication.FederatedProviders.push_back(provider);
+    }
+    const auto options =
+        GameServicesLifetimeScope::MakeServicesOptions(authentication, "https://pool.example/p1", "/f.json");
+    ASSERT_EQ(options.Providers.size(), 2u);
+    EXPECT_EQ(options.Providers[0].ClientIds, (std::vector<std::string>{"app-client", "apple-client"}));
+    EXPECT_EQ(options.Providers[1].Name, "oidc-brightmantle-google");
+    EXPECT_EQ(options.Providers[1].ClientIds, std::vector<std::string>{"google-client"});
+}
+
 TEST(GameServicesInitializerTest, TheProfileTellsServerCloneAndPlayerApart) {
     struct Case {
         const char* Name;

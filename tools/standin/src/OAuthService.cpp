@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "Platform/SecureStore/SecureRandom.h"
 #include "tools/standin/src/RequestJournal.h"
@@ -38,6 +40,22 @@ void TokenError(httplib::Response& response, const std::string& error, int statu
     response.set_content(nlohmann::json{{"error", error}}.dump(), "application/json");
 }
 
+// The scopes a request names, each once, in the order named.
+std::vector<std::string> ScopesOf(const std::string& text) {
+    std::vector<std::string> scopes;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (std::find(scopes.begin(), scopes.end(), word) == scopes.end()) scopes.push_back(word);
+    }
+    return scopes;
+}
+
+std::string Joined(const std::vector<std::string>& scopes) {
+    std::string text;
+    for (const auto& scope : scopes) text += (text.empty() ? "" : " ") + scope;
+    return text;
+}
+
 std::string WithQuery(const std::string& uri, const httplib::Params& query) {
     return uri + (uri.find('?') == std::string::npos ? "?" : "&") + httplib::detail::params_to_query_str(query);
 }
@@ -55,7 +73,8 @@ void OAuthService::Register(httplib::Server& server) {
     server.Get("/oauth2/authorize", [this](const httplib::Request& request, httplib::Response& response) {
         _journal.Record("oauth2", "authorize",
                         {{"identity_provider", request.get_param_value("identity_provider")},
-                         {"client_id", request.get_param_value("client_id")}});
+                         {"client_id", request.get_param_value("client_id")},
+                         {"scope", request.get_param_value("scope")}});
         const auto client = _directory.FindClient(request.get_param_value("client_id"));
         const std::string redirectUri = request.get_param_value("redirect_uri");
         // With no trusted client and redirect there is nowhere safe to send an error to.
@@ -81,11 +100,19 @@ void OAuthService::Register(httplib::Server& server) {
         if (!user || std::find(client->IdentityProviders.begin(), client->IdentityProviders.end(), provider) ==
                          client->IdentityProviders.end())
             return redirectError("invalid_request", "identity_provider is not configured for this client");
+        // The grant is what was asked for (all the client may have when nothing was), and
+        // never a scope the client may not have.
+        std::vector<std::string> scopes = ScopesOf(request.get_param_value("scope"));
+        for (const auto& scope : scopes) {
+            if (!client->AllowsScope(scope)) return redirectError("invalid_scope", "Invalid scope requested: " + scope);
+        }
+        if (scopes.empty()) scopes = client->AllowedOAuthScopes;
         const std::string code = NewCode();
+        PendingCode pending{user->Sub, client->ClientId, redirectUri,
+                            challenge, Joined(scopes),   std::chrono::steady_clock::now() + CodeLifetime};
         {
             std::lock_guard lock(_mutex);
-            _codes[code] = {user->Sub, client->ClientId, redirectUri, challenge,
-                            std::chrono::steady_clock::now() + CodeLifetime};
+            _codes[code] = std::move(pending);
         }
         httplib::Params query{{"code", code}};
         if (!state.empty()) query.emplace("state", state);
@@ -117,7 +144,7 @@ void OAuthService::Register(httplib::Server& server) {
                 return TokenError(response, "invalid_grant");
             const auto user = _directory.FindBySub(pending.Sub);
             if (!user) return TokenError(response, "invalid_grant");
-            const auto tokens = _issuer.Issue(*user, client->ClientId, true);
+            const auto tokens = _issuer.Issue(*user, client->ClientId, true, pending.Scope);
             response.set_content(nlohmann::json{{"id_token", tokens.IdToken},
                                                 {"access_token", tokens.AccessToken},
                                                 {"refresh_token", tokens.RefreshToken},
@@ -130,7 +157,7 @@ void OAuthService::Register(httplib::Server& server) {
         if (grant == "refresh_token") {
             const auto verdict = _issuer.CheckRefreshToken(request.get_param_value("refresh_token"), client->ClientId);
             if (!verdict.Valid()) return TokenError(response, "invalid_grant");
-            const auto tokens = _issuer.Issue(*verdict.User, client->ClientId, false);
+            const auto tokens = _issuer.Issue(*verdict.User, client->ClientId, false, verdict.Scope);
             response.set_content(nlohmann::json{{"id_token", tokens.IdToken},
                                                 {"access_token", tokens.AccessToken},
                                                 {"expires_in", tokens.ExpiresIn},

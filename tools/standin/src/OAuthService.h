@@ -17,7 +17,10 @@ class TokenIssuer;
 
 // The hosted sign-in domain's OAuth 2.0 endpoints: "/oauth2/authorize" signs in the
 // fixture user of the chosen identity provider at once and redirects back with a code;
-// "/oauth2/token" exchanges a code (PKCE "S256", each code once) or a refresh token.
+// "/oauth2/token" exchanges a code (PKCE "S256", each code once) or a refresh token. The
+// tokens carry the scopes the authorize request named, each one the client may have
+// (else "invalid_scope"), or all the client may have when it named none; a refresh keeps
+// the grant's.
 class OAuthService {
 public:
     OAuthService(SignInDirectory& directory, TokenIssuer& issuer, RequestJournal& journal)
@@ -34,6 +37,7 @@ private:
         std::string ClientId;
         std::string RedirectUri;
         std::string CodeChallenge;
+        std::string Scope;  // the grant's, blank-separated
         std::chrono::steady_clock::time_point Expires;
     };
 

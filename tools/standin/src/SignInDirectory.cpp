@@ -2,11 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 
 namespace Tools::Standin {
+
+namespace {
+
+// The scopes a user pool's app client can be given.
+const std::vector<std::string> PoolScopes = {"openid", "email", "phone", "profile", UserAdminScope};
+
+}  // namespace
+
+bool AppClient::AllowsScope(const std::string& scope) const {
+    return std::find(AllowedOAuthScopes.begin(), AllowedOAuthScopes.end(), scope) != AllowedOAuthScopes.end();
+}
 
 SignInDirectory::SignInDirectory(const std::filesystem::path& fixtureFile, UserPoolStore& store) : _store(store) {
     std::ifstream in(fixtureFile);
@@ -22,7 +34,8 @@ SignInDirectory::SignInDirectory(const std::filesystem::path& fixtureFile, UserP
         for (const auto& client : document.value("AppClients", nlohmann::json::array())) {
             _clients.push_back({client.at("ClientId").get<std::string>(),
                                 client.value("RedirectUris", std::vector<std::string>{}),
-                                client.value("IdentityProviders", std::vector<std::string>{})});
+                                client.value("IdentityProviders", std::vector<std::string>{}),
+                                client.value("AllowedOAuthScopes", PoolScopes)});
         }
         for (const auto& user : document.value("Users", nlohmann::json::array())) {
             PoolUser entry;

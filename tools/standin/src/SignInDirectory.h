@@ -13,6 +13,11 @@ struct AppClient {
     std::string ClientId;
     std::vector<std::string> RedirectUris;
     std::vector<std::string> IdentityProviders;
+    // The OAuth scopes the hosted page may grant to the client; a request naming another
+    // is refused. The fixture's "AllowedOAuthScopes", else every scope a pool knows.
+    std::vector<std::string> AllowedOAuthScopes;
+
+    bool AllowsScope(const std::string& scope) const;
 };
 
 // The user pool: its settings and app clients, read from the fixture signin.json at each

@@ -1,6 +1,7 @@
 #include "tools/standin/src/TokenIssuer.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "Platform/SecureStore/SecureRandom.h"
@@ -24,6 +25,14 @@ std::string RandomToken() {
 
 }  // namespace
 
+bool TokenVerdict::HasScope(const std::string& scope) const {
+    std::istringstream words(Scope);
+    for (std::string word; words >> word;) {
+        if (word == scope) return true;
+    }
+    return false;
+}
+
 TokenIssuer::TokenIssuer(const SignInDirectory& directory, const SigningKey& key, UserPoolStore& store, Clock clock)
     : _directory(directory), _key(key), _store(store), _clock(std::move(clock)) {
     if (!_clock) _clock = [] { return std::chrono::system_clock::now(); };
@@ -34,7 +43,8 @@ std::int64_t TokenIssuer::NowSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(_clock().time_since_epoch()).count();
 }
 
-IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken) {
+IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken,
+                                const std::string& scope) {
     const auto now = NowSeconds();
     const int lifetime = _directory.TokenLifetimeSeconds();
     nlohmann::json id = {{"sub", user.Sub},
@@ -50,23 +60,18 @@ IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientI
         if (name == "email_verified") id[name] = value == "true";
         else id[name] = value;
     }
-    const nlohmann::json access = {{"sub", user.Sub},
-                                   {"client_id", clientId},
-                                   {"iss", _issuer},
-                                   {"token_use", "access"},
-                                   {"scope", "aws.cognito.signin.user.admin"},
-                                   {"username", user.Username},
-                                   {"auth_time", now},
-                                   {"iat", now},
-                                   {"exp", now + lifetime},
-                                   {"jti", RandomToken()}};
+    const nlohmann::json access = {
+        {"sub", user.Sub},       {"client_id", clientId},     {"iss", _issuer},   {"token_use", "access"},
+        {"scope", scope},        {"username", user.Username}, {"auth_time", now}, {"iat", now},
+        {"exp", now + lifetime}, {"jti", RandomToken()},
+    };
     IssuedTokens tokens{_key.Sign(id), _key.Sign(access), {}, lifetime};
-    _store.KeepToken(tokens.IdToken, {"id", user.Sub, clientId, now + lifetime});
-    _store.KeepToken(tokens.AccessToken, {"access", user.Sub, clientId, now + lifetime});
+    _store.KeepToken(tokens.IdToken, {"id", user.Sub, clientId, now + lifetime, {}});
+    _store.KeepToken(tokens.AccessToken, {"access", user.Sub, clientId, now + lifetime, scope});
     if (withRefreshToken) {
         tokens.RefreshToken = RandomToken();
         _store.KeepToken(tokens.RefreshToken,
-                         {"refresh", user.Sub, clientId, now + _directory.RefreshTokenLifetimeSeconds()});
+                         {"refresh", user.Sub, clientId, now + _directory.RefreshTokenLifetimeSeconds(), scope});
         std::lock_guard lock(_mutex);
         _refreshTokensOfThisRun.push_back(tokens.RefreshToken);
     }
@@ -76,10 +81,10 @@ IssuedTokens TokenIssuer::Issue(const PoolUser& user, const std::string& clientI
 TokenVerdict TokenIssuer::CheckRefreshToken(const std::string& refreshToken, const std::string& clientId) const {
     const auto kept = _store.FindToken(refreshToken);
     if (!kept || kept->Kind != "refresh" || kept->ClientId != clientId) return {};
-    if (kept->ExpiresAt <= NowSeconds()) return {TokenVerdict::Outcome::Expired, std::nullopt};
+    if (kept->ExpiresAt <= NowSeconds()) return {TokenVerdict::Outcome::Expired, std::nullopt, {}};
     auto user = _directory.FindBySub(kept->Sub);
     if (!user) return {};
-    return {TokenVerdict::Outcome::Valid, std::move(user)};
+    return {TokenVerdict::Outcome::Valid, std::move(user), kept->Scope};
 }
 
 TokenVerdict TokenIssuer::CheckAccessToken(const std::string& accessToken) const {
@@ -87,10 +92,12 @@ TokenVerdict TokenIssuer::CheckAccessToken(const std::string& accessToken) const
     if (!claims || claims->value("token_use", "") != "access" || claims->value("iss", "") != _issuer) return {};
     const auto kept = _store.FindToken(accessToken);
     if (!kept || kept->Kind != "access") return {};
-    if (claims->value("exp", std::int64_t{0}) <= NowSeconds()) return {TokenVerdict::Outcome::Expired, std::nullopt};
+    if (claims->value("exp", std::int64_t{0}) <= NowSeconds())
+        return {TokenVerdict::Outcome::Expired, std::nullopt, {}};
     auto user = _directory.FindBySub(kept->Sub);
     if (!user) return {};
-    return {TokenVerdict::Outcome::Valid, std::move(user)};
+    // The signed claim: what the token says of itself is what the pool granted.
+    return {TokenVerdict::Outcome::Valid, std::move(user), claims->value("scope", "")};
 }
 
 void TokenIssuer::RevokeRefreshTokensOf(const std::string& sub) { _store.ForgetTokens(sub, "refresh"); }

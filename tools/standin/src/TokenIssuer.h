@@ -23,12 +23,15 @@ struct IssuedTokens {
     int ExpiresIn = 0;
 };
 
-// What a presented token is worth: the account it serves, or why it serves none.
+// What a presented token is worth: the account it serves and the scopes it carries (of a
+// refresh token: those of the grant it renews), or why it serves none.
 struct TokenVerdict {
     enum class Outcome { Valid, Unknown, Expired };
     Outcome Result = Outcome::Unknown;
     std::optional<PoolUser> User;  // when Valid
+    std::string Scope;             // when Valid: blank-separated
     bool Valid() const { return Result == Outcome::Valid; }
+    bool HasScope(const std::string& scope) const;
 };
 
 // Issues the user pool's tokens: ID and access tokens as RS256 JWTs with the claims a
@@ -47,10 +50,14 @@ public:
     void SetIssuer(std::string issuer) { _issuer = std::move(issuer); }
     const std::string& Issuer() const { return _issuer; }
 
-    IssuedTokens Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken);
+    // The access token carries `scope` (blank-separated), and so does the refresh token's
+    // grant; a password sign-in's is the user API's alone.
+    IssuedTokens Issue(const PoolUser& user, const std::string& clientId, bool withRefreshToken,
+                       const std::string& scope = UserAdminScope);
     // A refresh token this pool issued to the client, not yet ended.
     TokenVerdict CheckRefreshToken(const std::string& refreshToken, const std::string& clientId) const;
-    // An access token this pool signed and issued, not yet ended.
+    // An access token this pool signed and issued, not yet ended: never an ID token, whose
+    // "token_use" is "id".
     TokenVerdict CheckAccessToken(const std::string& accessToken) const;
     void RevokeRefreshTokensOf(const std::string& sub);
     // The refresh tokens issued since this start and still valid, so a test can look for

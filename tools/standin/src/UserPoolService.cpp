@@ -112,7 +112,9 @@ void UserPoolService::Register(httplib::Server& server) {
                 if (verdict.Result == TokenVerdict::Outcome::Expired)
                     return Fail(response, NotAuthorized("Refresh Token has expired"));
                 if (!verdict.Valid()) return Fail(response, NotAuthorized("Invalid Refresh Token"));
-                return Answer(response, AuthenticationResult(_issuer.Issue(*verdict.User, client->ClientId, false)));
+                // The new access token has the scopes of the grant the refresh token renews.
+                return Answer(response, AuthenticationResult(
+                                            _issuer.Issue(*verdict.User, client->ClientId, false, verdict.Scope)));
             }
             return Fail(response, Invalid("Initiate Auth method not supported."));
         }
@@ -122,6 +124,9 @@ void UserPoolService::Register(httplib::Server& server) {
             if (verdict.Result == TokenVerdict::Outcome::Expired)
                 return Fail(response, NotAuthorized("Access Token has expired"));
             if (!verdict.Valid()) return Fail(response, NotAuthorized("Invalid Access Token"));
+            // A token of the hosted page serves the user API only when its grant asked for it.
+            if (!verdict.HasScope(UserAdminScope))
+                return Fail(response, NotAuthorized("Access Token does not have required scopes"));
             const PoolUser& user = *verdict.User;
             if (operation == "GetUser") {
                 nlohmann::json attributes = nlohmann::json::array({{{"Name", "sub"}, {"Value", user.Sub}}});

@@ -16,6 +16,8 @@ class TokenIssuer;
 // The user pool's JSON 1.1 API at "/": one POST per operation, named by
 // "X-Amz-Target: AWSCognitoIdentityProviderService.<Operation>", errors as a 400 with
 // {"__type","message"} (and the x-amzn-ErrorType header), as the service publishes it.
+// "GetUser" and "ChangePassword" take an access token (never an ID token) whose scopes
+// hold the user API's ("aws.cognito.signin.user.admin"), else NotAuthorizedException.
 class UserPoolService {
 public:
     UserPoolService(SignInDirectory& directory, TokenIssuer& issuer, RequestJournal& journal)

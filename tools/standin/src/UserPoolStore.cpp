@@ -166,6 +166,15 @@ void UserPoolStore::CreateSchema() {
         " sub TEXT NOT NULL,"
         " client_id TEXT NOT NULL,"
         " expires_at INTEGER NOT NULL)");
+    // Data of a stand-in that kept no scopes: every token it issued had the user API's.
+    bool hasScope = false;
+    for (auto columns = _database.Prepare("PRAGMA table_info(tokens)"); columns.Step();) {
+        hasScope = hasScope || columns.Text(1) == "scope";
+    }
+    if (!hasScope) {
+        _database.Execute(std::string("ALTER TABLE tokens ADD COLUMN scope TEXT NOT NULL DEFAULT '") + UserAdminScope +
+                          "'");
+    }
     _database.Execute("CREATE INDEX IF NOT EXISTS tokens_by_owner ON tokens (sub, kind)");
     _database.Execute("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
@@ -243,12 +252,15 @@ void UserPoolStore::KeepToken(const std::string& token, const IssuedToken& issue
     const std::string digest = TokenDigest(token);
     std::lock_guard lock(_mutex);
     _database
-        .Prepare("INSERT OR REPLACE INTO tokens (digest, kind, sub, client_id, expires_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Prepare(
+            "INSERT OR REPLACE INTO tokens (digest, kind, sub, client_id, expires_at, scope)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, digest)
         .Bind(2, issued.Kind)
         .Bind(3, issued.Sub)
         .Bind(4, issued.ClientId)
         .Bind(5, issued.ExpiresAt)
+        .Bind(6, issued.Scope)
         .Run();
 }
 
@@ -256,10 +268,10 @@ std::optional<IssuedToken> UserPoolStore::FindToken(const std::string& token) co
     if (token.empty()) return std::nullopt;
     const std::string digest = TokenDigest(token);
     std::lock_guard lock(_mutex);
-    auto query = _database.Prepare("SELECT kind, sub, client_id, expires_at FROM tokens WHERE digest = ?1");
+    auto query = _database.Prepare("SELECT kind, sub, client_id, expires_at, scope FROM tokens WHERE digest = ?1");
     query.Bind(1, digest);
     if (!query.Step()) return std::nullopt;
-    return IssuedToken{query.Text(0), query.Text(1), query.Text(2), query.Int64(3)};
+    return IssuedToken{query.Text(0), query.Text(1), query.Text(2), query.Int64(3), query.Text(4)};
 }
 
 void UserPoolStore::ForgetTokens(const std::string& sub, const std::string& kind) {

@@ -22,13 +22,19 @@ struct PoolUser {
     int FailedAttempts = 0;    // wrong passwords since the last right one
 };
 
-// A token the pool issued, known by its digest: what it is, whose, for which client and
-// until when (seconds since the epoch).
+// The scope of the pool's own user API ("GetUser", "ChangePassword"): every token of a
+// password sign-in carries it, a token of the hosted page only when it was asked for.
+inline constexpr const char* UserAdminScope = "aws.cognito.signin.user.admin";
+
+// A token the pool issued, known by its digest: what it is, whose, for which client,
+// until when (seconds since the epoch) and, for a refresh token, the scopes of the grant
+// it renews (blank-separated).
 struct IssuedToken {
     std::string Kind;  // "id", "access" or "refresh"
     std::string Sub;
     std::string ClientId;
     std::int64_t ExpiresAt = 0;
+    std::string Scope;
 };
 
 // What the user pool keeps between its starts, in SQLite: its accounts (their attributes,

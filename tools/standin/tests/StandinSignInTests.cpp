@@ -6,6 +6,8 @@
 #include <openssl/param_build.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +159,22 @@ TEST_F(StandinSignIn, RejectionsCarryTheServiceErrorTypes) {
     EXPECT_EQ(Body(UserPool("Unheard", nlohmann::json::object())).at("__type"), "UnknownOperationException");
 }
 
+// The user API takes access tokens only: an ID token of the same sign-in, signed by the
+// same key, is refused.
+TEST_F(StandinSignIn, AnIdTokenIsNoAccessToken) {
+    const auto tokens = Body(PasswordSignIn(Ada, AdaPassword)).at("AuthenticationResult");
+    for (const char* operation : {"GetUser", "ChangePassword"}) {
+        SCOPED_TRACE(operation);
+        const auto refused = UserPool(operation, {{"AccessToken", tokens.at("IdToken")},
+                                                  {"PreviousPassword", AdaPassword},
+                                                  {"ProposedPassword", AdaPassword}});
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_EQ(Body(refused).at("__type"), "NotAuthorizedException");
+        EXPECT_EQ(Body(refused).at("message"), "Invalid Access Token");
+    }
+    EXPECT_EQ(UserPool("GetUser", {{"AccessToken", tokens.at("AccessToken")}})->status, 200);
+}
+
 TEST_F(StandinSignIn, RepeatedWrongPasswordsLockTheUserOut) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Body(PasswordSignIn(Ada, "wrong")).at("message"), "Incorrect username or password.");
@@ -221,12 +239,13 @@ class StandinFederated : public StandinSignIn {
 protected:
     static constexpr const char* Verifier = "a-verifier-of-enough-length-for-the-test-0123456789abcdefghijk";
 
-    httplib::Result Authorize(const std::string& redirect, const std::string& provider = "Google") {
+    httplib::Result Authorize(const std::string& redirect, const std::string& provider = "Google",
+                              const std::string& scope = "openid email", const std::string& client = ClientId) {
         const httplib::Params query{{"redirect_uri", redirect},
                                     {"response_type", "code"},
-                                    {"client_id", ClientId},
+                                    {"client_id", client},
                                     {"identity_provider", provider},
-                                    {"scope", "openid email"},
+                                    {"scope", scope},
                                     {"state", "state-123"},
                                     {"code_challenge", S256Challenge(Verifier)},
                                     {"code_challenge_method", "S256"}};
@@ -238,11 +257,11 @@ protected:
         return location.substr(start, location.find('&', start) - start);
     }
     httplib::Result Exchange(const std::string& code, const std::string& verifier,
-                             const std::string& redirect = RedirectUri) {
+                             const std::string& redirect = RedirectUri, const std::string& client = ClientId) {
         const httplib::Params form{{"grant_type", "authorization_code"},
                                    {"code", code},
                                    {"redirect_uri", redirect},
-                                   {"client_id", ClientId},
+                                   {"client_id", client},
                                    {"code_verifier", verifier}};
         return _client->Post("/oauth2/token", form);
     }
@@ -269,6 +288,88 @@ TEST_F(StandinFederated, ExchangeChecksVerifierAndRedirect) {
     EXPECT_EQ(Authorize("https://attacker.example/").value().status, 400);
     const auto unknownProvider = Authorize(RedirectUri, "Nowhere");
     EXPECT_NE(unknownProvider->get_header_value("Location").find("error=invalid_request"), std::string::npos);
+}
+
+// The grant is the scopes asked for, no more: the user API's scope only when asked for,
+// kept by a refresh at either endpoint, and the user API refuses a token without it.
+TEST_F(StandinFederated, TheGrantIsTheScopesAskedForAndTheUserApiNeedsItsOwn) {
+    struct Case {
+        const char* Scope;
+        const char* Granted;
+        bool ReadsTheUser;
+    };
+    const Case cases[] = {
+        {"openid email", "openid email", false},
+        {"openid email profile aws.cognito.signin.user.admin", "openid email profile aws.cognito.signin.user.admin",
+         true},
+        {"", "openid email phone profile aws.cognito.signin.user.admin", true},  // none asked: all the client's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Scope);
+        const auto tokens = Body(Exchange(CodeFrom(Authorize(RedirectUri, "Google", c.Scope)), Verifier));
+        EXPECT_EQ(Claims(tokens.at("access_token")).at("scope"), c.Granted);
+        const auto refreshed =
+            Body(UserPool("InitiateAuth", {{"AuthFlow", "REFRESH_TOKEN_AUTH"},
+                                           {"ClientId", ClientId},
+                                           {"AuthParameters", {{"REFRESH_TOKEN", tokens.at("refresh_token")}}}}));
+        const auto renewed =
+            Body(_client->Post("/oauth2/token", httplib::Params{{"grant_type", "refresh_token"},
+                                                                {"client_id", ClientId},
+                                                                {"refresh_token", tokens.at("refresh_token")}}));
+        for (const std::string& access : {tokens.at("access_token").get<std::string>(),
+                                          refreshed.at("AuthenticationResult").at("AccessToken").get<std::string>(),
+                                          renewed.at("access_token").get<std::string>()}) {
+            EXPECT_EQ(Claims(access).at("scope"), c.Granted);
+            const auto user = UserPool("GetUser", {{"AccessToken", access}});
+            if (c.ReadsTheUser) {
+                EXPECT_EQ(user->status, 200) << user->body;
+            } else {
+                EXPECT_EQ(Body(user).at("__type"), "NotAuthorizedException");
+                EXPECT_EQ(Body(user).at("message"), "Access Token does not have required scopes");
+            }
+        }
+    }
+    // A password sign-in's token serves the user API as before.
+    const auto password = Body(PasswordSignIn(Ada, AdaPassword)).at("AuthenticationResult");
+    EXPECT_EQ(Claims(password.at("AccessToken")).at("scope"), "aws.cognito.signin.user.admin");
+    EXPECT_EQ(Body(UserPool("GetUser", {{"AccessToken", password.at("AccessToken")}})).at("Username"), Ada);
+}
+
+TEST_F(StandinFederated, AScopeTheClientMayNotHaveIsRefused) {
+    const auto refused = Authorize(RedirectUri, "Google", "openid phone", "lumenspire-google-client");
+    ASSERT_EQ(refused->status, 302);
+    const std::string location = refused->get_header_value("Location");
+    EXPECT_NE(location.find("error=invalid_scope"), std::string::npos) << location;
+    EXPECT_EQ(location.find("code="), std::string::npos) << location;
+}
+
+// The client ids the shipped configuration names sign in as they are: the password
+// client by password, each federated provider's client through its page.
+TEST_F(StandinFederated, TheShippedClientsSignIn) {
+    std::ifstream shipped(std::filesystem::path(KORVO_STANDIN_FIXTURES) / "../../../content/config/CloudConfig.json");
+    ASSERT_TRUE(shipped);
+    const auto authentication = nlohmann::json::parse(shipped).at("Authentication");
+
+    const auto password =
+        UserPool("InitiateAuth", {{"AuthFlow", "USER_PASSWORD_AUTH"},
+                                  {"ClientId", authentication.at("ClientId")},
+                                  {"AuthParameters", {{"USERNAME", Ada}, {"PASSWORD", AdaPassword}}}});
+    EXPECT_EQ(password->status, 200) << password->body;
+
+    ASSERT_EQ(authentication.at("FederatedProviders").size(), 2u);
+    for (const auto& provider : authentication.at("FederatedProviders")) {
+        const std::string client = provider.at("ClientId");
+        SCOPED_TRACE(client);
+        std::string scope;
+        for (const auto& name : provider.at("Scopes")) scope += (scope.empty() ? "" : " ") + name.get<std::string>();
+        const auto authorized = Authorize(provider.at("RedirectUri"), provider.at("ProviderName"), scope, client);
+        ASSERT_EQ(authorized->status, 302) << authorized->body;
+        const auto exchanged = Exchange(CodeFrom(authorized), Verifier, provider.at("RedirectUri"), client);
+        ASSERT_EQ(exchanged->status, 200) << exchanged->body;
+        EXPECT_EQ(Claims(Body(exchanged).at("id_token")).at("aud"), client);
+        // The game reads the user with the page's token.
+        EXPECT_EQ(UserPool("GetUser", {{"AccessToken", Body(exchanged).at("access_token")}})->status, 200);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Sqlite/SqliteConnection.h"
 #include "tools/standin/src/SigningKey.h"
 #include "tools/standin/src/StandinServer.h"
 #include "tools/standin/src/TokenIssuer.h"
@@ -127,6 +128,25 @@ TEST_F(StandinUserPoolData, TheTokensItIssuedServeAfterARestartOverTheSameData) 
     // And so does what the refresh issued, after one more restart.
     Restart();
     EXPECT_EQ(GetUser(renewed.at("AccessToken")).Status, 200);
+}
+
+// The data of a stand-in that kept no scopes with its tokens: every token it issued had
+// the user API's scope, and a refresh token of it renews that grant.
+TEST_F(StandinUserPoolData, RefreshTokensKeptWithoutTheirScopesRenewTheUserApisGrant) {
+    const json tokens = Tokens(Ada, AdaPassword);
+    _client.reset();
+    _server.reset();
+    {
+        Platform::Sqlite::SqliteConnection data(_data.Path() / "userpool.sqlite3");
+        data.Execute("ALTER TABLE tokens DROP COLUMN scope");
+    }
+
+    Start();
+
+    const Answer refreshed = Refresh(tokens.at("RefreshToken"));
+    ASSERT_EQ(refreshed.Status, 200) << refreshed.Body.dump();
+    const Answer user = GetUser(refreshed.Body.at("AuthenticationResult").at("AccessToken"));
+    EXPECT_EQ(user.Status, 200) << user.Body.dump();
 }
 
 TEST_F(StandinUserPoolData, WhatChangedOfAnAccountLastsAcrossARestart) {

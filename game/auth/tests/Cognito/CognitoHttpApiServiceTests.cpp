@@ -12,6 +12,7 @@
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/CognitoHttpApiService.h"
 #include "game/auth/api/Cognito/CognitoApiException.h"
+#include "game/auth/tests/Cognito/RewritingPool.h"
 #include "game/auth/tests/Cognito/StandinSignIn.h"
 
 namespace Game::Auth {
@@ -102,6 +103,21 @@ TEST_F(CognitoHttpApiServiceTest, PasswordSignInSetsTheSessionFromTheAnswer) {
     EXPECT_EQ(*Platform::Http::FindHeader(sent.Headers, "X-Amz-Target"),
               "AWSCognitoIdentityProviderService.InitiateAuth");
     EXPECT_EQ(*Platform::Http::FindHeader(sent.Headers, "Content-Type"), "application/x-amz-json-1.1");
+}
+
+// An answer that gives each token as the other is refused and keeps neither, so an access
+// token is never shown where the ID token belongs, nor the reverse.
+TEST_F(CognitoHttpApiServiceTest, AnAnswerWithItsTokensSwappedIsRefused) {
+    Testing::RewritingPool pool(Standin.BaseUrl(), Testing::RewritingPool::SwapTokens);
+    Config->Authentication->UserPoolEndpointTemplate = pool.BaseUrl() + "/";
+    auto user = User();
+
+    const auto error = Run(Api()->InitiateUserSrpAuthAsync(user, {AdaPassword}, {}));
+
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(Message(error), "The token the user pool gave as its ID token is not an ID token.");
+    EXPECT_FALSE(user->SessionTokens());
+    EXPECT_EQ(Calls("InitiateAuth"), 1);
 }
 
 TEST_F(CognitoHttpApiServiceTest, AWrongPasswordIsSentOnceAndFailsWithThePoolsMessage) {

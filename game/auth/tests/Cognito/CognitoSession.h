@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@ public:
         bool WithDependant = false;
         // Replaces the user-pool client (a test that must hold an exchange).
         std::shared_ptr<ICognitoApiService> Api;
+        // The stand-in's fixture folder.
+        std::filesystem::path Fixtures = KORVO_STANDIN_FIXTURES;
     };
 
-    explicit CognitoSession(Options options) : StandinSignIn(options.Server), _options(std::move(options)) {
+    explicit CognitoSession(Options options)
+        : StandinSignIn(options.Server, options.Fixtures), _options(std::move(options)) {
         Texts->NoSavedSessionTokensErrorMsg.defaultValue = "No saved session was found.";
         Texts->NoSavedEmailErrorMsg.defaultValue = "No saved e-mail address was found.";
     }

@@ -9,6 +9,7 @@
 #include "game/auth/Cognito/TokenSchedule.h"
 #include "game/auth/tests/Cognito/CognitoSession.h"
 #include "game/auth/tests/Cognito/HeldCognitoApi.h"
+#include "game/auth/tests/Cognito/RewritingPool.h"
 
 namespace Game::Auth {
 namespace {
@@ -221,6 +222,50 @@ TEST_F(CognitoTimerTest, AFailedRestoreEndsSignedOut) {
     EXPECT_EQ(Cognito->CurrentUser(), nullptr);
     EXPECT_EQ(Overall(), GameAuthState::SignedOut);
     EXPECT_TRUE(Log.Contains(Platform::Log::LogType::Log, "No saved credentials found"));
+}
+
+// ---- An answer that says nothing of its end ----------------------------------------------------
+
+// The pool's tokens live 1800 s, and its answers leave ExpiresIn out.
+struct HalfHourTokens {
+    Testing::FixturesWithTokenLifetime Fixtures{1800};
+};
+
+class CognitoAnswerWithoutExpiresInTest : private HalfHourTokens, public CognitoTimerTest {
+protected:
+    CognitoAnswerWithoutExpiresInTest() : CognitoTimerTest(WithFixtures(Fixtures.Path())) {
+        Config->Authentication->UserPoolEndpointTemplate = Pool.BaseUrl() + "/";
+    }
+
+    static Options WithFixtures(const std::filesystem::path& fixtures) {
+        Options options;
+        options.Fixtures = fixtures;
+        return options;
+    }
+
+    Testing::RewritingPool Pool{Standin.BaseUrl(), Testing::RewritingPool::DropExpiresIn};
+};
+
+// The session ends when its tokens say: it is in at once, not expired on its first frame,
+// and refreshed its refresh buffer ahead of the tokens' end (after 1500 s, not 3300 s).
+TEST_F(CognitoAnswerWithoutExpiresInTest, TheSessionEndsAndRefreshesAsItsTokensSay) {
+    SignedIn();
+    const UtcDateTime end = SessionEnd();
+    EXPECT_EQ(end - Store->SessionTokens()->IssuedTime, std::chrono::seconds(1800));
+    Engine.Steps(3, 0.01);
+    EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::Authorized);
+    EXPECT_EQ(Overall(), GameAuthState::SignedIn);
+
+    StepTo(Before(end, 301));
+    Engine.Steps(3, 0.01);
+    EXPECT_EQ(Flows("REFRESH_TOKEN"), 0);
+    StepTo(Before(end, 299));
+    ASSERT_TRUE(Refreshed());
+
+    EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::Authorized);
+    EXPECT_EQ(Count("Cognito expired"), 0);
+    EXPECT_EQ(SessionEnd() - Store->SessionTokens()->IssuedTime, std::chrono::seconds(1800));
+    EXPECT_GT(SessionEnd(), end);
 }
 
 // ---- A refresh under way when the session ends -------------------------------------------------

@@ -18,6 +18,9 @@ public:
         const auto pathStart = url.find('/', schemeEnd + 3);
         httplib::Client client(url.substr(0, pathStart));
         client.set_follow_location(false);
+        // A browser sends the address as the game made it: the plus signs that join the
+        // scopes stay plus signs (the client would escape them as literal ones).
+        client.set_url_encode(false);
         const auto response = client.Get(url.substr(pathStart));
         if (!response || response->status != 302 || !response->has_header("Location")) return std::nullopt;
         return response->get_header_value("Location");

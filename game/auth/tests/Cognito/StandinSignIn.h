@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -30,7 +31,9 @@ inline constexpr const char* ServerPassword = "Dedicated-Server-1";
 // noting what it sends, and the authentication settings pointed at the stand-in.
 class StandinSignIn {
 public:
-    explicit StandinSignIn(bool batchMode = false) : Engine(Options(batchMode)) {
+    // `fixtures`: the stand-in's fixture folder (FixturesWithTokenLifetime, ...).
+    explicit StandinSignIn(bool batchMode = false, std::filesystem::path fixtures = KORVO_STANDIN_FIXTURES)
+        : Engine(Options(batchMode)), Standin(Tools::Standin::StandinOptions{std::move(fixtures), 0}) {
         Standin.Start();
         Config->Database = std::make_shared<Game::PlatformData::DatabaseConfig>();
         Config->Authentication = std::make_shared<AuthenticationConfig>();
@@ -45,7 +48,7 @@ public:
         apple.ClientId = StandinClientId;
         apple.RedirectUri = "brightmantle://auth/signin/";
         apple.GameServicesOpenIdProviderName = "oidc-brightmantle-apple";
-        apple.Scopes = {"openid", "email"};
+        apple.Scopes = {"openid", "email", "aws.cognito.signin.user.admin"};
         auth.FederatedProviders.push_back(apple);
     }
 
@@ -82,7 +85,7 @@ public:
     }
 
     Platform::Testing::SteppedEngine Engine;
-    mutable Tools::Standin::StandinServer Standin{Tools::Standin::StandinOptions{KORVO_STANDIN_FIXTURES, 0}};
+    mutable Tools::Standin::StandinServer Standin;
     std::shared_ptr<Platform::Testing::RecordingHttpClient> Http =
         std::make_shared<Platform::Testing::RecordingHttpClient>();
     std::shared_ptr<SteppedSessionClock> Clock = std::make_shared<SteppedSessionClock>(Engine.Clock());

@@ -8,6 +8,7 @@
 #include "Platform/Di/ContainerBuilder.h"
 #include "game/auth/Federated/FederatedProviderAuthService.h"
 #include "game/auth/Federated/FormUrlEncoding.h"
+#include "game/auth/tests/Cognito/RewritingPool.h"
 #include "game/auth/tests/Cognito/StandinBrowser.h"
 #include "game/auth/tests/Cognito/StandinSignIn.h"
 
@@ -85,7 +86,7 @@ TEST_F(FederatedProviderAuthServiceTest, TheAuthorizeAddressCarriesItsParameters
     ASSERT_EQ(request.Url.rfind(prefix, 0), 0u) << request.Url;
     EXPECT_EQ(request.Url.substr(prefix.size()),
               "redirect_uri=brightmantle%3A%2F%2Fauth%2Fsignin%2F&response_type=code&client_id=korvo-local-client"
-              "&identity_provider=SignInWithApple&scope=openid+email&state=" +
+              "&identity_provider=SignInWithApple&scope=openid+email+aws.cognito.signin.user.admin&state=" +
                   request.State +
                   "&code_challenge=" + FederatedProviderAuthService::CreateCodeChallenge(request.CodeVerifier) +
                   "&code_challenge_method=S256");
@@ -113,7 +114,7 @@ TEST_F(FederatedProviderAuthServiceTest, TheCodeIsExchangedOnceForTheSessionToke
     ASSERT_TRUE(tokens.Success()) << tokens.Error().value_or("");
     EXPECT_FALSE(tokens.Data().IdToken.empty());
     EXPECT_FALSE(tokens.Data().RefreshToken.empty());
-    EXPECT_EQ(tokens.Data().ExpiresIn, 3600);
+    EXPECT_EQ(tokens.Data().ExpiresIn, std::optional<int>(3600));
     EXPECT_GE(tokens.Data().IssuedTime, before);
     const UserSessionTokens session = tokens.Data().ToCognitoUserSession();
     EXPECT_EQ(session.ExpirationTime - session.IssuedTime, std::chrono::seconds(3600));
@@ -123,6 +124,22 @@ TEST_F(FederatedProviderAuthServiceTest, TheCodeIsExchangedOnceForTheSessionToke
     EXPECT_FALSE(again.Success());
     EXPECT_EQ(again.Error(), "invalid_grant");
     EXPECT_EQ(Calls("token"), 2);
+}
+
+// "expires_in" is only recommended of a token endpoint: without it the session ends when
+// its tokens say, never at once.
+TEST_F(FederatedProviderAuthServiceTest, AnAnswerWithoutExpiresInEndsWhenItsTokensSay) {
+    Testing::RewritingPool pool(Standin.BaseUrl(), Testing::RewritingPool::DropExpiresIn);
+    const FederatedAuthorizationRequest request = NewRequest();
+    Task<APIResponse<SessionTokens>> exchanging =
+        Service->GetSessionTokensAsync(pool.BaseUrl(), CodeFor(request), Apple(), request, {});
+
+    const auto tokens = Await(exchanging);
+
+    ASSERT_TRUE(tokens.Success()) << tokens.Error().value_or("");
+    EXPECT_EQ(tokens.Data().ExpiresIn, std::nullopt);
+    const UserSessionTokens session = tokens.Data().ToCognitoUserSession();
+    EXPECT_EQ(session.ExpirationTime - session.IssuedTime, std::chrono::seconds(3600));
 }
 
 TEST_F(FederatedProviderAuthServiceTest, AVerifierOfAnotherRequestIsRefusedWithTheEndpointsCode) {

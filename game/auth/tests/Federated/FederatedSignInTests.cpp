@@ -7,6 +7,7 @@
 
 #include "game/auth/Federated/FormUrlEncoding.h"
 #include "game/auth/tests/Cognito/CognitoSession.h"
+#include "game/auth/tests/Cognito/RewritingPool.h"
 #include "game/auth/tests/Cognito/StandinBrowser.h"
 
 namespace Game::Auth {
@@ -131,6 +132,32 @@ TEST_F(FederatedSignInTest, ATokenEndpointRefusingTheCodeEndsTheSignInWithItsErr
     EXPECT_EQ(Overall(), GameAuthState::SignedOut);
     EXPECT_EQ(Cognito->State(), CognitoAuthServiceState::SignedOut);
     EXPECT_EQ(Store->SignInHistory(), SignInHistoryMode::AttemptedToLogin);
+}
+
+// The user pool's user API takes the page's access token only when its grant holds that
+// API's scope: without it the user's details cannot be read, and the sign-in fails.
+TEST_F(FederatedSignInTest, WithoutTheUserApisScopeTheUserCannotBeReadAndTheSignInFails) {
+    Config->Authentication->FederatedProviders.at(0).Scopes = {"openid", "email"};
+    Task<FederatedSignInResult> signingIn = Start();
+
+    FollowThePage();
+
+    ExpectNotSignedIn(Await(signingIn), "Access Token does not have required scopes");
+    EXPECT_EQ(Calls("GetUser"), 1);
+    EXPECT_EQ(Overall(), GameAuthState::SignedOut);
+    EXPECT_EQ(Store->SessionTokens(), std::nullopt);
+}
+
+TEST_F(FederatedSignInTest, ATokenEndpointAnswerWithItsTokensSwappedIsAFailedSignIn) {
+    Testing::RewritingPool pool(Standin.BaseUrl(), Testing::RewritingPool::SwapTokens);
+    Config->Authentication->AuthUrl = pool.BaseUrl();
+    Task<FederatedSignInResult> signingIn = Start();
+
+    FollowThePage();
+
+    ExpectNotSignedIn(Await(signingIn), "The token the user pool gave as its ID token is not an ID token.");
+    EXPECT_EQ(Calls("GetUser"), 0);
+    EXPECT_EQ(Overall(), GameAuthState::SignedOut);
 }
 
 TEST_F(FederatedSignInTest, AnErrorOfThePageIsItsDescription) {
