@@ -46,7 +46,12 @@ UserProfileManager::UserProfileManager(Platform::Di::IObjectResolver& resolver)
         [this](CancellationToken token) { return CommitBeforeSignOutAsync(std::move(token)); }));
 }
 
-UserProfileManager::~UserProfileManager() { Dispose(); }
+UserProfileManager::~UserProfileManager() {
+    // A write or read still out (the program ending with the store busy) completes after
+    // this: its coroutine must end at its next step, never go on into a store that is gone.
+    _lifetime.Cancel();
+    Dispose();
+}
 
 void UserProfileManager::Dispose() {
     _subscriptions.Dispose();
@@ -123,6 +128,7 @@ Task<bool> UserProfileManager::TrySetDataAsync(Record value, bool forceSave, Can
 //      the next write goes out.
 Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool forceSave,
                                                        CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
     bool afterFlight = false;
     while (true) {
         const auto cached = _sessionData.find(fullKey);
@@ -135,6 +141,7 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             afterFlight = true;
             auto landed = flying->second->GetTask();
             co_await landed;
+            lifetime.ThrowIfCancellationRequested();
             continue;
         }
         std::string error;
@@ -168,6 +175,10 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             written = true;
         } catch (...) {
             if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
+        }
+        if (lifetime.IsCancellationRequested()) {
+            flight->TrySetResult();
+            lifetime.ThrowIfCancellationRequested();
         }
         // Clear and delete drop the marks of a key; a write of theirs that ends later
         // leaves them dropped.
@@ -211,12 +222,14 @@ Task<UserProfileDataResult<>> UserProfileManager::TryGetDataAsync(UserProfileDat
 Task<UserProfileDataResult<>> UserProfileManager::ReadAsync(std::string fullKey, std::string studentId,
                                                             UserProfileDataType type,
                                                             CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
     if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
         co_return UserProfileDataResult<>{true, cached->second.Data};
     }
     if (const auto reading = _reads.find(fullKey); reading != _reads.end()) {
         auto shared = reading->second->GetTask();
         UserProfileDataResult<> result = co_await shared;
+        lifetime.ThrowIfCancellationRequested();
         if (const auto cached = _sessionData.find(fullKey); cached != _sessionData.end()) {
             co_return UserProfileDataResult<>{true, cached->second.Data};
         }
@@ -232,6 +245,7 @@ Task<UserProfileDataResult<>> UserProfileManager::ReadAsync(std::string fullKey,
     } catch (...) {
         failure = std::current_exception();
     }
+    lifetime.ThrowIfCancellationRequested();
     if (const auto own = _reads.find(fullKey); own != _reads.end() && own->second == shared) _reads.erase(own);
     if (failure) {
         shared->TrySetException(failure);
@@ -244,9 +258,11 @@ Task<UserProfileDataResult<>> UserProfileManager::ReadAsync(std::string fullKey,
 Task<UserProfileDataResult<>> UserProfileManager::LoadAndDecodeAsync(std::string fullKey, std::string studentId,
                                                                      UserProfileDataType type,
                                                                      CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
     auto load = WithTimeLimit(_persistence->LoadDataAsync(fullKey, std::string(), cancellationToken),
                               _config.StorageCallTimeLimitSeconds, fullKey, "read");
     const std::string text = co_await load;
+    lifetime.ThrowIfCancellationRequested();
     auto decoding = ProfileRecordCodec::Decode(type, text);
     switch (decoding.Result) {
         case ProfileRecordCodec::Outcome::Blank:
@@ -315,8 +331,10 @@ Task<UserProfileDataResult<>> UserProfileManager::TryGetOrFromDefaultAsync(UserP
 Task<UserProfileDataResult<>> UserProfileManager::GetOrDefaultAsync(std::string key, UserProfileDataType type,
                                                                     Record defaultValue, DataGetFlags flags,
                                                                     CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
     auto read = TryGetDataAsync(key, type, cancellationToken);
     UserProfileDataResult<> stored = co_await read;
+    lifetime.ThrowIfCancellationRequested();
     if (stored.Found) co_return stored;
     Record value = std::move(defaultValue);
     if (value && HasFlag(flags, DataGetFlags::Clone)) {
@@ -341,8 +359,10 @@ Task<UserProfileDataResult<>> UserProfileManager::GetOrDefaultAsync(std::string 
 
 Task<bool> UserProfileManager::GetAndSetAsync(UserProfileDataType type, SavePredicate savePredicate,
                                               CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
     auto read = TryGetDataAsync(type, cancellationToken);
     UserProfileDataResult<> stored = co_await read;
+    lifetime.ThrowIfCancellationRequested();
     if (!stored.Found || !stored.Data) co_return false;
     auto [newData, save] = savePredicate(stored.Data);
     if (!save) co_return true;
@@ -405,8 +425,10 @@ Task<void> UserProfileManager::CommitAllDataAsync(CancellationToken cancellation
 Task<bool> UserProfileManager::CommitAndReleaseStudentAsync(CancellationToken cancellationToken) {
     const auto studentId = CurrentStudentId();
     if (!studentId) co_return true;
+    const CancellationToken lifetime = _lifetime.Token();
     auto commit = CommitStudentAsync(*studentId, std::move(cancellationToken));
     co_await commit;
+    lifetime.ThrowIfCancellationRequested();
     // Dropped only once stored: a record whose write failed stays cached under its own
     // key (never handed to another student) and goes out when its student is back.
     bool allReleased = true;
@@ -482,6 +504,7 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
     std::optional<Platform::Json::Document> unknown;
     if (const auto kept = _unknownMembers.find(fullKey); kept != _unknownMembers.end()) unknown = kept->second;
     ForgetKey(fullKey);
+    const CancellationToken lifetime = _lifetime.Token();
     try {
         auto remove = WithTimeLimit(_persistence->DeleteDataAsync(fullKey, std::move(cancellationToken)),
                                     _config.StorageCallTimeLimitSeconds, fullKey, "delete");
@@ -490,6 +513,7 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
     } catch (...) {
         if (!IsCancellation(std::current_exception())) Debug::LogException(std::current_exception());
     }
+    lifetime.ThrowIfCancellationRequested();
     // Still stored: the record stays in use, and its next write goes out in full.
     if (removed && !_sessionData.contains(fullKey)) {
         _sessionData.insert_or_assign(fullKey, std::move(*removed));
@@ -500,9 +524,11 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
 
 Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, CancellationToken cancellationToken) {
     if (clearStorageToo) {
+        const CancellationToken lifetime = _lifetime.Token();
         auto removeAll = WithTimeLimit(_persistence->DeleteAllAsync(std::move(cancellationToken)),
                                        _config.StorageCallTimeLimitSeconds, "*", "delete of all data");
         co_await removeAll;
+        lifetime.ThrowIfCancellationRequested();
     }
     _sessionData.clear();
     _lastDataSaveTime.clear();

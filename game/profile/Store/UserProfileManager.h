@@ -134,6 +134,8 @@ private:
     std::map<std::string, std::string> _refusedWrites;
 
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
+    // Cancelled when the store is destroyed: its coroutines still out end at their next step.
+    Platform::Async::CancellationTokenSource _lifetime;
     Platform::Bus::SubscriptionBag _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/ILogHandler.h"
 #include "base/serialization/CompressionUtils.h"
 #include "base/serialization/SerializeCompressionUtil.h"
@@ -210,6 +211,21 @@ TEST(UserProfileManager, AWriteInFlightIsFollowedByTheChangeAndAHungOneTimesOut)
     program.Cloud->ReleaseHeld();  // the late write lands; the next one still goes out
     EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
     EXPECT_EQ(StoredInventory(program, AdaProfile), (std::vector<std::string>{"hat", "boots", "cape"}));
+}
+
+// A write still out when the store goes (the program ending with storage busy) ends
+// without going on into the store: it completes cancelled once storage answers.
+TEST(UserProfileManager, AWriteStillOutWhenTheStoreGoesEndsWithoutTouchingIt) {
+    StoreProgram program;
+    program.Cloud->HoldSaves = true;
+    auto write = program.Store->TrySetDataAsync(Profile({"hat"}), true, {});
+    ASSERT_EQ(program.Cloud->Held.size(), 1u);
+    const std::weak_ptr<UserProfileManager> store = program.Store;
+    program.Store.reset();
+    program.Container->Dispose();
+    ASSERT_TRUE(store.expired());
+    program.Cloud->ReleaseHeld();
+    EXPECT_THROW(program.Await(std::move(write)), Platform::Async::OperationCanceledException);
 }
 
 // Autosave: every 20 s of game time in GameReady, forced; stops on any other state.
