@@ -50,6 +50,8 @@ protected:
     void ConfigureLogging(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureUserExperienceServices(Platform::Di::ContainerBuilder& builder,
                                          const Platform::Bus::MessageBusOptions& options) override;
+    void ConfigureUIServices(Platform::Di::ContainerBuilder& builder,
+                             const Platform::Bus::MessageBusOptions& options) override;
 };
 
 }  // namespace App
