@@ -31,7 +31,10 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IAuthenticationStore.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
+#include "game/economy/api/IGameEconomyService.h"
 #include "game/economy/api/IGameEconomyServiceCollection.h"
+#include "game/economy/api/PlatformEconomyService.h"
+#include "game/gameservices/api/Economy/GameServicesEconomyService.h"
 #include "game/loading/ScenesLoadingScreen.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 #include "game/startup/Lifecycle/IAdminControlService.h"
@@ -188,6 +191,10 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
     ASSERT_EQ(authServices.size(), 2u) << "the Cognito session, then the game services' sign-in";
     EXPECT_EQ(authServices[0]->ServiceId(), "Cognito");
     EXPECT_EQ(authServices[1]->ServiceId(), "GameServicesAuthenticationService");
+    const auto economies = container.ResolveAll<Game::Economy::IGameEconomyService>();
+    ASSERT_EQ(economies.size(), 2u) << "the learning platform's currencies, then the game services'";
+    EXPECT_NE(std::dynamic_pointer_cast<Game::Economy::PlatformEconomyService>(economies[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Game::GameServices::GameServicesEconomyService>(economies[1]), nullptr);
     EXPECT_NE(container.Resolve<Game::Startup::IGameManager>(), nullptr) << "the game load is registered";
     EXPECT_NE(container.Resolve<Game::Startup::IAppUpdateService>(), nullptr);
     EXPECT_NE(container.Resolve<Game::Startup::IGameServices>(), nullptr);

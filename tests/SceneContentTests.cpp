@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
@@ -44,6 +47,8 @@
 #include "game/shop/ShopConfirmBuyPopup.h"
 #include "game/shop/ShopGridListAdaptor.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/shop/api/ShopEventArgs.h"
+#include "game/shop/api/ShopItems.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
 #include "game/ui/FloatingText/FloatingUIText.h"
@@ -53,6 +58,7 @@
 #include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/ui/api/Services/IUIReferencer.h"
 #include "game/update/api/ForceUpdatePopup.h"
+#include "game/world/LocalPlayer/RoamingCharacterAvatarUser.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
 #include "game/world/World/WorldSceneContent.h"
 #include "game/world/api/World/WorldCamera.h"
@@ -121,6 +127,24 @@ TEST_F(SceneContent, TheWorldSceneHasTheMainTerrainWithItsColliderAndTheMainCame
     Platform::Engine::GameObject::Destroy(camera->GetGameObject());
     program->Engine().Step(FrameSeconds);
     EXPECT_EQ(worldCamera.Camera(), nullptr) << "a destroyed camera is not kept";
+}
+
+// The world scene's avatar user is injected and hears the purchases: an avatar bought
+// before any local character is registered is reported as not shown.
+TEST_F(SceneContent, TheWorldSceneHearsABoughtAvatarForTheLocalCharacter) {
+    auto* user = program->Engine().Scenes().FindObjectOfType<Game::World::RoamingCharacterAvatarUser>();
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->Initialized());
+    EXPECT_TRUE(user->Subscribed());
+
+    auto avatar = std::make_shared<Game::Shop::PlayerCharacterAvatar>();
+    avatar->Id = "knight";
+    scope->Container()->Resolve<Platform::Bus::IPublisher<Game::Shop::InGameShopItemPurchasedEventArgs>>()->Publish(
+        Game::Shop::InGameShopItemPurchasedEventArgs(avatar, Game::Shop::InGameShopType::Avatars));
+    const std::vector<std::string> lines = LoggedLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("there is no local character; avatar knight is not applied") != std::string::npos;
+    }));
 }
 
 // The UI scene's loading screen covers the screen from the start and lets the game

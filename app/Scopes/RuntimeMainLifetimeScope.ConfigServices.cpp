@@ -7,6 +7,7 @@
 #include "base/files/ImageDownloadConfig.h"
 #include "game/auth/api/SignUpConfig.h"
 #include "game/auth/api/UsernameConfig.h"
+#include "game/character/api/AttributeModifiersConfig.h"
 #include "game/character/api/StaminaNotificationConfig.h"
 #include "game/economy/api/RewardsVisualDataDatabase.h"
 #include "game/gameservices/api/Storage/StorageConfig.h"
@@ -37,39 +38,43 @@ namespace App {
 using Platform::Di::ContainerBuilder;
 
 void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder) {
+    // The fields of the root scope in their fixed order; the assets of subsystems not built
+    // yet join at their place when they arrive.
     builder.RegisterInstance(Content->GameSettingsInitialConfig);
     builder.RegisterInstance(Content->CloudConfig);
     builder.RegisterInstance(Content->GameConfig);
+    builder.RegisterInstance(Content->Audio.Directory);
     builder.RegisterInstance(Content->CursorConfig);
+    builder.RegisterInstance(Content->UIConfig);
+    builder.RegisterInstance(Content->Audio.Config);
+    // Templates are code, built by the window kit's content.
+    builder.RegisterInstance(Game::UI::UIComponentDirectoryContent::Build());
+    builder.RegisterInstance(Content->UIIconsDirectory);
+    builder.RegisterInstance(Content->UINotificationsConfig);
     builder.RegisterInstance(Content->LocalizationDatabase);
+    builder.RegisterInstance(Content->VFXConfig);
+    builder.RegisterInstance(Content->InputConfig);
+    builder.RegisterInstance(Content->InputActionAsset);
     builder.RegisterInstance(Content->StudentsConfig);
+    // The catalogue, the stamina warning, the attribute modifiers and the reward looks keep
+    // their code defaults until their content assets ship.
+    builder.RegisterInstance(std::make_shared<Game::Shop::InGameShopsConfig>());
+    builder.RegisterInstance(Content->DefaultUserProfileData);
     builder.RegisterInstance(Content->SignUpConfig);
     builder.RegisterInstance(Content->UsernameConfig);
+    builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
+    builder.RegisterInstance(std::make_shared<Game::Character::AttributeModifiersConfig>());
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
+    builder.RegisterInstance(Content->RewardStoreConfig);
+    builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
+    // This program's own settings, read by its services alone.
     builder.RegisterInstance(Content->GameLoadConfig);
     builder.RegisterInstance(Content->GraphicsServiceConfig);
     builder.RegisterInstance(Content->DesktopIntegrationConfig);
-    builder.RegisterInstance(Content->InputConfig);
     builder.RegisterInstance(Content->StorageConfig);
     builder.RegisterInstance(Content->ImageDownloadConfig);
     builder.RegisterInstance(Content->FileReaderConfig);
-    builder.RegisterInstance(Content->UINotificationsConfig);
-    builder.RegisterInstance(Content->InputActionAsset);
-    builder.RegisterInstance(Content->VFXConfig);
-    builder.RegisterInstance(Content->Audio.Config);
-    builder.RegisterInstance(Content->Audio.Directory);
-    builder.RegisterInstance(Content->UIConfig);
-    builder.RegisterInstance(Content->UIIconsDirectory);
-    builder.RegisterInstance(Content->RewardStoreConfig);
-    builder.RegisterInstance(Content->DefaultUserProfileData);
-    // Templates are code, built by the window kit's content.
-    builder.RegisterInstance(Game::UI::UIComponentDirectoryContent::Build());
-    // The catalogue and the reward looks keep their code defaults until their content
-    // assets ship.
-    builder.RegisterInstance(std::make_shared<Game::Shop::InGameShopsConfig>());
-    builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
-    builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
 }
 
 }  // namespace App

@@ -1,5 +1,9 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "game/auth/api/SignUpNotifier.h"
+#include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
+#include "game/shop/RewardStoreService.h"
+
 #include "base/files/BasicImageDownloadService.h"
 #include "base/retry/RetryService.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
@@ -16,8 +20,18 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
+    builder.Register<Game::Loading::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
+        .As<Game::UI::ILoadingAestheticMessagesDisplayer>();
     builder.Register<Game::PlatformData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Game::Startup::IStudentDataLoader>();
+    // Made at start-up, so it has joined the load's preparation before the first load.
+    builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
+        .As<Game::Profile::IProfileCompletionService>();
+    // The sign-up service's announcing half, until the sign-up screens bring the rest.
+    builder.Register<Game::Auth::SignUpNotifier>(Lifetime::Singleton).As<Game::Auth::ISignUpService>();
+    builder.Register<Game::Shop::RewardStoreService>(Lifetime::Singleton).As<Game::Shop::IRewardStoreService>();
+    builder.Register<Game::Profile::StudentAttributesService>(Lifetime::Singleton)
+        .As<Game::Profile::IStudentAttributesService>();
     builder.RegisterEntryPoint<Base::Files::BasicImageDownloadService>().As<Base::Files::IImageDownloadService>();
     builder.RegisterEntryPoint<Game::Startup::DeepLinkHandlerService>().As<Game::Startup::IDeepLinkHandlerService>();
     builder.Register<Game::World::WorldEntityRegistry>(Lifetime::Singleton).As<Game::World::IWorldEntityRegistry>();
@@ -25,11 +39,6 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
     builder.Register<Base::Retry::RetryService>(Lifetime::Singleton).As<Base::Retry::IRetryService>();
     builder.Register<Game::Startup::GameLoadingContextService>(Lifetime::Singleton)
         .As<Game::Startup::IGameLoadingContextService>();
-    // Made at start-up, so it has joined the load's preparation before the first load.
-    builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
-        .As<Game::Profile::IProfileCompletionService>();
-    builder.Register<Game::Profile::StudentAttributesService>(Lifetime::Singleton)
-        .As<Game::Profile::IStudentAttributesService>();
 }
 
 }  // namespace App

@@ -1,10 +1,8 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "game/economy/ShopItemPreviewInputHandler.h"
-#include "game/input/Cursors/GameCursorManager.h"
 
 #include "Platform/Di/SceneRegistrations.h"
-#include "Platform/Engine/ICursor.h"
 #include "Platform/Input/PlayerInput.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
@@ -16,20 +14,15 @@ using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
+    builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();
     // Made at build: it sets the first view mode and switches the maps at GameReady, and
     // otherwise only a tab bar or the admin panel would make it, after the first one.
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
-    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
-    builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
-    // The window's cursor when there is one; without a window nothing draws it.
-    std::shared_ptr<Platform::Engine::ICursor> cursor = PlatformCursor ? PlatformCursor() : nullptr;
-    if (!cursor) cursor = std::make_shared<Platform::Engine::HeadlessCursor>();
-    builder.RegisterInstance<Platform::Engine::ICursor>(std::move(cursor));
-    builder.RegisterEntryPoint<Game::Input::GameCursorManager>().As<Game::Input::IGameCursorManager>();
+    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
 }
 
 }  // namespace App

@@ -13,6 +13,7 @@
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/economy/api/RewardEventArgs.h"
+#include "game/engagement/api/EngagementEventArgs.h"
 #include "game/input/api/InputEventArgs.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
@@ -35,26 +36,41 @@ using Platform::Di::ContainerBuilder;
 
 void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder,
                                                        const Platform::Bus::MessageBusOptions& options) {
-    // In the fixed order of the shared event types; the types of subsystems not built yet
-    // join at their place when they arrive.
+    // The shared event types, in their fixed order. The link request has a broker of its
+    // own here, although its senders publish it on the channel of its base type (the
+    // user-interface group's).
+    RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::BlockSelectionEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::BlockGroupSelectionEventArgs>(builder, options);
     RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, options);
     RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::ApplicationFocusChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::ApplicationPausedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::ApplicationQuitEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Tower::StandaloneTowerEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::KorvoTowerCullStateChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::TowerDragStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Input::InputPauseEventArgs>(builder, options);
     RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Auth::SignUpEventArgs>(builder, options);
     RegisterMessageBroker<Game::Tower::TowerSearchEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Economy::CurrencyRemoteChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::PlatformData::StudentTransactionEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerLeavingBaseEventArgs>(builder, options);
+    RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerStatusChangeRequestEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::PlayerStatusChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Tower::TowerRecommendedStepChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::PlayerItemsChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Shop::PreviewedItemChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Character::AttributeChangeEventArgs>(builder, options);
     RegisterMessageBroker<Game::Character::RequestCharacterAttributeRefillEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, options);
@@ -65,6 +81,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Game::UI::UIPopupVisibilityChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Character::AbilityStartAttributeBlockedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::TriggerAdminEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Engagement::FeedbackSubmittedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Input::MobileInputStateChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::World::GameEnvironmentInitializedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Update::UpdateCheckEventArgs>(builder, options);
@@ -72,23 +89,12 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Game::World::PlayerInfoUpdateEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::CompleteProfileRequestedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::DeepLinkEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Input::InputPauserChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::World::PlayerMetadataListUpdateEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Profile::BaseLinkRobloxUsernameEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Input::TowerDragStateChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Shop::PlayerItemsChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Shop::InGameShopItemPurchasedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Shop::PreviewedItemChangeEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Tower::BlockSelectionEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Tower::BlockGroupSelectionEventArgs>(builder, options);
     RegisterMessageBroker<Game::Audio::AudioMixerChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Input::InputPauserChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Hud::HudElementChangedEventArgs>(builder, options);
-    RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Engagement::GameShareInitiatedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Profile::LinkRobloxUsernameRequestedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::World::PlayerMetadataListUpdateEventArgs>(builder, options);
 }
 
 }  // namespace App

@@ -1,9 +1,17 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/economy/CoinRewardsService.h"
 #include "game/economy/InGameShopItemPreviewer.h"
+#include "game/economy/InGameShopItemResolver.h"
 #include "game/economy/OfflineInGameItemPurchaseService.h"
+#include "game/hud/Tower/AbilityAttemptedUINotification.h"
+#include "game/loading/api/UILoadingPopup.h"
+#include "game/ui/FloatingText/FloatingTextService.h"
+#include "game/ui/Tooltips/UITooltip.h"
+#include "game/ui/api/Dialogs/DialogService.h"
+#include "game/ui/api/Services/UIReferencer.h"
 
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
@@ -11,8 +19,10 @@
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/hud/api/UINotificationService.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/ui/api/INotificationService.h"
 #include "game/world/Graphics/GraphicsService.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
@@ -26,19 +36,39 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder) {
     using namespace Base::Requests;
+    builder.Register<Game::UI::DialogService>(Lifetime::Scoped).As<Game::UI::IDialogService>();
+    builder.RegisterEntryPoint<Game::Audio::AudioManager>().As<Game::Audio::IAudioManager>().AsSelf();
+    Platform::Di::RegisterComponentInHierarchy<Game::UI::UIReferencer>(builder, true).As<Game::UI::IUIReferencer>();
+    // The one tooltip, the one loading popup and the one notification service live on the
+    // UI scene's canvas.
+    Platform::Di::RegisterComponentInHierarchy<Game::UI::UITooltip>(builder, true).As<Game::UI::ITooltip>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Loading::UILoadingPopup>(builder, true)
+        .As<Game::UI::ILoadingPopup>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Hud::UINotificationService>(builder, true)
+        .As<Game::UI::INotificationService>();
     Platform::Di::RegisterComponentInHierarchy<Game::Startup::ApplicationLifecycleService>(builder, true)
         .As<Game::Startup::IApplicationLifecycleService>();
     Platform::Di::RegisterComponentInHierarchy<Platform::Engine::Terrain>(builder, true);
+    // The preview stage of the world scene.
+    Platform::Di::RegisterComponentInHierarchy<Game::Economy::InGameShopItemPreviewer>(builder, true)
+        .As<Game::Shop::IInGameShopItemPreviewService>();
+    // Made at build, as the inventory is: it takes up a student's pending refunds at GameReady.
+    builder.RegisterEntryPoint<Game::Economy::OfflineInGameItemPurchaseService>()
+        .As<Game::Shop::IInGameShopItemPurchaseService>();
     // Previews are plain textures until a renderer draws models.
     builder.Register<Game::World::HeadlessModelPreviewRenderer>(Lifetime::Singleton)
         .As<Game::World::IModelPreviewRenderer>();
     builder.Register<Game::World::GameItemPreviewService>(Lifetime::Singleton)
         .As<Game::World::IGameItemPreviewService>();
-    builder.RegisterEntryPoint<Game::World::GraphicsService>();
+    builder.Register<Game::Economy::InGameShopItemResolver>(Lifetime::Singleton)
+        .As<Game::Shop::IInGameShopItemResolver>();
     // The root scope is built before the world scene: the terrain is found when it is there.
     builder.Register<Game::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
         .As<Game::Tower::IMainEnvironmentTerrain>();
+    builder.RegisterEntryPoint<Game::World::GraphicsService>();
+    builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();
+    builder.RegisterEntryPoint<Game::Economy::CoinRewardsService>().As<Game::Economy::ICoinRewardService>();
     builder
         .Register<BaseAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
                                               Game::Startup::PrepareLocalPlayerRequestOutput>>(Lifetime::Singleton)
@@ -49,20 +79,15 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
                                               Game::Startup::GameLoadPrepareRequestOutput>>(Lifetime::Singleton)
         .As<IRegisterableAsyncAllRequestsHandler<Game::Startup::GameLoadPrepareRequestInput,
                                                  Game::Startup::GameLoadPrepareRequestOutput>>();
+    // Found among the active objects only: the sound system's object is active for the run.
+    Platform::Di::RegisterComponentInHierarchy<Game::Audio::AudioMixerService>(builder, false)
+        .As<Game::Audio::IAudioMixerService>();
     // Made at build: the local character spawns during the load, before the join asks for
     // it, and a spawn it did not hear would leave that call waiting for good.
     builder.RegisterEntryPoint<Game::World::LocalPlayerCharacterPreparer>()
         .As<Game::World::ILocalPlayerCharacterPreparer>();
+    builder.RegisterEntryPoint<Game::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.RegisterEntryPoint<Game::World::AoiPlayerMappingService>().As<Game::World::IPlayerMappingService>();
-    builder.RegisterEntryPoint<Game::Economy::CoinRewardsService>().As<Game::Economy::ICoinRewardService>();
-    // The preview stage of the world scene.
-    Platform::Di::RegisterComponentInHierarchy<Game::Economy::InGameShopItemPreviewer>(builder, true)
-        .As<Game::Shop::IInGameShopItemPreviewService>();
-    // Made at build, as the inventory is: it takes up a student's pending refunds at GameReady.
-    builder.RegisterEntryPoint<Game::Economy::OfflineInGameItemPurchaseService>()
-        .As<Game::Shop::IInGameShopItemPurchaseService>();
-    Platform::Di::RegisterComponentInHierarchy<Game::Audio::AudioMixerService>(builder, true)
-        .As<Game::Audio::IAudioMixerService>();
 }
 
 }  // namespace App

@@ -1,8 +1,11 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "game/economy/PlayerInventory.h"
+#include "game/hud/Framework/HudElementFactory.h"
+#include "game/input/Cursors/GameCursorManager.h"
 #include "game/vfx/PlayerTowerStreakVFX.h"
 
+#include "Platform/Engine/ICursor.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
@@ -34,12 +37,18 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Game::Startup::ApplicationUrlService>(Lifetime::Singleton)
         .As<Game::Startup::IApplicationUrlService>();
     builder.Register<Game::Startup::AuthViewService>(Lifetime::Singleton).As<Game::Startup::IAuthViewService>();
-    builder.RegisterEntryPoint<Game::PlatformData::ServerSubscriptionMessageService>()
-        .As<Game::PlatformData::IServerSubscriptionMessageService>();
+    // The window's cursor when there is one; without a window nothing draws it.
+    std::shared_ptr<Platform::Engine::ICursor> cursor = PlatformCursor ? PlatformCursor() : nullptr;
+    if (!cursor) cursor = std::make_shared<Platform::Engine::HeadlessCursor>();
+    builder.RegisterInstance<Platform::Engine::ICursor>(std::move(cursor));
+    builder.RegisterEntryPoint<Game::Input::GameCursorManager>().As<Game::Input::IGameCursorManager>();
     // One per tower that shows streak effects.
     builder.Register<Game::Vfx::PlayerTowerStreakVFX>(Lifetime::Transient);
     // Made at build: it loads the owned items at GameReady, so it must be there for the first.
     builder.RegisterEntryPoint<Game::Economy::PlayerInventory>().As<Game::Shop::IPlayerInventory>();
+    builder.Register<Game::Hud::HudElementFactory>(Lifetime::Singleton).As<Game::Hud::IHudElementFactory>();
+    builder.RegisterEntryPoint<Game::PlatformData::ServerSubscriptionMessageService>()
+        .As<Game::PlatformData::IServerSubscriptionMessageService>();
 }
 
 }  // namespace App

@@ -19,7 +19,7 @@ namespace App {
 // Each group is defined in a source file of its own (RuntimeMainLifetimeScope.<Group>.cpp)
 // that includes only the services of its rows, so the groups compile in parallel and a
 // new row recompiles one group. The fields are forward-declared for the same reason.
-class RuntimeMainLifetimeScope final : public Game::Startup::BaseLifetimeScope {
+class RuntimeMainLifetimeScope : public Game::Startup::BaseLifetimeScope {
 public:
     // What the scene wires into the scope: the shipped assets, and the process-wide
     // services made before the scope (the HTTP client, logging).
@@ -50,6 +50,8 @@ protected:
     void ConfigureLogging(Platform::Di::ContainerBuilder& builder) override;
     void ConfigureUserExperienceServices(Platform::Di::ContainerBuilder& builder,
                                          const Platform::Bus::MessageBusOptions& options) override;
+    void ConfigureUIServices(Platform::Di::ContainerBuilder& builder,
+                             const Platform::Bus::MessageBusOptions& options) override;
 };
 
 }  // namespace App

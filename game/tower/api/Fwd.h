@@ -15,6 +15,7 @@ class ITowerInputController;
 class ITowerSearchService;
 class IVisualStateManager;
 class IWorldCamera;
+class KorvoTowerCullStateChangeEventArgs;
 struct LumenspireGradeProgress;
 struct LumenspireStackDownload;
 class StandaloneTowerEventArgs;
@@ -23,6 +24,7 @@ class TowerBaseReadyEventArgs;
 class TowerBaseSpawnEventArgs;
 class TowerRefreshStateChangedEventArgs;
 class TowerSearchEventArgs;
+class TowerRecommendedStepChangeEventArgs;
 class TowerStatusChangedEventArgs;
 struct XpDetails;
 
@@ -30,5 +32,7 @@ struct XpDetails;
 class TowerBlock;        // a block of a student's tower
 class TowerBlockGroup;   // a grade's group of blocks in a tower
 class IPlayerTowerBase;  // the tower-base component of a player
+// The recommended standard of a student's stack with its grade and the queued next ones.
+class LumenspireStackRuntimeRecommendationInfo;
 
 }  // namespace Game::Tower

@@ -50,6 +50,39 @@ private:
     TowerRefreshSource _refreshSource;
 };
 
+// A tower's level of detail changed; at the coarsest level (CurrentLOD equals MaxLOD) the
+// tower counts as culled. The tower is borrowed for the publication.
+class KorvoTowerCullStateChangeEventArgs {
+public:
+    KorvoTowerCullStateChangeEventArgs(IKorvoTower* tower, std::int32_t currentLOD, std::int32_t maxLOD)
+        : _tower(tower), _currentLOD(currentLOD), _maxLOD(maxLOD) {}
+
+    IKorvoTower* Tower() const { return _tower; }
+    std::int32_t CurrentLOD() const { return _currentLOD; }
+    std::int32_t MaxLOD() const { return _maxLOD; }
+    bool IsCulled() const { return _currentLOD == _maxLOD; }
+
+private:
+    IKorvoTower* _tower;
+    std::int32_t _currentLOD;
+    std::int32_t _maxLOD;
+};
+
+// The own tower's recommended step was fetched or changed. The step is shared with the
+// stack that holds it.
+class TowerRecommendedStepChangeEventArgs {
+public:
+    explicit TowerRecommendedStepChangeEventArgs(std::shared_ptr<const LumenspireStackRuntimeRecommendationInfo> step)
+        : _recommendedStep(std::move(step)) {}
+
+    const std::shared_ptr<const LumenspireStackRuntimeRecommendationInfo>& RecommendedStep() const {
+        return _recommendedStep;
+    }
+
+private:
+    std::shared_ptr<const LumenspireStackRuntimeRecommendationInfo> _recommendedStep;
+};
+
 // A tower's block selection changed. The blocks and the tower are borrowed for the
 // publication. UserInput tells a selection the user made from one made by code.
 struct BlockSelectionEventArgs {

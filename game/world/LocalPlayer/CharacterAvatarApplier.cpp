@@ -5,6 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "game/shop/api/ShopItems.h"
 
 namespace Game::World {
 
@@ -21,6 +22,10 @@ CharacterAvatarApplier::CharacterAvatarApplier(Platform::Engine::Transform& char
     for (CharacterVariantIdentifier* variant : root.GetComponentsInChildren<CharacterVariantIdentifier>(true)) {
         _characterVariants.emplace_back(variant);
     }
+}
+
+void CharacterAvatarApplier::ApplyAvatar(const Game::Shop::PlayerCharacterAvatar* avatar) {
+    if (avatar) ApplyAvatarId(avatar->Id);
 }
 
 void CharacterAvatarApplier::ApplyAvatarId(const std::string& avatarId) {

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "game/character/api/CharacterVariantIdentifier.h"
 #include "game/character/api/ICharacterModelManager.h"
+#include "game/shop/api/Fwd.h"
 #include "game/world/World/SceneObjectReference.h"
 
 namespace Game::World {
@@ -19,17 +20,16 @@ class CharacterAvatarApplier {
 public:
     explicit CharacterAvatarApplier(Platform::Engine::Transform& characterRoot);
 
-    // Any avatar item with a text Id(); no avatar does nothing.
-    template <class Avatar>
-    void ApplyAvatar(const Avatar* avatar) {
-        if (avatar) ApplyAvatarId(avatar->Id());
-    }
+    // No avatar does nothing.
+    void ApplyAvatar(const Game::Shop::PlayerCharacterAvatar* avatar);
     // Every collected variant whose id equals the avatar's (exactly) is switched to;
     // the others are left as they are.
     void ApplyAvatarId(const std::string& avatarId);
 
     // The variants collected at construction that still exist.
     int VariantCount() const;
+    // The root it was made for while that exists, else null.
+    Platform::Engine::Transform* CharacterRoot() const { return _characterRoot.Get(); }
 
 private:
     Game::World::SceneObjectReference<Platform::Engine::Transform> _characterRoot;

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
 #include "game/world/Graphics/SettingsChangeEventListeners.h"
+#include "game/world/LocalPlayer/RoamingCharacterAvatarUser.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
 #include "game/world/World/TerrainBarriersCreator.h"
 #include "game/world/World/TerrainColliderBuilder.h"
@@ -50,7 +51,11 @@ std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::En
         {EnvironmentFlags::DisableTerrain | EnvironmentFlags::DisableTerrainDetails, {&environment}}};
     graphics.AddComponent<Game::World::EntitySettingsChangeEventListener>()->descriptors = {
         {EntityFlags::DisableTowers, {&towerBases}}};
-    return {&graphics};
+
+    // Shows the avatars the student buys on the local character, whichever spawns.
+    auto& avatar = scene.CreateGameObject(LocalCharacterAvatarObjectName);
+    avatar.AddComponent<Game::World::RoamingCharacterAvatarUser>();
+    return {&graphics, &avatar};
 }
 
 }  // namespace Game::World

@@ -5,6 +5,7 @@ namespace Game::World {
 class AbsentPlayerTower;
 class AbsentRoamingPlayer;
 class AbsentVisualStateManager;
+struct CameraActivatedEventArgs;
 class CharacterAttributeListener;
 class CompositeSubscriberComponent;
 class EntityPreSpawnEventArgs;
@@ -12,6 +13,7 @@ class EntitySpawnEventArgs;
 class EntitySpawnEventArgsExtensions;
 class GameEnvironmentInitializedEventArgs;
 class GameViewModeTogglables;
+class ICameraRigEvents;
 class IModelPreviewRenderer;
 class IPlayerBaseInfo;
 class IPlayerInfo;

@@ -10,6 +10,8 @@
 #include "Platform/Log/ILogHandler.h"
 #include "game/character/api/CharacterVariantIdentifier.h"
 #include "game/character/api/ICharacterModelManager.h"
+#include "game/character/api/testing/FakeCharacterModelManager.h"
+#include "game/shop/api/ShopItems.h"
 #include "game/world/LocalPlayer/CharacterAvatarApplier.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 
@@ -17,32 +19,22 @@ namespace Game::World {
 namespace {
 
 using Game::Character::CharacterVariantIdentifier;
+using Game::Character::Testing::FakeCharacterModelManager;
 using Platform::Engine::GameObject;
 
-// The controller's model manager as the applier sees it: it notes each switch.
-class ModelManager final : public Platform::Engine::Component, public Game::Character::ICharacterModelManager {
-public:
-    struct Switch {
-        GameObject* model;
-        bool fromServer;
-    };
-    std::vector<Switch> Switches;
-
-    void SwitchCharacterModel(GameObject& model, bool fromServer) override { Switches.push_back({&model, fromServer}); }
-};
-
-// An avatar shop item as far as the applier reads it.
-struct Avatar {
-    std::string id;
-    std::string Id() const { return id; }
-};
+// An avatar of the shop with the given id.
+Game::Shop::PlayerCharacterAvatar Avatar(std::string id) {
+    Game::Shop::PlayerCharacterAvatar avatar;
+    avatar.Id = std::move(id);
+    return avatar;
+}
 
 // A character root with its model manager and variants: "knight" directly below, an
 // inactive "wizard" deeper down, and a second "knight" (two parts of one look).
 class AvatarApplier : public ::testing::Test {
 protected:
     AvatarApplier() : Root(World.Create("Character")) {
-        Manager = Root.AddComponent<ModelManager>();
+        Manager = Root.AddComponent<FakeCharacterModelManager>();
         Knight = &Variant("Knight", "knight", Root.GetTransform());
         GameObject& models = World.Create("Models", &Root.GetTransform());
         Wizard = &Variant("Wizard", "wizard", models.GetTransform());
@@ -56,7 +48,7 @@ protected:
     }
     std::vector<GameObject*> SwitchedModels() const {
         std::vector<GameObject*> models;
-        for (const auto& change : Manager->Switches) {
+        for (const auto& change : Manager->switches) {
             EXPECT_TRUE(change.fromServer) << "the controller must not forward the change itself";
             models.push_back(change.model);
         }
@@ -65,7 +57,7 @@ protected:
 
     Game::World::Testing::WorldScene World;
     GameObject& Root;
-    ModelManager* Manager = nullptr;
+    FakeCharacterModelManager* Manager = nullptr;
     GameObject* Knight = nullptr;
     GameObject* Wizard = nullptr;
     GameObject* KnightCape = nullptr;
@@ -75,22 +67,22 @@ TEST_F(AvatarApplier, EveryVariantOfTheAvatarIsSwitchedToInactiveOnesIncluded) {
     CharacterAvatarApplier applier(Root.GetTransform());
     EXPECT_EQ(applier.VariantCount(), 3);
 
-    const Avatar knight{"knight"};
+    const auto knight = Avatar("knight");
     applier.ApplyAvatar(&knight);
     EXPECT_EQ(SwitchedModels(), (std::vector<GameObject*>{Knight, KnightCape}));
 
-    Manager->Switches.clear();
-    const Avatar wizard{"wizard"};
+    Manager->switches.clear();
+    const auto wizard = Avatar("wizard");
     applier.ApplyAvatar(&wizard);
     EXPECT_EQ(SwitchedModels(), std::vector<GameObject*>{Wizard});
 }
 
 TEST_F(AvatarApplier, NoAvatarOrAnUnknownOneSwitchesNothing) {
     CharacterAvatarApplier applier(Root.GetTransform());
-    applier.ApplyAvatar(static_cast<const Avatar*>(nullptr));
-    const Avatar unknown{"Knight"};  // ids compare exactly
+    applier.ApplyAvatar(nullptr);
+    const auto unknown = Avatar("Knight");  // ids compare exactly
     applier.ApplyAvatar(&unknown);
-    EXPECT_TRUE(Manager->Switches.empty());
+    EXPECT_TRUE(Manager->switches.empty());
     EXPECT_TRUE(World.Log.Entries().empty());
 }
 
