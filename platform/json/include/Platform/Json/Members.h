@@ -102,11 +102,14 @@ void ReadMember(const BasicJson&, Object&, const GetterInfo<Class, Result>&) {}
 
 }  // namespace Detail
 
-// Writes the members in table order into a JSON object.
+// Writes the members in table order into a JSON object. The object is built aside and
+// handed over whole: the target is often a document still being constructed from the
+// record, which frees nothing it holds when a member's conversion throws.
 template <typename BasicJson, typename Object, typename... Members>
 void WriteMembers(BasicJson& json, const Object& object, const std::tuple<Members...>& members) {
-    json = BasicJson::object();
-    std::apply([&](const auto&... member) { (Detail::WriteMember(json, object, member), ...); }, members);
+    BasicJson written = BasicJson::object();
+    std::apply([&](const auto&... member) { (Detail::WriteMember(written, object, member), ...); }, members);
+    json = std::move(written);
 }
 
 // Reads the members present in a JSON object; absent members, members the table does not
