@@ -10,6 +10,8 @@
 //   EnumNames.h           KORVO_JSON_ENUM, EnumNames<E>: enumerations as fixed texts
 //   XyzVector.h           KORVO_JSON_XYZ: vectors as {"x","y","z"}
 //   TypeRegistry.h        "$type" names for records held through a base pointer
+//   JsonCreationConverter.h  records held through a base pointer whose concrete type
+//                         their own members tell; read only
 //   ParseResult.h         Parse<T>, Convert<T>, ParseDocument: outside input never
 //                         throws; Serialize(value, settings)
 //   DocumentReader.h      ReadDocument: JSON text to a document, members named twice
@@ -21,6 +23,7 @@
 #include "Platform/Json/Document.h"
 #include "Platform/Json/DocumentReader.h"
 #include "Platform/Json/EnumNames.h"
+#include "Platform/Json/JsonCreationConverter.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/Members.h"
 #include "Platform/Json/Nullable.h"
