@@ -80,22 +80,6 @@ struct TypeDescription<T, BaseTypes<Bases...>, std::tuple<Fields...>, std::tuple
     MethodList MethodDescriptions;
 };
 
-// A data member of Class; the pointer both checks the member exists and reads it.
-template <AttributeType... Attributes, typename Class, typename Field>
-requires(!std::is_function_v<Field>) constexpr FieldDescription<Class, Field, Attributes...> DescribeField(
-    std::string_view name, Field Class::*pointer, MemberAccess access = MemberAccess::Public) {
-    return {name, pointer, access};
-}
-
-// A member function (instance) or a static one; the pointer only checks it exists (cast
-// it to pick one of several overloads).
-template <AttributeType... Attributes, typename Method>
-requires std::is_member_function_pointer_v<Method> ||
-    (std::is_pointer_v<Method>&& std::is_function_v<std::remove_pointer_t<Method>>)constexpr MethodDescription<
-        Attributes...> DescribeMethod(std::string_view name, Method, MemberAccess access = MemberAccess::Public) {
-    return {name, !std::is_member_function_pointer_v<Method>, access};
-}
-
 namespace Detail {
 
 template <typename M>
@@ -116,9 +100,37 @@ constexpr auto KeepIf(const M& member) {
 
 }  // namespace Detail
 
-template <typename T, typename... Bases, typename... Members>
-requires((Detail::IsFieldDescription<Members>::value || Detail::IsMethodDescription<Members>::value) && ...) &&
-    (std::derived_from<T, Bases> && ...) constexpr auto DescribeType(Members... members) {
+// A data member's type (a pointer to a member function names no field).
+template <typename F>
+concept DataMemberType = !std::is_function_v<F>;
+
+// A pointer to a member function or to a static one.
+template <typename M>
+concept StaticMethodPointer = std::is_function_v<std::remove_pointer_t<M>> && std::is_pointer_v<M>;
+template <typename M>
+concept MethodPointer = std::is_member_function_pointer_v<M> || StaticMethodPointer<M>;
+
+template <typename M>
+concept MemberDescription = Detail::IsFieldDescription<M>::value || Detail::IsMethodDescription<M>::value;
+
+// A data member of Class; the pointer both checks the member exists and reads it.
+template <AttributeType... Attributes, typename Class, DataMemberType Field>
+constexpr FieldDescription<Class, Field, Attributes...> DescribeField(std::string_view name, Field Class::*pointer,
+                                                                      MemberAccess access = MemberAccess::Public) {
+    return {name, pointer, access};
+}
+
+// A member function (instance) or a static one; the pointer only checks it exists (cast
+// it to pick one of several overloads).
+template <AttributeType... Attributes, MethodPointer Method>
+constexpr MethodDescription<Attributes...> DescribeMethod(std::string_view name, Method,
+                                                          MemberAccess access = MemberAccess::Public) {
+    return {name, !std::is_member_function_pointer_v<Method>, access};
+}
+
+template <typename T, typename... Bases, MemberDescription... Members>
+constexpr auto DescribeType(Members... members) {
+    static_assert((std::derived_from<T, Bases> && ...), "each base listed is a public base of the type");
     auto fields = std::tuple_cat(Detail::KeepIf<Detail::IsFieldDescription>(members)...);
     auto methods = std::tuple_cat(Detail::KeepIf<Detail::IsMethodDescription>(members)...);
     return TypeDescription<T, BaseTypes<Bases...>, decltype(fields), decltype(methods)>{fields, methods};
