@@ -11,6 +11,14 @@ using Platform::Engine::Rect;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
 
+Vector3 MathUtils::RandomInsideUnitSphere(Base::Math::Random& random) {
+    const float radius = std::cbrt(random.Value());
+    const float height = random.Range(-1.0f, 1.0f);
+    const float angle = random.Range(0.0f, 2.0f * Mathf::PI);
+    const float across = std::sqrt(std::fmax(0.0f, 1.0f - height * height));
+    return Vector3{across * std::cos(angle), height, across * std::sin(angle)} * radius;
+}
+
 bool MathUtils::LineIntersectsRect(const Rect& rect, Vector2 point1, Vector2 point2) {
     if (rect.Contains(point1) || rect.Contains(point2)) return true;
     const Vector2 topLeft{rect.xMin(), rect.yMax()};

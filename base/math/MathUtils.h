@@ -25,6 +25,12 @@ public:
         return *it;
     }
 
+    // A uniformly distributed point of the ball of radius 1 around the origin, from three
+    // draws: the distance from the centre (the cube root of a uniform draw, so that every
+    // shell gets its share of the volume), the height of the direction (uniform on the
+    // sphere) and its angle about the vertical axis.
+    static Platform::Engine::Vector3 RandomInsideUnitSphere(Base::Math::Random& random);
+
     // An end inside the rectangle (min edges inclusive, max edges exclusive), or the
     // segment crossing an edge (top, right, bottom, left).
     static bool LineIntersectsRect(const Platform::Engine::Rect& rect, Platform::Engine::Vector2 point1,

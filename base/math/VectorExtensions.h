@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -16,6 +17,20 @@ public:
 
     // The ground-plane projection (x, z).
     static Platform::Engine::Vector2 ToVector2XZ(Platform::Engine::Vector3 vector) { return {vector.x, vector.z}; }
+
+    // The screen point of a world position seen by worldCamera, on the screen drawn by
+    // screenCamera: the camera's own screen point when the two are one camera; otherwise
+    // the world camera's viewport point turned into a pixel of the screen camera's
+    // rectangle. z stays the distance in front of the world camera.
+    static Platform::Engine::Vector3 WorldToScreenPoint(Platform::Engine::Vector3 world,
+                                                        const Platform::Engine::Camera& worldCamera,
+                                                        const Platform::Engine::Camera& screenCamera);
+    // Where an element of the screen camera's world must stand to cover the 3-D object
+    // at worldPoint: the screen camera's world point at WorldToScreenPoint, as far in
+    // front of the screen camera as the object is in front of the world camera.
+    static Platform::Engine::Vector3 WorldToScreenSpaceCameraPoint(Platform::Engine::Vector3 worldPoint,
+                                                                   const Platform::Engine::Camera& worldCamera,
+                                                                   const Platform::Engine::Camera& screenCamera);
 
     // Each component pair nearly equal (Mathf::Approximately), not the engine's == .
     static bool IsVector3EqualApproximately(Platform::Engine::Vector3 first, Platform::Engine::Vector3 otherVector);

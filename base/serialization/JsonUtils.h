@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "Platform/Json/Json.h"
 
@@ -10,12 +11,14 @@ namespace Base::Serialization {
 class JsonUtils {
 public:
     // The UTF-8 JSON document in the buffer (a leading byte-order mark is skipped), read
-    // as T with T's own conversion. Nothing is caught: a malformed document or a type
-    // mismatch throws (nlohmann::json::exception or Platform::Json::JsonError, both
-    // std::exception) to the caller, which turns it into its own error result.
+    // as T with T's own conversion. Nothing is caught: a malformed document, a member
+    // named twice in one object or a type mismatch throws (nlohmann::json::exception or
+    // Platform::Json::JsonError, both std::exception) to the caller, which turns it into
+    // its own error result.
     template <typename T>
     static T Deserialize(std::span<const std::uint8_t> buffer) {
-        const auto document = Platform::Json::Document::parse(buffer.begin(), buffer.end());
+        const auto document =
+            Platform::Json::ReadDocument(std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
         T value{};
         document.get_to(value);
         return value;

@@ -1,5 +1,6 @@
 #include "base/serialization/SerializeCompressionUtil.h"
 
+#include "Platform/Json/DocumentReader.h"
 #include "Platform/Log/Debug.h"
 
 namespace Base::Serialization {
@@ -15,7 +16,7 @@ std::optional<Platform::Json::Document> SerializeCompressionUtil::ReadDocument(s
     const auto text = CompressionUtils::Decompress(std::optional<std::string_view>(data));
     if (!text) return std::nullopt;
     try {
-        return std::optional<Platform::Json::Document>(std::in_place, Platform::Json::Document::parse(*text));
+        return std::optional<Platform::Json::Document>(std::in_place, Platform::Json::ReadDocument(*text));
     } catch (...) {
         LogFailure(std::current_exception());
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/utils/EnumMetadata.h"
+#include "base/utils/EnumValues.h"
 
 namespace Base::Utils {
 
@@ -25,6 +26,14 @@ public:
     static const M* GetAttribute(E enumValue) {
         if constexpr (HasEnumMetadata<E>) return KorvoEnumMetadata(enumValue).template Find<M>(enumValue);
         else return nullptr;
+    }
+
+    // Every declared member of E in declaration order, from E's KORVO_ENUM_VALUES list.
+    template <typename E>
+    requires std::is_enum_v<E>
+    static constexpr auto GetEnumValues() {
+        static_assert(HasEnumValues<E>, "the enumeration lists its members with KORVO_ENUM_VALUES");
+        return KorvoEnumValues(E{});
     }
 };
 

@@ -27,6 +27,26 @@ TEST(MathUtils, RandomPicksEveryElementAndTheDefaultOfNothing) {
     EXPECT_EQ(MathUtils::Random(std::list<int>{4}, random), 4);
 }
 
+TEST(MathUtils, RandomPointsFillTheUnitBallEvenly) {
+    // A uniform ball holds 1/8 of its points within half the radius and half of them above
+    // the centre; a radius drawn plainly (not by its cube root) would crowd the centre.
+    Random random(11);
+    constexpr int draws = 4000;
+    int inner = 0;
+    int above = 0;
+    int east = 0;
+    for (int i = 0; i < draws; ++i) {
+        const Vector3 point = MathUtils::RandomInsideUnitSphere(random);
+        ASSERT_LE(point.Magnitude(), 1.0f + 1e-5f);
+        inner += point.Magnitude() < 0.5f ? 1 : 0;
+        above += point.y > 0 ? 1 : 0;
+        east += point.x > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(inner / static_cast<double>(draws), 0.125, 0.02);
+    EXPECT_NEAR(above / static_cast<double>(draws), 0.5, 0.03);
+    EXPECT_NEAR(east / static_cast<double>(draws), 0.5, 0.03);
+}
+
 TEST(MathUtils, Segments) {
     const struct {
         Vector2 A1, A2, B1, B2;

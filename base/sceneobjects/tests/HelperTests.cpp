@@ -29,6 +29,11 @@ KORVO_ENUM_METADATA(Currency, {Currency::Point, DisplayName{"Points"}}, {Currenc
                     {Currency::Coin, DisplayName{"Coins"}})
 KORVO_ENUM_METADATA(Flags, {A, DisplayName{"A"}}, {B, DisplayName{"B"}})
 
+// Declared out of numeric order, with an alias: the list keeps both as declared.
+enum class Shuffled { Third = 3, First = 1, Second = 2, AlsoFirst = 1 };
+KORVO_ENUM_VALUES(Shuffled, Shuffled::Third, Shuffled::First, Shuffled::Second, Shuffled::AlsoFirst)
+KORVO_ENUM_VALUES(Currency, Currency::Point, Currency::Coin, Currency::Gem)
+
 namespace {
 
 using Base::SceneObjects::ArrayShuffler;
@@ -103,6 +108,16 @@ TEST(EnumExtensions, GetAttributeFindsMetadataByMemberAndType) {
     EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(Currency::Gem), nullptr);
     EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(Plain::One), nullptr);  // no table at all
     EXPECT_EQ(EnumExtensions::GetAttribute<DisplayName>(Currency::Point), points);
+}
+
+TEST(EnumExtensions, GetEnumValuesListsTheDeclaredMembersInDeclarationOrder) {
+    static_assert(EnumExtensions::GetEnumValues<Currency>().size() == 3, "a constant, sized by its list");
+    EXPECT_EQ(EnumExtensions::GetEnumValues<Currency>(),
+              (std::array<Currency, 3>{Currency::Point, Currency::Coin, Currency::Gem}));
+    EXPECT_EQ(EnumExtensions::GetEnumValues<Shuffled>(),
+              (std::array<Shuffled, 4>{Shuffled::Third, Shuffled::First, Shuffled::Second, Shuffled::First}));
+    static_assert(Base::Utils::HasEnumValues<Currency>);
+    static_assert(!Base::Utils::HasEnumValues<Plain>, "no list, no values");
 }
 
 TEST(EnumExtensions, ACombinationOfFlagsHasNoneAndTheMissIsCached) {

@@ -58,13 +58,15 @@ TEST(SerializeCompressionUtil, ReadingFailuresGiveTheDefaultAndLogAllButBlankTex
     std::optional<std::string> wrongShape;
     ASSERT_TRUE(SerializeCompressionUtil::TryCompressAndSerialize(std::vector<int>{1}, wrongShape));
     std::optional<std::string> notJson = CompressionUtils::Compress(std::optional<std::string_view>("{oops"));
+    std::optional<std::string> repeated =
+        CompressionUtils::Compress(std::optional<std::string_view>(R"({"Coins":1,"Coins":2})"));
     const struct {
         const char* Name;
         std::string Data;
         std::size_t LoggedExceptions;
     } cases[] = {
         {"empty", "", 0},          {"white space", " \t\n ", 0},    {"not Base64", "@@@@", 1},
-        {"not JSON", *notJson, 1}, {"wrong shape", *wrongShape, 1},
+        {"not JSON", *notJson, 1}, {"wrong shape", *wrongShape, 1}, {"a member twice", *repeated, 1},
     };
     for (const auto& c : cases) {
         ScopedRecordingLogHandler log;
@@ -158,8 +160,8 @@ TEST(JsonUtils, ReadsUtf8BytesSkippingAByteOrderMarkAndThrowsOnBadDocuments) {
     EXPECT_EQ(profile.Coins, 5);
     EXPECT_EQ(profile.Name, "\xC3\xA9");
 
-    for (const std::string& bad :
-         {std::string("{\"Coins\":"), std::string("{\"Coins\":\"five\"}"), std::string("[]")}) {
+    for (const std::string& bad : {std::string("{\"Coins\":"), std::string("{\"Coins\":\"five\"}"), std::string("[]"),
+                                   std::string("{\"Coins\":1,\"Coins\":2}")}) {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size());
         EXPECT_THROW(JsonUtils::Deserialize<Profile>(bytes), std::exception) << bad;
     }

@@ -92,6 +92,11 @@ TEST(TypeRegistry, UnknownMissingAndUnregisteredTypesAreErrors) {
     struct Unregistered : Shape {};
     const std::shared_ptr<Shape> stray = std::make_shared<Unregistered>();
     EXPECT_THROW(Document{stray}, JsonError);
+    // Inside a record being written: the half-built document must free what it held (the
+    // sanitizer build reports a leak otherwise).
+    Scene scene;
+    scene.Shapes = {std::make_shared<Circle>(), stray};
+    EXPECT_THROW(Serialize(scene), JsonError);
 }
 
 TEST(TypeRegistry, AnAbstractRootReadsThroughItsNamedTypes) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/Nullable.h"
+#include "Platform/Json/RepeatedMembers.h"
 #include "Platform/Json/XyzVector.h"
+#include "Platform/Log/ExceptionInfo.h"
 
 namespace Platform::Json {
 
@@ -99,22 +102,27 @@ void ReadMember(const BasicJson&, Object&, const GetterInfo<Class, Result>&) {}
 
 }  // namespace Detail
 
-// Writes the members in table order into a JSON object.
+// Writes the members in table order into a JSON object. The object is built aside and
+// handed over whole: the target is often a document still being constructed from the
+// record, which frees nothing it holds when a member's conversion throws.
 template <typename BasicJson, typename Object, typename... Members>
 void WriteMembers(BasicJson& json, const Object& object, const std::tuple<Members...>& members) {
-    json = BasicJson::object();
-    std::apply([&](const auto&... member) { (Detail::WriteMember(json, object, member), ...); }, members);
+    BasicJson written = BasicJson::object();
+    std::apply([&](const auto&... member) { (Detail::WriteMember(written, object, member), ...); }, members);
+    json = std::move(written);
 }
 
 // Reads the members present in a JSON object; absent members, members the table does not
 // name and JSON null on a member that cannot hold "no value" leave the object unchanged
 // (a vector is the exception: null reads as the zero vector).
-// Anything but an object is a type error.
+// Anything but an object is a type error; a member the object names twice, whether the
+// table names it or not, is the possible-loop error (RepeatedMembers.h) for the type.
 template <typename BasicJson, typename Object, typename... Members>
 void ReadMembers(const BasicJson& json, Object& object, const std::tuple<Members...>& members) {
     if (!json.is_object()) {
         throw JsonError(std::string("Expected an object, got ") + json.type_name());
     }
+    ThrowIfRepeatedMember(json, Log::Demangle(typeid(Object).name()));
     std::apply([&](const auto&... member) { (Detail::ReadMember(json, object, member), ...); }, members);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Platform/Json/Document.h"
 #include "Platform/Json/EnumNames.h"
+#include "Platform/Json/JsonCreationConverter.h"
 #include "Platform/Json/Scalars.h"
 #include "Platform/Json/TypeRegistry.h"
 
@@ -42,10 +43,17 @@ void ReadValue(const BasicJson& json, T& value) {
 
 namespace Detail {
 
+template <typename T>
+inline constexpr bool OneReadingOfPointee = !(Polymorphic<T> && CreationConverted<T>);
+
 template <typename BasicJson, typename T>
 void WritePointee(BasicJson& json, const T* value) {
+    static_assert(OneReadingOfPointee<T>, "a type reads either by its \"$type\" or by its creation converter");
     if (!value) {
         json = nullptr;
+    } else if constexpr (CreationConverted<T>) {
+        Document written;
+        KorvoJsonCreationConverter(static_cast<const T*>(nullptr)).WriteJson(written, *value);
     } else if constexpr (Polymorphic<T>) {
         json = BasicJson(KorvoTypeRegistry(static_cast<const T*>(nullptr)).Write(*value));
     } else {
@@ -55,8 +63,13 @@ void WritePointee(BasicJson& json, const T* value) {
 
 template <typename BasicJson, typename T>
 std::unique_ptr<T> ReadPointee(const BasicJson& json) {
+    static_assert(OneReadingOfPointee<T>, "a type reads either by its \"$type\" or by its creation converter");
     if (json.is_null()) return nullptr;
-    if constexpr (Polymorphic<T>) {
+    if constexpr (CreationConverted<T>) {
+        const auto& converter = KorvoJsonCreationConverter(static_cast<const T*>(nullptr));
+        if constexpr (std::is_same_v<BasicJson, Document>) return converter.ReadJson(json);
+        else return converter.ReadJson(Document(json));
+    } else if constexpr (Polymorphic<T>) {
         const auto& registry = KorvoTypeRegistry(static_cast<const T*>(nullptr));
         if constexpr (std::is_same_v<BasicJson, Document>) return registry.Read(json);
         else return registry.Read(Document(json));
@@ -99,7 +112,8 @@ struct adl_serializer<std::optional<T>> {
     }
 };
 
-// A record held by pointer; a root that opted in to TypeRegistry carries "$type".
+// A record held by pointer; a root that opted in to TypeRegistry carries "$type"; one
+// with a creation converter is read through it (and never written).
 template <typename T>
 struct adl_serializer<std::shared_ptr<T>> {
     template <typename BasicJson>

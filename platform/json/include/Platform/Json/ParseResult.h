@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Json/Document.h"
+#include "Platform/Json/DocumentReader.h"
 #include "Platform/Json/SerializerSettings.h"
 
 namespace Platform::Json {
@@ -47,10 +48,11 @@ ParseResult<T> Convert(const BasicJson& document) {
     }
 }
 
-// Parses JSON text (a leading UTF-8 byte-order mark is skipped); never throws.
+// Parses JSON text (a leading UTF-8 byte-order mark is skipped); never throws. A member
+// an object names twice reads as the repeated-member marker (ReadDocument).
 inline ParseResult<Document> ParseDocument(std::string_view text) {
     try {
-        return ParseResult<Document>::Ok(Document::parse(text));
+        return ParseResult<Document>::Ok(ReadDocument(text));
     } catch (const std::exception& error) {
         return ParseResult<Document>::Fail(error.what());
     }

@@ -12,6 +12,7 @@
 
 #include "Platform/Json/Document.h"
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/RepeatedMembers.h"
 #include "Platform/Log/ExceptionInfo.h"
 
 namespace Platform::Json {
@@ -87,6 +88,8 @@ public:
             if (!own) throw JsonError("Missing " + std::string(TypeMember) + " for " + _baseTypeName);
             return Fill(*own, json);
         }
+        // The other members are the concrete type's to check as it reads them.
+        if (IsRepeatedMember(*typeMember)) throw RepeatedMemberError(_baseTypeName, TypeMember);
         if (!typeMember->is_string()) throw JsonError("Expected a text in " + std::string(TypeMember));
         return ReadAs(typeMember->template get_ref<const std::string&>(), json);
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/RepeatedMembers.h"
 #include "Platform/Json/Scalars.h"
 
 namespace Platform::Json {
@@ -71,7 +72,8 @@ void WriteXyz(BasicJson& json, const V& vector) {
 // Reads into the vector it is given, so coordinates absent from the object keep their
 // values; JSON null gives the zero vector; members other than x, y, z are skipped.
 // Anything but an object throws JsonError "Failed to read type '<type>'. Expected object
-// start, got '<token>' <<value>>".
+// start, got '<token>' <<value>>"; a member the object names twice throws the
+// possible-loop error (RepeatedMembers.h).
 template <typename BasicJson, XyzVector V>
 void ReadXyz(const BasicJson& json, V& vector, std::string_view typeName) {
     if (json.is_null()) {
@@ -82,6 +84,7 @@ void ReadXyz(const BasicJson& json, V& vector, std::string_view typeName) {
         throw JsonError("Failed to read type '" + std::string(ShortTypeName(typeName)) +
                         "'. Expected object start, got " + Detail::DescribeToken(json));
     }
+    ThrowIfRepeatedMember(json, typeName);
     if (const auto x = json.find("x"); x != json.end()) vector.x = Detail::ReadCoordinate(*x);
     if (const auto y = json.find("y"); y != json.end()) vector.y = Detail::ReadCoordinate(*y);
     if (const auto z = json.find("z"); z != json.end()) vector.z = Detail::ReadCoordinate(*z);
