@@ -102,6 +102,11 @@ public:
         if (!_protocol) return;
         for (std::string& message : _protocol->Push(studentId, data, delivered)) Write(std::move(message));
     }
+    bool SendRaw(const std::string& text) {
+        if (!_protocol || !_protocol->Acknowledged()) return false;
+        Write(text);
+        return true;
+    }
     void Release() {
         if (_protocol) Apply(_protocol->Release(_service.Settings));
     }
@@ -302,6 +307,14 @@ int RealtimeService::Push(const std::string& studentId, const nlohmann::json& da
         int delivered = 0;
         for (auto& [id, connection] : _impl->Connections) connection->Push(studentId, data, delivered);
         return delivered;
+    });
+}
+
+int RealtimeService::SendRaw(const std::string& text) {
+    return _impl->Call([this, &text] {
+        int sent = 0;
+        for (auto& [id, connection] : _impl->Connections) sent += connection->SendRaw(text) ? 1 : 0;
+        return sent;
     });
 }
 

@@ -45,6 +45,9 @@ public:
     // Sends {"type":"data","id":<subscription>,"payload":{"data": data}} to every
     // subscription of the student; the number sent.
     int Push(const std::string& studentId, const nlohmann::json& data);
+    // Sends the text as it stands to every acknowledged connection: a message the
+    // protocol would never make (malformed, huge, nested past reason). The number sent.
+    int SendRaw(const std::string& text);
     // Closes every connection with a close frame (1000); the number closed.
     int CloseAll();
     std::size_t ConnectionCount() const;

@@ -255,6 +255,9 @@ TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldE
         bool Prefix;
         std::size_t Attempts;
     };
+    // Read into a record, "data" of an error is copied level by level on the worker's stack.
+    const std::string nested =
+        R"({"errors":[{"message":"deep","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     const Case cases[] = {
         {"401 not authorized", 401, UnauthorizedBody, "You are not authorized to make this call.", false, 1},
         {"400 with a validation error", 400,
@@ -272,6 +275,7 @@ TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldE
         {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true,
          1},
         {"200 with a JSON null", 200, "null", "Expected a GraphQL response object, got null", false, 1},
+        {"200 nested past reason", 200, nested.c_str(), "The JSON text nests deeper than 64 levels", false, 1},
         {"500 with a GraphQL error body", 500, R"({"errors":[{"message":"Internal"}]})", "Internal", false, 4},
         {"502 without body", 502, "", "GraphQL request failed with HTTP status 502", false, 4},
         {"503 with a GraphQL error body", 503, UnavailableBody, "Service unavailable", false, 4},

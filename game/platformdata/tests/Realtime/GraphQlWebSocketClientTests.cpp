@@ -123,6 +123,26 @@ TEST_F(GraphQlWebSocketClientTest, HandsPushedDataToTheCallbackOnTheNextFrame) {
     EXPECT_EQ(ReceivedOn[0], std::this_thread::get_id());
 }
 
+// Written out again (its payload is kept as text) a message recurses once per level of
+// nesting, on the main thread's stack: one nested some hundred thousand levels is refused
+// unread, and the subscription goes on.
+TEST_F(GraphQlWebSocketClientTest, RefusesADeeplyNestedMessageUnreadAndGoesOn) {
+    auto subscription = Subscribed();
+    const std::size_t levels = 400000;
+    const std::string nested = R"({"type":"data","id":")" + subscription->Id + R"(","payload":{"data":)" +
+                               std::string(levels, '[') + std::string(levels, ']') + "}}";
+    ASSERT_EQ(Program.Standin.Realtime().SendRaw(nested), 1);
+    ASSERT_TRUE(Program.Settle([&] { return !Program.Log.ExceptionMessages().empty(); }));
+    EXPECT_NE(Program.Log.ExceptionMessages()[0].find("The JSON text nests deeper than 64 levels"), std::string::npos)
+        << Program.Log.ExceptionMessages()[0];
+    EXPECT_TRUE(Received.empty());
+
+    ASSERT_EQ(PushCurrency("student-ada", 3), 1);
+    ASSERT_TRUE(Program.Settle([&] { return !Received.empty(); }));
+    EXPECT_TRUE(subscription->Active);
+    EXPECT_EQ(Program.Sockets->Count("close"), 0u);
+}
+
 TEST_F(GraphQlWebSocketClientTest, DropsDataThatComesBeforeTheStartIsAcknowledged) {
     ASSERT_TRUE(Program.Standin.Realtime().ApplySettings({{"acknowledgeStarts", false}}));
     auto subscription = Subscribe();

@@ -12,12 +12,15 @@
 //   TypeRegistry.h        "$type" names for records held through a base pointer
 //   ParseResult.h         Parse<T>, Convert<T>, ParseDocument: outside input never
 //                         throws; Serialize(value, settings)
+//   JsonLimits.h          JsonLimits, CheckLimits: the depth and length past which
+//                         outside JSON is refused unparsed
 //   SerializerSettings.h  indentation of written text
 //   JsonError.h           the error of the converters here
 
 #include "Platform/Json/Document.h"
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonLimits.h"
 #include "Platform/Json/Members.h"
 #include "Platform/Json/Nullable.h"
 #include "Platform/Json/ParseResult.h"
