@@ -9,9 +9,11 @@
 #include <boost/beast/websocket.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -68,6 +70,10 @@ struct RealtimeState {
     RealtimeSettings Settings;
     std::map<std::uint64_t, std::shared_ptr<RealtimeConnection>> Connections;
     std::uint64_t NextConnection = 1;
+    // Freeze and Thaw, from the callers' threads.
+    std::mutex FreezeMutex;
+    std::condition_variable Thawed;
+    bool Frozen = false;
 
     void Accept();
 
@@ -167,7 +173,9 @@ private:
 
     void OnRead(ErrorCode error) {
         if (error) {
-            _service.Journal.Record("realtime", "close", {{"connection", _id}});
+            // Only a close frame has a code; a connection that just ended is 1006.
+            const int code = error == websocket::error::closed ? static_cast<int>(_ws.reason().code) : 1006;
+            _service.Journal.Record("realtime", "close", {{"connection", _id}, {"code", code}});
             return Forget();
         }
         const std::string text = beast::buffers_to_string(_message.data());
@@ -274,8 +282,29 @@ void RealtimeService::Start(int port, std::string apiHost) {
     _impl->Thread = std::thread([this] { _impl->Io.run(); });
 }
 
+void RealtimeService::Freeze() {
+    {
+        std::lock_guard lock(_impl->FreezeMutex);
+        if (_impl->Frozen || !_impl->Thread.joinable()) return;
+        _impl->Frozen = true;
+    }
+    net::post(_impl->Io, [this] {
+        std::unique_lock lock(_impl->FreezeMutex);
+        _impl->Thawed.wait(lock, [this] { return !_impl->Frozen; });
+    });
+}
+
+void RealtimeService::Thaw() {
+    {
+        std::lock_guard lock(_impl->FreezeMutex);
+        _impl->Frozen = false;
+    }
+    _impl->Thawed.notify_all();
+}
+
 void RealtimeService::Stop() {
     if (!_impl->Thread.joinable()) return;
+    Thaw();
     _impl->Call([this] {
         ErrorCode ignored;
         _impl->Acceptor->close(ignored);
