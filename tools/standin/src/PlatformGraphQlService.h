@@ -43,6 +43,8 @@ struct PlatformGraphQlOptions {
 // each root field by the auth modes the schema gives it; the request is checked against
 // the schema; the answer comes from the fixture's data in SQLite, where mutations last for
 // the run. Also POST /_standin/platform/messages, which posts a message for a student.
+// A request that cannot be read (past the JSON limits, a number too large for any
+// number) is refused with 400, never answered as the server's own failure.
 class PlatformGraphQlService {
 public:
     // Called after a message was posted and stored (a currency transaction, a purchase, a

@@ -35,6 +35,9 @@ using tcp = net::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr const char* SubProtocol = "graphql-ws";
+// A longer message fails its connection. The protocol's messages are a few kilobytes
+// (a start carries its operation document); a megabyte is far past any of them.
+constexpr std::size_t MaxMessageBytes = 1024 * 1024;
 
 bool Offers(const std::string& header, const std::string& protocol) {
     std::size_t start = 0;
@@ -149,6 +152,7 @@ private:
         _ws.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
             response.set(http::field::sec_websocket_protocol, SubProtocol);
         }));
+        _ws.read_message_max(MaxMessageBytes);
         _ws.async_accept(_request, [self = shared_from_this()](ErrorCode acceptError) {
             if (acceptError) return self->Forget();
             self->Read();
