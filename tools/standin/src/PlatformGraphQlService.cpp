@@ -11,6 +11,7 @@
 #include "tools/standin/src/GraphQlParser.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/StandinServerLimits.h"
 #include "tools/standin/src/TokenIssuer.h"
 
 namespace Tools::Standin {
@@ -227,12 +228,15 @@ PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& 
     return {200, std::move(response)};
 }
 
-void PlatformGraphQlService::Register(httplib::Server& server) {
-    server.Post("/graphql", [this](const httplib::Request& request, httplib::Response& response) {
+void PlatformGraphQlService::Register(httplib::Server& server, StandinServerLimits& limits) {
+    limits.AddBoundedRoute("/graphql");
+    server.Post("/graphql", [this, &limits](const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader) {
+        const std::optional<std::string> body = limits.ReadBounded(reader, response);
+        if (!body) return;
         Answer answer;
         try {
-            answer =
-                Serve(request.body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
+            answer = Serve(*body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
         } catch (const std::exception& error) {
             answer = {500, ServiceError("InternalFailure", error.what())};
         }

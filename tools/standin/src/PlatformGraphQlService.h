@@ -26,6 +26,7 @@ namespace Tools::Standin {
 
 class RequestJournal;
 class SigningKey;
+class StandinServerLimits;
 class TokenIssuer;
 
 struct PlatformGraphQlOptions {
@@ -54,7 +55,8 @@ public:
     PlatformGraphQlService(const PlatformGraphQlOptions& options, const SigningKey& key, const TokenIssuer& tokens,
                            RequestJournal& journal);
 
-    void Register(httplib::Server& server);
+    // /graphql reads its body within the limits' length, chunked or not.
+    void Register(httplib::Server& server, StandinServerLimits& limits);
     void SetMessagePosted(MessagePosted handler);
 
     const GraphQl::GraphQlSchema& Schema() const { return _schema; }
