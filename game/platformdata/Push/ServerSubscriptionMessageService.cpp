@@ -135,12 +135,13 @@ Task<void> ServerSubscriptionMessageService::StopSubscriptionAsync() {
 }
 
 // Every message queued so far, those queued meanwhile too, in arrival order; one that
-// came by a subscription since stopped is dropped.
+// came by a subscription since stopped is dropped, and so is one of an unknown kind.
 void ServerSubscriptionMessageService::Tick() {
     while (!_inbox->Messages.empty()) {
         QueuedMessage queued = std::move(_inbox->Messages.front());
         _inbox->Messages.pop_front();
         if (queued.SubscriptionId.empty() || queued.SubscriptionId != _inbox->CurrentSubscriptionId) continue;
+        if (_unknownKinds.Skip(*queued.Message)) continue;
         Dispatch(queued);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/LearningAppMessage.h"
 #include "game/platformdata/api/Push/IServerSubscriptionMessageService.h"
+#include "game/platformdata/api/UnknownMessageKinds.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
 namespace Game::Startup {
@@ -29,8 +30,9 @@ namespace Game::PlatformData {
 // One subscription per student: another game-ready for the same student keeps it, one
 // for another student stops the old subscription before the new one starts, and a
 // sign-out stops it and empties the queue, so no message reaches a student it was not
-// meant for. A handler that throws is logged and the others are still served; a
-// handler's asynchronous failure is logged when it happens.
+// meant for. A message of a kind this game does not know reaches no handler
+// (UnknownMessageKinds: one warning per kind). A handler that throws is logged and the
+// others are still served; a handler's asynchronous failure is logged when it happens.
 //
 // Resolves IDatabaseService (OnPostLearningAppMessage, UnsubscribeAsync), IStateContainer
 // (CurrentStudent) and the brokers of GameAuthStateChangeEventArgs
@@ -81,6 +83,7 @@ private:
     std::string _subscribedStudentId;
     std::vector<PlatformData::ISubscriptionMessageHandler*> _registeredHandlers;
     std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
+    UnknownMessageKinds _unknownKinds{"pushed"};
     bool _disposed = false;
 };
 

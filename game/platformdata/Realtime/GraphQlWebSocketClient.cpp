@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -10,8 +11,11 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Log/Debug.h"
 #include "base/ids/Guid.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/platformdata/Realtime/ConnectionAckPayload.h"
@@ -27,6 +31,7 @@ namespace {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Log::Debug;
+using Platform::WebSocket::WebSocketState;
 using Type = GraphQlWebSocketMessageType;
 
 std::shared_ptr<GraphQlWebSocketConfig> SettingsFrom(Platform::Di::IObjectResolver& resolver) {
@@ -44,22 +49,105 @@ GraphQlWebSocketClient::GraphQlWebSocketClient(Platform::Di::IObjectResolver& re
     : _cloudConfig(resolver.Resolve<CloudConfig>()),
       _settings(SettingsFrom(resolver)),
       _authService(resolver.Resolve<Auth::IAuthenticationServiceCollection>()->GetGraphQLAuthService()),
-      _webSocketFactory(resolver.Resolve<Platform::WebSocket::IWebSocketFactory>()) {}
+      _webSocketFactory(resolver.Resolve<Platform::WebSocket::IWebSocketFactory>()) {
+    using AuthStates = Platform::Bus::ISubscriber<Auth::GameAuthStateChangeEventArgs>;
+    if (const auto authStates = resolver.TryResolve<AuthStates>()) {
+        _authStateSubscription = authStates->Subscribe([this](const Auth::GameAuthStateChangeEventArgs& args) {
+            if (args.State == Auth::GameAuthState::SignedOut) Platform::Async::Forget(StopAllAsync());
+        });
+    }
+    if (Platform::Engine::Application::IsPlaying()) {
+        _wantsToQuit = Platform::Engine::Application::OnWantsToQuit([this] { return OnWantsToQuit(); });
+    }
+}
 
 GraphQlWebSocketClient::~GraphQlWebSocketClient() { Dispose(); }
 
+// A quit that StopAllAsync could not precede (a forced stop): the stops and the close
+// are still asked for, but the connection is dropped right after, so they may not get out.
 void GraphQlWebSocketClient::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    _wantsToQuit.Disconnect();
+    _authStateSubscription.Dispose();
     _lifetime.Cancel();
     _keepAliveTimer.Cancel();
     _acknowledgementTimer.Cancel();
+    if (_webSocket) StopSubscriptions();
     _subscriptions.clear();
     _isConnectionReady = false;
     if (_webSocket) {
-        _webSocket->Close();
+        _webSocket->Close(Platform::WebSocket::WebSocketCloseStatus::NormalClosure, {});
         _webSocket.reset();
     }
+}
+
+void GraphQlWebSocketClient::StopSubscriptions() {
+    for (Entry& entry : _subscriptions) {
+        entry.Details->Active = false;
+        // Only an acknowledged connection has had the starts: the server knows no other.
+        if (_isConnectionReady) SendMessage(GraphQlWebSocketMessage(Type::Stop, entry.Details->Id));
+    }
+    _subscriptions.clear();
+}
+
+// The stops go out before the close frame (the socket writes in order), so one close
+// ends both; only the server's answering close is waited for.
+//   inputs: the connection's state, CloseGraceSeconds;
+//   state:  _closingOnPurpose until the close is delivered;
+//   output: no subscription left, the connection closed or closing, a warning when the
+//           grace ran out first.
+Task<void> GraphQlWebSocketClient::StopAllAsync() {
+    if (_disposed || !_webSocket) co_return;
+    StopSubscriptions();
+    _isConnectionReady = false;
+    _keepAliveTimer.Cancel();
+    _acknowledgementTimer.Cancel();
+    if (_webSocket->State() == WebSocketState::Closed) co_return;
+    _closingOnPurpose = true;
+    _webSocket->Close(Platform::WebSocket::WebSocketCloseStatus::NormalClosure, {});
+    Platform::Async::PlayerLoop* loop = Platform::Async::PlayerLoop::Current();
+    if (!loop) co_return;
+    const double grace = _settings->CloseGraceSeconds;
+    const double deadline = loop->Clock().RealtimeSinceStartup() + grace;
+    std::function<bool()> closedOrLate = [this, loop, deadline] {
+        return _webSocket->State() == WebSocketState::Closed || loop->Clock().RealtimeSinceStartup() >= deadline;
+    };
+    const CancellationToken lifetime = _lifetime.Token();
+    try {
+        co_await Platform::Async::WaitUntil(std::move(closedOrLate), Platform::Async::PlayerLoopTiming::Update,
+                                            lifetime);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        co_return;  // disposed meanwhile: `this` may be gone
+    }
+    if (_webSocket->State() != WebSocketState::Closed) {
+        Debug::LogWarning(fmt::format(
+            "GraphQl WebSocket was not closed by the server within {:.6f} s; going on without its answer", grace));
+    }
+}
+
+// The quit waits for StopAllAsync, then is asked for again; nothing to close lets it go
+// at once (a quit asked again from inside this call would not be heard).
+bool GraphQlWebSocketClient::OnWantsToQuit() {
+    if (_quitReady || _disposed) return true;
+    if (_quitHeld) return false;
+    if (!_webSocket || _webSocket->State() == WebSocketState::Closed) return true;
+    _quitHeld = true;
+    Task<void> closing = StopAllAsync();
+    if (closing.IsCompleted()) {
+        _quitReady = true;
+        return true;
+    }
+    Platform::Async::Forget(
+        QuitAfterAsync(std::move(closing), Platform::Engine::Application::ExitCode(), _lifetime.Token()));
+    return false;
+}
+
+Task<void> GraphQlWebSocketClient::QuitAfterAsync(Task<void> closing, int exitCode, CancellationToken lifetime) {
+    co_await closing;
+    if (lifetime.IsCancellationRequested()) co_return;
+    _quitReady = true;
+    Platform::Engine::Application::Quit(exitCode);
 }
 
 void GraphQlWebSocketClient::Tick() {
@@ -281,6 +369,7 @@ void GraphQlWebSocketClient::OnErrorMessage(const GraphQlWebSocketMessage& messa
 }
 
 void GraphQlWebSocketClient::OnClose() {
+    const bool onPurpose = std::exchange(_closingOnPurpose, false);
     _isConnectionReady = false;
     _keepAliveTimer.Cancel();
     _acknowledgementTimer.Cancel();
@@ -290,6 +379,14 @@ void GraphQlWebSocketClient::OnClose() {
     }
     if (_subscriptions.empty()) {
         _isReconnecting = false;
+        return;
+    }
+    // Subscribed while the close was under way (signed in again): nothing failed, so
+    // there is nothing to back off from.
+    if (onPurpose) {
+        _isReconnecting = false;
+        _retries = 0;
+        Connect();
         return;
     }
     Platform::Async::Forget(AttemptReconnectAsync(_lifetime.Token()));

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Platform/Async/CancellationToken.h"
+#include "Platform/Bus/Subscription.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/EventConnection.h"
 #include "Platform/WebSocket/IWebSocket.h"
 #include "game/auth/api/Fwd.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
@@ -28,9 +30,14 @@ namespace Game::PlatformData {
 // across threads. Timers (the acknowledgement window, the keep-alive window, the
 // reconnect and restart back-off) count game time on the frame loop.
 //
+// At quit (the quit is held meanwhile) and at sign-out every subscription gets its
+// "stop" and the connection a normal close (1000); the server's answering close is
+// waited for CloseGraceSeconds of real time at most. Subscriptions are gone after it.
+//
 // Resolves CloudConfig, IAuthenticationServiceCollection (its GraphQL sign-in service,
 // chosen once here; its ID token is read at every connect and every start),
-// Platform::WebSocket::IWebSocketFactory and, when registered, GraphQlWebSocketConfig.
+// Platform::WebSocket::IWebSocketFactory and, when registered, GraphQlWebSocketConfig
+// and the synchronous subscriber of GameAuthStateChangeEventArgs.
 class GraphQlWebSocketClient final : public IGraphQlWebSocketClient,
                                      public Platform::Di::ITickable,
                                      public Platform::Di::IDisposable {
@@ -48,6 +55,10 @@ public:
 
     // Handles what the socket reported since the last frame.
     void Tick() override;
+    // Stops every subscription and closes the connection normally; completes once the
+    // close is done or CloseGraceSeconds of real time have passed. Nothing to close:
+    // completes at once. Never fails.
+    Platform::Async::Task<void> StopAllAsync();
     // Stops every timer and closes the connection; nothing is sent or handled afterwards.
     void Dispose() override;
 
@@ -76,6 +87,11 @@ private:
     void OnConnectionAck(const GraphQlWebSocketMessage& message);
     void OnErrorMessage(const GraphQlWebSocketMessage& message);
     void OnClose();
+    bool OnWantsToQuit();
+    Platform::Async::Task<void> QuitAfterAsync(Platform::Async::Task<void> closing, int exitCode,
+                                               Platform::Async::CancellationToken lifetime);
+    // Sends each subscription's stop when the server knows it, and forgets them all.
+    void StopSubscriptions();
 
     void ResetKeepAliveTimer();
     void StartAcknowledgementTimer();
@@ -105,6 +121,14 @@ private:
     bool _isReconnecting = false;
     // The give-up of this outage has been logged.
     bool _gaveUp = false;
+    // The connection is being closed by StopAllAsync: a subscription made meanwhile is
+    // connected again at once when it has closed, without a back-off.
+    bool _closingOnPurpose = false;
+    // A quit is held until StopAllAsync has ended; then it goes through.
+    bool _quitHeld = false;
+    bool _quitReady = false;
+    Platform::Engine::EventConnection _wantsToQuit;
+    Platform::Bus::Subscription _authStateSubscription;
     bool _disposed = false;
     // Cancelled on Dispose: every timer's token is linked to it, and a timer that wakes
     // cancelled touches nothing of this object.

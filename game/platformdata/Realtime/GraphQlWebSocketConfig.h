@@ -47,6 +47,11 @@ struct GraphQlWebSocketConfig {
     // The socket's limits for reaching the server and for the upgrade.
     double ConnectTimeoutSeconds = 10;
     double HandshakeTimeoutSeconds = 10;
+    // At quit and at sign-out every subscription is stopped and the connection closed
+    // normally (1000); the server's answering close is waited for this long in real time,
+    // then the quit goes on without it. The hosted service answers within milliseconds;
+    // two seconds cover a slow mobile link and stay far inside the program's own stop limit.
+    double CloseGraceSeconds = 2;
 
     using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
     // A non-empty KORVO_GRAPHQL_REALTIME_ENDPOINT replaces RealtimeEndpoint, a non-empty
@@ -66,6 +71,7 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("DefaultConnectionTimeoutMs", &GraphQlWebSocketConfig::DefaultConnectionTimeoutMs),
     Platform::Json::Member("ConnectionAckTimeoutSeconds", &GraphQlWebSocketConfig::ConnectionAckTimeoutSeconds),
     Platform::Json::Member("ConnectTimeoutSeconds", &GraphQlWebSocketConfig::ConnectTimeoutSeconds),
-    Platform::Json::Member("HandshakeTimeoutSeconds", &GraphQlWebSocketConfig::HandshakeTimeoutSeconds))
+    Platform::Json::Member("HandshakeTimeoutSeconds", &GraphQlWebSocketConfig::HandshakeTimeoutSeconds),
+    Platform::Json::Member("CloseGraceSeconds", &GraphQlWebSocketConfig::CloseGraceSeconds))
 
 }  // namespace Game::PlatformData

@@ -1,6 +1,7 @@
 #include "game/platformdata/Realtime/GraphQlWebSocketMessage.h"
 
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonLimits.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketProperties.h"
 
 namespace Game::PlatformData {
@@ -20,6 +21,8 @@ std::string GraphQlWebSocketMessage::ToJson() const {
 }
 
 GraphQlWebSocketMessage GraphQlWebSocketMessage::Parse(std::string_view text) {
+    // The payload is written out again below, which recurses once per level.
+    if (auto refused = Platform::Json::CheckLimits(text)) throw Platform::Json::JsonError(*refused);
     const Platform::Json::Document json = Platform::Json::Document::parse(text);
     if (!json.is_object()) throw Platform::Json::JsonError(InvalidMessage);
     const auto type = json.find(GraphQlWebSocketProperties::Type);

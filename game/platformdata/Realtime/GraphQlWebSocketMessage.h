@@ -29,7 +29,8 @@ public:
     std::string ToJson() const;
     // Throws Platform::Json::JsonError "Invalid GraphQl WebSocket message" for anything
     // but an object with a "type", "Unknown GraphQlWebSocketMessageType value: <text>"
-    // for a type it does not know, and nlohmann's parse error for text that is no JSON.
+    // for a type it does not know, CheckLimits' reason for a text past the JSON limits
+    // (unparsed), and nlohmann's parse error for text that is no JSON.
     static GraphQlWebSocketMessage Parse(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,15 @@ public:
     // of a healthy AppSync answer, the learning stack included.
     double ConnectTimeoutSeconds = 10;
     double StalledTransferSeconds = 30;
+    // Every exchange ends within RequestTimeoutSeconds however it goes: a server that
+    // trickles a byte at a time never stalls, and would otherwise hold the query for ever.
+    // A transport failure like the two above. Two minutes bring the learning stack, the
+    // largest answer at a few megabytes, over the slowest mobile link many times over.
+    double RequestTimeoutSeconds = 120;
+    // An answer longer than this fails its attempt as soon as that is known (no retry: it
+    // would be as long the next time), and no more of it is kept. The learning stack
+    // stays in the single megabytes; 32 MiB leaves it room to grow tenfold.
+    std::size_t MaxResponseBytes = 32 * 1024 * 1024;
     // The pause before each retry, in real time on the frame loop: the first is
     // RetryInitialDelaySeconds, each next one RetryDelayFactor times longer, none longer
     // than RetryMaxDelaySeconds. With three retries: 1, 2 and 4 seconds, which lets a
@@ -42,6 +52,8 @@ KORVO_JSON_MEMBERS(DatabaseConfig, Platform::Json::Member("Environments", &Datab
                    Platform::Json::Member("AppSyncAPIKey", &DatabaseConfig::AppSyncAPIKey),
                    Platform::Json::Member("ConnectTimeoutSeconds", &DatabaseConfig::ConnectTimeoutSeconds),
                    Platform::Json::Member("StalledTransferSeconds", &DatabaseConfig::StalledTransferSeconds),
+                   Platform::Json::Member("RequestTimeoutSeconds", &DatabaseConfig::RequestTimeoutSeconds),
+                   Platform::Json::Member("MaxResponseBytes", &DatabaseConfig::MaxResponseBytes),
                    Platform::Json::Member("RetryInitialDelaySeconds", &DatabaseConfig::RetryInitialDelaySeconds),
                    Platform::Json::Member("RetryDelayFactor", &DatabaseConfig::RetryDelayFactor),
                    Platform::Json::Member("RetryMaxDelaySeconds", &DatabaseConfig::RetryMaxDelaySeconds))

@@ -29,12 +29,17 @@ KORVO_JSON_ENUM(LearningAppMessageType,
                 {LearningAppMessageType::StudentAssetTransaction, "student_asset_transaction"})
 
 // A message the platform keeps for a student of a learning app: pushed one at a time over
-// the real-time subscription, fetched in lists. Type is none only when the platform sent
-// none; a text that names no kind fails the read of the whole document.
+// the real-time subscription, fetched in lists. Type is none when the platform sent none,
+// and when it sent a kind this game does not know: the platform adds kinds over time, so
+// such a message still reads (a list around it too) and keeps the kind's text in
+// UnknownType, for whoever hands messages on to skip it.
 class LearningAppMessage {
 public:
     std::optional<std::string> Id;
     std::optional<Game::PlatformData::LearningAppMessageType> Type;
+    // The kind's text when it names no kind this game knows (exactly, case included);
+    // none otherwise.
+    std::optional<std::string> UnknownType;
     // The kind's payload: a JSON object held as text.
     std::optional<std::string> Payload;
     std::optional<Base::Results::UtcDateTime> CreatedOn;
@@ -52,10 +57,42 @@ public:
     }
 };
 
-KORVO_RECORD_JSON(LearningAppMessage, Platform::Json::Member("id", &LearningAppMessage::Id),
-                  Platform::Json::Member("messageType", &LearningAppMessage::Type),
-                  Platform::Json::Member("payload", &LearningAppMessage::Payload),
-                  Platform::Json::Member("createdOn", &LearningAppMessage::CreatedOn))
+// The members as KORVO_RECORD_JSON reads and writes them, but for "messageType", which
+// is read by hand: a kind the table does not name is kept as text instead of failing.
+inline auto KorvoJsonMembers(const LearningAppMessage*) {
+    using Platform::Json::Member;
+    return std::make_tuple(
+        Member("id", &LearningAppMessage::Id), Member("messageType", &LearningAppMessage::Type, {.WriteOnly = true}),
+        Member("payload", &LearningAppMessage::Payload), Member("createdOn", &LearningAppMessage::CreatedOn));
+}
+
+template <typename BasicJson>
+void to_json(BasicJson& json, const LearningAppMessage& value) {
+    ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const LearningAppMessage*>(nullptr)));
+    if (!value.Type && value.UnknownType) json["messageType"] = *value.UnknownType;
+}
+
+template <typename BasicJson>
+void from_json(const BasicJson& json, LearningAppMessage& value) {
+    const auto members = KorvoJsonMembers(static_cast<const LearningAppMessage*>(nullptr));
+    const BasicJson exact = ::Game::PlatformData::WithExactKeys(json, members);
+    ::Platform::Json::ReadMembers(exact, value, members);
+    // Anything but a text (null included), and a blank text, is no kind at all.
+    const auto kind = exact.find("messageType");
+    if (kind == exact.end()) return;
+    value.Type.reset();
+    value.UnknownType.reset();
+    if (!kind->is_string()) return;
+    const auto& text = kind->template get_ref<const typename BasicJson::string_t&>();
+    if (Platform::Json::IsBlank(text)) return;
+    for (const auto& entry : Platform::Json::WireNames<LearningAppMessageType>().Entries()) {
+        if (entry.Wire == text) {
+            value.Type = entry.Value;
+            return;
+        }
+    }
+    value.UnknownType = text;
+}
 
 // The payload of a StudentCurrencyTransaction message: the change and the balance
 // after it.

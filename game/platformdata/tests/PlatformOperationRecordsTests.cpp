@@ -83,16 +83,35 @@ TEST(PlatformOperationRecordsTest, ResponsesAreReadFromTheirWireNames) {
     EXPECT_FALSE(Document::parse(R"({"lumenspireSignUp":{}})").get<LumenspireSignUpQueryData>().Output->Result);
 }
 
-TEST(PlatformOperationRecordsTest, AMessageOfAnUnknownKindFailsAloneAndInAList) {
+TEST(PlatformOperationRecordsTest, AMessageOfAnUnknownKindReadsAloneAndInAListKeepingItsText) {
     const char* pushed = R"({"onPostLearningAppMessage":{"id":"m-1","messageType":"teacher_note","payload":"{}"}})";
     const auto single = Platform::Json::Parse<OnPostLearningAppMessageSubscriptionData>(pushed);
-    ASSERT_FALSE(single);
-    EXPECT_EQ(single.Error(), "Unknown LearningAppMessageType value: teacher_note");
+    ASSERT_TRUE(single) << single.Error();
+    const LearningAppMessage& note = *single.Value().LearningAppMessage;
+    EXPECT_EQ(note.Id, "m-1");
+    EXPECT_FALSE(note.Type);
+    EXPECT_EQ(note.UnknownType, "teacher_note");
+    EXPECT_EQ(note.Payload, "{}");
+    // Written back as it came.
+    EXPECT_EQ(Document(note).dump(), R"({"id":"m-1","messageType":"teacher_note","payload":"{}","createdOn":null})");
+
+    // Kinds match exactly: another letter case is another kind. No kind, or a blank or
+    // non-text one, is no kind at all rather than an unknown one.
     const auto list = Platform::Json::Parse<GetLearningAppMessagesQueryData>(
         R"({"getLearningAppMessages":[{"id":"m-1","messageType":"student_asset_transaction"},)"
-        R"({"id":"m-2","messageType":"Student_Currency_Transaction"}]})");
-    ASSERT_FALSE(list);
-    EXPECT_EQ(list.Error(), "Unknown LearningAppMessageType value: Student_Currency_Transaction");
+        R"({"id":"m-2","messageType":"Student_Currency_Transaction"},{"id":"m-3","messageType":null},)"
+        R"({"id":"m-4","messageType":" "},{"id":"m-5","messageType":7},{"id":"m-6"}]})");
+    ASSERT_TRUE(list) << list.Error();
+    const std::vector<LearningAppMessage>& messages = *list.Value().LearningAppMessages;
+    ASSERT_EQ(messages.size(), 6u);
+    EXPECT_EQ(messages[0].Type, LearningAppMessageType::StudentAssetTransaction);
+    EXPECT_FALSE(messages[0].UnknownType);
+    EXPECT_FALSE(messages[1].Type);
+    EXPECT_EQ(messages[1].UnknownType, "Student_Currency_Transaction");
+    for (std::size_t i = 2; i < messages.size(); ++i) {
+        EXPECT_FALSE(messages[i].Type) << i;
+        EXPECT_FALSE(messages[i].UnknownType) << i;
+    }
 }
 
 TEST(PlatformOperationRecordsTest, PayloadsAreReadFromTheMessageText) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace Platform::Http::Detail {
 
@@ -110,6 +111,11 @@ std::string CurlTransfer::Prepare() {
         set(CURLOPT_NOPROGRESS, 0L);
     }
     if (_request.TimeoutSeconds > 0) set(CURLOPT_TIMEOUT_MS, Milliseconds(_request.TimeoutSeconds));
+    // A declared length past the limit is refused before any of the body arrives; a body
+    // without one (chunked) is cut off in OnBody.
+    if (_request.MaxResponseBytes > 0) {
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.MaxResponseBytes));
+    }
     if (_request.ConnectTimeoutSeconds > 0) {
         set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(_request.ConnectTimeoutSeconds));
     }
@@ -150,7 +156,17 @@ HttpResponse CurlTransfer::Outcome(const char* error, bool timedOut) {
     return response;
 }
 
+HttpResponse CurlTransfer::TooLargeOutcome() {
+    const std::string text =
+        "The response is longer than the limit of " + std::to_string(_request.MaxResponseBytes) + " bytes";
+    HttpResponse response = Outcome(text.c_str(), false);
+    response.Body.clear();
+    response.TooLarge = true;
+    return response;
+}
+
 HttpResponse CurlTransfer::Finish(CURLcode result) {
+    if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) return TooLargeOutcome();
     if (result == CURLE_OK) return Outcome(nullptr, false);
     return Outcome(_errorBuffer[0] != '\0' ? _errorBuffer : curl_easy_strerror(result),
                    result == CURLE_OPERATION_TIMEDOUT);
@@ -170,6 +186,13 @@ std::optional<std::chrono::steady_clock::time_point> CurlTransfer::StallDeadline
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
     transfer->MarkActive();
+    const std::size_t limit = transfer->_request.MaxResponseBytes;
+    if (limit > 0 && size * count > limit - transfer->_responseBody.size()) {
+        // Taking less than was offered makes libcurl end the transfer.
+        transfer->_tooLarge = true;
+        transfer->_responseBody.clear();
+        return 0;
+    }
     transfer->_responseBody.append(data, size * count);
     return size * count;
 }

@@ -57,6 +57,7 @@ private:
     void AddHeaderLine(std::string line);
 
     HttpResponse Outcome(const char* error, bool timedOut);
+    HttpResponse TooLargeOutcome();
 
     std::uint64_t _id;
     HttpRequest _request;  // the body must outlive the transfer: libcurl reads it in place
@@ -70,6 +71,7 @@ private:
     std::chrono::steady_clock::duration _stallLimit{};  // zero: no limit
     std::chrono::steady_clock::time_point _lastActivity = std::chrono::steady_clock::now();
     curl_off_t _bytesMoved = 0;  // received plus sent, as last reported by libcurl
+    bool _tooLarge = false;      // the body reached MaxResponseBytes and was cut off
 };
 
 }  // namespace Platform::Http::Detail

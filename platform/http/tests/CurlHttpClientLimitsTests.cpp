@@ -100,6 +100,55 @@ TEST_F(CurlHttpClientLimitsTest, ATransferThatKeepsMovingOutlastsTheStallLimit) 
     EXPECT_EQ(response.Body, "piece;piece;piece;piece;piece;piece;");
 }
 
+TEST_F(CurlHttpClientLimitsTest, ABodyLongerThanTheLimitEndsTheExchangeAndIsNotKept) {
+    constexpr std::size_t Limit = 64 * 1024;
+    constexpr std::size_t Piece = 16 * 1024;
+    constexpr std::size_t Endless = 256 * 1024 * 1024;  // what a server that never stops would send
+    std::atomic<std::size_t> streamed{0};
+    Server.Get("/declared", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(Limit + 1, 'x'), "text/plain");
+    });
+    Server.Get("/exact", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(Limit, 'x'), "text/plain");
+    });
+    Server.Get("/chunked", [&streamed](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&streamed](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= Endless) {
+                sink.done();
+                return true;
+            }
+            const std::string piece(Piece, 'x');
+            if (!sink.write(piece.data(), piece.size())) return false;
+            streamed += piece.size();
+            return true;
+        });
+    });
+    const struct {
+        const char* Path;
+        bool TooLarge;
+    } cases[] = {{"/declared", true}, {"/chunked", true}, {"/exact", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        HttpRequest request = Request("GET", Server.Url(c.Path));
+        request.MaxResponseBytes = Limit;
+        const HttpResponse response = Send(request);
+        EXPECT_EQ(response.TooLarge, c.TooLarge);
+        EXPECT_FALSE(response.TimedOut);
+        EXPECT_EQ(response.StatusCode, 200);
+        if (c.TooLarge) {
+            EXPECT_EQ(response.Error, "The response is longer than the limit of 65536 bytes");
+            EXPECT_TRUE(response.Body.empty());
+            EXPECT_FALSE(response.IsSuccess());
+        } else {
+            EXPECT_TRUE(response.Error.empty()) << response.Error;
+            EXPECT_EQ(response.Body.size(), Limit);
+        }
+    }
+    // The client stopped reading at the limit: the server got no further than what the
+    // connection buffers between them hold.
+    EXPECT_LT(streamed.load(), Endless / 16);
+}
+
 TEST_F(CurlHttpClientLimitsTest, AServerThatNeverTakesTheConnectionFailsAtTheConnectTimeout) {
     const Platform::Testing::SaturatedListener listener;
     ASSERT_TRUE(listener.IsReady());

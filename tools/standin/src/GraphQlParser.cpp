@@ -30,12 +30,20 @@ void AppendUtf8(std::string& out, std::uint32_t codePoint) {
     } else if (codePoint < 0x800) {
         out += static_cast<char>(0xC0 | (codePoint >> 6));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
+    } else if (codePoint < 0x10000) {
         out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
 }
+
+bool IsHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 class Lexer {
 public:
@@ -172,15 +180,17 @@ private:
                     value += '\t';
                     break;
                 case 'u': {
-                    if (_index + 4 > _text.size()) Fail("Invalid unicode escape", token.At);
-                    std::uint32_t codePoint = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        const char h = _text[_index++];
-                        codePoint <<= 4;
-                        if (IsDigit(h)) codePoint |= static_cast<std::uint32_t>(h - '0');
-                        else if (h >= 'a' && h <= 'f') codePoint |= static_cast<std::uint32_t>(h - 'a' + 10);
-                        else if (h >= 'A' && h <= 'F') codePoint |= static_cast<std::uint32_t>(h - 'A' + 10);
-                        else Fail("Invalid unicode escape", token.At);
+                    // A character outside the basic plane comes as a pair of escaped
+                    // surrogates; half a pair is no character, and no UTF-8 either.
+                    std::uint32_t codePoint = HexQuad(token.At);
+                    if (IsHighSurrogate(codePoint)) {
+                        if (_text.substr(_index, 2) != "\\u") Fail("Invalid unicode escape", token.At);
+                        _index += 2;
+                        const std::uint32_t low = HexQuad(token.At);
+                        if (!IsLowSurrogate(low)) Fail("Invalid unicode escape", token.At);
+                        codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (IsLowSurrogate(codePoint)) {
+                        Fail("Invalid unicode escape", token.At);
                     }
                     AppendUtf8(value, codePoint);
                     break;
@@ -191,6 +201,21 @@ private:
         }
         token.Text = std::move(value);
         return token;
+    }
+
+    // The four hexadecimal digits of a \u escape.
+    std::uint32_t HexQuad(Location at) {
+        if (_index + 4 > _text.size()) Fail("Invalid unicode escape", at);
+        std::uint32_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = _text[_index++];
+            unit <<= 4;
+            if (IsDigit(h)) unit |= static_cast<std::uint32_t>(h - '0');
+            else if (h >= 'a' && h <= 'f') unit |= static_cast<std::uint32_t>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F') unit |= static_cast<std::uint32_t>(h - 'A' + 10);
+            else Fail("Invalid unicode escape", at);
+        }
+        return unit;
     }
 
     // The raw lines, with the common indentation and the blank first and last lines removed.
@@ -243,7 +268,9 @@ private:
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : _lexer(text) { _token = _lexer.Next(); }
+    Parser(std::string_view text, const GraphQlLimits& limits) : _lexer(text), _maxDepth(limits.MaxDepth) {
+        _token = _lexer.Next();
+    }
 
     ExecutableDocument Executable() {
         ExecutableDocument document;
@@ -331,6 +358,22 @@ public:
     }
 
 private:
+    // One more level of nesting while it lives; past the limit the parse fails.
+    class Nest {
+    public:
+        explicit Nest(Parser& parser) : _parser(parser) {
+            if (++_parser._depth > _parser._maxDepth) {
+                _parser.Fail("The document nests deeper than " + std::to_string(_parser._maxDepth) + " levels");
+            }
+        }
+        ~Nest() { --_parser._depth; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+
+    private:
+        Parser& _parser;
+    };
+
     static std::string Describe(const Token& token) {
         switch (token.Type) {
             case Token::Kind::End:
@@ -408,6 +451,7 @@ private:
     }
 
     SelectionSet Selections() {
+        const Nest nest(*this);
         Expect("{");
         SelectionSet selections;
         if (Peek("}")) Fail("A selection set cannot be empty");
@@ -474,6 +518,7 @@ private:
     }
 
     TypeRef Type() {
+        const Nest nest(*this);
         TypeRef type;
         if (Peek("[")) {
             Advance();
@@ -490,6 +535,7 @@ private:
     }
 
     Value ValueOf(bool constant) {
+        const Nest nest(*this);
         Value value;
         value.At = _token.At;
         switch (_token.Type) {
@@ -573,6 +619,8 @@ private:
 
     Lexer _lexer;
     Token _token;
+    int _maxDepth;
+    int _depth = 0;
 };
 
 }  // namespace
@@ -589,18 +637,23 @@ bool FieldDefinition::HasDirective(const std::string& name) const {
     return false;
 }
 
-std::variant<ExecutableDocument, SyntaxError> GraphQlParser::ParseExecutable(std::string_view text) {
+std::variant<ExecutableDocument, SyntaxError> GraphQlParser::ParseExecutable(std::string_view text,
+                                                                             const GraphQlLimits& limits) {
+    if (text.size() > limits.MaxDocumentBytes) {
+        return SyntaxError{"The document is longer than " + std::to_string(limits.MaxDocumentBytes) + " bytes", {}};
+    }
     try {
-        Parser parser(text);
+        Parser parser(text, limits);
         return parser.Executable();
     } catch (const ParseFailure& failure) {
         return failure.Error;
     }
 }
 
-std::variant<SchemaDocument, SyntaxError> GraphQlParser::ParseSchema(std::string_view text) {
+std::variant<SchemaDocument, SyntaxError> GraphQlParser::ParseSchema(std::string_view text,
+                                                                     const GraphQlLimits& limits) {
     try {
-        Parser parser(text);
+        Parser parser(text, limits);
         return parser.Schema();
     } catch (const ParseFailure& failure) {
         return failure.Error;

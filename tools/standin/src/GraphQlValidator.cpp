@@ -1,10 +1,15 @@
 #include "tools/standin/src/GraphQlValidator.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "tools/standin/src/GraphQlParser.h"
 
@@ -55,6 +60,16 @@ bool IsDateTime(const std::string& text) {
 
 const std::string* Error(const Coerced& coerced) { return std::get_if<std::string>(&coerced); }
 
+// The lexer has checked the digits; only the size can still be wrong.
+double Number(const std::string& text) {
+    errno = 0;
+    const double number = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(number)) {
+        throw std::invalid_argument("The number " + text + " is too large for any number type");
+    }
+    return number;
+}
+
 // A value of the document (variables substituted) as plain JSON; the coercion of that JSON
 // then checks it against its type.
 json LiteralToJson(const Value& value, const json& variables) {
@@ -64,14 +79,13 @@ json LiteralToJson(const Value& value, const json& variables) {
             return found == variables.end() ? json(nullptr) : *found;
         }
         case Value::Kind::Int: {
-            try {
-                return json(std::stoll(value.Text));
-            } catch (const std::exception&) {
-                return json(std::stod(value.Text));
-            }
+            std::int64_t integer = 0;
+            const char* end = value.Text.data() + value.Text.size();
+            if (std::from_chars(value.Text.data(), end, integer).ec == std::errc()) return json(integer);
+            return json(Number(value.Text));
         }
         case Value::Kind::Float:
-            return json(std::stod(value.Text));
+            return json(Number(value.Text));
         case Value::Kind::String:
         case Value::Kind::Enum:
             return json(value.Text);
@@ -168,9 +182,37 @@ private:
         return nullptr;
     }
 
+    // Every selection set is a level, a fragment spread or an inline fragment one more:
+    // what the parser let through can still nest deep through its fragments.
     void Selections(const SelectionSet& selections, const TypeDefinition& parent, const std::string& path,
                     std::set<std::string>& spreading) {
+        if (_depth >= _validator.Limits().MaxDepth) {
+            if (!std::exchange(_tooDeep, true)) {
+                Fail("QueryTooDeep",
+                     "The selection nests deeper than " + std::to_string(_validator.Limits().MaxDepth) + " levels",
+                     path, selections.empty() ? Location{} : selections.front().At);
+            }
+            return;
+        }
+        ++_depth;
+        VisitSelections(selections, parent, path, spreading);
+        --_depth;
+    }
+
+    // Every selection counts, fragment spreads and inline fragments too, each time a
+    // spread brings it in again: that is what expanding the operation would cost.
+    void VisitSelections(const SelectionSet& selections, const TypeDefinition& parent, const std::string& path,
+                         std::set<std::string>& spreading) {
         for (const Selection& selection : selections) {
+            if (++_selected > _validator.Limits().MaxSelections) {
+                if (!std::exchange(_tooMany, true)) {
+                    Fail("QueryTooComplex",
+                         "The operation expands to more than " + std::to_string(_validator.Limits().MaxSelections) +
+                             " selections",
+                         "", selection.At);
+                }
+                return;
+            }
             switch (selection.Type) {
                 case Selection::Kind::Field:
                     Field(selection, parent, path, spreading);
@@ -347,6 +389,10 @@ private:
     std::set<std::string> _usedVariables;
     std::set<std::string> _usedFragments;
     std::vector<GraphQlError> _errors;
+    int _depth = 0;
+    std::size_t _selected = 0;  // selections visited, fragments expanded
+    bool _tooDeep = false;
+    bool _tooMany = false;
 };
 
 GraphQlError RequestError(std::string message, Location at = {}) {
@@ -475,7 +521,7 @@ Coerced GraphQlValidator::CoerceInput(const json& value, const TypeRef& type) co
 
 std::variant<PreparedOperation, std::vector<GraphQlError>> GraphQlValidator::Prepare(
     std::string_view query, const json& variables, const std::optional<std::string>& operationName) const {
-    auto parsed = GraphQlParser::ParseExecutable(query);
+    auto parsed = GraphQlParser::ParseExecutable(query, _limits);
     if (const auto* syntax = std::get_if<SyntaxError>(&parsed)) {
         return std::vector<GraphQlError>{RequestError("Invalid syntax: " + syntax->Message, syntax->At)};
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/standin/src/GraphQlOperation.h"
+#include "tools/standin/src/GraphQlParser.h"
 #include "tools/standin/src/GraphQlSchema.h"
 
 namespace Tools::Standin::GraphQl {
@@ -17,11 +18,16 @@ namespace Tools::Standin::GraphQl {
 // anything: the document parses; the operation is chosen (by name when there are several);
 // every field exists on its type, with known and complete arguments of the right types;
 // leaves take no selection and objects need one; fragments exist, fit and do not loop;
-// every variable is declared, used, and given a value of its declared type. The messages
-// follow the service's ("Validation error of type FieldUndefined: ...").
+// every variable is declared, used, and given a value of its declared type; the document
+// and the walk through its fragments stay within the limits. The messages follow the
+// service's ("Validation error of type FieldUndefined: ..."). A number literal too large
+// for any number is a request that cannot be read: std::invalid_argument.
 class GraphQlValidator {
 public:
-    explicit GraphQlValidator(const GraphQlSchema& schema) : _schema(schema) {}
+    explicit GraphQlValidator(const GraphQlSchema& schema, GraphQlLimits limits = {})
+        : _schema(schema), _limits(limits) {}
+
+    const GraphQlLimits& Limits() const { return _limits; }
 
     std::variant<PreparedOperation, std::vector<GraphQlError>> Prepare(
         std::string_view query, const nlohmann::json& variables, const std::optional<std::string>& operationName) const;
@@ -32,6 +38,7 @@ public:
 
 private:
     const GraphQlSchema& _schema;
+    GraphQlLimits _limits;
 };
 
 }  // namespace Tools::Standin::GraphQl

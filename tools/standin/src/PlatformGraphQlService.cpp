@@ -7,9 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Platform/Json/JsonLimits.h"
 #include "tools/standin/src/GraphQlParser.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/StandinServerLimits.h"
 #include "tools/standin/src/TokenIssuer.h"
 
 namespace Tools::Standin {
@@ -138,6 +140,10 @@ json PlatformGraphQlService::PostMessage(const std::string& studentId,
 
 PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& text, const std::string& authorization,
                                                              const std::string& apiKey) {
+    if (auto refused = Platform::Json::CheckLimits(text)) {
+        _journal.Record("platform", "(malformed)");
+        return {400, ServiceError("MalformedHttpRequestException", "The request body could not be read: " + *refused)};
+    }
     const json body = json::parse(text, nullptr, false);
     if (!body.is_object() || !body.contains("query") || !body["query"].is_string()) {
         _journal.Record("platform", "(malformed)");
@@ -183,8 +189,14 @@ PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& 
         body.contains("operationName") && body["operationName"].is_string()
             ? std::optional<std::string>(body["operationName"].get<std::string>())
             : std::nullopt;
-    auto prepared =
-        _validator.Prepare(body["query"].get<std::string>(), body.value("variables", json(nullptr)), requested);
+    // What cannot be read in the request is the caller's fault, not the server's.
+    std::variant<GraphQl::PreparedOperation, std::vector<GraphQl::GraphQlError>> prepared;
+    try {
+        prepared =
+            _validator.Prepare(body["query"].get<std::string>(), body.value("variables", json(nullptr)), requested);
+    } catch (const std::exception& error) {
+        return {400, ServiceError("BadRequestException", error.what())};
+    }
     if (auto* errors = std::get_if<std::vector<GraphQl::GraphQlError>>(&prepared)) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const GraphQl::GraphQlError& error : *errors) list.push_back(error.ToJson());
@@ -216,17 +228,23 @@ PlatformGraphQlService::Answer PlatformGraphQlService::Serve(const std::string& 
     return {200, std::move(response)};
 }
 
-void PlatformGraphQlService::Register(httplib::Server& server) {
-    server.Post("/graphql", [this](const httplib::Request& request, httplib::Response& response) {
+void PlatformGraphQlService::Register(httplib::Server& server, StandinServerLimits& limits) {
+    limits.AddBoundedRoute("/graphql");
+    server.Post("/graphql", [this, &limits](const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader) {
+        const std::optional<std::string> body = limits.ReadBounded(reader, response);
+        if (!body) return;
         Answer answer;
         try {
-            answer =
-                Serve(request.body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
+            answer = Serve(*body, request.get_header_value("Authorization"), request.get_header_value("x-api-key"));
         } catch (const std::exception& error) {
             answer = {500, ServiceError("InternalFailure", error.what())};
         }
         response.status = answer.Status;
-        response.set_content(answer.Body.dump(), JsonType);
+        // A text the request brought in may be no UTF-8 (an error names what it was sent):
+        // written with replacement characters rather than failing the answer.
+        response.set_content(answer.Body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                             JsonType);
     });
     server.Post("/_standin/platform/messages", [this](const httplib::Request& request, httplib::Response& response) {
         const json body = json::parse(request.body, nullptr, false);

@@ -26,6 +26,7 @@ namespace Tools::Standin {
 
 class RequestJournal;
 class SigningKey;
+class StandinServerLimits;
 class TokenIssuer;
 
 struct PlatformGraphQlOptions {
@@ -43,6 +44,8 @@ struct PlatformGraphQlOptions {
 // each root field by the auth modes the schema gives it; the request is checked against
 // the schema; the answer comes from the fixture's data in SQLite, where mutations last for
 // the run. Also POST /_standin/platform/messages, which posts a message for a student.
+// A request that cannot be read (past the JSON limits, a number too large for any
+// number) is refused with 400, never answered as the server's own failure.
 class PlatformGraphQlService {
 public:
     // Called after a message was posted and stored (a currency transaction, a purchase, a
@@ -52,7 +55,8 @@ public:
     PlatformGraphQlService(const PlatformGraphQlOptions& options, const SigningKey& key, const TokenIssuer& tokens,
                            RequestJournal& journal);
 
-    void Register(httplib::Server& server);
+    // /graphql reads its body within the limits' length, chunked or not.
+    void Register(httplib::Server& server, StandinServerLimits& limits);
     void SetMessagePosted(MessagePosted handler);
 
     const GraphQl::GraphQlSchema& Schema() const { return _schema; }

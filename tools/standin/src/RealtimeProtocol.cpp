@@ -1,5 +1,6 @@
 #include "tools/standin/src/RealtimeProtocol.h"
 
+#include "Platform/Json/JsonLimits.h"
 #include "tools/standin/src/RequestJournal.h"
 
 namespace Tools::Standin {
@@ -25,6 +26,10 @@ void RealtimeProtocol::Record(const std::string& type, nlohmann::json details) c
 }
 
 RealtimeReply RealtimeProtocol::OnText(const std::string& text, const RealtimeSettings& settings) {
+    if (const auto refused = Platform::Json::CheckLimits(text)) {
+        Record("unreadable", {{"reason", *refused}});
+        return {{ErrorMessage("", "MessageParsingError", *refused)}, false, false};
+    }
     const auto message = nlohmann::json::parse(text, nullptr, false);
     if (message.is_discarded() || !message.is_object() || !message.contains("type") || !message["type"].is_string()) {
         Record("unreadable", {});
@@ -70,7 +75,9 @@ RealtimeReply RealtimeProtocol::OnStart(const nlohmann::json& message, const Rea
         Record("start", details);
         return {{ErrorMessage(id, "BadRequestException", "A start needs an id and a payload with data")}, false, false};
     }
-    const auto data = nlohmann::json::parse((*payload)["data"].get<std::string>(), nullptr, false);
+    const std::string& dataText = (*payload)["data"].get_ref<const std::string&>();
+    const auto data = Platform::Json::CheckLimits(dataText) ? nlohmann::json(nullptr)
+                                                            : nlohmann::json::parse(dataText, nullptr, false);
     const nlohmann::json authorizationMap =
         payload->value("extensions", nlohmann::json::object()).value("authorization", nlohmann::json());
     const RealtimeAuthorization authorization = _authorizer.Check(authorizationMap, _apiHost, settings.ApiKey);

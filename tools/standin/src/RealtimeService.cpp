@@ -9,9 +9,11 @@
 #include <boost/beast/websocket.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -33,6 +35,9 @@ using tcp = net::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr const char* SubProtocol = "graphql-ws";
+// A longer message fails its connection. The protocol's messages are a few kilobytes
+// (a start carries its operation document); a megabyte is far past any of them.
+constexpr std::size_t MaxMessageBytes = 1024 * 1024;
 
 bool Offers(const std::string& header, const std::string& protocol) {
     std::size_t start = 0;
@@ -68,6 +73,10 @@ struct RealtimeState {
     RealtimeSettings Settings;
     std::map<std::uint64_t, std::shared_ptr<RealtimeConnection>> Connections;
     std::uint64_t NextConnection = 1;
+    // Freeze and Thaw, from the callers' threads.
+    std::mutex FreezeMutex;
+    std::condition_variable Thawed;
+    bool Frozen = false;
 
     void Accept();
 
@@ -101,6 +110,11 @@ public:
     void Push(const std::string& studentId, const nlohmann::json& data, int& delivered) {
         if (!_protocol) return;
         for (std::string& message : _protocol->Push(studentId, data, delivered)) Write(std::move(message));
+    }
+    bool SendRaw(const std::string& text) {
+        if (!_protocol || !_protocol->Acknowledged()) return false;
+        Write(text);
+        return true;
     }
     void Release() {
         if (_protocol) Apply(_protocol->Release(_service.Settings));
@@ -138,6 +152,7 @@ private:
         _ws.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
             response.set(http::field::sec_websocket_protocol, SubProtocol);
         }));
+        _ws.read_message_max(MaxMessageBytes);
         _ws.async_accept(_request, [self = shared_from_this()](ErrorCode acceptError) {
             if (acceptError) return self->Forget();
             self->Read();
@@ -162,7 +177,9 @@ private:
 
     void OnRead(ErrorCode error) {
         if (error) {
-            _service.Journal.Record("realtime", "close", {{"connection", _id}});
+            // Only a close frame has a code; a connection that just ended is 1006.
+            const int code = error == websocket::error::closed ? static_cast<int>(_ws.reason().code) : 1006;
+            _service.Journal.Record("realtime", "close", {{"connection", _id}, {"code", code}});
             return Forget();
         }
         const std::string text = beast::buffers_to_string(_message.data());
@@ -269,8 +286,29 @@ void RealtimeService::Start(int port, std::string apiHost) {
     _impl->Thread = std::thread([this] { _impl->Io.run(); });
 }
 
+void RealtimeService::Freeze() {
+    {
+        std::lock_guard lock(_impl->FreezeMutex);
+        if (_impl->Frozen || !_impl->Thread.joinable()) return;
+        _impl->Frozen = true;
+    }
+    net::post(_impl->Io, [this] {
+        std::unique_lock lock(_impl->FreezeMutex);
+        _impl->Thawed.wait(lock, [this] { return !_impl->Frozen; });
+    });
+}
+
+void RealtimeService::Thaw() {
+    {
+        std::lock_guard lock(_impl->FreezeMutex);
+        _impl->Frozen = false;
+    }
+    _impl->Thawed.notify_all();
+}
+
 void RealtimeService::Stop() {
     if (!_impl->Thread.joinable()) return;
+    Thaw();
     _impl->Call([this] {
         ErrorCode ignored;
         _impl->Acceptor->close(ignored);
@@ -302,6 +340,14 @@ int RealtimeService::Push(const std::string& studentId, const nlohmann::json& da
         int delivered = 0;
         for (auto& [id, connection] : _impl->Connections) connection->Push(studentId, data, delivered);
         return delivered;
+    });
+}
+
+int RealtimeService::SendRaw(const std::string& text) {
+    return _impl->Call([this, &text] {
+        int sent = 0;
+        for (auto& [id, connection] : _impl->Connections) sent += connection->SendRaw(text) ? 1 : 0;
+        return sent;
     });
 }
 

@@ -18,7 +18,8 @@ class TokenIssuer;
 // "graphql-ws", path /graphql with the Base64 "header" and "payload" parameters), on a
 // port and thread of its own. The protocol itself is RealtimeProtocol's; this holds the
 // sockets, the keep-alive timers and what tests ask of the connections. Every call may be
-// made from any thread but the service's own.
+// made from any thread but the service's own. The journal's "close" of a connection says
+// how it ended: "code" is the client's close code, 1006 when it sent no close frame.
 class RealtimeService {
 public:
     RealtimeService(const SigningKey& key, const TokenIssuer& issuer, RequestJournal& journal);
@@ -45,6 +46,13 @@ public:
     // Sends {"type":"data","id":<subscription>,"payload":{"data": data}} to every
     // subscription of the student; the number sent.
     int Push(const std::string& studentId, const nlohmann::json& data);
+    // Sends the text as it stands to every acknowledged connection: a message the
+    // protocol would never make (malformed, huge, nested past reason). The number sent.
+    int SendRaw(const std::string& text);
+    // A server that hangs: its thread stops serving every connection (a close frame goes
+    // unanswered) until Thaw or Stop. Any other call waits for Thaw meanwhile.
+    void Freeze();
+    void Thaw();
     // Closes every connection with a close frame (1000); the number closed.
     int CloseAll();
     std::size_t ConnectionCount() const;

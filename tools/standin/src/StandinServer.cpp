@@ -16,6 +16,7 @@
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/SigningKey.h"
+#include "tools/standin/src/StandinServerLimits.h"
 #include "tools/standin/src/StorageService.h"
 #include "tools/standin/src/TokenIssuer.h"
 #include "tools/standin/src/UserPoolService.h"
@@ -63,19 +64,24 @@ struct StandinServer::Runner {
 
 StandinServer::StandinServer(StandinOptions options)
     : _options(std::move(options)),
+      _limits(std::make_unique<StandinServerLimits>(_options.MaxRequestBodyBytes)),
       _http(std::make_unique<httplib::Server>()),
       _journal(std::make_unique<RequestJournal>()),
       _userPoolData(std::make_unique<UserPoolStore>(UserPoolFile(_options.DataDir))),
       _key(KeptSigningKey(*_userPoolData)),
       _directory(std::make_unique<SignInDirectory>(_options.FixturesDir / "signin.json", *_userPoolData)),
       _tokens(std::make_unique<TokenIssuer>(*_directory, *_key, *_userPoolData, _options.Clock)) {
+    _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        return _limits->RefuseAtTheHeaders(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                              : httplib::Server::HandlerResponse::Unhandled;
+    });
     _services = std::make_unique<Services>(*_directory, *_tokens, *_journal, _options.FixturesDir);
     _services->Storage.Register(*_http);
     _services->UserPool.Register(*_http);
     _services->OAuth.Register(*_http);
     _platform = std::make_unique<PlatformGraphQlService>(
         PlatformGraphQlOptions::For(_options.FixturesDir, _options.DataDir), *_key, *_tokens, *_journal);
-    _platform->Register(*_http);
+    _platform->Register(*_http, *_limits);
     RegisterKeySet();
     RegisterControl();
     _realtime = std::make_unique<RealtimeService>(*_key, *_tokens, *_journal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ class TokenIssuer;
 class SignInDirectory;
 class PlatformGraphQlService;
 class UserPoolStore;
+class StandinServerLimits;
 
 struct StandinOptions {
     StandinOptions() = default;
@@ -40,11 +42,16 @@ struct StandinOptions {
     int RealtimePort = 0;  // the real-time WebSocket endpoint's; 0: an ephemeral one
     // The user pool's clock, for the ends of its tokens; empty: the system's.
     std::function<std::chrono::system_clock::time_point()> Clock;
+    // The longest request body taken (StandinServerLimits); a longer one is refused with
+    // 413. Above the object storage's own limit on an upload (16 MiB), which answers in
+    // the storage's words; the game's largest body, a profile picture, is a few megabytes.
+    std::size_t MaxRequestBodyBytes = 32 * 1024 * 1024;
 };
 
 // The local stand-in of the outside services on 127.0.0.1: the user pool's API, its
 // hosted sign-in domain's OAuth 2.0 endpoints and key set, and a control surface for
 // tests ("/_standin/..."). One HTTP server, served on its own threads from Start to Stop.
+// Request bodies past MaxRequestBodyBytes are refused (StandinServerLimits).
 class StandinServer {
 public:
     explicit StandinServer(StandinOptions options);
@@ -76,6 +83,7 @@ private:
     int Bind();
 
     StandinOptions _options;
+    std::unique_ptr<StandinServerLimits> _limits;
     std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<RequestJournal> _journal;
     std::unique_ptr<UserPoolStore> _userPoolData;

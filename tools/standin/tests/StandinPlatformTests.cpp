@@ -343,6 +343,99 @@ TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
     EXPECT_EQ(json::parse(messages[0]["payload"].get<std::string>())["text"], "Well done");
 }
 
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The parser, the validator and the answer each recurse once per level of a document: one
+// nested some ten thousand levels (still short of the length limit) would overflow the
+// request thread's stack and end the stand-in. Each form of nesting is refused instead,
+// through fragment spreads too, and so is a document whose spreads double at every step.
+TEST_F(StandinPlatform, ADocumentNestedPastTheLimitIsRefusedAndTheStandinGoesOn) {
+    constexpr std::size_t Deep = 12000;
+    const std::string tooDeep = "Invalid syntax: The document nests deeper than 64 levels";
+    std::string chain = "query { getUserDetails(userId: \"u\") { ...F0 } }";
+    for (int i = 0; i < 100; ++i) {
+        chain += " fragment F" + std::to_string(i) + " on User { ...F" + std::to_string(i + 1) + " }";
+    }
+    chain += " fragment F100 on User { userEnrollments { school } }";
+    std::string doubling = "query { getUserDetails(userId: \"u\") { ...D0 } }";
+    for (int i = 0; i < 40; ++i) {
+        const std::string next = "D" + std::to_string(i + 1);
+        doubling += " fragment D" + std::to_string(i) + " on User { ..." + next + " ..." + next + " }";
+    }
+    doubling += " fragment D40 on User { userEnrollments { school } }";
+    const struct {
+        const char* Name;
+        std::string Query;
+        std::string Message;
+    } cases[] = {
+        {"selections", "{getUserDetails(userId:\"u\")" + Repeat("{a", Deep) + Repeat("}", Deep) + "}", tooDeep},
+        {"inline fragments",
+         "{getUserDetails(userId:\"u\"){" + Repeat("...{", Deep) + "userEnrollments{school}" + Repeat("}", Deep) + "}}",
+         tooDeep},
+        {"list values", "{getStoreItems(category:" + Repeat("[", Deep) + Repeat("]", Deep) + "){id}}", tooDeep},
+        {"object values", "{getStoreItems(category:" + Repeat("{a:", Deep) + "1" + Repeat("}", Deep) + "){id}}",
+         tooDeep},
+        {"list types", "query($v:" + Repeat("[", Deep) + "Int" + Repeat("]", Deep) + "){getStoreItems{id}}", tooDeep},
+        {"fragment spreads", chain,
+         "Validation error of type QueryTooDeep: The selection nests deeper than 64 levels @ 'getUserDetails/'"},
+        {"spreads that double", doubling,
+         "Validation error of type QueryTooComplex: The operation expands to more than 10000 selections"},
+        {"longer than the limit", "{ getStoreItems { id } }" + std::string(64 * 1024, ' '),
+         "Invalid syntax: The document is longer than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto result = Post(c.Query, json::object(), {{"Authorization", _adaToken}});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        const json body = json::parse(result->body);
+        ASSERT_TRUE(body.contains("errors"));
+        EXPECT_EQ(body["errors"][0]["message"], c.Message);
+    }
+    EXPECT_EQ(Call("GetUserDetails", {{"userId", "user-ada"}})["data"]["getUserDetails"]["userEnrollments"].size(), 1u);
+}
+
+// Whatever cannot be read in a request is the caller's fault: 400, never the 500 of a
+// server that failed.
+TEST_F(StandinPlatform, ARequestThatCannotBeReadIsABadRequest) {
+    const struct {
+        const char* Name;
+        std::string Body;
+        const char* Type;
+        const char* Message;
+    } cases[] = {
+        {"no JSON", "{\"query\":", "MalformedHttpRequestException",
+         "The request body must be a JSON object with a \"query\" text."},
+        {"JSON nested past the limit",
+         R"({"query":"{ a }","variables":)" + Repeat("[", 100000) + Repeat("]", 100000) + "}",
+         "MalformedHttpRequestException",
+         "The request body could not be read: The JSON text nests deeper than 64 levels"},
+        {"a number too large for any number", R"({"query":"{ getStoreItems(minPrice: 1e999) { id } }"})",
+         "BadRequestException", "The number 1e999 is too large for any number type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto result = _client->Post("/graphql", {{"Authorization", _adaToken}}, c.Body, "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400) << result->body;
+        const json body = json::parse(result->body);
+        EXPECT_EQ(body["errors"][0]["errorType"], c.Type);
+        EXPECT_EQ(body["errors"][0]["message"], c.Message);
+    }
+    // Half a surrogate pair is no character: refused as syntax, never echoed as text that
+    // is no UTF-8.
+    const auto half =
+        Post(R"({ getStoreItems(category: "\ud800") { id } })", json::object(), {{"Authorization", _adaToken}});
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->status, 200);
+    EXPECT_EQ(json::parse(half->body)["errors"][0]["message"], "Invalid syntax: Invalid unicode escape");
+}
+
 TEST(GraphQlSchema, ASchemaThatNamesWhatItDoesNotDefineIsRefusedWithWhere) {
     const struct {
         const char* Text;

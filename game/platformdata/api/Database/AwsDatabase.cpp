@@ -197,8 +197,12 @@ Task<DatabaseResponse<GetLearningAppMessagesQueryData>> AwsDatabase::GetLearning
     variables.Input->LearningAppName = std::move(learningAppName);
     variables.Input->MessageTypes = std::move(messageTypes);
     variables.Input->Viewed = viewed;
-    return _graphQlClient->QueryAsync<GetLearningAppMessagesQueryData>(
-        Queries().GetLearningAppMessages, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
+    Task<DatabaseResponse<GetLearningAppMessagesQueryData>> querying =
+        _graphQlClient->QueryAsync<GetLearningAppMessagesQueryData>(
+            Queries().GetLearningAppMessages, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
+    DatabaseResponse<GetLearningAppMessagesQueryData> response = co_await querying;
+    if (response.Success() && response.Data()) _unknownKinds.SkipIn(response.Data()->LearningAppMessages);
+    co_return response;
 }
 
 Task<DatabaseResponse<MarkLearningAppMessagesAsViewedQueryData>> AwsDatabase::MarkLearningAppMessagesAsViewedAsync(
@@ -208,8 +212,13 @@ Task<DatabaseResponse<MarkLearningAppMessagesAsViewedQueryData>> AwsDatabase::Ma
     variables.Input.emplace();
     variables.Input->PlatformStudentId = std::move(platformStudentId);
     variables.Input->LearningAppMessageIds = std::move(learningAppMessageIds);
-    return _graphQlClient->QueryAsync<MarkLearningAppMessagesAsViewedQueryData>(
-        Queries().MarkLearningAppMessagesAsViewed, std::move(variables), std::move(cancellationToken), {}, {}, Retried);
+    Task<DatabaseResponse<MarkLearningAppMessagesAsViewedQueryData>> marking =
+        _graphQlClient->QueryAsync<MarkLearningAppMessagesAsViewedQueryData>(
+            Queries().MarkLearningAppMessagesAsViewed, std::move(variables), std::move(cancellationToken), {}, {},
+            Retried);
+    DatabaseResponse<MarkLearningAppMessagesAsViewedQueryData> response = co_await marking;
+    if (response.Success() && response.Data()) _unknownKinds.SkipIn(response.Data()->LearningAppMessages);
+    co_return response;
 }
 
 Task<DatabaseResponse<CreateStudentCurrencyTransactionQueryData>> AwsDatabase::CreateStudentCurrencyTransactionAsync(

@@ -6,6 +6,7 @@
 #include "game/platformdata/api/Database/IDatabaseService.h"
 #include "game/platformdata/api/Fwd.h"
 #include "game/platformdata/api/GraphQl/IGraphQlClient.h"
+#include "game/platformdata/api/UnknownMessageKinds.h"
 
 namespace Game::Startup {
 class AppUpdateConfig;
@@ -15,7 +16,9 @@ namespace Game::PlatformData {
 
 // IDatabaseService over the GraphQL client. Holds the cloud configuration (the operation
 // documents), the client and the update configuration (the version sent with the stack
-// queries), all resolved at construction; no other state, so calls may overlap freely.
+// queries), all resolved at construction, and the message kinds it has warned about;
+// calls may overlap freely. The message lists leave out the messages of a kind this game
+// does not know (UnknownMessageKinds): the rest of such a list is answered as it came.
 class AwsDatabase final : public IDatabaseService {
 public:
     explicit AwsDatabase(Platform::Di::IObjectResolver& resolver);
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<CloudConfig> _cloudConfig;
     std::shared_ptr<IGraphQlClient> _graphQlClient;
     std::shared_ptr<Game::Startup::AppUpdateConfig> _appUpdateConfig;
+    UnknownMessageKinds _unknownKinds{"listed"};
 };
 
 }  // namespace Game::PlatformData

@@ -23,6 +23,8 @@ std::string GraphQlError::GetHumanString() const {
 void GraphQlError::ReadValidationErrors() {
     ValidationErrors.reset();
     if (!RawMessage || Platform::Json::IsBlank(*RawMessage)) return;
+    // A message is outside text like the rest of the answer.
+    if (Platform::Json::CheckLimits(*RawMessage)) return;
     const auto parsed = Platform::Json::Document::parse(*RawMessage, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_array()) return;
     try {

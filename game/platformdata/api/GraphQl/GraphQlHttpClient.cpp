@@ -58,6 +58,8 @@ Platform::Http::HttpRequest CreateRequest(const std::string& url, const std::str
     request.Headers.push_back({"Content-Type", "application/json"});
     request.ConnectTimeoutSeconds = database.ConnectTimeoutSeconds;
     request.StalledTransferSeconds = database.StalledTransferSeconds;
+    request.TimeoutSeconds = database.RequestTimeoutSeconds;
+    request.MaxResponseBytes = database.MaxResponseBytes;
     return request;
 }
 
@@ -160,6 +162,7 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
     http.Progress = request->Progress;
     std::optional<GraphQlAnyResponse> result;
     bool transient = false;
+    bool tooLarge = false;
     try {
         AddAuthorization(http, request->Query.AuthType);
         Task<Platform::Http::HttpResponse> sending = _httpClient->SendAsync(std::move(http), cancellationToken);
@@ -170,6 +173,7 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
         // Only 200 carries a GraphQL answer; AppSync never answers a query with 204. A
         // redirect is a failure as well: the HTTP layer does not follow one for a POST.
         if (!response.Error.empty() || response.StatusCode != 200) {
+            tooLarge = response.TooLarge;
             throw WebRequestException(response.StatusCode, std::move(response.Error), std::move(response.Body));
         }
 
@@ -194,7 +198,8 @@ Task<GraphQlHttpClient::Attempt> GraphQlHttpClient::SendGraphQlRequestAsync(
         const Base::Results::APIResponse<> failure = GraphQlErrorUtils::WebRequestExceptionToResponseError(
             error, [read](const std::string& body) { return read(body).FormattedErrors; });
         result.emplace(GraphQlAnyResponse::FromException(failure.Exception()));
-        transient = GraphQlRetryPolicy::IsTransient(error.StatusCode(), error.TransportError());
+        // An answer too long to take would be as long the next time.
+        transient = !tooLarge && GraphQlRetryPolicy::IsTransient(error.StatusCode(), error.TransportError());
     } catch (...) {
         result.emplace(GraphQlAnyResponse::FromException(std::current_exception()));
     }

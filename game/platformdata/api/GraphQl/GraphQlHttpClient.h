@@ -17,9 +17,10 @@ namespace Game::PlatformData {
 // or when the operation is not retryable). The first success or cancellation ends it;
 // every failure goes to onRetry, and only a transient one (GraphQlRetryPolicy) is tried
 // again, after a pause that grows from attempt to attempt. Every exchange carries the
-// configured connect timeout and stall limit, so a server that holds a request fails
-// the attempt instead of keeping the call pending. The response body is read on a
-// worker thread; the result is delivered on the main thread.
+// configured connect timeout, stall limit and limit on the whole exchange, so a server
+// that holds a request or trickles its answer fails the attempt instead of keeping the
+// call pending, and an answer is taken up to the configured length only. The response
+// body is read on a worker thread; the result is delivered on the main thread.
 //
 // Resolves CloudConfig, IAuthenticationServiceCollection (for its GraphQL sign-in
 // service, chosen once here) and Platform::Http::IHttpClient.

@@ -8,6 +8,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Platform/Json/Json.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/platformdata/api/CheckUsernameAvailability.h"
 #include "game/platformdata/api/CreateStudentCurrencyTransaction.h"
 #include "game/platformdata/api/DeleteUserMutation.h"
@@ -333,16 +334,26 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     EXPECT_EQ(Await(Database->GetLumenspireStudentAsync("student-ada", none)).Data()->LumenspireStudent, nullptr);
 }
 
-TEST_F(DatabaseFacadeTest, AMessageOfAKindThisBuildDoesNotKnowFailsWithItsText) {
+TEST_F(DatabaseFacadeTest, AListLeavesOutTheMessagesOfAKindThisBuildDoesNotKnowAndNamesTheKindOnce) {
     // The platform adds kinds of message over time; one of them is answered to this build.
+    Platform::Testing::ScopedRecordingLogHandler log;
     const auto note =
         Bed.Server().Platform().PostMessage("student-ada", "Lumenspire", "teacher_note", R"({"text":"Well done"})");
-    const auto marked = Await(Database->MarkLearningAppMessagesAsViewedAsync(
-        "student-ada", {"msg-ada-referral-1", note["id"].get<std::string>()}, CancellationToken()));
-    EXPECT_FALSE(marked.Success());
-    EXPECT_FALSE(marked.Cancelled());
-    EXPECT_EQ(marked.Error(), "Unknown LearningAppMessageType value: teacher_note");
-    EXPECT_EQ(marked.Data(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto marked = Await(Database->MarkLearningAppMessagesAsViewedAsync(
+            "student-ada", {"msg-ada-referral-1", note["id"].get<std::string>()}, CancellationToken()));
+        ASSERT_TRUE(marked.Success()) << marked.Error().value_or("");
+        ASSERT_TRUE(marked.Data()->LearningAppMessages);
+        ASSERT_EQ(marked.Data()->LearningAppMessages->size(), 1u);
+        EXPECT_EQ(marked.Data()->LearningAppMessages->at(0).Id, "msg-ada-referral-1");
+    }
+    EXPECT_EQ(log.Count(Platform::Log::LogType::Warning,
+                        "Skipping listed platform message " + note["id"].get<std::string>() +
+                            " of the kind \"teacher_note\", which this game does not know; later messages of that "
+                            "kind are skipped without a warning"),
+              1u);
+    EXPECT_EQ(log.Count(Platform::Log::LogType::Error), 0u);
 }
 
 // A failed answer does not prove that the platform did nothing: what spends or creates

@@ -255,6 +255,9 @@ TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldE
         bool Prefix;
         std::size_t Attempts;
     };
+    // Read into a record, "data" of an error is copied level by level on the worker's stack.
+    const std::string nested =
+        R"({"errors":[{"message":"deep","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     const Case cases[] = {
         {"401 not authorized", 401, UnauthorizedBody, "You are not authorized to make this call.", false, 1},
         {"400 with a validation error", 400,
@@ -272,6 +275,7 @@ TEST_F(GraphQlHttpClientTest, AFailedAnswerIsRetriedOnlyWhenAnotherAttemptCouldE
         {"200 with malformed JSON", 200, R"({"data":{"echo":)", "[json.exception.parse_error.101] parse error", true,
          1},
         {"200 with a JSON null", 200, "null", "Expected a GraphQL response object, got null", false, 1},
+        {"200 nested past reason", 200, nested.c_str(), "The JSON text nests deeper than 64 levels", false, 1},
         {"500 with a GraphQL error body", 500, R"({"errors":[{"message":"Internal"}]})", "Internal", false, 4},
         {"502 without body", 502, "", "GraphQL request failed with HTTP status 502", false, 4},
         {"503 with a GraphQL error body", 503, UnavailableBody, "Service unavailable", false, 4},
@@ -346,6 +350,86 @@ TEST_F(GraphQlHttpClientTest, ARequestTheServerHoldsFailsAtTheStallLimitAndIsRet
     EXPECT_GE(Http->Sent()[1].SentAt - RetryTimes[0], 2.0 - 1e-9);
     EXPECT_EQ(Server.RequestCount(), 2u);
     EXPECT_EQ(Retries.size(), 1u);
+}
+
+// Every byte restarts the stall clock: only the limit on the whole exchange ends an
+// answer that trickles in a byte at a time. Such a failure is the transport's, and retried.
+TEST_F(GraphQlHttpClientTest, AnAnswerThatTricklesFailsAtTheWholeExchangeLimitAndIsRetried) {
+    Config->Database->StalledTransferSeconds = 0.5;
+    Config->Database->RequestTimeoutSeconds = 0.3;
+    Config->Database->QueryRetryTimes = 1;
+    Config->Database->RetryInitialDelaySeconds = 0;
+    Server.Respond([](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+            // Thirty seconds in all, then a whole answer: a client without the limit
+            // succeeds late instead of hanging the test.
+            if (offset == 0) return sink.write(R"({"data":{"echo":")", 17);
+            if (offset >= 3000) {
+                sink.write(R"("}})", 3);
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return sink.write(" ", 1);
+        });
+    });
+    Task<EchoResponse> task = Query(Operation());
+    const EchoResponse result = Await(task);
+    EXPECT_FALSE(result.Success());
+    EXPECT_FALSE(result.Cancelled());
+    EXPECT_NE(result.Error().value_or("").find("timed out"), std::string::npos) << result.Error().value_or("");
+    EXPECT_EQ(Server.RequestCount(), 2u);
+    ASSERT_EQ(Retries.size(), 2u);
+    ASSERT_EQ(Http->Sent().size(), 2u);
+    EXPECT_EQ(Http->Sent()[0].Request.TimeoutSeconds, 0.3);
+}
+
+// An answer is taken up to the limit and no further, whether its length is declared or
+// not, and it is not asked for again: it would be as long the next time.
+TEST_F(GraphQlHttpClientTest, AnAnswerLongerThanTheLimitFailsOnceWithoutBeingHeld) {
+    constexpr std::size_t Limit = 64 * 1024;
+    constexpr std::size_t Piece = 16 * 1024;
+    constexpr std::size_t Endless = 256 * 1024 * 1024;
+    Config->Database->MaxResponseBytes = Limit;
+    std::atomic<std::size_t> streamed{0};
+    const std::string declared = R"({"data":{"echo":")" + std::string(Limit, 'x') + R"("}})";
+    const auto endless = [&streamed](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/json", [&streamed](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= Endless) {
+                    sink.done();
+                    return true;
+                }
+                const std::string piece = offset == 0 ? std::string(R"({"data":{"echo":")") : std::string(Piece, 'x');
+                if (!sink.write(piece.data(), piece.size())) return false;
+                streamed += piece.size();
+                return true;
+            });
+    };
+    const struct {
+        const char* Name;
+        LoopbackGraphQlServer::Responder Respond;
+    } cases[] = {
+        {"declared length",
+         [&declared](const httplib::Request&, httplib::Response& response) {
+             response.set_content(declared, "application/json");
+         }},
+        {"chunked without end", endless},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Server.Respond(c.Respond);
+        Retries.clear();
+        const std::size_t before = Server.RequestCount();
+        Task<EchoResponse> task = Query(Operation());
+        const EchoResponse result = Await(task);
+        EXPECT_FALSE(result.Success());
+        EXPECT_FALSE(result.Cancelled());
+        EXPECT_EQ(result.Error(), "The response is longer than the limit of 65536 bytes");
+        EXPECT_EQ(Server.RequestCount() - before, 1u);
+        EXPECT_EQ(Retries.size(), 1u);
+    }
+    EXPECT_LT(streamed.load(), Endless / 16) << "the client stopped reading at the limit";
 }
 
 TEST_F(GraphQlHttpClientTest, CancellingDuringThePauseBeforeARetryEndsTheCall) {

@@ -35,11 +35,13 @@ public:
     explicit RecordingHandler(Fault fault = Fault::None) : _fault(fault) {}
 
     std::vector<LearningAppMessageType> Takes{LearningAppMessageType::StudentCurrencyTransaction};
+    bool TakesEverything = false;
     std::vector<std::shared_ptr<const LearningAppMessage>> Handled;
     std::vector<std::thread::id> HandledOn;
 
     bool ShouldHandle(const LearningAppMessage& message) override {
         if (_fault == Fault::ThrowsInShouldHandle) throw std::runtime_error("should-handle broke");
+        if (TakesEverything) return true;
         for (const LearningAppMessageType type : Takes) {
             if (message.Type == type) return true;
         }
@@ -227,6 +229,45 @@ TEST_F(ServerSubscriptionMessageServiceTest, RegistersAHandlerOnceAndDropsWhatNo
     Program.Push->UnregisterHandler(&Currency);
     PushAndDeliver("student-ada", 2);
     EXPECT_EQ(Currency.Handled.size(), 1u);
+}
+
+// The platform adds kinds of message over time: one this game does not know is no
+// error, the messages around it are handled, and each new kind is named once.
+TEST_F(ServerSubscriptionMessageServiceTest, AMessageOfAnUnknownKindIsSkippedWithOneWarningPerKind) {
+    RecordingHandler everything;
+    everything.TakesEverything = true;
+    Program.Push->RegisterHandler(&everything);
+    Ready("student-ada");
+    ASSERT_TRUE(SettleMessages(2));
+    const auto pushKind = [&](const std::string& kind) {
+        return Program.Standin.Realtime().Push(
+            "student-ada", Tools::Standin::RealtimeControl::LearningAppMessageData(kind, json{{"text", "Well done"}}));
+    };
+    const std::size_t seen = Program.Sockets->Count("message");
+    ASSERT_EQ(PushCurrency("student-ada", 1), 1);
+    ASSERT_EQ(pushKind("teacher_note"), 1);
+    ASSERT_EQ(pushKind("class_award"), 1);
+    ASSERT_EQ(pushKind("teacher_note"), 1);
+    ASSERT_EQ(PushCurrency("student-ada", 2), 1);
+    ASSERT_TRUE(SettleMessages(seen + 5));
+    Program.Engine.Steps(2);
+
+    ASSERT_EQ(Currency.Handled.size(), 2u);
+    EXPECT_EQ(BalanceOf(*Currency.Handled[0]), 1);
+    EXPECT_EQ(BalanceOf(*Currency.Handled[1]), 2);
+    ASSERT_EQ(everything.Handled.size(), 2u) << "no handler is offered a kind the game does not know";
+    EXPECT_EQ(everything.Handled[0]->Type, LearningAppMessageType::StudentCurrencyTransaction);
+    EXPECT_EQ(Program.Log.Count(LogType::Error), 0u);
+    std::vector<std::string> warnings;
+    for (const auto& line : Program.Log.Lines(LogType::Warning)) warnings.push_back(line.Message);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Skipping pushed platform message "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(" of the kind \"teacher_note\", which this game does not know; later messages of "
+                               "that kind are skipped without a warning"),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find(" of the kind \"class_award\""), std::string::npos) << warnings[1];
+    Program.Push->UnregisterHandler(&everything);
 }
 
 // The dispatch ticks before the client here, so a message the client took in waits a

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/Application.h"
 #include "game/platformdata/api/OnPostLearningAppMessage.h"
 #include "game/platformdata/api/StudentIdQueryParameter.h"
 #include "game/platformdata/tests/Realtime/RealtimeProgram.h"
@@ -23,6 +25,8 @@ using Testing::RealtimeProgram;
 
 class GraphQlWebSocketClientTest : public testing::Test {
 protected:
+    explicit GraphQlWebSocketClientTest(Testing::RealtimeProgramOptions options = {}) : Program(options) {}
+
     RealtimeProgram Program;
     std::vector<std::shared_ptr<OnPostLearningAppMessageSubscriptionData>> Received;
     std::vector<std::thread::id> ReceivedOn;
@@ -121,6 +125,26 @@ TEST_F(GraphQlWebSocketClientTest, HandsPushedDataToTheCallbackOnTheNextFrame) {
     ASSERT_TRUE(Received[0] && Received[0]->LearningAppMessage);
     EXPECT_EQ(Received[0]->LearningAppMessage->Type, PlatformData::LearningAppMessageType::StudentCurrencyTransaction);
     EXPECT_EQ(ReceivedOn[0], std::this_thread::get_id());
+}
+
+// Written out again (its payload is kept as text) a message recurses once per level of
+// nesting, on the main thread's stack: one nested some hundred thousand levels is refused
+// unread, and the subscription goes on.
+TEST_F(GraphQlWebSocketClientTest, RefusesADeeplyNestedMessageUnreadAndGoesOn) {
+    auto subscription = Subscribed();
+    const std::size_t levels = 400000;
+    const std::string nested = R"({"type":"data","id":")" + subscription->Id + R"(","payload":{"data":)" +
+                               std::string(levels, '[') + std::string(levels, ']') + "}}";
+    ASSERT_EQ(Program.Standin.Realtime().SendRaw(nested), 1);
+    ASSERT_TRUE(Program.Settle([&] { return !Program.Log.ExceptionMessages().empty(); }));
+    EXPECT_NE(Program.Log.ExceptionMessages()[0].find("The JSON text nests deeper than 64 levels"), std::string::npos)
+        << Program.Log.ExceptionMessages()[0];
+    EXPECT_TRUE(Received.empty());
+
+    ASSERT_EQ(PushCurrency("student-ada", 3), 1);
+    ASSERT_TRUE(Program.Settle([&] { return !Received.empty(); }));
+    EXPECT_TRUE(subscription->Active);
+    EXPECT_EQ(Program.Sockets->Count("close"), 0u);
 }
 
 TEST_F(GraphQlWebSocketClientTest, DropsDataThatComesBeforeTheStartIsAcknowledged) {
@@ -258,6 +282,62 @@ TEST_F(GraphQlWebSocketClientTest, StopsOnUnsubscribeAndClosesWhenTheLastIsCompl
     ASSERT_TRUE(Program.Settle([&] { return Program.Sockets->Count("close") == 1; }));
     Program.Advance(5);
     EXPECT_EQ(Program.Sockets->Count("connect"), 1u);
+}
+
+// The server's side of the end: every subscription stopped, then a close frame with the
+// normal code, not a connection that just went away (1006).
+TEST_F(GraphQlWebSocketClientTest, AQuitStopsEverySubscriptionAndClosesTheConnectionNormally) {
+    auto first = Subscribed();
+    auto second = Subscribed();
+    Platform::Engine::Application::Quit();
+    ASSERT_TRUE(Program.Settle([&] { return Program.Engine.Get().HasQuit(); }));
+    // The program ends: its services go with the root scope, the sockets' thread too.
+    Program.Client.reset();
+    Program.Container.reset();
+    Program.Sockets.reset();
+    ASSERT_TRUE(Program.SettleJournal("close", 1));
+    EXPECT_EQ(Program.Journal("close")[0]["code"], 1000);
+    const json stops = Program.Journal("stop");
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(stops[0]["id"], first->Id);
+    EXPECT_EQ(stops[1]["id"], second->Id);
+    EXPECT_FALSE(first->Active);
+}
+
+// A server that never answers the close holds the quit for the grace time, no longer.
+TEST_F(GraphQlWebSocketClientTest, AQuitWaitsForTheServersCloseOnlyForTheGraceTime) {
+    auto subscription = Subscribed();
+    Program.Standin.Realtime().Freeze();
+    Platform::Engine::Application::Quit();
+    Program.Advance(Program.Settings->CloseGraceSeconds - 0.2);
+    EXPECT_FALSE(Program.Engine.Get().HasQuit());
+    ASSERT_TRUE(Program.AdvanceUntil([&] { return Program.Engine.Get().HasQuit(); }, 0.5));
+    EXPECT_TRUE(Program.Log.Contains(LogType::Warning, "was not closed by the server within 2.000000 s"));
+    Program.Standin.Realtime().Thaw();
+}
+
+class GraphQlWebSocketClientSignOutTest : public GraphQlWebSocketClientTest {
+protected:
+    GraphQlWebSocketClientSignOutTest() : GraphQlWebSocketClientTest(Testing::RealtimeProgramOptions{true}) {}
+};
+
+TEST_F(GraphQlWebSocketClientSignOutTest, ASignOutStopsEverySubscriptionAndClosesTheConnectionNormally) {
+    auto first = Subscribed();
+    auto second = Subscribed();
+    Program.Container->Resolve<Platform::Bus::IPublisher<Auth::GameAuthStateChangeEventArgs>>()->Publish(
+        Auth::GameAuthStateChangeEventArgs{Auth::GameAuthState::SignedOut});
+    // Signed in again before the close has landed: the new subscription is not lost, and
+    // it connects as soon as the old connection is closed, with no back-off.
+    auto next = Subscribe();
+    ASSERT_TRUE(Program.SettleJournal("close", 1));
+    EXPECT_EQ(Program.Journal("close")[0]["code"], 1000);
+    const json stops = Program.Journal("stop");
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(stops[0]["id"], first->Id);
+    EXPECT_EQ(stops[1]["id"], second->Id);
+    ASSERT_TRUE(Program.Settle([&] { return next->Active; }));
+    EXPECT_EQ(Program.Journal("connect").size(), 2u);
+    EXPECT_FALSE(first->Active);
 }
 
 TEST_F(GraphQlWebSocketClientTest, RefusesACancelledSubscribeAndAnUnknownAuthTypeBeforeRegistering) {

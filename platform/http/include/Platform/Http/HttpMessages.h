@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +44,15 @@ struct HttpRequest {
     // The exchange fails when no byte has moved either way for this long, counted from
     // its start, however long it has run in all: a server that holds a request, or a
     // connection that went silent, ends instead of leaving the caller waiting for ever.
-    // 0 never gives up. Thirty seconds outlasts any pause of a healthy server.
+    // 0 never gives up. Thirty seconds outlasts any pause of a healthy server. A server
+    // that trickles a byte now and then never stalls: only TimeoutSeconds ends that.
     double StalledTransferSeconds = 30;
+    // The longest response body taken in; 0 takes any length. A longer one ends the
+    // exchange: at once when its declared length is longer, else when the limit is
+    // reached, so no more than the limit is ever held. The largest answer this program
+    // asks for (the learning stack) stays in the single megabytes: 64 MiB is far past any
+    // honest one, and still fits in memory.
+    std::size_t MaxResponseBytes = 64 * 1024 * 1024;
     // Optional sink of download progress: the share of the response body received, 0 to
     // 1. Called on the main thread only, through the frame loop, with non-decreasing
     // values; the latest value wins when the transfer outruns the frames. A final 1 comes
@@ -59,7 +67,8 @@ struct HttpRequest {
 //                            redirect that is not followed), Headers, Body; Error empty
 //   the transfer failed:     Error holds the transport's text (refused, timed out, TLS...);
 //                            StatusCode is 0 unless a status line had arrived first;
-//                            TimedOut when one of the request's limits ran out
+//                            TimedOut when one of the request's time limits ran out,
+//                            TooLarge when the body was longer than MaxResponseBytes
 //   cancelled or abandoned:  Cancelled is true and Error says so; StatusCode 0. Both the
 //                            caller's token and the destruction of the client end here.
 struct HttpResponse {
@@ -71,6 +80,8 @@ struct HttpResponse {
     // Connecting, the whole exchange or a stalled transfer took longer than the request
     // allows; Error says which.
     bool TimedOut = false;
+    // The body was longer than the request's MaxResponseBytes; Body is then empty.
+    bool TooLarge = false;
 
     // A response came with a 2xx status.
     bool IsSuccess() const { return Error.empty() && !Cancelled && StatusCode >= 200 && StatusCode < 300; }

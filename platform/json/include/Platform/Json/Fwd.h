@@ -5,6 +5,7 @@ namespace Platform::Json {
 template <typename E>
 class EnumNames;
 class JsonError;
+struct JsonLimits;
 struct MemberOptions;
 template <typename T>
 class ParseResult;

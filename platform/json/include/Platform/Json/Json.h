@@ -17,6 +17,8 @@
 //   DocumentReader.h      ReadDocument: JSON text to a document, members named twice
 //                         kept as a marker
 //   RepeatedMembers.h     the marker, and the possible-loop error of typed reads
+//   JsonLimits.h          JsonLimits, CheckLimits: the depth and length past which
+//                         outside JSON is refused unparsed
 //   SerializerSettings.h  indentation of written text
 //   JsonError.h           the error of the converters here
 
@@ -25,6 +27,7 @@
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Json/JsonCreationConverter.h"
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonLimits.h"
 #include "Platform/Json/Members.h"
 #include "Platform/Json/Nullable.h"
 #include "Platform/Json/ParseResult.h"

@@ -10,6 +10,7 @@
 
 #include "Platform/Json/Document.h"
 #include "Platform/Json/DocumentReader.h"
+#include "Platform/Json/JsonLimits.h"
 #include "Platform/Json/SerializerSettings.h"
 
 namespace Platform::Json {
@@ -48,9 +49,11 @@ ParseResult<T> Convert(const BasicJson& document) {
     }
 }
 
-// Parses JSON text (a leading UTF-8 byte-order mark is skipped); never throws. A member
-// an object names twice reads as the repeated-member marker (ReadDocument).
-inline ParseResult<Document> ParseDocument(std::string_view text) {
+// Parses JSON text (a leading UTF-8 byte-order mark is skipped); never throws. A text
+// past the limits is refused unparsed, with CheckLimits' reason as the error; a member an
+// object names twice reads as the repeated-member marker (ReadDocument).
+inline ParseResult<Document> ParseDocument(std::string_view text, const JsonLimits& limits = {}) {
+    if (auto refused = CheckLimits(text, limits)) return ParseResult<Document>::Fail(std::move(*refused));
     try {
         return ParseResult<Document>::Ok(ReadDocument(text));
     } catch (const std::exception& error) {
@@ -60,8 +63,8 @@ inline ParseResult<Document> ParseDocument(std::string_view text) {
 
 // Parses JSON text into T; never throws.
 template <typename T>
-ParseResult<T> Parse(std::string_view text) {
-    auto document = ParseDocument(text);
+ParseResult<T> Parse(std::string_view text, const JsonLimits& limits = {}) {
+    auto document = ParseDocument(text, limits);
     if (!document) return ParseResult<T>::Fail(document.Error());
     return Convert<T>(document.Value());
 }
