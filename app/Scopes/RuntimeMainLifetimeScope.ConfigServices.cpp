@@ -59,6 +59,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->VFXConfig);
     builder.RegisterInstance(Content->Audio.Config);
     builder.RegisterInstance(Content->Audio.Directory);
+    builder.RegisterInstance(Content->Audio.UISounds);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->UIIconsDirectory);
     builder.RegisterInstance(Content->RewardStoreConfig);
