@@ -10,6 +10,8 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/Masks.h"
+#include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Sprite.h"
@@ -28,6 +30,7 @@
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/ui/api/Images/UserProfileImage.h"
 
 namespace Game::Hud {
 
@@ -51,6 +54,7 @@ constexpr Vector2 PillSize{176.0f, 56.0f};
 constexpr float IconSize = 42.0f;
 constexpr float ArrowButtonSize = 72.0f;
 constexpr float ArrowButtonGap = 8.0f;
+constexpr float PictureSize = 52.0f;
 
 RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
     return UIObjects::CreateFromTopLeft(name, parent, at, size);
@@ -283,6 +287,22 @@ void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {
              .GetTransform();
     luck->luckDisplay->display =
         Text(Placed(luckRow, "Value", {48.0f, 0.0f}, {112.0f, IconSize + 2.0f}), 26.0f, TextAnchor::MiddleLeft);
+
+    // The student's picture at the card's lower right, clipped to its square; the
+    // default picture shows while it downloads and when the student has none.
+    RectTransform& frame =
+        Placed(card, "ProfilePicture", {CardSize.x - CardPadding - PictureSize, CardSize.y - CardPadding - PictureSize},
+               {PictureSize, PictureSize});
+    frame.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
+    RectTransform& pictureRect = UIObjects::Create("Picture", frame);
+    UIObjects::Stretch(pictureRect);
+    auto* raw = pictureRect.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* picture = frame.GetGameObject().AddComponent<Game::UI::UserProfileImage>();
+    picture->image = raw;
+    picture->maskRectTransform = &frame;
+    picture->offset = 0.0f;
+    info->profilePic = picture;
 }
 
 void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {

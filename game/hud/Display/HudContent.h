@@ -7,9 +7,9 @@
 namespace Game::Hud {
 
 // The standing HUD's share of the UI scene, as an editor would have laid it out: the
-// counters with the coin gain effect, the player card, the view switch, the search box,
-// the frame counter, the luck counter, the tower arrows and the refresh notice, each
-// wired to its elements. Every control the player clicks plays
+// counters with the coin gain effect, the player card with the student's picture, the
+// view switch, the search box, the frame counter, the luck counter, the tower arrows and
+// the refresh notice, each wired to its elements. Every control the player clicks plays
 // the UI click.
 class HudContent {
 public:
