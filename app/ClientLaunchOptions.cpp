@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Platform/Audio/AudioOutputText.h"
 #include "game/auth/api/Cognito/ServerCredentials.h"
 
 namespace App {
@@ -19,7 +20,7 @@ namespace {
 
 using Game::Auth::ServerCredentials;
 
-constexpr std::array<CommandLineOption, 10> OptionTable{{
+constexpr std::array<CommandLineOption, 11> OptionTable{{
     {ClientLaunchOptions::HelpFlag, "", "show this text and end without starting"},
     {ClientLaunchOptions::BatchModeFlag, "", "run as the dedicated server, without a window"},
     {ClientLaunchOptions::HeadlessFlag, "", "run a player without a window (it signs in with -userName)"},
@@ -29,6 +30,8 @@ constexpr std::array<CommandLineOption, 10> OptionTable{{
     {ClientLaunchOptions::FramesOption, "N", "run N frames in a window, then end"},
     {ClientLaunchOptions::ReadyScreenshotOption, "FILE",
      "write the first frame that shows the game ready to FILE as a PNG, then end"},
+    {ClientLaunchOptions::AudioOption, "OUTPUT",
+     "play the sound on OUTPUT: device, device:NAME, none, or wav:FILE (the mix written to FILE)"},
     {ServerCredentials::UserNameCLA, "NAME", "the account to sign in with"},
     {ServerCredentials::PasswordCLA, "PASSWORD",
      "its password (any user of the machine sees it: prefer -passwordFile or KORVO_SERVER_PASSWORD)"},
@@ -129,6 +132,11 @@ ClientLaunchOptions ClientLaunchOptions::Parse(const std::vector<std::string>& a
             options.Screenshot = ValueAfter(arguments, i, "--screenshot needs the file to write");
         } else if (argument == ReadyScreenshotOption) {
             options.ReadyScreenshot = ValueAfter(arguments, i, "--ready-screenshot needs the file to write");
+        } else if (argument == AudioOption) {
+            const std::string text = ValueAfter(arguments, i, "--audio needs its output (device, none or wav:FILE)");
+            std::string error;
+            options.AudioOutput = Platform::Audio::ParseAudioOutput(text, error);
+            if (!options.AudioOutput) throw std::invalid_argument("--audio: " + error);
         } else if (argument == FramesOption) {
             if (i + 1 >= arguments.size()) throw std::invalid_argument("--frames needs a positive whole number");
             options.Frames = FrameCount(arguments[++i]);
@@ -153,6 +161,9 @@ ClientLaunchOptions ClientLaunchOptions::Parse(const std::vector<std::string>& a
     }
     CheckWritable(ScreenshotOption, options.Screenshot);
     CheckWritable(ReadyScreenshotOption, options.ReadyScreenshot);
+    if (options.AudioOutput && !options.AudioOutput->WaveFile.empty()) {
+        CheckWritable(AudioOption, options.AudioOutput->WaveFile);
+    }
     return options;
 }
 

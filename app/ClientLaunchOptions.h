@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
+
 namespace App {
 
 // One option of the program's command line, as "--help" shows it.
@@ -22,7 +24,10 @@ struct CommandLineOption {
 // machine never share them. A windowed player also takes screenshots from its command
 // line: "--screenshot FILE --frames N" writes frame N, "--ready-screenshot FILE" the first
 // frame that shows the game ready (its loading screen faded out); the run ends once each
-// one asked for is written. "--frames N" alone runs N frames and quits.
+// one asked for is written. "--frames N" alone runs N frames and quits. "--audio OUTPUT"
+// picks where the sound goes: the sound device (the default, or a named one), nowhere, or
+// the mix written to a wave file as it is heard ("wav:FILE"), for a person or a test to
+// listen to afterwards.
 //
 // Every option the program reads is in Options(), the engine-style ones of a single dash
 // (-batchmode, the account's) among them; the others read theirs where they use them, this
@@ -36,6 +41,7 @@ struct ClientLaunchOptions {
     static constexpr const char* ScreenshotOption = "--screenshot";
     static constexpr const char* FramesOption = "--frames";
     static constexpr const char* ReadyScreenshotOption = "--ready-screenshot";
+    static constexpr const char* AudioOption = "--audio";
     // Longer than any name a person types, short enough for any file system.
     static constexpr std::size_t MaxProfileNameLength = 64;
 
@@ -47,6 +53,8 @@ struct ClientLaunchOptions {
     // The frame "--screenshot" writes: "--frames", else the first. 0 when neither is given.
     int Frames = 0;
     std::optional<std::filesystem::path> ReadyScreenshot;
+    // "--audio": none leaves the engine's own choice (the device, silence in batch mode).
+    std::optional<Platform::Audio::AudioOutputOptions> AudioOutput;
 
     // Reads the arguments in order; "--help" ends the reading there, with Help set.
     // Throws std::invalid_argument, with a one-line reason that names the option, for an
@@ -54,9 +62,10 @@ struct ClientLaunchOptions {
     // its value; for "--profile" with a name of other characters than letters, digits, "-"
     // and "_" (it becomes a folder name); for "--headless" together with "-batchmode" (the
     // one is a player, the other the server); for "--frames" without a positive whole
-    // number; and for a screenshot file that cannot be written: its folder is missing or is
-    // no folder, or the system refuses to create (or open) the file. The check makes no
-    // folder and leaves no file behind.
+    // number; for "--audio" with an output that is none of "device", "device:NAME", "none"
+    // and "wav:FILE"; and for a screenshot or wave file that cannot be written: its folder
+    // is missing or is no folder, or the system refuses to create (or open) the file. The
+    // check makes no folder and leaves no file behind.
     static ClientLaunchOptions Parse(const std::vector<std::string>& arguments);
 
     // Every option the program reads, in the order "--help" lists them.

@@ -17,6 +17,9 @@ void GameContent::LoadPresentationAssets(const std::filesystem::path& directory)
     const auto config = directory / "config";
     LocalizationDatabase = LoadContentAsset<Game::UI::LocalizationDatabase>(directory / "localization" / "core.json");
     UINotificationsConfig = LoadContentAsset<Game::Hud::UINotificationsConfig>(config / "UINotificationsConfig.json");
+    // A toast whose picture cannot be read draws its plain colour; the run goes on.
+    for (const std::string& reason : UINotificationsConfig->LoadPictures(directory))
+        Platform::Log::Debug::LogWarning(reason);
     VFXConfig = LoadContentAsset<Game::Vfx::VFXConfig>(config / "VFXConfig.json");
     auto audio = Game::Audio::AudioContent::Load(directory, config / "AudioContent.json");
     if (!audio) throw std::runtime_error(audio.Error());

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Async/PlayerLoop.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/ICursor.h"
@@ -97,6 +98,14 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     engineOptions.Clock = options.Clock;
     _stop = std::make_unique<GracefulStop>(_content->ProgramStopConfig->StopGraceSeconds);
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);
+    // Before anything plays: the output chosen on the command line replaces the device.
+    // It is opened at once, so that a wave file holds the whole run from its first frame,
+    // silences included, and a sound in it lies where the run played it.
+    if (launch.AudioOutput) {
+        Platform::Audio::AudioSystem& audio = Platform::Audio::AudioSystem::Current();
+        audio.Configure(*launch.AudioOutput);
+        audio.ActiveOutput();
+    }
     // At the last point of the frame, so that a stop asked for is answered at this frame's end.
     _engine->Loop().AddAction(Platform::Async::PlayerLoopTiming::LastPostLateUpdate,
                               [stop = _stop.get(), engine = _engine.get()] { return stop->Poll(*engine); });

@@ -28,13 +28,19 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventData.h"
 #include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/audio/api/UISoundEffect.h"
+#include "game/hud/Display/HUDDisplay.h"
 #include "game/hud/Mobile/MobileHUD.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
+#include "game/hud/api/UINotificationService.h"
 #include "game/input/InputSceneContent.h"
 #include "game/input/api/InputManager.h"
 #include "game/loading/GameEventsDialog.h"
@@ -56,6 +62,7 @@
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/api/Dialogs/IDialogService.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
+#include "game/ui/api/INotificationService.h"
 #include "game/ui/api/Services/IUIReferencer.h"
 #include "game/update/api/ForceUpdatePopup.h"
 #include "game/world/LocalPlayer/RoamingCharacterAvatarUser.h"
@@ -281,6 +288,71 @@ TEST_F(SceneContent, TheHudIsInjectedAndLiveWithoutTheCharacterOrTheTower) {
     ASSERT_NE(mobile, nullptr);
     ASSERT_NE(mobile->canvasGroup.Get(), nullptr);
     EXPECT_EQ(mobile->canvasGroup.Get()->GetAlpha(), 0.0f);
+}
+
+// Every control of the HUD, the pre-game screens, the loading popup, a toast and the
+// queue's message box that the player can click carries the UI sound, and a click on one plays the content's UI
+// click through the root scope's audio manager.
+TEST_F(SceneContent, TheHudsAndTheWindowKitsControlsClickWithTheContentsUIClick) {
+    const auto& scenes = program->Engine().Scenes();
+    auto& container = *scope->Container();
+    Platform::Engine::Engine& engine = program->Engine();
+    container.Resolve<Game::UI::INotificationService>()->Info("Saved", Game::UI::NotificationFlags::All, 5.0f);
+    Game::UI::UIDialogOptions options;
+    options.content = "Saved.";
+    options.yesButton = Game::UI::DialogButtonContent("OK");
+    Platform::Async::Task<Game::UI::UIDialogResult> answer =
+        container.Resolve<Game::UI::IDialogService>()->ShowDialogAsync(options);
+    engine.Step(FrameSeconds);
+
+    std::vector<const Platform::Engine::GameObject*> roots;
+    const auto add = [&roots](const Platform::Engine::Component* component) {
+        ASSERT_NE(component, nullptr);
+        roots.push_back(&component->GetGameObject());
+    };
+    add(scenes.FindObjectOfType<Game::Hud::HUDDisplay>(true));
+    add(scenes.FindObjectOfType<Game::Hud::MobileHUD>(true));
+    add(scenes.FindObjectOfType<Game::Loading::GameLoadingScreen>(true));
+    add(scenes.FindObjectOfType<Game::Loading::GameEventsDialog>(true));
+    add(scenes.FindObjectOfType<Game::Update::ForceUpdatePopup>(true));
+    add(scenes.FindObjectOfType<Game::Loading::UILoadingPopup>(true));
+    add(container.Resolve<Game::UI::IUIReferencer>()->DialogsContainer());
+    add(scenes.FindObjectOfType<Game::Hud::UINotificationService>(true));
+    std::size_t controls = 0;
+    for (const Platform::Engine::GameObject* root : roots) {
+        for (const Platform::Ui::Selectable* control : root->GetComponentsInChildren<Platform::Ui::Selectable>(true)) {
+            // The player card's bars show values and take no click.
+            if (!control->IsInteractable()) continue;
+            ++controls;
+            const auto* sound = control->GetComponent<Game::Audio::UISoundEffect>();
+            ASSERT_NE(sound, nullptr) << control->GetGameObject().GetName() << " under " << root->GetName()
+                                      << " makes no sound";
+            EXPECT_EQ(sound->playEvent, Game::Audio::UISoundEffect::PlayEvent::Click);
+            EXPECT_EQ(sound->clip, nullptr) << "it plays the content's click";
+        }
+    }
+    EXPECT_GE(controls, 15u) << "the HUD's, the screens' and the boxes' controls were all found";
+
+    auto manager =
+        std::dynamic_pointer_cast<Game::Audio::AudioManager>(container.Resolve<Game::Audio::IAudioManager>());
+    ASSERT_NE(manager, nullptr);
+    const auto& click = program->Content().Audio.UISounds->UIClickClip;
+    ASSERT_NE(click, nullptr);
+    Platform::Engine::Transform* up = roots.front()->GetTransform().Find("TowerArrows/Up");
+    ASSERT_NE(up, nullptr);
+    Platform::Ui::PointerEventData pointer;
+    up->GetGameObject().GetComponent<Game::Audio::UISoundEffect>()->OnPointerClick(pointer);
+    // A new sound joins the manager's players at its next tick.
+    engine.Step(FrameSeconds);
+    EXPECT_EQ(manager->GetPlayersByClip(click).size(), 1u) << "the tower arrow's click is heard";
+
+    const auto boxes = container.Resolve<Game::UI::IUIReferencer>()
+                           ->DialogsContainer()
+                           ->GetGameObject()
+                           .GetComponentsInChildren<Game::UI::UIDialog>(false);
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes.front()->btnYes.Button.Get()->GetOnClick().Invoke();
+    Finish(answer);
 }
 
 // The UI scene holds the gift shop with its tabs and its own confirmation box, every part

@@ -87,7 +87,8 @@ void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneService
                          [services](Platform::Engine::Scene& scene) { BuildBootScene(scene, services); });
     scenes.RegisterScene("Scenes/World.scene",
                          [services](Platform::Engine::Scene& scene) { BuildWorldScene(scene, services); });
-    scenes.RegisterScene("Scenes/UI.scene", BuildUIScene);
+    scenes.RegisterScene("Scenes/UI.scene",
+                         [services](Platform::Engine::Scene& scene) { BuildUIScene(scene, *services.Content); });
     scenes.RegisterScene("Scenes/SinglePlayer.scene", BuildSinglePlayerScene);
     scenes.RegisterScene("Scenes/Multiplayer.scene", BuildMultiplayerScene);
 }

@@ -7,6 +7,7 @@
 #include "Platform/Ui/GraphicRaycaster.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "app/GameContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/loading/PreGameContent.h"
@@ -25,7 +26,7 @@
 
 namespace App {
 
-void BuildUIScene(Platform::Engine::Scene& scene) {
+void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
     canvasObject.SetLayer(UILayer);
@@ -49,7 +50,7 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     auto& references = scene.CreateGameObject("UIReferencer");
     references.AddComponent<Game::UI::UIReferencer>()->dialogsContainer = &dialogs;
 
-    BuildHudScene(canvasRect);
+    BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
@@ -75,8 +76,8 @@ void BuildUIScene(Platform::Engine::Scene& scene) {
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
 }
 
-void BuildHudScene(Platform::Ui::RectTransform& canvas) {
-    Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas);
+void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {
+    Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas, *content.Audio.UISounds);
     Platform::Engine::GameObject& mobileHud = Game::Hud::HudContent::BuildMobileHud(canvas);
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader
     // hands it the root container with the other scopes of the loaded scenes.

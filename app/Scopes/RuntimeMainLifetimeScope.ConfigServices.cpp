@@ -44,6 +44,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->CloudConfig);
     builder.RegisterInstance(Content->GameConfig);
     builder.RegisterInstance(Content->Audio.Directory);
+    builder.RegisterInstance(Content->Audio.UISounds);
     builder.RegisterInstance(Content->CursorConfig);
     builder.RegisterInstance(Content->UIConfig);
     builder.RegisterInstance(Content->Audio.Config);

@@ -54,6 +54,12 @@ TEST(ClientLaunchOptionsTest, AProfileGetsAFolderOfItsOwnAndBadOptionsAreRefused
         {{"korvo", "-userName", "ada", "-password"}, "-password needs its PASSWORD"},
         {{"korvo", "-passwordFile"}, "-passwordFile needs its FILE"},
         {{"korvo", "--bogus", "--help"}, "unknown option --bogus"},
+        {{"korvo", "--audio"}, "--audio needs its output"},
+        {{"korvo", "--audio", "--headless"}, "--audio needs its output"},
+        {{"korvo", "--audio", "speakers"}, "--audio: Audio output \"speakers\" is none of"},
+        {{"korvo", "--audio", "wav:"}, "is none of"},
+        {{"korvo", "--audio", "none:x"}, "is none of"},
+        {{"korvo", "--audio", "wav:/no/such/folder/run.wav"}, "--audio: cannot write /no/such/folder/run.wav"},
     };
     for (const Case& c : refused) {
         try {
@@ -82,6 +88,27 @@ TEST(ClientLaunchOptionsTest, ScreenshotOptionsKeepTheirFilesAndFrame) {
     EXPECT_EQ(framesOnly.Frames, 7);
     EXPECT_FALSE(framesOnly.Screenshot);
     EXPECT_EQ(ClientLaunchOptions::Parse({"korvo"}).Frames, 0);
+}
+
+// "--audio" picks the engine's output: a named device, silence, or the heard mix written
+// to a wave file (kept there only, not in memory).
+TEST(ClientLaunchOptionsTest, TheAudioOptionPicksTheOutput) {
+    EXPECT_FALSE(ClientLaunchOptions::Parse({"korvo"}).AudioOutput) << "the engine's own choice";
+    const Testing::TempDirectory folder;
+    const std::filesystem::path wave = folder.Path() / "run.wav";
+    const auto written = ClientLaunchOptions::Parse({"korvo", "--audio", "wav:" + wave.string()}).AudioOutput;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Output, Platform::Audio::AudioOutputKind::Loopback);
+    EXPECT_EQ(written->WaveFile, wave);
+    EXPECT_FALSE(written->KeepRendered);
+    EXPECT_FALSE(std::filesystem::exists(wave)) << "the check leaves no file behind";
+    const auto silent = ClientLaunchOptions::Parse({"korvo", "--audio", "none"}).AudioOutput;
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->Output, Platform::Audio::AudioOutputKind::None);
+    const auto named = ClientLaunchOptions::Parse({"korvo", "--audio", "device:USB Headset"}).AudioOutput;
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->Output, Platform::Audio::AudioOutputKind::Device);
+    EXPECT_EQ(named->DeviceName, "USB Headset");
 }
 
 // A value glued on with "=" may be a secret: the error names the option only.
@@ -119,8 +146,9 @@ TEST(ClientLaunchOptionsTest, HelpEndsTheReadingAndListsEveryOptionOnALineOfItsO
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     // Every option the program reads, each once, at the start of its own line.
-    const char* const everyOption[] = {"--help",   "-batchmode",         "--headless", "--profile", "--screenshot",
-                                       "--frames", "--ready-screenshot", "-userName",  "-password", "-passwordFile"};
+    const char* const everyOption[] = {"--help",       "-batchmode", "--headless",         "--profile",
+                                       "--screenshot", "--frames",   "--ready-screenshot", "--audio",
+                                       "-userName",    "-password",  "-passwordFile"};
     for (const char* option : everyOption) {
         const std::string start = std::string("  ") + option + " ";
         const auto count = std::count_if(lines.begin(), lines.end(),
@@ -131,7 +159,8 @@ TEST(ClientLaunchOptionsTest, HelpEndsTheReadingAndListsEveryOptionOnALineOfItsO
     // Each listed option is one the parser takes (with its value when it has one).
     for (const CommandLineOption& option : ClientLaunchOptions::Options()) {
         std::vector<std::string> arguments = {"korvo", option.Name};
-        if (*option.Value) arguments.push_back(std::string(option.Name) == "--frames" ? "2" : "value-1");
+        const std::string name = option.Name;
+        if (*option.Value) arguments.push_back(name == "--frames" ? "2" : name == "--audio" ? "none" : "value-1");
         EXPECT_NO_THROW(ClientLaunchOptions::Parse(arguments)) << option.Name;
     }
 }

@@ -71,6 +71,18 @@ private:
     std::map<std::string, ClipPtr> _clips;
 };
 
+// One sound as the asset names it: {"Clip": path, "PitchMultiplier", "VolumeMultiplier"};
+// null with the file's error when its clip cannot be read.
+std::shared_ptr<AudioClipConfig> ReadClipConfig(const Platform::Json::Document& entry, ClipCache& clips,
+                                                std::string& error) {
+    auto config = std::make_shared<AudioClipConfig>();
+    config->Clip = clips.Get(entry.at("Clip").get<std::string>(), error);
+    if (!config->Clip) return nullptr;
+    config->PitchMultiplier = entry.value("PitchMultiplier", 1.0f);
+    config->VolumeMultiplier = entry.value("VolumeMultiplier", 1.0f);
+    return config;
+}
+
 Platform::Audio::AudioMixerGroup* GroupFor(AudioConfig& config, AudioType channel, const std::string& name) {
     auto group = std::make_shared<Platform::Audio::AudioMixerGroup>(name);
     std::shared_ptr<Platform::Audio::AudioMixerGroup>* slot =
@@ -122,18 +134,23 @@ Result AudioContent::Load(const std::filesystem::path& contentRoot, const std::f
         for (const auto& [name, entry] : directory.items()) {
             auto slot = Slots().find(name);
             if (slot == Slots().end()) return Result::Fail("The audio content " + source + " has no slot " + name);
-            auto config = std::make_shared<AudioClipConfig>();
             std::string error;
-            config->Clip = clips.Get(entry.at("Clip").get<std::string>(), error);
-            if (!config->Clip) return Result::Fail(error);
-            config->PitchMultiplier = entry.value("PitchMultiplier", 1.0f);
-            config->VolumeMultiplier = entry.value("VolumeMultiplier", 1.0f);
+            auto config = ReadClipConfig(entry, clips, error);
+            if (!config) return Result::Fail(error);
             (*content.Directory).*(slot->second) = std::move(config);
         }
         if (document.contains("UIClickClip")) {
             std::string error;
-            content.UIClickClip = clips.Get(document.at("UIClickClip").get<std::string>(), error);
-            if (!content.UIClickClip) return Result::Fail(error);
+            content.UISounds->UIClickClip = clips.Get(document.at("UIClickClip").get<std::string>(), error);
+            if (!content.UISounds->UIClickClip) return Result::Fail(error);
+        }
+        for (const auto& [name, slot] : {std::pair{"CoinGainSound", &UISoundsConfig::CoinGainSound},
+                                         std::pair{"LightningStrikeSound", &UISoundsConfig::LightningStrikeSound}}) {
+            if (!document.contains(name)) continue;
+            std::string error;
+            auto config = ReadClipConfig(document.at(name), clips, error);
+            if (!config) return Result::Fail(error);
+            (*content.UISounds).*slot = std::move(config);
         }
     } catch (const std::exception& error) {
         return Result::Fail("The audio content " + source + " is malformed: " + error.what());

@@ -1,7 +1,7 @@
 #include "game/audio/SoundSystemLifetimeScope.h"
 
-#include "game/audio/UISoundEffect.h"
-#include "game/audio/UISoundEffectCreated.h"
+#include "game/audio/api/UISoundEffect.h"
+#include "game/audio/api/UISoundEffectCreated.h"
 
 namespace Game::Audio {
 

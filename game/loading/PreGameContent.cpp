@@ -14,6 +14,7 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/GameLoadingScreen.h"
@@ -138,6 +139,7 @@ Platform::Ui::Button& BuildLogOutButton(RectTransform& root) {
     look->SetSprite(Game::Hud::HudLooks::RoundedPanel(Looks::LogOutSize, Looks::LogOutSize.y / 2.0f, Looks::LogOut));
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     RectTransform& text = Platform::Ui::UIObjects::Create("Text", rect);
     Platform::Ui::UIObjects::Stretch(text);
     Text(text, "Log Out", Looks::ButtonSize, Platform::Ui::TextAnchor::MiddleCenter, Game::Hud::HudLooks::Text);
@@ -206,6 +208,7 @@ Platform::Engine::GameObject& PreGameContent::BuildForceUpdatePopup(
     look->SetSprite(UI::DialogContent::YesButtonLook());
     auto* button = buttonRect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
+    buttonRect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     Platform::Ui::RectTransform& buttonText = Platform::Ui::UIObjects::Create("Text", buttonRect);
     Platform::Ui::UIObjects::Stretch(buttonText);
     auto* label = buttonText.GetGameObject().AddComponent<Platform::Ui::Label>();

@@ -46,6 +46,10 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
     {"hud", 267, 96, 51, 51, 51, "the energy bar's track (no character yet: no fill)"},
     {"hud", 299, 89, 255, 184, 51, "the energy refill button's amber"},
+    // The student's picture at the card's lower right: the default one, since the
+    // fixture's address for Ada's picture leads nowhere on this machine.
+    {"hud", 305, 125, 236, 241, 245, "the player card's picture: the head of the default picture"},
+    {"hud", 293, 129, 52, 152, 163, "the player card's picture: the disc of the default picture"},
     {"hud", 72, 188, 71, 122, 230,
      "the view switch in the tower colour, the view a first GameReady sets outside testing mode"},
     {"hud", 909, 35, 255, 199, 41, "the coin counter's gold icon, top right"},
@@ -82,5 +86,7 @@ inline constexpr ScreenPoint ShopButton{1197, 127};
 inline constexpr ScreenPoint ShopCloseButton{1008, 99};
 // Left of the shop's window, on its dimmer.
 inline constexpr ScreenPoint ShopBackdrop{113, 360};
+// The middle of the tower's up arrow key.
+inline constexpr ScreenPoint TowerUpArrow{640, 627};
 
 }  // namespace App::Testing

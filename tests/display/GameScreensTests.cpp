@@ -19,6 +19,7 @@
 #include "tests/ChildProcess.h"
 #include "tests/TempDirectory.h"
 #include "tests/display/GameScreenPixels.h"
+#include "tests/display/WaveRecording.h"
 #include "tests/display/WindowPicture.h"
 
 namespace App::Testing {
@@ -123,27 +124,30 @@ TEST(GameScreensTest, TheLoadingScreenCoversTheWindowUntilTheGameIsReadyThenTheH
     }
 }
 
-// The gift shop in the real window, driven through the X server as a player drives it:
-// the Shop button opens it over the HUD, and its close button, Escape and a click on the
-// dimmer around its window each put it away, the HUD showing again as it was. The test
-// looks at the window through the X server itself, waiting for each screen to show.
-class ShopInTheWindow : public ::testing::Test {
+// The game in the real window, driven through the X server as a player drives it; the
+// test looks at the window through the X server itself, waiting for each screen to show.
+class GameInTheWindow : public ::testing::Test {
 protected:
-    ShopInTheWindow() : display(Platform::Render::Testing::VirtualDisplay::Require()) {}
+    explicit GameInTheWindow(const char* folder = "window")
+        : display(Platform::Render::Testing::VirtualDisplay::Require()),
+          pictures(std::filesystem::path(KORVO_GAME_SCREENS_DIR) / folder) {}
     // A run that a failed check left going is stopped as a player stops it, so that the
     // run command stops the program and the stand-in with it.
-    ~ShopInTheWindow() override {
+    ~GameInTheWindow() override {
         if (!game) return;
         game->SendSignal(SIGTERM);
         game->WaitForExit(ChildProcess::Clock::now() + Guard);
     }
 
     // The run goes on until the test stops it: its frame count is far beyond the test.
-    void Start() {
+    // Returns once the game shows its HUD.
+    void Start(const std::vector<std::string>& moreArguments = {}) {
         std::filesystem::remove_all(pictures);
         std::filesystem::create_directories(pictures);
         const std::string hud = (pictures / "hud.png").string();
-        game = StartRunCommand({"--ready-screenshot", hud, "--frames", "100000000"}, data);
+        std::vector<std::string> arguments{"--ready-screenshot", hud, "--frames", "100000000"};
+        arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+        game = StartRunCommand(arguments, data);
         const bool ready = game->ReadUntil(
             [this, &hud] { return game->Output().find("Screenshot written to " + hud) != std::string::npos; },
             ChildProcess::Clock::now() + Guard);
@@ -177,10 +181,23 @@ protected:
         return mismatches;
     }
 
+    // Reads the game's output meanwhile, so that the game never waits on a full pipe.
+    void Pause(std::chrono::milliseconds time) {
+        game->ReadUntil([] { return false; }, ChildProcess::Clock::now() + time);
+    }
+
     const Platform::Render::Testing::VirtualDisplay& display;
     TempDirectory data;
-    const std::filesystem::path pictures = std::filesystem::path(KORVO_GAME_SCREENS_DIR) / "shop";
+    const std::filesystem::path pictures;
     std::unique_ptr<ChildProcess> game;
+};
+
+// The gift shop in the real window: the Shop button opens it over the HUD, and its close
+// button, Escape and a click on the dimmer around its window each put it away, the HUD
+// showing again as it was.
+class ShopInTheWindow : public GameInTheWindow {
+protected:
+    ShopInTheWindow() : GameInTheWindow("shop") {}
 };
 
 TEST_F(ShopInTheWindow, TheShopButtonOpensTheShopAndItsCloseButtonEscapeAndTheDimmerEachCloseIt) {
@@ -205,6 +222,65 @@ TEST_F(ShopInTheWindow, TheShopButtonOpensTheShopAndItsCloseButtonEscapeAndTheDi
         EXPECT_EQ(WaitForScreen("hud", std::string("shop-closed-by-") + way.name), "")
             << "the HUD did not come back as it was";
     }
+
+    game->SendSignal(SIGTERM);
+    const ExitStatus status = game->WaitForExit(ChildProcess::Clock::now() + Guard);
+    EXPECT_TRUE(status.Exited && status.Code == 0) << Logs(*game);
+    game.reset();
+}
+
+// The UI click's tone (content/audio/ui-click.wav): no other sound of the game has it.
+constexpr float ClickTone = 1320.0f;
+// Windows of 20 ms: the click lasts 60 ms, so at least two lie wholly inside it.
+constexpr double ToneWindow = 0.02;
+// The click plays at a fifth of its peak of 0.5 with the effects volume a new player
+// has: some 0.1 in the mix. A tenth of that is far above what any other sound of the
+// game leaves at the click's pitch.
+constexpr float HeardLevel = 0.01f;
+
+std::size_t Heard(const std::vector<float>& levels) {
+    return static_cast<std::size_t>(
+        std::count_if(levels.begin(), levels.end(), [](float level) { return level >= HeardLevel; }));
+}
+
+// The game's mix written to a wave file as it plays: nothing clicks while the game loads,
+// and a click on one of the HUD's buttons in the window is heard right after it.
+class SoundInTheWindow : public GameInTheWindow {
+protected:
+    SoundInTheWindow() : GameInTheWindow("sound") {}
+    // Waits until the file holds `seconds` of sound after `frames` frames; its contents.
+    WaveRecording HeardFor(std::size_t frames, double seconds) {
+        const auto deadline = ChildProcess::Clock::now() + Guard;
+        WaveRecording heard;
+        for (;;) {
+            heard = WaveRecording::Read(wave);
+            const double after =
+                heard.Ok()
+                    ? static_cast<double>(heard.Mono.size() - std::min(frames, heard.Mono.size())) / heard.SampleRate
+                    : 0.0;
+            if ((heard.Ok() && after >= seconds) || ChildProcess::Clock::now() >= deadline) return heard;
+            Pause(std::chrono::milliseconds(50));
+        }
+    }
+
+    const std::filesystem::path wave = pictures / "heard.wav";
+};
+
+TEST_F(SoundInTheWindow, AButtonClickedInTheWindowIsHeardOnTheAudioOutput) {
+    ASSERT_TRUE(display.Ok()) << display.Error();
+    ASSERT_NO_FATAL_FAILURE(Start({"--audio", "wav:" + wave.string()}));
+
+    const WaveRecording before = HeardFor(0, 0.5);
+    ASSERT_TRUE(before.Ok()) << before.Error;
+    ASSERT_EQ(before.SampleRate, 48000);
+    EXPECT_EQ(Heard(before.ToneLevels(ClickTone, ToneWindow)), 0u) << "a click before any button was clicked";
+
+    ClickAt(TowerUpArrow);
+    const WaveRecording after = HeardFor(before.Mono.size(), 1.0);
+    ASSERT_TRUE(after.Ok()) << after.Error;
+    const std::vector<float> levels = after.ToneLevels(ClickTone, ToneWindow, before.Mono.size());
+    const float loudest = levels.empty() ? 0.0f : *std::max_element(levels.begin(), levels.end());
+    EXPECT_GE(Heard(levels), 2u) << "the click on the tower's up arrow, heard at " << loudest << "\n" << Logs(*game);
 
     game->SendSignal(SIGTERM);
     const ExitStatus status = game->WaitForExit(ChildProcess::Clock::now() + Guard);

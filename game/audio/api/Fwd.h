@@ -4,6 +4,8 @@ namespace Game::Audio {
 
 struct AudioClipConfig;
 class IAudioManager;
+class UISoundEffect;
+struct UISoundsConfig;
 
 // Internal to the area (the implementation): for its own headers and the composition root.
 class AudioLinkTrigger;
@@ -11,6 +13,5 @@ class AudioMixerService;
 class AudioPlayer;
 class Korvo3DSoundPlayer;
 class SoundSystemLifetimeScope;
-class UISoundEffect;
 
 }  // namespace Game::Audio

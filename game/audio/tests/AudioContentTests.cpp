@@ -26,7 +26,11 @@ TEST(AudioContentAsset, TheShippedAssetNamesItsMixersAndDecodesEveryClipOnce) {
     EXPECT_GT(audio.Directory->GradeRangeChangeAudioClip->Clip->Length(), 0.1f);
     EXPECT_EQ(audio.Directory->CombatWorldEventTheme->Clip, audio.Directory->BossWorldEventTheme->Clip);
     EXPECT_EQ(audio.Directory->GoldWorldEventIntro, nullptr) << "a slot the asset leaves out plays nothing";
-    ASSERT_NE(audio.UIClickClip, nullptr);
+    ASSERT_NE(audio.UISounds->UIClickClip, nullptr);
+    ASSERT_NE(audio.UISounds->CoinGainSound, nullptr);
+    EXPECT_FLOAT_EQ(audio.UISounds->CoinGainSound->VolumeMultiplier, 0.8f);
+    ASSERT_NE(audio.UISounds->LightningStrikeSound, nullptr);
+    EXPECT_NE(audio.UISounds->CoinGainSound->Clip, audio.UISounds->UIClickClip) << "each moment has a sound of its own";
 }
 
 TEST(AudioContentAsset, BadAssetsAreErrorsThatSayWhatIsWrong) {
@@ -48,6 +52,8 @@ TEST(AudioContentAsset, BadAssetsAreErrorsThatSayWhatIsWrong) {
                 R"({"Mixers": [{"Name": "A", "AudioType": "SoundEffect"}, {"Name": "B", "AudioType": "SoundEffect"}]})",
                 "two mixers for SoundEffect"},
             Case{R"({"Mixers": [{"AudioType": "SoundEffect"}]})", "is malformed"},
+            Case{R"({"CoinGainSound": {"Clip": "missing-coin.wav"}})", "missing-coin.wav"},
+            Case{R"({"LightningStrikeSound": "audio/lightning-strike.wav"})", "is malformed"},
         }) {
         const auto path = folder / "AudioContent.json";
         std::ofstream(path) << c.json;

@@ -23,6 +23,7 @@
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/IAudioMixerService.h"
 #include "game/audio/KorvoAudioDirectory.h"
+#include "game/audio/api/UISoundsConfig.h"
 #include "game/input/api/InputEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
@@ -84,6 +85,7 @@ public:
         Platform::Bus::RegisterMessageBroker<Game::Tower::BlockSelectionEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Tower::BlockGroupSelectionEventArgs>(builder, bus);
         builder.RegisterInstance(directory);
+        builder.RegisterInstance(uiSounds);
         builder.RegisterInstance(playerTower).As<Game::Tower::IPlayerTower>();
         builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
         config->BackgroundMusicMixer = std::make_shared<Platform::Audio::AudioMixerGroup>("Music");
@@ -127,6 +129,7 @@ public:
     Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<AudioConfig> config = std::make_shared<AudioConfig>();
     std::shared_ptr<KorvoAudioDirectory> directory = std::make_shared<KorvoAudioDirectory>();
+    std::shared_ptr<UISoundsConfig> uiSounds = std::make_shared<UISoundsConfig>();
     std::shared_ptr<Game::Tower::Testing::FakeTower> playerTower =
         std::make_shared<Game::Tower::Testing::FakeTower>(true);
     std::shared_ptr<Platform::Di::Container> container;

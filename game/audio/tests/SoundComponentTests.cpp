@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/EventData.h"
@@ -7,7 +10,7 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/audio/AudioCurveSoundComponent.h"
 #include "game/audio/SoundSystemLifetimeScope.h"
-#include "game/audio/UISoundEffect.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/audio/tests/AudioProgram.h"
 
 namespace Game::Audio {
@@ -65,6 +68,43 @@ TEST_F(SoundComponentTest, AUISoundPlaysOnItsKindOnceInjectedAndOnlyOnAnInteract
     button->SetEnabled(false);
     sound->OnPointerClick(pointer);
     EXPECT_EQ(EffectPlayers(), 0u) << "so is a disabled one";
+}
+
+// A control that names no clip plays the UI click of the audio content; one with a clip
+// of its own plays that; from a container without the audio manager both stay silent.
+TEST_F(SoundComponentTest, AControlWithoutAClipOfItsOwnPlaysTheContentsUIClick) {
+    program.uiSounds->UIClickClip = Testing::Tone(0.1f, 0.2f, "Click");
+    auto& plain = Platform::Ui::UIObjects::Create(*program.scene, "Plain");
+    plain.GetGameObject().AddComponent<Platform::Ui::Button>();
+    auto* click = plain.GetGameObject().AddComponent<UISoundEffect>();
+    auto& own = Platform::Ui::UIObjects::Create(*program.scene, "Own");
+    auto* ownSound = own.GetGameObject().AddComponent<UISoundEffect>();
+    ownSound->clip = Testing::Tone(0.1f, 0.2f, "Own");
+    const auto heard = [this] {
+        program.engine.Step();
+        std::vector<std::string> clips;
+        for (const auto& player : program.manager->GetPlayers()) {
+            if (player->GetState() == AudioPlayer::State::Stop) continue;
+            clips.push_back(player->Clip() ? player->Clip()->GetName() : "<none>");
+            player->Stop();
+        }
+        return clips;
+    };
+
+    Platform::Di::ContainerBuilder bare;
+    bare.RegisterInstance(program.uiSounds);
+    const auto withoutManager = bare.Build();
+    withoutManager->Inject(*click);
+    click->OnPointerClick(pointer);
+    EXPECT_TRUE(heard().empty()) << "no audio manager to play it";
+
+    program.container->Inject(*click);
+    program.container->Inject(*ownSound);
+    click->OnPointerClick(pointer);
+    EXPECT_EQ(heard(), std::vector<std::string>{"Click"});
+    ownSound->OnPointerClick(pointer);
+    EXPECT_EQ(heard(), std::vector<std::string>{"Own"});
+    withoutManager->Dispose();
 }
 
 TEST_F(SoundComponentTest, AnObjectsOwnSourceFollowsTheVolumeSettingOfItsKind) {

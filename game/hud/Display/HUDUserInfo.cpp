@@ -1,6 +1,7 @@
 #include "game/hud/Display/HUDUserInfo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Tween/Sequence.h"
@@ -129,7 +130,9 @@ const Game::Character::CharacterAttribute* HUDUserInfo::EnergyAttribute(
 void HUDUserInfo::Repaint() {
     if (_stateContainer->GameState() != Game::Startup::GameState::GameReady) return;
     RepaintEnergyBar();
-    if (auto* picture = profilePic.Get()) picture->Repaint(_stateContainer->CurrentStudent());
+    // A ready game has its student; a state without one leaves the picture as it is.
+    auto student = _stateContainer->CurrentStudent();
+    if (auto* picture = profilePic.Get(); picture && student) picture->Repaint(std::move(student));
 }
 
 void HUDUserInfo::RepaintEnergyBar() {

@@ -10,10 +10,13 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/Masks.h"
+#include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/character/api/StaminaNotificationConfig.h"
 #include "game/hud/Currency/CoinGainEffect.h"
 #include "game/hud/Display/AdminOrGuideHUD.h"
@@ -27,6 +30,7 @@
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/ui/api/Images/UserProfileImage.h"
 
 namespace Game::Hud {
 
@@ -50,6 +54,7 @@ constexpr Vector2 PillSize{176.0f, 56.0f};
 constexpr float IconSize = 42.0f;
 constexpr float ArrowButtonSize = 72.0f;
 constexpr float ArrowButtonGap = 8.0f;
+constexpr float PictureSize = 52.0f;
 
 RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
     return UIObjects::CreateFromTopLeft(name, parent, at, size);
@@ -133,12 +138,19 @@ Platform::Ui::Slider* Bar(RectTransform& card, const char* name, Vector2 at, Vec
     return slider;
 }
 
+// A control the player clicks: it plays the UI click.
+template <class T>
+T* Clickable(RectTransform& rect) {
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
+    return rect.GetGameObject().AddComponent<T>();
+}
+
 template <class T>
 T* Control(RectTransform& parent, const char* name, Vector2 at, Vector2 size,
            std::shared_ptr<Platform::Ui::Sprite> look, Color color = Color::White()) {
     RectTransform& rect = Placed(parent, name, at, size);
     Paint(rect, std::move(look), color);
-    return rect.GetGameObject().AddComponent<T>();
+    return Clickable<T>(rect);
 }
 
 // A counter pill: the panel, the currency's icon at its left and the value beside it.
@@ -170,7 +182,7 @@ Game::UI::UITooltipListener* Tooltip(RectTransform& counters, const char* path) 
     return found ? found->GetGameObject().AddComponent<Game::UI::UITooltipListener>() : nullptr;
 }
 
-void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
+void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect, const Game::Audio::UISoundsConfig& sounds) {
     // Money on the first row, progress on the second, both flush right.
     const float rowWidth = PillSize.x * 3.0f + Gap * 2.0f;
     const float secondRow = PillSize.y + Gap;
@@ -195,6 +207,7 @@ void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
     Panel(meter, PillSize.y / 2.0f);
     Caption(meter, "⚡", 32.0f, HudLooks::QuestsMeter);
     display->lightningStrikeAnimator = meter.GetGameObject().AddComponent<Platform::Engine::Animator>();
+    display->lightingAudioClip = sounds.LightningStrikeSound;
     // Each counter tells what it counts while the pointer is over it.
     display->standardsCompletedTooltipItems = {Tooltip(counters, "StandardsPanel")};
     display->coinTooltipItems = {Tooltip(counters, "Coins")};
@@ -211,6 +224,7 @@ void BuildCounters(Platform::Engine::GameObject& root, RectTransform& rect) {
         effect->destinationUIElement = coins->GetGameObject().GetComponent<RectTransform>();
     }
     effect->coinContainer = &flying;
+    effect->coinGainSound = sounds.CoinGainSound;
     effect->gainedCoinTemplate = [](RectTransform& container) {
         RectTransform& coin = UIObjects::Create("GainedCoin", container);
         Paint(coin, HudLooks::Circle(HudLooks::Coin))->SetRaycastTarget(false);
@@ -243,8 +257,9 @@ void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {
     info->staminaSlider = Bar(card, "Energy", energyAt, energySize, HudLooks::EnergyFill);
     info->staminaText = Text(Placed(card, "EnergyText", energyAt, energySize), 22.0f, TextAnchor::MiddleCenter);
     RectTransform& question = Placed(card, "EnergyQuestion", energyAt, energySize);
-    // Clear, but it still takes the click.
+    // Clear, but it still takes the click; the player card makes it a button.
     Paint(question, nullptr, Color::Clear());
+    question.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     info->triggerStaminaMcqButton = &question.GetGameObject();
     info->staminaRefillButton = Control<Platform::Ui::Button>(
         card, "EnergyRefill", {CardPadding + energySize.x + 12.0f, energyAt.y}, {44.0f, energySize.y},
@@ -272,6 +287,22 @@ void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {
              .GetTransform();
     luck->luckDisplay->display =
         Text(Placed(luckRow, "Value", {48.0f, 0.0f}, {112.0f, IconSize + 2.0f}), 26.0f, TextAnchor::MiddleLeft);
+
+    // The student's picture at the card's lower right, clipped to its square; the
+    // default picture shows while it downloads and when the student has none.
+    RectTransform& frame =
+        Placed(card, "ProfilePicture", {CardSize.x - CardPadding - PictureSize, CardSize.y - CardPadding - PictureSize},
+               {PictureSize, PictureSize});
+    frame.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
+    RectTransform& pictureRect = UIObjects::Create("Picture", frame);
+    UIObjects::Stretch(pictureRect);
+    auto* raw = pictureRect.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* picture = frame.GetGameObject().AddComponent<Game::UI::UserProfileImage>();
+    picture->image = raw;
+    picture->maskRectTransform = &frame;
+    picture->offset = 0.0f;
+    info->profilePic = picture;
 }
 
 void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
@@ -279,7 +310,7 @@ void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
     const float belowCard = Margin + CardSize.y + Gap;
     RectTransform& switchRect = Corner(rect, "ViewSwitch", {0.0f, 1.0f}, {Margin, belowCard}, {112.0f, 52.0f});
     auto* switchImage = Paint(switchRect, HudLooks::RoundedPanel({112.0f, 52.0f}, 26.0f, Color::White()));
-    auto* toggle = switchRect.GetGameObject().AddComponent<Game::UI::SwitchToggle>();
+    auto* toggle = Clickable<Game::UI::SwitchToggle>(switchRect);
     toggle->targetImage = switchImage;
     toggle->useIcon = false;
     toggle->onColor = HudLooks::RoamingView;
@@ -360,11 +391,11 @@ void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
 
 }  // namespace
 
-Platform::Engine::GameObject& HudContent::BuildHud(RectTransform& canvas) {
+Platform::Engine::GameObject& HudContent::BuildHud(RectTransform& canvas, const Game::Audio::UISoundsConfig& sounds) {
     RectTransform& rect = UIObjects::Create("HUD", canvas);
     UIObjects::Stretch(rect);
     Platform::Engine::GameObject& root = rect.GetGameObject();
-    BuildCounters(root, rect);
+    BuildCounters(root, rect, sounds);
     BuildPlayerCard(root, rect);
     BuildControls(root, rect);
     return root;
@@ -391,7 +422,7 @@ Platform::Engine::GameObject& HudContent::BuildMobileHud(RectTransform& canvas) 
          {std::pair{"Jump", "Jump"}, std::pair{"Fire1", "Fire"}, std::pair{"Action", "Use"}}) {
         RectTransform& place = UIObjects::Create(name, centre);
         Paint(place, HudLooks::Circle(HudLooks::MobileButton));
-        place.GetGameObject().AddComponent<Platform::Ui::Button>();
+        Clickable<Platform::Ui::Button>(place);
         place.SetAnchoredPosition(placer->OffsetOf(placer->uiElements.size()));
         place.SetSizeDelta({placer->itemSize, placer->itemSize});
         Caption(place, caption, 30.0f);

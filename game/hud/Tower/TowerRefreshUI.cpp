@@ -3,6 +3,7 @@
 #include "Platform/Bus/Interfaces.h"
 #include "base/utils/CompositeFormat.h"
 #include "game/platformdata/api/LumenspireStudent.h"
+#include "game/ui/api/RichTextEscaping.h"
 
 namespace Game::Hud {
 
@@ -57,8 +58,11 @@ void TowerRefreshUI::NotifyRefreshing() {
     notification.Type = Game::UI::NotificationType::Info;
     notification.Flags = Game::UI::NotificationFlags::All;
     notification.Lifetime = NotificationLifetime;
+    // The name is the student's own typing and the toast's label reads rich text: escaped,
+    // it shows as typed and cannot restyle or hide the rest of the notice.
     notification.Text = Base::Utils::CompositeFormat::Format(
-        _localization->RefreshingTowerNotificationMessage.GetValue(), student ? student->GetFullName() : std::string());
+        _localization->RefreshingTowerNotificationMessage.GetValue(),
+        Game::UI::RichTextEscaping::Escape(student ? student->GetFullName() : std::string()));
     _notifications->Notify(std::move(notification));
 }
 

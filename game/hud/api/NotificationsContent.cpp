@@ -9,6 +9,7 @@
 #include "Platform/Ui/LayoutElement.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/UINotificationItemTemplate.h"
 #include "game/hud/api/UINotificationService.h"
 
@@ -67,6 +68,7 @@ UINotificationItemTemplate* NotificationsContent::BuildNotificationItem(Platform
     // A faint square with a cross, over whichever colour the toast's type gives its plate.
     closeRect.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.2f});
     auto* close = closeRect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    closeRect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     Platform::Ui::RectTransform& cross = Platform::Ui::UIObjects::Create("Cross", closeRect);
     Platform::Ui::UIObjects::Stretch(cross);
     auto* crossLabel = cross.GetGameObject().AddComponent<Platform::Ui::Label>();

@@ -1,9 +1,11 @@
 #include "game/hud/api/UINotificationsConfig.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 
 #include "Platform/Json/JsonError.h"
+#include "Platform/Ui/TextureLoader.h"
 
 namespace Game::Hud {
 
@@ -67,6 +69,30 @@ const NotificationTypeDescriptor* UINotificationsConfig::TryGetNotificationTypeD
         if (descriptor.Type == type) return &descriptor;
     }
     return nullptr;
+}
+
+std::vector<std::string> UINotificationsConfig::LoadPictures(const std::filesystem::path& contentRoot) {
+    std::vector<std::string> errors;
+    std::map<std::string, std::shared_ptr<Platform::Ui::Sprite>> loaded;
+    for (std::size_t i = 0; i < looksDescriptors.size() && i < BackgroundPaths.size(); ++i) {
+        const std::string& path = BackgroundPaths[i];
+        looksDescriptors[i].Background.reset();
+        if (path.empty()) continue;
+        auto found = loaded.find(path);
+        if (found == loaded.end()) {
+            auto picture = Platform::Ui::TextureLoader::LoadFromFile(contentRoot / path);
+            std::shared_ptr<Platform::Ui::Sprite> sprite;
+            if (picture.Ok()) {
+                sprite = Platform::Ui::Sprite::Create(picture.Loaded);
+                sprite->SetName(path);
+            } else {
+                errors.push_back("Notification picture " + path + ": " + picture.Error);
+            }
+            found = loaded.emplace(path, std::move(sprite)).first;
+        }
+        looksDescriptors[i].Background = found->second;
+    }
+    return errors;
 }
 
 NotificationTypeDescriptor UINotificationsConfig::GetLookOrNeutral(NotificationType type) const {

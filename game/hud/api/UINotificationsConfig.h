@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ struct UINotificationsConfig {
     const NotificationTypeDescriptor* TryGetNotificationTypeDescriptor(Game::UI::NotificationType type) const;
     // That descriptor, or the neutral look.
     NotificationTypeDescriptor GetLookOrNeutral(Game::UI::NotificationType type) const;
+
+    // Decodes each look's background picture under the content root (a file named by
+    // several looks once) and gives the look a sprite of the whole picture; the reasons
+    // of those that fail, one a line (empty when all loaded). A look whose picture fails,
+    // or that names none, draws its plain colour.
+    std::vector<std::string> LoadPictures(const std::filesystem::path& contentRoot);
 };
 
 // {"AnimationDuration": 0.3, "AnimationEase": "InOutSine", "looksDescriptors": [{"Type":

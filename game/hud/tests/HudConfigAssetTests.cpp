@@ -31,6 +31,32 @@ TEST(HudConfigAssets, TheShippedNotificationLooksLoadOnePerMessageType) {
     EXPECT_EQ(config.BackgroundPaths[0], "ui/notification-plate.png");
 }
 
+// Every shipped look draws the toast's plate picture, decoded once; a picture that is not
+// there is reported and leaves its look to its plain colour.
+TEST(HudConfigAssets, TheNotificationLooksTakeTheirPlatePictureAndAMissingOneIsReported) {
+    auto loaded = ConfigAssetLoader::Load<UINotificationsConfig>(ConfigFolder() / "UINotificationsConfig.json");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    UINotificationsConfig config = loaded.Value();
+    const auto content = Platform::Testing::SourceRoot() / "content";
+    const auto errors = config.LoadPictures(content);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const auto& plate = config.looksDescriptors.front().Background;
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->GetTexture(), nullptr);
+    EXPECT_EQ(plate->GetTexture()->GetWidth(), 420) << "drawn at the toast's own size";
+    EXPECT_EQ(plate->GetTexture()->GetHeight(), 72);
+    for (const NotificationTypeDescriptor& look : config.looksDescriptors) EXPECT_EQ(look.Background, plate);
+
+    config.BackgroundPaths = {"ui/no-such-plate.png", "", "ui/notification-plate.png", "ui/no-such-plate.png"};
+    const auto missing = config.LoadPictures(content);
+    ASSERT_EQ(missing.size(), 1u) << "one line for the missing file, however many looks name it";
+    EXPECT_NE(missing[0].find("ui/no-such-plate.png"), std::string::npos) << missing[0];
+    EXPECT_EQ(config.looksDescriptors[0].Background, nullptr);
+    EXPECT_EQ(config.looksDescriptors[1].Background, nullptr) << "no picture named";
+    ASSERT_NE(config.looksDescriptors[2].Background, nullptr);
+    EXPECT_EQ(config.looksDescriptors[3].Background, nullptr);
+}
+
 TEST(HudConfigAssets, ABadNotificationsFileIsAnErrorThatNamesIt) {
     const auto missing = ConfigAssetLoader::Load<UINotificationsConfig>(ConfigFolder() / "NoSuchNotifications.json");
     ASSERT_FALSE(missing);

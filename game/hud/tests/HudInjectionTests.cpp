@@ -9,6 +9,8 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/RawImage.h"
+#include "base/files/testing/FakeImageDownloadService.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
@@ -31,6 +33,8 @@
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/tower/api/TowerEventArgs.h"
+#include "game/ui/api/Config/UIConfig.h"
+#include "game/ui/api/UserProfileChangeEventArgs.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
 #include "game/world/api/World/WorldCamera.h"
@@ -53,6 +57,7 @@ Game::UI::Testing::ProgramOptions HudOptions() {
         Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Tower::TowerRefreshStateChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Economy::RewardEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, bus);
     };
     return options;
 }
@@ -69,6 +74,9 @@ protected:
         notifications->NotifyTowerStateChanges = true;
         state->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         state->Student->PreferredName = "Ada";
+        state->Student->UserId = "user-ada";
+        state->Student->ProfileImage = AdasPicture;
+        uiConfig->NoProfilePictureImage.Texture = Base::Files::Testing::TestPicture("no-picture", 8, 8);
         player->character = &program.scene->CreateGameObject("Me");
         energy = &player->attributes.Add("Energy", 0.0f, 100.0f, 57.0f);
         player->attributes.Add("Luck", 0.0f, 10.0f, 3.0f);
@@ -87,6 +95,8 @@ protected:
             builder.RegisterInstance(audio).As<Game::Audio::IAudioManager>();
             builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
             builder.RegisterInstance(urls).As<Game::Startup::IApplicationUrlService>();
+            builder.RegisterInstance(uiConfig);
+            builder.RegisterInstance(images).As<Base::Files::IImageDownloadService>();
             builder.Register<Game::World::WorldCamera>(Platform::Di::Lifetime::Singleton)
                 .As<Game::Tower::IWorldCamera>();
             builder.RegisterEntryPoint<AbilityAttemptedUINotification>();
@@ -102,6 +112,15 @@ protected:
         if (scope) scope->Dispose();
     }
 
+    static constexpr const char* AdasPicture = "https://pictures.test/ada.png";
+
+    // What the player card's picture shows now.
+    std::shared_ptr<const Platform::Ui::Texture2D> CardPicture() const {
+        Platform::Engine::Transform* found = hud->GetTransform().Find("PlayerCard/ProfilePicture/Picture");
+        auto* raw = found ? found->GetGameObject().GetComponent<Platform::Ui::RawImage>() : nullptr;
+        EXPECT_NE(raw, nullptr) << "the player card has its picture";
+        return raw ? raw->GetTexture() : nullptr;
+    }
     std::string Text(const char* path) const {
         Platform::Engine::Transform* found = hud->GetTransform().Find(path);
         auto* label = found ? found->GetGameObject().GetComponent<Platform::Ui::Label>() : nullptr;
@@ -167,6 +186,9 @@ protected:
     std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> player =
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
+    std::shared_ptr<Game::UI::UIConfig> uiConfig = std::make_shared<Game::UI::UIConfig>();
+    std::shared_ptr<Base::Files::Testing::FakeImageDownloadService> images =
+        std::make_shared<Base::Files::Testing::FakeImageDownloadService>();
     Game::Character::Testing::FakeAttribute* energy = nullptr;
     bool coinsLanded = false;
     int flashLoops = -1;
@@ -222,6 +244,29 @@ TEST_F(InjectedHud, WithTheCharacterAndTheTowerRegisteredTheSameContentShowsThem
     EXPECT_EQ(notifications->Notices(),
               (std::vector<std::string>{"Success: Your tower is ready", "Error: Not enough Energy!"}))
         << "the tower-ready notice (testing mode), then the ability notice";
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+}
+
+// The player card shows the student's picture once the game is ready: the default one
+// while it downloads and when it fails, the student's own once it arrives, and a new one
+// when the student changes it.
+TEST_F(InjectedHud, ThePlayerCardShowsTheStudentsPictureAndTheDefaultOneUntilItComes) {
+    Build(true);
+    const auto none = uiConfig->NoProfilePictureImage.Texture;
+    program.PublishGameState(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
+    EXPECT_EQ(CardPicture(), none) << "the default picture while Ada's downloads";
+    ASSERT_EQ(images->requested, std::vector<std::string>{AdasPicture});
+
+    const auto adas = Base::Files::Testing::TestPicture("ada", 16, 16);
+    ASSERT_TRUE(images->Answer(AdasPicture, adas));
+    EXPECT_EQ(CardPicture(), adas);
+
+    auto changed = std::make_shared<Game::PlatformData::LumenspireStudent>(*state->Student);
+    changed->ProfileImage = "https://pictures.test/ada-2.png";
+    program.Publish<Game::UI::UserProfileChangeEventArgs>(Game::UI::UserProfilePictureChangeEventArgs(changed));
+    EXPECT_EQ(CardPicture(), none);
+    ASSERT_TRUE(images->Answer("https://pictures.test/ada-2.png", nullptr, false));
+    EXPECT_EQ(CardPicture(), none) << "a picture that does not come leaves the default one";
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 

@@ -9,7 +9,9 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/EventTrigger.h"
+#include "Platform/Ui/RichText.h"
 #include "Platform/Ui/UIObjects.h"
+#include "Platform/Ui/Utf8.h"
 #include "game/hud/Tower/TowerInputUI.h"
 #include "game/hud/Tower/TowerRefreshUI.h"
 #include "game/hud/api/testing/HudFakes.h"
@@ -191,6 +193,20 @@ TEST_F(TowerRefreshUITest, TheNoticeFollowsTheSourceAndTestingMode) {
         }
     }
     EXPECT_TRUE(popup->Shown.empty());
+}
+
+// The notice's label reads rich text and the name is the student's own typing: a name
+// with tags in it shows as typed, styling and hiding nothing.
+TEST_F(TowerRefreshUITest, TheStudentsNameShowsAsTypedInTheNotice) {
+    const std::string name = "<color=#00000000>Ada</color> <b>&</b> </noparse><size=0>x";
+    state->Student->PreferredName = name;
+    notifications->NotifyTowerStateChanges = true;
+    Refresh(TowerRefreshState::InProgress, TowerRefreshSource::AutoPeriodic);
+    ASSERT_EQ(notifications->QueuedMessages.size(), 1u);
+    const Platform::Ui::RichText::Parsed shown =
+        Platform::Ui::RichText::Parse(Platform::Ui::Utf8::Decode(notifications->QueuedMessages.front().Text));
+    EXPECT_EQ(Platform::Ui::Utf8::Encode(shown.plain), "Refreshing " + name + "'s tower");
+    EXPECT_TRUE(shown.spans.empty()) << "no part of the notice is styled by the name";
 }
 
 }  // namespace

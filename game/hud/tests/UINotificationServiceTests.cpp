@@ -6,6 +6,9 @@
 
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/RecordingLogHandler.h"
+#include "Platform/Testing/SourceTree.h"
+#include "Platform/Ui/Image.h"
+#include "base/serialization/ConfigAssetLoader.h"
 #include "game/hud/tests/NotificationFixture.h"
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 
@@ -205,6 +208,35 @@ TEST_F(NotificationTest, ALoadingTextRaisedBeforeTheGameIsReadyClosesOverTheRead
     EXPECT_EQ(Visible(), Texts{});
     EXPECT_EQ(service->QueuedCount(), 0u);
     EXPECT_TRUE(displayer.IsDone());
+}
+
+// With the shipped looks and their pictures, a loading text stands on the plate picture
+// in the colour of its kind, and a toast of a kind without a picture on a plain plate.
+TEST_F(NotificationTest, ALoadingTextStandsOnTheShippedPlatePictureInItsKindsColour) {
+    auto shipped = Base::Serialization::ConfigAssetLoader::Load<UINotificationsConfig>(
+        Platform::Testing::SourceRoot() / "content" / "config" / "UINotificationsConfig.json");
+    ASSERT_TRUE(shipped) << shipped.Error();
+    *config = shipped.Value();
+    ASSERT_TRUE(config->LoadPictures(Platform::Testing::SourceRoot() / "content").empty());
+    const NotificationTypeDescriptor info = config->GetLookOrNeutral(NotificationType::Info);
+    ASSERT_NE(info.Background, nullptr);
+
+    Game::Loading::LoadingAestheticMessagesDisplayer displayer(
+        std::shared_ptr<Game::UI::INotificationService>(std::shared_ptr<void>(), service));
+    Platform::Async::Task<void> messages = displayer.StartAsync({"Loading learning standards..."}, {});
+    ASSERT_EQ(Visible(), Texts{"Loading learning standards..."});
+    const Platform::Ui::Image* plate = service->VisibleItems()[0]->background.Get();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->GetActiveSprite(), info.Background);
+    EXPECT_EQ(plate->GetColor(), info.BackgroundColor);
+
+    config->looksDescriptors.clear();
+    service->newMessagesOverrideExisting = false;
+    service->Warning("No look", NotificationFlags::All, std::nullopt);
+    ASSERT_EQ(service->VisibleItems().size(), 2u);
+    EXPECT_EQ(service->VisibleItems()[1]->background.Get()->GetActiveSprite(), nullptr) << "the neutral look";
+    Seconds(3.0);
+    EXPECT_TRUE(messages.IsCompleted());
 }
 
 TEST_F(NotificationTest, PaintsTheTitleInBoldAboveTheTextAndTheLookOfItsType) {

@@ -9,6 +9,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "Platform/Ui/UiEnums.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/ui/api/PopupContent.h"
 
@@ -44,6 +45,7 @@ UILoadingPopup& LoadingPopupContent::BuildLoadingPopup(Platform::Ui::RectTransfo
     sensor->SetEnabled(false);
     auto* button = cancel.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(sensor);
+    cancel.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
 
     auto* loading = popup.GetGameObject().AddComponent<UILoadingPopup>();
     loading->popup = &popup;

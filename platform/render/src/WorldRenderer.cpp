@@ -184,10 +184,14 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
             texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), false);
         }
         const auto& mesh = filter->GetSharedMesh();
+        // A colour that is not fully opaque (a renderer fading in or out) blends with
+        // what stands behind it, in a pass of its own after every opaque one.
+        const bool translucent = color.a < 1.0f;
         auto batch = std::find_if(_batches.begin(), _batches.end(), [&](const Batch& b) {
-            return b.mesh == mesh && b.texture == texture && b.unlit == unlit;
+            return b.mesh == mesh && b.texture == texture && b.unlit == unlit && b.translucent == translucent;
         });
-        if (batch == _batches.end()) batch = _batches.insert(_batches.end(), Batch{mesh, texture, unlit, {}});
+        if (batch == _batches.end())
+            batch = _batches.insert(_batches.end(), Batch{mesh, texture, unlit, translucent, {}});
         const auto& matrix = renderer->GetTransform().GetLocalToWorldMatrix().values;
         batch->instances.insert(batch->instances.end(), matrix.begin(), matrix.end());
         batch->instances.insert(batch->instances.end(), {color.r, color.g, color.b, color.a});
@@ -220,19 +224,40 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     glUniform1i(_program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
 
-    for (Batch& batch : _batches) {
-        GpuMesh* gpu = MeshFor(batch.mesh);
-        if (!gpu || gpu->indexCount == 0) continue;
-        glBindVertexArray(gpu->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(float)),
-                     batch.instances.data(), GL_STREAM_DRAW);
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1i(_program.Uniform("uUnlit"), batch.unlit ? 1 : 0);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size() / InstanceFloats));
-        ++_drawCalls;
+    // Three passes: the opaque surfaces; the depth of the translucent ones, drawing no
+    // colour; then their colour where each is the nearest, blended over what is behind.
+    // So a translucent object fades as a whole: only its front faces blend, never its
+    // back faces or its insides, and one translucent object hides another behind it.
+    enum class Pass { Opaque, TranslucentDepth, TranslucentColour };
+    for (const Pass pass : {Pass::Opaque, Pass::TranslucentDepth, Pass::TranslucentColour}) {
+        if (pass == Pass::TranslucentDepth) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        } else if (pass == Pass::TranslucentColour) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+            glDepthFunc(GL_LEQUAL);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const bool translucent = pass != Pass::Opaque;
+        for (Batch& batch : _batches) {
+            if (batch.translucent != translucent) continue;
+            GpuMesh* gpu = MeshFor(batch.mesh);
+            if (!gpu || gpu->indexCount == 0) continue;
+            glBindVertexArray(gpu->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(float)),
+                         batch.instances.data(), GL_STREAM_DRAW);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glUniform1i(_program.Uniform("uUnlit"), batch.unlit ? 1 : 0);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.instances.size() / InstanceFloats));
+            ++_drawCalls;
+        }
     }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

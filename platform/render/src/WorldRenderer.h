@@ -15,7 +15,8 @@ namespace Platform::Render {
 // The 3-D pass of one camera: clears as the camera says, then draws every listed mesh
 // renderer on the camera's layers. Renderers that share a mesh, a texture and lighting
 // are one instanced draw, whatever their colours and transforms: a city of tens of
-// thousands of blocks costs a draw per kind of block.
+// thousands of blocks costs a draw per kind of block. A colour with an alpha below 1
+// (an object fading in or out) blends its nearest surface over the opaque world behind.
 class WorldRenderer {
 public:
     explicit WorldRenderer(TextureCache& textures);
@@ -42,6 +43,7 @@ private:
         std::shared_ptr<const Engine::Mesh> mesh;
         GLuint texture = 0;
         bool unlit = false;
+        bool translucent = false;
         std::vector<float> instances;  // 16 floats of matrix, 4 of colour, per instance
     };
     GpuMesh* MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);

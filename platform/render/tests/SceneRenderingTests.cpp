@@ -29,6 +29,21 @@ TEST_F(RenderScene, ABoxInFrontOfTheCameraAndAUiImageOverItShowTheirColours) {
     EXPECT_THAT(Pixel(60, 20), Near(0, 0, 255));
 }
 
+// A colour that is not opaque blends its front face, once, with what stands behind it,
+// whichever of the two was listed first; an opaque box in front hides it as ever.
+TEST_F(RenderScene, ATranslucentBoxBlendsItsFrontFaceWithWhatIsBehindIt) {
+    KORVO_REQUIRE_WINDOW();
+    AddBox({0.0f, 0.0f, 3.0f}, {1.0f, 0.0f, 0.0f, 0.5f});
+    AddBox({0.0f, 0.0f, 5.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    Draw();
+    EXPECT_THAT(Pixel(Width / 2, Height / 2), Near(128, 128, 0));
+    EXPECT_THAT(Pixel(5, Height - 5), Near(0, 0, 255));
+
+    AddBox({0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 1.0f, 1.0f}).GetTransform().SetLocalScale({0.2f, 0.2f, 0.2f});
+    Draw();
+    EXPECT_THAT(Pixel(Width / 2, Height / 2), Near(255, 255, 255));
+}
+
 // Thousands of copies of one mesh and material are one draw whatever their colours.
 TEST_F(RenderScene, ManyBoxesOfOneMeshAreOneInstancedDraw) {
     KORVO_REQUIRE_WINDOW();

@@ -18,6 +18,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
 #include "game/ui/api/Images/DownloadableRawImage.h"
@@ -78,6 +79,7 @@ Platform::Ui::Button* AddTitleButton(RectTransform& bar, const char* name) {
     look->SetSprite(Looks::RoundedPanel({TitleBarHeight, TitleBarHeight}, TitleButtonRadius, Looks::Field));
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(look);
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     return button;
 }
 
@@ -139,6 +141,7 @@ DialogButtonDescriptor DialogContent::BuildDialogButton(RectTransform& parent, c
     descriptor.ButtonImage = image;
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
     button->SetTargetGraphic(image);
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     descriptor.Button = button;
     descriptor.Icon = UIObjects::Create("Icon", rect).GetGameObject().AddComponent<Platform::Ui::Image>();
     RectTransform& text = UIObjects::Create("Text", rect);

@@ -16,7 +16,12 @@ TEST(UIAssets, TheShippedFilesLoadAndLeftOutMembersKeepTheirDefaults) {
     ASSERT_TRUE(config) << config.Error();
     EXPECT_FLOAT_EQ(config.Value().BlockScoresZOffset, -0.05f);
     EXPECT_EQ(config.Value().VezResourceCompletedAtDateFormat, "MMM dd, yyyy");
-    EXPECT_TRUE(config.Value().NoProfilePictureImage.Path.empty());
+    EXPECT_EQ(config.Value().NoProfilePictureImage.Path, "ui/no-profile-picture.png");
+    UIConfig shipped = config.Value();
+    const auto shippedErrors = shipped.LoadPictures(Platform::Testing::SourceRoot() / "content");
+    EXPECT_TRUE(shippedErrors.empty()) << shippedErrors.front();
+    ASSERT_NE(shipped.NoProfilePictureImage.Texture, nullptr) << "the player card has a picture to show";
+    EXPECT_EQ(shipped.NoProfilePictureImage.Texture->GetWidth(), 128);
     ASSERT_TRUE(ConfigAssetLoader::Load<UIIconsDirectory>(root / "UIIconsDirectory.json"));
 
     const auto partial = ConfigAssetLoader::Parse<UIConfig>(R"({"ShopItemListNameFontSize": 30,

@@ -10,8 +10,10 @@
 namespace Game::Audio {
 
 // The pointer sound a button or another control carries: one kind of pointer event
-// plays its clip as an effect, while the control is enabled and interactable. It is
-// silent until the audio scope has injected it.
+// plays its clip as an effect, while the control is enabled and interactable. Without a
+// clip of its own it plays the UI click the audio content names. It is silent until it
+// has been injected (by the audio scope, or with the object it sits on) from a container
+// that has the audio manager.
 class UISoundEffect final : public Platform::Engine::Component,
                             public Platform::Di::IInjectable,
                             public Platform::Ui::IPointerClickHandler,
@@ -40,6 +42,7 @@ private:
     void Handle(PlayEvent kind);
 
     std::shared_ptr<IAudioManager> _audioManager;
+    ClipPtr _contentClick;
 };
 
 }  // namespace Game::Audio

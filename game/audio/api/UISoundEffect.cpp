@@ -1,9 +1,10 @@
-#include "game/audio/UISoundEffect.h"
+#include "game/audio/api/UISoundEffect.h"
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Selectable.h"
-#include "game/audio/UISoundEffectCreated.h"
+#include "game/audio/api/UISoundEffectCreated.h"
+#include "game/audio/api/UISoundsConfig.h"
 
 namespace Game::Audio {
 
@@ -13,7 +14,8 @@ UISoundEffectCreated* UISoundEffectCreated::Current() {
 }
 
 void UISoundEffect::Construct(Platform::Di::IObjectResolver& resolver) {
-    _audioManager = resolver.Resolve<IAudioManager>();
+    _audioManager = resolver.TryResolve<IAudioManager>();
+    if (const auto sounds = resolver.TryResolve<UISoundsConfig>()) _contentClick = sounds->UIClickClip;
 }
 
 void UISoundEffect::Start() {
@@ -26,7 +28,7 @@ void UISoundEffect::Handle(PlayEvent kind) {
     if (const auto* selectable = GetComponent<Platform::Ui::Selectable>()) {
         if (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) return;
     }
-    _audioManager->PlaySE(clip, 0.0f);
+    _audioManager->PlaySE(clip ? clip : _contentClick, 0.0f);
 }
 
 }  // namespace Game::Audio
