@@ -15,7 +15,11 @@ namespace Game::Profile {
 UserProfileCommitTriggers::UserProfileCommitTriggers(Platform::Di::IObjectResolver& resolver)
     : _store(resolver.Resolve<IUserProfileManager>()) {}
 
-UserProfileCommitTriggers::~UserProfileCommitTriggers() { Dispose(); }
+UserProfileCommitTriggers::~UserProfileCommitTriggers() {
+    // A write of the store still out completes after this; its coroutine here must end there.
+    _lifetime.Cancel();
+    Dispose();
+}
 
 void UserProfileCommitTriggers::Initialize() {
     using Platform::Engine::Application;
@@ -37,15 +41,25 @@ void UserProfileCommitTriggers::Commit() {
 }
 
 Platform::Async::Task<void> UserProfileCommitTriggers::CommitAsync() {
+    const Platform::Async::CancellationToken lifetime = _lifetime.Token();
     _committing = true;
     auto commit = _store->CommitAllDataAsync({});
     co_await commit;
+    if (lifetime.IsCancellationRequested()) co_return;
     _committing = false;
 }
 
 bool UserProfileCommitTriggers::OnWantsToQuit() {
-    if (_quitCommitted) return true;
+    if (_quitCommitted) {
+        // Another holder of the quit let it wait, and a record changed or began to be written
+        // meanwhile: it is written too before the quit goes, once more at most, so that a
+        // record that cannot be written holds no quit for ever.
+        if (_quitWrites >= MaxQuitWrites || _store->UnsavedKeys().empty()) return true;
+        _quitCommitted = false;
+        _quitHeld = false;
+    }
     if (!_quitHeld) {
+        ++_quitWrites;
         _quitHeld = true;
         auto commit = _store->CommitAllDataAsync({});
         // Nothing to write (no student signed in): the quit goes on now, since a quit asked
@@ -61,7 +75,9 @@ bool UserProfileCommitTriggers::OnWantsToQuit() {
 
 Platform::Async::Task<void> UserProfileCommitTriggers::QuitAfterCommitAsync(Platform::Async::Task<void> commit,
                                                                             int exitCode) {
+    const Platform::Async::CancellationToken lifetime = _lifetime.Token();
     co_await commit;
+    if (lifetime.IsCancellationRequested()) co_return;
     _quitCommitted = true;
     Platform::Engine::Application::Quit(exitCode);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
@@ -48,6 +49,12 @@ private:
     // Set once the records were written for the quit: the next ask goes through.
     bool _quitCommitted = false;
     bool _quitHeld = false;
+    // The quit's writes so far: the first, and one more for what changed while another
+    // holder kept the quit waiting.
+    static constexpr int MaxQuitWrites = 2;
+    int _quitWrites = 0;
+    // Cancelled when the triggers are destroyed: a write still out then ends without them.
+    Platform::Async::CancellationTokenSource _lifetime;
 };
 
 }  // namespace Game::Profile

@@ -48,6 +48,35 @@ TEST(UserProfileCommitTriggers, PauseFocusLossAndQuitCommitTheRecords) {
     triggers.Dispose();
 }
 
+// Another holder keeps the quit waiting after the quit's write, and a record changes
+// meanwhile: the quit writes it too before it goes.
+TEST(UserProfileCommitTriggers, ARecordChangedWhileAnotherHolderKeepsTheQuitIsWrittenBeforeItGoes) {
+    StoreProgram program;
+    auto profile = std::make_shared<BaseProfileData>();
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    UserProfileCommitTriggers triggers(*program.Container);
+    triggers.Initialize();
+    bool otherHolds = true;
+    auto other = Platform::Engine::Application::OnWantsToQuit([&otherHolds] { return !otherHolds; });
+    auto& engine = program.Program.Engine();
+
+    Platform::Engine::Application::Quit(0);
+    engine.PumpUntil([&program] { return program.Cloud->Saves.size() == 2u; }, 0.0);
+    for (int frame = 0; frame < 5; ++frame) engine.Step(0.0);
+    EXPECT_FALSE(engine.Get().HasQuit()) << "the other holder keeps it";
+
+    profile->Inventory = {"hat"};  // changed, and within the interval, so only cached
+    EXPECT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, false, {})));
+    otherHolds = false;
+    Platform::Engine::Application::Quit(0);
+    engine.PumpUntil([&engine] { return engine.Get().HasQuit(); }, 0.0);
+    EXPECT_EQ(program.Cloud->Saves.size(), 3u);
+    EXPECT_EQ(Platform::Engine::Application::ExitCode(), 0);
+    EXPECT_FALSE(program.Program.Log.Contains(Platform::Log::LogType::Error, "The program ends without saving"));
+    other.Disconnect();
+    triggers.Dispose();
+}
+
 // However the program ends, records whose content did not reach storage are named and
 // the exit code says so: a stop from outside that does not wait for the quit's write (the
 // grace time ran out, or a second signal), and a quit whose write failed. A record that
