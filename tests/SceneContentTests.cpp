@@ -318,6 +318,8 @@ TEST_F(SceneContent, TheHudsAndTheWindowKitsControlsClickWithTheContentsUIClick)
     add(scenes.FindObjectOfType<Game::Loading::UILoadingPopup>(true));
     add(container.Resolve<Game::UI::IUIReferencer>()->DialogsContainer());
     add(scenes.FindObjectOfType<Game::Hud::UINotificationService>(true));
+    add(scenes.FindObjectOfType<Game::Shop::ShopUIManager>(true));
+    add(scenes.FindObjectOfType<Game::Shop::ItemsStoreUI>(true));
     std::size_t controls = 0;
     for (const Platform::Engine::GameObject* root : roots) {
         for (const Platform::Ui::Selectable* control : root->GetComponentsInChildren<Platform::Ui::Selectable>(true)) {

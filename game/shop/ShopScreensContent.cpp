@@ -16,6 +16,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIObjects.h"
+#include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
@@ -130,6 +131,7 @@ Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2
                                 const std::string& caption, Color captionColor = Looks::DarkText) {
     RectTransform& rect = Placed(parent, name, at, size);
     auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     button->SetTargetGraphic(Plate(rect, ControlRadius, look));
     Caption(rect, caption, BodySize, captionColor);
     return button;
@@ -141,6 +143,7 @@ Game::UI::ExtendedInputField* AddInput(RectTransform& parent, const char* name, 
     RectTransform& rect = Placed(parent, name, at, size);
     auto* look = Plate(rect, ControlRadius, Looks::Field);
     auto* field = rect.GetGameObject().AddComponent<Game::UI::ExtendedInputField>();
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     field->SetTargetGraphic(look);
     constexpr float TextInset = 16.0f;
     Platform::Ui::Label* placeholder = Caption(rect, hint, BodySize, Placeholder, TextAnchor::MiddleLeft, TextInset);
@@ -164,6 +167,7 @@ Platform::Ui::Label* AddLabel(RectTransform& parent, const char* name, Vector2 a
 Platform::Ui::Toggle* AddTab(RectTransform& bar, const char* name, Vector2 at, const std::string& caption) {
     RectTransform& rect = Placed(bar, name, at, TabSize);
     auto* toggle = rect.GetGameObject().AddComponent<Platform::Ui::Toggle>();
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     toggle->SetTargetGraphic(Plate(rect, ControlRadius, TabOff));
     RectTransform& check = Filling(rect, "Checkmark");
     auto* highlight = check.GetGameObject().AddComponent<Platform::Ui::Image>();
@@ -183,6 +187,7 @@ RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Game::Economy::GameCu
     RectTransform& selector = Placed(page, (std::string(name) + "Selector").c_str(), {left, 44.0f}, SelectorSize);
     panel.image = selector.GetGameObject().AddComponent<Platform::Ui::Image>();
     panel.button = selector.GetGameObject().AddComponent<Platform::Ui::Button>();
+    selector.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     panel.button->SetTargetGraphic(panel.image);
     constexpr float IconSize = 36.0f;
     RectTransform& iconRect =
@@ -289,6 +294,7 @@ Platform::Ui::Dropdown* AddDropdown(RectTransform& parent, const char* name, Vec
                                     float itemHeight) {
     RectTransform& rect = Placed(parent, name, at, size);
     auto* dropdown = rect.GetGameObject().AddComponent<Platform::Ui::Dropdown>();
+    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     dropdown->SetTargetGraphic(Plate(rect, ControlRadius, Looks::Field));
     dropdown->SetCaptionText(Caption(rect, "", BodySize, Looks::DarkText, TextAnchor::MiddleLeft, 16.0f));
     RectTransform& arrow = Placed(rect, "Arrow", {size.x - size.y, 0.0f}, {size.y, size.y});
@@ -302,6 +308,7 @@ Platform::Ui::Dropdown* AddDropdown(RectTransform& parent, const char* name, Vec
             made.image = item.GetGameObject().AddComponent<Platform::Ui::Image>();
             made.image->SetSprite(Looks::RoundedPanel({width, itemHeight}, 4.0f, Looks::Field));
             made.toggle = item.GetGameObject().AddComponent<Platform::Ui::Toggle>();
+            item.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
             made.toggle->SetTargetGraphic(made.image);
             made.text = Caption(item, option.text, BodySize, Looks::DarkText, TextAnchor::MiddleLeft, 16.0f);
             return made;
@@ -422,6 +429,7 @@ ShopScreensContent::GiftShop ShopScreensContent::BuildGiftShop(
     shop.Confirm->dialog = &dialog;
     RectTransform& openRect = UIObjects::Create("OpenGiftShop", managerRect);
     shop.OpenButton = openRect.GetGameObject().AddComponent<Platform::Ui::Button>();
+    openRect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
     PlaceOpenButton(*shop.OpenButton);
     shop.Manager = managerRect.GetGameObject().AddComponent<ShopUIManager>();
     shop.Manager->openShopButtons = {shop.OpenButton};
