@@ -73,7 +73,7 @@ TEST(ValidatorTest, EmailAddresses) {
                                       {"dot first in the domain", "a@.bc", BadFormat},
                                       {"dot last in the domain", "a@bc.", BadFormat},
                                       {"empty label", "a@b..c", BadFormat},
-                                      {"disallowed symbol in the domain", "a@\xE2\x98\x83.net", BadFormat},
+                                      {"disallowed symbol in the domain", "a@\xE2\x98\x83.org", BadFormat},
                                       {"control character in the domain", "a@b\x01.c", BadFormat},
                                       {"NUL in the domain", std::string("a@b.c\0d", 7), BadFormat},
                                       {"malformed UTF-8", "a@b\xC3.c", BadFormat},
