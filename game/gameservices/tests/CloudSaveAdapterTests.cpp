@@ -14,6 +14,7 @@
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "Platform/Services/ServicesException.h"
 #include "game/gameservices/api/CloudSave/GameServicesCloudSave.h"
+#include "game/gameservices/api/CloudSave/SaveRefusal.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
 
 namespace Game::GameServices::Testing {
@@ -34,7 +35,9 @@ public:
 
     Platform::Async::Task<void> SaveAsync(std::map<std::string, std::string> values,
                                           Platform::Async::CancellationToken) override {
-        return Hold("save " + values.begin()->first + "=" + values.begin()->second);
+        std::string what;
+        for (const auto& [key, value] : values) what += (what.empty() ? "" : ", ") + key + "=" + value;
+        return Hold("save " + what);
     }
     Platform::Async::Task<std::map<std::string, std::string>> LoadAsync(std::set<std::string>,
                                                                         Platform::Async::CancellationToken) override {
@@ -104,12 +107,15 @@ TEST(CloudSaveAdapterTest, WithoutTheSignInEveryCallReportsAndFails) {
     EXPECT_EQ(ReasonOf(program, cloud->DeleteDataAsync("k", {})), ServicesErrorReason::NotSignedIn);
     EXPECT_EQ(ReasonOf(program, cloud->HasKeyAsync("k", {})), ServicesErrorReason::NotSignedIn);
     EXPECT_EQ(ReasonOf(program, cloud->DeleteAllAsync({})), ServicesErrorReason::NotSignedIn);
+    EXPECT_EQ(ReasonOf(program, cloud->SaveDataBatchAsync({{"a", "1"}, {"b", "2"}}, {})),
+              ServicesErrorReason::NotSignedIn);
     EXPECT_EQ(program.Log.ExceptionMessages(),
               (std::vector<std::string>{"CloudSave: Not authorized trying to save data for key: 'k'",
                                         "CloudSave: Not authorized trying to load data for key: 'k'",
                                         "CloudSave: Not authorized trying to delete data for key: 'k'",
                                         "CloudSave: Not authorized trying to check if key exists: 'k'",
-                                        "CloudSave: Not authorized trying to delete all data"}));
+                                        "CloudSave: Not authorized trying to delete all data",
+                                        "CloudSave: Not authorized trying to save data for keys: 'a', 'b'"}));
 }
 
 TEST(CloudSaveAdapterTest, RecordsRoundTripAndAMissingKeyGivesTheDefault) {
@@ -199,6 +205,103 @@ TEST(CloudSaveAdapterTest, WritesOfOneKeyGoOutOneAtATimeInOrder) {
     backend.Calls[1].Done->TrySetResult();
     for (auto* task : {&first, &second, &other, &last}) EXPECT_TRUE(task->IsCompletedSuccessfully());
     EXPECT_EQ(backend.Calls.size(), 4u);
+}
+
+// A batch is one call carrying every value, and takes its turn in each of its keys: it
+// waits for the write of any of them before it, and a later write of any of them waits
+// for it; a key it does not carry never waits.
+TEST(CloudSaveAdapterTest, ABatchIsOneCallInTheTurnOfEveryKeyItCarries) {
+    GameServicesProgram program;
+    ASSERT_TRUE(program.SignIn().Success());
+    HeldAdapter held(program);
+    auto& backend = *held.Backend;
+    auto first = held.Adapter->SaveDataAsync("profile", "1", {});
+    auto batch = held.Adapter->SaveDataBatchAsync({{"quests", "q"}, {"profile", "2"}}, {});
+    auto after = held.Adapter->SaveDataAsync("quests", "r", {});
+    auto other = held.Adapter->SaveDataAsync("chat", "c", {});
+    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save chat=c"}));
+
+    backend.Calls[0].Done->TrySetResult();
+    EXPECT_EQ(backend.Issued(),
+              (std::vector<std::string>{"save profile=1", "save chat=c", "save profile=2, quests=q"}));
+    backend.Calls[2].Done->TrySetResult();
+    EXPECT_EQ(backend.Issued().back(), "save quests=r");
+    backend.Calls[3].Done->TrySetResult();
+    backend.Calls[1].Done->TrySetResult();
+    for (auto* task : {&first, &batch, &after, &other}) EXPECT_TRUE(task->IsCompletedSuccessfully());
+    EXPECT_EQ(backend.Calls.size(), 4u);
+}
+
+// A failed batch reaches its caller. Refused as a whole for what it carries, it is a
+// warning (its caller writes the values one by one, and each of those reports its own
+// failure); a batch of one value, or one that fails for the service's state, is
+// reported as a failed save.
+TEST(CloudSaveAdapterTest, ABatchRefusedAsAWholeIsAWarningAndAnyOtherFailureIsReported) {
+    struct Case {
+        const char* Name;
+        ServicesErrorReason Reason;
+        std::map<std::string, std::string> Values;
+        std::size_t Exceptions;
+        std::size_t Warnings;
+    };
+    const std::vector<Case> cases{
+        {"too large", ServicesErrorReason::TooLarge, {{"a", "1"}, {"b", "2"}}, 0, 1},
+        {"too many keys", ServicesErrorReason::KeyLimitExceeded, {{"a", "1"}, {"b", "2"}}, 0, 1},
+        {"one value too large", ServicesErrorReason::TooLarge, {{"a", "1"}}, 1, 0},
+        {"busy", ServicesErrorReason::ServiceUnavailable, {{"a", "1"}, {"b", "2"}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameServicesProgram program;
+        ASSERT_TRUE(program.SignIn().Success());
+        HeldAdapter held(program);
+        auto batch = held.Adapter->SaveDataBatchAsync(c.Values, {});
+        ASSERT_EQ(held.Backend->Calls.size(), 1u);
+        held.Backend->Calls[0].Done->TrySetException(std::make_exception_ptr(ServicesException(c.Reason, "refused")));
+        EXPECT_EQ(ReasonOf(program, std::move(batch)), c.Reason);
+        EXPECT_EQ(program.Log.Exceptions().size(), c.Exceptions);
+        EXPECT_EQ(program.Log.Lines(LogType::Warning).size(), c.Warnings);
+    }
+}
+
+// Which failures of a save are about what it carried, so that its values may still go
+// out one by one; looked for through nested failures.
+TEST(CloudSaveAdapterTest, ARefusalAsAWholeIsTheRequestsFaultNotTheServices) {
+    auto services = [](ServicesErrorReason reason) { return std::make_exception_ptr(ServicesException(reason, "x")); };
+    auto nested = [](std::exception_ptr inner) {
+        try {
+            std::rethrow_exception(inner);
+        } catch (...) {
+            try {
+                std::throw_with_nested(std::runtime_error("request failed"));
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    };
+    using Platform::Services::ServicesHttpException;
+    struct Case {
+        const char* Name;
+        std::exception_ptr Failure;
+        bool Refused;
+    };
+    const std::vector<Case> cases{
+        {"too large", services(ServicesErrorReason::TooLarge), true},
+        {"too many keys", services(ServicesErrorReason::KeyLimitExceeded), true},
+        {"a key outside the form", services(ServicesErrorReason::InvalidArgument), true},
+        {"HTTP 413", std::make_exception_ptr(ServicesHttpException(413, "payload too large")), true},
+        {"nested too large", nested(services(ServicesErrorReason::TooLarge)), true},
+        {"busy", services(ServicesErrorReason::ServiceUnavailable), false},
+        {"no connection", services(ServicesErrorReason::NoInternetConnection), false},
+        {"not signed in", services(ServicesErrorReason::NotSignedIn), false},
+        {"HTTP 503", std::make_exception_ptr(ServicesHttpException(503, "unavailable")), false},
+        {"cancellation", std::make_exception_ptr(Platform::Async::OperationCanceledException()), false},
+        {"anything else", std::make_exception_ptr(std::logic_error("bug")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(IsRefusedAsAWhole(c.Failure), c.Refused);
+    }
 }
 
 // How each failure is logged, walking through nested failures.

@@ -1,5 +1,6 @@
 #include "game/profile/Store/UserProfileManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
+#include "game/gameservices/api/CloudSave/SaveRefusal.h"
 #include "game/profile/Store/ProfileRecordCodec.h"
 #include "game/profile/Store/StorageTimeLimit.h"
 #include "game/profile/Store/UserProfileDataTypes.h"
@@ -30,6 +32,16 @@ std::string FullKeyOf(const std::string& studentId, const std::string& key) { re
 double Now() { return Platform::Engine::Time::RealtimeSinceStartupAsDouble(); }
 
 using Platform::Async::IsCancellation;
+
+std::string MessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
 
 }  // namespace
 
@@ -144,28 +156,13 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             lifetime.ThrowIfCancellationRequested();
             continue;
         }
-        std::string error;
-        const auto text = EncodeCached(fullKey, cached->second, error);
-        if (!text) {
-            // Once per reason: the autosave tries again at every pass.
-            const auto refused = _refusedWrites.find(fullKey);
-            if (refused == _refusedWrites.end() || refused->second != error) {
-                Debug::LogError(fmt::format(
-                    "[UserProfileManager.TrySetData] The {} of key {} is not written ({}); storage keeps what it holds",
-                    cached->second.Type.Name(), fullKey, error));
-                _refusedWrites[fullKey] = error;
-            }
-            co_return false;
-        }
-        _refusedWrites.erase(fullKey);
+        const auto text = TextToWrite(fullKey, cached->second);
+        if (!text) co_return false;
         if (!forceSave || afterFlight) {
             const auto last = _lastSavedData.find(fullKey);
             if (last != _lastSavedData.end() && last->second == *text) co_return true;
         }
-        _lastDataSaveTime[fullKey] = Now();
-        _lastSavedData[fullKey] = *text;
-        auto flight = std::make_shared<Flight>();
-        _flights[fullKey] = flight;
+        const auto flight = BeginWrite(fullKey, *text);
 
         bool written = false;
         try {
@@ -180,21 +177,106 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             flight->TrySetResult();
             lifetime.ThrowIfCancellationRequested();
         }
-        // Clear and delete drop the marks of a key; a write of theirs that ends later
-        // leaves them dropped.
-        const auto own = _flights.find(fullKey);
-        if (own != _flights.end() && own->second == flight) {
-            _flights.erase(own);
-            if (written) {
-                _storedText[fullKey] = *text;
-            } else {
-                _lastSavedData.erase(fullKey);
-                _lastDataSaveTime.erase(fullKey);
-            }
-        }
-        flight->TrySetResult();
+        EndWrite(fullKey, flight, *text, written);
         co_return written;
     }
+}
+
+std::optional<std::string> UserProfileManager::TextToWrite(const std::string& fullKey, const CachedRecord& cached) {
+    std::string error;
+    auto text = EncodeCached(fullKey, cached, error);
+    if (!text) {
+        // Once per reason: the autosave tries again at every pass.
+        const auto refused = _refusedWrites.find(fullKey);
+        if (refused == _refusedWrites.end() || refused->second != error) {
+            Debug::LogError(fmt::format(
+                "[UserProfileManager.TrySetData] The {} of key {} is not written ({}); storage keeps what it holds",
+                cached.Type.Name(), fullKey, error));
+            _refusedWrites[fullKey] = error;
+        }
+        return std::nullopt;
+    }
+    _refusedWrites.erase(fullKey);
+    return text;
+}
+
+std::shared_ptr<UserProfileManager::Flight> UserProfileManager::BeginWrite(const std::string& fullKey,
+                                                                           const std::string& text) {
+    _lastDataSaveTime[fullKey] = Now();
+    _lastSavedData[fullKey] = text;
+    auto flight = std::make_shared<Flight>();
+    _flights[fullKey] = flight;
+    return flight;
+}
+
+void UserProfileManager::EndWrite(const std::string& fullKey, const std::shared_ptr<Flight>& flight,
+                                  const std::string& text, bool written) {
+    // Clear and delete drop the marks of a key; a write of theirs that ends later leaves
+    // them dropped.
+    const auto own = _flights.find(fullKey);
+    if (own != _flights.end() && own->second == flight) {
+        _flights.erase(own);
+        if (written) {
+            _storedText[fullKey] = text;
+        } else {
+            _lastSavedData.erase(fullKey);
+            _lastDataSaveTime.erase(fullKey);
+        }
+    }
+    flight->TrySetResult();
+}
+
+// ---- Write of several records in one transaction
+//
+// Every record of `texts` is marked as its own write would mark it (time, text, flight),
+// and all of them go to storage in one call within the time limit: either all are
+// stored or none is. Each key then ends as its own write would have ended with that
+// outcome. A failure is one log line naming the keys (a cancellation is silent); a batch
+// the cloud save refuses as a whole for what it carries (too large, say) is written
+// again one record at a time, so that a record at fault keeps no other from storage.
+Task<bool> UserProfileManager::WriteBatchAsync(std::map<std::string, std::string> texts,
+                                               CancellationToken cancellationToken) {
+    const CancellationToken lifetime = _lifetime.Token();
+    std::map<std::string, std::shared_ptr<Flight>> flights;
+    std::string keys;
+    for (const auto& [fullKey, text] : texts) {
+        flights.emplace(fullKey, BeginWrite(fullKey, text));
+        keys += keys.empty() ? fullKey : ", " + fullKey;
+    }
+    const std::size_t count = texts.size();
+    std::exception_ptr failure;
+    try {
+        auto save = WithTimeLimit(_persistence->SaveDataBatchAsync(texts, cancellationToken),
+                                  _config.StorageCallTimeLimitSeconds, keys, "write");
+        co_await save;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (lifetime.IsCancellationRequested()) {
+        for (const auto& [fullKey, flight] : flights) flight->TrySetResult();
+        lifetime.ThrowIfCancellationRequested();
+    }
+    for (const auto& [fullKey, text] : texts) EndWrite(fullKey, flights.at(fullKey), text, !failure);
+    if (!failure) co_return true;
+    const bool refused = Game::GameServices::IsRefusedAsAWhole(failure);
+    if (refused) {
+        Debug::LogWarning(fmt::format(
+            "[UserProfileManager.CommitAllData] The cloud save refused the write of {} records as a whole ({}); "
+            "they are written one at a time",
+            count, MessageOf(failure)));
+    } else if (!IsCancellation(failure)) {
+        Debug::LogError(fmt::format(
+            "[UserProfileManager.CommitAllData] The write of {} records failed; none of them counts as stored ({}): {}",
+            count, MessageOf(failure), keys));
+    }
+    if (!refused) co_return false;
+    std::vector<Task<bool>> writes;
+    for (const auto& [fullKey, text] : texts)
+        writes.push_back(TryCommitToStorageAsync(fullKey, true, cancellationToken));
+    auto all = Platform::Async::WhenAll(std::move(writes));
+    const std::vector<bool> written = co_await all;
+    lifetime.ThrowIfCancellationRequested();
+    co_return std::all_of(written.begin(), written.end(), [](bool one) { return one; });
 }
 
 // ---- Read
@@ -392,18 +474,33 @@ bool UserProfileManager::TryCloneData(const Record& value, Record& clonedValue) 
 // ---- Write all, sign-out
 
 Task<bool> UserProfileManager::CommitStudentAsync(std::string studentId, CancellationToken cancellationToken) {
-    // Every key is written at once, so one hung write holds back no other key; each
-    // write ends within the time limit.
-    std::vector<std::string> keys;
-    std::vector<Task<bool>> writes;
+    // The student's records go to storage together, in one transaction. A record whose
+    // write is in flight is written on its own once that write has ended (and only when
+    // it changed meanwhile), so no key is written twice at once; it holds back none of the
+    // others. Each write ends within the time limit.
+    std::map<std::string, std::string> batch;
+    std::vector<std::string> afterFlight;
+    bool allWritten = true;
     for (const auto& [fullKey, cached] : _sessionData) {
-        if (cached.StudentId == studentId) keys.push_back(fullKey);
+        if (cached.StudentId != studentId) continue;
+        if (_flights.contains(fullKey)) {
+            afterFlight.push_back(fullKey);
+            continue;
+        }
+        auto text = TextToWrite(fullKey, cached);
+        if (text) batch.emplace(fullKey, std::move(*text));
+        else allWritten = false;
     }
-    for (const auto& fullKey : keys) writes.push_back(TryCommitToStorageAsync(fullKey, true, cancellationToken));
+    std::vector<Task<bool>> writes;
+    if (batch.size() == 1) {
+        writes.push_back(TryCommitToStorageAsync(batch.begin()->first, true, cancellationToken));
+    } else if (!batch.empty()) {
+        writes.push_back(WriteBatchAsync(std::move(batch), cancellationToken));
+    }
+    for (const auto& fullKey : afterFlight) writes.push_back(TryCommitToStorageAsync(fullKey, true, cancellationToken));
     auto all = Platform::Async::WhenAll(std::move(writes));
     const std::vector<bool> written = co_await all;
     cancellationToken.ThrowIfCancellationRequested();
-    bool allWritten = true;
     for (const bool one : written) allWritten = allWritten && one;
     co_return allWritten;
 }

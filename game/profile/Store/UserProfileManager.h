@@ -37,6 +37,9 @@ namespace Game::Profile {
 //                      successfully, or the read record encoded again (UnsavedKeys);
 //   _refusedWrites     why the record's last write was refused before storage (logged once
 //                      per reason, not at every autosave pass).
+// A write of several records at once (write-all, the quit, the sign-out) is one
+// transaction of the cloud save that leaves each key's bookkeeping as that key's own
+// write would.
 // Everything runs on the main thread; interleaving happens only at awaits.
 class UserProfileManager final : public IUserProfileManager {
 public:
@@ -104,6 +107,18 @@ private:
     // One write of the cached record of the key (see the .cpp for its steps).
     Platform::Async::Task<bool> TryCommitToStorageAsync(std::string fullKey, bool forceSave,
                                                         Platform::Async::CancellationToken cancellationToken);
+    // The text the next write of the cached record stores; none when it cannot be
+    // written (logged once per reason).
+    std::optional<std::string> TextToWrite(const std::string& fullKey, const CachedRecord& cached);
+    // The marks of a write of the key that begins now with `text`.
+    std::shared_ptr<Flight> BeginWrite(const std::string& fullKey, const std::string& text);
+    // The end of that write: what storage holds when written, else no marks, so that the
+    // next write goes out; its flight completes either way.
+    void EndWrite(const std::string& fullKey, const std::shared_ptr<Flight>& flight, const std::string& text,
+                  bool written);
+    // One write of several records, in one transaction (see the .cpp).
+    Platform::Async::Task<bool> WriteBatchAsync(std::map<std::string, std::string> texts,
+                                                Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<bool> CommitStudentAsync(std::string studentId,
                                                    Platform::Async::CancellationToken cancellationToken);
     void ForgetKey(const std::string& fullKey);

@@ -58,7 +58,8 @@ public:
     // A deep copy through the shared JSON settings; false (logged) for a null value or
     // a type the store does not know.
     virtual bool TryCloneData(const Record& value, Record& clonedValue) = 0;
-    // Writes every cached record of the signed-in student, forced.
+    // Writes every cached record of the signed-in student, forced, in one transaction of
+    // the cloud save (a record whose own write is still out follows it on its own).
     virtual Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken cancellationToken) = 0;
     // Reads the record; when found, passes the cached instance to the predicate and writes
     // its answer, forced, when it says so. False when not found or the write failed.

@@ -12,6 +12,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Services/ServicesException.h"
 #include "base/utils/StringUtils.h"
+#include "game/gameservices/api/CloudSave/SaveRefusal.h"
 #include "game/gameservices/api/GameServicesAuthenticationService.h"
 
 namespace Game::GameServices {
@@ -52,6 +53,26 @@ void ReportIfAbandoned(const std::exception_ptr& failure, const CancellationToke
                        const std::string& write) {
     if (!Platform::Async::IsCancellation(failure) || cancellationToken.IsCancellationRequested()) return;
     Debug::LogError(fmt::format("CloudSave: the {} was abandoned before it reached the store", write));
+}
+
+// "'a', 'b'": the keys of a batch, for its log lines.
+std::string QuotedKeys(const std::map<std::string, std::string>& values) {
+    std::string quoted;
+    for (const auto& [key, value] : values) {
+        if (!quoted.empty()) quoted += ", ";
+        quoted += "'" + key + "'";
+    }
+    return quoted;
+}
+
+std::string MessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
 }
 
 }  // namespace
@@ -131,6 +152,37 @@ Task<void> GameServicesCloudSave::SaveDataAsync(std::string key, std::string dat
     // Not-found is no safe answer to a save: it is reported like any other failure.
     ProcessCloudSaveException(failure, false);
     ReportIfAbandoned(failure, cancellationToken, fmt::format("save of key '{}'", key));
+    std::rethrow_exception(failure);
+}
+
+Task<void> GameServicesCloudSave::SaveDataBatchAsync(std::map<std::string, std::string> values,
+                                                     CancellationToken cancellationToken) {
+    const std::string keys = QuotedKeys(values);
+    RequireAccess("CloudSave: Not authorized trying to save data for keys: " + keys);
+    if (values.empty()) co_return;
+    const std::size_t count = values.size();
+    std::vector<std::string> turns;
+    for (const auto& [key, value] : values) turns.push_back(key);
+    // One call of the backend, one transaction: every value stored, or none.
+    auto save = [this, values = std::move(values), cancellationToken]() mutable -> Task<void> {
+        return _cloudSave->SaveAsync(std::move(values), cancellationToken);
+    };
+    std::exception_ptr failure;
+    try {
+        Task<void> saving = _writes.RunAsync(std::move(turns), std::move(save), cancellationToken);
+        co_await saving;
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Only locals are touched from here on: the write may end after this adapter.
+    if (count > 1 && IsRefusedAsAWhole(failure)) {
+        Debug::LogWarning(
+            fmt::format("CloudSave: the save of {} keys was refused as a whole: {}", count, MessageOf(failure)));
+    } else {
+        ProcessCloudSaveException(failure, false);
+    }
+    ReportIfAbandoned(failure, cancellationToken, fmt::format("save of keys {}", keys));
     std::rethrow_exception(failure);
 }
 

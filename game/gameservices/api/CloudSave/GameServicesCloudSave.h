@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace Game::GameServices {
 //
 // Every failure is sorted for the log (ProcessCloudSaveException) and then raised to the
 // caller: only a load of a key that holds nothing gives the default, and only a delete of
-// such a key succeeds. Saves and deletes of one key go out one at a time, in call order.
+// such a key succeeds. Saves and deletes of one key go out one at a time, in call order;
+// a batch takes its turn in every key it carries.
 class GameServicesCloudSave final : public IDataPersistence {
 public:
     // Resolves the sign-in collection and the backend's cloud save.
@@ -27,6 +29,10 @@ public:
 
     Platform::Async::Task<void> SaveDataAsync(std::string key, std::string data,
                                               Platform::Async::CancellationToken cancellationToken) override;
+    // The not-authorized text names every key; a batch refused as a whole is a warning
+    // (its caller writes the values one by one, and each of those reports its own failure).
+    Platform::Async::Task<void> SaveDataBatchAsync(std::map<std::string, std::string> values,
+                                                   Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<std::string> LoadDataAsync(std::string key, std::string defaultValue,
                                                      Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<void> DeleteDataAsync(std::string key,

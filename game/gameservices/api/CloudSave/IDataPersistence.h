@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Platform/Async/CancellationToken.h"
@@ -17,6 +18,12 @@ public:
 
     virtual Platform::Async::Task<void> SaveDataAsync(std::string key, std::string data,
                                                       Platform::Async::CancellationToken cancellationToken) = 0;
+    // Every value of `values` in one transaction: all of them are stored, or none is.
+    // Each key is written once, in the map's order, and after every earlier write or
+    // delete of it. A batch refused as a whole for what it carries (IsRefusedAsAWhole)
+    // may still go out value by value.
+    virtual Platform::Async::Task<void> SaveDataBatchAsync(std::map<std::string, std::string> values,
+                                                           Platform::Async::CancellationToken cancellationToken) = 0;
     // The stored value, or defaultValue when the key holds none.
     virtual Platform::Async::Task<std::string> LoadDataAsync(std::string key, std::string defaultValue,
                                                              Platform::Async::CancellationToken cancellationToken) = 0;

@@ -1,5 +1,6 @@
 #include "game/gameservices/api/CloudSave/KeyedOperationQueue.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "Platform/Async/CancellableWait.h"
@@ -25,22 +26,36 @@ std::size_t KeyedOperationQueue::PendingKeys() const { return _turns->ByKey.size
 
 Task<void> KeyedOperationQueue::RunAsync(std::string key, std::function<Task<void>()> operation,
                                          CancellationToken cancellation) {
-    return RunInTurnAsync(_turns, std::move(key), std::move(operation), std::move(cancellation));
+    return RunInTurnAsync(_turns, {std::move(key)}, std::move(operation), std::move(cancellation));
 }
 
-Task<void> KeyedOperationQueue::RunInTurnAsync(std::shared_ptr<Turns> turns, std::string key,
+Task<void> KeyedOperationQueue::RunAsync(std::vector<std::string> keys, std::function<Task<void>()> operation,
+                                         CancellationToken cancellation) {
+    // A key named twice takes one turn: it must not wait for itself.
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return RunInTurnAsync(_turns, std::move(keys), std::move(operation), std::move(cancellation));
+}
+
+Task<void> KeyedOperationQueue::RunInTurnAsync(std::shared_ptr<Turns> turns, std::vector<std::string> keys,
                                                std::function<Task<void>()> operation, CancellationToken cancellation) {
-    std::shared_ptr<Turn> previous;
-    if (const auto found = turns->ByKey.find(key); found != turns->ByKey.end()) previous = found->second;
+    // Every turn is taken here, before the first await, so the order of the calls is the
+    // order of the operations in each key.
+    std::vector<std::shared_ptr<Turn>> previous;
     auto own = std::make_shared<Turn>();
-    turns->ByKey[key] = own;
+    for (const std::string& key : keys) {
+        if (const auto found = turns->ByKey.find(key); found != turns->ByKey.end()) previous.push_back(found->second);
+        turns->ByKey[key] = own;
+    }
     const CancellationToken closed = turns->Closed.Token();
     std::exception_ptr failure;
     try {
-        if (previous) {
+        if (!previous.empty()) {
             CancellationTokenSource waitEnds = CancellationTokenSource::CreateLinkedTokenSource({cancellation, closed});
-            Task<void> turn = Platform::Async::WaitWithCancellation(previous->GetTask(), waitEnds.Token());
-            co_await turn;
+            for (const std::shared_ptr<Turn>& before : previous) {
+                Task<void> turn = Platform::Async::WaitWithCancellation(before->GetTask(), waitEnds.Token());
+                co_await turn;
+            }
         }
         // The turn may come from an operation that ended after the queue went.
         if (closed.IsCancellationRequested()) throw Platform::Async::OperationCanceledException();
@@ -49,29 +64,36 @@ Task<void> KeyedOperationQueue::RunInTurnAsync(std::shared_ptr<Turns> turns, std
     } catch (...) {
         failure = std::current_exception();
     }
-    if (previous && !previous->IsCompleted()) {
-        // Given up while waiting: the next one still waits for the one before this.
-        PassTurnAsync(turns, key, previous, own).Forget();
+    const bool allEnded = std::all_of(previous.begin(), previous.end(),
+                                      [](const std::shared_ptr<Turn>& before) { return before->IsCompleted(); });
+    if (!allEnded) {
+        // Given up while waiting: the next ones still wait for the ones before this.
+        PassTurnAsync(turns, std::move(keys), std::move(previous), own).Forget();
     } else {
-        EndTurn(*turns, key, own);
+        EndTurn(*turns, keys, own);
     }
     if (failure) std::rethrow_exception(failure);
 }
 
-Task<void> KeyedOperationQueue::PassTurnAsync(std::shared_ptr<Turns> turns, std::string key,
-                                              std::shared_ptr<Turn> previous, std::shared_ptr<Turn> own) {
-    Task<void> turn = previous->GetTask();
-    try {
-        co_await turn;
-    } catch (...) {
-        // A turn only ever ends; a dropped one (the queue going) ends the same way.
+Task<void> KeyedOperationQueue::PassTurnAsync(std::shared_ptr<Turns> turns, std::vector<std::string> keys,
+                                              std::vector<std::shared_ptr<Turn>> previous, std::shared_ptr<Turn> own) {
+    for (const std::shared_ptr<Turn>& before : previous) {
+        Task<void> turn = before->GetTask();
+        try {
+            co_await turn;
+        } catch (...) {
+            // A turn only ever ends; a dropped one (the queue going) ends the same way.
+        }
     }
-    EndTurn(*turns, key, own);
+    EndTurn(*turns, keys, own);
 }
 
-void KeyedOperationQueue::EndTurn(Turns& turns, const std::string& key, const std::shared_ptr<Turn>& own) {
-    if (const auto found = turns.ByKey.find(key); found != turns.ByKey.end() && found->second == own) {
-        turns.ByKey.erase(found);
+void KeyedOperationQueue::EndTurn(Turns& turns, const std::vector<std::string>& keys,
+                                  const std::shared_ptr<Turn>& own) {
+    for (const std::string& key : keys) {
+        if (const auto found = turns.ByKey.find(key); found != turns.ByKey.end() && found->second == own) {
+            turns.ByKey.erase(found);
+        }
     }
     own->TrySetResult();
 }

@@ -30,7 +30,11 @@ public:
     Platform::Async::Task<void> SaveAsync(std::map<std::string, std::string> values,
                                           Platform::Async::CancellationToken cancellation) override {
         Saves.push_back(values.begin()->first);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values) keys.push_back(key);
+        SaveCalls.push_back(std::move(keys));
         if (SaveFailure) return Platform::Async::FromException<void>(SaveFailure);
+        if (BatchFailure && values.size() > 1) return Platform::Async::FromException<void>(BatchFailure);
         if (HoldSaves) {
             auto held = std::make_shared<Platform::Async::TaskCompletionSource<void>>();
             Held.push_back(held);
@@ -61,9 +65,12 @@ public:
         for (auto& one : held) one->TrySetResult();
     }
 
-    std::exception_ptr SaveFailure, LoadFailure, DeleteFailure;
+    // BatchFailure: raised by saves of more than one value only.
+    std::exception_ptr SaveFailure, BatchFailure, LoadFailure, DeleteFailure;
     bool HoldSaves = false;
+    // Saves: the first key of every save call; SaveCalls: every key of each call.
     std::vector<std::string> Saves, Loads, Deletes;
+    std::vector<std::vector<std::string>> SaveCalls;
     std::vector<std::shared_ptr<Platform::Async::TaskCompletionSource<void>>> Held;
 
 private:
@@ -88,7 +95,9 @@ inline std::exception_ptr Failure(Platform::Services::ServicesErrorReason reason
 // engine with a stepped clock. Signed in as "student-ada".
 class StoreProgram {
 public:
-    explicit StoreProgram(const Game::GameServices::Testing::TempFolder* shared = nullptr) : Program({}, shared) {
+    explicit StoreProgram(const Game::GameServices::Testing::TempFolder* shared = nullptr,
+                          Game::GameServices::Testing::ProgramSetup setup = {})
+        : Program(std::move(setup), shared) {
         if (!Program.SignIn().Success()) throw std::runtime_error("sign-in failed");
         Cloud = std::make_shared<FaultyCloudSave>(Program.Resolve<Platform::Services::EmbeddedGameServices>());
         Platform::Di::ContainerBuilder builder;

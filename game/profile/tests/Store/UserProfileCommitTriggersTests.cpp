@@ -48,6 +48,38 @@ TEST(UserProfileCommitTriggers, PauseFocusLossAndQuitCommitTheRecords) {
     triggers.Dispose();
 }
 
+// The quit writes every changed record in one call of the cloud save, and goes once it
+// has ended, with nothing left unsaved.
+TEST(UserProfileCommitTriggers, AQuitWritesEveryRecordInOneCall) {
+    StoreProgram program;
+    auto profile = std::make_shared<BaseProfileData>();
+    auto chat = std::make_shared<ChatUserProfileData>();
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(profile, true, {})));
+    ASSERT_TRUE(program.Await(program.Store->TrySetDataAsync(chat, true, {})));
+    UserProfileCommitTriggers triggers(*program.Container);
+    triggers.Initialize();
+    auto& engine = program.Program.Engine();
+
+    profile->Inventory = {"hat"};
+    chat->FirstTimeUser = false;
+    program.Cloud->SaveCalls.clear();
+    program.Cloud->HoldSaves = true;
+    Platform::Engine::Application::Quit(0);
+    engine.Step(0.0);
+    const std::vector<std::vector<std::string>> oneCall{
+        {"student-ada_BaseProfileData", "student-ada_ChatUserProfileData"}};
+    EXPECT_EQ(program.Cloud->SaveCalls, oneCall);
+    EXPECT_FALSE(engine.Get().HasQuit()) << "held for the write";
+
+    program.Cloud->ReleaseHeld();
+    engine.PumpUntil([&engine] { return engine.Get().HasQuit(); }, 0.0);
+    EXPECT_TRUE(engine.Get().HasQuit());
+    EXPECT_EQ(program.Cloud->SaveCalls, oneCall);
+    EXPECT_EQ(Platform::Engine::Application::ExitCode(), 0);
+    EXPECT_TRUE(program.Store->UnsavedKeys().empty());
+    triggers.Dispose();
+}
+
 // Another holder keeps the quit waiting after the quit's write, and a record changes
 // meanwhile: the quit writes it too before it goes.
 TEST(UserProfileCommitTriggers, ARecordChangedWhileAnotherHolderKeepsTheQuitIsWrittenBeforeItGoes) {
