@@ -39,6 +39,7 @@ class RenderTexture;
 class Scene;
 class SceneManager;
 class Screen;
+class SiblingList;
 class SteppedClock;
 class SystemClock;
 class Terrain;
