@@ -35,7 +35,7 @@ public:
     std::unique_ptr<GameObject> Remove(GameObject& gameObject);
     // Takes the object at `from` out and puts it back at `to`; both in range.
     void Move(std::size_t from, std::size_t to);
-    // Deletes every object, first to last; objects made meanwhile go into a new list.
+    // Deletes every object, first to last; one that their clean-up adds meanwhile stays.
     void Clear();
 
 private:
