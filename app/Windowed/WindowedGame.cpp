@@ -41,6 +41,7 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
         std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "screenshots";
     // A run that ends by itself goes as fast as it can draw.
     if (screenshots.EndsTheRun()) options.Window.Vsync = false;
+    options.Uncapped = screenshots.EndsTheRun();
     auto opened = Platform::Render::WindowedLoop::Open(Platform::Input::InputSystem::TryCurrent(), options);
     if (!opened.loop) {
         if (screenshots.EndsTheRun()) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "EngineState.h"
 #include "Lifecycle.h"
@@ -167,6 +165,7 @@ SceneManager& Engine::Scenes() { return *_state->scenes; }
 Async::PlayerLoop& Engine::Loop() { return *_state->loop; }
 const Async::IFrameClock& Engine::FrameClock() const { return *_state->frameClock; }
 const EngineOptions& Engine::Options() const { return _state->options; }
+FramePacer& Engine::Pacer() { return *_state->pacer; }
 
 void Engine::Step() {
     EngineState& state = *_state;
@@ -191,25 +190,12 @@ void Engine::Step(double deltaSeconds) {
 }
 
 int Engine::Run() {
-    using Clock = std::chrono::steady_clock;
     EngineState& state = *_state;
-    auto next = Clock::now();
     while (!state.quitCompleted) {
         Step();
-        // Read each frame: the game may cap the rate while it runs.
-        const double rate = state.targetFrameRate;
-        if (!(rate > 0)) {
-            next = Clock::now();
-            continue;
-        }
-        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-        const auto now = Clock::now();
-        // Behind schedule: start again from now instead of rushing frames to catch up.
-        if (next < now) {
-            next = now;
-        } else {
-            std::this_thread::sleep_until(next);
-        }
+        if (state.quitCompleted) break;
+        // Read each frame: the game may change the rate while it runs.
+        state.pacer->EndFrame(state.targetFrameRate);
     }
     return state.exitCode;
 }

@@ -14,6 +14,8 @@
 #include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/EngineOptions.h"
+#include "Platform/Engine/FramePacer.h"
+#include "Platform/Engine/FrameSleeper.h"
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/SceneManager.h"
 #include "PreferencesStore.h"
@@ -28,6 +30,10 @@ struct EngineState {
     EngineOptions options;
     std::unique_ptr<IClock> ownedClock;
     IClock* clock = nullptr;
+    std::unique_ptr<IFrameSleeper> ownedSleeper;
+    IFrameSleeper* sleeper = nullptr;
+    // Run()'s, and a window loop's, one pacer.
+    std::unique_ptr<FramePacer> pacer;
 
     // Time. Readings of the clock, in seconds.
     double startReading = 0.0;
@@ -45,7 +51,7 @@ struct EngineState {
 
     // Quality switches a renderer would apply.
     int vSyncCount = 0;
-    // Frames per second Run() paces to; starts as the options' value.
+    // Frames per second Run() and a window pace to; starts as the options' value.
     double targetFrameRate = 60;
 
     // The screen, the fog and the cameras.

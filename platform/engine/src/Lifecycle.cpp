@@ -1,7 +1,6 @@
 #include "Lifecycle.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "EngineAccess.h"
 #include "Platform/Engine/Component.h"
@@ -91,8 +90,8 @@ void Lifecycle::Unregister(Component& component) {
 void Lifecycle::EndLifeOfSubtree(GameObject& root) {
     // Indexed: a cancellation callback may add components or children on the way.
     for (std::size_t index = 0; index < root._components.size(); ++index) root._components[index]->EndLife();
-    auto& children = root._transform->_children;
-    for (std::size_t index = 0; index < children.size(); ++index) EndLifeOfSubtree(*children[index]);
+    const SiblingList& children = root._transform->_children;
+    for (std::size_t index = 0; index < children.Count(); ++index) EndLifeOfSubtree(children.At(index));
 }
 
 void Lifecycle::Compact(EngineState& state) {
@@ -163,19 +162,13 @@ void Lifecycle::RefreshScene(Scene& scene) {
     }
 }
 
-std::vector<std::unique_ptr<GameObject>>& Lifecycle::Siblings(GameObject& gameObject) {
+SiblingList& Lifecycle::Siblings(const GameObject& gameObject) {
     Transform* parent = gameObject._transform->_parent;
     return parent ? parent->_children : gameObject._scene->_roots;
 }
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& gameObject) {
-    auto& siblings = Siblings(gameObject);
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&gameObject](const auto& sibling) { return sibling.get() == &gameObject; });
-    assert(found != siblings.end() && "a game object is owned by its parent or its scene");
-    std::unique_ptr<GameObject> owned = std::move(*found);
-    siblings.erase(found);
-    return owned;
+    return Siblings(gameObject).Remove(gameObject);
 }
 
 void Lifecycle::SetScene(GameObject& root, Scene* scene) {

@@ -37,7 +37,7 @@ public:
     static void RefreshSubtree(GameObject& root);
     static void RefreshScene(Scene& scene);
 
-    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& gameObject);
+    static SiblingList& Siblings(const GameObject& gameObject);
     static std::unique_ptr<GameObject> Detach(GameObject& gameObject);
     static void SetScene(GameObject& root, Scene* scene);
 

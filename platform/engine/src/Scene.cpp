@@ -14,7 +14,7 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    roots.reserve(_roots.size());
+    roots.reserve(_roots.Count());
     for (const auto& root : _roots) roots.push_back(root.get());
     return roots;
 }
@@ -28,10 +28,10 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         gameObject._scene = parent->GetGameObject()._scene;
         gameObject._transform->_parent = parent;
-        parent->_children.push_back(std::move(owned));
+        parent->_children.Add(std::move(owned));
     } else {
         gameObject._scene = this;
-        _roots.push_back(std::move(owned));
+        _roots.Add(std::move(owned));
     }
     return gameObject;
 }

@@ -94,7 +94,7 @@ Scene& SceneManager::LoadNow(const std::string& path, const std::function<void(S
         // Nothing in the half-built scene has woken, so it goes without callbacks; the
         // Scene itself stays (invalid) for anyone who kept a pointer to it.
         scene._state = Scene::State::Unloaded;
-        scene._roots.clear();
+        scene._roots.Clear();
         _retired.push_back(std::move(owned));
         throw;
     }
@@ -183,17 +183,17 @@ void SceneManager::UnloadNow(Scene& scene) {
     if (scene._state == Scene::State::Unloaded || scene._state == Scene::State::Unloading) return;
     scene._state = Scene::State::Unloading;
     EngineState& state = EngineAccess::RequireState();
-    for (int pass = 0; pass < MaxUnloadPasses && !scene._roots.empty(); ++pass) {
+    for (int pass = 0; pass < MaxUnloadPasses && !scene._roots.Empty(); ++pass) {
         std::vector<std::pair<int, GameObject*>> roots;
         for (const auto& root : scene._roots) roots.emplace_back(root->GetInstanceID(), root.get());
         for (const auto& [id, root] : roots) {
             if (Lifecycle::IsAlive(state, id, root)) Lifecycle::DestroyImmediate(*root);
         }
     }
-    if (!scene._roots.empty()) {
+    if (!scene._roots.Empty()) {
         Log::Debug::LogError("Scene " + Quoted(scene.GetPath()) +
                              ": objects created while it was unloading are dropped without their callbacks");
-        scene._roots.clear();
+        scene._roots.Clear();
     }
     scene._state = Scene::State::Unloaded;
     scene._callbacksEnabled = false;

@@ -121,7 +121,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     MarkChanged();
     Scene* scene = parent ? parent->GetGameObject()._scene : gameObject._scene;
-    (parent ? parent->_children : scene->_roots).push_back(std::move(owned));
+    (parent ? parent->_children : scene->_roots).Add(std::move(owned));
     if (scene != gameObject._scene) Lifecycle::SetScene(gameObject, scene);
 
     if (worldPositionStays) {
@@ -152,7 +152,7 @@ Transform* Transform::GetChild(int index) const {
                              this);
         return nullptr;
     }
-    return &_children[static_cast<std::size_t>(index)]->GetTransform();
+    return &_children.At(static_cast<std::size_t>(index)).GetTransform();
 }
 
 Transform* Transform::Find(std::string_view pathWithSlashes) const {
@@ -178,22 +178,15 @@ Transform* Transform::Find(std::string_view pathWithSlashes) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& siblings = Lifecycle::Siblings(GetGameObject());
-    for (std::size_t index = 0; index < siblings.size(); ++index) {
-        if (siblings[index].get() == &GetGameObject()) return static_cast<int>(index);
-    }
-    return 0;
+    return static_cast<int>(Lifecycle::Siblings(GetGameObject()).IndexOf(GetGameObject()));
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = Lifecycle::Siblings(GetGameObject());
-    const int last = static_cast<int>(siblings.size()) - 1;
+    SiblingList& siblings = Lifecycle::Siblings(GetGameObject());
+    const int last = static_cast<int>(siblings.Count()) - 1;
     const int target = std::clamp(index, 0, std::max(last, 0));
     const int current = GetSiblingIndex();
-    if (target == current) return;
-    std::unique_ptr<GameObject> owned = std::move(siblings[static_cast<std::size_t>(current)]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + target, std::move(owned));
+    siblings.Move(static_cast<std::size_t>(current), static_cast<std::size_t>(target));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }

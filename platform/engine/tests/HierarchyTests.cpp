@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -134,6 +138,124 @@ TEST_F(Hierarchy, ReparentingUnderAnInactiveObjectDisablesAndMovingToAnotherScen
     EXPECT_EQ(mover.GetScene(), &second);
     EXPECT_EQ(child.GetScene(), &second);
     EXPECT_EQ(first.RootCount(), 0);
+}
+
+// One change to a list of siblings, by the index it has when the step runs.
+struct SiblingStep {
+    enum class Kind { Destroy, MoveTo, Add, MoveAway };
+    Kind kind;
+    int index = 0;
+    int target = 0;
+};
+
+struct SiblingCase {
+    const char* name;
+    std::vector<SiblingStep> steps;
+};
+
+// The children of one parent and the roots of a scene, after each step, beside a plain
+// list that did the same: the order, GetChild and every object's own sibling index agree.
+TEST_F(Hierarchy, SiblingsKeepTheirOrderAndIndicesThroughDestroysMovesAndAdditions) {
+    using Kind = SiblingStep::Kind;
+    const std::vector<SiblingCase> cases = {
+        {"first to last",
+         {{Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 0}}},
+        {"last to first",
+         {{Kind::Destroy, 5},
+          {Kind::Destroy, 4},
+          {Kind::Destroy, 3},
+          {Kind::Destroy, 2},
+          {Kind::Destroy, 1},
+          {Kind::Destroy, 0}}},
+        {"near the front, then near the back", {{Kind::Destroy, 1}, {Kind::Destroy, 3}, {Kind::Destroy, 1}}},
+        {"moves both ways",
+         {{Kind::MoveTo, 0, 5},
+          {Kind::MoveTo, 5, 0},
+          {Kind::MoveTo, 2, 3},
+          {Kind::MoveTo, 4, 1},
+          {Kind::MoveTo, 3, 99}}},
+        {"fronts removed, then added and moved",
+         {{Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Add},
+          {Kind::MoveTo, 4, 0},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 0},
+          {Kind::Add},
+          {Kind::MoveAway, 2},
+          {Kind::Destroy, 1},
+          {Kind::Add},
+          {Kind::MoveTo, 0, 2}}},
+        {"emptied and filled again",
+         {{Kind::MoveAway, 0},
+          {Kind::MoveAway, 4},
+          {Kind::Destroy, 1},
+          {Kind::Destroy, 0},
+          {Kind::Destroy, 1},
+          {Kind::Destroy, 0},
+          {Kind::Add},
+          {Kind::Add},
+          {Kind::Destroy, 0},
+          {Kind::Add}}},
+    };
+    for (const bool underParent : {true, false}) {
+        for (const SiblingCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (underParent ? " under a parent" : " as roots"));
+            Scene& scene = Load(std::string("Scenes/") + c.name + (underParent ? " child" : " root") + ".scene");
+            Transform& away = Load(std::string("Scenes/") + c.name + (underParent ? " c" : " r") + " away.scene")
+                                  .CreateGameObject("away")
+                                  .GetTransform();
+            Transform* parent = underParent ? &scene.CreateGameObject("parent").GetTransform() : nullptr;
+            const auto at = [&](int index) -> Transform& {
+                return underParent ? *parent->GetChild(index)
+                                   : scene.GetRootGameObjects()[static_cast<std::size_t>(index)]->GetTransform();
+            };
+            std::vector<std::string> expected;
+            int made = 0;
+            const auto add = [&] {
+                expected.push_back("o" + std::to_string(made++));
+                scene.CreateGameObject(expected.back(), parent);
+            };
+            for (int i = 0; i < 6; ++i) add();
+            for (const SiblingStep& step : c.steps) {
+                const auto index = static_cast<std::size_t>(step.index);
+                switch (step.kind) {
+                    case Kind::Destroy:
+                        GameObject::DestroyImmediate(at(step.index).GetGameObject());
+                        expected.erase(expected.begin() + step.index);
+                        break;
+                    case Kind::MoveTo: {
+                        at(step.index).SetSiblingIndex(step.target);
+                        const std::size_t target = std::min(static_cast<std::size_t>(step.target), expected.size() - 1);
+                        std::string moved = expected[index];
+                        expected.erase(expected.begin() + step.index);
+                        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(target), moved);
+                        break;
+                    }
+                    case Kind::Add:
+                        add();
+                        break;
+                    case Kind::MoveAway:
+                        at(step.index).SetParent(&away);
+                        expected.erase(expected.begin() + step.index);
+                        break;
+                }
+                const int count = underParent ? parent->ChildCount() : scene.RootCount();
+                ASSERT_EQ(count, static_cast<int>(expected.size()));
+                std::vector<std::string> names;
+                for (int i = 0; i < count; ++i) {
+                    names.push_back(at(i).GetName());
+                    EXPECT_EQ(at(i).GetSiblingIndex(), i) << names.back();
+                }
+                ASSERT_EQ(names, expected);
+            }
+        }
+    }
 }
 
 }  // namespace

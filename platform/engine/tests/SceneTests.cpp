@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +30,21 @@ protected:
     void Update() override {
         Seen.resize(Watched.size());
         for (std::size_t i = 0; i < Watched.size(); ++i) Seen[i].push_back(Watched[i]->GetProgress());
+    }
+};
+
+// Runs the test's code in its object's OnDisable and OnDestroy.
+class Hook : public Component {
+public:
+    std::function<void()> onDisable;
+    std::function<void()> onDestroy;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
     }
 };
 
@@ -157,6 +173,35 @@ TEST_F(Scenes, AnUnknownPathThrowsWithThePathAndAFailingBuildEndsTheOperationWit
     Async::Task<void> wait = operation->WaitAsync();
     ASSERT_TRUE(wait.IsCompleted());
     EXPECT_THROW(wait.GetResult(), std::runtime_error);
+}
+
+// The roots end one by one in order; what a callback destroys is gone for the roots
+// after it, and what OnDestroy makes is destroyed in the next pass.
+TEST_F(Scenes, AnUnloadEndsTheRootsInOrderAndObjectsMadeMeanwhileInTheNextPass) {
+    Manager().RegisterScene("Assets/Scenes/Many.scene", [this](Scene& scene) {
+        std::vector<GameObject*> roots;
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            roots.push_back(&scene.CreateGameObject(name));
+            roots.back()->AddComponent<Recorder>(_trace, name, false);
+        }
+        GameObject* d = roots[3];
+        roots[1]->AddComponent<Hook>()->onDisable = [d] { GameObject::DestroyImmediate(*d); };
+        Scene* owner = &scene;
+        roots[2]->AddComponent<Hook>()->onDestroy = [this, owner] {
+            std::string names = "roots:";
+            for (const GameObject* root : owner->GetRootGameObjects()) names += root->GetName();
+            _trace.push_back(names);
+            owner->CreateGameObject("late").AddComponent<Recorder>(_trace, "late", false);
+        };
+    });
+    Manager().LoadScene("Assets/Scenes/Many.scene");
+    _engine.Step();
+    _trace.clear();
+    (void)Manager().UnloadSceneAsync("Assets/Scenes/Many.scene");
+    _engine.Steps(2);
+    EXPECT_EQ(_trace, (Trace{"a:OnDisable", "a:OnDestroy", "b:OnDisable", "d:OnDisable", "d:OnDestroy", "b:OnDestroy",
+                             "c:OnDisable", "c:OnDestroy", "roots:ce", "late:Awake", "late:OnEnable", "e:OnDisable",
+                             "e:OnDestroy", "late:OnDisable", "late:OnDestroy"}));
 }
 
 }  // namespace

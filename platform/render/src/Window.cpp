@@ -109,6 +109,10 @@ bool Window::SetFullscreen(bool fullscreen) {
 
 void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
 
+bool Window::IsVisible() const {
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
 }  // namespace Platform::Render

@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/FramePacer.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
@@ -92,18 +94,32 @@ bool WindowedLoop::Frame(Engine::Engine& engine) {
     engine.Step();
     if (engine.HasQuit()) return false;
     _input->UpdateTextInput();
+    // Read after the frame: its work may have hidden or shown the window.
+    const bool visible = _window->IsVisible();
+    if (visible) Draw();
+    engine.Pacer().EndFrame(FrameRate(visible));
+    return true;
+}
+
+void WindowedLoop::Draw() {
     _renderer->DrawFrame(_window->DrawableWidth(), _window->DrawableHeight(), Engine::Time::UnscaledTimeAsDouble());
-    ++_frame;
+    ++_framesDrawn;
     if (_screenshotRequested) {
         _screenshotRequested = false;
         TakeNumberedScreenshot();
     }
-    if (_options.Frames > 0 && _frame == _options.Frames) {
+    if (_options.Frames > 0 && _framesDrawn == _options.Frames) {
         if (_options.Screenshot) TakeScreenshot(*_options.Screenshot);
         Engine::Application::Quit();
     }
     _window->SwapBuffers();
-    return true;
+}
+
+double WindowedLoop::FrameRate(bool visible) const {
+    const double target = _options.Uncapped ? 0.0 : Engine::Application::TargetFrameRate();
+    if (visible) return target;
+    // Hidden, the rate only goes down: a game capped below it stays there.
+    return target > 0 ? std::min(target, _options.HiddenFrameRate) : _options.HiddenFrameRate;
 }
 
 int WindowedLoop::Run(Engine::Engine& engine) {

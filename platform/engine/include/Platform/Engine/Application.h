@@ -28,8 +28,9 @@ public:
     static std::string AbsoluteURL();
     static bool IsFocused();
     static bool IsPaused();
-    // Frames per second that Run() paces to, from the next frame on; 0 or less runs as
-    // fast as it can. Starts as EngineOptions::TargetFrameRate.
+    // Frames per second that Run() and a window pace to, from the next frame on; 0 or
+    // less runs as fast as it can. Starts as EngineOptions::TargetFrameRate, or without
+    // one at the platform's frame budget (60, 30 on a phone).
     static double TargetFrameRate();
     static void SetTargetFrameRate(double framesPerSecond);
 

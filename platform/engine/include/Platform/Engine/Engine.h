@@ -48,6 +48,8 @@ public:
     Async::PlayerLoop& Loop();
     const Async::IFrameClock& FrameClock() const;
     const EngineOptions& Options() const;
+    // What keeps Run(), or a window's loop in its place, to Application::TargetFrameRate.
+    FramePacer& Pacer();
 
     // One frame at the clock's current reading.
     void Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,14 @@ struct EngineOptions {
     // live in memory only.
     std::filesystem::path PreferencesPath;
     std::string Version = "1.0.0";
-    // Frames per second of Run() at start (Application::SetTargetFrameRate changes it);
-    // 0 or less runs as fast as it can.
-    double TargetFrameRate = 60;
+    // Frames per second that Run() and a window keep at start (Application::
+    // SetTargetFrameRate changes it); 0 or less runs as fast as it can. Unset: the
+    // platform's rate below.
+    std::optional<double> TargetFrameRate;
+    // The frame budget when none is configured: a desktop or server keeps 60 frames a
+    // second; a phone 30, to spare its battery and its heat.
+    double DesktopFrameRate = 60;
+    double MobileFrameRate = 30;
     // The screen in pixels until a renderer (or a test) sets it: cameras take their
     // aspect and pixel rectangles from it. Headless, a common desktop size.
     int ScreenWidth = 1920;
@@ -35,6 +41,9 @@ struct EngineOptions {
     double MaximumDeltaTime = 1.0 / 3;
     // Borrowed; null: a SystemClock the engine owns. A SteppedClock lets Step(delta) drive it.
     IClock* Clock = nullptr;
+    // How the frame pacer waits; borrowed. Null: the thread sleeps, or, with a
+    // SteppedClock, that clock is advanced by the time it would sleep.
+    IFrameSleeper* Sleeper = nullptr;
     // The frame loop's thread pool, and how long the engine's teardown waits for the
     // clean-up work on it (real time of Clock, from the start of the teardown).
     Async::PlayerLoopOptions Loop;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class SiblingList;
     friend class Transform;
 
     explicit GameObject(std::string name);
@@ -98,6 +100,8 @@ private:
     bool _activeSelf = true;
     bool _destroying = false;
     bool _pendingDestroy = false;
+    // Where it stands in its parent's (or its scene's) list, kept by that list.
+    std::size_t _siblingSlot = 0;
 };
 
 template <class T, class... A>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/SiblingList.h"
 
 namespace Platform::Engine {
 
@@ -26,7 +27,7 @@ public:
     bool IsValid() const { return _state != State::Unloaded; }
 
     std::vector<GameObject*> GetRootGameObjects() const;
-    int RootCount() const { return static_cast<int>(_roots.size()); }
+    int RootCount() const { return static_cast<int>(_roots.Count()); }
 
     // A child of `parent` when given (in the parent's scene), else a new last root.
     // While the scene is being built the callbacks wait until the build is done.
@@ -47,7 +48,7 @@ private:
     // Components wake only once the build function has returned.
     bool _callbacksEnabled = false;
     bool _unloadRequested = false;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    SiblingList _roots;
 };
 
 }  // namespace Platform::Engine

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/SiblingList.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Engine {
@@ -83,7 +84,7 @@ public:
     bool IsChildOf(const Transform& parent) const;
     Transform& GetRoot();
 
-    int ChildCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const { return static_cast<int>(_children.Count()); }
     // Null (logged) for an index out of range.
     Transform* GetChild(int index) const;
     // Direct children by name, "a/b" walks down; the first match at each level; an
@@ -112,7 +113,7 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    SiblingList _children;
 
     // Kept world values, valid while the marks are clear; the inverse has its own mark
     // because few readers need it.

@@ -56,6 +56,8 @@ public:
     bool SetFullscreen(bool fullscreen);
     void SetSize(int width, int height);
 
+    // Neither minimised nor hidden: a drawn frame can be seen.
+    bool IsVisible() const;
     void SwapBuffers();
     SDL_Window* Handle() const { return _window; }
 

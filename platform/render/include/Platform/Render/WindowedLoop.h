@@ -18,19 +18,28 @@ struct WindowedLoopOptions {
     std::filesystem::path BoldFont;
     // Where the cursor's pictures (content paths) are read from.
     std::filesystem::path ContentDirectory = ".";
-    // After this many frames the last one is written to Screenshot (when set) and the
-    // program quits; 0 runs until it quits.
+    // After this many drawn frames the last one is written to Screenshot (when set) and
+    // the program quits; 0 runs until it quits.
     int Frames = 0;
     std::optional<std::filesystem::path> Screenshot;
     // Where F12 writes its numbered screenshots (korvo-<n>.png, the first number not
     // taken there yet); made when the first one is written.
     std::filesystem::path ScreenshotFolder = ".";
+    // Frames as fast as they can be drawn, whatever Application::TargetFrameRate says:
+    // for benchmarks and runs that end by themselves.
+    bool Uncapped = false;
+    // Frames per second at most while the window is minimised or hidden (uncapped or
+    // not): the game goes on, nothing is drawn, and the machine is spared.
+    double HiddenFrameRate = 10;
 };
 
 // The desktop client's frame: SDL's events (into the input devices and the UI's
 // module), then one engine frame (input actions, UI events, update, the cameras'
 // post-update, late update, tweens, layout, the main thread's queue, in the engine's
-// order), then the draw of every camera and the UI, then the swap.
+// order), then the draw of every camera and the UI, then the swap, then the engine's
+// pacer sleeps out the rest of the frame at Application::TargetFrameRate: vertical sync
+// alone does not hold the rate, since a driver may ignore it. A minimised or hidden
+// window draws nothing and runs at HiddenFrameRate.
 class WindowedLoop {
 public:
     struct OpenResult {
@@ -47,6 +56,9 @@ public:
     // One frame as Run does it; false once the application has quit.
     bool Frame(Engine::Engine& engine);
 
+    // Frames whose picture was drawn (not those of a hidden window).
+    long long FramesDrawn() const { return _framesDrawn; }
+
     Window& GetWindow() { return *_window; }
     Renderer& GetRenderer() { return *_renderer; }
     // The engine's cursor for the game: it outlives the window safely (it goes quiet
@@ -59,13 +71,15 @@ private:
     void TakeScreenshot(const std::filesystem::path& file);
     // F12's: the next free number in the screenshot folder, which is made when missing.
     void TakeNumberedScreenshot();
+    void Draw();
+    double FrameRate(bool visible) const;
 
     WindowedLoopOptions _options;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SdlInput> _input;
     std::shared_ptr<SdlCursor> _cursor;
-    int _frame = 0;
+    long long _framesDrawn = 0;
     int _screenshotNumber = 0;
     bool _screenshotRequested = false;
 };
