@@ -96,22 +96,25 @@ bool WindowedLoop::Frame(Engine::Engine& engine) {
     _input->UpdateTextInput();
     // Read after the frame: its work may have hidden or shown the window.
     const bool visible = _window->IsVisible();
-    if (visible) Draw();
+    ++_frames;
+    // A run of a set number of frames ends after that many, drawn or not: a window that
+    // stays hidden must not keep it going for ever.
+    const bool last = _options.Frames > 0 && _frames == _options.Frames;
+    if (visible) Draw(last);
+    else if (last && _options.Screenshot) Log::Debug::LogError("No screenshot: the window is hidden");
+    if (last) Engine::Application::Quit();
     engine.Pacer().EndFrame(FrameRate(visible));
     return true;
 }
 
-void WindowedLoop::Draw() {
+void WindowedLoop::Draw(bool last) {
     _renderer->DrawFrame(_window->DrawableWidth(), _window->DrawableHeight(), Engine::Time::UnscaledTimeAsDouble());
     ++_framesDrawn;
     if (_screenshotRequested) {
         _screenshotRequested = false;
         TakeNumberedScreenshot();
     }
-    if (_options.Frames > 0 && _framesDrawn == _options.Frames) {
-        if (_options.Screenshot) TakeScreenshot(*_options.Screenshot);
-        Engine::Application::Quit();
-    }
+    if (last && _options.Screenshot) TakeScreenshot(*_options.Screenshot);
     _window->SwapBuffers();
 }
 

@@ -26,7 +26,7 @@ protected:
     }
 
     // A new loop on a new window of the fixture's size, with the pacing options given.
-    void Reopen(bool uncapped) {
+    void Reopen(bool uncapped, int runFrames = 0) {
         loop.reset();
         WindowedLoopOptions options;
         options.Window.Width = Width;
@@ -36,6 +36,7 @@ protected:
         options.RegularFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans.ttf";
         options.BoldFont = std::string(KORVO_FONT_DIR) + "/DejaVuSans-Bold.ttf";
         options.Uncapped = uncapped;
+        options.Frames = runFrames;
         auto opened = WindowedLoop::Open(&input, options);
         ASSERT_TRUE(opened.loop) << opened.error;
         loop = std::move(opened.loop);
@@ -88,6 +89,18 @@ TEST_F(WindowPacing, AHiddenWindowDrawsNothingAtTheLowRateAndAShownOneDrawsAtThe
         EXPECT_NEAR(SleptOver(60), uncapped ? 0.0 : 1.0, Slack);
         EXPECT_EQ(loop->FramesDrawn() - drawn, 60);
     }
+}
+
+TEST_F(WindowPacing, ARunOfSetFramesEndsEvenWhileTheWindowIsHidden) {
+    KORVO_REQUIRE_WINDOW();
+    constexpr int RunFrames = 5;
+    Reopen(false, RunFrames);
+    SDL_HideWindow(loop->GetWindow().Handle());
+    ASSERT_FALSE(loop->GetWindow().IsVisible());
+    int frames = 0;
+    while (frames < 4 * RunFrames && loop->Frame(Stepped().Get())) ++frames;
+    EXPECT_EQ(frames, RunFrames) << "the run ends after its frames, drawn or not";
+    EXPECT_EQ(loop->FramesDrawn(), 0);
 }
 
 }  // namespace

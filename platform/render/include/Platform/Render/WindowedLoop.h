@@ -18,8 +18,8 @@ struct WindowedLoopOptions {
     std::filesystem::path BoldFont;
     // Where the cursor's pictures (content paths) are read from.
     std::filesystem::path ContentDirectory = ".";
-    // After this many drawn frames the last one is written to Screenshot (when set) and
-    // the program quits; 0 runs until it quits.
+    // After this many frames the last one is written to Screenshot (when set and the
+    // window shows) and the program quits; 0 runs until it quits.
     int Frames = 0;
     std::optional<std::filesystem::path> Screenshot;
     // Where F12 writes its numbered screenshots (korvo-<n>.png, the first number not
@@ -71,7 +71,8 @@ private:
     void TakeScreenshot(const std::filesystem::path& file);
     // F12's: the next free number in the screenshot folder, which is made when missing.
     void TakeNumberedScreenshot();
-    void Draw();
+    // The last frame of a run of Frames also writes the run's screenshot.
+    void Draw(bool last);
     double FrameRate(bool visible) const;
 
     WindowedLoopOptions _options;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SdlInput> _input;
     std::shared_ptr<SdlCursor> _cursor;
+    long long _frames = 0;
     long long _framesDrawn = 0;
     int _screenshotNumber = 0;
     bool _screenshotRequested = false;
