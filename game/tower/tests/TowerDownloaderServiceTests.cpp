@@ -17,6 +17,7 @@
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/testing/RecordingStackProcessor.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
+#include "tools/standin/src/PlatformGraphQlService.h"
 
 namespace Game::Tower {
 namespace {
@@ -126,6 +127,27 @@ TEST_F(TowerDownloaderTest, OnlyAStackWhoseChecksumDiffersIsChangedAndProcessed)
         }
         Processed.clear();
     }
+}
+
+TEST_F(TowerDownloaderTest, AStackChangedOnThePlatformSinceItWasShownIsChangedAndProcessed) {
+    Build();
+    const std::string shown = CurrentChecksum("student-ada");
+    EXPECT_FALSE(Download("student-ada", shown).Changed);
+    EXPECT_TRUE(Processed.empty());
+
+    Bed.Server().Platform().PatchStack("student-ada", "Math", std::string("std-3-nf-a-1"),
+                                       nlohmann::json{{"state", "LEARNING"}});
+    const LumenspireStackDownload download = Download("student-ada", shown);
+    ASSERT_TRUE(download.Response && download.Response->Success());
+    EXPECT_TRUE(download.Changed);
+    EXPECT_EQ(Processed.size(), 1u);
+    const auto& stack = *download.Response->Data()->Stack;
+    EXPECT_NE(stack.Checksum, shown);
+    const auto* standard = stack.GetStandard("std-3-nf-a-1").Standard;
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->State, Game::PlatformData::LumenspireStackStandardState::Learning);
+    // The stack now shown is unchanged for its own checksum.
+    EXPECT_FALSE(Download("student-ada", stack.Checksum).Changed);
 }
 
 TEST_F(TowerDownloaderTest, TheNoticeNamesTheStudentByFullName) {
