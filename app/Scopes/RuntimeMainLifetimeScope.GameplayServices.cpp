@@ -25,7 +25,8 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
         .As<Game::UI::ILoadingAestheticMessagesDisplayer>();
     builder.Register<Game::PlatformData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Game::Startup::IStudentDataLoader>();
-    builder.Register<Game::Tower::TowerDownloaderService>(Lifetime::Singleton).As<Game::Tower::ITowerDownloaderService>();
+    builder.Register<Game::Tower::TowerDownloaderService>(Lifetime::Singleton)
+        .As<Game::Tower::ITowerDownloaderService>();
     // Made at start-up, so it has joined the load's preparation before the first load.
     builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
         .As<Game::Profile::IProfileCompletionService>();
