@@ -11,6 +11,7 @@
 #include "game/profile/StudentAttributes/StudentAttributesService.h"
 #include "game/startup/Lifecycle/DeepLinkHandlerService.h"
 #include "game/startup/api/GameLoad/GameLoadingContextService.h"
+#include "game/tower/Downloader/TowerDownloaderService.h"
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/World/WorldGridService.h"
 
@@ -24,6 +25,8 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
         .As<Game::UI::ILoadingAestheticMessagesDisplayer>();
     builder.Register<Game::PlatformData::KorvoStudentDataLoader>(Lifetime::Singleton)
         .As<Game::Startup::IStudentDataLoader>();
+    builder.Register<Game::Tower::TowerDownloaderService>(Lifetime::Singleton)
+        .As<Game::Tower::ITowerDownloaderService>();
     // Made at start-up, so it has joined the load's preparation before the first load.
     builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
         .As<Game::Profile::IProfileCompletionService>();

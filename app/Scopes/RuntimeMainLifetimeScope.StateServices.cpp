@@ -16,6 +16,7 @@
 #include "game/startup/api/GameLoad/GameManager.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Settings/GameSettings.h"
+#include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
 
 namespace App {
 
@@ -26,6 +27,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Game::Startup::ExperimentalFeaturesManager>(Lifetime::Singleton)
         .As<Game::Startup::IExperimentalFeatureManager>();
     builder.Register<Game::Startup::GameSettings>(Lifetime::Singleton).As<Game::Startup::IGameSettings>();
+    builder.Register<Game::Tower::LumenspireStackDataPostProcessor>(Lifetime::Singleton)
+        .As<Game::Tower::ILumenspireStackDataProcessor>();
     builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
     Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();

@@ -117,6 +117,8 @@
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
+#include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
+#include "game/tower/Downloader/TowerDownloaderService.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
@@ -268,6 +270,7 @@ std::vector<Row> CoreRows() {
 
         Row::Of<Startup::ExperimentalFeaturesManager>("State"),
         Row::Of<Startup::GameSettings>("State"),
+        Row::Of<Tower::LumenspireStackDataPostProcessor>("State"),
         Row::Of<Startup::GameStateContainer>("State"),
         Row::Of<Startup::GameManager>("State"),
         Row::Of<Startup::ApplicationUrlService>("State"),
@@ -306,6 +309,7 @@ std::vector<Row> CoreRows() {
 
         Row::Of<Loading::LoadingAestheticMessagesDisplayer>("Gameplay"),
         Row::Of<PlatformData::KorvoStudentDataLoader>("Gameplay"),
+        Row::Of<Tower::TowerDownloaderService>("Gameplay"),
         Row::Of<Profile::ProfileCompletionService>("Gameplay"),
         Row::Of<Auth::SignUpNotifier>("Gameplay"),
         Row::Of<Shop::RewardStoreService>("Gameplay"),

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Json/EnumNames.h"
@@ -10,6 +12,7 @@
 #include "game/platformdata/api/RecordJson.h"
 #include "game/platformdata/api/StudentBalance.h"
 #include "game/platformdata/api/UtcDateTimeJson.h"
+#include "game/startup/api/StartupEnums.h"
 
 namespace Game::PlatformData {
 
@@ -36,6 +39,11 @@ KORVO_RECORD_JSON(CurrencyReward, Platform::Json::Member("amount", &CurrencyRewa
 // Reward amounts of the learning stack (of the stack, a course or a standard).
 class LumenspireStackRewards {
 public:
+    // The sum of the currency rewards' amounts (asset rewards do not count); 0 without a
+    // list. The amounts come from the network: they are summed in 64 bits and the sum is
+    // clamped to the range of an int, so no list of amounts can wrap it.
+    std::int32_t GetTotalCurrencyReward() const;
+
     std::optional<std::vector<Game::PlatformData::AssetReward>> AssetRewards;
     std::optional<std::vector<Game::PlatformData::CurrencyReward>> CurrencyRewards;
 };
@@ -121,6 +129,32 @@ public:
     std::optional<Game::PlatformData::LumenspireStackRewards> MasteryRewards;
     std::int32_t StandardXp = 0;
     std::int32_t MaxStandardXp = 0;
+    // Coins for mastering the standard: the stack's, the course's and its own currency
+    // rewards (set after reading).
+    std::int32_t MasteryCurrencyReward = 0;
+
+    // The app source's mastery: 0 without one, 100 for a learned standard.
+    float GetMasteryPercentage() const;
+    // "0%" for exactly 0, else the mastery rounded down to one decimal ("45.6%", "100%").
+    std::string GetMasteryPercentageString() const;
+    // Learned or LearnedConfirmed.
+    bool IsStateLearned() const;
+    // Learned, mastery at least 100 and a completion time.
+    bool IsCompleted() const;
+    // Completed, and within the filter's window counted back from now (UTC). Throws
+    // std::invalid_argument "Invalid range mode: {0}" for a value outside the enumeration.
+    bool IsCompletedWithinFilter(Game::Startup::CompletedBlocksFilterMode filter) const;
+    // The app source's completion time (UTC); none without one.
+    std::optional<Base::Results::UtcDateTime> GetCompletedAt() const;
+    // Writes the result of answered questions: mastery at least 100 passes the standard
+    // (Learned, Passed, full XP), anything else leaves it Learning (NotPassed, XP 0). The
+    // completion time is completedAt, or now (UTC) when empty.
+    void UpdateMasteryOutput(std::optional<float> masteryPercentage,
+                             std::optional<Base::Results::UtcDateTime> completedAt);
+    // The name contains the query (ordinal, ASCII letters compared without case); false
+    // for a blank query.
+    bool SearchContent(const std::string& query) const;
+    void OnPostDeserialize(std::int32_t masteryCurrencyReward);
 };
 
 KORVO_RECORD_JSON(LumenspireStackStandard, Platform::Json::Member("name", &LumenspireStackStandard::Name),
@@ -173,11 +207,54 @@ KORVO_RECORD_JSON(LumenspireStackCourse, Platform::Json::Member("name", &Lumensp
                   Platform::Json::Member("domains", &LumenspireStackCourse::Domains),
                   Platform::Json::Member("masteryRewards", &LumenspireStackCourse::MasteryRewards))
 
-// One grade of the stack ("Level 300", "Kindergarten"): its courses, in the platform's order.
+// Earned and reachable XP of a grade or a stack.
+struct LumenspireStackXpDetails {
+    std::int32_t Earned = 0;
+    std::int32_t Max = 0;
+};
+
+// A grade's completed standards and their share of all its standards (0 to 1).
+struct LumenspireStackCompletedStandardsInfo {
+    std::vector<Game::PlatformData::LumenspireStackStandard*> Standards;
+    float Fraction = 0.0f;
+};
+
+// One grade of the stack ("Level 300", "Kindergarten"): its courses, in the platform's
+// order, and after reading its standards bottom block first.
+//
+// Standards and Clusters point into the grade's own courses, so a grade moves but is never
+// copied (a copy would point into the original).
 class LumenspireStackGrade {
 public:
+    LumenspireStackGrade() = default;
+    LumenspireStackGrade(const LumenspireStackGrade&) = delete;
+    LumenspireStackGrade& operator=(const LumenspireStackGrade&) = delete;
+    LumenspireStackGrade(LumenspireStackGrade&&) = default;
+    LumenspireStackGrade& operator=(LumenspireStackGrade&&) = default;
+
     std::optional<std::string> Name;
     std::optional<std::vector<Game::PlatformData::LumenspireStackCourse>> Courses;
+
+    // Not on the wire: set after reading.
+    std::vector<Game::PlatformData::LumenspireStackStandard*> Standards;
+    std::vector<Game::PlatformData::LumenspireStackCluster*> Clusters;
+    int Order = 0;
+    std::string DisplayName;
+    std::string ShortName;
+
+    // The after-read step. Throws Platform::Json::JsonError for a grade without a name or
+    // with a missing list of courses, domains, clusters or standards.
+    void OnPostDeserialize(int order, std::int32_t masteryCurrencyReward);
+    void InitStandards(std::int32_t masteryCurrencyReward);
+    // Every cluster of every domain of every course, in wire order (rebuilt).
+    std::vector<Game::PlatformData::LumenspireStackCluster*> GetClusters();
+    std::string GetShortName() const;
+    std::string GetFormattedDisplayName() const;
+    LumenspireStackXpDetails GetXpDetails() const;
+    // The XP still to earn read as minutes: "2h 5m", "2h", "59m"; empty when all is earned.
+    std::string GetRemainingTime() const;
+    LumenspireStackCompletedStandardsInfo CalculateCompletedStandardsInfo(
+        std::optional<Game::Startup::CompletedBlocksFilterMode> filterMode) const;
 };
 
 KORVO_RECORD_JSON(LumenspireStackGrade, Platform::Json::Member("name", &LumenspireStackGrade::Name),
@@ -216,11 +293,81 @@ KORVO_RECORD_JSON(LumenspireStackNextRecommendedSteps,
                   Platform::Json::Member("type", &LumenspireStackNextRecommendedSteps::Type),
                   Platform::Json::Member("recommendations", &LumenspireStackNextRecommendedSteps::Recommendations))
 
-// One student's learning stack in one subject, as the platform sends it: grades in the
-// platform's order (top grade first), recommendations, rewards, the balance and the
-// checksum that the next download sends back. The tower's reading of it is its own.
+class LumenspireStack;
+
+// The recommendation the tower follows: the recommended standard with its grade, the
+// intent, and the platform's recommendations still to come. It points into its stack.
+class LumenspireStackRuntimeRecommendationInfo {
+public:
+    Game::PlatformData::LumenspireStackGrade* Grade = nullptr;
+    // The recommended standard's grade index; -1 while there is no standard.
+    int StandardGradeIndex = -1;
+    Game::PlatformData::LumenspireStackStandard* Standard = nullptr;
+    Game::PlatformData::StandardBasedStudentRecommendationsIntent Intent =
+        Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
+
+    static LumenspireStackRuntimeRecommendationInfo FromStack(LumenspireStack& stack);
+    // Queues the stack's recommendations (when it has any) and takes the first.
+    void ParseInternal(LumenspireStack& stack);
+    // Takes the next queued recommendation, or with none left points at the first standard
+    // not completed (keeping the intent).
+    void ProcessNextRecommendation(LumenspireStack& stack);
+    // Points at the standard with that id; an id not in the stack changes nothing.
+    void SetGradeAndStandard(LumenspireStack& stack, const std::string& platformStandardId);
+    bool HasNextRecommendations() const { return !_queue.empty(); }
+    // The current recommended standard, if any, then the queued ones in order.
+    std::vector<Game::PlatformData::LumenspireStackRecommendedStandard> GetRecommendations() const;
+    const std::optional<Game::PlatformData::LumenspireStackRecommendedStandard>& CurrentRecommendedStandard() const {
+        return _current;
+    }
+
+private:
+    std::deque<Game::PlatformData::LumenspireStackRecommendedStandard> _queue;
+    std::optional<Game::PlatformData::LumenspireStackRecommendedStandard> _current;
+};
+
+// A standard of the stack with its grade's index; (-1, null) when there is none.
+struct LumenspireStackStandardLocation {
+    int GradeIndex = -1;
+    Game::PlatformData::LumenspireStackStandard* Standard = nullptr;
+};
+
+// A grade of the stack with its index; (-1, null) when there is none.
+struct LumenspireStackGradeLocation {
+    int Index = -1;
+    Game::PlatformData::LumenspireStackGrade* Grade = nullptr;
+};
+
+// The grades the tower shows, lowest and highest index, both included.
+struct LumenspireStackGradeRange {
+    int Min = 0;
+    int Max = 0;
+
+    friend bool operator==(const LumenspireStackGradeRange&, const LumenspireStackGradeRange&) = default;
+};
+
+// The daily streak's progress: done (0 or 1) of target (1).
+struct LumenspireStackDailyStreakProgress {
+    int Done = 0;
+    int Target = 1;
+    float Progress = 0.0f;
+};
+
+// One student's learning stack in one subject. The platform sends the grades top grade
+// first and each grade's standards top block first; after reading, both run bottom-up
+// (index 0 is the bottom grade, and its standard 0 the bottom block), and the stack
+// carries its flattened standards and its current recommendation.
+//
+// The derived lists and the recommendation point into the stack's own grades, so a stack
+// moves but is never copied.
 class LumenspireStack {
 public:
+    LumenspireStack() = default;
+    LumenspireStack(const LumenspireStack&) = delete;
+    LumenspireStack& operator=(const LumenspireStack&) = delete;
+    LumenspireStack(LumenspireStack&&) = default;
+    LumenspireStack& operator=(LumenspireStack&&) = default;
+
     std::optional<std::vector<Game::PlatformData::LumenspireStackGrade>> Grades;
     std::optional<std::int32_t> DefaultPointsPerBlock;
     std::optional<Game::PlatformData::LumenspireStackNextRecommendedSteps> NextRecommendedSteps;
@@ -228,14 +375,70 @@ public:
     std::optional<Game::PlatformData::LumenspireStackRewards> AllRewards;
     std::optional<Game::PlatformData::LumenspireStackRewards> MasteryRewards;
     std::optional<std::string> Checksum;
+
+    // Not on the wire.
+    // Every standard, grade by grade, bottom to top (set after reading).
+    std::vector<Game::PlatformData::LumenspireStackStandard*> Standards;
+    // A block was completed today (set by the tower's post-processing).
+    bool CompletedDailyBlock = false;
+    Game::PlatformData::LumenspireStackRuntimeRecommendationInfo Recommendation;
+
+    // The after-read processing: runs once when the reader has filled the stack. Throws
+    // Platform::Json::JsonError for a grade that cannot be processed, failing the read.
+    void OnPostDeserialize();
+    bool HasGrades() const;
+    std::vector<Game::PlatformData::LumenspireStackStandard*> GetStandards() const;
+    // The lowest standard still Learning or Unknown; with every standard learned, the top
+    // block of the tower.
+    LumenspireStackStandardLocation GetFirstNotCompletedStandard() const;
+    // The recommended standard's grade while the intent is Learn, else the grade of the
+    // first standard not completed. Logs "Grades is empty." for a stack without grades.
+    LumenspireStackGradeLocation GetCurrentGrade() const;
+    LumenspireStackGradeRange CalculateVisibleGradeRange(int gradesBelowCurrent, int gradeAboveCurrent,
+                                                         bool useAll) const;
+    // How many blocks from the bottom of grade minGrade up stay unlocked: up to the highest
+    // block that is not Learning (or is recommended), in whole rows, plus extraRows rows
+    // of three, at most every block of the range.
+    int CalculateTotalVisibleBlockCount(int minGrade, int maxGrade, std::uint32_t extraRows, int blocksPerRow) const;
+    LumenspireStackStandardLocation GetStandard(const std::string& platformStandardId) const;
+    // The standard's mastery and its text; (0, "0%") for an id not in the stack.
+    std::pair<float, std::string> GetMasteryPercentage(const std::string& platformStandardId) const;
+    LumenspireStackStandard* UpdateStandardCompletion(const std::string& platformStandardId,
+                                                      std::optional<Base::Results::UtcDateTime> completedAt,
+                                                      std::optional<float> completionPercentage);
+    // With a filter, the standards completed within it; without one, the learned ones.
+    std::vector<Game::PlatformData::LumenspireStackStandard*> GetCompletedStandards(
+        std::optional<Game::Startup::CompletedBlocksFilterMode> filter) const;
+    void SetNextRecommendedStep(std::optional<Game::PlatformData::LumenspireStackNextRecommendedSteps> steps);
+    void ProcessNextRecommendation();
+    LumenspireStackXpDetails GetXpDetails() const;
+    // The days in a row, up to today or yesterday, on which a standard was completed; at
+    // least forceMinCount.
+    int CalculateStreakCount(int forceMinCount) const;
+    static LumenspireStackDailyStreakProgress CalculateDailyStreakProgress(bool completedDailyBlock);
 };
 
-KORVO_RECORD_JSON(LumenspireStack, Platform::Json::Member("grades", &LumenspireStack::Grades),
-                  Platform::Json::Member("defaultPointsPerBlock", &LumenspireStack::DefaultPointsPerBlock),
-                  Platform::Json::Member("nextRecommendedSteps", &LumenspireStack::NextRecommendedSteps),
-                  Platform::Json::Member("studentBalance", &LumenspireStack::StudentBalance),
-                  Platform::Json::Member("allRewards", &LumenspireStack::AllRewards),
-                  Platform::Json::Member("masteryRewards", &LumenspireStack::MasteryRewards),
-                  Platform::Json::Member("checksum", &LumenspireStack::Checksum))
+// The stack's wire members; reading runs the after-read processing.
+inline auto KorvoJsonMembers(const LumenspireStack*) {
+    return std::make_tuple(Platform::Json::Member("grades", &LumenspireStack::Grades),
+                           Platform::Json::Member("defaultPointsPerBlock", &LumenspireStack::DefaultPointsPerBlock),
+                           Platform::Json::Member("nextRecommendedSteps", &LumenspireStack::NextRecommendedSteps),
+                           Platform::Json::Member("studentBalance", &LumenspireStack::StudentBalance),
+                           Platform::Json::Member("allRewards", &LumenspireStack::AllRewards),
+                           Platform::Json::Member("masteryRewards", &LumenspireStack::MasteryRewards),
+                           Platform::Json::Member("checksum", &LumenspireStack::Checksum));
+}
+
+template <typename BasicJson>
+void to_json(BasicJson& json, const LumenspireStack& value) {
+    ::Platform::Json::WriteMembers(json, value, KorvoJsonMembers(static_cast<const LumenspireStack*>(nullptr)));
+}
+
+template <typename BasicJson>
+void from_json(const BasicJson& json, LumenspireStack& value) {
+    const auto members = KorvoJsonMembers(static_cast<const LumenspireStack*>(nullptr));
+    ::Platform::Json::ReadMembers(::Game::PlatformData::WithExactKeys(json, members), value, members);
+    value.OnPostDeserialize();
+}
 
 }  // namespace Game::PlatformData

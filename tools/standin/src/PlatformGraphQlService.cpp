@@ -125,6 +125,13 @@ std::variant<PlatformCaller, std::string> PlatformGraphQlService::VerifyIdToken(
     return caller;
 }
 
+std::string PlatformGraphQlService::PatchStack(const std::string& studentId, const std::string& subject,
+                                               const std::optional<std::string>& platformStandardId,
+                                               const json& patch) {
+    std::lock_guard lock(_mutex);
+    return _store->InTransaction([&] { return _store->PatchStack(studentId, subject, platformStandardId, patch); });
+}
+
 json PlatformGraphQlService::PostMessage(const std::string& studentId,
                                          const std::optional<std::string>& learningAppName,
                                          const std::string& messageType, const std::string& payload) {
@@ -245,6 +252,29 @@ void PlatformGraphQlService::Register(httplib::Server& server, StandinServerLimi
         // written with replacement characters rather than failing the answer.
         response.set_content(answer.Body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
                              JsonType);
+    });
+    server.Post("/_standin/platform/stacks", [this](const httplib::Request& request, httplib::Response& response) {
+        const json body = json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("studentId") || !body["studentId"].is_string() ||
+            !body.contains("patch") || !body["patch"].is_object()) {
+            response.status = 400;
+            response.set_content("a stack change needs a \"studentId\" and a \"patch\" object", "text/plain");
+            return;
+        }
+        const std::string subject =
+            body.contains("subject") && body["subject"].is_string() ? body["subject"].get<std::string>() : "Math";
+        const std::optional<std::string> standard =
+            body.contains("platformStandardId") && body["platformStandardId"].is_string()
+                ? std::optional<std::string>(body["platformStandardId"].get<std::string>())
+                : std::nullopt;
+        try {
+            const std::string checksum =
+                PatchStack(body["studentId"].get<std::string>(), subject, standard, body["patch"]);
+            response.set_content(json{{"checksum", checksum}}.dump(), JsonType);
+        } catch (const std::exception& error) {
+            response.status = 400;
+            response.set_content(error.what(), "text/plain");
+        }
     });
     server.Post("/_standin/platform/messages", [this](const httplib::Request& request, httplib::Response& response) {
         const json body = json::parse(request.body, nullptr, false);

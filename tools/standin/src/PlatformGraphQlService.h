@@ -68,6 +68,11 @@ public:
     // issuer, not expired; else the reason it is refused.
     std::variant<PlatformCaller, std::string> VerifyIdToken(const std::string& token) const;
 
+    // Changes a student's stored stack (PlatformStore::PatchStack) and returns its new
+    // checksum.
+    std::string PatchStack(const std::string& studentId, const std::string& subject,
+                           const std::optional<std::string>& platformStandardId, const nlohmann::json& patch);
+
     // Posts a message for a student: stored, then announced to the MessagePosted handler.
     nlohmann::json PostMessage(const std::string& studentId, const std::optional<std::string>& learningAppName,
                                const std::string& messageType, const std::string& payload);

@@ -403,6 +403,43 @@ json PlatformStore::Stack(const std::string& studentId, const std::string& subje
     return stack;
 }
 
+std::string PlatformStore::PatchStack(const std::string& studentId, const std::string& subject,
+                                      const std::optional<std::string>& platformStandardId, const json& patch) {
+    auto row = _database.Prepare("SELECT document FROM stacks WHERE student_id = ?1 AND subject = ?2");
+    row.Bind(1, studentId).Bind(2, subject);
+    if (!row.Step()) throw std::runtime_error("no stack of " + studentId + " in " + subject);
+    json stack = json::parse(row.Text(0));
+    json* target = platformStandardId ? nullptr : &stack;
+    // The list under `key`, or none; a missing member is never added.
+    const auto children = [](json& parent, const char* key) -> json* {
+        const auto found = parent.find(key);
+        return found != parent.end() && found->is_array() ? &*found : nullptr;
+    };
+    const auto find = [&](json& parent, const char* key, const auto& visit) {
+        if (json* list = children(parent, key)) {
+            for (json& child : *list) visit(child);
+        }
+    };
+    if (platformStandardId) {
+        find(stack, "grades", [&](json& grade) {
+            find(grade, "courses", [&](json& course) {
+                find(course, "domains", [&](json& domain) {
+                    find(domain, "clusters", [&](json& cluster) {
+                        find(cluster, "standards", [&](json& standard) {
+                            const auto id = standard.find("platformStandardId");
+                            if (!target && id != standard.end() && *id == *platformStandardId) target = &standard;
+                        });
+                    });
+                });
+            });
+        });
+    }
+    if (!target) throw std::runtime_error("no standard " + platformStandardId.value_or("") + " in the stack");
+    target->merge_patch(patch);
+    StoreStack(studentId, subject, stack);
+    return Checksum(stack.dump());
+}
+
 double PlatformStore::Balance(const std::string& studentId, const std::string& currency) {
     auto row = _database.Prepare("SELECT amount FROM balances WHERE student_id = ?1 AND currency = ?2");
     row.Bind(1, studentId).Bind(2, currency);

@@ -60,6 +60,13 @@ public:
 
     // The stored stack with its checksum, or null.
     nlohmann::json Stack(const std::string& studentId, const std::string& subject);
+    // Changes the stored stack by a JSON merge patch (members set, null removes), applied
+    // to the standard with that platform id, or to the stack itself when none is named.
+    // The checksum follows the stored content: an edit that changes nothing keeps it.
+    // Returns the new checksum; throws std::runtime_error for a stack or standard that
+    // is not there.
+    std::string PatchStack(const std::string& studentId, const std::string& subject,
+                           const std::optional<std::string>& platformStandardId, const nlohmann::json& patch);
     double Balance(const std::string& studentId, const std::string& currency);
     void SetBalance(const std::string& studentId, const std::string& currency, double amount);
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -341,6 +342,98 @@ TEST_F(StandinPlatform, QueuedFaultsAndPostedMessagesReachTheGame) {
                                                             {"viewed", false}}}})["data"]["getLearningAppMessages"];
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(json::parse(messages[0]["payload"].get<std::string>())["text"], "Well done");
+}
+
+// What the tower's tests and the running game rely on in the fixture's stacks: several
+// grades, every state among a student's standards, recommendations that name standards of
+// the stack, and currency rewards on the stack, a course and a standard.
+TEST_F(StandinPlatform, TheFixtureStacksHoldEveryStateARecommendationAndRewards) {
+    const json stack = Stack("student-ada");
+    ASSERT_GE(stack["grades"].size(), 3u);
+    std::set<std::string> states, ids;
+    bool standardReward = false;
+    for (const json& grade : stack["grades"]) {
+        for (const json& course : grade["courses"]) {
+            for (const json& domain : course["domains"]) {
+                for (const json& cluster : domain["clusters"]) {
+                    for (const json& standard : cluster["standards"]) {
+                        states.insert(standard["state"].get<std::string>());
+                        ids.insert(standard["platformStandardId"].get<std::string>());
+                        standardReward = standardReward || standard.contains("masteryRewards");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(states, (std::set<std::string>{"LEARNED", "LEARNED_CONFIRMED", "LEARNING", "UNKNOWN"}));
+    ASSERT_FALSE(stack["nextRecommendedSteps"]["recommendations"].empty());
+    for (const json& recommended : stack["nextRecommendedSteps"]["recommendations"]) {
+        EXPECT_TRUE(ids.count(recommended["platformStandardId"].get<std::string>())) << recommended.dump();
+    }
+    EXPECT_FALSE(stack["masteryRewards"]["currencyRewards"].empty());
+    EXPECT_FALSE(stack["grades"][0]["courses"][0]["masteryRewards"]["currencyRewards"].empty());
+    EXPECT_TRUE(standardReward);
+}
+
+// A test's change to a stored stack moves its checksum, which follows the stack's content
+// alone: a change that leaves the content as it was, or a new balance, keeps it.
+TEST_F(StandinPlatform, TheStackChecksumChangesWithTheStacksContentOnly) {
+    const auto patch = [this](const json& body) {
+        const auto answer = _client->Post("/_standin/platform/stacks", body.dump(), "application/json");
+        EXPECT_TRUE(answer);
+        return answer ? std::make_pair(answer->status, answer->body) : std::make_pair(0, std::string());
+    };
+    std::string checksum = Stack("student-ada")["checksum"];
+    EXPECT_EQ(Stack("student-ada")["checksum"], checksum);
+
+    struct Case {
+        const char* name;
+        json body;
+        bool changes;
+    };
+    const json recommendation = {
+        {"nextRecommendedSteps",
+         {{"intent", "Test"}, {"type", "standard"}, {"recommendations", {{{"platformStandardId", "std-3-nf-a-1"}}}}}}};
+    const std::vector<Case> cases = {
+        {"a standard learned",
+         {{"studentId", "student-ada"},
+          {"platformStandardId", "std-3-nf-a-1"},
+          {"patch", {{"state", "LEARNED"}, {"standardXP", 25}}}},
+         true},
+        {"the same change again",
+         {{"studentId", "student-ada"}, {"platformStandardId", "std-3-nf-a-1"}, {"patch", {{"state", "LEARNED"}}}},
+         false},
+        {"a new recommendation", {{"studentId", "student-ada"}, {"subject", "Math"}, {"patch", recommendation}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [status, body] = patch(c.body);
+        ASSERT_EQ(status, 200) << body;
+        const std::string changed = json::parse(body)["checksum"];
+        EXPECT_EQ(changed != checksum, c.changes);
+        EXPECT_EQ(Stack("student-ada")["checksum"], changed);
+        checksum = changed;
+    }
+    const json stack = Stack("student-ada");
+    const json& standard = stack["grades"][0]["courses"][0]["domains"][1]["clusters"][0]["standards"][0];
+    EXPECT_EQ(standard["platformStandardId"], "std-3-nf-a-1");
+    EXPECT_EQ(standard["state"], "LEARNED");
+    EXPECT_EQ(stack["nextRecommendedSteps"]["intent"], "Test");
+
+    // A purchase changes the balance the stack carries, not the stack.
+    const json purchase = {{"input",
+                            {{"platformStudentId", "student-ada"},
+                             {"currency", "points"},
+                             {"cartItems", {{{"id", "item-robux-80"}, {"amount", 1}}}},
+                             {"metadata", R"({"robloxUsername":"ada_builds"})"}}}};
+    Call("PurchaseLumenspireStoreItems", purchase);
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 400.0);
+    EXPECT_EQ(Stack("student-ada")["checksum"], checksum);
+
+    EXPECT_EQ(patch({{"studentId", "student-ada"}, {"platformStandardId", "absent"}, {"patch", json::object()}}).first,
+              400);
+    EXPECT_EQ(patch({{"studentId", "student-dev"}, {"patch", json::object()}}).first, 400);  // Dev has no stack
+    EXPECT_EQ(patch({{"studentId", "student-ada"}}).first, 400);
 }
 
 std::string Repeat(const std::string& piece, std::size_t times) {

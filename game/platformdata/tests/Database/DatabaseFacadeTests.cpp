@@ -255,7 +255,8 @@ TEST_F(DatabaseFacadeTest, TheAnswersAreReadFromTheirWireNames) {
     ASSERT_TRUE(stack.Success()) << stack.Error().value_or("");
     const Game::PlatformData::LumenspireStack& ladder = *stack.Data()->Stack;
     ASSERT_EQ(ladder.Grades->size(), 3u);
-    EXPECT_EQ(ladder.Grades->front().Name, "Level 300");
+    // Read bottom-up: the platform's first grade is the top of the tower.
+    EXPECT_EQ(ladder.Grades->back().Name, "Level 300");
     std::set<Game::PlatformData::LumenspireStackStandardState> states;
     for (const auto& grade : *ladder.Grades) {
         for (const auto& domain : *grade.Courses->front().Domains) {

@@ -16,10 +16,10 @@
 #include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
-#include "game/platformdata/tests/StudentData/RecordingStackProcessor.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/tower/api/testing/RecordingStackProcessor.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
 #include "tools/standin/src/RequestJournal.h"
 
@@ -109,8 +109,9 @@ protected:
         std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
         std::make_shared<Testing::RecordingLoadingMessages>([this](std::string event) { Note(std::move(event)); });
-    std::shared_ptr<Testing::RecordingStackProcessor> Processor =
-        std::make_shared<Testing::RecordingStackProcessor>([this](std::string event) { Note(std::move(event)); });
+    std::shared_ptr<Game::Tower::Testing::RecordingStackProcessor> Processor =
+        std::make_shared<Game::Tower::Testing::RecordingStackProcessor>(
+            [this](std::string event) { Note(std::move(event)); });
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Testing::LateAnswerDatabase> Late;
     std::shared_ptr<Game::Startup::IStudentDataLoader> Loader;

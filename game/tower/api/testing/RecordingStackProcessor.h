@@ -5,7 +5,7 @@
 
 #include "game/tower/api/ILumenspireStackDataProcessor.h"
 
-namespace Game::PlatformData::Testing {
+namespace Game::Tower::Testing {
 
 // Marks the stacks it processed (their default points become -1) and notes each call; a
 // test may give it something to do meanwhile.
@@ -25,4 +25,4 @@ private:
     std::function<void(std::string)> _note;
 };
 
-}  // namespace Game::PlatformData::Testing
+}  // namespace Game::Tower::Testing
