@@ -1,17 +1,49 @@
 #include "Platform/Engine/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "EngineAccess.h"
 #include "EngineState.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
 
 namespace Platform::Engine {
 
+void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
+    if (mesh == _mesh) return;
+    _mesh = std::move(mesh);
+    MeshRenderer::NotifyChanged(GetTransform());
+}
+
 MeshRenderer::~MeshRenderer() { Unlist(); }
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
+    if (material == _material) return;
+    _material = std::move(material);
+    NotifyChanged();
+}
 
 MeshFilter* MeshRenderer::GetMeshFilter() const { return GetComponent<MeshFilter>(); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() {
     return EngineAccess::RequireState().rendering.meshRenderers;
+}
+
+void MeshRenderer::AddObserver(IMeshRendererObserver& observer) {
+    EngineState* state = EngineAccess::TryState();
+    if (!state || HasObserver(observer)) return;
+    state->rendering.meshRendererObservers.push_back(&observer);
+}
+
+void MeshRenderer::RemoveObserver(IMeshRendererObserver& observer) {
+    if (EngineState* state = EngineAccess::TryState()) std::erase(state->rendering.meshRendererObservers, &observer);
+}
+
+bool MeshRenderer::HasObserver(const IMeshRendererObserver& observer) {
+    const EngineState* state = EngineAccess::TryState();
+    if (!state) return false;
+    const auto& observers = state->rendering.meshRendererObservers;
+    return std::find(observers.begin(), observers.end(), &observer) != observers.end();
 }
 
 void MeshRenderer::OnEnable() {
@@ -20,6 +52,10 @@ void MeshRenderer::OnEnable() {
     auto& list = state->rendering.meshRenderers;
     _slot = static_cast<int>(list.size());
     list.push_back(this);
+    Transform& transform = GetTransform();
+    _nextOnObject = transform._renderers;
+    transform._renderers = this;
+    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererListed(*this);
 }
 
 void MeshRenderer::OnDisable() { Unlist(); }
@@ -37,6 +73,30 @@ void MeshRenderer::Unlist() {
         }
     }
     _slot = -1;
+    // The transform goes last of an object's components, so it is still there.
+    for (MeshRenderer** link = &GetTransform()._renderers; *link; link = &(*link)->_nextOnObject) {
+        if (*link == this) {
+            *link = _nextOnObject;
+            break;
+        }
+    }
+    _nextOnObject = nullptr;
+    if (state) {
+        for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers)
+            observer->OnMeshRendererUnlisted(*this);
+    }
+}
+
+void MeshRenderer::NotifyChanged() {
+    if (_slot < 0) return;
+    EngineState* state = EngineAccess::TryState();
+    if (!state) return;
+    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererChanged(*this);
+}
+
+void MeshRenderer::NotifyChanged(const Transform& transform) {
+    for (MeshRenderer* renderer = transform._renderers; renderer; renderer = renderer->_nextOnObject)
+        renderer->NotifyChanged();
 }
 
 }  // namespace Platform::Engine

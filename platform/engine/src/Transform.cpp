@@ -6,6 +6,7 @@
 
 #include "Lifecycle.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
 
@@ -29,6 +30,7 @@ void Transform::MarkChanged() {
     if (_worldChanged && _inverseChanged) return;
     _worldChanged = true;
     _inverseChanged = true;
+    if (_renderers) MeshRenderer::NotifyChanged(*this);
     for (const auto& child : _children) child->GetTransform().MarkChanged();
 }
 
