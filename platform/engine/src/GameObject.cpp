@@ -69,7 +69,7 @@ void GameObject::SetLayer(int layer) {
     }
     if (_layer == layer) return;
     _layer = layer;
-    MeshRenderer::NotifyChanged(GetTransform());
+    MeshRenderer::NotifyChanged(*this);
 }
 
 bool GameObject::Attach(std::unique_ptr<Component> component, FrameCallbacks::Mask frameCallbacks) {

@@ -12,7 +12,7 @@ namespace Platform::Engine {
 void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     if (mesh == _mesh) return;
     _mesh = std::move(mesh);
-    MeshRenderer::NotifyChanged(GetTransform());
+    MeshRenderer::NotifyChanged(GetGameObject());
 }
 
 MeshRenderer::~MeshRenderer() { Unlist(); }
@@ -52,9 +52,7 @@ void MeshRenderer::OnEnable() {
     auto& list = state->rendering.meshRenderers;
     _slot = static_cast<int>(list.size());
     list.push_back(this);
-    Transform& transform = GetTransform();
-    _nextOnObject = transform._renderers;
-    transform._renderers = this;
+    _follower.Watch(GetTransform());
     for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererListed(*this);
 }
 
@@ -73,14 +71,7 @@ void MeshRenderer::Unlist() {
         }
     }
     _slot = -1;
-    // The transform goes last of an object's components, so it is still there.
-    for (MeshRenderer** link = &GetTransform()._renderers; *link; link = &(*link)->_nextOnObject) {
-        if (*link == this) {
-            *link = _nextOnObject;
-            break;
-        }
-    }
-    _nextOnObject = nullptr;
+    _follower.Unwatch();
     if (state) {
         for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers)
             observer->OnMeshRendererUnlisted(*this);
@@ -94,9 +85,8 @@ void MeshRenderer::NotifyChanged() {
     for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererChanged(*this);
 }
 
-void MeshRenderer::NotifyChanged(const Transform& transform) {
-    for (MeshRenderer* renderer = transform._renderers; renderer; renderer = renderer->_nextOnObject)
-        renderer->NotifyChanged();
+void MeshRenderer::NotifyChanged(const GameObject& gameObject) {
+    for (MeshRenderer* renderer : gameObject.GetComponents<MeshRenderer>()) renderer->NotifyChanged();
 }
 
 }  // namespace Platform::Engine

@@ -46,6 +46,7 @@ class TerrainData;
 class Texture;
 class Time;
 class Transform;
+class TransformWatcher;
 struct TreeInstance;
 struct TreePrototype;
 struct Vector2;

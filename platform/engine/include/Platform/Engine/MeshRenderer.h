@@ -8,6 +8,7 @@
 #include "Platform/Engine/IMeshRendererObserver.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/Mesh.h"
+#include "Platform/Engine/TransformWatcher.h"
 
 namespace Platform::Engine {
 
@@ -60,19 +61,28 @@ protected:
 
 private:
     friend class MeshFilter;
-    friend class Transform;
     friend class GameObject;
+
+    // Tells the observers of the renderer when its transform moves.
+    class Follower final : public TransformWatcher {
+    public:
+        explicit Follower(MeshRenderer& renderer) : _renderer(renderer) {}
+
+    protected:
+        void OnTransformChanged() override { _renderer.NotifyChanged(); }
+
+    private:
+        MeshRenderer& _renderer;
+    };
 
     void Unlist();
     void NotifyChanged();
-    // Every listed renderer on the transform's object tells its observers.
-    static void NotifyChanged(const Transform& transform);
+    // Every listed renderer on the object tells its observers.
+    static void NotifyChanged(const GameObject& gameObject);
 
     std::shared_ptr<const Material> _material;
     int _slot = -1;
-    // The listed renderers of one object, linked from its transform, so that a moved
-    // transform finds them without a component search.
-    MeshRenderer* _nextOnObject = nullptr;
+    Follower _follower{*this};
 };
 
 }  // namespace Platform::Engine
