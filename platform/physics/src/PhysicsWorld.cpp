@@ -54,8 +54,10 @@ struct PhysicsWorld::Impl {
 
     static long long FrameNow() { return Engine::Engine::TryCurrent() ? Engine::Time::FrameCount() : -1; }
 
+    // Only the bodies whose transforms may have moved since their last sync.
     void SyncAll() {
-        for (auto& body : bodies) body->Sync();
+        for (std::size_t i = 0; i < moved.size(); ++i) moved[i]->Sync();
+        moved.clear();
         lastSyncFrame = FrameNow();
     }
     void PrepareQuery() {
@@ -101,6 +103,9 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     NoPairs noPairs;
     btCollisionWorld world;
+    // The bodies whose transforms may have moved since their last sync; before the
+    // bodies, which leave it as they go.
+    std::vector<ColliderBody*> moved;
     // After the Bullet world: the bodies take their objects out of it before it goes.
     std::vector<std::unique_ptr<ColliderBody>> bodies;
     std::unordered_map<int, ColliderBody*> attached;
@@ -224,7 +229,7 @@ void PhysicsWorld::Simulate() {
 void PhysicsWorld::Attach(Collider& collider) {
     if (collider._world == this) return;
     if (collider._world) collider._world->Detach(collider, true);
-    auto body = std::make_unique<ColliderBody>(collider, _impl->world, _impl->options);
+    auto body = std::make_unique<ColliderBody>(collider, _impl->world, _impl->options, _impl->moved);
     collider._world = this;
     collider._bodyIndex = static_cast<int>(_impl->bodies.size());
     _impl->attached.emplace(body->InstanceId(), body.get());

@@ -62,7 +62,8 @@ public:
                                       int layerMask = Layers::AllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Reads every collider's transform now and moves those whose pose or scale changed.
+    // Moves the colliders whose pose or scale changed since they were last moved: each
+    // collider hears of its transform's changes, so a still world reads no transform.
     void SyncTransforms();
     // SyncTransforms, then the trigger contacts (see above). Ignored (logged) when called
     // from inside a trigger callback.
