@@ -16,29 +16,48 @@ namespace Platform::Engine {
 
 namespace {
 
-// The sphere touches the view volume: its centre is no further than its radius outside
-// any of the six planes (a sphere beyond a corner but near two planes counts as seen,
-// which only costs an object drawn for nothing).
-bool Sees(const CameraView& view, const BoundingSphere& sphere) {
-    if (!view.seeing) return false;
+// The view volume of one evaluation, worked out once for all its spheres.
+struct Volume {
+    bool seeing = false;
     Matrix4x4 worldToCamera;
-    worldToCamera.values = view.worldToCamera;
-    const Vector3 c = worldToCamera.MultiplyPoint3x4(sphere.position);
-    const float r = sphere.radius;
-    const float forward = -c.z;  // camera space looks down -z
-    if (forward + r < view.nearPlane || forward - r > view.farPlane) return false;
-    if (view.orthographic) {
-        const float halfHeight = view.orthographicSize;
-        const float halfWidth = halfHeight * view.aspect;
-        return std::abs(c.x) - halfWidth <= r && std::abs(c.y) - halfHeight <= r;
+    bool orthographic = false;
+    float nearPlane = 0.0f;
+    float farPlane = 0.0f;
+    float halfWidth = 0.0f;  // orthographic
+    float halfHeight = 0.0f;
+    float tx = 0.0f;  // perspective: the sides' slopes, and the lengths of their normals
+    float ty = 0.0f;
+    float nx = 1.0f;
+    float ny = 1.0f;
+
+    explicit Volume(const CameraView& view) : seeing(view.seeing) {
+        if (!seeing) return;
+        worldToCamera.values = view.worldToCamera;
+        orthographic = view.orthographic;
+        nearPlane = view.nearPlane;
+        farPlane = view.farPlane;
+        halfHeight = view.orthographicSize;
+        halfWidth = halfHeight * view.aspect;
+        ty = std::tan(view.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        tx = ty * view.aspect;
+        nx = std::sqrt(1.0f + tx * tx);
+        ny = std::sqrt(1.0f + ty * ty);
     }
-    const float ty = std::tan(view.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float tx = ty * view.aspect;
-    // Distance of the centre outside each side plane through the camera's position.
-    const float outsideX = (std::abs(c.x) - tx * forward) / std::sqrt(1.0f + tx * tx);
-    const float outsideY = (std::abs(c.y) - ty * forward) / std::sqrt(1.0f + ty * ty);
-    return outsideX <= r && outsideY <= r;
-}
+
+    // The sphere touches the volume: its centre is no further than its radius outside
+    // any of the six planes (a sphere beyond a corner but near two planes counts as
+    // seen, which only costs an object drawn for nothing).
+    bool Sees(const BoundingSphere& sphere) const {
+        if (!seeing) return false;
+        const Vector3 c = worldToCamera.MultiplyPoint3x4(sphere.position);
+        const float r = sphere.radius;
+        const float forward = -c.z;  // camera space looks down -z
+        if (forward + r < nearPlane || forward - r > farPlane) return false;
+        if (orthographic) return std::abs(c.x) - halfWidth <= r && std::abs(c.y) - halfHeight <= r;
+        // Distance of the centre outside each side plane through the camera's position.
+        return (std::abs(c.x) - tx * forward) / nx <= r && (std::abs(c.y) - ty * forward) / ny <= r;
+    }
+};
 
 }  // namespace
 
@@ -96,6 +115,7 @@ struct CullingGroup::State {
         if (allBands) lastReference = referencePoint;
         allVisibilityDirty = false;
         allBandsDirty = false;
+        const Volume volume(view);
         std::vector<CullingGroupEvent> events;
         lastTested = 0;
         const auto test = [&](int index, bool visibility, bool band) {
@@ -103,7 +123,7 @@ struct CullingGroup::State {
             const bool counted = index < count;
             const bool wasVisible = visible[at] != 0;
             const int previousBand = bands[at];
-            const bool isVisible = visibility ? counted && Sees(view, spheres[at]) : wasVisible;
+            const bool isVisible = visibility ? counted && volume.Sees(spheres[at]) : wasVisible;
             const int currentBand = band ? (counted ? BandOf(spheres[at], referencePoint) : 0) : previousBand;
             ++lastTested;
             if (isVisible == wasVisible && currentBand == previousBand) return;
