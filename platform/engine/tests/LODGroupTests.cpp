@@ -104,6 +104,45 @@ TEST_F(LODGroupTest, TellsEachChangeOfLevelOnce) {
     EXPECT_THAT(levels, ::testing::ElementsAre(0, 1, 2, 0, 2));
 }
 
+// A call-back may disable or destroy groups, its own among them, while the frame's
+// measurement runs: those not yet measured are skipped, the others are measured.
+TEST_F(LODGroupTest, ACallBackMayDisableOrDestroyGroupsDuringTheMeasurement) {
+    std::vector<LODGroup*> others;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& other = scene->CreateGameObject("Other");
+        other.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+        others.push_back(other.AddComponent<LODGroup>());
+        others.back()->SetLODs({{0.5f, 0.0f}});
+    }
+    object->GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+    group->SetOnLODLevelChanged([&](int level) {
+        levels.push_back(level);
+        others[0]->SetEnabled(false);
+        GameObject::DestroyImmediate(others[1]->GetGameObject());
+        GameObject::DestroyImmediate(*object);
+    });
+    engine.Step();
+    EXPECT_THAT(levels, ::testing::ElementsAre(0));
+    EXPECT_EQ(others[2]->GetCurrentLOD(), 0);
+    others[2]->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    engine.Step();
+    EXPECT_EQ(others[2]->GetCurrentLOD(), 1);
+}
+
+// A group's own camera measures it; once that camera is gone the main camera does.
+TEST_F(LODGroupTest, AGroupsOwnCameraMeasuresItUntilItIsGone) {
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    GameObject& near = scene->CreateGameObject("Near camera");
+    near.GetTransform().SetPosition({0.0f, 0.0f, 9.0f});
+    group->SetCamera(near.AddComponent<Camera>());
+    engine.Step();
+    EXPECT_EQ(group->GetCurrentLOD(), 0);
+    GameObject::Destroy(near);
+    engine.Step();
+    engine.Step();
+    EXPECT_THAT(levels, ::testing::ElementsAre(0, 2));
+}
+
 // No levels, or no camera: culled at level count.
 TEST_F(LODGroupTest, WithoutLevelsOrACameraTheObjectIsCulled) {
     object->GetTransform().SetPosition({0.0f, 0.0f, 1.0f});

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/TransformWatcher.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Engine {
@@ -23,10 +24,11 @@ struct LOD {
 // unless one is set): by its size on screen, or by its distance. When it meets none,
 // the current level is the level count: culled. With no levels, or no camera, the
 // object is culled too. The level is measured once a frame at PostLateUpdate (after
-// LateUpdate moved the cameras) for the listed groups whose object or camera moved since
-// their last measurement; the level-changed call-back is told the new level each time it
-// changes. While the component is not active and enabled it is not measured and its
-// level stays as it was.
+// LateUpdate moved the cameras) for the groups whose object moved (their transforms tell
+// them) or whose camera moved since their last measurement, so a still world measures
+// nothing; the level-changed call-back is told the new level each time it changes.
+// While the component is not active and enabled it is not measured and its level stays
+// as it was.
 class LODGroup final : public Component {
 public:
     enum class Measure { ScreenRelativeHeight, Distance };
@@ -65,10 +67,27 @@ protected:
 private:
     friend struct LODGroupRegistry;
 
-    int LevelFor(const Camera* camera) const;
-    // Measures when the object or the camera moved since the last measurement (or
-    // something of the group changed).
-    void Refresh(const Camera* camera, bool cameraMoved);
+    // Hears the object's transform move.
+    class Follower final : public TransformWatcher {
+    public:
+        explicit Follower(LODGroup& group) : _group(group) {}
+
+    protected:
+        void OnTransformChanged() override {
+            _group._poseStale = true;
+            _group.MarkChanged();
+        }
+
+    private:
+        LODGroup& _group;
+    };
+
+    struct Eye;
+    int LevelFor(const Eye& eye) const;
+    void MeasureFrom(const Eye& eye);
+    // To be measured at the next frame.
+    void MarkChanged();
+    Camera* CameraToUse() const;
     void Unlist();
 
     std::vector<LOD> _lods;
@@ -79,12 +98,15 @@ private:
     int _cameraId = 0;
     int _current = 0;
     bool _measured = false;
-    bool _changed = true;
-    Vector3 _lastCentre;
-    float _lastScale = 0.0f;
-    int _measuredCameraId = 0;
+    // The object's centre and largest scale as last read; read again after a move, so
+    // that a camera's move measures every group without reading their transforms.
+    Vector3 _centre;
+    float _largestScale = 1.0f;
+    bool _poseStale = true;
     int _slot = -1;
+    int _pendingSlot = -1;  // in the registry's list of groups to measure
     std::function<void(int)> _onLevelChanged;
+    Follower _follower{*this};
 };
 
 }  // namespace Platform::Engine
