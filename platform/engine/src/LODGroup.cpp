@@ -181,9 +181,7 @@ void LODGroup::SetCamera(Camera* camera) {
     MarkChanged();
 }
 
-Camera* LODGroup::CameraToUse() const {
-    return _camera && Object::IsAlive(_cameraId, _camera) ? _camera : nullptr;
-}
+Camera* LODGroup::CameraToUse() const { return _camera && Object::IsAlive(_cameraId, _camera) ? _camera : nullptr; }
 
 void LODGroup::MarkChanged() {
     if (_slot < 0 || _pendingSlot >= 0) return;

@@ -53,7 +53,8 @@ void MeshRenderer::OnEnable() {
     _slot = static_cast<int>(list.size());
     list.push_back(this);
     _follower.Watch(GetTransform());
-    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererListed(*this);
+    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers)
+        observer->OnMeshRendererListed(*this);
 }
 
 void MeshRenderer::OnDisable() { Unlist(); }
@@ -82,7 +83,8 @@ void MeshRenderer::NotifyChanged() {
     if (_slot < 0) return;
     EngineState* state = EngineAccess::TryState();
     if (!state) return;
-    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers) observer->OnMeshRendererChanged(*this);
+    for (IMeshRendererObserver* observer : state->rendering.meshRendererObservers)
+        observer->OnMeshRendererChanged(*this);
 }
 
 void MeshRenderer::NotifyChanged(const GameObject& gameObject) {

@@ -6,8 +6,8 @@
 
 #include "Lifecycle.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/TransformWatcher.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TransformWatcher.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Engine {

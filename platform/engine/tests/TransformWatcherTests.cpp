@@ -55,12 +55,32 @@ struct Move {
 void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
 
 const Move Moves[] = {
-    {"OwnPosition", [](auto& w, auto&, auto&) { w.SetLocalPosition({1.0f, 0.0f, 0.0f}); }, true},
-    {"OwnRotation", [](auto& w, auto&, auto&) { w.SetLocalEulerAngles({0.0f, 90.0f, 0.0f}); }, true},
-    {"OwnScale", [](auto& w, auto&, auto&) { w.SetLocalScale({2.0f, 2.0f, 2.0f}); }, true},
-    {"ParentMoved", [](auto&, auto& p, auto&) { p.SetPosition({0.0f, 3.0f, 0.0f}); }, true},
+    {"OwnPosition",
+     [](auto& w, auto&, auto&) {
+         w.SetLocalPosition({1.0f, 0.0f, 0.0f});
+     },
+     true},
+    {"OwnRotation",
+     [](auto& w, auto&, auto&) {
+         w.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+     },
+     true},
+    {"OwnScale",
+     [](auto& w, auto&, auto&) {
+         w.SetLocalScale({2.0f, 2.0f, 2.0f});
+     },
+     true},
+    {"ParentMoved",
+     [](auto&, auto& p, auto&) {
+         p.SetPosition({0.0f, 3.0f, 0.0f});
+     },
+     true},
     {"Reparented", [](auto& w, auto&, auto& o) { w.SetParent(&o, false); }, true},
-    {"AnotherObjectMoved", [](auto&, auto&, auto& o) { o.SetPosition({0.0f, 3.0f, 0.0f}); }, false},
+    {"AnotherObjectMoved",
+     [](auto&, auto&, auto& o) {
+         o.SetPosition({0.0f, 3.0f, 0.0f});
+     },
+     false},
 };
 
 class TransformWatcherMoves : public TransformWatcherTest, public ::testing::WithParamInterface<Move> {};

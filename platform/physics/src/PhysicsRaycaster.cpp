@@ -42,10 +42,10 @@ void PhysicsRaycaster::Raycast(const Ui::PointerEventData& eventData, std::vecto
         return;
     const Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0.0f});
     const float depth = camera->GetFarClipPlane() - camera->GetNearClipPlane();
-    const float forward = camera->IsOrthographic()
-                              ? 1.0f
-                              : std::max(Engine::Vector3::Dot(ray.direction, camera->GetTransform().GetForward()),
-                                         MinimumForwardShare);
+    const float forward =
+        camera->IsOrthographic()
+            ? 1.0f
+            : std::max(Engine::Vector3::Dot(ray.direction, camera->GetTransform().GetForward()), MinimumForwardShare);
     const float length = depth / forward;
     const int mask = camera->GetCullingMask() & _eventMask;
 

@@ -44,8 +44,16 @@ const MoveCase MoveCases[] = {
      },
      6.5f},
     {"ReparentedUnderAnotherObject", [](auto& box, auto&, auto& other) { box.SetParent(&other, false); }, 7.5f},
-    {"ScaledUp", [](auto& box, auto&, auto&) { box.SetLocalScale({3, 1, 1}); }, 3.5f},
-    {"AnotherObjectMoved", [](auto&, auto&, auto& other) { other.SetPosition({30, 0, 0}); }, 4.5f},
+    {"ScaledUp",
+     [](auto& box, auto&, auto&) {
+         box.SetLocalScale({3, 1, 1});
+     },
+     3.5f},
+    {"AnotherObjectMoved",
+     [](auto&, auto&, auto& other) {
+         other.SetPosition({30, 0, 0});
+     },
+     4.5f},
 };
 
 class MovedColliders : public Testing::PhysicsFixture, public ::testing::WithParamInterface<MoveCase> {};

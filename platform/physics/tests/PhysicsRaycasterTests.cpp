@@ -45,7 +45,9 @@ public:
 
     void OnPointerEnter(Ui::PointerEventData&) override { Write("enter"); }
     void OnPointerExit(Ui::PointerEventData&) override { Write("exit"); }
-    void OnPointerClick(Ui::PointerEventData& data) override { Write("click", std::string(" ") + ButtonName(data.button)); }
+    void OnPointerClick(Ui::PointerEventData& data) override {
+        Write("click", std::string(" ") + ButtonName(data.button));
+    }
     void OnBeginDrag(Ui::PointerEventData&) override { Write("begin drag"); }
     void OnDrag(Ui::PointerEventData&) override {
         // One line however many moves a drag takes.

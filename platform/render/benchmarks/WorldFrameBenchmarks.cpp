@@ -31,7 +31,8 @@ void BuildWorld(Engine::Scene& scene, World& world) {
     Demo::BuildCity(scene, Columns, Rows);
     Engine::GameObject& object = scene.CreateGameObject("Changing");
     object.GetTransform().SetPosition({0.0f, 10.0f, 20.0f});
-    object.AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Mesh::CreatePrimitive(Engine::PrimitiveType::Cube));
+    object.AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+        Engine::Mesh::CreatePrimitive(Engine::PrimitiveType::Cube));
     world.colours[0] = std::make_shared<Engine::Material>();
     world.colours[0]->color = {0.2f, 0.8f, 0.3f, 1.0f};
     world.colours[1] = std::make_shared<Engine::Material>();

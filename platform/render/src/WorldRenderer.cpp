@@ -89,7 +89,6 @@ constexpr std::size_t GrowthFactor = 2;
 
 }  // namespace
 
-
 WorldRenderer::WorldRenderer(TextureCache& textures) : _textures(textures), _program(VertexShader, FragmentShader) {}
 
 WorldRenderer::~WorldRenderer() {
@@ -263,12 +262,9 @@ void WorldRenderer::Place(std::uint32_t index) {
     const Engine::Color color = material ? material->color : Engine::Color::White();
     // A colour that is not fully opaque (a renderer fading in or out) blends with what
     // stands behind it, in a pass of its own after every opaque one.
-    const Kind kind{filter->GetSharedMesh(),
-                    material ? material->mainTexture : nullptr,
-                    material && material->unlit,
-                    color.a < 1.0f,
-                    renderer.GetGameObject().GetLayer(),
-                    material ? material->windResponse : 0.0f};
+    const Kind kind{
+        filter->GetSharedMesh(), material ? material->mainTexture : nullptr, material && material->unlit,
+        color.a < 1.0f,          renderer.GetGameObject().GetLayer(),        material ? material->windResponse : 0.0f};
     if (record.batch < 0 || !(_batches[static_cast<std::size_t>(record.batch)].kind == kind)) {
         RemoveFromBatch(record);
         record.batch = BatchFor(kind);

@@ -64,13 +64,13 @@ private:
     struct Batch {
         Kind kind;
         bool used = false;
-        std::vector<float> instances;  // 16 floats of matrix, 4 of colour, per instance
+        std::vector<float> instances;       // 16 floats of matrix, 4 of colour, per instance
         std::vector<std::uint32_t> owners;  // the record of each instance
         GLuint vao = 0;
         GLuint buffer = 0;
         const Engine::Mesh* vaoMesh = nullptr;  // the mesh the vao reads
-        std::size_t gpuCapacity = 0;  // instances the buffer holds
-        std::size_t dirtyBegin = 0;  // instances to upload: [dirtyBegin, dirtyEnd)
+        std::size_t gpuCapacity = 0;            // instances the buffer holds
+        std::size_t dirtyBegin = 0;             // instances to upload: [dirtyBegin, dirtyEnd)
         std::size_t dirtyEnd = 0;
     };
     // One listed renderer.

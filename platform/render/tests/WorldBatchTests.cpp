@@ -54,17 +54,26 @@ struct Change {
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 const Change Changes[] = {
-    {"Moved", [](auto& box, auto&, auto&) { box.GetTransform().SetPosition({0.0f, 5.0f, 3.0f}); }, {0, 0, 255}},
+    {"Moved",
+     [](auto& box, auto&, auto&) {
+         box.GetTransform().SetPosition({0.0f, 5.0f, 3.0f});
+     },
+     {0, 0, 255}},
     {"MovedAwayAndBackInOneFrame",
      [](auto& box, auto&, auto&) {
          box.GetTransform().SetPosition({0.0f, 5.0f, 3.0f});
          box.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
      },
      {255, 0, 0}},
-    {"ParentMoved", [](auto&, auto&, auto& holder) { holder.GetTransform().SetPosition({0.0f, -5.0f, 0.0f}); },
+    {"ParentMoved",
+     [](auto&, auto&, auto& holder) {
+         holder.GetTransform().SetPosition({0.0f, -5.0f, 0.0f});
+     },
      {0, 0, 255}},
     {"ParentScaledDown",
-     [](auto&, auto&, auto& holder) { holder.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f}); },
+     [](auto&, auto&, auto& holder) {
+         holder.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+     },
      {0, 0, 255}},
     {"GivenAnotherMaterial",
      [](auto& box, auto&, auto&) {
@@ -73,13 +82,15 @@ const Change Changes[] = {
          box.SetSharedMaterial(white);
      },
      {255, 255, 255}},
-    {"MaterialRecolouredInPlace", [](auto&, auto& material, auto&) { material.color = {1.0f, 1.0f, 0.0f, 1.0f}; },
+    {"MaterialRecolouredInPlace",
+     [](auto&, auto& material, auto&) {
+         material.color = {1.0f, 1.0f, 0.0f, 1.0f};
+     },
      {255, 255, 0}},
     {"MaterialFadedInPlace", [](auto&, auto& material, auto&) { material.color.a = 0.5f; }, {128, 0, 128}},
     {"ObjectDeactivated", [](auto& box, auto&, auto&) { box.GetGameObject().SetActive(false); }, {0, 0, 255}},
     {"RendererDisabled", [](auto& box, auto&, auto&) { box.SetEnabled(false); }, {0, 0, 255}},
-    {"ObjectDestroyed", [](auto& box, auto&, auto&) { Engine::GameObject::Destroy(box.GetGameObject()); },
-     {0, 0, 255}},
+    {"ObjectDestroyed", [](auto& box, auto&, auto&) { Engine::GameObject::Destroy(box.GetGameObject()); }, {0, 0, 255}},
     {"MovedToALayerTheCameraSkips", [](auto& box, auto&, auto&) { box.GetGameObject().SetLayer(5); }, {0, 0, 255}},
     {"MeshTakenAway", [](auto& box, auto&, auto&) { box.GetMeshFilter()->SetSharedMesh(nullptr); }, {0, 0, 255}},
 };
