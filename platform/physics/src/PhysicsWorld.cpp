@@ -54,6 +54,19 @@ struct PhysicsWorld::Impl {
 
     static long long FrameNow() { return Engine::Engine::TryCurrent() ? Engine::Time::FrameCount() : -1; }
 
+    // The bodies of triggers, found again after a collider joined or left the world or
+    // became or stopped being a trigger, so that a fixed step of a still world does not
+    // walk every body.
+    const std::vector<ColliderBody*>& TriggerBodies() {
+        if (triggerListStale) {
+            triggerBodies.clear();
+            for (const auto& body : bodies) {
+                if (body->Owner().IsTrigger()) triggerBodies.push_back(body.get());
+            }
+            triggerListStale = false;
+        }
+        return triggerBodies;
+    }
     // Only the bodies whose transforms may have moved since their last sync.
     void SyncAll() {
         for (std::size_t i = 0; i < moved.size(); ++i) moved[i]->Sync();
@@ -109,6 +122,8 @@ struct PhysicsWorld::Impl {
     // After the Bullet world: the bodies take their objects out of it before it goes.
     std::vector<std::unique_ptr<ColliderBody>> bodies;
     std::unordered_map<int, ColliderBody*> attached;
+    std::vector<ColliderBody*> triggerBodies;
+    bool triggerListStale = true;
     TriggerContacts triggers;
     long long lastSyncFrame = -2;
     bool simulating = false;
@@ -218,7 +233,7 @@ void PhysicsWorld::Simulate() {
     _impl->simulating = true;
     try {
         _impl->SyncAll();
-        _impl->triggers.Update(_impl->world, _impl->bodies);
+        _impl->triggers.Update(_impl->world, _impl->TriggerBodies());
     } catch (...) {
         _impl->simulating = false;
         throw;
@@ -234,6 +249,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     collider._bodyIndex = static_cast<int>(_impl->bodies.size());
     _impl->attached.emplace(body->InstanceId(), body.get());
     _impl->bodies.push_back(std::move(body));
+    _impl->triggerListStale = true;
 }
 
 void PhysicsWorld::Detach(Collider& collider, bool notify) {
@@ -246,10 +262,13 @@ void PhysicsWorld::Detach(Collider& collider, bool notify) {
         bodies[index]->Owner()._bodyIndex = static_cast<int>(index);
     }
     bodies.pop_back();
+    _impl->triggerListStale = true;
     collider._world = nullptr;
     collider._bodyIndex = -1;
     _impl->triggers.Leave(collider, notify && _impl->options.TriggerExitOnDisable);
 }
+
+void PhysicsWorld::TriggerChanged() { _impl->triggerListStale = true; }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
     if (collider._world != this) return;

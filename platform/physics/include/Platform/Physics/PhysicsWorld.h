@@ -78,6 +78,8 @@ private:
     // with calls; from its destructor they end quietly.
     void Detach(Collider& collider, bool notify);
     void Rebuild(Collider& collider);
+    // A collider in the world became or stopped being a trigger.
+    void TriggerChanged();
 
     std::unique_ptr<Impl> _impl;
 };
