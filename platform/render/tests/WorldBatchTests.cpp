@@ -147,6 +147,16 @@ TEST_F(WorldBatchScene, AnObjectParkedInactiveShowsAgainWhenTakenBack) {
     Draw();
     EXPECT_THAT(Pixel(Width / 2 + 60, Height / 2), Near(255, 0, 0));
     EXPECT_THAT(Pixel(NeighbourX, Height / 2), Near(0, 255, 0));
+
+    // The neighbour moved within the batch while the box was away: its own change still
+    // lands on it alone.
+    auto white = std::make_shared<Engine::Material>();
+    white->unlit = true;
+    neighbour->SetSharedMaterial(white);
+    neighbour->GetTransform().SetPosition({-1.2f, 0.1f, 3.0f});
+    Draw();
+    EXPECT_THAT(Pixel(NeighbourX, Height / 2), Near(255, 255, 255));
+    EXPECT_THAT(Pixel(Width / 2 + 60, Height / 2), Near(255, 0, 0));
 }
 
 }  // namespace
