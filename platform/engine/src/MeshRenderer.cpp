@@ -15,6 +15,8 @@ void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     MeshRenderer::NotifyChanged(GetGameObject());
 }
 
+void MeshFilter::OnDestroy() { MeshRenderer::NotifyChanged(GetGameObject()); }
+
 MeshRenderer::~MeshRenderer() { Unlist(); }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {

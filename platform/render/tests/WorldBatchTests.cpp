@@ -93,6 +93,9 @@ const Change Changes[] = {
     {"ObjectDestroyed", [](auto& box, auto&, auto&) { Engine::GameObject::Destroy(box.GetGameObject()); }, {0, 0, 255}},
     {"MovedToALayerTheCameraSkips", [](auto& box, auto&, auto&) { box.GetGameObject().SetLayer(5); }, {0, 0, 255}},
     {"MeshTakenAway", [](auto& box, auto&, auto&) { box.GetMeshFilter()->SetSharedMesh(nullptr); }, {0, 0, 255}},
+    {"MeshFilterDestroyed",
+     [](auto& box, auto&, auto&) { Engine::GameObject::DestroyComponent(*box.GetMeshFilter()); },
+     {0, 0, 255}},
 };
 
 class WorldBatchChanges : public WorldBatchScene, public ::testing::WithParamInterface<Change> {};

@@ -16,8 +16,11 @@ namespace Platform::Engine {
 class MeshFilter final : public Component {
 public:
     const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
-    // The object's listed renderers tell their observers.
+    // The object's listed renderers tell their observers (also when the filter goes).
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<const Mesh> _mesh;
