@@ -54,9 +54,11 @@ struct LODGroupRegistry {
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     bool scheduled = false;
 
-    static LODGroupRegistry* TryCurrent() {
+    // Made by the first group enabled; looked up, never made, on the way out.
+    static LODGroupRegistry* TryCurrent(bool make = false) {
         Engine* engine = Engine::TryCurrent();
-        return engine ? &engine->Extension<LODGroupRegistry>() : nullptr;
+        if (!engine) return nullptr;
+        return make ? &engine->Extension<LODGroupRegistry>() : engine->TryExtension<LODGroupRegistry>();
     }
 
     void Schedule() {
@@ -193,7 +195,7 @@ void LODGroup::MarkChanged() {
 }
 
 void LODGroup::OnEnable() {
-    LODGroupRegistry* registry = LODGroupRegistry::TryCurrent();
+    LODGroupRegistry* registry = LODGroupRegistry::TryCurrent(true);
     if (!registry || _slot >= 0) return;
     auto& groups = registry->shared->groups;
     _slot = static_cast<int>(groups.size());

@@ -45,7 +45,8 @@ enum class Change { None, Move, Recolour };
 
 // One windowed frame on Mesa's software renderer: the engine's frame, the world drawn
 // and the swap, while nothing changes, while one box moves, or while one box changes
-// its material each frame.
+// its material each frame. The software rasterizer's work hides the renderer's own:
+// run with GALLIUM_NOOP=1 (Mesa's driver that draws nothing) to time the CPU side alone.
 void BM_WorldFrame(benchmark::State& state, Change change) {
     const auto& display = Testing::VirtualDisplay::Require();
     if (!display.Ok()) {
