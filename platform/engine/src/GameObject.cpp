@@ -2,6 +2,7 @@
 
 #include "EngineAccess.h"
 #include "Lifecycle.h"
+#include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 
@@ -66,7 +67,9 @@ void GameObject::SetLayer(int layer) {
                              this);
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    MeshRenderer::NotifyChanged(*this);
 }
 
 bool GameObject::Attach(std::unique_ptr<Component> component, FrameCallbacks::Mask frameCallbacks) {

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/IMeshRendererObserver.h"
 
 namespace Platform::Engine {
 
@@ -27,6 +28,8 @@ struct RenderingState {
 
     // The enabled mesh renderers (each knows its slot) and lights.
     std::vector<MeshRenderer*> meshRenderers;
+    // Told of every listing, unlisting and change of a listed mesh renderer.
+    std::vector<IMeshRendererObserver*> meshRendererObservers;
     std::vector<Light*> lights;
 
     // The enabled cameras in the order they were enabled, with their ids, so that a

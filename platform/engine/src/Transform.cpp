@@ -7,6 +7,7 @@
 #include "Lifecycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TransformWatcher.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Engine {
@@ -23,12 +24,37 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
 }  // namespace
 
 Transform::Transform() = default;
-Transform::~Transform() = default;
+Transform::~Transform() {
+    while (_watchers) _watchers->Unwatch();
+}
+
+TransformWatcher::~TransformWatcher() { Unwatch(); }
+
+void TransformWatcher::Watch(Transform& transform) {
+    if (_transform == &transform) return;
+    Unwatch();
+    _transform = &transform;
+    _next = transform._watchers;
+    transform._watchers = this;
+}
+
+void TransformWatcher::Unwatch() {
+    if (!_transform) return;
+    for (TransformWatcher** link = &_transform->_watchers; *link; link = &(*link)->_next) {
+        if (*link == this) {
+            *link = _next;
+            break;
+        }
+    }
+    _transform = nullptr;
+    _next = nullptr;
+}
 
 void Transform::MarkChanged() {
     if (_worldChanged && _inverseChanged) return;
     _worldChanged = true;
     _inverseChanged = true;
+    for (TransformWatcher* watcher = _watchers; watcher; watcher = watcher->_next) watcher->OnTransformChanged();
     for (const auto& child : _children) child->GetTransform().MarkChanged();
 }
 

@@ -57,5 +57,14 @@ void BM_SyncTransforms_Unmoved(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncTransforms_Unmoved)->Unit(benchmark::kMicrosecond);
 
+// A fixed step's simulation of 5 000 unmoved solids and no trigger: what each fixed step
+// of a still world costs.
+void BM_Simulate_UnmovedWithoutTriggers(benchmark::State& state) {
+    RaycastScene scene(kSolids, 0);
+    for (auto _ : state) scene.World().Simulate();
+    state.SetItemsProcessed(state.iterations() * kSolids);
+}
+BENCHMARK(BM_Simulate_UnmovedWithoutTriggers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Platform::Physics::Benchmarks

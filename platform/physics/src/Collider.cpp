@@ -8,7 +8,11 @@ Collider::~Collider() {
     if (_world) _world->Detach(*this, false);
 }
 
-void Collider::SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (_isTrigger == isTrigger) return;
+    _isTrigger = isTrigger;
+    if (_world) _world->TriggerChanged();
+}
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) world->Attach(*this);

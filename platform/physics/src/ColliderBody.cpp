@@ -51,19 +51,31 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleShape& capsule, Vecto
 
 }  // namespace
 
-ColliderBody::ColliderBody(Collider& collider, btCollisionWorld& world, const PhysicsWorldOptions& options)
+ColliderBody::ColliderBody(Collider& collider, btCollisionWorld& world, const PhysicsWorldOptions& options,
+                           std::vector<ColliderBody*>& moved)
     : _collider(collider),
       _instanceId(collider.GetInstanceID()),
       _world(world),
       _options(options),
-      _object(std::make_unique<btCollisionObject>()) {
+      _object(std::make_unique<btCollisionObject>()),
+      _moved(moved) {
     _object->setUserPointer(this);
     // Nothing here sleeps: every object is always a candidate for the queries.
     _object->forceActivationState(DISABLE_DEACTIVATION);
     Rebuild();
+    _follower.Watch(collider.GetTransform());
 }
 
-ColliderBody::~ColliderBody() { RemoveFromWorld(); }
+ColliderBody::~ColliderBody() {
+    if (_inMoved) std::erase(_moved, this);
+    RemoveFromWorld();
+}
+
+void ColliderBody::Follower::OnTransformChanged() {
+    if (_body._inMoved) return;
+    _body._inMoved = true;
+    _body._moved.push_back(&_body);
+}
 
 void ColliderBody::Rebuild() {
     RemoveFromWorld();
@@ -82,6 +94,8 @@ void ColliderBody::Rebuild() {
 }
 
 bool ColliderBody::Sync() {
+    _inMoved = false;
+    // Read at every sync: the transform tells of a move again only once it was read.
     const Pose pose = ReadPose();
     if (SamePose(pose, _pose)) return false;
     const bool rescaled =

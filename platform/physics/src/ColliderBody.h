@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/TransformWatcher.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Physics/ColliderShape.h"
 #include "Platform/Physics/Fwd.h"
@@ -20,9 +22,12 @@ namespace Platform::Physics {
 // inputs: the collider's shape, its transform's pose and lossy scale;
 // state:  the pose and scale last applied, the shapes built from them;
 // output: the object's transform, shape and broadphase bounds in the Bullet world.
+// It watches its transform: when that may have moved, it enters the world's list of
+// bodies to sync (once, until it is synced), so a still world syncs nothing.
 class ColliderBody {
 public:
-    ColliderBody(Collider& collider, btCollisionWorld& world, const PhysicsWorldOptions& options);
+    ColliderBody(Collider& collider, btCollisionWorld& world, const PhysicsWorldOptions& options,
+                 std::vector<ColliderBody*>& moved);
     ~ColliderBody();
     ColliderBody(const ColliderBody&) = delete;
     ColliderBody& operator=(const ColliderBody&) = delete;
@@ -36,10 +41,22 @@ public:
 
     // Builds the shape anew from the collider and the transform (after a shape change).
     void Rebuild();
-    // Applies a changed pose or scale; returns whether anything changed.
+    // Applies a changed pose or scale; returns whether anything changed. It leaves the
+    // list of bodies to sync (the caller empties the list).
     bool Sync();
 
 private:
+    class Follower final : public Engine::TransformWatcher {
+    public:
+        explicit Follower(ColliderBody& body) : _body(body) {}
+
+    protected:
+        void OnTransformChanged() override;
+
+    private:
+        ColliderBody& _body;
+    };
+
     struct Pose {
         Engine::Vector3 position;
         Engine::Quaternion rotation;
@@ -71,6 +88,9 @@ private:
     Primitive _primitive;
     bool _inWorld = false;
     std::string _lastError;
+    std::vector<ColliderBody*>& _moved;
+    bool _inMoved = false;
+    Follower _follower{*this};
 };
 
 }  // namespace Platform::Physics

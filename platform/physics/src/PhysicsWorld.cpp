@@ -54,8 +54,23 @@ struct PhysicsWorld::Impl {
 
     static long long FrameNow() { return Engine::Engine::TryCurrent() ? Engine::Time::FrameCount() : -1; }
 
+    // The bodies of triggers, found again after a collider joined or left the world or
+    // became or stopped being a trigger, so that a fixed step of a still world does not
+    // walk every body.
+    const std::vector<ColliderBody*>& TriggerBodies() {
+        if (triggerListStale) {
+            triggerBodies.clear();
+            for (const auto& body : bodies) {
+                if (body->Owner().IsTrigger()) triggerBodies.push_back(body.get());
+            }
+            triggerListStale = false;
+        }
+        return triggerBodies;
+    }
+    // Only the bodies whose transforms may have moved since their last sync.
     void SyncAll() {
-        for (auto& body : bodies) body->Sync();
+        for (std::size_t i = 0; i < moved.size(); ++i) moved[i]->Sync();
+        moved.clear();
         lastSyncFrame = FrameNow();
     }
     void PrepareQuery() {
@@ -101,9 +116,14 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     NoPairs noPairs;
     btCollisionWorld world;
+    // The bodies whose transforms may have moved since their last sync; before the
+    // bodies, which leave it as they go.
+    std::vector<ColliderBody*> moved;
     // After the Bullet world: the bodies take their objects out of it before it goes.
     std::vector<std::unique_ptr<ColliderBody>> bodies;
     std::unordered_map<int, ColliderBody*> attached;
+    std::vector<ColliderBody*> triggerBodies;
+    bool triggerListStale = true;
     TriggerContacts triggers;
     long long lastSyncFrame = -2;
     bool simulating = false;
@@ -213,7 +233,7 @@ void PhysicsWorld::Simulate() {
     _impl->simulating = true;
     try {
         _impl->SyncAll();
-        _impl->triggers.Update(_impl->world, _impl->bodies);
+        _impl->triggers.Update(_impl->world, _impl->TriggerBodies());
     } catch (...) {
         _impl->simulating = false;
         throw;
@@ -224,11 +244,12 @@ void PhysicsWorld::Simulate() {
 void PhysicsWorld::Attach(Collider& collider) {
     if (collider._world == this) return;
     if (collider._world) collider._world->Detach(collider, true);
-    auto body = std::make_unique<ColliderBody>(collider, _impl->world, _impl->options);
+    auto body = std::make_unique<ColliderBody>(collider, _impl->world, _impl->options, _impl->moved);
     collider._world = this;
     collider._bodyIndex = static_cast<int>(_impl->bodies.size());
     _impl->attached.emplace(body->InstanceId(), body.get());
     _impl->bodies.push_back(std::move(body));
+    _impl->triggerListStale = true;
 }
 
 void PhysicsWorld::Detach(Collider& collider, bool notify) {
@@ -241,10 +262,13 @@ void PhysicsWorld::Detach(Collider& collider, bool notify) {
         bodies[index]->Owner()._bodyIndex = static_cast<int>(index);
     }
     bodies.pop_back();
+    _impl->triggerListStale = true;
     collider._world = nullptr;
     collider._bodyIndex = -1;
     _impl->triggers.Leave(collider, notify && _impl->options.TriggerExitOnDisable);
 }
+
+void PhysicsWorld::TriggerChanged() { _impl->triggerListStale = true; }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
     if (collider._world != this) return;

@@ -21,9 +21,9 @@ TriggerContacts::Key TriggerContacts::KeyOf(const Collider& a, const Collider& b
     return first < second ? Key{first, second} : Key{second, first};
 }
 
-void TriggerContacts::Update(btCollisionWorld& world, const std::vector<std::unique_ptr<ColliderBody>>& bodies) {
+void TriggerContacts::Update(btCollisionWorld& world, const std::vector<ColliderBody*>& triggers) {
     std::map<Key, Pair> now;
-    for (const auto& body : bodies) {
+    for (ColliderBody* body : triggers) {
         if (!body->HasGeometry() || !body->Owner().IsTrigger()) continue;
         // Every layer and other triggers too: a trigger hears whatever touches it.
         ContactCollector collector(QueryFilter{static_cast<int>(~0u), true, &body->Object()});

@@ -26,7 +26,7 @@ public:
     // Finds the pairs touching now and delivers the exits, then the enters, since the
     // last Update. A callback may disable or destroy colliders: each call is made only
     // while its pair is still current.
-    void Update(btCollisionWorld& world, const std::vector<std::unique_ptr<ColliderBody>>& bodies);
+    void Update(btCollisionWorld& world, const std::vector<ColliderBody*>& triggers);
     // The collider is leaving the world: its pairs end, told to both sides when notify.
     void Leave(const Collider& leaving, bool notify);
     void Clear() { _touching.clear(); }

@@ -62,6 +62,20 @@ protected:
     Listener* walkerListener = nullptr;
 };
 
+// A trigger turned solid ends its contacts at the next step; turned back, it hears again.
+TEST_F(Triggers, ATriggerTurnedSolidEndsItsContactsAndTurnedBackHearsAgain) {
+    MakeZoneAndWalker();
+    MoveWalker(0.5f);
+    NextFrame();
+    EXPECT_EQ(Take(), (Events{"zone enter walker", "walker enter zone"}));
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    NextFrame();
+    EXPECT_EQ(Take(), (Events{"zone exit walker", "walker exit zone"}));
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    NextFrame();
+    EXPECT_EQ(Take(), (Events{"zone enter walker", "walker enter zone"}));
+}
+
 TEST_F(Triggers, EnterOnceWhileTouchingAndExitOnceApartAtFixedSteps) {
     MakeZoneAndWalker();
     NextFrame();

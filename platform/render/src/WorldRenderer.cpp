@@ -5,12 +5,14 @@
 #include <tuple>
 
 #include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineEnums.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Mesh.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/RenderSettings.h"
+#include "Platform/Engine/Shader.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "TextureCache.h"
@@ -27,12 +29,19 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
+// The world's wind, global shader properties the game sets each frame: the direction
+// (xyz) and the strength. A surface bends along it by its height above the mesh's base
+// (y -0.5 of a unit mesh) times its material's response.
+uniform vec4 TD_WindDirection;
+uniform float TD_WindStrength;
+uniform float uWindResponse;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+    world.xyz += TD_WindDirection.xyz * (TD_WindStrength * uWindResponse * max(aPosition.y + 0.5, 0.0));
     vec4 view = uView * world;
     vNormal = mat3(aModel) * aNormal;
     vUv = aUv;
@@ -73,20 +82,22 @@ void main() {
 )";
 
 constexpr GLsizei InstanceFloats = 20;
+constexpr std::size_t InstanceBytes = InstanceFloats * sizeof(float);
+// A batch's GPU buffer grows to twice what it needs, so a world built block by block
+// reallocates it a few times, not once per block.
+constexpr std::size_t GrowthFactor = 2;
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(TextureCache& textures) : _textures(textures), _program(VertexShader, FragmentShader) {
-    glGenBuffers(1, &_instanceBuffer);
-}
+WorldRenderer::WorldRenderer(TextureCache& textures) : _textures(textures), _program(VertexShader, FragmentShader) {}
 
 WorldRenderer::~WorldRenderer() {
+    Engine::MeshRenderer::RemoveObserver(*this);
+    for (Batch& batch : _batches) FreeBatch(batch);
     for (auto& [key, mesh] : _meshes) Release(mesh);
-    glDeleteBuffers(1, &_instanceBuffer);
 }
 
 void WorldRenderer::Release(GpuMesh& mesh) {
-    glDeleteVertexArrays(1, &mesh.vao);
     glDeleteBuffers(1, &mesh.vertices);
     glDeleteBuffers(1, &mesh.indices);
 }
@@ -100,7 +111,7 @@ WorldRenderer::GpuMesh* WorldRenderer::MeshFor(const std::shared_ptr<const Engin
     }
     if (const std::string problem = mesh->Validate(); !problem.empty()) {
         Log::Debug::LogError("not drawn: " + problem);
-        _meshes[mesh.get()] = {mesh, 0, 0, 0, 0};
+        _meshes[mesh.get()] = {mesh, 0, 0, 0};
         return &_meshes[mesh.get()];
     }
     std::vector<float> interleaved;
@@ -111,13 +122,247 @@ WorldRenderer::GpuMesh* WorldRenderer::MeshFor(const std::shared_ptr<const Engin
         const auto& t = mesh->uv[i];
         interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
     }
-    GpuMesh gpu{mesh, 0, 0, 0, static_cast<GLsizei>(mesh->triangles.size())};
-    glGenVertexArrays(1, &gpu.vao);
-    glBindVertexArray(gpu.vao);
+    GpuMesh gpu{mesh, 0, 0, static_cast<GLsizei>(mesh->triangles.size())};
     glGenBuffers(1, &gpu.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
                  GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
+                 mesh->triangles.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    _meshes[mesh.get()] = gpu;
+    return &_meshes[mesh.get()];
+}
+
+void WorldRenderer::Observe() {
+    if (Engine::MeshRenderer::HasObserver(*this)) return;
+    // The renderers of an engine that is gone were all unlisted with it; still, nothing
+    // kept from before may be trusted.
+    for (Batch& batch : _batches) FreeBatch(batch);
+    _batches.clear();
+    _records.clear();
+    _freeRecords.clear();
+    _recordOf.clear();
+    _dirty.clear();
+    _materials.clear();
+    _globalUniforms.clear();
+    if (!Engine::Engine::TryCurrent()) return;
+    Engine::MeshRenderer::AddObserver(*this);
+    for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::AllEnabled()) OnMeshRendererListed(*renderer);
+}
+
+void WorldRenderer::OnMeshRendererListed(Engine::MeshRenderer& renderer) {
+    if (_recordOf.contains(&renderer)) return;
+    std::uint32_t index;
+    if (!_freeRecords.empty()) {
+        index = _freeRecords.back();
+        _freeRecords.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_records.size());
+        _records.emplace_back();
+    }
+    _records[index] = Record{&renderer, {}, -1, 0, false};
+    _recordOf.emplace(&renderer, index);
+    MarkDirty(index);
+}
+
+void WorldRenderer::OnMeshRendererUnlisted(Engine::MeshRenderer& renderer) {
+    const auto found = _recordOf.find(&renderer);
+    if (found == _recordOf.end()) return;
+    const std::uint32_t index = found->second;
+    _recordOf.erase(found);
+    Record& record = _records[index];
+    RemoveFromBatch(record);
+    UnwatchMaterial(index);
+    record = Record{};
+    _freeRecords.push_back(index);
+}
+
+void WorldRenderer::OnMeshRendererChanged(Engine::MeshRenderer& renderer) {
+    const auto found = _recordOf.find(&renderer);
+    if (found != _recordOf.end()) MarkDirty(found->second);
+}
+
+void WorldRenderer::MarkDirty(std::uint32_t index) {
+    Record& record = _records[index];
+    if (record.dirty) return;
+    record.dirty = true;
+    _dirty.push_back(index);
+}
+
+void WorldRenderer::WatchMaterial(std::uint32_t index) {
+    const Engine::Material* material = _records[index].material.get();
+    if (!material) return;
+    auto [found, added] = _materials.try_emplace(material);
+    MaterialWatch& watch = found->second;
+    if (added) {
+        watch.color = material->color;
+        watch.texture = material->mainTexture.get();
+        watch.unlit = material->unlit;
+        watch.windResponse = material->windResponse;
+    }
+    watch.users.push_back(index);
+}
+
+void WorldRenderer::UnwatchMaterial(std::uint32_t index) {
+    const Engine::Material* material = _records[index].material.get();
+    if (!material) return;
+    const auto found = _materials.find(material);
+    if (found == _materials.end()) return;
+    auto& users = found->second.users;
+    const auto user = std::find(users.begin(), users.end(), index);
+    if (user != users.end()) {
+        *user = users.back();
+        users.pop_back();
+    }
+    if (users.empty()) _materials.erase(found);
+}
+
+void WorldRenderer::CheckMaterials() {
+    for (auto& [material, watch] : _materials) {
+        if (material->color == watch.color && material->mainTexture.get() == watch.texture &&
+            material->unlit == watch.unlit && material->windResponse == watch.windResponse)
+            continue;
+        watch.color = material->color;
+        watch.texture = material->mainTexture.get();
+        watch.unlit = material->unlit;
+        watch.windResponse = material->windResponse;
+        for (const std::uint32_t user : watch.users) MarkDirty(user);
+    }
+}
+
+void WorldRenderer::TakeChanges() {
+    // Place may mark nothing, so the list is stable while it runs.
+    for (const std::uint32_t index : _dirty) {
+        if (index < _records.size() && _records[index].dirty) Place(index);
+    }
+    _dirty.clear();
+}
+
+void WorldRenderer::Place(std::uint32_t index) {
+    Record& record = _records[index];
+    record.dirty = false;
+    Engine::MeshRenderer& renderer = *record.renderer;
+    // Read at every change taken in: the engine tells of a moved transform again only
+    // after its world matrix was read.
+    const auto& matrix = renderer.GetTransform().GetLocalToWorldMatrix().values;
+    const auto& material = renderer.GetSharedMaterial();
+    if (material != record.material) {
+        UnwatchMaterial(index);
+        record.material = material;
+        WatchMaterial(index);
+    }
+    const Engine::MeshFilter* filter = renderer.GetMeshFilter();
+    if (!filter || !filter->GetSharedMesh()) {
+        RemoveFromBatch(record);
+        return;
+    }
+    const Engine::Color color = material ? material->color : Engine::Color::White();
+    // A colour that is not fully opaque (a renderer fading in or out) blends with what
+    // stands behind it, in a pass of its own after every opaque one.
+    const Kind kind{
+        filter->GetSharedMesh(), material ? material->mainTexture : nullptr, material && material->unlit,
+        color.a < 1.0f,          renderer.GetGameObject().GetLayer(),        material ? material->windResponse : 0.0f};
+    if (record.batch < 0 || !(_batches[static_cast<std::size_t>(record.batch)].kind == kind)) {
+        RemoveFromBatch(record);
+        record.batch = BatchFor(kind);
+        Batch& batch = _batches[static_cast<std::size_t>(record.batch)];
+        record.slot = static_cast<std::uint32_t>(batch.owners.size());
+        batch.owners.push_back(index);
+        batch.instances.resize(batch.instances.size() + InstanceFloats);
+    }
+    Batch& batch = _batches[static_cast<std::size_t>(record.batch)];
+    float* slot = batch.instances.data() + static_cast<std::size_t>(record.slot) * InstanceFloats;
+    std::copy(matrix.begin(), matrix.end(), slot);
+    slot[16] = color.r;
+    slot[17] = color.g;
+    slot[18] = color.b;
+    slot[19] = color.a;
+    if (batch.dirtyBegin == batch.dirtyEnd) {
+        batch.dirtyBegin = record.slot;
+        batch.dirtyEnd = record.slot + 1;
+    } else {
+        batch.dirtyBegin = std::min<std::size_t>(batch.dirtyBegin, record.slot);
+        batch.dirtyEnd = std::max<std::size_t>(batch.dirtyEnd, record.slot + 1);
+    }
+    ++_instancesWritten;
+}
+
+void WorldRenderer::RemoveFromBatch(Record& record) {
+    if (record.batch < 0) return;
+    Batch& batch = _batches[static_cast<std::size_t>(record.batch)];
+    record.batch = -1;
+    // The last instance moves into the gap: one slot rewritten, whatever the batch's size.
+    const std::size_t slot = record.slot;
+    const std::size_t last = batch.owners.size() - 1;
+    if (slot != last) {
+        std::copy_n(batch.instances.begin() + static_cast<std::ptrdiff_t>(last * InstanceFloats), InstanceFloats,
+                    batch.instances.begin() + static_cast<std::ptrdiff_t>(slot * InstanceFloats));
+        batch.owners[slot] = batch.owners[last];
+        _records[batch.owners[slot]].slot = static_cast<std::uint32_t>(slot);
+        if (batch.dirtyBegin == batch.dirtyEnd) {
+            batch.dirtyBegin = slot;
+            batch.dirtyEnd = slot + 1;
+        } else {
+            batch.dirtyBegin = std::min(batch.dirtyBegin, slot);
+            batch.dirtyEnd = std::max(batch.dirtyEnd, slot + 1);
+        }
+    }
+    batch.owners.pop_back();
+    batch.instances.resize(last * InstanceFloats);
+    batch.dirtyEnd = std::min(batch.dirtyEnd, last);
+    if (batch.dirtyBegin >= batch.dirtyEnd) batch.dirtyBegin = batch.dirtyEnd = 0;
+    // A kind that draws nothing lets its mesh and texture go.
+    if (batch.owners.empty()) FreeBatch(batch);
+}
+
+int WorldRenderer::BatchFor(const Kind& kind) {
+    int free = -1;
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        if (_batches[i].used && _batches[i].kind == kind) return static_cast<int>(i);
+        if (!_batches[i].used && free < 0) free = static_cast<int>(i);
+    }
+    if (free < 0) {
+        free = static_cast<int>(_batches.size());
+        _batches.emplace_back();
+    }
+    Batch& batch = _batches[static_cast<std::size_t>(free)];
+    batch.kind = kind;
+    batch.used = true;
+    return free;
+}
+
+void WorldRenderer::FreeBatch(Batch& batch) {
+    if (batch.vao) glDeleteVertexArrays(1, &batch.vao);
+    if (batch.buffer) glDeleteBuffers(1, &batch.buffer);
+    batch = Batch{};
+}
+
+void WorldRenderer::Upload(Batch& batch, const GpuMesh& mesh) {
+    const std::size_t count = batch.owners.size();
+    if (!batch.buffer) glGenBuffers(1, &batch.buffer);
+    if (count > batch.gpuCapacity) {
+        batch.gpuCapacity = count * GrowthFactor;
+        glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.gpuCapacity * InstanceBytes), nullptr,
+                     GL_DYNAMIC_DRAW);
+        batch.dirtyBegin = 0;
+        batch.dirtyEnd = count;
+    }
+    if (batch.dirtyBegin < batch.dirtyEnd) {
+        glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch.dirtyBegin * InstanceBytes),
+                        static_cast<GLsizeiptr>((batch.dirtyEnd - batch.dirtyBegin) * InstanceBytes),
+                        batch.instances.data() + batch.dirtyBegin * InstanceFloats);
+        batch.dirtyBegin = batch.dirtyEnd = 0;
+    }
+    if (batch.vao && batch.vaoMesh == batch.kind.mesh.get()) return;
+    if (!batch.vao) glGenVertexArrays(1, &batch.vao);
+    batch.vaoMesh = batch.kind.mesh.get();
+    glBindVertexArray(batch.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -125,29 +370,24 @@ WorldRenderer::GpuMesh* WorldRenderer::MeshFor(const std::shared_ptr<const Engin
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glGenBuffers(1, &gpu.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
-                 mesh->triangles.data(), GL_STATIC_DRAW);
-    // The per-instance part reads the shared instance buffer, filled before each draw.
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const GLsizei instanceStride = InstanceFloats * sizeof(float);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, instanceStride,
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(InstanceBytes),
                               reinterpret_cast<void*>(column * 4 * sizeof(float)));
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(16 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(InstanceBytes),
+                          reinterpret_cast<void*>(16 * sizeof(float)));
     glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
-    _meshes[mesh.get()] = gpu;
-    return &_meshes[mesh.get()];
 }
 
 void WorldRenderer::Draw(Engine::Camera& camera) {
     _drawCalls = 0;
+    _instancesWritten = 0;
     const Engine::Rect pixels = camera.GetPixelRect();
     glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
                static_cast<GLsizei>(pixels.height));
@@ -166,39 +406,17 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     }
     glDisable(GL_SCISSOR_TEST);
 
-    // Group this camera's renderers: a linear pass with a small list of batches (there
-    // are few kinds of mesh and texture in a scene), each kept between frames so that
-    // its instance vector keeps its capacity.
-    for (Batch& batch : _batches) batch.instances.clear();
+    // What changed since the last frame: the renderers the engine told of, and those of
+    // materials changed in place. A still world does no work here.
+    Observe();
+    CheckMaterials();
+    TakeChanges();
+
     const int mask = camera.GetCullingMask();
-    for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::AllEnabled()) {
-        if (!(mask & (1 << renderer->GetGameObject().GetLayer()))) continue;
-        const Engine::MeshFilter* filter = renderer->GetMeshFilter();
-        if (!filter || !filter->GetSharedMesh()) continue;
-        const auto& material = renderer->GetSharedMaterial();
-        const Engine::Color color = material ? material->color : Engine::Color::White();
-        const bool unlit = material && material->unlit;
-        GLuint texture = _textures.White();
-        if (material && material->mainTexture) {
-            const auto& t = material->mainTexture;
-            texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), false);
-        }
-        const auto& mesh = filter->GetSharedMesh();
-        // A colour that is not fully opaque (a renderer fading in or out) blends with
-        // what stands behind it, in a pass of its own after every opaque one.
-        const bool translucent = color.a < 1.0f;
-        auto batch = std::find_if(_batches.begin(), _batches.end(), [&](const Batch& b) {
-            return b.mesh == mesh && b.texture == texture && b.unlit == unlit && b.translucent == translucent;
-        });
-        if (batch == _batches.end())
-            batch = _batches.insert(_batches.end(), Batch{mesh, texture, unlit, translucent, {}});
-        const auto& matrix = renderer->GetTransform().GetLocalToWorldMatrix().values;
-        batch->instances.insert(batch->instances.end(), matrix.begin(), matrix.end());
-        batch->instances.insert(batch->instances.end(), {color.r, color.g, color.b, color.a});
-    }
-    // Kinds that drew nothing this frame let their mesh go.
-    std::erase_if(_batches, [](const Batch& b) { return b.instances.empty(); });
-    if (_batches.empty()) return;
+    const auto drawn = [mask](const Batch& batch) {
+        return batch.used && !batch.owners.empty() && (mask & (1 << batch.kind.layer));
+    };
+    if (std::none_of(_batches.begin(), _batches.end(), drawn)) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -222,6 +440,7 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     glUniform3f(_program.Uniform("uFogParameters"), Engine::RenderSettings::GetFogDensity(),
                 Engine::RenderSettings::GetFogStartDistance(), Engine::RenderSettings::GetFogEndDistance());
     glUniform1i(_program.Uniform("uTexture"), 0);
+    ApplyGlobals();
     glActiveTexture(GL_TEXTURE0);
 
     // Three passes: the opaque surfaces; the depth of the translucent ones, drawing no
@@ -241,17 +460,20 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
         }
         const bool translucent = pass != Pass::Opaque;
         for (Batch& batch : _batches) {
-            if (batch.translucent != translucent) continue;
-            GpuMesh* gpu = MeshFor(batch.mesh);
+            if (!drawn(batch) || batch.kind.translucent != translucent) continue;
+            GpuMesh* gpu = MeshFor(batch.kind.mesh);
             if (!gpu || gpu->indexCount == 0) continue;
-            glBindVertexArray(gpu->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(float)),
-                         batch.instances.data(), GL_STREAM_DRAW);
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
-            glUniform1i(_program.Uniform("uUnlit"), batch.unlit ? 1 : 0);
+            Upload(batch, *gpu);
+            glBindVertexArray(batch.vao);
+            GLuint texture = _textures.White();
+            if (const auto& t = batch.kind.texture) {
+                texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), false);
+            }
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glUniform1i(_program.Uniform("uUnlit"), batch.kind.unlit ? 1 : 0);
+            glUniform1f(_program.Uniform("uWindResponse"), batch.kind.windResponse);
             glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch.instances.size() / InstanceFloats));
+                                    static_cast<GLsizei>(batch.owners.size()));
             ++_drawCalls;
         }
     }
@@ -259,6 +481,42 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void WorldRenderer::ApplyGlobals() {
+    const auto& properties = Engine::Shader::GlobalProperties();
+    for (std::size_t id = 0; id < properties.size(); ++id) {
+        const Engine::Shader::GlobalProperty& property = properties[id];
+        if (property.kind == Engine::Shader::PropertyKind::Unset) continue;
+        if (id >= _globalUniforms.size()) _globalUniforms.resize(properties.size());
+        GlobalUniform& uniform = _globalUniforms[id];
+        if (!uniform.looked) uniform = LookUpUniform(property.name);
+        if (uniform.location < 0) continue;
+        const Engine::Vector4 v = property.value;
+        if (uniform.type == GL_FLOAT) glUniform1f(uniform.location, v.x);
+        else if (uniform.type == GL_FLOAT_VEC4) glUniform4f(uniform.location, v.x, v.y, v.z, v.w);
+        else if (uniform.type == GL_FLOAT_VEC3) glUniform3f(uniform.location, v.x, v.y, v.z);
+    }
+}
+
+WorldRenderer::GlobalUniform WorldRenderer::LookUpUniform(const std::string& name) const {
+    GlobalUniform uniform;
+    uniform.looked = true;
+    uniform.location = _program.Uniform(name.c_str());
+    if (uniform.location < 0) return uniform;
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    const GLchar* names[] = {name.c_str()};
+    GLuint index = GL_INVALID_INDEX;
+    glGetUniformIndices(static_cast<GLuint>(program), 1, names, &index);
+    if (index == GL_INVALID_INDEX) {
+        uniform.location = -1;
+        return uniform;
+    }
+    GLint type = 0;
+    glGetActiveUniformsiv(static_cast<GLuint>(program), 1, &index, GL_UNIFORM_TYPE, &type);
+    uniform.type = static_cast<GLenum>(type);
+    return uniform;
 }
 
 void WorldRenderer::Sweep() {

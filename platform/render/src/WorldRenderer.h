@@ -2,25 +2,36 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "GlProgram.h"
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/IMeshRendererObserver.h"
 #include "Platform/Render/Fwd.h"
 
 namespace Platform::Render {
 
 // The 3-D pass of one camera: clears as the camera says, then draws every listed mesh
-// renderer on the camera's layers. Renderers that share a mesh, a texture and lighting
-// are one instanced draw, whatever their colours and transforms: a city of tens of
+// renderer on the camera's layers. Renderers that share a mesh, a texture, lighting and a
+// layer are one instanced draw, whatever their colours and transforms: a city of tens of
 // thousands of blocks costs a draw per kind of block. A colour with an alpha below 1
 // (an object fading in or out) blends its nearest surface over the opaque world behind.
-class WorldRenderer {
+//
+// The instance data is kept between frames, on the GPU too: the engine tells of every
+// renderer listed, unlisted or changed (IMeshRendererObserver), and a frame rewrites only
+// the slots of the renderers that changed and uploads only those slots; a renderer whose
+// kind changed moves to another batch. So a still world re-submits its batches and
+// writes nothing, inactive objects (unlisted) cost nothing, and a material changed in
+// place is found by comparing the few materials drawn with what they were last frame.
+class WorldRenderer final : private Engine::IMeshRendererObserver {
 public:
     explicit WorldRenderer(TextureCache& textures);
-    ~WorldRenderer();
+    ~WorldRenderer() override;
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -28,33 +39,101 @@ public:
     void Draw(Engine::Camera& camera);
     // Draw calls of the last Draw.
     int LastDrawCalls() const { return _drawCalls; }
+    // Instance slots written by the last Draw (0 when nothing changed since the one before).
+    int LastInstancesWritten() const { return _instancesWritten; }
     // Deletes the buffers of meshes that are gone.
     void Sweep();
 
 private:
     struct GpuMesh {
         std::weak_ptr<const Engine::Mesh> owner;
-        GLuint vao = 0;
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
     };
-    struct Batch {
+    // What makes renderers one draw.
+    struct Kind {
         std::shared_ptr<const Engine::Mesh> mesh;
-        GLuint texture = 0;
+        std::shared_ptr<const Engine::Texture> texture;
         bool unlit = false;
         bool translucent = false;
-        std::vector<float> instances;  // 16 floats of matrix, 4 of colour, per instance
+        int layer = 0;
+        float windResponse = 0.0f;
+        bool operator==(const Kind&) const = default;
     };
+    struct Batch {
+        Kind kind;
+        bool used = false;
+        std::vector<float> instances;       // 16 floats of matrix, 4 of colour, per instance
+        std::vector<std::uint32_t> owners;  // the record of each instance
+        GLuint vao = 0;
+        GLuint buffer = 0;
+        const Engine::Mesh* vaoMesh = nullptr;  // the mesh the vao reads
+        std::size_t gpuCapacity = 0;            // instances the buffer holds
+        std::size_t dirtyBegin = 0;             // instances to upload: [dirtyBegin, dirtyEnd)
+        std::size_t dirtyEnd = 0;
+    };
+    // One listed renderer.
+    struct Record {
+        Engine::MeshRenderer* renderer = nullptr;
+        std::shared_ptr<const Engine::Material> material;
+        int batch = -1;
+        std::uint32_t slot = 0;
+        bool dirty = false;
+    };
+    // A material drawn with, as it was when last read, and the records drawn with it.
+    struct MaterialWatch {
+        Engine::Color color;
+        const Engine::Texture* texture = nullptr;
+        bool unlit = false;
+        float windResponse = 0.0f;
+        std::vector<std::uint32_t> users;
+    };
+
+    struct GlobalUniform {
+        bool looked = false;
+        GLint location = -1;
+        GLenum type = 0;
+    };
+
+    void OnMeshRendererListed(Engine::MeshRenderer& renderer) override;
+    void OnMeshRendererUnlisted(Engine::MeshRenderer& renderer) override;
+    void OnMeshRendererChanged(Engine::MeshRenderer& renderer) override;
+
+    // Joins the running engine when not yet among its observers (first frame, or an
+    // engine made after the last one was gone): forgets everything and takes every
+    // listed renderer in.
+    void Observe();
+    void MarkDirty(std::uint32_t record);
+    void WatchMaterial(std::uint32_t record);
+    void UnwatchMaterial(std::uint32_t record);
+    void CheckMaterials();
+    void TakeChanges();
+    void Place(std::uint32_t record);
+    void RemoveFromBatch(Record& record);
+    int BatchFor(const Kind& kind);
+    void FreeBatch(Batch& batch);
+    void Upload(Batch& batch, const GpuMesh& mesh);
+    // Sets every global shader property the program reads; the program is in use.
+    void ApplyGlobals();
+    GlobalUniform LookUpUniform(const std::string& name) const;
     GpuMesh* MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);
     void Release(GpuMesh& mesh);
 
     TextureCache& _textures;
     GlProgram _program;
-    GLuint _instanceBuffer = 0;
     std::unordered_map<const Engine::Mesh*, GpuMesh> _meshes;
     std::vector<Batch> _batches;
+    std::vector<Record> _records;
+    std::vector<std::uint32_t> _freeRecords;
+    std::unordered_map<const Engine::MeshRenderer*, std::uint32_t> _recordOf;
+    std::vector<std::uint32_t> _dirty;
+    std::unordered_map<const Engine::Material*, MaterialWatch> _materials;
+    // The program's uniforms of the global shader properties, by property id, looked up
+    // once (location -1: the program does not read it).
+    std::vector<GlobalUniform> _globalUniforms;
     int _drawCalls = 0;
+    int _instancesWritten = 0;
 };
 
 }  // namespace Platform::Render

@@ -51,6 +51,7 @@ class Texture;
 class ThreadSleeper;
 class Time;
 class Transform;
+class TransformWatcher;
 struct TreeInstance;
 struct TreePrototype;
 struct Vector2;

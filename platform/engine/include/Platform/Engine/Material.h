@@ -18,6 +18,9 @@ public:
     std::shared_ptr<const Texture> mainTexture;
     // Drawn at its colour whatever the light (a sign, a highlight).
     bool unlit = false;
+    // How far the world's wind bends the surface (leaves, a flag): its points move along
+    // the wind by their height above the mesh's base times this; 0 keeps it rigid.
+    float windResponse = 0.0f;
 };
 
 }  // namespace Platform::Engine

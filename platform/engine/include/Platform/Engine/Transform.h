@@ -98,10 +98,12 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class TransformWatcher;
 
     // Marks this transform and its subtree as changed. A changed transform's subtree
     // is all changed (a kept value is computed only after its parent's), so the walk
-    // stops at the first transform already marked.
+    // stops at the first transform already marked. Each newly marked transform tells
+    // its watchers.
     void MarkChanged();
     const Transform& World() const {
         if (_worldChanged) UpdateWorld();
@@ -123,6 +125,8 @@ private:
     mutable Vector3 _lossyScale = Vector3::One();
     mutable bool _worldChanged = true;
     mutable bool _inverseChanged = true;
+    // Linked through the watchers (TransformWatcher).
+    TransformWatcher* _watchers = nullptr;
 };
 
 }  // namespace Platform::Engine

@@ -62,7 +62,8 @@ public:
                                       int layerMask = Layers::AllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Reads every collider's transform now and moves those whose pose or scale changed.
+    // Moves the colliders whose pose or scale changed since they were last moved: each
+    // collider hears of its transform's changes, so a still world reads no transform.
     void SyncTransforms();
     // SyncTransforms, then the trigger contacts (see above). Ignored (logged) when called
     // from inside a trigger callback.
@@ -77,6 +78,8 @@ private:
     // with calls; from its destructor they end quietly.
     void Detach(Collider& collider, bool notify);
     void Rebuild(Collider& collider);
+    // A collider in the world became or stopped being a trigger.
+    void TriggerChanged();
 
     std::unique_ptr<Impl> _impl;
 };
