@@ -1,5 +1,7 @@
 #include "Platform/Ui/UIBehaviour.h"
 
+#include "Platform/Engine/Transform.h"
+
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Graphic.h"
@@ -15,6 +17,10 @@ UIBehaviour::UIBehaviour() {
 
 UIBehaviour::~UIBehaviour() {
     if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->BehavioursChanged();
+}
+
+void UIBehaviour::MarkChanged() const {
+    if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->MarkChanged(GetTransform());
 }
 
 // Kept until rectangles are made or destroyed somewhere.

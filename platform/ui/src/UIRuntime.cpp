@@ -97,6 +97,17 @@ void UIRuntime::Untrack(RectTransform& rect) {
     }
 }
 
+void UIRuntime::MarkChanged(const Engine::Transform& where) {
+    const Engine::Transform* top = &where;
+    while (const Engine::Transform* parent = top->GetParent()) top = parent;
+    ++_changes[top];
+}
+
+unsigned UIRuntime::ChangeCount(const Engine::Transform& top) const {
+    const auto found = _changes.find(&top);
+    return found == _changes.end() ? 0u : found->second;
+}
+
 void UIRuntime::Register(Canvas& canvas) { Add(_canvases, canvas); }
 void UIRuntime::Unregister(Canvas& canvas) { Remove(_canvases, canvas); }
 void UIRuntime::Register(BaseRaycaster& raycaster) { Add(_raycasters, raycaster); }

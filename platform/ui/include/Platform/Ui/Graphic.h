@@ -15,7 +15,7 @@ public:
     Engine::Color GetColor() const { return _color; }
     void SetColor(Engine::Color color);
     bool GetRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value);
 
     // The nearest active and enabled canvas on the object or above, or null.
     Canvas* GetCanvas() const;
@@ -32,7 +32,7 @@ public:
 
     void SetAllDirty();
     void SetLayoutDirty();
-    void SetVerticesDirty() { _verticesDirty = true; }
+    void SetVerticesDirty();
     bool IsVerticesDirty() const { return _verticesDirty; }
     // For the renderer: reads and clears the vertices mark.
     bool ConsumeVerticesDirty();

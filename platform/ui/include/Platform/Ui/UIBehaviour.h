@@ -29,6 +29,8 @@ public:
 
 protected:
     UIBehaviour();
+    // Tells the UI's readers that something they draw or hit here changed.
+    void MarkChanged() const;
 
 private:
     mutable RectTransform* _rect = nullptr;
