@@ -255,6 +255,9 @@ void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, cons
             if (!showGraphics || !(roles & Ui::UIBehaviour::RoleGraphic)) continue;
             const auto* graphic = static_cast<const Ui::Graphic*>(entry.behaviour);
             if (!graphic->IsActiveAndEnabled()) continue;
+            // A running fade changes the colour with time alone: the canvas is built
+            // every frame until it ends.
+            if (graphic->IsFading()) _building->live = true;
             Engine::Color color = graphic->GetColor() * graphic->GetTint();
             color.a *= alpha;
             if (color.a <= 0.0f) continue;

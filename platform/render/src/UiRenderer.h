@@ -38,7 +38,7 @@ namespace Platform::Render {
 // own on the GPU) and draws it again while its tree looks the same (Ui::TreeStamp) and
 // the screen keeps its size: a still frame builds and uploads nothing. A canvas with a
 // camera is built every frame (the camera may move), and so is one with a focused input
-// field, whose caret blinks.
+// field, whose caret blinks, or with a colour fade running.
 class UiRenderer {
 public:
     UiRenderer(TextureCache& textures, const std::filesystem::path& regularFont, const std::filesystem::path& boldFont);

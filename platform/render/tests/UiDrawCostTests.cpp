@@ -122,6 +122,29 @@ TEST_F(UiDrawCost, AStillCanvasKeepsItsGeometryAndAnyChangeBuildsItAgain) {
     }
 }
 
+// A fade changes the colour with time alone: each of its frames is built and drawn at
+// the colour reached, and the canvas is kept again once it ends.
+TEST_F(UiDrawCost, AFadingGraphicIsBuiltEachFrameUntilTheFadeEnds) {
+    KORVO_REQUIRE_WINDOW();
+    camera->SetBackgroundColor(Engine::Color::Black());
+    Ui::Image& image = AddImage("Image", canvas->GetCanvasRect(), {10, 10}, {40, 40}, Engine::Color::White());
+    Draw();
+    Draw();
+    image.CrossFadeColor({0, 0, 0, 1}, 1.0f, true, false);
+    Stepped().Steps(25, 0.02);
+    Draw();
+    EXPECT_EQ(Rebuilt(), 1);
+    const int halfway = Pixel(20, 20)[0];
+    EXPECT_GT(halfway, 40);
+    EXPECT_LT(halfway, 215);
+    Stepped().Steps(30, 0.02);
+    Draw();
+    EXPECT_THAT(Pixel(20, 20), Near(0, 0, 0));
+    Draw();
+    EXPECT_EQ(Rebuilt(), 0);
+    EXPECT_THAT(Pixel(20, 20), Near(0, 0, 0));
+}
+
 // Another root canvas that changes builds only itself.
 TEST_F(UiDrawCost, OnlyTheCanvasThatChangedIsBuiltAgain) {
     KORVO_REQUIRE_WINDOW();

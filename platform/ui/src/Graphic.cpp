@@ -59,6 +59,10 @@ Engine::Color Graphic::GetTint() const {
     return Engine::Color::Lerp(_tintFrom, _tintTo, t);
 }
 
+bool Graphic::IsFading() const {
+    return _fadeDuration > 0.0f && Now(_fadeUnscaled) - _fadeStart < static_cast<double>(_fadeDuration);
+}
+
 void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     const Engine::Color current = GetTint();
     if (!useRGB && !useAlpha) return;

@@ -27,6 +27,9 @@ public:
     // sets it at once. Without useAlpha the alpha stays, without useRGB the colour.
     void CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // A fade has not reached its target yet: the tint changes with time alone, so a
+    // reader that keeps what it drew reads it again.
+    bool IsFading() const;
     // Colour times tint times the canvas groups' alpha: what is drawn.
     Engine::Color GetDrawColor() const;
 
