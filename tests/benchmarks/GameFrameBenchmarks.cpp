@@ -13,9 +13,9 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Engine/Scene.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "Platform/Tween/TweenManager.h"

@@ -7,11 +7,11 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WindowedLoop.h"
-#include "Platform/Engine/Transform.h"
-#include "Platform/Ui/RectTransform.h"
 #include "Platform/Tween/TweenManager.h"
+#include "Platform/Ui/RectTransform.h"
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/GameLoadingScreen.h"
 #include "game/loading/api/UILoadingPopup.h"

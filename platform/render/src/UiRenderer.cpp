@@ -207,8 +207,8 @@ void UiRenderer::BuildCanvas(Ui::Canvas& canvas, KeptCanvas& kept) {
 
 // inputs: an object of the canvas's tree, the clip and the groups' alpha from above;
 // output: the object's graphics and caret in the draw list, then its children's.
-void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, const Ui::ICanvasCamera* camera,
-                            Clip clip, float groupAlpha) {
+void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, const Ui::ICanvasCamera* camera, Clip clip,
+                            float groupAlpha) {
     _building->tree.Meet(transform, siblingIndex);
     Engine::GameObject& object = transform.GetGameObject();
     if (!object.IsActiveSelf()) return;
@@ -222,7 +222,8 @@ void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, cons
         for (const auto& entry : behaviours) {
             const unsigned roles = entry.roles;
             if ((roles & Ui::UIBehaviour::RoleCanvas) && !entry.behaviour->IsEnabled()) return;
-            if (!(roles & (Ui::UIBehaviour::RoleCanvasGroup | Ui::UIBehaviour::RoleMask | Ui::UIBehaviour::RoleRectMask)))
+            if (!(roles &
+                  (Ui::UIBehaviour::RoleCanvasGroup | Ui::UIBehaviour::RoleMask | Ui::UIBehaviour::RoleRectMask)))
                 continue;
             if (!entry.behaviour->IsActiveAndEnabled()) continue;
             if (roles & Ui::UIBehaviour::RoleCanvasGroup) {
@@ -500,8 +501,8 @@ void UiRenderer::Render() {
             if (command.ElemCount == 0) continue;
             const ImVec4 clip = command.ClipRect;
             if (clip.z <= clip.x || clip.w <= clip.y) continue;
-            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.w),
-                      static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
+            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.w), static_cast<GLsizei>(clip.z - clip.x),
+                      static_cast<GLsizei>(clip.w - clip.y));
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.TextureId)));
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
                                      sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,

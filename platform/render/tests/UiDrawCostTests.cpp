@@ -32,7 +32,10 @@ TEST_F(UiDrawCost, WhatCannotBeSeenAddsNoGeometry) {
     KORVO_REQUIRE_WINDOW();
     const std::vector<SeenCase> cases = {
         {"seen", [](RenderScene&, Ui::RectTransform&, Ui::Image&) {}, 1},
-        {"colour alpha 0", [](RenderScene&, Ui::RectTransform&, Ui::Image& image) { image.SetColor({1, 1, 1, 0}); },
+        {"colour alpha 0",
+         [](RenderScene&, Ui::RectTransform&, Ui::Image& image) {
+             image.SetColor({1, 1, 1, 0});
+         },
          0},
         {"faded to alpha 0",
          [](RenderScene&, Ui::RectTransform&, Ui::Image& image) { image.CrossFadeAlpha(0.0f, 0.0f, true); }, 0},
@@ -48,8 +51,8 @@ TEST_F(UiDrawCost, WhatCannotBeSeenAddsNoGeometry) {
              own->SetIgnoreParentGroups(true);
          },
          1},
-        {"inactive parent", [](RenderScene&, Ui::RectTransform& root, Ui::Image&) { root.GetGameObject().SetActive(false); },
-         0},
+        {"inactive parent",
+         [](RenderScene&, Ui::RectTransform& root, Ui::Image&) { root.GetGameObject().SetActive(false); }, 0},
         {"left of the screen",
          [](RenderScene&, Ui::RectTransform&, Ui::Image& image) {
              image.GetRectTransform()->SetAnchoredPosition({-100, 10});
@@ -104,12 +107,35 @@ TEST_F(UiDrawCost, AStillCanvasKeepsItsGeometryAndAnyChangeBuildsItAgain) {
         std::array<int, 3> colour;
     };
     const std::vector<Change> changes = {
-        {"colour", [&] { other.SetColor({0, 0, 1, 1}); }, 20, 20, {0, 0, 255}},
+        {"colour",
+         [&] {
+             other.SetColor({0, 0, 1, 1});
+         },
+         20,
+         20,
+         {0, 0, 255}},
         {"sibling order", [&] { image.GetTransform().SetAsLastSibling(); }, 20, 20, {255, 0, 0}},
-        {"a move of the parent", [&] { panel.GetTransform().SetLocalPosition(panel.GetTransform().GetLocalPosition() + Engine::Vector3{100, 0, 0}); }, 120, 20, {255, 0, 0}},
-        {"a scale", [&] { image.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f}); }, 140, 40, {0, 0, 255}},
+        {"a move of the parent",
+         [&] {
+             panel.GetTransform().SetLocalPosition(panel.GetTransform().GetLocalPosition() +
+                                                   Engine::Vector3{100, 0, 0});
+         },
+         120,
+         20,
+         {255, 0, 0}},
+        {"a scale",
+         [&] {
+             image.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+         },
+         140,
+         40,
+         {0, 0, 255}},
         {"deactivated", [&] { image.GetGameObject().SetActive(false); }, 120, 20, {0, 0, 255}},
-        {"group alpha", [&] { panel.GetGameObject().AddComponent<Ui::CanvasGroup>()->SetAlpha(0.0f); }, 120, 20, {0, 0, 0}},
+        {"group alpha",
+         [&] { panel.GetGameObject().AddComponent<Ui::CanvasGroup>()->SetAlpha(0.0f); },
+         120,
+         20,
+         {0, 0, 0}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);

@@ -194,7 +194,6 @@ TEST_F(Events, ScrollGoesToTheNearestScrollHandlerAndRemovedPointersExit) {
     EXPECT_EQ(input.GetPointerEventData(2), nullptr);
 }
 
-
 // A still pointer over a tree that changes under it hears the change at the next frame,
 // as a moving one would; over a still tree it hears nothing more.
 class StillPointer;
@@ -228,28 +227,42 @@ std::vector<StillPointerCase> StillPointerCases() {
     return {
         {"Nothing", nullptr, [](StillPointer&) {}, {}},
         {"APopupMadeOverIt", nullptr, [](StillPointer& fixture) { fixture.Popup(true); }, {"Item:Exit", "Popup:Enter"}},
-        {"AHiddenPopupShownOverIt", [](StillPointer& fixture) { fixture.other = &fixture.Popup(false); },
-         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(true); }, {"Item:Exit", "Popup:Enter"}},
-        {"ItMovedAway", nullptr,
+        {"AHiddenPopupShownOverIt",
+         [](StillPointer& fixture) { fixture.other = &fixture.Popup(false); },
+         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(true); },
+         {"Item:Exit", "Popup:Enter"}},
+        {"ItMovedAway",
+         nullptr,
          [](StillPointer& fixture) {
              Engine::Transform& transform = fixture.item->GetTransform();
              transform.SetLocalPosition(transform.GetLocalPosition() + Engine::Vector3{300, 0, 0});
          },
          {"Item:Exit"}},
-        {"ItScaledDown", nullptr,
-         [](StillPointer& fixture) { fixture.item->GetTransform().SetLocalScale({0.1f, 0.1f, 1.0f}); }, {"Item:Exit"}},
-        {"NoLongerARaycastTarget", nullptr, [](StillPointer& fixture) { fixture.item->SetRaycastTarget(false); },
+        {"ItScaledDown",
+         nullptr,
+         [](StillPointer& fixture) {
+             fixture.item->GetTransform().SetLocalScale({0.1f, 0.1f, 1.0f});
+         },
          {"Item:Exit"}},
-        {"AGroupAboveStopsRays", nullptr,
+        {"NoLongerARaycastTarget",
+         nullptr,
+         [](StillPointer& fixture) { fixture.item->SetRaycastTarget(false); },
+         {"Item:Exit"}},
+        {"AGroupAboveStopsRays",
+         nullptr,
          [](StillPointer& fixture) {
              fixture.panel->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
          },
          {"Item:Exit"}},
-        {"ACoverSentBehindIt", [](StillPointer& fixture) { fixture.other = &fixture.Cover(); },
-         [](StillPointer& fixture) { fixture.other->GetTransform().SetAsFirstSibling(); }, {"Cover:Exit", "Item:Enter"}},
+        {"ACoverSentBehindIt",
+         [](StillPointer& fixture) { fixture.other = &fixture.Cover(); },
+         [](StillPointer& fixture) { fixture.other->GetTransform().SetAsFirstSibling(); },
+         {"Cover:Exit", "Item:Enter"}},
         // A window that closes gets no exit: it is inactive.
-        {"APopupOverItClosed", [](StillPointer& fixture) { fixture.other = &fixture.Popup(true); },
-         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(false); }, {"Item:Enter"}},
+        {"APopupOverItClosed",
+         [](StillPointer& fixture) { fixture.other = &fixture.Popup(true); },
+         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(false); },
+         {"Item:Enter"}},
     };
 }
 
