@@ -384,7 +384,7 @@ void UiRenderer::DrawLabel(const Ui::Label& label, Engine::Color base, const Ui:
     if (!rect || label.GetText().empty()) return;
     const auto& parsed = label.GetParsedText();
     const auto& layout = label.GetTextLayout();
-    _styles = RichTextStyle::Read(parsed);
+    RichTextStyle::Read(parsed, _styles);
     const std::vector<GlyphStyle>& styles = _styles;
     const Engine::Rect r = rect->GetRect();
     const float fontSize = label.GetFontSize();
