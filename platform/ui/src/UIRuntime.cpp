@@ -173,14 +173,20 @@ void UIRuntime::FlushDimensionsChanged() {
 }
 
 void UIRuntime::PerformUpdate() {
-    for (const auto& handle : Handles(_canvases)) {
+    // Handles, as a call-back may destroy what is listed; their storage is kept from
+    // frame to frame.
+    _passCanvases.assign(_canvases.begin(), _canvases.end());
+    for (const auto& handle : _passCanvases) {
         if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvas->UpdateRootRect();
         }
     }
-    for (const auto& handle : Handles(_layoutGroups)) {
+    _passCanvases.clear();
+    _passLayoutGroups.assign(_layoutGroups.begin(), _layoutGroups.end());
+    for (const auto& handle : _passLayoutGroups) {
         if (LayoutGroup* group = handle.Get()) group->CheckChildren();
     }
+    _passLayoutGroups.clear();
     FlushDimensionsChanged();
 
     std::vector<Engine::ObjectHandle<RectTransform>> queue;
