@@ -186,7 +186,13 @@ void BM_GameWindowedFrame(benchmark::State& state) {
     GameFrameProgram game(nullptr, state.range(0) != 0);
     RunWindowedFrames(state, game);
 }
-BENCHMARK(BM_GameWindowedFrame)->ArgName("city")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// CPU of the whole process: the software renderer draws on threads of its own.
+BENCHMARK(BM_GameWindowedFrame)
+    ->ArgName("city")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The ready game's whole UI scene with the same message box open.
 void BM_ReadyGameWindowedFrame(benchmark::State& state) {
@@ -200,7 +206,12 @@ void BM_ReadyGameWindowedFrame(benchmark::State& state) {
     GameFrameProgram game(content.get(), state.range(0) != 0);
     RunWindowedFrames(state, game);
 }
-BENCHMARK(BM_ReadyGameWindowedFrame)->ArgName("city")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadyGameWindowedFrame)
+    ->ArgName("city")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same frame headless: the engine's step with no renderer. In microseconds: the boxes
 // have no behaviour to update and nothing in the still frame needs laying out again.
