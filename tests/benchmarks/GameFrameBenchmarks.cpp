@@ -2,7 +2,9 @@
 // on the full-HD canvas, over a city of 30,000 instanced boxes. Drawn through the window on
 // Mesa's software renderer, beside the same frame headless (the engine's step alone, as the
 // server runs it). Nothing is injected: the frame is about drawing, not about the game's
-// services.
+// services. The ready game's frame is the game's whole UI scene once it is ready (the
+// loading screen faded, every other window hidden behind the HUD), beside the same HUD and
+// message box with nothing behind them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +14,8 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "Platform/Tween/TweenManager.h"
@@ -29,6 +33,7 @@
 #include "game/ui/api/PopupContent.h"
 #include "platform/render/demo/DemoScenes.h"
 #include "platform/render/tests/RenderFixture.h"
+#include "tests/display/ReadyGameUi.h"
 
 namespace {
 
@@ -47,6 +52,10 @@ struct GameFrame {
     std::unique_ptr<Platform::Tween::TweenManager> tweens;
     Game::UI::UIDialog* dialog = nullptr;
     std::optional<Platform::Async::Task<Game::UI::UIDialogResult>> showing;
+    // The game's whole UI scene in place of the HUD alone.
+    const App::GameContent* readyGame = nullptr;
+    // Without the city the frame is the UI's alone.
+    bool city = true;
 };
 
 // The UI canvas as the game's UI scene makes it: laid out for 1920 x 1080, scaled to the
@@ -69,12 +78,25 @@ Platform::Ui::RectTransform& BuildGameCanvas(Platform::Engine::Scene& scene) {
 
 void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
     if (!Platform::Tween::TweenManager::TryCurrent()) frame.tweens = std::make_unique<Platform::Tween::TweenManager>();
-    Platform::Render::Demo::BuildCity(scene, Columns, Rows);
-    Platform::Ui::RectTransform& canvas = BuildGameCanvas(scene);
-    Game::Hud::HudContent::BuildHud(canvas);
-    Game::Hud::HudContent::BuildMobileHud(canvas);
-    Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvas);
-    frame.dialog = &Game::UI::DialogContent::BuildDialog(dialogs, Game::UI::PopupContent::WindowAnimation(),
+    Platform::Render::Demo::BuildCity(scene, frame.city ? Columns : 0, frame.city ? Rows : 0);
+    Platform::Ui::RectTransform* dialogs = nullptr;
+    if (frame.readyGame) {
+        Tests::Display::ReadyGameUi::Build(scene, *frame.readyGame);
+        Platform::Engine::GameObject& events = scene.CreateGameObject("EventSystem");
+        events.AddComponent<Platform::Ui::EventSystem>();
+        events.AddComponent<Platform::Ui::UIInputModule>();
+        for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
+            if (Platform::Engine::Transform* found = root->GetTransform().Find("Dialogs"))
+                dialogs = found->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+        }
+        if (!dialogs) return;
+    } else {
+        Platform::Ui::RectTransform& canvas = BuildGameCanvas(scene);
+        Game::Hud::HudContent::BuildHud(canvas);
+        Game::Hud::HudContent::BuildMobileHud(canvas);
+        dialogs = &Platform::Ui::UIObjects::Create("Dialogs", canvas);
+    }
+    frame.dialog = &Game::UI::DialogContent::BuildDialog(*dialogs, Game::UI::PopupContent::WindowAnimation(),
                                                          Game::UI::DialogContent::YesButtonLook(),
                                                          Game::UI::DialogContent::NoButtonLook());
 }
@@ -83,9 +105,16 @@ void BuildGameFrame(Platform::Engine::Scene& scene, GameFrame& frame) {
 // reason when the box did not open.
 class GameFrameProgram {
 public:
-    GameFrameProgram() : _program([this](Platform::Engine::Scene& scene) { BuildGameFrame(scene, _frame); }) {
+    // With content: the ready game's whole UI scene.
+    explicit GameFrameProgram(const App::GameContent* readyGame = nullptr, bool city = true)
+        : _frame(Frame(readyGame, city)),
+          _program([this](Platform::Engine::Scene& scene) { BuildGameFrame(scene, _frame); }) {
         if (!_frame.dialog) {
             _error = "the message box was not built";
+            return;
+        }
+        if (readyGame && !Tests::Display::ReadyGameUi::HideLoadingScreen(_program.Get().Scenes())) {
+            _error = "the game's UI has no loading screen";
             return;
         }
         Game::UI::UIDialogOptions options;
@@ -108,20 +137,21 @@ public:
     const std::string& Error() const { return _error; }
 
 private:
+    static GameFrame Frame(const App::GameContent* readyGame, bool city) {
+        GameFrame frame;
+        frame.readyGame = readyGame;
+        frame.city = city;
+        return frame;
+    }
+
     GameFrame _frame;
     std::string _error;
     DemoProgram _program;
 };
 
-// The whole windowed frame: SDL's events, the engine's frame, the world and the UI drawn,
-// the swap.
-void BM_GameWindowedFrame(benchmark::State& state) {
-    const auto& display = Platform::Render::Testing::VirtualDisplay::Require();
-    if (!display.Ok()) {
-        state.SkipWithError(("no display to draw on: " + display.Error()).c_str());
-        return;
-    }
-    GameFrameProgram game;
+// The whole windowed frame of a program: SDL's events, the engine's frame, the world and
+// the UI drawn, the swap.
+void RunWindowedFrames(benchmark::State& state, GameFrameProgram& game) {
     if (!game.Error().empty()) {
         state.SkipWithError(game.Error().c_str());
         return;
@@ -140,8 +170,48 @@ void BM_GameWindowedFrame(benchmark::State& state) {
     const auto& drawn = opened.loop->GetRenderer().LastFrame();
     state.counters["world draw calls"] = drawn.worldDrawCalls;
     state.counters["ui draw calls"] = drawn.uiDrawCalls;
+    state.counters["ui graphics"] = drawn.uiGraphics;
 }
-BENCHMARK(BM_GameWindowedFrame)->Unit(benchmark::kMillisecond);
+
+bool RequireDisplay(benchmark::State& state) {
+    const auto& display = Platform::Render::Testing::VirtualDisplay::Require();
+    if (!display.Ok()) state.SkipWithError(("no display to draw on: " + display.Error()).c_str());
+    return display.Ok();
+}
+
+// The HUD and the message box with nothing behind them; over the city (city:1) or over
+// the camera's background alone.
+void BM_GameWindowedFrame(benchmark::State& state) {
+    if (!RequireDisplay(state)) return;
+    GameFrameProgram game(nullptr, state.range(0) != 0);
+    RunWindowedFrames(state, game);
+}
+// CPU of the whole process: the software renderer draws on threads of its own.
+BENCHMARK(BM_GameWindowedFrame)
+    ->ArgName("city")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The ready game's whole UI scene with the same message box open.
+void BM_ReadyGameWindowedFrame(benchmark::State& state) {
+    if (!RequireDisplay(state)) return;
+    std::string error;
+    const auto content = Tests::Display::ReadyGameUi::Content(error);
+    if (!content) {
+        state.SkipWithError(("the content could not be read: " + error).c_str());
+        return;
+    }
+    GameFrameProgram game(content.get(), state.range(0) != 0);
+    RunWindowedFrames(state, game);
+}
+BENCHMARK(BM_ReadyGameWindowedFrame)
+    ->ArgName("city")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same frame headless: the engine's step with no renderer. In microseconds: the boxes
 // have no behaviour to update and nothing in the still frame needs laying out again.

@@ -39,6 +39,7 @@ void Renderer::DrawFrame(int width, int height, double time) {
     _ui->Draw(width, height, time);
     _statistics.uiDrawCalls = _ui->LastDrawCalls();
     _statistics.uiGraphics = _ui->LastGraphics();
+    _statistics.uiRebuiltCanvases = _ui->LastRebuilt();
     _textures->Sweep();
     _world->Sweep();
 }

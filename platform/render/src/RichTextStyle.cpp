@@ -64,7 +64,13 @@ bool RichTextStyle::ParseColor(std::string_view text, Engine::Color& color) {
 }
 
 std::vector<GlyphStyle> RichTextStyle::Read(const Ui::RichText::Parsed& parsed) {
-    std::vector<GlyphStyle> styles(parsed.plain.size());
+    std::vector<GlyphStyle> styles;
+    Read(parsed, styles);
+    return styles;
+}
+
+void RichTextStyle::Read(const Ui::RichText::Parsed& parsed, std::vector<GlyphStyle>& styles) {
+    styles.assign(parsed.plain.size(), GlyphStyle{});
     const auto each = [&styles](std::size_t begin, std::size_t end, auto apply) {
         for (std::size_t i = begin; i < std::min(end, styles.size()); ++i) apply(styles[i]);
     };
@@ -104,7 +110,6 @@ std::vector<GlyphStyle> RichTextStyle::Read(const Ui::RichText::Parsed& parsed) 
             }
         }
     }
-    return styles;
 }
 
 }  // namespace Platform::Render

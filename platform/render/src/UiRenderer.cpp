@@ -1,8 +1,5 @@
 #include "UiRenderer.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/RichTextStyle.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/ICanvasCamera.h"
 #include "Platform/Ui/Image.h"
@@ -73,19 +71,28 @@ UiRenderer::UiRenderer(TextureCache& textures, const std::filesystem::path& regu
     : _textures(textures),
       _fonts(regularFont, boldFont),
       _program(VertexShader, FragmentShader),
-      _shared(std::make_unique<ImDrawListSharedData>()),
-      _list(std::make_unique<ImDrawList>(_shared.get())) {
+      _shared(std::make_unique<ImDrawListSharedData>()) {
     _shared->Font = _fonts.Regular();
     _shared->FontSize = FontAtlas::AtlasPixelSize;
     _shared->TexUvWhitePixel = ImVec2(0, 0);
     _shared->InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill;
     _shared->SetCircleTessellationMaxError(0.3f);
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vertices);
-    glGenBuffers(1, &_indices);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [canvas, kept] : _kept) Release(kept);
+}
+
+UiRenderer::KeptCanvas& UiRenderer::KeptFor(const Ui::Canvas& canvas) {
+    KeptCanvas& kept = _kept[&canvas];
+    if (kept.list) return kept;
+    kept.list = std::make_unique<ImDrawList>(_shared.get());
+    glGenVertexArrays(1, &kept.vao);
+    glGenBuffers(1, &kept.vertices);
+    glGenBuffers(1, &kept.indices);
+    glBindVertexArray(kept.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, kept.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indices);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
                           reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
@@ -96,13 +103,14 @@ UiRenderer::UiRenderer(TextureCache& textures, const std::filesystem::path& regu
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
                           reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
+    return kept;
 }
 
-UiRenderer::~UiRenderer() {
-    _list.reset();
-    glDeleteBuffers(1, &_vertices);
-    glDeleteBuffers(1, &_indices);
-    glDeleteVertexArrays(1, &_vao);
+void UiRenderer::Release(KeptCanvas& kept) {
+    kept.list.reset();
+    glDeleteBuffers(1, &kept.vertices);
+    glDeleteBuffers(1, &kept.indices);
+    glDeleteVertexArrays(1, &kept.vao);
 }
 
 ImVec2 UiRenderer::ToScreen(const Ui::RectTransform& rect, float x, float y, const Ui::ICanvasCamera* camera) const {
@@ -111,8 +119,8 @@ ImVec2 UiRenderer::ToScreen(const Ui::RectTransform& rect, float x, float y, con
     return {world.x, static_cast<float>(_height) - world.y};
 }
 
-UiRenderer::Clip UiRenderer::ScreenBounds(const Ui::RectTransform& rect, const Ui::ICanvasCamera* camera) const {
-    const Engine::Rect local = rect.GetRect();
+UiRenderer::Clip UiRenderer::ScreenBounds(const Ui::RectTransform& rect, Engine::Rect local,
+                                          const Ui::ICanvasCamera* camera) const {
     Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
     for (const auto& [x, y] : {std::pair{local.xMin(), local.yMin()}, std::pair{local.xMin(), local.yMax()},
                                std::pair{local.xMax(), local.yMax()}, std::pair{local.xMax(), local.yMin()}}) {
@@ -123,78 +131,163 @@ UiRenderer::Clip UiRenderer::ScreenBounds(const Ui::RectTransform& rect, const U
     return bounds;
 }
 
+bool UiRenderer::Hidden(const Ui::RectTransform& rect, Engine::Rect local, Clip clip) const {
+    const Clip bounds = ScreenBounds(rect, local, nullptr);
+    return bounds.x1 <= clip.x0 || bounds.x0 >= clip.x1 || bounds.y1 <= clip.y0 || bounds.y0 >= clip.y1;
+}
+
 void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
     _width = screenWidth;
     _height = screenHeight;
     _time = time;
     _graphics = 0;
     _drawCalls = 0;
+    _rebuilt = 0;
     _shared->ClipRectFullscreen = ImVec4(0, 0, static_cast<float>(_width), static_cast<float>(_height));
-    _list->_ResetForNewFrame();
-    _list->Flags |= ImDrawListFlags_AllowVtxOffset;
-    _list->PushClipRectFullScreen();
-    _list->PushTextureID(TextureId(_textures.White()));
-
-    Ui::UIRuntime* runtime = Ui::UIRuntime::TryCurrent();
-    if (runtime) {
-        std::vector<Ui::Canvas*> roots;
-        for (Ui::Canvas* canvas : runtime->Canvases()) {
-            if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) roots.push_back(canvas);
+    _roots.clear();
+    _order.clear();
+    _runtime = Ui::UIRuntime::TryCurrent();
+    if (_runtime) {
+        for (Ui::Canvas* canvas : _runtime->Canvases()) {
+            if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) _roots.push_back(canvas);
         }
-        std::stable_sort(roots.begin(), roots.end(), [](const Ui::Canvas* a, const Ui::Canvas* b) {
+        std::stable_sort(_roots.begin(), _roots.end(), [](const Ui::Canvas* a, const Ui::Canvas* b) {
             return a->GetEffectiveSortingOrder() < b->GetEffectiveSortingOrder();
         });
-        for (Ui::Canvas* canvas : roots) DrawCanvas(*canvas);
+    }
+    for (auto& [canvas, kept] : _kept) kept.drawn = false;
+    for (Ui::Canvas* canvas : _roots) {
+        // A world-space canvas without a camera has nowhere to be seen from.
+        if (canvas->GetRenderMode() == Ui::RenderMode::WorldSpace && !canvas->GetWorldCamera()) continue;
+        KeptCanvas& kept = KeptFor(*canvas);
+        if (kept.drawn) continue;
+        kept.drawn = true;
+        if (kept.live || kept.width != _width || kept.height != _height || !kept.tree.Matches()) {
+            BuildCanvas(*canvas, kept);
+            Upload(kept);
+            ++_rebuilt;
+        }
+        _graphics += kept.graphics;
+        _order.push_back(&kept);
+    }
+    // A canvas gone or hidden gives its buffers back.
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (it->second.drawn) {
+            ++it;
+        } else {
+            Release(it->second);
+            it = _kept.erase(it);
+        }
     }
     Render();
 }
 
-void UiRenderer::DrawCanvas(Ui::Canvas& canvas) {
+void UiRenderer::BuildCanvas(Ui::Canvas& canvas, KeptCanvas& kept) {
     const Ui::ICanvasCamera* camera =
         canvas.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay ? nullptr : canvas.GetWorldCamera();
-    // A world-space canvas without a camera has nowhere to be seen from.
-    if (canvas.GetRenderMode() == Ui::RenderMode::WorldSpace && !camera) return;
-    DrawObject(canvas.GetTransform(), camera, {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
+    _building = &kept;
+    _list = kept.list.get();
+    kept.width = _width;
+    kept.height = _height;
+    kept.graphics = 0;
+    kept.live = camera != nullptr;
+    kept.tree.Begin(canvas.GetTransform());
+    _list->_ResetForNewFrame();
+    _list->Flags |= ImDrawListFlags_AllowVtxOffset;
+    _list->PushClipRectFullScreen();
+    _list->PushTextureID(TextureId(_textures.White()));
+    // The groups above the canvas count too; below it the walk carries them down.
+    const Engine::Transform* parent = canvas.GetTransform().GetParent();
+    const float alpha = parent ? Ui::CanvasGroup::Combined(parent->GetGameObject()).alpha : 1.0f;
+    DrawObject(canvas.GetTransform(), -1, camera, {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)},
+               alpha);
+    _building = nullptr;
+    _list = nullptr;
 }
 
-void UiRenderer::DrawObject(Engine::Transform& transform, const Ui::ICanvasCamera* camera, Clip clip) {
+// inputs: an object of the canvas's tree, the clip and the groups' alpha from above;
+// output: the object's graphics and caret in the draw list, then its children's.
+void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, const Ui::ICanvasCamera* camera, Clip clip,
+                            float groupAlpha) {
+    _building->tree.Meet(transform, siblingIndex);
     Engine::GameObject& object = transform.GetGameObject();
     if (!object.IsActiveSelf()) return;
-    if (const auto* canvas = object.GetComponent<Ui::Canvas>(); canvas && !canvas->IsEnabled()) return;
-    const auto* rect = object.GetComponent<Ui::RectTransform>();
     Clip childClip = clip;
-    bool showGraphic = true;
-    if (rect) {
-        const auto* rectMask = object.GetComponent<Ui::RectMask2D>();
-        const auto* mask = object.GetComponent<Ui::Mask>();
-        if ((rectMask && rectMask->IsActiveAndEnabled()) || (mask && mask->IsActiveAndEnabled())) {
-            const Clip bounds = ScreenBounds(*rect, camera);
+    if (const Ui::RectTransform* rect = _runtime->RectOf(object)) {
+        const auto& behaviours = rect->Behaviours();
+        bool masks = false;
+        bool showGraphics = true;
+        float ownAlpha = 1.0f;
+        bool ignoreParentGroups = false;
+        for (const auto& entry : behaviours) {
+            const unsigned roles = entry.roles;
+            if ((roles & Ui::UIBehaviour::RoleCanvas) && !entry.behaviour->IsEnabled()) return;
+            if (!(roles &
+                  (Ui::UIBehaviour::RoleCanvasGroup | Ui::UIBehaviour::RoleMask | Ui::UIBehaviour::RoleRectMask)))
+                continue;
+            if (!entry.behaviour->IsActiveAndEnabled()) continue;
+            if (roles & Ui::UIBehaviour::RoleCanvasGroup) {
+                const auto* group = static_cast<const Ui::CanvasGroup*>(entry.behaviour);
+                ownAlpha *= group->GetAlpha();
+                ignoreParentGroups = ignoreParentGroups || group->GetIgnoreParentGroups();
+            }
+            if (roles & (Ui::UIBehaviour::RoleMask | Ui::UIBehaviour::RoleRectMask)) masks = true;
+            if ((roles & Ui::UIBehaviour::RoleMask) &&
+                !static_cast<const Ui::Mask*>(entry.behaviour)->GetShowMaskGraphic())
+                showGraphics = false;
+        }
+        const float alpha = ignoreParentGroups ? ownAlpha : groupAlpha * ownAlpha;
+        // Nothing below a transparent group can be seen: it is not walked.
+        if (alpha <= 0.0f) return;
+        groupAlpha = alpha;
+        if (masks) {
+            const Clip bounds = ScreenBounds(*rect, rect->GetRect(), camera);
             childClip = {std::max(clip.x0, bounds.x0), std::max(clip.y0, bounds.y0), std::min(clip.x1, bounds.x1),
                          std::min(clip.y1, bounds.y1)};
         }
-        if (mask && mask->IsActiveAndEnabled() && !mask->GetShowMaskGraphic()) showGraphic = false;
 
         _list->PushClipRect(ImVec2(clip.x0, clip.y0), ImVec2(std::max(clip.x0, clip.x1), std::max(clip.y0, clip.y1)));
-        if (showGraphic) {
-            for (const auto& component : object.Components()) {
-                const auto* graphic = dynamic_cast<const Ui::Graphic*>(component.get());
-                if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-                ++_graphics;
-                if (const auto* image = dynamic_cast<const Ui::Image*>(graphic)) DrawImage(*image, camera);
-                else if (const auto* raw = dynamic_cast<const Ui::RawImage*>(graphic)) DrawRawImage(*raw, camera);
-                else if (const auto* label = dynamic_cast<const Ui::Label*>(graphic)) DrawLabel(*label, camera);
+        for (const auto& entry : behaviours) {
+            const unsigned roles = entry.roles;
+            if ((roles & Ui::UIBehaviour::RoleInputField) && entry.behaviour->IsActiveAndEnabled()) {
+                DrawCaret(*static_cast<const Ui::InputField*>(entry.behaviour), camera);
+                continue;
             }
+            if (!showGraphics || !(roles & Ui::UIBehaviour::RoleGraphic)) continue;
+            const auto* graphic = static_cast<const Ui::Graphic*>(entry.behaviour);
+            if (!graphic->IsActiveAndEnabled()) continue;
+            // A running fade changes the colour with time alone: the canvas is built
+            // every frame until it ends.
+            if (graphic->IsFading()) _building->live = true;
+            Engine::Color color = graphic->GetColor() * graphic->GetTint();
+            color.a *= alpha;
+            if (color.a <= 0.0f) continue;
+            Engine::Rect local = rect->GetRect();
+            const Ui::Label* label =
+                (roles & Ui::UIBehaviour::RoleLabel) ? static_cast<const Ui::Label*>(graphic) : nullptr;
+            if (label) {
+                // Text that overflows its rectangle is seen beyond it.
+                const Engine::Vector2 text = label->GetTextLayout().size;
+                const float dx = std::max(0.0f, text.x - local.width);
+                const float dy = std::max(0.0f, text.y - local.height);
+                local = {local.x - dx, local.y - dy, local.width + 2.0f * dx, local.height + 2.0f * dy};
+            }
+            if (!camera && Hidden(*rect, local, clip)) continue;
+            ++_building->graphics;
+            if (roles & Ui::UIBehaviour::RoleImage) DrawImage(*static_cast<const Ui::Image*>(graphic), color, camera);
+            else if (roles & Ui::UIBehaviour::RoleRawImage)
+                DrawRawImage(*static_cast<const Ui::RawImage*>(graphic), color, camera);
+            else if (label) DrawLabel(*label, color, camera);
         }
-        DrawCaret(object, camera);
         _list->PopClipRect();
     }
     if (childClip.x1 <= childClip.x0 || childClip.y1 <= childClip.y0) return;
     for (int i = 0; i < transform.ChildCount(); ++i) {
-        if (Engine::Transform* child = transform.GetChild(i)) DrawObject(*child, camera, childClip);
+        if (Engine::Transform* child = transform.GetChild(i)) DrawObject(*child, i, camera, childClip, groupAlpha);
     }
 }
 
-void UiRenderer::DrawImage(const Ui::Image& image, const Ui::ICanvasCamera* camera) {
+void UiRenderer::DrawImage(const Ui::Image& image, Engine::Color drawColor, const Ui::ICanvasCamera* camera) {
     const Ui::RectTransform* rect = image.GetRectTransform();
     if (!rect) return;
     const Engine::Rect r = rect->GetRect();
@@ -211,7 +304,7 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::ICanvasCamera* came
         quad.u1 = s.xMax() / w;
         quad.v1 = s.yMax() / h;
     }
-    const ImU32 color = Pack(image.GetDrawColor());
+    const ImU32 color = Pack(drawColor);
     const float fill = std::clamp(image.GetFillAmount(), 0.0f, 1.0f);
     _list->PushTextureID(TextureId(texture));
     const auto corner = [&](float u, float v) {
@@ -269,7 +362,7 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::ICanvasCamera* came
     _list->PopTextureID();
 }
 
-void UiRenderer::DrawRawImage(const Ui::RawImage& image, const Ui::ICanvasCamera* camera) {
+void UiRenderer::DrawRawImage(const Ui::RawImage& image, Engine::Color color, const Ui::ICanvasCamera* camera) {
     const Ui::RectTransform* rect = image.GetRectTransform();
     if (!rect) return;
     const Engine::Rect r = rect->GetRect();
@@ -282,18 +375,18 @@ void UiRenderer::DrawRawImage(const Ui::RawImage& image, const Ui::ICanvasCamera
     _list->PrimQuadUV(ToScreen(*rect, r.xMin(), r.yMin(), camera), ToScreen(*rect, r.xMax(), r.yMin(), camera),
                       ToScreen(*rect, r.xMax(), r.yMax(), camera), ToScreen(*rect, r.xMin(), r.yMax(), camera),
                       ImVec2(uv.xMin(), uv.yMin()), ImVec2(uv.xMax(), uv.yMin()), ImVec2(uv.xMax(), uv.yMax()),
-                      ImVec2(uv.xMin(), uv.yMax()), Pack(image.GetDrawColor()));
+                      ImVec2(uv.xMin(), uv.yMax()), Pack(color));
     _list->PopTextureID();
 }
 
-void UiRenderer::DrawLabel(const Ui::Label& label, const Ui::ICanvasCamera* camera) {
+void UiRenderer::DrawLabel(const Ui::Label& label, Engine::Color base, const Ui::ICanvasCamera* camera) {
     const Ui::RectTransform* rect = label.GetRectTransform();
     if (!rect || label.GetText().empty()) return;
     const auto& parsed = label.GetParsedText();
     const auto& layout = label.GetTextLayout();
-    const std::vector<GlyphStyle> styles = RichTextStyle::Read(parsed);
+    RichTextStyle::Read(parsed, _styles);
+    const std::vector<GlyphStyle>& styles = _styles;
     const Engine::Rect r = rect->GetRect();
-    const Engine::Color base = label.GetDrawColor();
     const float fontSize = label.GetFontSize();
     // The label's local units on screen: a scaled canvas or a popup's scale draws the
     // glyphs larger with it.
@@ -329,15 +422,17 @@ void UiRenderer::DrawLabel(const Ui::Label& label, const Ui::ICanvasCamera* came
             if (style.hasColor) color.a *= base.a;
             ImFont* font = style.bold ? _fonts.Bold() : _fonts.Regular();
             if (!font || c > 0xFFFF) continue;
-            font->RenderChar(_list.get(), size * scale, at, Pack(color), static_cast<ImWchar>(c));
+            font->RenderChar(_list, size * scale, at, Pack(color), static_cast<ImWchar>(c));
         }
     }
     _list->PopTextureID();
 }
 
-void UiRenderer::DrawCaret(const Engine::GameObject& object, const Ui::ICanvasCamera* camera) {
-    const auto* field = object.GetComponent<Ui::InputField>();
-    if (!field || !field->IsActiveAndEnabled() || !field->IsFocused()) return;
+void UiRenderer::DrawCaret(const Ui::InputField& input, const Ui::ICanvasCamera* camera) {
+    const Ui::InputField* field = &input;
+    if (!field->IsFocused()) return;
+    // The caret blinks: its canvas is built every frame while it shows.
+    _building->live = true;
     // Half a second on, half off.
     if (std::fmod(_time, 1.0) >= 0.5) return;
     const Ui::Label* label = field->GetTextComponent();
@@ -372,6 +467,19 @@ void UiRenderer::DrawCaret(const Engine::GameObject& object, const Ui::ICanvasCa
                          Pack(label->GetDrawColor()));
 }
 
+void UiRenderer::Upload(const KeptCanvas& kept) {
+    glBindVertexArray(kept.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, kept.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(kept.list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                 kept.list->VtxBuffer.Data, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(kept.list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                 kept.list->IdxBuffer.Data, GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+}
+
 void UiRenderer::Render() {
     glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
@@ -387,27 +495,21 @@ void UiRenderer::Render() {
     glUniformMatrix4fv(_program.Uniform("uProjection"), 1, GL_FALSE, projection);
     glUniform1i(_program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(_list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
-                 _list->VtxBuffer.Data, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(_list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-                 _list->IdxBuffer.Data, GL_STREAM_DRAW);
-    for (const ImDrawCmd& command : _list->CmdBuffer) {
-        if (command.ElemCount == 0) continue;
-        const ImVec4 clip = command.ClipRect;
-        if (clip.z <= clip.x || clip.w <= clip.y) continue;
-        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.w), static_cast<GLsizei>(clip.z - clip.x),
-                  static_cast<GLsizei>(clip.w - clip.y));
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.TextureId)));
-        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
-                                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                 reinterpret_cast<void*>(command.IdxOffset * sizeof(ImDrawIdx)),
-                                 static_cast<GLint>(command.VtxOffset));
-        ++_drawCalls;
+    for (const KeptCanvas* kept : _order) {
+        glBindVertexArray(kept->vao);
+        for (const ImDrawCmd& command : kept->list->CmdBuffer) {
+            if (command.ElemCount == 0) continue;
+            const ImVec4 clip = command.ClipRect;
+            if (clip.z <= clip.x || clip.w <= clip.y) continue;
+            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.w), static_cast<GLsizei>(clip.z - clip.x),
+                      static_cast<GLsizei>(clip.w - clip.y));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.TextureId)));
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(command.IdxOffset * sizeof(ImDrawIdx)),
+                                     static_cast<GLint>(command.VtxOffset));
+            ++_drawCalls;
+        }
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);

@@ -26,11 +26,13 @@ namespace {
 using Engine::Vector2;
 
 // One engine on a stepped clock. With UI: an overlay canvas on a 1920 x 1080 screen with
-// 20 panels (a clipped list each) of 99 rows, every row an image with a button: 2,000
-// objects with their canvas and panels; a pointer that moves every frame over them.
+// panels (a clipped list each, twenty side by side, more stacked over them) of 99 rows,
+// every row an image with a button: 20 panels make 2,000 objects with their canvas and
+// panels. The pointer moves every frame over them, or stands still over a row.
 class UiProgram {
 public:
-    explicit UiProgram(bool withUi) : _engine(Options(_clock)) {
+    explicit UiProgram(bool withUi, int panels = 20, bool moving = true)
+        : _engine(Options(_clock)), _panels(panels), _moving(moving) {
         _engine.Scenes().RegisterScene("Bench/Ui.scene", [this, withUi](Engine::Scene& scene) {
             if (withUi) Build(scene);
         });
@@ -41,7 +43,11 @@ public:
     }
 
     void Frame() {
-        if (_input) {
+        if (_input && !_moving && !_placed) {
+            _input->PointerMoved(1, {300.0f, 540.0f});
+            _placed = true;
+        }
+        if (_input && _moving) {
             _x = _x > 1900.0f ? 10.0f : _x + 7.0f;
             _input->PointerMoved(1, {_x, 540.0f});
         }
@@ -56,13 +62,13 @@ private:
         root.GetGameObject().AddComponent<Canvas>();
         root.GetGameObject().AddComponent<GraphicRaycaster>();
         _objects = 1;
-        for (int panel = 0; panel < 20; ++panel) {
+        for (int panel = 0; panel < _panels; ++panel) {
             RectTransform& list = UIObjects::Create("Panel", root);
             list.SetAnchorMin({0, 0});
             list.SetAnchorMax({0, 0});
             list.SetPivot({0, 0});
             list.SetSizeDelta({90, 1000});
-            list.SetAnchoredPosition({static_cast<float>(panel) * 95.0f, 40.0f});
+            list.SetAnchoredPosition({static_cast<float>(panel % 20) * 95.0f, 40.0f});
             list.GetGameObject().AddComponent<RectMask2D>();
             list.GetGameObject().AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
             ++_objects;
@@ -90,6 +96,9 @@ private:
     UIInputModule* _input = nullptr;
     float _x = 10.0f;
     int _objects = 0;
+    int _panels;
+    bool _moving;
+    bool _placed = false;
 };
 
 void BM_FrameWithUiTreeOf2000ObjectsAndPointerRaycast(benchmark::State& state) {
@@ -98,6 +107,19 @@ void BM_FrameWithUiTreeOf2000ObjectsAndPointerRaycast(benchmark::State& state) {
     state.counters["objects"] = program.Objects();
 }
 BENCHMARK(BM_FrameWithUiTreeOf2000ObjectsAndPointerRaycast)->Unit(benchmark::kMicrosecond);
+
+// Trees of 200, 2,000 and 20,000 objects (2, 20 and 200 panels), the pointer still or
+// moving: still, a frame costs the same whatever the tree's size.
+void BM_FrameWithUiTree(benchmark::State& state) {
+    UiProgram program(true, static_cast<int>(state.range(0)), state.range(1) != 0);
+    program.Frame();  // the still pointer's first cast, outside the measure
+    for (auto _ : state) program.Frame();
+    state.counters["objects"] = program.Objects();
+}
+BENCHMARK(BM_FrameWithUiTree)
+    ->ArgNames({"panels", "moving"})
+    ->ArgsProduct({{2, 20, 200}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same engine and frame with no UI.
 void BM_FrameWithoutUi(benchmark::State& state) {

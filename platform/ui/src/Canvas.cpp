@@ -20,27 +20,49 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     UIRuntime::Current().Register(*this);
+    MarkChanged();
     UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
     if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->Unregister(*this);
+    MarkChanged();
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     if (_renderMode == mode) return;
     _renderMode = mode;
+    MarkChanged();
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 
 void Canvas::SetWorldCamera(ICanvasCamera* camera) {
     _worldCamera = camera;
+    MarkChanged();
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
     _planeDistance = distance;
     if (IsActiveAndEnabled()) UpdateRootRect();
+}
+
+void Canvas::SetSortingLayerID(int id) {
+    if (_sortingLayerId == id) return;
+    _sortingLayerId = id;
+    MarkChanged();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (_sortingOrder == order) return;
+    _sortingOrder = order;
+    MarkChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (_overrideSorting == value) return;
+    _overrideSorting = value;
+    MarkChanged();
 }
 
 Canvas* Canvas::GetParentCanvas() const {
@@ -78,6 +100,7 @@ float Canvas::GetScaleFactor() const {
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f) || _scaleFactor == factor) return;
     _scaleFactor = factor;
+    MarkChanged();
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 

@@ -59,6 +59,7 @@ CanvasGroupState CanvasGroup::Combined(const Engine::GameObject& gameObject) {
 // Behaviours may change the tree when told, so they are collected first and each is
 // checked to be alive before it is called.
 void CanvasGroup::NotifySubtree() {
+    MarkChanged();
     if (!GetGameObject().IsActiveInHierarchy()) return;
     std::vector<Engine::ObjectHandle<UIBehaviour>> behaviours;
     GetGameObject().VisitComponentsInChildren(false, [&behaviours](Engine::Component& component) {

@@ -83,12 +83,13 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
     UIRuntime& runtime = UIRuntime::Current();
-    std::vector<Engine::ObjectHandle<BaseRaycaster>> raycasters(runtime.Raycasters().begin(),
-                                                                runtime.Raycasters().end());
-    for (const auto& handle : raycasters) {
+    // Handles, as a raycaster may go while another casts; kept from cast to cast.
+    _raycasters.assign(runtime.Raycasters().begin(), runtime.Raycasters().end());
+    for (const auto& handle : _raycasters) {
         BaseRaycaster* raycaster = handle.Get();
         if (raycaster && raycaster->IsActive()) raycaster->Raycast(eventData, results);
     }
+    _raycasters.clear();
     std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
 

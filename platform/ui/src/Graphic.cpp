@@ -18,6 +18,7 @@ void Graphic::Awake() {
 void Graphic::OnEnable() { SetAllDirty(); }
 
 void Graphic::OnDisable() {
+    MarkChanged();
     if (RectTransform* rect = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
@@ -25,6 +26,17 @@ void Graphic::SetColor(Engine::Color color) {
     if (_color.r == color.r && _color.g == color.g && _color.b == color.b && _color.a == color.a) return;
     _color = color;
     SetVerticesDirty();
+}
+
+void Graphic::SetRaycastTarget(bool value) {
+    if (_raycastTarget == value) return;
+    _raycastTarget = value;
+    MarkChanged();
+}
+
+void Graphic::SetVerticesDirty() {
+    _verticesDirty = true;
+    MarkChanged();
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -45,6 +57,10 @@ Engine::Color Graphic::GetTint() const {
     const double elapsed = Now(_fadeUnscaled) - _fadeStart;
     const float t = Engine::Mathf::Clamp01(static_cast<float>(elapsed / _fadeDuration));
     return Engine::Color::Lerp(_tintFrom, _tintTo, t);
+}
+
+bool Graphic::IsFading() const {
+    return _fadeDuration > 0.0f && Now(_fadeUnscaled) - _fadeStart < static_cast<double>(_fadeDuration);
 }
 
 void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {

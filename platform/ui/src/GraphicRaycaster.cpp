@@ -34,10 +34,11 @@ struct Hit {
 // output: the graphics hit, with their depth.
 class CanvasWalk {
 public:
-    CanvasWalk(Vector2 point, const ICanvasCamera* camera, std::vector<Hit>& hits)
-        : _runtime(UIRuntime::Current()), _point(point), _camera(camera), _hits(hits) {}
+    CanvasWalk(Vector2 point, const ICanvasCamera* camera, std::vector<Hit>& hits, TreeStamp* stamp)
+        : _runtime(UIRuntime::Current()), _point(point), _camera(camera), _hits(hits), _stamp(stamp) {}
 
-    void Visit(GameObject& object, bool blocks, bool isCanvasRoot) {
+    void Visit(GameObject& object, int siblingIndex, bool blocks, bool isCanvasRoot) {
+        if (_stamp) _stamp->Meet(object.GetTransform(), siblingIndex);
         if (!object.IsActiveSelf()) return;
         // An object without a rectangle has no UI behaviours; its children may.
         if (const RectTransform* rect = _runtime.RectOf(object)) {
@@ -68,7 +69,8 @@ public:
         }
         Engine::Transform& transform = object.GetTransform();
         for (int index = 0; index < transform.ChildCount(); ++index) {
-            if (Engine::Transform* child = transform.GetChild(index)) Visit(child->GetGameObject(), blocks, false);
+            if (Engine::Transform* child = transform.GetChild(index))
+                Visit(child->GetGameObject(), index, blocks, false);
         }
     }
 
@@ -82,6 +84,7 @@ private:
     Vector2 _point;
     const ICanvasCamera* _camera;
     std::vector<Hit>& _hits;
+    TreeStamp* _stamp;
     int _depth = 0;
 };
 
@@ -148,10 +151,28 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const ICanvasCamera* camera = canvas->GetEventCamera();
     if (canvas->GetRenderMode() == RenderMode::WorldSpace && !camera) return;
     const Vector2 point = eventData.position;
-    if (!AllowedFromAbove(*canvas, point, camera)) return;
+    // Through a camera the hits move with it, which no stamp of the tree sees.
+    const bool keep = camera == nullptr;
+    if (keep && _kept && point.x == _keptPoint.x && point.y == _keptPoint.y && _keptTree.Matches()) {
+        const auto offset = static_cast<float>(results.size());
+        for (RaycastResult result : _keptHits) {
+            result.index += offset;
+            results.push_back(std::move(result));
+        }
+        return;
+    }
+    _kept = false;
+    _keptHits.clear();
+    if (keep) _keptTree.Begin(canvas->GetTransform());
+    if (!AllowedFromAbove(*canvas, point, camera)) {
+        if (keep) _keptTree.Meet(canvas->GetTransform(), -1);
+        _kept = keep;
+        _keptPoint = point;
+        return;
+    }
 
     std::vector<Hit> hits;
-    CanvasWalk(point, camera, hits).Visit(canvas->GetGameObject(), true, true);
+    CanvasWalk(point, camera, hits, keep ? &_keptTree : nullptr).Visit(canvas->GetGameObject(), -1, true, true);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 
     std::optional<CameraRay> ray;
@@ -181,8 +202,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         result.worldPosition = worldPosition;
         result.worldNormal = -transform.GetForward();
         result.screenPosition = point;
+        if (keep) {
+            _keptHits.push_back(result);
+            _keptHits.back().index = static_cast<float>(_keptHits.size() - 1);
+        }
         results.push_back(result);
     }
+    _kept = keep;
+    _keptPoint = point;
 }
 
 }  // namespace Platform::Ui

@@ -89,11 +89,13 @@ void InputField::ActivateInputField() {
     _focused = true;
     _originalText = _text;
     _caret = static_cast<int>(Utf8::Decode(_text).size());
+    MarkChanged();
 }
 
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    MarkChanged();
     _onEndEdit.Invoke(_text);
 }
 

@@ -5,6 +5,12 @@
 
 namespace Platform::Ui {
 
+void Mask::SetShowMaskGraphic(bool value) {
+    if (_showMaskGraphic == value) return;
+    _showMaskGraphic = value;
+    MarkChanged();
+}
+
 bool Mask::IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const {
     if (!IsActive()) return true;
     const RectTransform* rect = GetRectTransform();

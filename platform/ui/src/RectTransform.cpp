@@ -90,7 +90,10 @@ void RectTransform::Sync() const {
         _size = size;
         _keptPivot = _pivot;
         ++_version;
-        if (_runtime) _runtime->QueueDimensionsChanged(const_cast<RectTransform&>(*this));
+        if (_runtime) {
+            _runtime->MarkChanged(transform);
+            _runtime->QueueDimensionsChanged(const_cast<RectTransform&>(*this));
+        }
     }
     _stale = false;
 }

@@ -97,6 +97,17 @@ void UIRuntime::Untrack(RectTransform& rect) {
     }
 }
 
+void UIRuntime::MarkChanged(const Engine::Transform& where) {
+    const Engine::Transform* top = &where;
+    while (const Engine::Transform* parent = top->GetParent()) top = parent;
+    ++_changes[top];
+}
+
+unsigned UIRuntime::ChangeCount(const Engine::Transform& top) const {
+    const auto found = _changes.find(&top);
+    return found == _changes.end() ? 0u : found->second;
+}
+
 void UIRuntime::Register(Canvas& canvas) { Add(_canvases, canvas); }
 void UIRuntime::Unregister(Canvas& canvas) { Remove(_canvases, canvas); }
 void UIRuntime::Register(BaseRaycaster& raycaster) { Add(_raycasters, raycaster); }
@@ -162,14 +173,20 @@ void UIRuntime::FlushDimensionsChanged() {
 }
 
 void UIRuntime::PerformUpdate() {
-    for (const auto& handle : Handles(_canvases)) {
+    // Handles, as a call-back may destroy what is listed; their storage is kept from
+    // frame to frame.
+    _passCanvases.assign(_canvases.begin(), _canvases.end());
+    for (const auto& handle : _passCanvases) {
         if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvas->UpdateRootRect();
         }
     }
-    for (const auto& handle : Handles(_layoutGroups)) {
+    _passCanvases.clear();
+    _passLayoutGroups.assign(_layoutGroups.begin(), _layoutGroups.end());
+    for (const auto& handle : _passLayoutGroups) {
         if (LayoutGroup* group = handle.Get()) group->CheckChildren();
     }
+    _passLayoutGroups.clear();
     FlushDimensionsChanged();
 
     std::vector<Engine::ObjectHandle<RectTransform>> queue;

@@ -1,5 +1,10 @@
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/CanvasGroup.h"
 
 #include "Platform/Ui/EventSystemHandlers.h"
 #include "UiFixture.h"
@@ -70,7 +75,7 @@ private:
 };
 
 class Events : public UiTest {
-protected:
+public:
     Events() : input(MakeEventSystem()) {
         Canvas& canvas = MakeCanvas("Canvas");
         panel = &MakeImage("Panel", canvas.GetCanvasRect(), {0, 0}, {400, 400});
@@ -188,6 +193,99 @@ TEST_F(Events, ScrollGoesToTheNearestScrollHandlerAndRemovedPointersExit) {
     EXPECT_EQ(trace, (Trace{"Panel:Enter", "Panel:Scroll(-3)", "Panel:Exit"}));
     EXPECT_EQ(input.GetPointerEventData(2), nullptr);
 }
+
+// A still pointer over a tree that changes under it hears the change at the next frame,
+// as a moving one would; over a still tree it hears nothing more.
+class StillPointer;
+struct StillPointerCase {
+    std::string name;
+    // Runs before the pointer comes to rest over the item at (150, 150).
+    std::function<void(StillPointer&)> prepare;
+    std::function<void(StillPointer&)> change;
+    Trace heard;
+};
+
+class StillPointer : public Events, public ::testing::WithParamInterface<StillPointerCase> {
+public:
+    // A window over the whole panel, beside it under the canvas.
+    Image& Popup(bool active) {
+        Image& popup = MakeImage("Popup", *panel->GetRectTransform()->GetParentRect(), {0, 0}, {400, 400});
+        popup.GetGameObject().AddComponent<EventRecorder>(trace, "Popup", false);
+        popup.GetGameObject().SetActive(active);
+        return popup;
+    }
+    // An image over the item, later among its siblings.
+    Image& Cover() {
+        Image& image = MakeImage("Cover", *panel->GetRectTransform(), {100, 100}, {100, 100});
+        image.GetGameObject().AddComponent<EventRecorder>(trace, "Cover", false);
+        return image;
+    }
+    Image* other = nullptr;
+};
+
+std::vector<StillPointerCase> StillPointerCases() {
+    return {
+        {"Nothing", nullptr, [](StillPointer&) {}, {}},
+        {"APopupMadeOverIt", nullptr, [](StillPointer& fixture) { fixture.Popup(true); }, {"Item:Exit", "Popup:Enter"}},
+        {"AHiddenPopupShownOverIt",
+         [](StillPointer& fixture) { fixture.other = &fixture.Popup(false); },
+         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(true); },
+         {"Item:Exit", "Popup:Enter"}},
+        {"ItMovedAway",
+         nullptr,
+         [](StillPointer& fixture) {
+             Engine::Transform& transform = fixture.item->GetTransform();
+             transform.SetLocalPosition(transform.GetLocalPosition() + Engine::Vector3{300, 0, 0});
+         },
+         {"Item:Exit"}},
+        {"ItScaledDown",
+         nullptr,
+         [](StillPointer& fixture) {
+             fixture.item->GetTransform().SetLocalScale({0.1f, 0.1f, 1.0f});
+         },
+         {"Item:Exit"}},
+        {"NoLongerARaycastTarget",
+         nullptr,
+         [](StillPointer& fixture) { fixture.item->SetRaycastTarget(false); },
+         {"Item:Exit"}},
+        {"AGroupAboveStopsRays",
+         nullptr,
+         [](StillPointer& fixture) {
+             fixture.panel->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         {"Item:Exit"}},
+        {"ACoverSentBehindIt",
+         [](StillPointer& fixture) { fixture.other = &fixture.Cover(); },
+         [](StillPointer& fixture) { fixture.other->GetTransform().SetAsFirstSibling(); },
+         {"Cover:Exit", "Item:Enter"}},
+        // A window that closes gets no exit: it is inactive.
+        {"APopupOverItClosed",
+         [](StillPointer& fixture) { fixture.other = &fixture.Popup(true); },
+         [](StillPointer& fixture) { fixture.other->GetGameObject().SetActive(false); },
+         {"Item:Enter"}},
+    };
+}
+
+std::string CaseName(const ::testing::TestParamInfo<StillPointerCase>& param) { return param.param.name; }
+void PrintTo(const StillPointerCase& each, std::ostream* out) { *out << each.name; }
+
+TEST_P(StillPointer, HearsWhatChangesUnderIt) {
+    const StillPointerCase& each = GetParam();
+    item->GetGameObject().AddComponent<EventRecorder>(trace, "Item", false);
+    if (each.prepare) each.prepare(*this);
+    input.PointerMoved(1, {150, 150});
+    Frame();
+    Frame();
+    trace.clear();
+    each.change(*this);
+    Frame();
+    EXPECT_EQ(trace, each.heard);
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, Trace{}) << "nothing changed since";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, StillPointer, ::testing::ValuesIn(StillPointerCases()), CaseName);
 
 }  // namespace
 }  // namespace Platform::Ui::Testing

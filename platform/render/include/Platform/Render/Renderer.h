@@ -21,6 +21,8 @@ public:
         int worldInstancesWritten = 0;
         int uiDrawCalls = 0;
         int uiGraphics = 0;
+        // Root canvases whose geometry was built again (the others drew what they kept).
+        int uiRebuiltCanvases = 0;
     };
 
     // The fonts are the UI's regular and bold faces.

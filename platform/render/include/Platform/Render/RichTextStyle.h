@@ -27,6 +27,8 @@ public:
     static constexpr Engine::Color LinkColor{0.29f, 0.62f, 1.0f, 1.0f};
 
     static std::vector<GlyphStyle> Read(const Ui::RichText::Parsed& parsed);
+    // The same into `styles`, whose storage is kept from label to label.
+    static void Read(const Ui::RichText::Parsed& parsed, std::vector<GlyphStyle>& styles);
     // "#RGB", "#RRGGBB", "#RRGGBBAA" or a name ("red", "white", ...); false when unknown.
     static bool ParseColor(std::string_view text, Engine::Color& color);
 };

@@ -23,11 +23,11 @@ public:
 
     // Sorting layers are drawn in ascending id; within a layer, ascending order.
     int GetSortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    void SetSortingLayerID(int id);
     int GetSortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     bool GetOverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     // What drawing uses: the canvas's own values when it is a root or overrides sorting,
     // else its parent canvas's.
     int GetEffectiveSortingLayerID() const;

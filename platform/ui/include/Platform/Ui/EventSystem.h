@@ -59,6 +59,7 @@ private:
     bool _selecting = false;
     int _pixelDragThreshold = 10;
     bool _sendNavigationEvents = true;
+    std::vector<Engine::ObjectHandle<BaseRaycaster>> _raycasters;
 };
 
 }  // namespace Platform::Ui

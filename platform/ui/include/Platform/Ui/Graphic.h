@@ -15,7 +15,7 @@ public:
     Engine::Color GetColor() const { return _color; }
     void SetColor(Engine::Color color);
     bool GetRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value);
 
     // The nearest active and enabled canvas on the object or above, or null.
     Canvas* GetCanvas() const;
@@ -27,12 +27,15 @@ public:
     // sets it at once. Without useAlpha the alpha stays, without useRGB the colour.
     void CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // A fade has not reached its target yet: the tint changes with time alone, so a
+    // reader that keeps what it drew reads it again.
+    bool IsFading() const;
     // Colour times tint times the canvas groups' alpha: what is drawn.
     Engine::Color GetDrawColor() const;
 
     void SetAllDirty();
     void SetLayoutDirty();
-    void SetVerticesDirty() { _verticesDirty = true; }
+    void SetVerticesDirty();
     bool IsVerticesDirty() const { return _verticesDirty; }
     // For the renderer: reads and clears the vertices mark.
     bool ConsumeVerticesDirty();

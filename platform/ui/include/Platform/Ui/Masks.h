@@ -10,8 +10,12 @@ namespace Platform::Ui {
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     bool GetShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool value) { _showMaskGraphic = value; }
+    void SetShowMaskGraphic(bool value);
     bool IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const override;
+
+protected:
+    void OnEnable() override { MarkChanged(); }
+    void OnDisable() override { MarkChanged(); }
 
 private:
     bool _showMaskGraphic = true;
@@ -22,6 +26,10 @@ private:
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     bool IsRaycastLocationValid(Engine::Vector2 screenPoint, const ICanvasCamera* eventCamera) const override;
+
+protected:
+    void OnEnable() override { MarkChanged(); }
+    void OnDisable() override { MarkChanged(); }
 };
 
 }  // namespace Platform::Ui

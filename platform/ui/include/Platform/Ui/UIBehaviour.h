@@ -20,15 +20,29 @@ public:
     // A canvas group on the object or above it changed.
     virtual void OnCanvasGroupChanged() {}
 
-    // What the raycaster needs to know of a behaviour, found once on first use so that
-    // a walk over thousands of objects does not ask the type system again each frame.
-    enum Role : unsigned { RoleGraphic = 1, RoleCanvasGroup = 2, RoleRaycastFilter = 4, RoleCanvas = 8 };
+    // What the raycaster and the renderer need to know of a behaviour, found once on
+    // first use so that a walk over thousands of objects does not ask the type system
+    // again each frame.
+    enum Role : unsigned {
+        RoleGraphic = 1,
+        RoleCanvasGroup = 2,
+        RoleRaycastFilter = 4,
+        RoleCanvas = 8,
+        RoleImage = 16,
+        RoleRawImage = 32,
+        RoleLabel = 64,
+        RoleMask = 128,
+        RoleRectMask = 256,
+        RoleInputField = 512,
+    };
     unsigned GetRoles() const;
 
     ~UIBehaviour() override;
 
 protected:
     UIBehaviour();
+    // Tells the UI's readers that something they draw or hit here changed.
+    void MarkChanged() const;
 
 private:
     mutable RectTransform* _rect = nullptr;

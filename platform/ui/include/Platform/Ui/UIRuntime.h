@@ -93,6 +93,15 @@ public:
     void Untrack(RectTransform& rect);
     void FlushDimensionsChanged();
 
+    // What is drawn and hit: a count per top-level object of the hierarchy that changes
+    // whenever something below it changes that a renderer or a ray cast reads and the
+    // hierarchy itself does not show (a colour, sprite, text, fill, an enabled state, a
+    // canvas group, a rectangle's size, a mask, a sorting order, a focus). Moves, parents,
+    // sibling order and active states are the hierarchy's own: a reader that keeps results
+    // checks those itself (TreeStamp).
+    void MarkChanged(const Engine::Transform& where);
+    unsigned ChangeCount(const Engine::Transform& top) const;
+
     // The frame's UI pass; tests may call it between frames.
     void PerformUpdate();
     UIEvent<> WillRenderCanvases;
@@ -105,11 +114,14 @@ private:
     std::vector<EventSystem*> _eventSystems;
     std::vector<Selectable*> _selectables;
     std::vector<LayoutGroup*> _layoutGroups;
+    std::vector<Engine::ObjectHandle<Canvas>> _passCanvases;
+    std::vector<Engine::ObjectHandle<LayoutGroup>> _passLayoutGroups;
     std::vector<Engine::ObjectHandle<RectTransform>> _layoutQueue;
     std::vector<Engine::ObjectHandle<RectTransform>> _dimensionQueue;
     unsigned _rectEpoch = 1;
     unsigned _behaviourEpoch = 1;
     std::unordered_map<const Engine::GameObject*, RectTransform*> _rects;
+    std::unordered_map<const Engine::Transform*, unsigned> _changes;
     bool _performingLayout = false;
     bool _flushingDimensions = false;
     // Read by the frame action: false once this runtime is gone.
