@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/RenderTexture.h"
 #include "Platform/Ui/Button.h"
@@ -15,6 +14,7 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/loading/GameEventsDialog.h"
@@ -173,7 +173,7 @@ Platform::Engine::GameObject& PreGameContent::BuildGameLoadingScreen(Platform::U
 
     // A program without a display (the server) never shows the screen: it keeps the
     // screen's objects and its states, without their animations.
-    const bool shown = !Platform::Engine::Application::IsBatchMode();
+    const bool shown = !Base::Utils::RuntimeBuildUtils::IsServerBuild();
     const LoadingVisual visual = BuildLoadingVisual(root, shown);
     Platform::Engine::GameObject& help = BuildHelpPanel(root);
     Platform::Ui::Button& button = BuildLogOutButton(root);
