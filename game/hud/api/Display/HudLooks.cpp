@@ -33,9 +33,8 @@ std::shared_ptr<Platform::Ui::Sprite> Rasterise(std::string name, int width, int
         std::move(name), width, height, [&](std::vector<std::uint8_t>& pixels, int columns, int rows) {
             for (int row = 0; row < rows; ++row) {
                 for (int column = 0; column < columns; ++column) {
-                    const float coverage =
-                        std::clamp(0.5f - distance(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f),
-                                   0.0f, 1.0f);
+                    const float coverage = std::clamp(
+                        0.5f - distance(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f), 0.0f, 1.0f);
                     pixels.insert(pixels.end(),
                                   {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * coverage)});
                 }
@@ -49,8 +48,7 @@ bool HudLooks::PaintsPictures() {
     return !(Platform::Engine::Application::IsPlaying() && Platform::Engine::Application::IsBatchMode());
 }
 
-std::shared_ptr<Platform::Ui::Sprite> HudLooks::Picture(std::string name, int width, int height,
-                                                        const Painter& paint) {
+std::shared_ptr<Platform::Ui::Sprite> HudLooks::Picture(std::string name, int width, int height, const Painter& paint) {
     const int columns = std::max(0, width);
     const int rows = std::max(0, height);
     std::shared_ptr<Platform::Ui::Sprite> sprite;

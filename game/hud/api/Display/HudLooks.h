@@ -60,8 +60,7 @@ struct HudLooks {
     // Every picture the game draws itself is made here. A program without a display (the
     // server) never shows one, so there the picture keeps its name and its size, which
     // layouts read, and holds no pixels: `paint` is not called.
-    static std::shared_ptr<Platform::Ui::Sprite> Picture(std::string name, int width, int height,
-                                                         const Painter& paint);
+    static std::shared_ptr<Platform::Ui::Sprite> Picture(std::string name, int width, int height, const Painter& paint);
     // Whether this program paints pictures at all.
     static bool PaintsPictures();
 };
