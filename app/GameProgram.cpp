@@ -1,5 +1,6 @@
 #include "app/GameProgram.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Input/InputSettings.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavigationWorld.h"
@@ -112,7 +113,11 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     _physics = std::make_unique<Platform::Physics::PhysicsWorld>();
     _navigation = std::make_unique<Platform::Navigation::NavigationWorld>();
     _tweens = std::make_unique<Platform::Tween::TweenManager>();
-    _input = std::make_unique<Platform::Input::InputSystem>();
+    // The server has no devices to read: its input system stands, for the action maps the
+    // input manager owns, and is never updated.
+    Platform::Input::InputSettings inputSettings;
+    inputSettings.UpdateEachFrame = !batchMode;
+    _input = std::make_unique<Platform::Input::InputSystem>(inputSettings);
     ConfigureUserInterface(contentDirectory);
     if (_linkHandOff) _linkHandOff->Listen(_engine->Loop());
 

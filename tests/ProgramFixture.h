@@ -79,4 +79,37 @@ protected:
     RuntimeMainLifetimeScope* scope = nullptr;
 };
 
+// The shipped program as a player without a window on a stepped clock, run until its root
+// scope is built: the same scenes as the server's, built for a program with a display. It
+// is given an account, and its user pool never answers.
+class PlayerProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameProgramOptions options = SteppedProgramOptions(
+            {"korvo", "--headless", "-userName", "server@example.org", "-password", "Not-Checked-1"}, data.Path(),
+            clock);
+        options.BatchMode = false;
+        program.emplace(options);
+        WithoutUserPoolPauses(*program);
+        Platform::Engine::Engine& engine = program->Engine();
+        Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                           [this, &engine] {
+                                               const auto scopes =
+                                                   engine.Scenes().FindObjectsOfType<RuntimeMainLifetimeScope>();
+                                               scope = scopes.empty() ? nullptr : scopes.front();
+                                               return scope && scope->IsBuilt();
+                                           },
+                                           300);
+        ASSERT_NE(scope, nullptr);
+        ASSERT_TRUE(scope->IsBuilt()) << "the start-up did not finish";
+    }
+
+    Platform::Testing::ScopedRecordingLogHandler console;
+    ScopedEnvironment unansweredPool{UnansweredUserPool()};
+    TempDirectory data;
+    Platform::Engine::SteppedClock clock;
+    std::optional<GameProgram> program;
+    RuntimeMainLifetimeScope* scope = nullptr;
+};
+
 }  // namespace App::Testing

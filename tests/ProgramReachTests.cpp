@@ -35,18 +35,36 @@ using Game::Startup::EnvironmentFlags;
 using Game::Startup::UserInterfaceFlags;
 using Game::World::CompositeSubscriberComponent;
 
-class ProgramReach : public ProgramFixture {
+// The reach of the server's program, or of a player's.
+template <class Program>
+class ReachOf : public Program {
 protected:
-    Game::Startup::IGameSettings& Settings() { return *scope->Container()->Resolve<Game::Startup::IGameSettings>(); }
+    Game::Startup::IGameSettings& Settings() {
+        return *this->scope->Container()->template Resolve<Game::Startup::IGameSettings>();
+    }
     Platform::Engine::GameObject* WorldObject(const std::string& name) {
-        Platform::Engine::Scene* world = program->Engine().Scenes().GetSceneByName("World");
+        Platform::Engine::Scene* world = this->program->Engine().Scenes().GetSceneByName("World");
         if (!world) return nullptr;
         for (Platform::Engine::GameObject* root : world->GetRootGameObjects()) {
             if (root->GetName() == name) return root;
         }
         return nullptr;
     }
+    // 5 units inside the ground's edge of least z, looking straight at it.
+    void LookAtTheNearEdge() {
+        Platform::Engine::GameObject* cameraObject = WorldObject(Game::World::WorldSceneContent::CameraObjectName);
+        Platform::Engine::GameObject* environment = WorldObject(Game::World::WorldSceneContent::EnvironmentObjectName);
+        ASSERT_TRUE(cameraObject && environment);
+        const Platform::Engine::Vector3 corner = environment->GetTransform().GetPosition();
+        const Platform::Engine::Vector3 size =
+            environment->GetComponent<Platform::Engine::Terrain>()->GetTerrainData()->GetSize();
+        cameraObject->GetTransform().SetPosition({corner.x + size.x / 2, 10.0f, corner.z + 5.0f});
+        cameraObject->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+        for (int frame = 0; frame < 5; ++frame) this->program->Engine().Step(FrameSeconds);
+    }
 };
+using ProgramReach = ReachOf<ProgramFixture>;
+using PlayerProgramReach = ReachOf<PlayerProgramFixture>;
 
 // Every scene component placed for the program is in the loaded scenes, injected and
 // listening, though the tower and the character are not registered; the root scope hands
@@ -130,19 +148,20 @@ TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) 
 
 // The edge fog moves the engine's fog through the world's graphics listener: looking out
 // over the near edge of the ground pulls the fog's end in to that edge.
-TEST_F(ProgramReach, LookingAtTheEdgeOfTheWorldPullsTheEnginesFogIn) {
-    Platform::Engine::GameObject* cameraObject = WorldObject(Game::World::WorldSceneContent::CameraObjectName);
-    Platform::Engine::GameObject* environment = WorldObject(Game::World::WorldSceneContent::EnvironmentObjectName);
-    ASSERT_TRUE(cameraObject && environment);
-    const Platform::Engine::Vector3 corner = environment->GetTransform().GetPosition();
-    const Platform::Engine::Vector3 size =
-        environment->GetComponent<Platform::Engine::Terrain>()->GetTerrainData()->GetSize();
-    // 5 units inside the edge of least z, looking straight at it.
-    cameraObject->GetTransform().SetPosition({corner.x + size.x / 2, 10.0f, corner.z + 5.0f});
-    cameraObject->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    for (int frame = 0; frame < 5; ++frame) program->Engine().Step(FrameSeconds);
+TEST_F(PlayerProgramReach, LookingAtTheEdgeOfTheWorldPullsTheEnginesFogIn) {
+    LookAtTheNearEdge();
     EXPECT_NEAR(Platform::Engine::RenderSettings::GetFogEndDistance(), 5.0f, 1e-3f);
     EXPECT_NEAR(Settings().FogEndDistance(), 5.0f, 1e-3f);
+}
+
+// The server shows no fog: the same look leaves it where the settings have it.
+TEST_F(ProgramReach, TheServersFogStaysWhereTheSettingsHaveIt) {
+    const float end = Settings().FogEndDistance();
+    const float start = Settings().FogStartDistance();
+    LookAtTheNearEdge();
+    EXPECT_EQ(Settings().FogEndDistance(), end);
+    EXPECT_EQ(Settings().FogStartDistance(), start);
+    EXPECT_NE(end, 5.0f);
 }
 
 // Without the tower subsystem the streak effects stay idle: a switch to roaming finds no

@@ -77,7 +77,36 @@ namespace {
 
 using SceneContent = ProgramFixture;
 
-TEST_F(SceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap) {
+// The server reads no pointer and no keys: its first scene has the player input the input
+// manager resolves, on the idle map, and no UI event system; a key pressed never reaches
+// the input manager's maps.
+TEST_F(SceneContent, TheFirstSceneHasThePlayerInputOnTheIdleMapAndNoEventSystem) {
+    const auto& scenes = program->Engine().Scenes();
+    EXPECT_EQ(scenes.FindObjectOfType<Platform::Ui::EventSystem>(true), nullptr);
+    EXPECT_EQ(scenes.FindObjectOfType<Platform::Ui::UIInputModule>(true), nullptr);
+    EXPECT_EQ(Platform::Ui::EventSystem::GetCurrent(), nullptr);
+
+    auto* playerInput = scenes.FindObjectOfType<Platform::Input::PlayerInput>();
+    ASSERT_NE(playerInput, nullptr);
+    // The one project asset: what the root scope hands out as configuration.
+    EXPECT_EQ(playerInput->Actions(), program->Content().InputActionAsset);
+    ASSERT_NE(playerInput->CurrentActionMap(), nullptr);
+    EXPECT_EQ(playerInput->CurrentActionMap()->Name(), "LoadingScreenInput");
+
+    auto manager = scope->Container()->Resolve<Game::Input::InputManager>();
+    ASSERT_NE(manager, nullptr);
+    auto& keyboard = Platform::Input::InputSystem::Current().AddDevice<Platform::Input::Keyboard>();
+    int performed = 0;
+    const auto connection = manager->KorvoInput().UI().ToggleAdminPanel().Performed().Subscribe(
+        [&performed](const Platform::Input::CallbackContext&) { ++performed; });
+    Platform::Input::InputSystem::Current().QueuePress(keyboard.Key("f8"));
+    program->Engine().Step(FrameSeconds);
+    EXPECT_EQ(performed, 0) << "the server's input system is never updated";
+}
+
+using PlayerSceneContent = PlayerProgramFixture;
+
+TEST_F(PlayerSceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap) {
     const auto& scenes = program->Engine().Scenes();
     auto* eventSystem = scenes.FindObjectOfType<Platform::Ui::EventSystem>();
     ASSERT_NE(eventSystem, nullptr);
@@ -95,7 +124,7 @@ TEST_F(SceneContent, TheFirstSceneHasTheEventSystemAndThePlayerInputOnTheIdleMap
 
 // While the loading screen's map is current, a key still reaches the input manager's own
 // maps, which stay enabled for the life of the program.
-TEST_F(SceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
+TEST_F(PlayerSceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
     auto manager = scope->Container()->Resolve<Game::Input::InputManager>();
     ASSERT_NE(manager, nullptr);
     auto& keyboard = Platform::Input::InputSystem::Current().AddDevice<Platform::Input::Keyboard>();
@@ -113,6 +142,14 @@ TEST_F(SceneContent, AKeyPressedOnTheLoadingScreenMapReachesTheInputManager) {
     Platform::Input::InputSystem::Current().QueueRelease(keyboard.Key("f8"));
     program->Engine().Step(FrameSeconds);
     EXPECT_EQ(performed, 1) << "a release performs nothing";
+}
+
+// A player's legend of block colours pulses; the server binds the same legend to the
+// tooltip and pulses nothing.
+TEST_F(PlayerSceneContent, TheLegendIsConstructedWithTheTooltipAndPulses) {
+    auto* legends = program->Engine().Scenes().FindObjectOfType<Game::UI::BlocksLegends>(true);
+    ASSERT_NE(legends, nullptr);
+    EXPECT_EQ(legends->GlowCount(), 1u);
 }
 
 // The world scene's terrain carries the collider of its ground and is the main one; the
@@ -201,7 +238,7 @@ TEST_F(SceneContent, TheUISceneHoldsTheWindowKitInjectedAndTheRootScopeHandsItOu
     EXPECT_TRUE(loadError->dialog.Get()->popup.Get()->Initialized());
     EXPECT_TRUE(forceUpdate->Initialized());
     EXPECT_TRUE(forceUpdate->popup.Get()->Initialized());
-    EXPECT_EQ(legends->GlowCount(), 1u) << "the legend was constructed with the tooltip";
+    EXPECT_EQ(legends->GlowCount(), 0u) << "the server pulses no legend";
     for (const Platform::Engine::Component* window :
          std::initializer_list<const Platform::Engine::Component*>{loading, loadError, forceUpdate}) {
         EXPECT_EQ(window->GetGameObject().GetTransform().GetParent(),

@@ -9,14 +9,17 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/UIInputModule.h"
+#include "base/utils/RuntimeBuildUtils.h"
 
 namespace Game::Input {
 
 void InputSceneContent::Build(Platform::Engine::Scene& scene,
                               std::shared_ptr<Platform::Input::InputActionAsset> actions) {
-    auto& eventSystemObject = scene.CreateGameObject(EventSystemObjectName);
-    eventSystemObject.AddComponent<Platform::Ui::EventSystem>();
-    eventSystemObject.AddComponent<Platform::Ui::UIInputModule>();
+    if (!Base::Utils::RuntimeBuildUtils::IsServerBuild()) {
+        auto& eventSystemObject = scene.CreateGameObject(EventSystemObjectName);
+        eventSystemObject.AddComponent<Platform::Ui::EventSystem>();
+        eventSystemObject.AddComponent<Platform::Ui::UIInputModule>();
+    }
 
     // Without the asset the component still exists (the input manager finds it and logs
     // each failed switch), so a broken content folder shows as errors, not a crash.

@@ -2,6 +2,7 @@
 
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TweenManager.h"
+#include "base/sceneobjects/SceneObjectUtils.h"
 #include "base/utils/ApplicationUtility.h"
 
 namespace Game::Loading {
@@ -82,17 +83,27 @@ void GameLoadingScreen::Fade(bool visible, bool instant) {
     group->SetBlocksRaycasts(visible);
     group->SetInteractable(visible);
     const float target = visible ? 1.0f : 0.0f;
+    // Before the screen starts to show, so that its first visible frame has the ring lit.
+    if (visible) AnimateSpinner(true);
     Platform::Tween::TweenManager* tweens = Platform::Tween::TweenManager::TryCurrent();
     // An instant fade is applied now rather than on the tween's first update, so that a
     // state change covers the screen in the same frame.
     if (instant || fadeDuration <= 0.0f || !tweens) {
         group->SetAlpha(target);
+        if (!visible) AnimateSpinner(false);
         return;
     }
     auto tween = tweens->To<float>([group] { return group->GetAlpha(); },
                                    [group](float alpha) { group->SetAlpha(alpha); }, target, fadeDuration);
     tween->SetLink(*group);
+    // Only a fade-out that ran to its end hides the ring: one killed half-way by a state
+    // that covers the screen again leaves it running.
+    if (!visible) tween->OnComplete([this] { AnimateSpinner(false); });
     _currentTween = std::move(tween);
+}
+
+void GameLoadingScreen::AnimateSpinner(bool animate) {
+    if (LoadingSpinner* ring = spinner.Get()) Base::SceneObjects::SceneObjectUtils::SetEnabledNoGC(*ring, animate);
 }
 
 void GameLoadingScreen::OnLogOut() {

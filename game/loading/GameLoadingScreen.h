@@ -12,6 +12,7 @@
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
+#include "game/loading/LoadingSpinner.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
@@ -22,7 +23,8 @@ namespace Game::Loading {
 // the game state and the sign-in state: it covers the screen at once in every state
 // but GameReady, when it fades out, and covers it again at once when a reload leaves
 // GameReady. The loading animation's texture is released while the game runs and made
-// again when the screen comes back.
+// again when the screen comes back, and the ring of dots stands still from the moment the
+// screen has faded out until it covers the screen again: nobody sees it in between.
 class GameLoadingScreen : public Game::World::CompositeSubscriberComponent {
 public:
     Platform::Engine::ObjectHandle<Platform::Ui::CanvasGroup> blockingUI;
@@ -31,6 +33,8 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Button> logOutButton;
     std::shared_ptr<Platform::Engine::RenderTexture> renderTexture;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> helpPanel;
+    // The ring on the loading visual; none where the screen is never seen (the server).
+    Platform::Engine::ObjectHandle<LoadingSpinner> spinner;
 
     // What each part shows for a game state and a sign-in state.
     struct View {
@@ -52,6 +56,8 @@ protected:
 
 private:
     void Fade(bool visible, bool instant);
+    // Runs the ring while the screen shows, stops it once the screen is fully faded out.
+    void AnimateSpinner(bool animate);
     void OnLogOut();
 
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameStates;

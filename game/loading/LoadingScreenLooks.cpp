@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
+#include "game/hud/api/Display/HudLooks.h"
 
 namespace Game::Loading {
 
@@ -23,19 +24,16 @@ std::uint8_t Channel(float value) {
 }  // namespace
 
 std::shared_ptr<Platform::Ui::Sprite> LoadingScreenLooks::BackdropGradient() {
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(GradientRows * 4);
-    // A texture's first row is its bottom one.
-    for (int row = 0; row < GradientRows; ++row) {
-        const float t = static_cast<float>(row) / static_cast<float>(GradientRows - 1);
-        const auto mix = [t](float bottom, float top) { return Channel(bottom + (top - bottom) * t); };
-        pixels.insert(pixels.end(), {mix(BackdropBottom.r, BackdropTop.r), mix(BackdropBottom.g, BackdropTop.g),
-                                     mix(BackdropBottom.b, BackdropTop.b), 255});
-    }
-    auto sprite = Platform::Ui::Sprite::Create(
-        std::make_shared<Platform::Ui::Texture2D>("loading-backdrop", 1, GradientRows, std::move(pixels)));
-    sprite->SetName("loading-backdrop");
-    return sprite;
+    return Game::Hud::HudLooks::Picture(
+        "loading-backdrop", 1, GradientRows, [](std::vector<std::uint8_t>& pixels, int, int rows) {
+            // A texture's first row is its bottom one.
+            for (int row = 0; row < rows; ++row) {
+                const float t = static_cast<float>(row) / static_cast<float>(rows - 1);
+                const auto mix = [t](float bottom, float top) { return Channel(bottom + (top - bottom) * t); };
+                pixels.insert(pixels.end(), {mix(BackdropBottom.r, BackdropTop.r), mix(BackdropBottom.g, BackdropTop.g),
+                                             mix(BackdropBottom.b, BackdropTop.b), 255});
+            }
+        });
 }
 
 }  // namespace Game::Loading

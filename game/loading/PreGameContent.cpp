@@ -14,6 +14,7 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/loading/GameEventsDialog.h"
@@ -71,8 +72,14 @@ Platform::Ui::Label* Text(RectTransform& rect, const char* text, float size, Pla
     return label;
 }
 
-// The ring of dots and the caption under it.
-Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
+struct LoadingVisual {
+    Platform::Engine::GameObject& Object;
+    LoadingSpinner* Spinner;
+};
+
+// The ring of dots and the caption under it. The dots turn only where the screen can be
+// seen: the server keeps the ring's objects and never animates them.
+LoadingVisual BuildLoadingVisual(RectTransform& root, bool shown) {
     using Looks = LoadingScreenLooks;
     const float height = Looks::SpinnerSize.y + Looks::CaptionSize * 2.0f;
     RectTransform& visual =
@@ -80,7 +87,7 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
                  {0.0f, Looks::SpinnerSize.y / 2.0f + Looks::SpinnerRaise}, {Looks::SpinnerSize.x * 3.0f, height});
     RectTransform& ring = Anchored(visual, "Spinner", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -Looks::SpinnerSize.y / 2.0f},
                                    Looks::SpinnerSize);
-    auto* spinner = ring.GetGameObject().AddComponent<LoadingSpinner>();
+    LoadingSpinner* spinner = shown ? ring.GetGameObject().AddComponent<LoadingSpinner>() : nullptr;
     const auto dotLook = Game::Hud::HudLooks::Circle(Looks::Spinner);
     const float radius = (Looks::SpinnerSize.x - Looks::DotSize) / 2.0f;
     for (int i = 0; i < Looks::SpinnerDots; ++i) {
@@ -93,12 +100,12 @@ Platform::Engine::GameObject& BuildLoadingVisual(RectTransform& root) {
         auto* image = dot.GetGameObject().AddComponent<Platform::Ui::Image>();
         image->SetSprite(dotLook);
         image->SetRaycastTarget(false);
-        spinner->dots.emplace_back(image);
+        if (spinner) spinner->dots.emplace_back(image);
     }
     RectTransform& caption = Anchored(visual, "Caption", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
                                       {Looks::SpinnerSize.x * 3.0f, Looks::CaptionSize * 1.5f});
     Text(caption, "Loading...", Looks::CaptionSize, Platform::Ui::TextAnchor::MiddleCenter, Game::Hud::HudLooks::Text);
-    return visual.GetGameObject();
+    return {visual.GetGameObject(), spinner};
 }
 
 // What to do when the load seems stuck, on a panel along the bottom.
@@ -164,13 +171,18 @@ Platform::Engine::GameObject& PreGameContent::BuildGameLoadingScreen(Platform::U
     haloImage->SetSprite(Game::Hud::HudLooks::Circle(Looks::Halo));
     haloImage->SetRaycastTarget(false);
 
-    Platform::Engine::GameObject& visual = BuildLoadingVisual(root);
+    // A program without a display (the server) never shows the screen: it keeps the
+    // screen's objects and its states, without their animations.
+    const bool shown = !Base::Utils::RuntimeBuildUtils::IsServerBuild();
+    const LoadingVisual visual = BuildLoadingVisual(root, shown);
     Platform::Engine::GameObject& help = BuildHelpPanel(root);
     Platform::Ui::Button& button = BuildLogOutButton(root);
 
     auto* screen = object.AddComponent<GameLoadingScreen>();
     screen->blockingUI = group;
-    screen->loadingVisual = &visual;
+    screen->loadingVisual = &visual.Object;
+    screen->spinner = visual.Spinner;
+    if (!shown) screen->fadeDuration = 0.0f;
     screen->helpPanel = &help;
     screen->logOutButton = &button;
     // Made and released with the screen's showings; the renderer has no camera drawing

@@ -9,6 +9,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TweenManager.h"
+#include "base/utils/RuntimeBuildUtils.h"
 
 namespace Game::Hud {
 
@@ -126,6 +127,11 @@ Task<void> UINotificationItemTemplate::DismissWithFadeAsync(ObjectHandle<UINotif
 Task<void> UINotificationItemTemplate::FadeAsync(bool visible, CancellationToken cancellation) {
     Platform::Ui::CanvasGroup* group = canvasGroup.Get();
     if (!group) co_return;
+    // Nobody sees a toast on a program without a display (the server): it fades at once.
+    if (Base::Utils::RuntimeBuildUtils::IsServerBuild()) {
+        group->SetAlpha(visible ? visibleAlpha : invisibleAlpha);
+        co_return;
+    }
     const float duration = _config ? _config->AnimationDuration : UINotificationsConfig{}.AnimationDuration;
     const Platform::Tween::Ease ease = _config ? _config->AnimationEase : UINotificationsConfig{}.AnimationEase;
     ObjectHandle<Platform::Ui::CanvasGroup> handle(group);

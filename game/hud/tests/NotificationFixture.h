@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
@@ -41,7 +42,7 @@ class NotificationTest : public ::testing::Test {
 protected:
     static constexpr double Frame = 0.05;
 
-    NotificationTest() {
+    explicit NotificationTest(Game::UI::Testing::ProgramOptions options = {}) : program(std::move(options)) {
         scope = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(std::shared_ptr<UINotificationsConfig>(config));
         });

@@ -284,6 +284,29 @@ TEST_F(NotificationTest, FadesInOverThreeTenthsAndTheDismissButtonFadesOutAndFre
     EXPECT_FALSE(item.GetGameObject().IsActiveSelf());
 }
 
+// The same toasts on the server (a program in batch mode): each shows and goes at once,
+// with no fade to run, and frees its slot as a player's does.
+class ServerNotificationTest : public NotificationTest {
+protected:
+    ServerNotificationTest() : NotificationTest(BatchMode()) {}
+    static Game::UI::Testing::ProgramOptions BatchMode() {
+        Game::UI::Testing::ProgramOptions options;
+        options.BatchMode = true;
+        return options;
+    }
+};
+
+TEST_F(ServerNotificationTest, AToastShowsAndGoesAtOnce) {
+    service->Info("close me", NotificationFlags::ShowDismissButton, std::nullopt);
+    UINotificationItemTemplate& item = *service->VisibleItems()[0];
+    program.engine.Step(Frame);
+    EXPECT_FLOAT_EQ(Alpha(item), 1.0f);
+    item.dismissButton.Get()->GetOnClick().Invoke();
+    program.engine.Step(Frame);
+    EXPECT_EQ(Visible(), Texts{});
+    EXPECT_FALSE(item.GetGameObject().IsActiveSelf());
+}
+
 TEST_F(NotificationTest, TowerStatesAreAnnouncedOnlyInTestingMode) {
     EXPECT_FALSE(service->ShouldNotifyTowerStateChanges());
     program.Run(program.Settings().SetTestingModeAsync(true));

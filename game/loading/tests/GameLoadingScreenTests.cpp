@@ -3,8 +3,10 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/Image.h"
 #include "game/hud/api/testing/HudFakes.h"
 #include "game/loading/GameLoadingScreen.h"
+#include "game/loading/LoadingSpinner.h"
 #include "game/loading/api/testing/PreGameFixture.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 
@@ -51,7 +53,14 @@ protected:
         group->SetAlpha(0.0f);
         screen = root.GetGameObject().AddComponent<GameLoadingScreen>();
         screen->blockingUI = group;
-        screen->loadingVisual = &Platform::Ui::UIObjects::Create("Animation", root).GetGameObject();
+        Platform::Ui::RectTransform& visual = Platform::Ui::UIObjects::Create("Animation", root);
+        screen->loadingVisual = &visual.GetGameObject();
+        spinner = visual.GetGameObject().AddComponent<LoadingSpinner>();
+        for (const char* name : {"Dot0", "Dot1", "Dot2", "Dot3"}) {
+            spinner->dots.emplace_back(
+                Platform::Ui::UIObjects::Create(name, visual).GetGameObject().AddComponent<Platform::Ui::Image>());
+        }
+        screen->spinner = spinner;
         screen->helpPanel = &Platform::Ui::UIObjects::Create("Help", root).GetGameObject();
         screen->logOutButton =
             Platform::Ui::UIObjects::Create("Log out", root).GetGameObject().AddComponent<Platform::Ui::Button>();
@@ -73,6 +82,18 @@ protected:
     bool Animation() const { return screen->loadingVisual.Get()->IsActiveSelf(); }
     bool Help() const { return screen->helpPanel.Get()->IsActiveSelf(); }
     bool LogOut() const { return screen->logOutButton.Get()->GetGameObject().IsActiveSelf(); }
+    // Marks every dot with an alpha the ring never paints, then steps a third of a turn:
+    // true when some dot was painted over in that time.
+    bool SpinnerPaints() {
+        for (const auto& dot : spinner->dots) dot.Get()->SetColor({1.0f, 1.0f, 1.0f, Unpainted});
+        program.engine.Steps(4, static_cast<double>(spinner->period) / 12.0);
+        for (const auto& dot : spinner->dots) {
+            if (dot.Get()->GetColor().a != Unpainted) return true;
+        }
+        return false;
+    }
+    // Below the ring's dimmest dot.
+    static constexpr float Unpainted = 0.01f;
 
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> states =
         std::make_shared<Game::Startup::Testing::FakeStateContainer>();
@@ -81,6 +102,7 @@ protected:
     std::shared_ptr<Platform::Di::Container> screenScope;
     Platform::Ui::CanvasGroup* group = nullptr;
     GameLoadingScreen* screen = nullptr;
+    LoadingSpinner* spinner = nullptr;
 };
 
 TEST_F(LoadingScreen, BeforeAnyMessageItCoversTheScreenWithNothingOnIt) {
@@ -156,6 +178,34 @@ TEST_F(LoadingScreen, HalfwayThroughTheFadeAReloadCoversAtOnce) {
     EXPECT_TRUE(Covers());
     program.engine.Steps(20, 0.05);
     EXPECT_TRUE(Covers());
+}
+
+// The ring turns while any of the screen shows, the fade-out included; once the screen
+// has faded out it stands still, and it turns again as soon as a reload covers the screen.
+TEST_F(LoadingScreen, TheSpinnerStopsOnceTheScreenHasFadedOutAndTurnsAgainWhenItCovers) {
+    SignIn(GameAuthState::SignedIn);
+    Enter(GameState::LoadingPlatformData);
+    EXPECT_TRUE(SpinnerPaints()) << "while the screen covers";
+    Enter(GameState::GameReady);
+    EXPECT_TRUE(SpinnerPaints()) << "while the screen fades out";
+    program.engine.Steps(40, 0.05);
+    ASSERT_EQ(group->GetAlpha(), 0.0f);
+    EXPECT_FALSE(SpinnerPaints()) << "hidden after the game is ready";
+    EXPECT_FALSE(SpinnerPaints()) << "still hidden a while later";
+
+    Enter(GameState::PreparingLoad);
+    ASSERT_TRUE(Covers());
+    EXPECT_NE(spinner->dots.front().Get()->GetColor().a, Unpainted) << "lit in the frame it shows again";
+    EXPECT_TRUE(SpinnerPaints()) << "after a reload covers the screen";
+}
+
+// A fade-out that a reload cuts short never ran to its end: the ring keeps turning.
+TEST_F(LoadingScreen, AFadeOutCutShortLeavesTheSpinnerTurning) {
+    Enter(GameState::GameReady);
+    program.engine.Step(0.5);
+    Enter(GameState::PreparingLoad);
+    program.engine.Steps(40, 0.05);
+    EXPECT_TRUE(SpinnerPaints());
 }
 
 TEST_F(LoadingScreen, TheLogOutButtonAsksForASignOutByTheUser) {

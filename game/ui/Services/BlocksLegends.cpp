@@ -8,6 +8,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TweenEnums.h"
 #include "Platform/Tween/TweenManager.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/ui/GraphicTweens.h"
 
 namespace Game::UI {
@@ -16,7 +17,9 @@ void BlocksLegends::Construct(Platform::Di::IObjectResolver& resolver) { Constru
 
 void BlocksLegends::Construct(std::shared_ptr<ITooltip> tooltip) {
     StopGlows();
-    Platform::Tween::TweenManager* tweens = Platform::Tween::TweenManager::TryCurrent();
+    // The glows only show: a program without a display (the server) runs none.
+    Platform::Tween::TweenManager* tweens =
+        Base::Utils::RuntimeBuildUtils::IsServerBuild() ? nullptr : Platform::Tween::TweenManager::TryCurrent();
     Platform::Engine::ObjectHandle<BlocksLegends> self(this);
     for (std::size_t index = 0; index < legends.size(); ++index) {
         const LegendDescriptor& legend = legends[index];

@@ -18,7 +18,8 @@ namespace Game::UI {
 // The legend of block colours: each entry explains one colour in the shared tooltip
 // while hovered (plain text, read at hover time), and may pulse a graphic's alpha up to
 // 1 and back for good. Constructed again, it rebinds and restarts the pulses: a running
-// pulse is killed, never doubled.
+// pulse is killed, never doubled. A program without a display (the server) binds the
+// tips and pulses nothing.
 class BlocksLegends : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
     struct LegendDescriptor {

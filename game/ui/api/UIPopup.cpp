@@ -11,6 +11,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TweenManager.h"
 #include "base/sceneobjects/SceneObjectUtils.h"
+#include "base/utils/RuntimeBuildUtils.h"
 
 namespace Game::UI {
 
@@ -64,7 +65,9 @@ void UIPopup::Toggle(bool visible, UIElementVisibilityFlags flags) {
     // Before any animation is made: their hooks call into this popup.
     WatchDestruction();
     const bool force = HasFlag(flags, UIElementVisibilityFlags::ForceChange);
-    const bool instant = HasFlag(flags, UIElementVisibilityFlags::DontAnimate);
+    // Nobody sees a program without a display (the server): its popups change at once.
+    const bool instant =
+        HasFlag(flags, UIElementVisibilityFlags::DontAnimate) || Base::Utils::RuntimeBuildUtils::IsServerBuild();
     const bool wasVisible = _isVisible;
     bool applied = false;
     bool completed = false;

@@ -27,7 +27,8 @@ namespace Game::UI {
 // raises onShow or onHide, and after each change publishes InputPauserChangedEventArgs
 // (the input manager asks ShouldPauseInput) and then UIPopupVisibilityChangedEventArgs.
 // A hidden popup's view is inactive as soon as Toggle returns, so a close animation
-// plays on an inactive view and only the background fade is seen.
+// plays on an inactive view and only the background fade is seen. In a program without
+// a display (the server) every toggle is applied at once, as with DontAnimate.
 //
 // Handlers of onShow, onHide and of the two messages run inside Toggle and may toggle
 // popups again: the messages of a toggle go out only while the popup still has the

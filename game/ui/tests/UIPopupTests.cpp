@@ -308,6 +308,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FinalScaleCase{"only empty entries", {std::nullopt}, 1.0f, true},
                       FinalScaleCase{"no steps", {}, 1.0f, true}));
 
+// On the server (a program in batch mode) nobody sees a popup: every toggle, animated or
+// not, lands at once on its last step, with the same messages and no animation's.
+class ServerPopup : public PopupTest {
+protected:
+    ServerPopup() : PopupTest(BatchMode()) {}
+    static Game::UI::Testing::ProgramOptions BatchMode() {
+        Game::UI::Testing::ProgramOptions options;
+        options.BatchMode = true;
+        return options;
+    }
+};
+
+TEST_F(ServerPopup, EveryToggleIsAppliedAtOnce) {
+    UIPopup& popup = MakePopup();
+    TakeLog();
+    popup.Toggle(true);
+    EXPECT_EQ(TakeLog(), Shown);
+    EXPECT_FALSE(popup.IsAnimating());
+    EXPECT_NEAR(Scale(popup), 1.0f, 1e-6f);
+    ExpectColor(Background(popup).GetColor(), OpenColor, "shown");
+    popup.Toggle(false);
+    EXPECT_FALSE(popup.IsAnimating());
+    EXPECT_NEAR(Scale(popup), 0.5f, 1e-6f);
+    ExpectColor(Background(popup).GetColor(), HiddenColor, "hidden");
+    Settle();
+    EXPECT_EQ(TakeLog(), (Messages{"Pauser hidden", "Visibility hidden"})) << "no animation began or finished";
+}
+
 TEST_F(PopupTest, HideOnStartHidesAtWakeWithoutMessagesBeforeConstruction) {
     UIPopup& popup = MakePopup("", UIPopup::DefaultFlags, false);
     EXPECT_FALSE(popup.IsVisible());

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Log/Debug.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 
@@ -27,6 +28,10 @@ EdgeFogService::EdgeFogService(Platform::Di::IObjectResolver& resolver)
 EdgeFogService::~EdgeFogService() { Dispose(); }
 
 void EdgeFogService::Start() {
+    // The fog is only seen: a program without a display (the server) leaves it as the
+    // settings have it and never follows the camera.
+    _followsCamera = !Base::Utils::RuntimeBuildUtils::IsServerBuild();
+    if (!_followsCamera) return;
     ReadTerrain();
     CameraTransform();
     _defaultMaxFogDistance = _gameSettingsInitialConfig->FogEndDistance;
@@ -65,7 +70,7 @@ const Platform::Engine::Transform* EdgeFogService::CameraTransform() {
 }
 
 void EdgeFogService::Tick() {
-    if (!_gameSettingCts || !ReadTerrain()) return;
+    if (!_followsCamera || !_gameSettingCts || !ReadTerrain()) return;
     const Platform::Engine::Transform* camera = CameraTransform();
     if (!camera) return;
     const float distance = CalculateMinViewDistanceToEdge(camera->GetPosition(), camera->GetForward());

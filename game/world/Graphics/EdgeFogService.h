@@ -21,6 +21,8 @@ namespace Game::World {
 //   state:  the default distances and the token source of its setting changes;
 //   output: the fog start and end settings, every frame; the settings hub announces
 //           only real changes, so a still camera publishes nothing.
+// A program without a display (the server) shows no fog: there it starts and ticks
+// without reading the terrain or the camera, and changes no setting.
 class EdgeFogService final : public Platform::Di::IStartable,
                              public Platform::Di::ITickable,
                              public Platform::Di::IDisposable {
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<Game::Startup::GameSettingsInitialConfig> _gameSettingsInitialConfig;
     std::shared_ptr<Game::Startup::IGameSettings> _gameSettings;
 
+    bool _followsCamera = true;
     bool _hasTerrain = false;
     bool _reportedNoTerrainData = false;
     Platform::Engine::Vector3 _terrainPosition;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Rect.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture2D.h"
 
@@ -27,23 +29,44 @@ std::uint8_t Channel(float value) {
 // smoothed over one pixel.
 std::shared_ptr<Platform::Ui::Sprite> Rasterise(std::string name, int width, int height, Platform::Engine::Color color,
                                                 const std::function<float(float x, float y)>& distance) {
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const float coverage = std::clamp(
-                0.5f - distance(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f), 0.0f, 1.0f);
-            pixels.insert(pixels.end(),
-                          {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * coverage)});
-        }
-    }
-    auto sprite =
-        Platform::Ui::Sprite::Create(std::make_shared<Platform::Ui::Texture2D>(name, width, height, std::move(pixels)));
-    sprite->SetName(std::move(name));
-    return sprite;
+    return HudLooks::Picture(
+        std::move(name), width, height, [&](std::vector<std::uint8_t>& pixels, int columns, int rows) {
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const float coverage = std::clamp(
+                        0.5f - distance(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f), 0.0f, 1.0f);
+                    pixels.insert(pixels.end(),
+                                  {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * coverage)});
+                }
+            }
+        });
 }
 
 }  // namespace
+
+bool HudLooks::PaintsPictures() {
+    return !(Platform::Engine::Application::IsPlaying() && Platform::Engine::Application::IsBatchMode());
+}
+
+std::shared_ptr<Platform::Ui::Sprite> HudLooks::Picture(std::string name, int width, int height, const Painter& paint) {
+    const int columns = std::max(0, width);
+    const int rows = std::max(0, height);
+    std::shared_ptr<Platform::Ui::Sprite> sprite;
+    if (PaintsPictures()) {
+        std::vector<std::uint8_t> pixels;
+        pixels.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * 4);
+        paint(pixels, columns, rows);
+        sprite = Platform::Ui::Sprite::Create(
+            std::make_shared<Platform::Ui::Texture2D>(name, columns, rows, std::move(pixels)));
+    } else {
+        // An empty texture under a sprite of the picture's size.
+        sprite = Platform::Ui::Sprite::Create(
+            std::make_shared<Platform::Ui::Texture2D>(name, 0, 0, std::vector<std::uint8_t>{}),
+            Platform::Engine::Rect(0.0f, 0.0f, static_cast<float>(columns), static_cast<float>(rows)), {0.5f, 0.5f});
+    }
+    sprite->SetName(std::move(name));
+    return sprite;
+}
 
 std::shared_ptr<Platform::Ui::Sprite> HudLooks::RoundedPanel(Platform::Engine::Vector2 size, float radius,
                                                              Platform::Engine::Color color) {

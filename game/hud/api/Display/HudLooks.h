@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector2.h"
@@ -49,6 +53,16 @@ struct HudLooks {
     static std::shared_ptr<Platform::Ui::Sprite> DiamondShape(Platform::Engine::Color color);
     // Pointing up.
     static std::shared_ptr<Platform::Ui::Sprite> Triangle(Platform::Engine::Color color);
+
+    // Fills a picture's pixels: rows bottom-up, four bytes a pixel (red, green, blue,
+    // alpha), `width` x `height` x 4 bytes in all.
+    using Painter = std::function<void(std::vector<std::uint8_t>& pixels, int width, int height)>;
+    // Every picture the game draws itself is made here. A program without a display (the
+    // server) never shows one, so there the picture keeps its name and its size, which
+    // layouts read, and holds no pixels: `paint` is not called.
+    static std::shared_ptr<Platform::Ui::Sprite> Picture(std::string name, int width, int height, const Painter& paint);
+    // Whether this program paints pictures at all.
+    static bool PaintsPictures();
 };
 
 }  // namespace Game::Hud

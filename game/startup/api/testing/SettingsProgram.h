@@ -63,13 +63,14 @@ inline GameSettingsInitialConfig DistinctConfig() {
 // (preferences in memory, or in a file when a path is given), a root container with the
 // brokers the hub talks to, the hub as IGameSettings, and one asynchronous listener that
 // records every announcement. The listener completes at once unless told to wait on the
-// clock or to fail.
+// clock or to fail. The engine runs in batch mode, as the server's does, unless told to
+// run as a player's.
 class SettingsProgram {
 public:
     explicit SettingsProgram(GameSettingsInitialConfig config = DistinctConfig(),
-                             std::filesystem::path preferencesPath = {}) {
+                             std::filesystem::path preferencesPath = {}, bool batchMode = true) {
         Platform::Engine::EngineOptions options;
-        options.BatchMode = true;
+        options.BatchMode = batchMode;
         options.PreferencesPath = std::move(preferencesPath);
         _engine.emplace(std::move(options));
 

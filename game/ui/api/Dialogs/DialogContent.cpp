@@ -47,12 +47,9 @@ constexpr Platform::Engine::Vector2 BarSize{22.0f, 4.0f};
 // A small one-colour picture: the looks are plain colours until art ships.
 std::shared_ptr<Platform::Ui::Sprite> SolidSprite(const std::string& name, std::uint8_t r, std::uint8_t g,
                                                   std::uint8_t b) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
-    auto sprite =
-        Platform::Ui::Sprite::Create(std::make_shared<Platform::Ui::Texture2D>(name, 2, 2, std::move(pixels)));
-    sprite->SetName(name);
-    return sprite;
+    return Looks::Picture(name, 2, 2, [r, g, b](std::vector<std::uint8_t>& pixels, int width, int height) {
+        for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
+    });
 }
 
 void Size(RectTransform& rect, float width, float height) {

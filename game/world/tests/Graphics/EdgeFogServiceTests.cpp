@@ -99,6 +99,20 @@ TEST(EdgeFogService, EveryFrameMovesTheEnginesFogWithTheCameraAndOverwritesAHand
     EXPECT_FLOAT_EQ(RenderSettings::GetFogStartDistance(), 100.0f);
 }
 
+// The server shows no fog: a camera looking at the edge from close by changes no setting
+// there, frame after frame.
+TEST(EdgeFogService, OnTheServerTheCameraMovesNoFog) {
+    GraphicsProgram program({.Server = true});
+    program.settings.Announcements.clear();
+    program.View().SetPositionAndRotation({150.0f, 10.0f, 160.0f}, Quaternion::Identity());
+    program.Step();
+    program.View().SetPosition({150.0f, 10.0f, 190.0f});
+    program.Step();
+    EXPECT_FLOAT_EQ(program.settings.Hub().FogEndDistance(), 300.0f);
+    EXPECT_FLOAT_EQ(program.settings.Hub().FogStartDistance(), 100.0f);
+    EXPECT_THAT(program.settings.Announcements, IsEmpty());
+}
+
 TEST(EdgeFogService, AReplacedWorldCameraIsFollowedAndDisposalCancelsTheChangesItStarted) {
     GraphicsProgram program;
     program.View().SetPositionAndRotation({150.0f, 10.0f, 160.0f}, Quaternion::Identity());

@@ -36,6 +36,8 @@ struct GraphicsSetup {
     // The terrain provider answers none until the test hands it the terrain, as before the
     // world scene has loaded.
     bool TerrainLater = false;
+    // A player's program; the server's (batch mode) shows no fog.
+    bool Server = false;
 };
 
 // The settings hub with its engine, and below it a scope with the providers (and the
@@ -44,7 +46,7 @@ struct GraphicsSetup {
 // and the graphics listener aimed at both cameras (with an empty entry each).
 class GraphicsProgram {
 public:
-    explicit GraphicsProgram(GraphicsSetup setup = {}) : settings(EdgeFogConfig()) {
+    explicit GraphicsProgram(GraphicsSetup setup = {}) : settings(EdgeFogConfig(), {}, setup.Server) {
         auto& scenes = settings.Engine().Scenes();
         scenes.RegisterScene("Scenes/World.scene", [this, setup](Platform::Engine::Scene& scene) {
             auto& ground = scene.CreateGameObject("Terrain");
