@@ -117,6 +117,7 @@
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
+#include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
@@ -291,6 +292,7 @@ std::vector<Row> CoreRows() {
         Row::Of<World::GameItemPreviewService>("Scene"),
         Row::Of<Economy::InGameShopItemResolver>("Scene"),
         Row::Of<World::SceneMainEnvironmentTerrain>("Scene"),
+        Row::Of<Tower::VisualStateManager>("Scene"),
         Row::Of<World::GraphicsService>("Scene"),
         Row::Of<UI::FloatingTextService>("Scene"),
         Row::Of<World::EdgeFogService>("Scene"),
