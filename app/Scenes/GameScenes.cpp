@@ -19,6 +19,7 @@
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/Startup/GameScenesLoader.h"
+#include "game/tower/TowerContent.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
 #include "game/world/World/WorldSceneContent.h"
@@ -61,6 +62,9 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // module lives in the world scene, which every mode loads.
 void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     std::vector<Platform::Engine::GameObject*> injected = Game::World::WorldSceneContent::Build(scene);
+    for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene)) {
+        injected.push_back(object);
+    }
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     // The world's own injector: the scene loader hands it the root container.

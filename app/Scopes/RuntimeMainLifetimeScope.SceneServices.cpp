@@ -8,6 +8,7 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/tower/Services/VisualStateManager.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/api/Dialogs/DialogService.h"
@@ -65,6 +66,7 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     // The root scope is built before the world scene: the terrain is found when it is there.
     builder.Register<Game::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
         .As<Game::Tower::IMainEnvironmentTerrain>();
+    builder.Register<Game::Tower::VisualStateManager>(Lifetime::Singleton).As<Game::Tower::IVisualStateManager>();
     builder.RegisterEntryPoint<Game::World::GraphicsService>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();

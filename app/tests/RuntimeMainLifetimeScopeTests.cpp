@@ -119,6 +119,7 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
 #include "game/tower/Downloader/TowerDownloaderService.h"
+#include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
@@ -294,6 +295,7 @@ std::vector<Row> CoreRows() {
         Row::Of<World::GameItemPreviewService>("Scene"),
         Row::Of<Economy::InGameShopItemResolver>("Scene"),
         Row::Of<World::SceneMainEnvironmentTerrain>("Scene"),
+        Row::Of<Tower::VisualStateManager>("Scene"),
         Row::Of<World::GraphicsService>("Scene"),
         Row::Of<UI::FloatingTextService>("Scene"),
         Row::Of<World::EdgeFogService>("Scene"),

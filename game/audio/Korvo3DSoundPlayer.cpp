@@ -40,14 +40,14 @@ std::vector<Platform::Bus::Subscription> Korvo3DSoundPlayer::SubscribeToEvents()
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockSelectionEventArgs>>()->Subscribe(
         [this](const BlockSelectionEventArgs& args) {
-            if (!_playerAvialable || !args.UserInput) return;
-            Play(args.HasSelection ? _directory->BlockSelectedAudioClip : _directory->BlockDeselectedAudioClip);
+            if (!_playerAvialable || !args.UserInput()) return;
+            Play(args.HasSelection() ? _directory->BlockSelectedAudioClip : _directory->BlockDeselectedAudioClip);
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockGroupSelectionEventArgs>>()->Subscribe(
         [this](const BlockGroupSelectionEventArgs& args) {
             const Game::Tower::IKorvoTower* own = _playerTower.get();
-            if (!args.Tower || args.Tower != own) return;
-            Play(args.HasSelection ? _directory->GradeSelectedAudioClip : _directory->GradeDeselectedAudioClip);
+            if (!args.Tower() || args.Tower() != own) return;
+            Play(args.HasSelection() ? _directory->GradeSelectedAudioClip : _directory->GradeDeselectedAudioClip);
         }));
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<TowerStatusChangedEventArgs>>()->Subscribe(
         [this](const TowerStatusChangedEventArgs& args) {

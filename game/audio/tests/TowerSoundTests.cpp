@@ -66,27 +66,27 @@ TEST_F(TowerSoundTest, BlockHoversOfAnyTowerSoundAndClicksDoNot) {
 }
 
 TEST_F(TowerSoundTest, BlockSelectionsSoundOnlyFromTheUserAfterTheLocalCharacterSpawned) {
-    program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
+    program.Publish(BlockSelectionEventArgs{std::nullopt, "s1", program.playerTower.get(), false, true});
     EXPECT_EQ(Sounded(), Names{}) << "before the local character spawned";
     program.Publish<Game::World::EntitySpawnEventArgs>(
         Game::World::EntitySpawnEventArgs(nullptr, true, Game::World::EntitySpawnEventType::Spawned));
     program.Publish<Game::World::EntitySpawnEventArgs>(
         Game::World::PlayerSpawnEventArgs(nullptr, false, Game::World::EntitySpawnEventType::Spawned));
-    program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
+    program.Publish(BlockSelectionEventArgs{std::nullopt, "s1", program.playerTower.get(), false, true});
     EXPECT_EQ(Sounded(), Names{}) << "neither a non-player nor another player counts";
 
     program.Publish<Game::World::EntitySpawnEventArgs>(
         Game::World::PlayerSpawnEventArgs(nullptr, true, Game::World::EntitySpawnEventType::Spawned));
-    program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, true});
-    program.Publish(BlockSelectionEventArgs{nullptr, nullptr, false, program.playerTower.get(), false, true});
-    program.Publish(BlockSelectionEventArgs{nullptr, nullptr, true, program.playerTower.get(), false, false});
+    program.Publish(BlockSelectionEventArgs{std::nullopt, "s1", program.playerTower.get(), false, true});
+    program.Publish(BlockSelectionEventArgs{"s1", std::nullopt, program.playerTower.get(), false, true});
+    program.Publish(BlockSelectionEventArgs{std::nullopt, "s1", program.playerTower.get(), false, false});
     EXPECT_EQ(Sounded(), (Names{"BlockSelected", "BlockDeselected"})) << "a selection made by code is silent";
 }
 
 TEST_F(TowerSoundTest, GradeSelectionsAndResizesSoundOnlyForTheLocalPlayersTower) {
-    program.Publish(BlockGroupSelectionEventArgs{nullptr, nullptr, true, false, &friendTower});
-    program.Publish(BlockGroupSelectionEventArgs{nullptr, nullptr, true, false, program.playerTower.get()});
-    program.Publish(BlockGroupSelectionEventArgs{nullptr, nullptr, false, false, program.playerTower.get()});
+    program.Publish(BlockGroupSelectionEventArgs{&friendTower, std::nullopt, "K", false});
+    program.Publish(BlockGroupSelectionEventArgs{program.playerTower.get(), std::nullopt, "K", false});
+    program.Publish(BlockGroupSelectionEventArgs{program.playerTower.get(), "K", std::nullopt, false});
     EXPECT_EQ(Sounded(), (Names{"GradeSelected", "GradeDeselected"}));
 
     struct Case {

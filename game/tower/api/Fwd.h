@@ -2,15 +2,20 @@
 
 namespace Game::Tower {
 
-struct BlockGroupSelectionEventArgs;
-struct BlockSelectionEventArgs;
+class BlockGroupSelectionEventArgs;
+class BlockSelectionEventArgs;
 struct DailyStreakProgress;
+class IBlockGroup;
 class IKorvoTower;
+class IGlobalShaderProperties;
+class ILodLevelSource;
 class ILumenspireStackDataProcessor;
 class ILumenspireStackProgress;
 class IMainEnvironmentTerrain;
 class IPlayerTower;
+class ITowerBlock;
 class ITowerDownloaderService;
+class ITowerEntity;
 class ITowerInputController;
 class ITowerSearchService;
 class IVisualStateManager;
@@ -28,10 +33,16 @@ class TowerRecommendedStepChangeEventArgs;
 class TowerStatusChangedEventArgs;
 struct XpDetails;
 
-// Named by the messages before their owner defines them: only pointers to them are held.
-class TowerBlock;        // a block of a student's tower
-class TowerBlockGroup;   // a grade's group of blocks in a tower
-class IPlayerTowerBase;  // the tower-base component of a player
+class IPlayerTowerBase;
+struct TowerBlockEdge;
+struct TowerBlockHeightInformation;
+struct TowerGradeHeightInformation;
+
+// The tower's scene components, named by the contract and the messages: only pointers to
+// them are held outside the tower's own code.
+class TowerBlock;       // a block of a student's tower
+class TowerBlockGroup;  // a grade's group of blocks in a tower
+class TowerRow;         // a row of three blocks in a tower
 // The recommended standard of a student's stack with its grade and the queued next ones.
 class LumenspireStackRuntimeRecommendationInfo;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -83,25 +84,62 @@ private:
     std::shared_ptr<const LumenspireStackRuntimeRecommendationInfo> _recommendedStep;
 };
 
-// A tower's block selection changed. The blocks and the tower are borrowed for the
-// publication. UserInput tells a selection the user made from one made by code.
-struct BlockSelectionEventArgs {
-    TowerBlock* PreviousSelection = nullptr;
-    TowerBlock* NewSelection = nullptr;
-    bool HasSelection = false;
-    IKorvoTower* Tower = nullptr;
-    bool TriggerCameraFocus = false;
-    bool UserInput = false;
+// A change of one selection, from PreviousSelection to NewSelection; none is no
+// selection, so HasSelection is whether NewSelection has a value.
+template <typename T>
+class ObjectSelectionEventArgs {
+public:
+    ObjectSelectionEventArgs(std::optional<T> previousSelection, std::optional<T> newSelection)
+        : _previousSelection(std::move(previousSelection)), _newSelection(std::move(newSelection)) {}
+
+    const std::optional<T>& PreviousSelection() const { return _previousSelection; }
+    const std::optional<T>& NewSelection() const { return _newSelection; }
+    bool HasSelection() const { return _newSelection.has_value(); }
+
+private:
+    std::optional<T> _previousSelection;
+    std::optional<T> _newSelection;
 };
 
-// A tower's grade selection changed; the groups and the tower are borrowed for the
-// publication.
-struct BlockGroupSelectionEventArgs {
-    TowerBlockGroup* PreviousSelection = nullptr;
-    TowerBlockGroup* NewSelection = nullptr;
-    bool HasSelection = false;
-    bool TriggerCameraFocus = false;
-    IKorvoTower* Tower = nullptr;
+// A tower's block selection changed, over platform standard ids. Published by the tower
+// on every selection call, also when nothing changed; the tower is borrowed for the
+// publication. UserInput tells a selection the user made from one made by code.
+class BlockSelectionEventArgs : public ObjectSelectionEventArgs<std::string> {
+public:
+    BlockSelectionEventArgs(std::optional<std::string> previousSelection, std::optional<std::string> newSelection,
+                            IKorvoTower* tower, bool triggerCameraFocus, bool userInput)
+        : ObjectSelectionEventArgs(std::move(previousSelection), std::move(newSelection)),
+          _tower(tower),
+          _triggerCameraFocus(triggerCameraFocus),
+          _userInput(userInput) {}
+
+    IKorvoTower* Tower() const { return _tower; }
+    bool TriggerCameraFocus() const { return _triggerCameraFocus; }
+    bool UserInput() const { return _userInput; }
+    void SetUserInput(bool userInput) { _userInput = userInput; }
+
+private:
+    IKorvoTower* _tower;
+    bool _triggerCameraFocus;
+    bool _userInput;
+};
+
+// A tower's grade selection changed, over grade names. Published by the tower on every
+// grade selection call, also when the name stayed; the tower is borrowed.
+class BlockGroupSelectionEventArgs : public ObjectSelectionEventArgs<std::string> {
+public:
+    BlockGroupSelectionEventArgs(IKorvoTower* tower, std::optional<std::string> previousSelection,
+                                 std::optional<std::string> newSelection, bool triggerCameraFocus)
+        : ObjectSelectionEventArgs(std::move(previousSelection), std::move(newSelection)),
+          _tower(tower),
+          _triggerCameraFocus(triggerCameraFocus) {}
+
+    IKorvoTower* Tower() const { return _tower; }
+    bool TriggerCameraFocus() const { return _triggerCameraFocus; }
+
+private:
+    IKorvoTower* _tower;
+    bool _triggerCameraFocus;
 };
 
 // A student's tower was placed in the world (IsAlive) or removed.

@@ -46,11 +46,13 @@ public:
     bool hasStack = true;
     Platform::Engine::Transform* center = nullptr;
     std::vector<Platform::Engine::Transform*> spawnPoints;
+    Stack activeStack;
 
     bool IsMyTower() const override { return mine; }
     Game::Tower::TowerState TowerState() const override { return state; }
     std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
     const Game::Tower::ILumenspireStackProgress* DataContext() const override { return hasStack ? &stack : nullptr; }
+    Stack ActiveStack() const override { return activeStack; }
     Platform::Engine::Transform* CenterOfMass() const override { return center; }
     std::vector<Platform::Engine::Transform*> DragonSpawnPoints() const override { return spawnPoints; }
     std::uint64_t AddTowerStatusChangedListener(StatusChangedListener listener) override {

@@ -1,0 +1,113 @@
+#include "game/tower/TowerContent.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Physics/Colliders.h"
+#include "game/tower/Entities/BlockInput.h"
+#include "game/tower/Entities/KorvoTower.h"
+#include "game/tower/Entities/TowerBlock.h"
+#include "game/tower/Entities/TowerBlockGroup.h"
+#include "game/tower/World/BlockVisibility.h"
+#include "game/tower/World/PlayerTowerBase.h"
+#include "game/tower/World/TowerBaseSensors.h"
+#include "game/tower/World/WindProcessor.h"
+
+namespace Game::Tower {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Transform;
+using Platform::Engine::Vector3;
+
+GameObject& Child(Transform& parent, const char* name, Vector3 localPosition = {}) {
+    Platform::Engine::Scene* scene = parent.GetGameObject().GetScene();
+    GameObject& child = scene->CreateGameObject(name);
+    child.GetTransform().SetParent(&parent, false);
+    child.GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
+GameObject& Hidden(Transform& parent, const char* name) {
+    GameObject& child = Child(parent, name);
+    child.SetActive(false);
+    return child;
+}
+
+template <class TTower>
+TTower& CreateTower(Platform::Engine::Scene& scene, Transform* parent, const char* name) {
+    GameObject& object = scene.CreateGameObject(name);
+    if (parent) object.GetTransform().SetParent(parent, false);
+    auto* tower = object.AddComponent<TTower>();
+    Transform& own = object.GetTransform();
+    tower->centerOfMass = &Child(own, "CenterOfMass").GetTransform();
+    tower->TowerBlockGroupsContainer = &Child(own, TowerContent::BlockGroupsContainerName).GetTransform();
+    tower->rotationTarget = &own;
+    for (int i = 0; i < TowerContent::DragonSpawnPointCount; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                            static_cast<float>(TowerContent::DragonSpawnPointCount);
+        const Vector3 at{TowerContent::DragonSpawnRadius * std::cos(angle), 0,
+                         TowerContent::DragonSpawnRadius * std::sin(angle)};
+        tower->dragonSpawnPoints.push_back(&Child(own, "DragonSpawnPoint", at).GetTransform());
+    }
+    return *tower;
+}
+
+}  // namespace
+
+TowerBlock& TowerContent::CreateBlock(Transform& parent) {
+    GameObject& object = Child(parent, "TowerBlock");
+    auto* block = object.AddComponent<TowerBlock>();
+    auto* collider = object.AddComponent<Platform::Physics::BoxCollider>();
+    collider->SetSize({1, 1, 1});
+    block->blockCollider = collider;
+    Transform& own = object.GetTransform();
+    block->selectedIndicator = &Hidden(own, "SelectedIndicator");
+    block->hoveredIndicator = &Hidden(own, "HoveredIndicator");
+    block->recommendedIndicator = &Hidden(own, "RecommendedIndicator");
+    block->completedIndicator = &Hidden(own, "CompletedIndicator");
+    block->searchHitIndictor = &Hidden(own, "SearchHitIndicator");
+    block->visibilityBasedObjects = {&Child(own, "Label")};
+    for (const Vector3 at :
+         {Vector3{0.5f, 0, 0.5f}, Vector3{-0.5f, 0, 0.5f}, Vector3{-0.5f, 0, -0.5f}, Vector3{0.5f, 0, -0.5f}}) {
+        block->Edges.push_back({&Child(own, "Edge", at).GetTransform()});
+    }
+    object.AddComponent<BlockInput>();
+    object.AddComponent<BlockVisibility>();
+    return *block;
+}
+
+TowerBlockGroup& TowerContent::CreateBlockGroup(Transform& parent) {
+    return *Child(parent, "TowerBlockGroup").AddComponent<TowerBlockGroup>();
+}
+
+TowerRow& TowerContent::CreateRow(Transform& parent) { return *Child(parent, "TowerRow").AddComponent<TowerRow>(); }
+
+KorvoTower& TowerContent::CreateStandaloneTower(Transform& parent) {
+    return CreateTower<StandaloneKorvoTower>(*parent.GetGameObject().GetScene(), &parent, "StandaloneTower");
+}
+
+PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
+    GameObject& object = Child(parent, "PlayerTowerBase");
+    Transform& own = object.GetTransform();
+    Child(own, "InteriorSensor").AddComponent<TowerInteriorSensor>();
+    Child(own, "OpenDoorSensor").AddComponent<TowerOpenDoorSensor>();
+    auto* base = object.AddComponent<PlayerTowerBase>();
+    base->insidePoint = &Child(own, "InsidePoint", {0, 0, 2}).GetTransform();
+    base->outsidePoint = &Child(own, "OutsidePoint", {0, 0, 8}).GetTransform();
+    base->outsideNpcPoint = &Child(own, "OutsideNpcPoint", {3, 0, 9}).GetTransform();
+    return *base;
+}
+
+std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene) {
+    PlayerKorvoTower& own = CreateTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
+    GameObject& wind = scene.CreateGameObject(WindObjectName);
+    wind.AddComponent<WindProcessor>();
+    return {&own.GetGameObject(), &wind};
+}
+
+}  // namespace Game::Tower

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/Engine/Fwd.h"
+
+namespace Game::Tower {
+
+class KorvoTower;
+class PlayerKorvoTower;
+class PlayerTowerBase;
+class TowerBlock;
+class TowerBlockGroup;
+class TowerRow;
+
+// The tower's templates and its share of the world scene. Each template builds a fresh
+// object tree under the parent; the caller (the builder's pools) injects it.
+//   - a block: the cube's collider, the five indicators and the label shown while the
+//     block is visible (all off until the block's state turns them on), four edge markers
+//     at the middles of its vertical edges, its pointer input and its LOD visibility;
+//   - a grade group and a row: empty objects;
+//   - a tower of another student: its centre line, the parent of its groups and rows, and
+//     the points the streak dragons start from;
+//   - the tower base: the inside, outside and outside-NPC markers, and the interior and
+//     open-door sensors.
+// The world scene holds the own tower and the wind.
+class TowerContent final {
+public:
+    static constexpr const char* OwnTowerObjectName = "PlayerTower";
+    static constexpr const char* WindObjectName = "Wind";
+    static constexpr const char* BlockGroupsContainerName = "BlockGroups";
+    // Three points on a circle around the tower's foot for the streak dragons.
+    static constexpr int DragonSpawnPointCount = 3;
+    static constexpr float DragonSpawnRadius = 3.0f;
+
+    static TowerBlock& CreateBlock(Platform::Engine::Transform& parent);
+    static TowerBlockGroup& CreateBlockGroup(Platform::Engine::Transform& parent);
+    static TowerRow& CreateRow(Platform::Engine::Transform& parent);
+    static KorvoTower& CreateStandaloneTower(Platform::Engine::Transform& parent);
+    static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
+
+    // The objects that take injection from the root container, for the scene's injector.
+    static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene);
+};
+
+}  // namespace Game::Tower
