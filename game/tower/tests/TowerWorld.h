@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,7 @@ inline std::shared_ptr<LumenspireStack> MakeStack(
         Game::PlatformData::LumenspireStackGrade grade;
         grade.Name = "G" + std::to_string(g);
         grade.Courses.emplace({course});
-        stack->Grades->push_back(grade);
+        stack->Grades->push_back(std::move(grade));
     }
     if (recommended) {
         stack->NextRecommendedSteps.emplace();
@@ -71,6 +72,10 @@ inline std::shared_ptr<LumenspireStack> MakeStack(
         entry.PlatformStandardId = recommended;
         stack->NextRecommendedSteps->Recommendations.emplace({entry});
     }
+    // As a read stack is: the wire lists grades top first and the reading turns them
+    // bottom first with the derived lists and the recommendation in place.
+    std::reverse(stack->Grades->begin(), stack->Grades->end());
+    stack->OnPostDeserialize();
     return stack;
 }
 
