@@ -223,8 +223,8 @@ void CameraBrain::Write() {
         camera->SetFieldOfView(_state.Lens.FieldOfView);
     } else if (!_warnedNoCamera) {
         _warnedNoCamera = true;
-        Log::Debug::LogWarning("The camera brain on " + GetName() + " has no Camera beside it: only its transform moves",
-                               this);
+        Log::Debug::LogWarning(
+            "The camera brain on " + GetName() + " has no Camera beside it: only its transform moves", this);
     }
 }
 

@@ -259,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateMethodCase{"SmartBackToLate", BrainUpdateMethod::SmartUpdate, Step::Fixed, Step::Late, true, true},
         UpdateMethodCase{"ManualWithFixedMover", BrainUpdateMethod::ManualUpdate, Step::Fixed, Step::Fixed, false,
                          false},
-        UpdateMethodCase{"ManualWithLateMover", BrainUpdateMethod::ManualUpdate, Step::Late, Step::Late, false,
-                         false}),
+        UpdateMethodCase{"ManualWithLateMover", BrainUpdateMethod::ManualUpdate, Step::Late, Step::Late, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CameraBrainTest, TheFixedMethodWaitsForAFixedStep) {

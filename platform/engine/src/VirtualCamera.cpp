@@ -27,8 +27,8 @@ CameraState VirtualCamera::GetState() const {
     Vector3 pivot = own.GetPosition();
     if (const Transform* follow = _follow.Get()) {
         const Quaternion targetRotation = follow->GetRotation();
-        const Vector3 offset = _followOffsetSpace == FollowOffsetSpace::Target ? targetRotation * _followOffset
-                                                                                : _followOffset;
+        const Vector3 offset =
+            _followOffsetSpace == FollowOffsetSpace::Target ? targetRotation * _followOffset : _followOffset;
         pivot = follow->GetPosition() + offset;
         if (_aim == VirtualCameraAim::FollowTargetRotation) rotation = targetRotation;
     }

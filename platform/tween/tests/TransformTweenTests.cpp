@@ -78,8 +78,8 @@ TEST_F(TransformTweenTest, AWorldMoveWithEaseOutCubicCoversMostOfTheWayEarly) {
         float expectedX;
     };
     // 1 - (1 - t)^3 of the way from 2 to 10.
-    const Case cases[] = {{0.25, 2.0f + 8.0f * 0.578125f}, {0.25, 2.0f + 8.0f * 0.875f}, {0.25, 2.0f + 8.0f * 0.984375f},
-                          {0.25, 10.0f}};
+    const Case cases[] = {
+        {0.25, 2.0f + 8.0f * 0.578125f}, {0.25, 2.0f + 8.0f * 0.875f}, {0.25, 2.0f + 8.0f * 0.984375f}, {0.25, 10.0f}};
     target->SetPosition(Vector3(2.0f, 1.0f, 0.0f));
     auto move = TransformTweens::Move(*target, Vector3(10.0f, 1.0f, 0.0f), 1.0f);
     move->SetEase(Ease::OutCubic);
