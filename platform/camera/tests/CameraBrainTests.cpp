@@ -4,6 +4,7 @@
 
 #include "CameraRigFixture.h"
 #include "Platform/Engine/Quaternion.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 
 namespace Platform::Camera {
 namespace {
@@ -32,6 +33,8 @@ struct BlendCase {
     // The blend's eased progress after half its time.
     float halfway;
 };
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraBrainBlendTest : public CameraBrainTest, public ::testing::WithParamInterface<BlendCase> {};
 
@@ -216,6 +219,8 @@ struct UpdateMethodCase {
     bool atEnd;
 };
 
+void PrintTo(const UpdateMethodCase& c, std::ostream* os) { *os << c.name; }
+
 class CameraBrainUpdateMethodTest : public Testing::CameraRigFixture,
                                     public ::testing::WithParamInterface<UpdateMethodCase> {};
 
@@ -304,6 +309,22 @@ TEST_F(CameraBrainTest, TheManualMethodUpdatesAndBlendsOnlyWhenTold) {
     }
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FLOAT_EQ(CameraPosition().x, 10.0f);
+}
+
+TEST_F(CameraBrainTest, ABrainWithoutACameraMovesItsTransformAndSaysSoOnce) {
+    Platform::Testing::ScopedRecordingLogHandler log;
+    Engine::GameObject& bare = scene->CreateGameObject("Bare Rig");
+    auto* bareBrain = bare.AddComponent<CameraBrain>();
+    Virtual("A", Vector3(0.0f, 6.0f, 0.0f), 10);
+    engine.Steps(3);
+
+    EXPECT_FLOAT_EQ(bare.GetTransform().GetPosition().y, 6.0f);
+    EXPECT_EQ(bareBrain->GetActiveVirtualCamera(), brain->GetActiveVirtualCamera());
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines(Log::LogType::Warning)) warnings.push_back(line.Message);
+    EXPECT_EQ(
+        warnings,
+        (std::vector<std::string>{"The camera brain on Bare Rig has no Camera beside it: only its transform moves"}));
 }
 
 }  // namespace
