@@ -6,8 +6,8 @@
 namespace Platform::Tween {
 
 namespace {
-std::shared_ptr<Tweener<Engine::Vector3>> Linked(std::shared_ptr<Tweener<Engine::Vector3>> tween,
-                                                 Engine::Transform& transform) {
+template <class T>
+std::shared_ptr<Tweener<T>> Linked(std::shared_ptr<Tweener<T>> tween, Engine::Transform& transform) {
     tween->SetTarget(&transform).SetLink(transform);
     return tween;
 }
@@ -42,6 +42,16 @@ std::shared_ptr<Tweener<Engine::Vector3>> TransformTweens::Move(Engine::Transfor
     return Linked(TweenManager::Current().To<Engine::Vector3>(
                       [target] { return target->GetPosition(); },
                       [target](Engine::Vector3 value) { target->SetPosition(value); }, endValue, duration),
+                  transform);
+}
+
+std::shared_ptr<Tweener<Engine::Quaternion>> TransformTweens::Rotate(Engine::Transform& transform,
+                                                                     Engine::Vector3 endEulerAngles, float duration) {
+    Engine::Transform* target = &transform;
+    return Linked(TweenManager::Current().To<Engine::Quaternion>(
+                      [target] { return target->GetRotation(); },
+                      [target](Engine::Quaternion value) { target->SetRotation(value); },
+                      Engine::Quaternion::Euler(endEulerAngles), duration),
                   transform);
 }
 

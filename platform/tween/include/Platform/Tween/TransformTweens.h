@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Tweener.h"
 
@@ -23,6 +24,10 @@ public:
     // In world space.
     static std::shared_ptr<Tweener<Engine::Vector3>> Move(Engine::Transform& transform, Engine::Vector3 endValue,
                                                           float duration);
+    // The world rotation to the Euler angles (degrees), turning the shortest way: a yaw
+    // from 350 to 10 passes 0, not 180.
+    static std::shared_ptr<Tweener<Engine::Quaternion>> Rotate(Engine::Transform& transform,
+                                                               Engine::Vector3 endEulerAngles, float duration);
 };
 
 }  // namespace Platform::Tween

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -46,6 +47,14 @@ template <>
 struct TweenValue<Engine::Color> {
     static Engine::Color Lerp(Engine::Color from, Engine::Color to, float t) {
         return Engine::Color::LerpUnclamped(from, to, t);
+    }
+};
+
+// A rotation turns the shortest way from its start to its end, at an even speed.
+template <>
+struct TweenValue<Engine::Quaternion> {
+    static Engine::Quaternion Lerp(Engine::Quaternion from, Engine::Quaternion to, float t) {
+        return Engine::Quaternion::SlerpUnclamped(from, to, t);
     }
 };
 

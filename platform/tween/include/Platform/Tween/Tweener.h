@@ -8,7 +8,7 @@
 
 namespace Platform::Tween {
 
-// A tween of one value of type T (float, std::int64_t, Vector2, Vector3, Color: see
+// A tween of one value of type T (float, std::int64_t, Vector2, Vector3, Color, Quaternion: see
 // TweenValue) on any property: the getter is read once when the tween starts, the setter
 // is written on every update.
 template <class T>
