@@ -7,6 +7,14 @@ namespace Platform::Character {
 
 void Ability::Initialize(CharacterLocomotion& locomotion) { _locomotion = &locomotion; }
 
+void Ability::SetStarter(std::unique_ptr<AbilityStarter> starter) {
+    _starter = std::move(starter);
+    if (_starter) {
+        StartType = AbilityStartType::Custom;
+        _starter->Initialize(*this);
+    }
+}
+
 bool Ability::CanInputStartAbility(const PlayerInput& input) const {
     if (!Enabled) return false;
     switch (StartType) {
@@ -16,6 +24,8 @@ bool Ability::CanInputStartAbility(const PlayerInput& input) const {
             return input.GetButtonDown(InputName);
         case AbilityStartType::DoublePress:
             return input.GetDoublePress(InputName);
+        case AbilityStartType::Custom:
+            return _starter && _starter->CanInputStartAbility(input);
         case AbilityStartType::Manual:
             break;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 
 namespace Platform::Character {
@@ -16,7 +17,15 @@ void Attribute::SetValue(float value) {
         Log::Debug::LogError("Attribute " + _name + ": a value that is not a number is refused", &_manager);
         return;
     }
+    _sinceSet = 0.0f;
     Store(value);
+}
+
+void Attribute::AutoUpdate(float deltaTime) {
+    if (AutoUpdateValuePerSecond == 0.0f || !(deltaTime > 0.0f)) return;
+    _sinceSet += deltaTime;
+    const float running = std::min(deltaTime, _sinceSet - AutoUpdateStartDelay);
+    if (running > 0.0f) Store(_value + AutoUpdateValuePerSecond * running);
 }
 
 void Attribute::SetMinValue(float min) {
@@ -55,6 +64,11 @@ Attribute* AttributeManager::AddAttribute(std::string name, float value, float m
     }
     _attributes.push_back(std::unique_ptr<Attribute>(new Attribute(*this, std::move(name), value, min, max)));
     return _attributes.back().get();
+}
+
+void AttributeManager::Update() {
+    const float deltaTime = Engine::Time::DeltaTime();
+    for (const auto& attribute : _attributes) attribute->AutoUpdate(deltaTime);
 }
 
 Attribute* AttributeManager::GetAttribute(std::string_view name) const {

@@ -118,6 +118,7 @@ void CharacterLocomotion::SetPositionAndRotation(Vector3 position, Engine::Quate
     _grounded = false;
     _moving = false;
     _velocity = {};
+    if (!_agent) _agent = GetComponent<Navigation::NavMeshAgent>();
     if (auto* agent = _agent.Get()) agent->Warp(position);
     for (Ability* ability : std::vector<Ability*>(_activeAbilities)) {
         if (ability->_active) ability->OnTeleported();

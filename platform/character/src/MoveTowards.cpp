@@ -15,6 +15,8 @@ void MoveTowards::Initialize(CharacterLocomotion& locomotion) {
 
 bool MoveTowards::MoveTowardsLocation(Engine::Vector3 location) {
     _target = location;
+    // The path follower may have been added after this ability.
+    if (!_pathfinding) _pathfinding = GetLocomotion().GetAbility<PathfindingMovement>();
     if (!IsActive() && !GetLocomotion().TryStartAbility(*this)) return false;
     _alongPath = _pathfinding != nullptr;
     if (_alongPath && !_pathfinding->SetDestination(location)) {

@@ -11,12 +11,17 @@ namespace Platform::Character {
 
 void PathfindingMovement::Initialize(CharacterLocomotion& locomotion) {
     Ability::Initialize(locomotion);
-    _agent = locomotion.GetComponent<Navigation::NavMeshAgent>();
+    FindAgent();
 }
 
 bool PathfindingMovement::CanStartAbility() const { return Ability::CanStartAbility() && _agent.Get() != nullptr; }
 
+void PathfindingMovement::FindAgent() {
+    if (!_agent) _agent = GetLocomotion().GetComponent<Navigation::NavMeshAgent>();
+}
+
 bool PathfindingMovement::SetDestination(Engine::Vector3 destination) {
+    FindAgent();
     Navigation::NavMeshAgent* agent = _agent.Get();
     if (!agent) {
         Log::Debug::LogError("PathfindingMovement: the character has no NavMeshAgent, so it cannot walk a path",

@@ -82,6 +82,25 @@ TEST_F(Attributes, NamesAreExactAndUnique) {
     EXPECT_EQ(_manager->GetAttributes()[1].get(), luck);
 }
 
+TEST_F(Attributes, RegenerateAfterTheirDelayUpToTheirMaximumOnTheSteppedClock) {
+    _energy->AutoUpdateValuePerSecond = 10;
+    _energy->AutoUpdateStartDelay = 1;
+    _energy->SetValue(50);
+    _engine.Steps(50);  // one second: the delay
+    EXPECT_NEAR(_energy->GetValue(), 50, 0.2f);
+    _engine.Steps(50);
+    EXPECT_NEAR(_energy->GetValue(), 60, 0.2f);
+
+    _energy->SetValue(40);  // a change from outside starts the delay again
+    _engine.Steps(25);
+    EXPECT_EQ(_energy->GetValue(), 40);
+    _engine.Steps(500);
+    EXPECT_EQ(_energy->GetValue(), 100) << "stops at the maximum";
+    _heard.clear();
+    _engine.Steps(10);
+    EXPECT_TRUE(_heard.empty()) << "nothing more to announce at the bound";
+}
+
 TEST_F(Attributes, ADroppedConnectionHearsNothing) {
     _updates.Disconnect();
     _energy->SetValue(10);

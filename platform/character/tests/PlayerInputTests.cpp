@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
         InputName = "Sprint";
     }
     std::string_view GetTypeName() const override { return "Sprint"; }
+};
+
+// Starts its ability on a button's release while a second button is held.
+class ChordStarter final : public AbilityStarter {
+public:
+    bool CanInputStartAbility(const PlayerInput& input) override {
+        return input.GetButton("Fire1", ButtonAction::GetButtonUp) &&
+               input.GetButton("Modifier", ButtonAction::GetButton);
+    }
 };
 
 // A handler that lets no ability start: the rule a game adds on top.
@@ -90,6 +100,33 @@ TEST_F(Input, ButtonsStartAndStopAbilitiesThroughTheHandler) {
     _inputSource.Release("Sprint");
     _engine.Step();
     EXPECT_FALSE(sprint.IsActive());
+}
+
+TEST_F(Input, AStarterDecidesWhenInputStartsItsAbility) {
+    TestCharacter c = MakeCharacter({5, 0, 5});
+    c.Input->SetSource(&_inputSource);
+    auto& chord = c.Locomotion->AddAbility<Sprint>();
+    chord.StopType = AbilityStopType::Manual;
+    chord.SetStarter(std::make_unique<ChordStarter>());
+    EXPECT_EQ(chord.StartType, AbilityStartType::Custom);
+    EXPECT_EQ(chord.GetStarter()->GetAbility(), &chord);
+
+    _inputSource.Press("Fire1");
+    _engine.Step();
+    _inputSource.NextFrame();
+    _inputSource.Release("Fire1");
+    _engine.Step();
+    EXPECT_FALSE(chord.IsActive()) << "released without the modifier";
+
+    _inputSource.NextFrame();
+    _inputSource.Press("Modifier");
+    _inputSource.Press("Fire1");
+    _engine.Step();
+    EXPECT_FALSE(chord.IsActive()) << "pressed, not yet released";
+    _inputSource.NextFrame();
+    _inputSource.Release("Fire1");
+    _engine.Step();
+    EXPECT_TRUE(chord.IsActive());
 }
 
 TEST_F(Input, AHandlerSubclassDecidesInputStarts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,25 @@
 
 namespace Platform::Character {
 
-// How a player's input starts an ability and stops it again; Manual: only code does.
-enum class AbilityStartType { Manual, Automatic, ButtonDown, DoublePress };
+// How a player's input starts an ability and stops it again; Manual: only code does;
+// Custom: the ability's starter decides.
+enum class AbilityStartType { Manual, Automatic, ButtonDown, DoublePress, Custom };
 enum class AbilityStopType { Manual, ButtonUp, ButtonToggle };
+
+// Decides when the player's input starts one ability (a click on the world, say), for an
+// ability whose start type is Custom. The ability owns it from SetStarter on.
+class AbilityStarter {
+public:
+    virtual ~AbilityStarter() = default;
+
+    // Called by the ability when the starter is attached; a subclass calls the base.
+    virtual void Initialize(Ability& ability) { _ability = &ability; }
+    virtual bool CanInputStartAbility(const PlayerInput& input) = 0;
+    Ability* GetAbility() const { return _ability; }
+
+private:
+    Ability* _ability = nullptr;
+};
 
 // What one frame of locomotion is about to do, open to the active abilities: a direction
 // across the ground (length 0..1 of full speed), the speed at length 1, and whether the
@@ -43,6 +60,10 @@ public:
     AbilityStopType StopType = AbilityStopType::Manual;
     // The button of a start or stop by input.
     std::string InputName;
+
+    // Attaches the starter (null detaches) and makes the start type Custom.
+    void SetStarter(std::unique_ptr<AbilityStarter> starter);
+    AbilityStarter* GetStarter() const { return _starter.get(); }
 
     int Index() const { return _index; }
     bool IsItemAbility() const { return _itemAbility; }
@@ -81,6 +102,7 @@ private:
     friend class CharacterLocomotion;
 
     CharacterLocomotion* _locomotion = nullptr;
+    std::unique_ptr<AbilityStarter> _starter;
     int _index = -1;
     bool _itemAbility = false;
     bool _active = false;

@@ -18,6 +18,12 @@ public:
     Attribute(const Attribute&) = delete;
     Attribute& operator=(const Attribute&) = delete;
 
+    // Regeneration (or decay): once AutoUpdateStartDelay seconds of game time have passed
+    // since the last SetValue, the value moves by AutoUpdateValuePerSecond each second,
+    // within the bounds; 0 switches it off.
+    float AutoUpdateValuePerSecond = 0.0f;
+    float AutoUpdateStartDelay = 0.0f;
+
     const std::string& GetName() const { return _name; }
     float GetValue() const { return _value; }
     float GetMinValue() const { return _min; }
@@ -35,15 +41,19 @@ private:
     friend class AttributeManager;
     Attribute(AttributeManager& manager, std::string name, float value, float min, float max);
     void Store(float value);
+    // inputs: the frame's delta; state: the time since the last SetValue; output: the value.
+    void AutoUpdate(float deltaTime);
 
     AttributeManager& _manager;
+    float _sinceSet = 0.0f;
     std::string _name;
     float _value;
     float _min;
     float _max;
 };
 
-// The attributes of one character, in the order added; names are exact and unique.
+// The attributes of one character, in the order added; names are exact and unique. Their
+// automatic updates run in its Update.
 class AttributeManager final : public Engine::Component {
 public:
     // The value is clamped into the bounds. An empty or taken name, or bounds the wrong way
@@ -56,6 +66,9 @@ public:
     [[nodiscard]] Engine::EventConnection OnAttributeUpdateValue(std::function<void(Attribute&)> handler) {
         return _updated.Connect(std::move(handler));
     }
+
+protected:
+    void Update() override;
 
 private:
     friend class Attribute;

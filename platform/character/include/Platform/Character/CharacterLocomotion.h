@@ -145,7 +145,6 @@ public:
     bool IsMoving() const { return _moving; }
     // Of the last frame, world units per second.
     Engine::Vector3 Velocity() const { return _velocity; }
-    Navigation::NavMeshAgent* GetNavMeshAgent() const { return _agent.Get(); }
 
 protected:
     void Awake() override;

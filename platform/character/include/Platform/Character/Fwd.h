@@ -3,6 +3,7 @@
 namespace Platform::Character {
 
 class Ability;
+class AbilityStarter;
 class Attribute;
 class AttributeManager;
 class CharacterItem;

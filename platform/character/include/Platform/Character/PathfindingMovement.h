@@ -44,6 +44,9 @@ protected:
     void UpdateMovement(LocomotionFrame& frame) override;
 
 private:
+    // The agent may be added after the ability: looked for again while missing.
+    void FindAgent();
+
     Engine::ObjectHandle<Navigation::NavMeshAgent> _agent;
     Engine::Vector3 _destination;
     bool _arrived = true;
