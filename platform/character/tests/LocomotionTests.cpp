@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Quaternion.h"
+#include "Platform/Physics/TriangleMesh.h"
 
 namespace Platform::Character::Testing {
 namespace {
@@ -122,6 +126,59 @@ TEST_F(Locomotion, ClimbsStepsNoHigherThanItsStepHeight) {
         Engine::GameObject::DestroyImmediate(*c.Object);
         Engine::GameObject::DestroyImmediate(step.GetGameObject());
     }
+}
+
+TEST_F(Locomotion, WalksUpSlopesWithinItsLimitAndNotUpSteeperOnes) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (const Case test : {Case{25, true}, Case{70, false}}) {
+        SCOPED_TRACE(test.degrees);
+        // A ramp from z = 8 up to the rise over 4 m of ground.
+        const float rise = 4 * std::tan(test.degrees * Engine::Mathf::Deg2Rad);
+        auto mesh = std::make_shared<Physics::TriangleMesh>();
+        mesh->Vertices = {{0, 0, 8}, {0, rise, 12}, {20, rise, 12}, {20, 0, 8}};
+        mesh->Triangles = {0, 1, 2, 0, 2, 3};
+        Engine::GameObject& ramp = _scene->CreateGameObject("Ramp");
+        ramp.AddComponent<Physics::MeshCollider>()->SetSharedMesh(mesh);
+        TestCharacter c = Walker();
+        _inputSource.SetAxis("Vertical", 1);
+        StepSeconds(2);
+        if (test.climbs) {
+            EXPECT_GT(c.Position().z, 9.5f);
+            const float surface = (c.Position().z - 8) * std::tan(test.degrees * Engine::Mathf::Deg2Rad);
+            EXPECT_NEAR(c.Position().y, surface, 0.2f) << "on the ramp";
+            EXPECT_TRUE(c.Locomotion->IsGrounded());
+        } else {
+            EXPECT_LT(c.Position().z, 8.0f);
+            EXPECT_LT(c.Position().y, 0.1f) << "not up the steep face";
+        }
+        _inputSource.SetAxis("Vertical", 0);
+        Engine::GameObject::DestroyImmediate(*c.Object);
+        Engine::GameObject::DestroyImmediate(ramp);
+    }
+}
+
+TEST_F(Locomotion, AnActiveAbilityCanHoldTheCharacterStill) {
+    struct Hold final : Ability {
+        std::string_view GetTypeName() const override { return "Hold"; }
+        void UpdateMovement(LocomotionFrame& frame) override {
+            frame.Direction = {};
+            frame.Rotate = false;
+        }
+    };
+    TestCharacter c = Walker();
+    auto& hold = c.Locomotion->AddAbility<Hold>();
+    ASSERT_TRUE(c.Locomotion->TryStartAbility(hold));
+    _look.Direction = {1, 0, 0};
+    _inputSource.SetAxis("Vertical", 1);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Vector3::Distance(c.Position(), {5, 0, 5}), 0, Skin + 0.005f);
+    EXPECT_GT(c.Object->GetTransform().GetForward().z, 0.99f) << "not turned either";
+    ASSERT_TRUE(c.Locomotion->TryStopAbility(hold));
+    StepSeconds(0.5);
+    EXPECT_GT(c.Position().x, 6);
 }
 
 TEST_F(Locomotion, SpeedChangeScalesTheWalkWithinItsBounds) {
