@@ -235,6 +235,8 @@ Vector3 CharacterLocomotion::Slide(Vector3 position, Vector3 move) {
 void CharacterLocomotion::Move(Vector3 horizontal, float deltaTime) {
     Engine::Transform& transform = GetTransform();
     Vector3 position = transform.GetPosition();
+    // Without a physics world (a headless tool) nothing collides and nothing holds the
+    // character up: the walk is applied as it is, and it does not fall.
     if (!Physics::PhysicsWorld::TryCurrent()) {
         transform.SetPosition(position + horizontal);
         return;

@@ -47,6 +47,8 @@ public:
     Physics::Collider* MainCollider() const { return _mainCollider.Get(); }
     void SetMainCollider(Physics::Collider* collider);
 
+    // Both must outlive the character or be taken away (null) first. Without a look source
+    // the character's own facing is where the input is seen from.
     void SetLookSource(ILookSource* source) { _lookSource = source; }
     ILookSource* GetLookSource() const { return _lookSource; }
     void SetAnimator(ICharacterAnimator* animator) { _animator = animator; }
