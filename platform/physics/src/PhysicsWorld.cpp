@@ -17,6 +17,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/Collider.h"
 #include "RayQuery.h"
+#include "SweepQuery.h"
 #include "TriggerContacts.h"
 
 namespace Platform::Physics {
@@ -204,6 +205,24 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Engine::Vector3 origin, Engine:
     hits.reserve(found.size());
     for (const auto& hit : found) hits.push_back(_impl->MakeHit(ray, hit));
     return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::CapsuleCast(Engine::Vector3 point1, Engine::Vector3 point2, float radius,
+                                                    Engine::Vector3 direction, float maxDistance, int layerMask,
+                                                    QueryTriggerInteraction triggers, const Collider* ignore) {
+    Ray ray;
+    if (!(radius > 0.0f) || !std::isfinite(radius)) return std::nullopt;
+    if (!_impl->MakeRay(point1, direction, maxDistance, ray)) return std::nullopt;
+    _impl->PrepareQuery();
+    const auto found = SweepCapsule(_impl->world, point1, point2, radius, ray.direction, ray.length,
+                                    QueryFilter{layerMask, _impl->HitsTriggers(triggers), nullptr}, ignore);
+    if (!found) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = &found->body->Owner();
+    hit.distance = found->distance;
+    hit.point = found->point;
+    hit.normal = found->normal;
+    return hit;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Engine::Vector3 center, float radius, int layerMask,

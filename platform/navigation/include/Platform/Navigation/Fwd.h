@@ -8,6 +8,7 @@ struct NavMeshBuildResult;
 struct NavMeshBuildSettings;
 struct NavMeshBuildSource;
 struct NavMeshHit;
+class NavMeshAgent;
 class NavMeshObstacle;
 struct NavMeshPath;
 class NavigationWorld;

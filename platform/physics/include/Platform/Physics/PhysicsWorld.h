@@ -53,6 +53,17 @@ public:
                                        int layerMask = Layers::DefaultRaycastLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // The first collider met by a capsule (its end spheres centred on point1 and point2)
+    // moved along the direction within maxDistance; `ignore` is left out (a mover's own
+    // body). Only contacts the capsule moves into count: one it slides along or moves away
+    // from does not stop it. A zero direction, a negative or NaN distance or radius find
+    // nothing.
+    std::optional<RaycastHit> CapsuleCast(Engine::Vector3 point1, Engine::Vector3 point2, float radius,
+                                          Engine::Vector3 direction, float maxDistance,
+                                          int layerMask = Layers::DefaultRaycastLayers,
+                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                          const Collider* ignore = nullptr);
+
     // Colliders touching or inside the sphere or the box (half extents, rotated), each
     // once. A mesh or terrain is found where the volume meets its surface.
     std::vector<Collider*> OverlapSphere(Engine::Vector3 center, float radius, int layerMask = Layers::AllLayers,

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Platform/Character/Fwd.h"
+#include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Vector3.h"
+
+namespace Platform::Character {
+
+// How a player's input starts an ability and stops it again; Manual: only code does;
+// Custom: the ability's starter decides.
+enum class AbilityStartType { Manual, Automatic, ButtonDown, DoublePress, Custom };
+enum class AbilityStopType { Manual, ButtonUp, ButtonToggle };
+
+// Decides when the player's input starts one ability (a click on the world, say), for an
+// ability whose start type is Custom. The ability owns it from SetStarter on.
+class AbilityStarter {
+public:
+    virtual ~AbilityStarter() = default;
+
+    // Called by the ability when the starter is attached; a subclass calls the base.
+    virtual void Initialize(Ability& ability) { _ability = &ability; }
+    virtual bool CanInputStartAbility(const PlayerInput& input) = 0;
+    Ability* GetAbility() const { return _ability; }
+
+private:
+    Ability* _ability = nullptr;
+};
+
+// What one frame of locomotion is about to do, open to the active abilities: a direction
+// across the ground (length 0..1 of full speed), the speed at length 1, and whether the
+// character may turn towards its movement; at most MaxDistance is covered (an ability that
+// walks to a point sets it, so that no speed change carries the character past it).
+struct LocomotionFrame {
+    Engine::Vector3 Direction;
+    float Speed = 0.0f;
+    float MaxDistance = Engine::Mathf::Infinity;
+    bool Rotate = true;
+    float DeltaTime = 0.0f;
+};
+
+// Something a character does for a while (walking a path, sprinting, being stunned): it is
+// started and stopped through its character's locomotion, which tells the listeners. An
+// ability belongs to one locomotion from AddAbility on; its index is its place in the
+// locomotion's list (abilities and item abilities are numbered apart).
+class Ability {
+public:
+    virtual ~Ability() = default;
+    Ability(const Ability&) = delete;
+    Ability& operator=(const Ability&) = delete;
+
+    // A stable name of the ability's kind, which configuration can hold.
+    virtual std::string_view GetTypeName() const = 0;
+
+    bool Enabled = true;
+    AbilityStartType StartType = AbilityStartType::Manual;
+    AbilityStopType StopType = AbilityStopType::Manual;
+    // The button of a start or stop by input.
+    std::string InputName;
+
+    // Attaches the starter (null detaches) and makes the start type Custom.
+    void SetStarter(std::unique_ptr<AbilityStarter> starter);
+    AbilityStarter* GetStarter() const { return _starter.get(); }
+
+    int Index() const { return _index; }
+    bool IsItemAbility() const { return _itemAbility; }
+    bool IsActive() const { return _active; }
+    CharacterLocomotion& GetLocomotion() const { return *_locomotion; }
+
+    // Called once, when the locomotion takes the ability; a subclass finds its partners
+    // (other abilities, components) here and calls the base.
+    virtual void Initialize(CharacterLocomotion& locomotion);
+    // Whether the ability may start now; asked on each start unless the starter skips it.
+    virtual bool CanStartAbility() const { return Enabled; }
+    // Whether the player's input starts it this frame (asked only while it is not active).
+    virtual bool CanInputStartAbility(const PlayerInput& input) const;
+    // Whether the player's input stops it this frame (asked only while it is active).
+    virtual bool CanInputStopAbility(const PlayerInput& input) const;
+    // Whether an unforced stop may end it now; a forced stop always does.
+    virtual bool CanStopAbility() const { return true; }
+
+protected:
+    Ability() = default;
+
+    virtual void AbilityStarted() {}
+    virtual void AbilityStopped(bool /*force*/) {}
+    // Each frame while active, before the movement is computed.
+    virtual void Update() {}
+    // Each frame while active, in the order the abilities were added.
+    virtual void UpdateMovement(LocomotionFrame& /*frame*/) {}
+    // The character was put somewhere without walking (a teleport); the ability stays
+    // active.
+    virtual void OnTeleported() {}
+
+    // Stops this ability through its locomotion.
+    bool StopAbility(bool force = false);
+
+private:
+    friend class CharacterLocomotion;
+
+    CharacterLocomotion* _locomotion = nullptr;
+    std::unique_ptr<AbilityStarter> _starter;
+    int _index = -1;
+    bool _itemAbility = false;
+    bool _active = false;
+};
+
+}  // namespace Platform::Character
