@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
