@@ -62,7 +62,7 @@ inline std::shared_ptr<LumenspireStack> MakeStack(
         Game::PlatformData::LumenspireStackGrade grade;
         grade.Name = "G" + std::to_string(g);
         grade.Courses.emplace({course});
-        stack->Grades->push_back(grade);
+        stack->Grades->push_back(std::move(grade));
     }
     if (recommended) {
         stack->NextRecommendedSteps.emplace();
