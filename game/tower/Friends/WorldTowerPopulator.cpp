@@ -88,13 +88,16 @@ Task<void> WorldTowerPopulator::PlaceFriendsAsync(CancellationToken token) {
     }
     auto builder = Resolver().TryResolve<ITowerBuilder>();
     if (!builder) {
-        Debug::LogError("Won't populate towers, there is no tower builder");
+        Debug::LogWarning("Won't populate towers, there is no tower builder");
         co_return;
     }
     std::vector<Platform::Engine::Vector3> points;
     for (Platform::Engine::Transform* point : spawnPoints) {
         if (point) points.push_back(point->GetPosition());
     }
+    // Inputs: the friends in the backend's order and the points that exist. State: the
+    // entries of the towers taken so far. Output: one announced tower per friend, built one
+    // after another; the token, checked after each build and each announcement, ends it.
     const std::size_t count = std::min(friends.size(), points.size());
     const Game::Startup::TowerRepaintConfig repaint = _gameConfig->ForeignTowersRepaintConfig;
     for (std::size_t i = 0; i < count; ++i) {

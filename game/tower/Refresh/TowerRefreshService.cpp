@@ -32,6 +32,12 @@ std::optional<std::string> RecommendedStandardId(const LumenspireStack* stack) {
     return stack->Recommendation.Standard->PlatformStandardId;
 }
 
+// The stack's recommendation, owned with the stack it points into.
+std::shared_ptr<const Game::PlatformData::LumenspireStackRuntimeRecommendationInfo> StepOf(
+    const std::shared_ptr<LumenspireStack>& stack) {
+    return {stack, &stack->Recommendation};
+}
+
 void CancelAndForget(std::unique_ptr<CancellationTokenSource>& source) {
     if (!source) return;
     std::unique_ptr<CancellationTokenSource> cancelled = std::move(source);
@@ -229,9 +235,7 @@ Task<bool> TowerRefreshService::UpdateTowerAsync(std::shared_ptr<LumenspireStack
         Task<void> around = RepaintAroundRecommendedBlockAsync(target);
         co_await around;
         if (!IsStillCurrent(target, "the recommended step")) co_return false;
-        _stepPublisher->Publish(TowerRecommendedStepChangeEventArgs(
-            std::shared_ptr<const Game::PlatformData::LumenspireStackRuntimeRecommendationInfo>(
-                stack, &stack->Recommendation)));
+        _stepPublisher->Publish(TowerRecommendedStepChangeEventArgs(StepOf(stack)));
     }
     Task<void> repaint = RepaintKeepingTurnAsync(target);
     co_await repaint;
@@ -322,9 +326,7 @@ Task<bool> TowerRefreshService::RefreshRecommendedStepAsync(CancellationToken ca
     Task<void> around = RepaintAroundRecommendedBlockAsync(target);
     co_await around;
     if (!IsStillCurrent(target, "the recommended step")) co_return false;
-    _stepPublisher->Publish(TowerRecommendedStepChangeEventArgs(
-        std::shared_ptr<const Game::PlatformData::LumenspireStackRuntimeRecommendationInfo>(active,
-                                                                                           &active->Recommendation)));
+    _stepPublisher->Publish(TowerRecommendedStepChangeEventArgs(StepOf(active)));
     Task<void> repaint = RepaintKeepingTurnAsync(target);
     co_await repaint;
     co_return true;
