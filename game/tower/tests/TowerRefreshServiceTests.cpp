@@ -145,6 +145,32 @@ TEST_F(TowerRefreshTest, ChangedRecommendationSetsTheRangeAroundItsGrade) {
     EXPECT_EQ(tower->SelectedGradeName(), std::optional<std::string>("G1"));
 }
 
+TEST_F(TowerRefreshTest, SimulatedRecommendationChangeFramesTheSameStepInTestingMode) {
+    config->SimulateRecommendedBlockChangedOnTowerRefresh = true;
+    world.Run(world.Settings().SetTestingModeAsync(true));
+    downloader->Downloads.push_back(Answer(Downloaded(6, "s4.0", "B")));
+
+    EXPECT_TRUE(Refresh());
+
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"state InProgress ManuallyRequested", "resize 0-5",
+                                                   "grade G4 focus", "step s4.0", "repaint settings",
+                                                   "state Done ManuallyRequested"}));
+}
+
+// The question service's own update: its cancellation reaches it as a cancellation, with
+// nothing stored.
+TEST_F(TowerRefreshTest, UpdateWithACancelledTokenEndsCancelledAndStoresNothing) {
+    Platform::Async::CancellationTokenSource source;
+    source.Cancel();
+
+    Task<bool> update = service->UpdateTowerWithNewStackAsync(Downloaded(6, "s1.0", "B"), true, source.Token());
+
+    ASSERT_TRUE(update.IsCompleted());
+    EXPECT_TRUE(update.IsCanceled());
+    EXPECT_EQ(tower->ActiveStack(), stackA);
+    EXPECT_TRUE(builder->Calls.empty());
+}
+
 // A stack with fewer grades than the shown one rewrites the total range and fits the
 // selected one into the grades there are, so that nothing indexes past them.
 TEST_F(TowerRefreshTest, StackWithFewerGradesFitsTheRangesIntoItsGrades) {
