@@ -28,17 +28,16 @@ WorldTowerPopulator::WorldTowerPopulator() {
 void WorldTowerPopulator::OnConstruct() {
     _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     _gameConfig = Resolver().Resolve<Game::Startup::GameConfig>();
-    _stateSubscriber = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _stateSubscriber =
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _towerPublisher = Resolver().Resolve<Platform::Bus::IAsyncPublisher<StandaloneTowerEventArgs>>();
 }
 
 std::vector<Platform::Bus::Subscription> WorldTowerPopulator::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(SubscribeAsync<Game::Startup::GameLoadStateChangeEventArgs>(
-        *_stateSubscriber,
-        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
-            return OnGameStateChangedAsync(std::move(args));
-        }));
+        *_stateSubscriber, [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
+                                  CancellationToken) { return OnGameStateChangedAsync(std::move(args)); }));
     if (auto quit = Resolver().TryResolve<Platform::Bus::ISubscriber<Game::Startup::ApplicationQuitEventArgs>>()) {
         subscriptions.push_back(
             quit->Subscribe([this](const Game::Startup::ApplicationQuitEventArgs&) { CancelPlacement(); }));

@@ -66,8 +66,7 @@ Task<bool> OnDemandStackDownloader::DownloadAsync(std::shared_ptr<CancellationTo
     const std::optional<std::string> studentId = student ? student->StudentId : std::nullopt;
     bool result = false;
     try {
-        Task<LumenspireStackDownload> download =
-            _downloader->GetLumenspireStackAsync(student, std::nullopt, token, {});
+        Task<LumenspireStackDownload> download = _downloader->GetLumenspireStackAsync(student, std::nullopt, token, {});
         LumenspireStackDownload answer = co_await download;
         if (!*alive) co_return false;
         const auto* response = answer.Response ? &*answer.Response : nullptr;

@@ -268,10 +268,9 @@ Task<void> TowerRefreshService::RepaintAroundRecommendedBlockAsync(Target target
         Debug::LogError("Failed to set active stack after refresh.");
         co_return;
     }
-    const Game::PlatformData::LumenspireStackGradeRange range =
-        active->CalculateVisibleGradeRange(_gameConfig->DefaultGradeCountBelowCurrent,
-                                           _gameConfig->DefaultGradeCountAboveCurrent,
-                                           _gameConfig->LocalTowerRepaintConfig.ShowAllGradeRange);
+    const Game::PlatformData::LumenspireStackGradeRange range = active->CalculateVisibleGradeRange(
+        _gameConfig->DefaultGradeCountBelowCurrent, _gameConfig->DefaultGradeCountAboveCurrent,
+        _gameConfig->LocalTowerRepaintConfig.ShowAllGradeRange);
     Task<void> select = _gameSettings->SetSelectedGradeRange({range.Min, range.Max}, true, false, target.Token);
     co_await select;
     if (!IsStillCurrent(target, "the recommended grade")) co_return;

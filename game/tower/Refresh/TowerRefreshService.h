@@ -48,7 +48,8 @@ public:
     Platform::Async::Task<bool> UpdateTowerWithNewStackAsync(
         std::shared_ptr<Game::PlatformData::LumenspireStack> downloadedStack, bool isDefault,
         Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<bool> RefreshRecommendedStepAsync(Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<bool> RefreshRecommendedStepAsync(
+        Platform::Async::CancellationToken cancellationToken) override;
 
     void Dispose() override;
 

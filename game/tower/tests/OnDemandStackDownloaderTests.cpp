@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Platform::Async::Forget(
                                          fixture.service->RefreshTowerAsync(TowerRefreshSource::AutoPeriodic));
                                  }},
-                      CancelCase{"GameLeavesReady", [](OnDemandStackDownloaderTest& fixture) { fixture.LeaveReady(); }}),
+                      CancelCase{"GameLeavesReady",
+                                 [](OnDemandStackDownloaderTest& fixture) { fixture.LeaveReady(); }}),
     [](const ::testing::TestParamInfo<CancelCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OnDemandStackDownloaderTest, AnswerForAStudentNoLongerCurrentIsDropped) {

@@ -23,7 +23,6 @@
 
 namespace Game::Tower::Testing {
 
-
 using Base::Results::APIResponse;
 using Game::PlatformData::GetLumenspireStackQueryData;
 using Game::PlatformData::LumenspireStack;
@@ -45,7 +44,7 @@ inline std::shared_ptr<LumenspireStudent> Student(const std::string& id) {
 // taken) and with its checksum. The standards of wire grade g are "<prefix><g>.<i>", and
 // wire grade g is index count-1-g from the bottom.
 inline std::shared_ptr<LumenspireStack> Downloaded(int grades, std::optional<std::string> recommended,
-                                            const std::string& checksum, const std::string& prefix = "s") {
+                                                   const std::string& checksum, const std::string& prefix = "s") {
     auto stack = MakeStack(std::vector<int>(static_cast<std::size_t>(grades), 2), prefix, std::move(recommended));
     stack->OnPostDeserialize();
     stack->Checksum = checksum;

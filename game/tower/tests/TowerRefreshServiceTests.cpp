@@ -152,9 +152,8 @@ TEST_F(TowerRefreshTest, SimulatedRecommendationChangeFramesTheSameStepInTesting
 
     EXPECT_TRUE(Refresh());
 
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"state InProgress ManuallyRequested", "resize 0-5",
-                                                   "grade G4 focus", "step s4.0", "repaint settings",
-                                                   "state Done ManuallyRequested"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"state InProgress ManuallyRequested", "resize 0-5", "grade G4 focus",
+                                                   "step s4.0", "repaint settings", "state Done ManuallyRequested"}));
 }
 
 // The question service's own update: its cancellation reaches it as a cancellation, with
@@ -218,23 +217,23 @@ TEST_P(TowerRefreshLateAnswerTest, LeavesNothingOfTheOldStudentAndNoRepaint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Interruptions, TowerRefreshLateAnswerTest,
-    ::testing::Values(
-        LateCase{"GameLeavesReady",
-                 [](TowerRefreshTest& fixture) { fixture.LeaveReady(); },
-                 {"state InProgress AutoPeriodic", "state None None", "state Done AutoPeriodic"}},
-        LateCase{"StudentSwitched",
-                 [](TowerRefreshTest& fixture) { fixture.state->Student = Student("s2"); },
-                 {"state InProgress AutoPeriodic", "state Done AutoPeriodic"}},
-        LateCase{"SignedOut",
-                 [](TowerRefreshTest& fixture) { fixture.state->Student = nullptr; },
-                 {"state InProgress AutoPeriodic", "state Done AutoPeriodic"}},
-        LateCase{"AnotherRefreshStarted",
-                 [](TowerRefreshTest& fixture) {
-                     fixture.downloader->Hold = false;
-                     Platform::Async::Forget(fixture.service->RefreshTowerAsync(TowerRefreshSource::ApplicationReFocus));
-                 },
-                 {"state InProgress AutoPeriodic", "state InProgress ApplicationReFocus",
-                  "state Done ApplicationReFocus", "state Done AutoPeriodic"}}),
+    ::testing::Values(LateCase{"GameLeavesReady",
+                               [](TowerRefreshTest& fixture) { fixture.LeaveReady(); },
+                               {"state InProgress AutoPeriodic", "state None None", "state Done AutoPeriodic"}},
+                      LateCase{"StudentSwitched",
+                               [](TowerRefreshTest& fixture) { fixture.state->Student = Student("s2"); },
+                               {"state InProgress AutoPeriodic", "state Done AutoPeriodic"}},
+                      LateCase{"SignedOut",
+                               [](TowerRefreshTest& fixture) { fixture.state->Student = nullptr; },
+                               {"state InProgress AutoPeriodic", "state Done AutoPeriodic"}},
+                      LateCase{"AnotherRefreshStarted",
+                               [](TowerRefreshTest& fixture) {
+                                   fixture.downloader->Hold = false;
+                                   Platform::Async::Forget(
+                                       fixture.service->RefreshTowerAsync(TowerRefreshSource::ApplicationReFocus));
+                               },
+                               {"state InProgress AutoPeriodic", "state InProgress ApplicationReFocus",
+                                "state Done ApplicationReFocus", "state Done AutoPeriodic"}}),
     [](const ::testing::TestParamInfo<LateCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TowerRefreshTest, StudentSwitchedDuringTheRangeChangeStopsBeforeAnyRepaint) {
@@ -278,8 +277,7 @@ TEST_P(TowerRefreshIntervalTest, FirstRefreshComesOneIntervalAfterTheBaseAndThen
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, TowerRefreshIntervalTest,
-                         ::testing::Values(IntervalCase{0.0f, 1.0}, IntervalCase{-5.0f, 1.0},
-                                           IntervalCase{2.5f, 2.5}));
+                         ::testing::Values(IntervalCase{0.0f, 1.0}, IntervalCase{-5.0f, 1.0}, IntervalCase{2.5f, 2.5}));
 
 TEST_F(TowerRefreshTest, InProgressHoldsBackPeriodicAndFocusRefreshes) {
     config->AutoRefreshTowerIntervalInSeconds = 1;
@@ -304,9 +302,9 @@ TEST_F(TowerRefreshTest, InProgressHoldsBackPeriodicAndFocusRefreshes) {
     Publish(Game::Startup::ApplicationFocusChangedEventArgs(true));
     world.engine.Step();
     EXPECT_EQ(Downloads(), 2u);
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"state InProgress AutoPeriodic", "state Done AutoPeriodic",
-                                                   "state InProgress ApplicationReFocus",
-                                                   "state Done ApplicationReFocus"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"state InProgress AutoPeriodic", "state Done AutoPeriodic",
+                                        "state InProgress ApplicationReFocus", "state Done ApplicationReFocus"}));
 }
 
 TEST_F(TowerRefreshTest, LeavingGameReadyStopsTheLoopUntilTheNextGameReady) {

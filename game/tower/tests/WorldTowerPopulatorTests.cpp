@@ -32,14 +32,13 @@ public:
     WorldTowerPopulatorTest() {
         object = &world.scene->CreateGameObject("FriendsTowers");
         populator = object->AddComponent<WorldTowerPopulator>();
-        subscription =
-            world.container->Resolve<Platform::Bus::IAsyncSubscriber<StandaloneTowerEventArgs>>()->Subscribe(
-                [this](std::shared_ptr<const StandaloneTowerEventArgs> args, CancellationToken) {
-                    const auto& student = args->Player()->LumenspireStudent();
-                    log.push_back(std::string(args->IsAlive() ? "alive " : "removed ") +
-                                  (student ? student->StudentId.value_or("?") : std::string("?")));
-                    return Platform::Async::CompletedTask();
-                });
+        subscription = world.container->Resolve<Platform::Bus::IAsyncSubscriber<StandaloneTowerEventArgs>>()->Subscribe(
+            [this](std::shared_ptr<const StandaloneTowerEventArgs> args, CancellationToken) {
+                const auto& student = args->Player()->LumenspireStudent();
+                log.push_back(std::string(args->IsAlive() ? "alive " : "removed ") +
+                              (student ? student->StudentId.value_or("?") : std::string("?")));
+                return Platform::Async::CompletedTask();
+            });
     }
     void Place(int friends, const std::vector<bool>& points) {
         std::vector<Game::PlatformData::StudentUser> users;
@@ -82,7 +81,8 @@ public:
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> ids;
-        for (const auto& player : populator->Players()) ids.push_back(player->LumenspireStudent()->StudentId.value_or("?"));
+        for (const auto& player : populator->Players())
+            ids.push_back(player->LumenspireStudent()->StudentId.value_or("?"));
         return ids;
     }
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }

@@ -61,13 +61,15 @@ public:
         return Generation(cancellationToken);
     }
 
-    Platform::Async::Task<bool> GenerateTowerAsync(
-        IKorvoTower& tower, std::shared_ptr<const Game::PlatformData::LumenspireStudent> user,
-        std::shared_ptr<Game::PlatformData::LumenspireStack> stack, TowerGenerationFlags generationFlags,
-        BlockObjectKind blockObjectKind, int yieldEveryXBlocks, bool useAllGradeRange, bool allowGradesCutoff,
-        Platform::Async::CancellationToken cancellationToken) override {
-        Record(Operation::Generate, &tower, user, std::move(stack), generationFlags, blockObjectKind,
-               yieldEveryXBlocks, useAllGradeRange, allowGradesCutoff, cancellationToken);
+    Platform::Async::Task<bool> GenerateTowerAsync(IKorvoTower& tower,
+                                                   std::shared_ptr<const Game::PlatformData::LumenspireStudent> user,
+                                                   std::shared_ptr<Game::PlatformData::LumenspireStack> stack,
+                                                   TowerGenerationFlags generationFlags,
+                                                   BlockObjectKind blockObjectKind, int yieldEveryXBlocks,
+                                                   bool useAllGradeRange, bool allowGradesCutoff,
+                                                   Platform::Async::CancellationToken cancellationToken) override {
+        Record(Operation::Generate, &tower, user, std::move(stack), generationFlags, blockObjectKind, yieldEveryXBlocks,
+               useAllGradeRange, allowGradesCutoff, cancellationToken);
         return Generation(cancellationToken);
     }
 
@@ -148,7 +150,8 @@ public:
     }
 
 private:
-    void Record(Operation operation, IKorvoTower* tower, std::shared_ptr<const Game::PlatformData::LumenspireStudent> user,
+    void Record(Operation operation, IKorvoTower* tower,
+                std::shared_ptr<const Game::PlatformData::LumenspireStudent> user,
                 std::shared_ptr<Game::PlatformData::LumenspireStack> stack, TowerGenerationFlags flags,
                 BlockObjectKind kind, int yieldEveryXBlocks, bool useAllGradeRange, bool allowGradesCutoff,
                 Platform::Async::CancellationToken token) {
