@@ -54,7 +54,7 @@ public:
     void Dispose() override;
 
 private:
-    // Whom a piece of refresh work is for: the student current when it began, and its token.
+    // Whom refresh work is for: the student current when it began, and its token.
     struct Target {
         std::optional<std::string> StudentId;
         Platform::Async::CancellationToken Token;
