@@ -12,6 +12,7 @@
 #include "game/startup/Lifecycle/DeepLinkHandlerService.h"
 #include "game/startup/api/GameLoad/GameLoadingContextService.h"
 #include "game/tower/Downloader/TowerDownloaderService.h"
+#include "game/tower/Refresh/OnDemandStackDownloader.h"
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/World/WorldGridService.h"
 
@@ -27,6 +28,8 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
         .As<Game::Startup::IStudentDataLoader>();
     builder.Register<Game::Tower::TowerDownloaderService>(Lifetime::Singleton)
         .As<Game::Tower::ITowerDownloaderService>();
+    builder.Register<Game::Tower::OnDemandStackDownloader>(Lifetime::Singleton)
+        .As<Game::Tower::IOnDemandStackDownloader>();
     // Made at start-up, so it has joined the load's preparation before the first load.
     builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
         .As<Game::Profile::IProfileCompletionService>();

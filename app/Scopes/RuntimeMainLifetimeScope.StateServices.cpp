@@ -17,6 +17,7 @@
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
+#include "game/tower/Refresh/TowerRefreshService.h"
 
 namespace App {
 
@@ -29,6 +30,8 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     builder.Register<Game::Startup::GameSettings>(Lifetime::Singleton).As<Game::Startup::IGameSettings>();
     builder.Register<Game::Tower::LumenspireStackDataPostProcessor>(Lifetime::Singleton)
         .As<Game::Tower::ILumenspireStackDataProcessor>();
+    // Made at build: it must hear the local tower base become ready to start its loop.
+    builder.RegisterEntryPoint<Game::Tower::TowerRefreshService>().As<Game::Tower::ITowerRefreshService>();
     builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
     Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();

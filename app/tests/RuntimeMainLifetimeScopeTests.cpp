@@ -119,6 +119,8 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
 #include "game/tower/Downloader/TowerDownloaderService.h"
+#include "game/tower/Refresh/OnDemandStackDownloader.h"
+#include "game/tower/Refresh/TowerRefreshService.h"
 #include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/Config/UIIconsDirectory.h"
@@ -272,6 +274,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Startup::ExperimentalFeaturesManager>("State"),
         Row::Of<Startup::GameSettings>("State"),
         Row::Of<Tower::LumenspireStackDataPostProcessor>("State"),
+        Row::Of<Tower::TowerRefreshService>("State"),
         Row::Of<Startup::GameStateContainer>("State"),
         Row::Of<Startup::GameManager>("State"),
         Row::Of<Startup::ApplicationUrlService>("State"),
@@ -312,6 +315,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Loading::LoadingAestheticMessagesDisplayer>("Gameplay"),
         Row::Of<PlatformData::KorvoStudentDataLoader>("Gameplay"),
         Row::Of<Tower::TowerDownloaderService>("Gameplay"),
+        Row::Of<Tower::OnDemandStackDownloader>("Gameplay"),
         Row::Of<Profile::ProfileCompletionService>("Gameplay"),
         Row::Of<Auth::SignUpNotifier>("Gameplay"),
         Row::Of<Shop::RewardStoreService>("Gameplay"),

@@ -11,6 +11,7 @@
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
+#include "game/tower/Friends/WorldTowerPopulator.h"
 #include "game/tower/World/BlockVisibility.h"
 #include "game/tower/World/PlayerTowerBase.h"
 #include "game/tower/World/TowerBaseSensors.h"
@@ -107,7 +108,16 @@ std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene&
     PlayerKorvoTower& own = CreateTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
     GameObject& wind = scene.CreateGameObject(WindObjectName);
     wind.AddComponent<WindProcessor>();
-    return {&own.GetGameObject(), &wind};
+    GameObject& friends = scene.CreateGameObject(FriendsTowersObjectName);
+    auto* populator = friends.AddComponent<WorldTowerPopulator>();
+    for (int i = 0; i < FriendTowerPointCount; ++i) {
+        // In order round the ring, the first on the +z side.
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(FriendTowerPointCount);
+        const Vector3 at{FriendTowerRingRadius * std::sin(angle), 0, FriendTowerRingRadius * std::cos(angle)};
+        populator->spawnPoints.push_back(&Child(friends.GetTransform(), "FriendTowerPoint", at).GetTransform());
+    }
+    return {&own.GetGameObject(), &wind, &friends};
 }
 
 }  // namespace Game::Tower

@@ -23,7 +23,8 @@ class TowerRow;
 //     the points the streak dragons start from;
 //   - the tower base: the inside, outside and outside-NPC markers, and the interior and
 //     open-door sensors.
-// The world scene holds the own tower and the wind.
+// The world scene holds the own tower, the wind and the friends' towers' populator with its
+// points on a ring around the own tower, one per friend the game load asks for.
 class TowerContent final {
 public:
     static constexpr const char* OwnTowerObjectName = "PlayerTower";
@@ -32,6 +33,11 @@ public:
     // Three points on a circle around the tower's foot for the streak dragons.
     static constexpr int DragonSpawnPointCount = 3;
     static constexpr float DragonSpawnRadius = 3.0f;
+    static constexpr const char* FriendsTowersObjectName = "FriendsTowers";
+    // As many points as friends the game load asks for by default (GameConfig::FriendsLimit).
+    static constexpr int FriendTowerPointCount = 10;
+    // Far enough that a friend's tower of twelve grades never touches the own tower.
+    static constexpr float FriendTowerRingRadius = 30.0f;
 
     static TowerBlock& CreateBlock(Platform::Engine::Transform& parent);
     static TowerBlockGroup& CreateBlockGroup(Platform::Engine::Transform& parent);

@@ -88,6 +88,7 @@ enum class LumenspireStackNextRecommendedStepType;
 class LumenspireStackNextRecommendedSteps;
 class LumenspireStackRecommendedStandard;
 class LumenspireStackRewards;
+class LumenspireStackRuntimeRecommendationInfo;
 class LumenspireStackStandard;
 enum class LumenspireStackStandardState;
 class LumenspireStudent;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/platformdata/api/Fwd.h"
+
 namespace Game::Tower {
 
 class BlockGroupSelectionEventArgs;
@@ -15,7 +17,9 @@ class IMainEnvironmentTerrain;
 class IPlayerTower;
 class ITowerBlock;
 class ITowerBuilder;
+class IOnDemandStackDownloader;
 class ITowerDownloaderService;
+class ITowerRefreshService;
 class ITowerEntity;
 class ITowerInputController;
 class ITowerSearchService;
@@ -46,7 +50,8 @@ struct TowerGradeHeightInformation;
 class TowerBlock;       // a block of a student's tower
 class TowerBlockGroup;  // a grade's group of blocks in a tower
 class TowerRow;         // a row of three blocks in a tower
-// The recommended standard of a student's stack with its grade and the queued next ones.
-class LumenspireStackRuntimeRecommendationInfo;
+// The recommended standard of a student's stack with its grade and the queued next ones:
+// the stack model's own record, which the tower's messages carry.
+using LumenspireStackRuntimeRecommendationInfo = Game::PlatformData::LumenspireStackRuntimeRecommendationInfo;
 
 }  // namespace Game::Tower

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,7 +110,10 @@ inline void Complete(LumenspireStackStandard& standard) {
 // selection. Selection, grade and status messages are recorded as text.
 class TowerWorld {
 public:
-    TowerWorld() {
+    // What a test adds to the container (its own brokers, services and fakes) before it is built.
+    using Configure = std::function<void(Platform::Di::ContainerBuilder&, const Platform::Bus::MessageBusOptions&)>;
+
+    explicit TowerWorld(const Configure& configure = {}) {
         engine.Get().Scenes().RegisterScene("Towers", [](Platform::Engine::Scene&) {});
         scene = &engine.Get().Scenes().LoadScene("Towers");
 
@@ -129,6 +133,7 @@ public:
             .As<Game::Startup::IGameSettings>();
         builder.RegisterInstance(search).As<ITowerSearchService>();
         builder.RegisterInstance(camera).As<IWorldCamera>();
+        if (configure) configure(builder, bus);
         container = builder.Build();
         Record();
     }

@@ -11,8 +11,8 @@
 
 namespace Game::Startup::Testing {
 
-// The state of the run as the test sets it: the student and the game state, no user, no
-// friends, never multiplayer nor quitting. Built alone, it stores a state change without
+// The state of the run as the test sets it: the student, the friends and the game state, no
+// user, never multiplayer nor quitting. Built alone, it stores a state change without
 // announcing it, and the run is at GameReady; built by a container, it announces each
 // change on the real asynchronous broker, and the run starts at UpdateCheck as a real one does.
 class FakeStateContainer final : public IStateContainer {
@@ -32,7 +32,7 @@ public:
     std::shared_ptr<Game::PlatformData::User> CurrentUser() const override { return nullptr; }
     void SetCurrentUser(std::shared_ptr<Game::PlatformData::User>) override {}
     const std::vector<Game::PlatformData::StudentUser>& Friends() const override { return _friends; }
-    void SetFriends(std::vector<Game::PlatformData::StudentUser>) override {}
+    void SetFriends(std::vector<Game::PlatformData::StudentUser> friends) override { _friends = std::move(friends); }
     bool IsMultiplayer() const override { return false; }
     bool IsQuitting() const override { return false; }
     bool WantsToQuit() const override { return false; }
