@@ -47,11 +47,31 @@ struct Change {
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 const Change Changes[] = {
-    {"ChildMoved", [](const Tree& t) { t.child->SetLocalPosition({1.0f, 0.0f, 0.0f}); }, UpFromChild},
-    {"ChildTurned", [](const Tree& t) { t.child->SetLocalEulerAngles({0.0f, 30.0f, 0.0f}); }, UpFromChild},
-    {"ChildScaled", [](const Tree& t) { t.child->SetLocalScale({2.0f, 1.0f, 1.0f}); }, UpFromChild},
-    {"ChildPlacedInWorld", [](const Tree& t) { t.child->SetPosition({0.0f, 4.0f, 0.0f}); }, UpFromChild},
-    {"RootMoved", [](const Tree& t) { t.root->SetLocalPosition({0.0f, 1.0f, 0.0f}); }, RootSubtree},
+    {"ChildMoved",
+     [](const Tree& t) {
+         t.child->SetLocalPosition({1.0f, 0.0f, 0.0f});
+     },
+     UpFromChild},
+    {"ChildTurned",
+     [](const Tree& t) {
+         t.child->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+     },
+     UpFromChild},
+    {"ChildScaled",
+     [](const Tree& t) {
+         t.child->SetLocalScale({2.0f, 1.0f, 1.0f});
+     },
+     UpFromChild},
+    {"ChildPlacedInWorld",
+     [](const Tree& t) {
+         t.child->SetPosition({0.0f, 4.0f, 0.0f});
+     },
+     UpFromChild},
+    {"RootMoved",
+     [](const Tree& t) {
+         t.root->SetLocalPosition({0.0f, 1.0f, 0.0f});
+     },
+     RootSubtree},
     {"ChildDeactivated", [](const Tree& t) { t.child->GetGameObject().SetActive(false); },
      ParentChildren | UpFromChild},
     {"ChildActivatedAsItWas", [](const Tree& t) { t.child->GetGameObject().SetActive(true); }, None},
@@ -64,9 +84,12 @@ const Change Changes[] = {
      ParentChildren | UpFromChild | OtherChildren | OtherSubtree},
     {"ChildMadeARoot", [](const Tree& t) { t.child->SetParent(nullptr); }, ParentChildren | UpFromChild},
     {"PlacementMarked", [](const Tree& t) { t.child->MarkSubtreeChanged(); }, UpFromChild},
-    {"OtherMoved", [](const Tree& t) { t.other->SetLocalPosition({5.0f, 0.0f, 0.0f}); }, OtherSubtree},
-    {"RootAddedBeside", [](const Tree& t) { t.other->GetGameObject().GetScene()->CreateGameObject("Root2"); },
-     None},
+    {"OtherMoved",
+     [](const Tree& t) {
+         t.other->SetLocalPosition({5.0f, 0.0f, 0.0f});
+     },
+     OtherSubtree},
+    {"RootAddedBeside", [](const Tree& t) { t.other->GetGameObject().GetScene()->CreateGameObject("Root2"); }, None},
 };
 
 class TransformVersions : public ::testing::TestWithParam<Change> {

@@ -58,15 +58,45 @@ TEST_F(Canvases, TheFramesPassPlacesARootCanvasOnTheScreenAgain) {
     };
     const Disturbance cases[] = {
         {"nothing", [](Canvas&, RectTransform&) {}, {800, 600}},
-        {"moved", [](Canvas& c, RectTransform&) { c.GetCanvasRect().SetAnchoredPosition({5, 7}); }, {800, 600}},
-        {"scaled", [](Canvas& c, RectTransform&) { c.GetTransform().SetLocalScale({2, 2, 2}); }, {800, 600}},
-        {"turned", [](Canvas& c, RectTransform&) { c.GetTransform().SetLocalEulerAngles({0, 0, 30}); }, {800, 600}},
-        {"resized", [](Canvas& c, RectTransform&) { c.GetCanvasRect().SetSizeDelta({10, 10}); }, {800, 600}},
-        {"anchored elsewhere", [](Canvas& c, RectTransform&) { c.GetCanvasRect().SetAnchorMin({0.5f, 0.5f}); },
+        {"moved",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetAnchoredPosition({5, 7});
+         },
          {800, 600}},
-        {"pivot moved", [](Canvas& c, RectTransform&) { c.GetCanvasRect().SetPivot({0, 0}); }, {800, 600}},
-        {"a child moved", [](Canvas&, RectTransform& child) { child.SetAnchoredPosition({30, 30}); }, {800, 600}},
-        {"a new screen", [](Canvas&, RectTransform&) { UIRuntime::Current().Configure({{1024, 768}, 96.0f}); },
+        {"scaled",
+         [](Canvas& c, RectTransform&) {
+             c.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         {800, 600}},
+        {"turned",
+         [](Canvas& c, RectTransform&) {
+             c.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         },
+         {800, 600}},
+        {"resized",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetSizeDelta({10, 10});
+         },
+         {800, 600}},
+        {"anchored elsewhere",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetAnchorMin({0.5f, 0.5f});
+         },
+         {800, 600}},
+        {"pivot moved",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetPivot({0, 0});
+         },
+         {800, 600}},
+        {"a child moved",
+         [](Canvas&, RectTransform& child) {
+             child.SetAnchoredPosition({30, 30});
+         },
+         {800, 600}},
+        {"a new screen",
+         [](Canvas&, RectTransform&) {
+             UIRuntime::Current().Configure({{1024, 768}, 96.0f});
+         },
          {1024, 768}},
     };
     Canvas& canvas = MakeCanvas("Canvas");

@@ -91,8 +91,7 @@ TEST_F(Layout, ChangesAreMarkedAndRebuiltOnceInTheFramesPass) {
 // layout element reports: the next frame's pass lays the column out again.
 struct ChildrenChange {
     const char* name;
-    std::function<void(Engine::Scene& scene, RectTransform& column, const std::vector<RectTransform*>& children)>
-        apply;
+    std::function<void(Engine::Scene& scene, RectTransform& column, const std::vector<RectTransform*>& children)> apply;
     // Children (by their index at the start) and their expected tops, down from the
     // column's top edge.
     std::vector<std::pair<int, float>> tops;
@@ -102,15 +101,22 @@ void PrintTo(const ChildrenChange& change, std::ostream* out) { *out << change.n
 
 const ChildrenChange ChildrenChanges[] = {
     {"LastMadeFirst", [](auto&, auto&, const auto& c) { c[2]->SetAsFirstSibling(); }, {{2, 0}, {0, 20}, {1, 60}}},
-    {"FirstMadeLast", [](auto&, auto&, const auto& c) { c[0]->GetTransform().SetAsLastSibling(); },
+    {"FirstMadeLast",
+     [](auto&, auto&, const auto& c) { c[0]->GetTransform().SetAsLastSibling(); },
      {{1, 0}, {2, 60}, {0, 80}}},
-    {"MiddleMovedToTheEnd", [](auto&, auto&, const auto& c) { c[1]->GetTransform().SetSiblingIndex(2); },
+    {"MiddleMovedToTheEnd",
+     [](auto&, auto&, const auto& c) { c[1]->GetTransform().SetSiblingIndex(2); },
      {{0, 0}, {2, 40}, {1, 60}}},
-    {"FirstDeactivated", [](auto&, auto&, const auto& c) { c[0]->GetGameObject().SetActive(false); },
+    {"FirstDeactivated",
+     [](auto&, auto&, const auto& c) { c[0]->GetGameObject().SetActive(false); },
      {{1, 0}, {2, 60}}},
-    {"FirstDestroyed", [](auto&, auto&, const auto& c) { Engine::GameObject::DestroyImmediate(c[0]->GetGameObject()); },
+    {"FirstDestroyed",
+     [](auto&, auto&, const auto& c) { Engine::GameObject::DestroyImmediate(c[0]->GetGameObject()); },
      {{1, 0}, {2, 60}}},
-    {"FirstMovedAway", [](auto& scene, auto&, const auto& c) { c[0]->GetTransform().SetParent(&scene.CreateGameObject("Away").GetTransform()); },
+    {"FirstMovedAway",
+     [](auto& scene, auto&, const auto& c) {
+         c[0]->GetTransform().SetParent(&scene.CreateGameObject("Away").GetTransform());
+     },
      {{1, 0}, {2, 60}}},
     {"NewChildPutFirst",
      [](auto&, auto& column, const auto&) {
