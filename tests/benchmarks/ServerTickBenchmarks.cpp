@@ -129,8 +129,17 @@ void BM_ServerIdleTick(benchmark::State& state) {
     Platform::Engine::SteppedClock clock;
     App::GameProgram program(App::Testing::SteppedProgramOptions(ServerArguments, data.Path(), clock));
     Platform::Engine::Engine& engine = program.Engine();
+    // Paced to 60 Hz as the server's own loop is: unpaced, cheap idle frames run the
+    // game's clock far ahead of the stand-in's answers on a busy machine, and the game's
+    // timers (a session's expiry among them) fire before the load ends.
     const WallClock::time_point deadline = WallClock::now() + MaxLoad;
-    while (!watch.Ready() && WallClock::now() < deadline) engine.Step(FrameSeconds);
+    const auto period = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(FrameSeconds));
+    WallClock::time_point next = WallClock::now();
+    while (!watch.Ready() && WallClock::now() < deadline) {
+        next += period;
+        std::this_thread::sleep_until(next);
+        engine.Step(FrameSeconds);
+    }
     if (!watch.Ready()) {
         state.SkipWithError("The load did not reach GameReady");
         return;

@@ -1,5 +1,6 @@
 #include "Platform/Async/CancellationToken.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -35,7 +36,9 @@ namespace Detail {
 struct CancellationState {
     std::mutex mutex;
     std::condition_variable callbackDone;
-    bool cancelled = false;
+    // Written under the mutex, read without it: every waiting coroutine asks each frame,
+    // and a cancellation seen a moment late is seen by the next ask.
+    std::atomic<bool> cancelled = false;
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, std::function<void()>> callbacks;
     std::uint64_t runningId = 0;
@@ -60,8 +63,8 @@ void AddFailure(std::vector<std::exception_ptr>& failures, std::exception_ptr fa
 void CancelState(const std::shared_ptr<CancellationState>& state) {
     {
         std::lock_guard lock(state->mutex);
-        if (state->cancelled) return;
-        state->cancelled = true;
+        if (state->cancelled.load(std::memory_order_relaxed)) return;
+        state->cancelled.store(true, std::memory_order_release);
         state->cancellingThread = std::this_thread::get_id();
     }
     // One at a time, each taken out only at its turn: a callback may dispose later ones
@@ -96,9 +99,7 @@ void CancelState(const std::shared_ptr<CancellationState>& state) {
 }  // namespace Detail
 
 bool CancellationToken::IsCancellationRequested() const {
-    if (!_state) return false;
-    std::lock_guard lock(_state->mutex);
-    return _state->cancelled;
+    return _state && _state->cancelled.load(std::memory_order_acquire);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -177,9 +178,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
 }
 
 bool CancellationTokenSource::IsCancellationRequested() const {
-    if (!_state) return false;
-    std::lock_guard lock(_state->mutex);
-    return _state->cancelled;
+    return _state && _state->cancelled.load(std::memory_order_acquire);
 }
 
 void CancellationTokenSource::Cancel() {

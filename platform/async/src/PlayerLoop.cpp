@@ -202,6 +202,8 @@ std::size_t PlayerLoop::PendingCount(PlayerLoopTiming timing) const {
 void PlayerLoop::RunTiming(PlayerLoopTiming timing) {
     assert(IsMainThread());
     Queue& queue = _queues[static_cast<std::size_t>(timing)];
+    // The kept actions' storage is taken and handed back, and those kept are closed up
+    // in place: a frame of idle waits allocates nothing.
     std::vector<Action> batch;
     {
         std::lock_guard lock(queue.mutex);
@@ -211,21 +213,25 @@ void PlayerLoop::RunTiming(PlayerLoopTiming timing) {
     }
     _currentTiming = timing;
     _running = true;
-    std::vector<Action> keep;
-    for (auto& action : batch) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < batch.size(); ++index) {
         bool again = false;
         try {
-            again = action();
+            again = batch[index]();
         } catch (...) {
             Log::Debug::LogException(std::current_exception());
         }
         // At shutdown every action gets one last run (waits resume cancelled) and is dropped.
-        if (again && !_shuttingDown) keep.push_back(std::move(action));
+        if (again && !_shuttingDown) {
+            if (kept != index) batch[kept] = std::move(batch[index]);
+            ++kept;
+        }
     }
+    batch.erase(batch.begin() + static_cast<std::ptrdiff_t>(kept), batch.end());
     _running = false;
     // Kept actions run next time before anything queued meanwhile (that is in incoming).
     std::lock_guard lock(queue.mutex);
-    queue.running = std::move(keep);
+    queue.running = std::move(batch);
 }
 
 }  // namespace Platform::Async

@@ -57,6 +57,8 @@ bool GameObject::IsActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ++_transform->_subtreeVersion;
+    if (Transform* parent = _transform->_parent) parent->ChildrenChanged();
     Lifecycle::RefreshSubtree(*this);
 }
 

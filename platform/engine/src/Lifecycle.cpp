@@ -168,7 +168,9 @@ SiblingList& Lifecycle::Siblings(const GameObject& gameObject) {
 }
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& gameObject) {
-    return Siblings(gameObject).Remove(gameObject);
+    std::unique_ptr<GameObject> owned = Siblings(gameObject).Remove(gameObject);
+    if (Transform* parent = gameObject._transform->_parent) parent->ChildrenChanged();
+    return owned;
 }
 
 void Lifecycle::SetScene(GameObject& root, Scene* scene) {

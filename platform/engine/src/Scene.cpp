@@ -29,6 +29,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
         gameObject._scene = parent->GetGameObject()._scene;
         gameObject._transform->_parent = parent;
         parent->_children.Add(std::move(owned));
+        parent->ChildrenChanged();
     } else {
         gameObject._scene = this;
         _roots.Add(std::move(owned));

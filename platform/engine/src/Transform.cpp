@@ -58,6 +58,20 @@ void Transform::MarkChanged() {
     for (const auto& child : _children) child->GetTransform().MarkChanged();
 }
 
+void Transform::MarkSubtreeChanged() {
+    for (Transform* current = this; current; current = current->_parent) ++current->_subtreeVersion;
+}
+
+void Transform::LocalValuesChanged() {
+    MarkSubtreeChanged();
+    MarkChanged();
+}
+
+void Transform::ChildrenChanged() {
+    ++_childrenVersion;
+    MarkSubtreeChanged();
+}
+
 void Transform::UpdateWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     if (_parent) {
@@ -148,6 +162,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkChanged();
     Scene* scene = parent ? parent->GetGameObject()._scene : gameObject._scene;
     (parent ? parent->_children : scene->_roots).Add(std::move(owned));
+    ++_subtreeVersion;
+    if (parent) parent->ChildrenChanged();
     if (scene != gameObject._scene) Lifecycle::SetScene(gameObject, scene);
 
     if (worldPositionStays) {
@@ -212,7 +228,9 @@ void Transform::SetSiblingIndex(int index) {
     const int last = static_cast<int>(siblings.Count()) - 1;
     const int target = std::clamp(index, 0, std::max(last, 0));
     const int current = GetSiblingIndex();
+    if (current == target) return;
     siblings.Move(static_cast<std::size_t>(current), static_cast<std::size_t>(target));
+    if (_parent) _parent->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }

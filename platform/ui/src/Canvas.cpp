@@ -66,9 +66,11 @@ void Canvas::SetOverrideSorting(bool value) {
 }
 
 Canvas* Canvas::GetParentCanvas() const {
+    // Read in place: the UI pass asks it of every canvas every frame.
     for (Engine::Transform* parent = GetTransform().GetParent(); parent; parent = parent->GetParent()) {
-        for (Canvas* canvas : parent->GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) return canvas;
+        for (const auto& component : parent->GetGameObject().Components()) {
+            auto* canvas = dynamic_cast<Canvas*>(component.get());
+            if (canvas && canvas->IsActiveAndEnabled()) return canvas;
         }
     }
     return nullptr;
@@ -122,7 +124,19 @@ RectTransform& Canvas::GetCanvasRect() const {
     return *_rect;
 }
 
+void Canvas::FollowScreen() {
+    const UIRuntime& runtime = UIRuntime::Current();
+    const Vector2 screen = runtime.GetScreenSize();
+    const bool followsCamera = _renderMode == RenderMode::ScreenSpaceCamera && _worldCamera;
+    if (_placed.valid && !followsCamera && _placed.screenX == screen.x && _placed.screenY == screen.y &&
+        _placed.dpi == runtime.GetScreenDpi() && _placed.subtreeVersion == GetTransform().GetSubtreeVersion()) {
+        return;
+    }
+    UpdateRootRect();
+}
+
 void Canvas::UpdateRootRect() {
+    _placed.valid = false;
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     UIRuntime& runtime = UIRuntime::Current();
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
@@ -150,6 +164,7 @@ void Canvas::UpdateRootRect() {
         const Vector3 current = transform.GetLocalScale();
         if (current.x != scale || current.y != scale || current.z != scale)
             transform.SetLocalScale({scale, scale, scale});
+        Placed(screen, runtime.GetScreenDpi());
         return;
     }
     // Set only what differs: a set marks the whole tree's world values as changed, and
@@ -163,6 +178,11 @@ void Canvas::UpdateRootRect() {
         transform.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
     }
     rect.SetAnchoredPosition3D({screen.x / 2.0f, screen.y / 2.0f, 0.0f});
+    Placed(screen, runtime.GetScreenDpi());
+}
+
+void Canvas::Placed(Vector2 screen, float dpi) {
+    _placed = {true, screen.x, screen.y, dpi, GetTransform().GetSubtreeVersion()};
 }
 
 }  // namespace Platform::Ui

@@ -21,6 +21,12 @@ bool IgnoresLayout(const RectTransform& rect) {
 
 }  // namespace
 
+// A group freed without its OnDisable (its object dropped without the callbacks) must
+// not stay in the UI pass's list.
+LayoutGroup::~LayoutGroup() {
+    if (UIRuntime* runtime = UIRuntime::TryCurrent()) runtime->Unregister(*this);
+}
+
 RectTransform& LayoutGroup::OwnRect() const { return *GetRectTransform(); }
 
 void LayoutGroup::SetPadding(RectOffset padding) {
@@ -37,6 +43,7 @@ void LayoutGroup::OnEnable() {
     if (!GetRectTransform()) GetGameObject().AddComponent<RectTransform>();
     UIRuntime::Current().Register(*this);
     _signature = ChildrenSignature();
+    _childrenVersion = GetTransform().GetChildrenVersion();
     SetDirty();
 }
 
@@ -85,9 +92,13 @@ bool LayoutGroup::SignatureMatches() const {
     return matched == _signature.size();
 }
 
-// Every frame for every enabled group: compares in place, making nothing.
+// Every frame for every enabled group: a load while the transform's children version
+// stands; else compares in place, making nothing.
 bool LayoutGroup::CheckChildren() {
-    if (!IsActive() || SignatureMatches()) return false;
+    const unsigned version = GetTransform().GetChildrenVersion();
+    if (version == _childrenVersion || !IsActive()) return false;
+    _childrenVersion = version;
+    if (SignatureMatches()) return false;
     _signature = ChildrenSignature();
     SetDirty();
     return true;

@@ -90,6 +90,7 @@ void RectTransform::Sync() const {
         _size = size;
         _keptPivot = _pivot;
         ++_version;
+        transform.MarkSubtreeChanged();
         if (_runtime) {
             _runtime->MarkChanged(transform);
             _runtime->QueueDimensionsChanged(const_cast<RectTransform&>(*this));
@@ -99,6 +100,8 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::AfterChange(unsigned versionBefore) {
+    // The anchors, pivot and size are placement values the Transform does not hold.
+    GetTransform().MarkSubtreeChanged();
     Sync();
     if (_version != versionBefore) PropagateToChildren();
     if (_runtime) _runtime->FlushDimensionsChanged();

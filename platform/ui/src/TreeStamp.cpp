@@ -19,6 +19,7 @@ const Engine::Transform& TopOf(const Engine::Transform& transform) {
 void TreeStamp::Begin(const Engine::Transform& top) {
     const UIRuntime* runtime = UIRuntime::TryCurrent();
     _top = &TopOf(top);
+    _subtreeVersion = _top->GetSubtreeVersion();
     _changes = runtime ? runtime->ChangeCount(*_top) : 0u;
     _rectEpoch = runtime ? runtime->RectStructureEpoch() : 0u;
     _behaviourEpoch = runtime ? runtime->BehaviourEpoch() : 0u;
@@ -44,10 +45,20 @@ bool TreeStamp::CountsMatch() const {
 }
 
 // inputs: the objects met by the recorded walk, still alive while no rectangle or
-//         behaviour was made or destroyed;
-// output: true when each is where, and as, it was.
+//         behaviour was made or destroyed; the top's subtree version;
+// output: true when each is where, and as, it was: at once while the top's subtree
+//         version stands, else by looking at each (and, if all are as they were, the
+//         version is taken as the new one to compare with).
 bool TreeStamp::Matches() const {
     if (!_recorded || !CountsMatch()) return false;
+    const unsigned version = _top->GetSubtreeVersion();
+    if (version == _subtreeVersion) return true;
+    if (!ObjectsMatch()) return false;
+    _subtreeVersion = version;
+    return true;
+}
+
+bool TreeStamp::ObjectsMatch() const {
     for (const Seen& seen : _seen) {
         const Engine::Transform& transform = *seen.transform;
         if (transform.GetParent() != seen.parent || transform.ChildCount() != seen.childCount) return false;

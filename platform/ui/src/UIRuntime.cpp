@@ -89,12 +89,10 @@ RectTransform* UIRuntime::RectOf(const Engine::GameObject& gameObject) const {
 void UIRuntime::Track(RectTransform& rect) { _rects[&rect.GetGameObject()] = &rect; }
 
 void UIRuntime::Untrack(RectTransform& rect) {
-    for (auto it = _rects.begin(); it != _rects.end(); ++it) {
-        if (it->second == &rect) {
-            _rects.erase(it);
-            return;
-        }
-    }
+    // Found by its object, as it was tracked: a scene of many rectangles is unloaded in
+    // time linear in them.
+    const auto found = _rects.find(&rect.GetGameObject());
+    if (found != _rects.end() && found->second == &rect) _rects.erase(found);
 }
 
 void UIRuntime::MarkChanged(const Engine::Transform& where) {
@@ -178,15 +176,14 @@ void UIRuntime::PerformUpdate() {
     _passCanvases.assign(_canvases.begin(), _canvases.end());
     for (const auto& handle : _passCanvases) {
         if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            canvas->UpdateRootRect();
+            canvas->FollowScreen();
         }
     }
     _passCanvases.clear();
-    _passLayoutGroups.assign(_layoutGroups.begin(), _layoutGroups.end());
-    for (const auto& handle : _passLayoutGroups) {
-        if (LayoutGroup* group = handle.Get()) group->CheckChildren();
-    }
-    _passLayoutGroups.clear();
+    // Straight from the list: a group's check runs no component's code, so nothing is
+    // enabled, disabled or destroyed meanwhile, and a group leaves the list when it is
+    // disabled or destroyed. A group whose children stand costs a load.
+    for (LayoutGroup* group : _layoutGroups) group->CheckChildren();
     FlushDimensionsChanged();
 
     std::vector<Engine::ObjectHandle<RectTransform>> queue;

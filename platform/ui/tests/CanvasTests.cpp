@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/CanvasScaler.h"
@@ -44,6 +45,78 @@ TEST_F(Canvases, AScalerFitsTheReferenceResolutionToTheScreen) {
         canvas.GetCanvasRect().GetWorldCorners(corners);
         EXPECT_NEAR(corners[2].x, c.screen.x, 1e-2) << c.what;
         EXPECT_NEAR(corners[2].y, c.screen.y, 1e-2) << c.what;
+    }
+}
+
+// A root canvas moved, turned, scaled or resized by hand, or something below it moved,
+// is placed on the screen again by the next frame's pass, as is one on a new screen.
+TEST_F(Canvases, TheFramesPassPlacesARootCanvasOnTheScreenAgain) {
+    struct Disturbance {
+        const char* what;
+        std::function<void(Canvas& canvas, RectTransform& child)> apply;
+        Vector2 screen;
+    };
+    const Disturbance cases[] = {
+        {"nothing", [](Canvas&, RectTransform&) {}, {800, 600}},
+        {"moved",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetAnchoredPosition({5, 7});
+         },
+         {800, 600}},
+        {"scaled",
+         [](Canvas& c, RectTransform&) {
+             c.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         {800, 600}},
+        {"turned",
+         [](Canvas& c, RectTransform&) {
+             c.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         },
+         {800, 600}},
+        {"resized",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetSizeDelta({10, 10});
+         },
+         {800, 600}},
+        {"anchored elsewhere",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetAnchorMin({0.5f, 0.5f});
+         },
+         {800, 600}},
+        {"pivot moved",
+         [](Canvas& c, RectTransform&) {
+             c.GetCanvasRect().SetPivot({0, 0});
+         },
+         {800, 600}},
+        {"a child moved",
+         [](Canvas&, RectTransform& child) {
+             child.SetAnchoredPosition({30, 30});
+         },
+         {800, 600}},
+        {"a new screen",
+         [](Canvas&, RectTransform&) {
+             UIRuntime::Current().Configure({{1024, 768}, 96.0f});
+         },
+         {1024, 768}},
+    };
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& child = MakeRect("Child", canvas.GetCanvasRect(), {10, 10}, {20, 20});
+    for (const auto& c : cases) {
+        UIRuntime::Current().SetScreenSize({800, 600});
+        engine.Step();
+        c.apply(canvas, child);
+        engine.Step();
+        RectTransform& rect = canvas.GetCanvasRect();
+        EXPECT_EQ(rect.GetAnchorMin(), Vector2::Zero()) << c.what;
+        EXPECT_EQ(rect.GetPivot(), Vector2(0.5f, 0.5f)) << c.what;
+        EXPECT_NEAR(rect.GetSize().x, c.screen.x, 1e-3) << c.what;
+        EXPECT_NEAR(rect.GetSize().y, c.screen.y, 1e-3) << c.what;
+        std::array<Engine::Vector3, 4> corners;
+        rect.GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, 0.0f, 1e-3) << c.what;
+        EXPECT_NEAR(corners[0].y, 0.0f, 1e-3) << c.what;
+        EXPECT_NEAR(corners[2].x, c.screen.x, 1e-3) << c.what;
+        EXPECT_NEAR(corners[2].y, c.screen.y, 1e-3) << c.what;
     }
 }
 

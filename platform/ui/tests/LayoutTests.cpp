@@ -1,3 +1,7 @@
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
@@ -82,6 +86,64 @@ TEST_F(Layout, ChangesAreMarkedAndRebuiltOnceInTheFramesPass) {
     engine.Step();
     EXPECT_FLOAT_EQ(300 - Placement()[1][0], 300.0f) << "the second child moved up to the top";
 }
+
+// What a change to the column's children does through the Transform alone, which no
+// layout element reports: the next frame's pass lays the column out again.
+struct ChildrenChange {
+    const char* name;
+    std::function<void(Engine::Scene& scene, RectTransform& column, const std::vector<RectTransform*>& children)> apply;
+    // Children (by their index at the start) and their expected tops, down from the
+    // column's top edge.
+    std::vector<std::pair<int, float>> tops;
+};
+
+void PrintTo(const ChildrenChange& change, std::ostream* out) { *out << change.name; }
+
+const ChildrenChange ChildrenChanges[] = {
+    {"LastMadeFirst", [](auto&, auto&, const auto& c) { c[2]->SetAsFirstSibling(); }, {{2, 0}, {0, 20}, {1, 60}}},
+    {"FirstMadeLast",
+     [](auto&, auto&, const auto& c) { c[0]->GetTransform().SetAsLastSibling(); },
+     {{1, 0}, {2, 60}, {0, 80}}},
+    {"MiddleMovedToTheEnd",
+     [](auto&, auto&, const auto& c) { c[1]->GetTransform().SetSiblingIndex(2); },
+     {{0, 0}, {2, 40}, {1, 60}}},
+    {"FirstDeactivated",
+     [](auto&, auto&, const auto& c) { c[0]->GetGameObject().SetActive(false); },
+     {{1, 0}, {2, 60}}},
+    {"FirstDestroyed",
+     [](auto&, auto&, const auto& c) { Engine::GameObject::DestroyImmediate(c[0]->GetGameObject()); },
+     {{1, 0}, {2, 60}}},
+    {"FirstMovedAway",
+     [](auto& scene, auto&, const auto& c) {
+         c[0]->GetTransform().SetParent(&scene.CreateGameObject("Away").GetTransform());
+     },
+     {{1, 0}, {2, 60}}},
+    {"NewChildPutFirst",
+     [](auto&, auto& column, const auto&) {
+         RectTransform& added = UIObjects::Create("Added", column);
+         added.GetGameObject().AddComponent<LayoutElement>()->SetPreferredHeight(10);
+         added.SetAsFirstSibling();
+     },
+     {{0, 10}, {1, 50}, {2, 110}}},
+};
+
+class LayoutChildren : public Layout, public ::testing::WithParamInterface<ChildrenChange> {};
+
+TEST_P(LayoutChildren, AreLaidOutAgainInTheNextFramesPass) {
+    group->SetChildForceExpandHeight(false);
+    engine.Step();
+    const std::vector<RectTransform*> before = children;
+    GetParam().apply(*scene, *column, before);
+    engine.Step();
+    for (const auto& [index, top] : GetParam().tops) {
+        std::array<Engine::Vector3, 4> corners;
+        before[static_cast<std::size_t>(index)]->GetWorldCorners(corners);
+        EXPECT_FLOAT_EQ(300 - corners[1].y, top) << "child " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, LayoutChildren, ::testing::ValuesIn(ChildrenChanges),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(Layout, ARecursiveRebuildReachesANestedLayoutUnderAPlainObject) {
     RectTransform& holder = UIObjects::Create("Holder", *children[2]);

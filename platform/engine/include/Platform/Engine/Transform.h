@@ -26,7 +26,7 @@ public:
     Vector3 GetLocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) {
         _localPosition = position;
-        MarkChanged();
+        LocalValuesChanged();
     }
     Vector3 GetPosition() const { return World()._localToWorld.GetPosition(); }
     void SetPosition(Vector3 position);
@@ -34,7 +34,7 @@ public:
     Quaternion GetLocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation) {
         _localRotation = rotation;
-        MarkChanged();
+        LocalValuesChanged();
     }
     Quaternion GetRotation() const { return World()._rotation; }
     void SetRotation(Quaternion rotation);
@@ -48,7 +48,7 @@ public:
     Vector3 GetLocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) {
         _localScale = scale;
-        MarkChanged();
+        LocalValuesChanged();
     }
     // The product of the scales up the chain (ignores the skew a rotated parent with a
     // non-uniform scale would add).
@@ -95,10 +95,37 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Versions for a reader that keeps results made from a whole part of the hierarchy
+    // (a layout of the children, a UI tree's drawing or ray cast): while the one it kept
+    // is unchanged, nothing the version covers changed, so checking costs one load.
+    // Where a TransformWatcher is told of a world pose change pushed down the subtree,
+    // these are pulled by the reader and bumped up the chain of parents at each change.
+    //
+    // The children version changes when a child is added, removed (destroyed or moved
+    // to another parent), moved to another place among the siblings, or activated or
+    // deactivated.
+    unsigned GetChildrenVersion() const { return _childrenVersion; }
+    // The subtree version changes with the children version of this transform or of any
+    // below it; with the local position, rotation or scale of this transform or of any
+    // below it; when this object is activated, deactivated or given another parent; and
+    // when a layer's own placement values below it change (MarkSubtreeChanged).
+    unsigned GetSubtreeVersion() const { return _subtreeVersion; }
+    // For a layer that keeps placement values of its own beside the transform's (a
+    // rectangle's anchors, pivot and size): bumps the subtree version of this transform
+    // and of every transform above it.
+    void MarkSubtreeChanged();
+
 private:
+    friend class GameObject;
     friend class Lifecycle;
     friend class Scene;
     friend class TransformWatcher;
+
+    // A local value changed: the subtree versions up the chain and the kept world values
+    // below.
+    void LocalValuesChanged();
+    // A child came, went, moved among the siblings or was (de)activated.
+    void ChildrenChanged();
 
     // Marks this transform and its subtree as changed. A changed transform's subtree
     // is all changed (a kept value is computed only after its parent's), so the walk
@@ -127,6 +154,8 @@ private:
     mutable bool _inverseChanged = true;
     // Linked through the watchers (TransformWatcher).
     TransformWatcher* _watchers = nullptr;
+    unsigned _childrenVersion = 0;
+    unsigned _subtreeVersion = 0;
 };
 
 }  // namespace Platform::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Fwd.h"
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UiEnums.h"
@@ -52,9 +53,15 @@ public:
     // Never null once the canvas woke (it adds one).
     RectTransform& GetCanvasRect() const;
 
-    // Places a root screen-space canvas on the screen (or its camera's plane); the UI pass
-    // does it every frame, the canvas at once when it is enabled or its mode changes.
+    // Places a root screen-space canvas on the screen (or its camera's plane); the canvas
+    // does it at once when it is enabled or its mode, camera or scale factor changes (its
+    // scaler when a setting changes), the UI runtime when the screen changes.
     void UpdateRootRect();
+    // The UI pass's call, every frame: UpdateRootRect, unless the screen is the one the
+    // canvas was last placed for and nothing moved, resized or reparented the canvas or
+    // anything below it since (its transform's subtree version stands). A camera
+    // canvas follows its camera every frame.
+    void FollowScreen();
 
 protected:
     void Awake() override;
@@ -62,6 +69,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Placed(Engine::Vector2 screen, float dpi);
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     ICanvasCamera* _worldCamera = nullptr;
     float _planeDistance = 100.0f;
@@ -71,6 +80,15 @@ private:
     float _scaleFactor = 1.0f;
     float _referencePixelsPerUnit = 100.0f;
     mutable RectTransform* _rect = nullptr;
+    // What the last placement was made for.
+    struct Placement {
+        bool valid = false;
+        float screenX = 0.0f;
+        float screenY = 0.0f;
+        float dpi = 0.0f;
+        unsigned subtreeVersion = 0;
+    };
+    Placement _placed;
 };
 
 }  // namespace Platform::Ui

@@ -24,9 +24,12 @@ struct RectOffset {
 // active child rectangles that do not ignore layout, in sibling order. As a layout
 // element it reports what its children need (plus padding). The UI pass checks once a
 // frame whether its active children changed (added, removed, activated, reordered)
-// and marks the layout dirty if so: the engine reports no such changes by itself.
+// and marks the layout dirty if so; the transform's children version says at once
+// whether anything of the kind happened since the last check.
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    ~LayoutGroup() override;
+
     RectOffset GetPadding() const { return _padding; }
     void SetPadding(RectOffset padding);
     TextAnchor GetChildAlignment() const { return _childAlignment; }
@@ -76,6 +79,8 @@ private:
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> _rectChildren;
     std::vector<int> _signature;
+    // The transform's children version the signature was last checked against.
+    unsigned _childrenVersion = 0;
     float _totalMin[2] = {0.0f, 0.0f};
     float _totalPreferred[2] = {0.0f, 0.0f};
     float _totalFlexible[2] = {0.0f, 0.0f};

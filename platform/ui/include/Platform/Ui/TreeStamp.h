@@ -15,6 +15,8 @@ namespace Platform::Ui {
 // tree and the counts of rectangles and behaviours made or destroyed. Matches() checks
 // them all without looking at anything the walk did not meet: an object below an
 // inactive one, or below a mask the walk did not enter, is no part of the result.
+// While the top-level object's subtree version stands, nothing of the kind changed
+// anywhere below it, and the check is a few loads whatever the tree's size.
 //
 // Objects met are never read again once a rectangle or behaviour has been made or
 // destroyed anywhere, so a destroyed object is never touched.
@@ -40,9 +42,12 @@ private:
         Engine::Matrix4x4 localToWorld;
     };
     bool CountsMatch() const;
+    bool ObjectsMatch() const;
 
     const Engine::Transform* _top = nullptr;
     unsigned _changes = 0;
+    // The top's subtree version the objects met were last found as they were against.
+    mutable unsigned _subtreeVersion = 0;
     unsigned _rectEpoch = 0;
     unsigned _behaviourEpoch = 0;
     std::vector<Seen> _seen;

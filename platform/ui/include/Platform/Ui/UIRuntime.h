@@ -115,7 +115,6 @@ private:
     std::vector<Selectable*> _selectables;
     std::vector<LayoutGroup*> _layoutGroups;
     std::vector<Engine::ObjectHandle<Canvas>> _passCanvases;
-    std::vector<Engine::ObjectHandle<LayoutGroup>> _passLayoutGroups;
     std::vector<Engine::ObjectHandle<RectTransform>> _layoutQueue;
     std::vector<Engine::ObjectHandle<RectTransform>> _dimensionQueue;
     unsigned _rectEpoch = 1;
