@@ -1,7 +1,8 @@
 #include "game/tower/Services/VisualStateManager.h"
 
+#include "game/platformdata/api/LumenspireStack.h"
+
 #include "game/startup/api/Settings/IGameSettings.h"
-#include "game/tower/Entities/StackModelBridge.h"
 
 namespace Game::Tower {
 
@@ -21,7 +22,7 @@ bool VisualStateManager::ShowTestOverlays() const {
 bool VisualStateManager::ShowRecommendationBlocks() const {
     if (!IsTowerReady() || !IsViewMode(Game::Startup::GameViewMode::Tower)) return false;
     const auto stack = _tower->ActiveStack();
-    return stack && StackModelBridge::RecommendationIntent(*stack) ==
+    return stack && stack->Recommendation.Intent ==
                         Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
 }
 
