@@ -1,5 +1,6 @@
 #include "game/tower/TowerContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Colliders.h"
+#include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Entities/BlockInput.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Entities/TowerBlock.h"
@@ -40,7 +42,7 @@ GameObject& Hidden(Transform& parent, const char* name) {
 }
 
 template <class TTower>
-TTower& CreateTower(Platform::Engine::Scene& scene, Transform* parent, const char* name) {
+TTower& MakeTower(Platform::Engine::Scene& scene, Transform* parent, const char* name) {
     GameObject& object = scene.CreateGameObject(name);
     if (parent) object.GetTransform().SetParent(parent, false);
     auto* tower = object.AddComponent<TTower>();
@@ -89,7 +91,29 @@ TowerBlockGroup& TowerContent::CreateBlockGroup(Transform& parent) {
 TowerRow& TowerContent::CreateRow(Transform& parent) { return *Child(parent, "TowerRow").AddComponent<TowerRow>(); }
 
 KorvoTower& TowerContent::CreateStandaloneTower(Transform& parent) {
-    return CreateTower<StandaloneKorvoTower>(*parent.GetGameObject().GetScene(), &parent, "StandaloneTower");
+    return MakeTower<StandaloneKorvoTower>(*parent.GetGameObject().GetScene(), &parent, "StandaloneTower");
+}
+
+KorvoTower& TowerContent::CreateTower(Transform& parent) {
+    return MakeTower<KorvoTower>(*parent.GetGameObject().GetScene(), &parent, "Tower");
+}
+
+void TowerContent::FillBuilderTemplates(TowerBuilderConfig& config) {
+    using State = Game::PlatformData::LumenspireStackStandardState;
+    if (!config.TowerTemplate) config.TowerTemplate = [](Transform& parent) -> KorvoTower& { return CreateTower(parent); };
+    if (!config.StandaloneTowerTemplate) config.StandaloneTowerTemplate = &CreateStandaloneTower;
+    if (!config.BlockGroupTemplate) config.BlockGroupTemplate = &CreateBlockGroup;
+    if (!config.BlockRowTemplate) config.BlockRowTemplate = &CreateRow;
+    for (const State state : {State::Learned, State::LearnedConfirmed, State::Learning, State::Unknown}) {
+        const bool described = std::any_of(config.BlockTemplateDescriptors.begin(), config.BlockTemplateDescriptors.end(),
+                                           [state](const BlockTemplateDescriptor& d) { return d.State == state; });
+        if (!described) config.BlockTemplateDescriptors.push_back({state, {BlockObjectDescriptor{}}});
+    }
+    for (BlockTemplateDescriptor& descriptor : config.BlockTemplateDescriptors) {
+        for (BlockObjectDescriptor& kind : descriptor.TemplateDescriptors) {
+            if (!kind.Template) kind.Template = &CreateBlock;
+        }
+    }
 }
 
 PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
@@ -105,7 +129,7 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
 }
 
 std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene) {
-    PlayerKorvoTower& own = CreateTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
+    PlayerKorvoTower& own = MakeTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
     GameObject& wind = scene.CreateGameObject(WindObjectName);
     wind.AddComponent<WindProcessor>();
     GameObject& friends = scene.CreateGameObject(FriendsTowersObjectName);

@@ -12,6 +12,7 @@ class PlayerTowerBase;
 class TowerBlock;
 class TowerBlockGroup;
 class TowerRow;
+struct TowerBuilderConfig;
 
 // The tower's templates and its share of the world scene. Each template builds a fresh
 // object tree under the parent; the caller (the builder's pools) injects it.
@@ -43,6 +44,11 @@ public:
     static TowerBlockGroup& CreateBlockGroup(Platform::Engine::Transform& parent);
     static TowerRow& CreateRow(Platform::Engine::Transform& parent);
     static KorvoTower& CreateStandaloneTower(Platform::Engine::Transform& parent);
+    // A tower of the builder's own pool, lent with GetTower(position, false).
+    static KorvoTower& CreateTower(Platform::Engine::Transform& parent);
+    // Gives the builder's configuration these templates where it has none, and a block
+    // descriptor of the normal kind for every standard state it does not describe.
+    static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
 
     // The objects that take injection from the root container, for the scene's injector.
