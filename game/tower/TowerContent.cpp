@@ -15,6 +15,7 @@
 #include "game/tower/Entities/TowerBlockGroup.h"
 #include "game/tower/Friends/WorldTowerPopulator.h"
 #include "game/tower/World/BlockVisibility.h"
+#include "game/tower/World/EngineLodLevelSource.h"
 #include "game/tower/World/PlayerTowerBase.h"
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/tower/World/WindProcessor.h"
@@ -64,6 +65,7 @@ TTower& MakeTower(Platform::Engine::Scene& scene, Transform* parent, const char*
 
 TowerBlock& TowerContent::CreateBlock(Transform& parent) {
     GameObject& object = Child(parent, "TowerBlock");
+    object.SetLayer(BlocksLayer);
     auto* block = object.AddComponent<TowerBlock>();
     auto* collider = object.AddComponent<Platform::Physics::BoxCollider>();
     collider->SetSize({1, 1, 1});
@@ -80,7 +82,14 @@ TowerBlock& TowerContent::CreateBlock(Transform& parent) {
         block->Edges.push_back({&Child(own, "Edge", at).GetTransform()});
     }
     object.AddComponent<BlockInput>();
-    object.AddComponent<BlockVisibility>();
+    auto* visibility = object.AddComponent<BlockVisibility>();
+    auto* lod = object.AddComponent<Platform::Engine::LODGroup>();
+    lod->SetMeasure(Platform::Engine::LODGroup::Measure::Distance);
+    lod->SetLODs({Platform::Engine::LOD{0.0f, BlockLodDistance}});
+    auto* source = object.AddComponent<EngineLodLevelSource>();
+    source->lodGroup = lod;
+    source->visibility = visibility;
+    visibility->SetLodGroup(source);
     return *block;
 }
 

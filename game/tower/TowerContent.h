@@ -31,6 +31,11 @@ public:
     static constexpr const char* OwnTowerObjectName = "PlayerTower";
     static constexpr const char* WindObjectName = "Wind";
     static constexpr const char* BlockGroupsContainerName = "BlockGroups";
+    // The blocks' own physics layer (the world configuration's BlocksLayers), so that the
+    // ground under a tower is never one of its blocks.
+    static constexpr int BlocksLayer = 9;
+    // Farther from the camera than this a block is culled.
+    static constexpr float BlockLodDistance = 400.0f;
     // Three points on a circle around the tower's foot for the streak dragons.
     static constexpr int DragonSpawnPointCount = 3;
     static constexpr float DragonSpawnRadius = 3.0f;
