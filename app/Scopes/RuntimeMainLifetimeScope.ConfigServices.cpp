@@ -29,6 +29,8 @@
 #include "game/ui/Config/UIComponentDirectoryContent.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 #include "game/ui/api/Config/UIConfig.h"
+#include "game/tower/Builder/TowerBuilderConfig.h"
+#include "game/tower/Builder/WorldConfig.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/api/VFXConfig.h"
 #include "game/world/Graphics/GraphicsService.h"
@@ -68,6 +70,8 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->RewardStoreConfig);
+    builder.RegisterInstance(Content->TowerBuilderConfig);
+    builder.RegisterInstance(Content->WorldConfig);
     builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
     // This program's own settings, read by its services alone.
     builder.RegisterInstance(Content->GameLoadConfig);

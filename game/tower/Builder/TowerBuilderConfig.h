@@ -10,6 +10,8 @@
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/tower/api/Fwd.h"
 #include "game/tower/api/TowerEnums.h"
+// Vectors of the assets are read {"x", "y", "z"}; that reading is declared once, there.
+#include "game/ui/api/Config/UIConfig.h"
 
 namespace Game::Tower {
 
