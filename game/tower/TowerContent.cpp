@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/Mesh.h"
+#include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Colliders.h"
@@ -59,6 +62,22 @@ TTower& MakeTower(Platform::Engine::Scene& scene, Transform* parent, const char*
         tower->dragonSpawnPoints.push_back(&Child(own, "DragonSpawnPoint", at).GetTransform());
     }
     return *tower;
+}
+
+// The legend's colour of each state.
+Platform::Engine::Color StateColour(Game::PlatformData::LumenspireStackStandardState state) {
+    using State = Game::PlatformData::LumenspireStackStandardState;
+    switch (state) {
+        case State::Learned:
+            return {0.30f, 0.69f, 0.31f, 1.0f};
+        case State::LearnedConfirmed:
+            return {0.13f, 0.59f, 0.95f, 1.0f};
+        case State::Learning:
+            return {1.00f, 0.76f, 0.03f, 1.0f};
+        case State::Unknown:
+            break;
+    }
+    return {0.62f, 0.62f, 0.62f, 1.0f};
 }
 
 }  // namespace
@@ -118,9 +137,18 @@ void TowerContent::FillBuilderTemplates(TowerBuilderConfig& config) {
                                            [state](const BlockTemplateDescriptor& d) { return d.State == state; });
         if (!described) config.BlockTemplateDescriptors.push_back({state, {BlockObjectDescriptor{}}});
     }
+    const auto cube = Platform::Engine::Mesh::CreatePrimitive(Platform::Engine::PrimitiveType::Cube);
     for (BlockTemplateDescriptor& descriptor : config.BlockTemplateDescriptors) {
+        auto material = std::make_shared<Platform::Engine::Material>();
+        material->color = StateColour(descriptor.State);
         for (BlockObjectDescriptor& kind : descriptor.TemplateDescriptors) {
-            if (!kind.Template) kind.Template = &CreateBlock;
+            if (kind.Template) continue;
+            kind.Template = [cube, material](Transform& parent) -> TowerBlock& {
+                TowerBlock& block = CreateBlock(parent);
+                block.GetGameObject().AddComponent<Platform::Engine::MeshFilter>()->SetSharedMesh(cube);
+                block.GetGameObject().AddComponent<Platform::Engine::MeshRenderer>()->SetSharedMaterial(material);
+                return block;
+            };
         }
     }
 }
@@ -137,8 +165,9 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     return *base;
 }
 
-std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene) {
+std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene, Vector3 ownTowerPosition) {
     PlayerKorvoTower& own = MakeTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
+    own.GetTransform().SetPosition(ownTowerPosition);
     GameObject& wind = scene.CreateGameObject(WindObjectName);
     wind.AddComponent<WindProcessor>();
     GameObject& friends = scene.CreateGameObject(FriendsTowersObjectName);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/Vector3.h"
 
 namespace Game::Tower {
 
@@ -52,12 +53,15 @@ public:
     // A tower of the builder's own pool, lent with GetTower(position, false).
     static KorvoTower& CreateTower(Platform::Engine::Transform& parent);
     // Gives the builder's configuration these templates where it has none, and a block
-    // descriptor of the normal kind for every standard state it does not describe.
+    // descriptor of the normal kind for every standard state it does not describe. The
+    // builder's blocks are drawn as cubes in their state's colour, the legend's.
     static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
 
     // The objects that take injection from the root container, for the scene's injector.
-    static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene);
+    // The own tower stands at ownTowerPosition until its base is known.
+    static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene,
+                                                                       Platform::Engine::Vector3 ownTowerPosition = {});
 };
 
 }  // namespace Game::Tower

@@ -273,7 +273,7 @@ void KorvoTowerBuilder::OnGameStateChanged(Game::Startup::GameState state) {
     _canUseGameStudentDataForTowerGeneration = false;
     _storedGameStudentDataLoadedEventArgs.reset();
     _towerGeneratorCancellationToken = {};
-    _towerPosition = {};
+    _towerPosition.reset();
 }
 
 void KorvoTowerBuilder::OnTowerBaseReady(const TowerBaseReadyEventArgs& args) {
@@ -283,13 +283,13 @@ void KorvoTowerBuilder::OnTowerBaseReady(const TowerBaseReadyEventArgs& args) {
     Platform::Async::Forget(TryGenerateTower(_towerPosition, _towerGeneratorCancellationToken));
 }
 
-Task<void> KorvoTowerBuilder::TryGenerateTower(Vector3 towerPosition, CancellationToken token) {
+Task<void> KorvoTowerBuilder::TryGenerateTower(std::optional<Vector3> towerPosition, CancellationToken token) {
     if (!_canUseGameStudentDataForTowerGeneration || !_storedGameStudentDataLoadedEventArgs) co_return;
     if (!_isTowerReady && _stateContainer->IsMultiplayer()) co_return;
     IKorvoTower* tower = PlayerTower();
     auto* entity = tower ? EntityOf(*tower) : nullptr;
     if (!entity) co_return;
-    entity->transform()->SetPosition(towerPosition);
+    if (towerPosition) entity->transform()->SetPosition(*towerPosition);
     Platform::Async::FrameWaitAwaiter fixedStep =
         Platform::Async::Yield(Platform::Async::PlayerLoopTiming::FixedUpdate, token);
     co_await fixedStep;
@@ -585,6 +585,10 @@ void KorvoTowerBuilder::SetAndNotifyTowerReady(IKorvoTower& tower, const TowerCo
             _notificationService->Success(_localizationDatabase->LocalTowerIsReadyMsg.GetValue(),
                                           Game::UI::NotificationFlags::All, std::nullopt);
         }
+    }
+    if (tower.IsMyTower() && args.ChangeTrigger == TowerStateChangeTrigger::Create) {
+        Platform::Log::Debug::Log(Base::Utils::CompositeFormat::Format(
+            "The tower of student {0} is built with {1} grades", NameOf(tower.Owner().get()), tower.BlockGroupsCount()));
     }
     tower.SetState(TowerState::Ready, args.ChangeTrigger, args.ChangeCameraFocus);
 }

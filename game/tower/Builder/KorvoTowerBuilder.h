@@ -106,7 +106,7 @@ private:
     Platform::Async::Task<void> OnSettingChanged(Game::Startup::GameSetting setting);
     void OnGameStateChanged(Game::Startup::GameState state);
     void OnTowerBaseReady(const TowerBaseReadyEventArgs& args);
-    Platform::Async::Task<void> TryGenerateTower(Platform::Engine::Vector3 towerPosition,
+    Platform::Async::Task<void> TryGenerateTower(std::optional<Platform::Engine::Vector3> towerPosition,
                                                  Platform::Async::CancellationToken token);
     Platform::Async::Task<void> ResizeTowerAsync(Platform::Async::CancellationToken token);
     Platform::Async::Task<void> ConstructTowerAsync(IKorvoTower& tower, TowerConstructionArgs args,
@@ -156,7 +156,9 @@ private:
     bool _canUseGameStudentDataForTowerGeneration = false;
     std::shared_ptr<const Game::PlatformData::GameStudentDataLoadedEventArgs> _storedGameStudentDataLoadedEventArgs;
     Platform::Async::CancellationToken _towerGeneratorCancellationToken;
-    Platform::Engine::Vector3 _towerPosition{};
+    // Where the local base stands; until a base is known the own tower stays where the
+    // world scene put it.
+    std::optional<Platform::Engine::Vector3> _towerPosition;
     Game::Startup::GameState _gameState = Game::Startup::GameState::UpdateCheck;
     bool _disposed = false;
 };
