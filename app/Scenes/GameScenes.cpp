@@ -68,6 +68,10 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     // base is known.
     Platform::Engine::Vector3 middle{};
     for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
+        // Pointer clicks reach the blocks, and a click on empty world ends the selection.
+        if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
+            injected.push_back(&Game::Tower::TowerContent::BuildWorldPointer(*root));
+        }
         if (root->GetName() != Game::World::WorldSceneContent::EnvironmentObjectName) continue;
         if (const auto* terrain = root->GetComponent<Platform::Engine::Terrain>()) {
             const Platform::Engine::Vector3 size = terrain->GetTerrainData()->GetSize();

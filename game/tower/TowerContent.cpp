@@ -11,8 +11,10 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Colliders.h"
+#include "Platform/Physics/PhysicsRaycaster.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Entities/BlockInput.h"
+#include "game/tower/Entities/EmptyWorldInput.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
@@ -105,10 +107,7 @@ TowerBlock& TowerContent::CreateBlock(Transform& parent) {
     auto* lod = object.AddComponent<Platform::Engine::LODGroup>();
     lod->SetMeasure(Platform::Engine::LODGroup::Measure::Distance);
     lod->SetLODs({Platform::Engine::LOD{0.0f, BlockLodDistance}});
-    auto* source = object.AddComponent<EngineLodLevelSource>();
-    source->lodGroup = lod;
-    source->visibility = visibility;
-    visibility->SetLodGroup(source);
+    object.AddComponent<EngineLodLevelSource>()->Bind(*lod, *visibility);
     return *block;
 }
 
@@ -163,6 +162,14 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     base->outsidePoint = &Child(own, "OutsidePoint", {0, 0, 8}).GetTransform();
     base->outsideNpcPoint = &Child(own, "OutsideNpcPoint", {3, 0, 9}).GetTransform();
     return *base;
+}
+
+GameObject& TowerContent::BuildWorldPointer(GameObject& cameraObject) {
+    auto* raycaster = cameraObject.AddComponent<Platform::Physics::PhysicsRaycaster>();
+    GameObject& emptyWorld = cameraObject.GetScene()->CreateGameObject(EmptyWorldObjectName);
+    emptyWorld.AddComponent<EmptyWorldInput>();
+    raycaster->SetEmptyWorldTarget(&emptyWorld);
+    return emptyWorld;
 }
 
 std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene, Vector3 ownTowerPosition) {

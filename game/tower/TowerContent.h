@@ -58,6 +58,11 @@ public:
     static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
 
+    // The pointer's ray from the world camera's object into the world, with the target that
+    // hears clicks on empty world; answers that target, which takes injection.
+    static Platform::Engine::GameObject& BuildWorldPointer(Platform::Engine::GameObject& cameraObject);
+    static constexpr const char* EmptyWorldObjectName = "EmptyWorld";
+
     // The objects that take injection from the root container, for the scene's injector.
     // The own tower stands at ownTowerPosition until its base is known.
     static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene,

@@ -4,15 +4,17 @@
 
 namespace Game::Tower {
 
-void EngineLodLevelSource::Awake() {
-    if (!lodGroup) return;
-    lodGroup->SetOnLODLevelChanged([this](int level) {
-        if (visibility) visibility->PublishVisibilityChanged(level >= 0 && level < LodCount());
+void EngineLodLevelSource::Bind(Platform::Engine::LODGroup& lodGroup, BlockVisibility& visibility) {
+    _lodGroup = &lodGroup;
+    _visibility = &visibility;
+    visibility.SetLodGroup(this);
+    lodGroup.SetOnLODLevelChanged([this](int level) {
+        _visibility->PublishVisibilityChanged(level >= 0 && level < LodCount());
     });
 }
 
 void EngineLodLevelSource::OnDestroy() {
-    if (lodGroup) lodGroup->SetOnLODLevelChanged({});
+    if (_lodGroup) _lodGroup->SetOnLODLevelChanged({});
 }
 
 }  // namespace Game::Tower

@@ -13,15 +13,17 @@ class BlockVisibility;
 // (a level equal to the count is culled).
 class EngineLodLevelSource final : public Platform::Engine::Component, public ILodLevelSource {
 public:
-    // Set by the template.
-    Platform::Engine::LODGroup* lodGroup = nullptr;
-    BlockVisibility* visibility = nullptr;
+    // Called by the template: from now on the group's level changes reach the visibility.
+    void Bind(Platform::Engine::LODGroup& lodGroup, BlockVisibility& visibility);
 
-    int LodCount() const override { return lodGroup ? lodGroup->GetLODCount() : 0; }
+    int LodCount() const override { return _lodGroup ? _lodGroup->GetLODCount() : 0; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
+
+private:
+    Platform::Engine::LODGroup* _lodGroup = nullptr;
+    BlockVisibility* _visibility = nullptr;
 };
 
 }  // namespace Game::Tower
