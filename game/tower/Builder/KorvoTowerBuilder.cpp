@@ -190,6 +190,9 @@ bool KorvoTowerBuilder::EnsurePools() {
                              config.DefaultTowersCapacity, config.FillTowersPoolsOnStartup);
     GameObject& blocks = scene->CreateGameObject("Tower Blocks");
     blocks.GetTransform().SetParent(&root.GetTransform(), false);
+    // Free blocks wait out of the world: their colliders join the physics world only once
+    // a row holds them, where they stand apart, instead of all piling up at the pool.
+    blocks.SetActive(false);
     for (const BlockTemplateDescriptor& descriptor : config.BlockTemplateDescriptors) {
         auto& byKind = _blockPools[descriptor.State];
         for (const BlockObjectDescriptor& kind : descriptor.TemplateDescriptors) {
