@@ -178,6 +178,8 @@ std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene&
     GameObject& wind = scene.CreateGameObject(WindObjectName);
     wind.AddComponent<WindProcessor>();
     GameObject& friends = scene.CreateGameObject(FriendsTowersObjectName);
+    // The ring of friends' towers stands round the own tower.
+    friends.GetTransform().SetPosition(ownTowerPosition);
     auto* populator = friends.AddComponent<WorldTowerPopulator>();
     for (int i = 0; i < FriendTowerPointCount; ++i) {
         // In order round the ring, the first on the +z side.

@@ -98,7 +98,7 @@ TEST_F(TowerBuilderTest, BlocksAboveTheVisiblePartAreLockedOnlyWithTheCutoff) {
     };
     for (const Case& c : cases) {
         auto stack = MakeStack({9});
-        const auto standards = StandardsOf((*stack->Grades)[0]);
+        const auto standards = (*stack->Grades)[0].Standards;  // bottom first
         for (std::size_t i = static_cast<std::size_t>(c.learningFrom); i < standards.size(); ++i) {
             standards[i]->State = LumenspireStackStandardState::Learning;
         }

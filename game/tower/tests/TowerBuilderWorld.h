@@ -94,6 +94,7 @@ public:
         Platform::Bus::RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<TowerBaseReadyEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<TowerStatusChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<StandaloneTowerEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<BlockSelectionEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<BlockGroupSelectionEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, bus);
