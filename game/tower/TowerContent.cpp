@@ -127,13 +127,15 @@ KorvoTower& TowerContent::CreateTower(Transform& parent) {
 
 void TowerContent::FillBuilderTemplates(TowerBuilderConfig& config) {
     using State = Game::PlatformData::LumenspireStackStandardState;
-    if (!config.TowerTemplate) config.TowerTemplate = [](Transform& parent) -> KorvoTower& { return CreateTower(parent); };
+    if (!config.TowerTemplate)
+        config.TowerTemplate = [](Transform& parent) -> KorvoTower& { return CreateTower(parent); };
     if (!config.StandaloneTowerTemplate) config.StandaloneTowerTemplate = &CreateStandaloneTower;
     if (!config.BlockGroupTemplate) config.BlockGroupTemplate = &CreateBlockGroup;
     if (!config.BlockRowTemplate) config.BlockRowTemplate = &CreateRow;
     for (const State state : {State::Learned, State::LearnedConfirmed, State::Learning, State::Unknown}) {
-        const bool described = std::any_of(config.BlockTemplateDescriptors.begin(), config.BlockTemplateDescriptors.end(),
-                                           [state](const BlockTemplateDescriptor& d) { return d.State == state; });
+        const bool described =
+            std::any_of(config.BlockTemplateDescriptors.begin(), config.BlockTemplateDescriptors.end(),
+                        [state](const BlockTemplateDescriptor& d) { return d.State == state; });
         if (!described) config.BlockTemplateDescriptors.push_back({state, {BlockObjectDescriptor{}}});
     }
     const auto cube = Platform::Engine::Mesh::CreatePrimitive(Platform::Engine::PrimitiveType::Cube);

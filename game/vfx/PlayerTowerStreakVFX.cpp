@@ -13,8 +13,8 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/IKorvoTower.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
-#include "game/vfx/api/BaseEffect.h"
 #include "game/tower/api/IVisualStateManager.h"
+#include "game/vfx/api/BaseEffect.h"
 
 namespace Game::Vfx {
 

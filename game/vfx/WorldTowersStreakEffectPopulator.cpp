@@ -6,9 +6,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/IVisualStateManager.h"
+#include "game/tower/api/TowerEventArgs.h"
 
 namespace Game::Vfx {
 

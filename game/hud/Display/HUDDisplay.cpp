@@ -5,9 +5,9 @@
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/startup/api/Config/StudentConditions.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
-#include "game/tower/api/IPlayerTower.h"
 
 namespace Game::Hud {
 

@@ -12,8 +12,8 @@
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
-#include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/IPlayerTower.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Hud {

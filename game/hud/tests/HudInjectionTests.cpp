@@ -64,7 +64,8 @@ Game::UI::Testing::ProgramOptions HudOptions() {
 
 // The shipped HUD content injected from a scope with the rows the program's root scope
 // has today; `withCharacterAndTower` adds the local character and a built own tower, which
-// later subsystems register (without it the own tower is there but not built). The ability notice is an entry point of the same scope.
+// later subsystems register (without it the own tower is there but not built). The ability notice is an entry point of
+// the same scope.
 class InjectedHud : public ::testing::Test {
 protected:
     void Build(bool withCharacterAndTower) {

@@ -126,8 +126,8 @@ IKorvoTower* KorvoTowerBuilder::PlayerTower() {
 
 template <class T>
 std::unique_ptr<KorvoTowerBuilder::Pool<T>> KorvoTowerBuilder::MakePool(const char* name, Transform* container,
-                                                                         TowerObjectTemplate<T> objectTemplate,
-                                                                         int capacity, bool fill) {
+                                                                        TowerObjectTemplate<T> objectTemplate,
+                                                                        int capacity, bool fill) {
     if (!container) {
         GameObject& object = _mainTransform.Get()->GetScene()->CreateGameObject(name);
         object.GetTransform().SetParent(&_mainTransform.Get()->GetTransform(), false);
@@ -179,15 +179,15 @@ bool KorvoTowerBuilder::EnsurePools() {
     _mainTransform = &root;
 
     const TowerBuilderConfig& config = *_towerBuilderConfig;
-    _blockGroupsPool = MakePool<TowerBlockGroup>("TowerBlockGroup", nullptr, config.BlockGroupTemplate,
-                                                 config.DefaultBlockGroupsCapacity, config.FillBlockGroupPoolsOnStartup);
+    _blockGroupsPool =
+        MakePool<TowerBlockGroup>("TowerBlockGroup", nullptr, config.BlockGroupTemplate,
+                                  config.DefaultBlockGroupsCapacity, config.FillBlockGroupPoolsOnStartup);
     _rowsPool = MakePool<TowerRow>("TowerRow", nullptr, config.BlockRowTemplate, config.DefaultRowsCapacity,
                                    config.FillRowsPoolsOnStartup);
     _towersPool = MakePool<KorvoTower>("KorvoTower", nullptr, config.TowerTemplate, config.DefaultTowersCapacity,
                                        config.FillTowersPoolsOnStartup);
-    _standaloneTowersPool =
-        MakePool<KorvoTower>("StandaloneKorvoTower", nullptr, config.StandaloneTowerTemplate,
-                             config.DefaultTowersCapacity, config.FillTowersPoolsOnStartup);
+    _standaloneTowersPool = MakePool<KorvoTower>("StandaloneKorvoTower", nullptr, config.StandaloneTowerTemplate,
+                                                 config.DefaultTowersCapacity, config.FillTowersPoolsOnStartup);
     GameObject& blocks = scene->CreateGameObject("Tower Blocks");
     blocks.GetTransform().SetParent(&root.GetTransform(), false);
     // Free blocks wait out of the world: their colliders join the physics world only once
@@ -230,12 +230,12 @@ KorvoTowerBuilder::PoolCounts KorvoTowerBuilder::CountPooled() const {
 }
 
 KorvoTowerBuilder::Pool<TowerBlock>& KorvoTowerBuilder::BlockPool(LumenspireStackStandardState state,
-                                                                    Game::Tower::BlockObjectKind kind) {
+                                                                  Game::Tower::BlockObjectKind kind) {
     const auto byState = _blockPools.find(state);
     if (byState == _blockPools.end()) {
-        throw std::runtime_error(Base::Utils::CompositeFormat::Format(
-            "There is no descriptor for a block with status {0} and kind {1}", static_cast<int>(state),
-            static_cast<int>(kind)));
+        throw std::runtime_error(
+            Base::Utils::CompositeFormat::Format("There is no descriptor for a block with status {0} and kind {1}",
+                                                 static_cast<int>(state), static_cast<int>(kind)));
     }
     const auto byKind = byState->second.find(kind);
     if (byKind == byState->second.end()) {
@@ -353,7 +353,8 @@ Task<bool> KorvoTowerBuilder::GenerateTowerAsync(IKorvoTower& tower, Student use
         _gameConfig->DefaultGradeCountBelowCurrent, _gameConfig->DefaultGradeCountAboveCurrent, useAllGradeRange);
     if (tower.IsMyTower()) {
         // The change this announces finds the tower Creating, so it does not resize.
-        Task<void> selected = _gameSettings->SetSelectedGradeRange(GradeRange{visible.Min, visible.Max}, true, true, token);
+        Task<void> selected =
+            _gameSettings->SetSelectedGradeRange(GradeRange{visible.Min, visible.Max}, true, true, token);
         co_await selected;
     }
     if (token.IsCancellationRequested()) co_return false;
@@ -394,9 +395,9 @@ Task<void> KorvoTowerBuilder::RepaintTowerAsync(IKorvoTower& tower, TowerRepaint
     GradeRange range;
     switch (args.Range.Mode) {
         case GradeRangeParameters::RangeMode::Default: {
-            const auto visible = stack->CalculateVisibleGradeRange(_gameConfig->DefaultGradeCountBelowCurrent,
-                                                                   _gameConfig->DefaultGradeCountAboveCurrent,
-                                                                   args.UseAllGradeRange);
+            const auto visible =
+                stack->CalculateVisibleGradeRange(_gameConfig->DefaultGradeCountBelowCurrent,
+                                                  _gameConfig->DefaultGradeCountAboveCurrent, args.UseAllGradeRange);
             range = {visible.Min, visible.Max};
             break;
         }
@@ -496,9 +497,8 @@ void KorvoTowerBuilder::InitializeTowerLayout(IKorvoTower& tower, Game::Tower::B
     tower.SetBlocksKind(kind);
 }
 
-Task<std::vector<TowerBlock*>> KorvoTowerBuilder::CreateTowerBlocksAsync(IKorvoTower& tower,
-                                                                        TowerConstructionArgs args,
-                                                                        CancellationToken token) {
+Task<std::vector<TowerBlock*>> KorvoTowerBuilder::CreateTowerBlocksAsync(IKorvoTower& tower, TowerConstructionArgs args,
+                                                                         CancellationToken token) {
     const TowerBuilderConfig& config = *_towerBuilderConfig;
     int rowIndex = 0;
     int column = -1;
@@ -569,9 +569,8 @@ void KorvoTowerBuilder::PlaceTowerOnTheGround(IKorvoTower& tower) {
     const Vector3 position = entity->transform()->GetPosition();
     const Vector3 scale = _towerBuilderConfig->TowerScale;
     Vector3 grounded;
-    if (!Base::Utils::PhysicsUtils::TryGroundizePosition({position.x, 0.0f, position.z},
-                                                         _towerBuilderConfig->TowerSnapLayerMask, -0.5f * scale.y,
-                                                         grounded)) {
+    if (!Base::Utils::PhysicsUtils::TryGroundizePosition(
+            {position.x, 0.0f, position.z}, _towerBuilderConfig->TowerSnapLayerMask, -0.5f * scale.y, grounded)) {
         Platform::Log::Debug::LogError("Unable to determine ground position for tower at position");
         return;
     }
@@ -590,8 +589,9 @@ void KorvoTowerBuilder::SetAndNotifyTowerReady(IKorvoTower& tower, const TowerCo
         }
     }
     if (tower.IsMyTower() && args.ChangeTrigger == TowerStateChangeTrigger::Create) {
-        Platform::Log::Debug::Log(Base::Utils::CompositeFormat::Format(
-            "The tower of student {0} is built with {1} grades", NameOf(tower.Owner().get()), tower.BlockGroupsCount()));
+        Platform::Log::Debug::Log(
+            Base::Utils::CompositeFormat::Format("The tower of student {0} is built with {1} grades",
+                                                 NameOf(tower.Owner().get()), tower.BlockGroupsCount()));
     }
     tower.SetState(TowerState::Ready, args.ChangeTrigger, args.ChangeCameraFocus);
 }

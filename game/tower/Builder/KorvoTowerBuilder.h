@@ -112,8 +112,8 @@ private:
     Platform::Async::Task<void> ConstructTowerAsync(IKorvoTower& tower, TowerConstructionArgs args,
                                                     Platform::Async::CancellationToken token);
     Platform::Async::Task<std::vector<TowerBlock*>> CreateTowerBlocksAsync(IKorvoTower& tower,
-                                                                          TowerConstructionArgs args,
-                                                                          Platform::Async::CancellationToken token);
+                                                                           TowerConstructionArgs args,
+                                                                           Platform::Async::CancellationToken token);
     void InitializeTowerLayout(IKorvoTower& tower, Game::Tower::BlockObjectKind kind);
     void PlaceTowerOnTheGround(IKorvoTower& tower);
     void SetAndNotifyTowerReady(IKorvoTower& tower, const TowerConstructionArgs& args);

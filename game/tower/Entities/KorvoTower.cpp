@@ -318,7 +318,8 @@ void KorvoTower::UpdateStandardCompletion(const std::string& platformStandardId,
                                           std::optional<Base::Results::UtcDateTime> completedAt,
                                           std::optional<float> completionPercentage) {
     if (!_dataContext) return;
-    const auto* standard = _dataContext->UpdateStandardCompletion(platformStandardId, completedAt, completionPercentage);
+    const auto* standard =
+        _dataContext->UpdateStandardCompletion(platformStandardId, completedAt, completionPercentage);
     if (!standard || !_selectedPlatformStandardId || _selectedPlatformStandardId->empty() ||
         *_selectedPlatformStandardId != platformStandardId) {
         return;

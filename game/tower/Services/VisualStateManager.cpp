@@ -1,7 +1,6 @@
 #include "game/tower/Services/VisualStateManager.h"
 
 #include "game/platformdata/api/LumenspireStack.h"
-
 #include "game/startup/api/Settings/IGameSettings.h"
 
 namespace Game::Tower {
@@ -22,8 +21,8 @@ bool VisualStateManager::ShowTestOverlays() const {
 bool VisualStateManager::ShowRecommendationBlocks() const {
     if (!IsTowerReady() || !IsViewMode(Game::Startup::GameViewMode::Tower)) return false;
     const auto stack = _tower->ActiveStack();
-    return stack && stack->Recommendation.Intent ==
-                        Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
+    return stack &&
+           stack->Recommendation.Intent == Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
 }
 
 bool VisualStateManager::ShowGradePanels() const {

@@ -8,9 +8,8 @@ void EngineLodLevelSource::Bind(Platform::Engine::LODGroup& lodGroup, BlockVisib
     _lodGroup = &lodGroup;
     _visibility = &visibility;
     visibility.SetLodGroup(this);
-    lodGroup.SetOnLODLevelChanged([this](int level) {
-        _visibility->PublishVisibilityChanged(level >= 0 && level < LodCount());
-    });
+    lodGroup.SetOnLODLevelChanged(
+        [this](int level) { _visibility->PublishVisibilityChanged(level >= 0 && level < LodCount()); });
 }
 
 void EngineLodLevelSource::OnDestroy() {

@@ -146,7 +146,10 @@ TEST_F(TowerBuilderTest, TheGradeRangeModesChooseTheGrades) {
     };
     using Mode = GradeRangeParameters::RangeMode;
     const std::vector<Case> cases = {
-        {"default: two below and one above the current", GradeRangeParameters(Mode::Default), {0, 0}, {"G1", "G2", "G3", "G4"}},
+        {"default: two below and one above the current",
+         GradeRangeParameters(Mode::Default),
+         {0, 0},
+         {"G1", "G2", "G3", "G4"}},
         {"settings", GradeRangeParameters(Mode::Settings), {1, 2}, {"G1", "G2"}},
         {"settings past the grades are clamped", GradeRangeParameters(Mode::Settings), {4, 9}, {"G4", "G5"}},
         {"offset around the current", GradeRangeParameters(std::pair{-1, 1}), {0, 0}, {"G2", "G3", "G4"}},
@@ -184,8 +187,8 @@ TEST_F(TowerBuilderTest, ACancelledBuildLeavesTheTowerAsItStands) {
     answer.Changed = true;
     auto data = std::make_shared<Game::PlatformData::GetLumenspireStackQueryData>();
     data->Stack = MakeStack({1});
-    answer.Response = Base::Results::APIResponse<std::shared_ptr<Game::PlatformData::GetLumenspireStackQueryData>>::
-        FromResult(data);
+    answer.Response =
+        Base::Results::APIResponse<std::shared_ptr<Game::PlatformData::GetLumenspireStackQueryData>>::FromResult(data);
     ASSERT_TRUE(world.downloader->Answer(std::move(answer)));
     EXPECT_FALSE(world.Run(std::move(download)));
 
@@ -309,9 +312,8 @@ TEST(TowerBuilderNoticeTest, TestingModeAnnouncesReadyTowersButTheOwnFirstBuild)
     IKorvoTower* friendTower = world.towerBuilder->GetTower({30, 0, 0}, true);
     auto owner = std::make_shared<Game::PlatformData::LumenspireStudent>();
     owner->StudentId = "friend-7";
-    ASSERT_TRUE(world.Run(world.towerBuilder->GenerateTowerAsync(*friendTower, owner, MakeStack({2}),
-                                                                 TowerGenerationFlags::None, BlockObjectKind::Normal,
-                                                                 1, true, false, {})));
+    ASSERT_TRUE(world.Run(world.towerBuilder->GenerateTowerAsync(
+        *friendTower, owner, MakeStack({2}), TowerGenerationFlags::None, BlockObjectKind::Normal, 1, true, false, {})));
     EXPECT_EQ(world.notifications->Messages(),
               (std::vector<std::string>{"Your tower is ready", "The tower of friend-7 is ready"}));
 }

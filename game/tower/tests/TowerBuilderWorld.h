@@ -147,9 +147,10 @@ public:
     void Publish(const T& message) {
         container->Resolve<Platform::Bus::IPublisher<T>>()->Publish(message);
     }
-    void LoadStudentData(std::shared_ptr<Game::PlatformData::LumenspireStack> stack, Platform::Async::CancellationToken token = {}) {
+    void LoadStudentData(std::shared_ptr<Game::PlatformData::LumenspireStack> stack,
+                         Platform::Async::CancellationToken token = {}) {
         PublishAsync(std::make_shared<const Game::PlatformData::GameStudentDataLoadedEventArgs>(student, std::nullopt,
-                                                                                               std::move(stack)),
+                                                                                                std::move(stack)),
                      token);
     }
     void EnterGameState(Game::Startup::GameState gameState) {
