@@ -4,6 +4,9 @@
 #include "app/ContentAsset.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
+#include "game/tower/Builder/TowerBuilderConfig.h"
+#include "game/tower/Builder/WorldConfig.h"
+#include "game/tower/TowerContent.h"
 #include "game/world/Graphics/GraphicsService.h"
 
 namespace App {
@@ -13,6 +16,10 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     InputConfig = LoadContentAsset<Game::Input::InputConfig>(config / "InputConfig.json");
     InputActionAsset = Game::Input::KorvoInput::CreateAsset();
     GraphicsServiceConfig = LoadContentAsset<Game::World::GraphicsServiceConfig>(config / "GraphicsServiceConfig.json");
+    TowerBuilderConfig = LoadContentAsset<Game::Tower::TowerBuilderConfig>(config / "TowerBuilderConfig.json");
+    // The templates are code.
+    Game::Tower::TowerContent::FillBuilderTemplates(*TowerBuilderConfig);
+    WorldConfig = LoadContentAsset<Game::Tower::WorldConfig>(config / "WorldConfig.json");
 }
 
 }  // namespace App

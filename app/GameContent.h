@@ -20,6 +20,11 @@
 #include "game/vfx/api/Fwd.h"
 #include "game/world/api/Fwd.h"
 
+namespace Game::Tower {
+struct TowerBuilderConfig;
+struct WorldConfig;
+}  // namespace Game::Tower
+
 namespace App {
 
 // The configuration assets shipped with the game, read once at start-up. A missing or
@@ -54,6 +59,8 @@ struct GameContent {
     std::shared_ptr<Game::UI::UIConfig> UIConfig;
     std::shared_ptr<Game::UI::UIIconsDirectory> UIIconsDirectory;
     std::shared_ptr<Game::Shop::RewardStoreConfig> RewardStoreConfig;
+    std::shared_ptr<Game::Tower::TowerBuilderConfig> TowerBuilderConfig;
+    std::shared_ptr<Game::Tower::WorldConfig> WorldConfig;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.
     std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;

@@ -3,6 +3,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Terrain.h"
+#include "Platform/Engine/TerrainData.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
@@ -62,7 +64,21 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
 // module lives in the world scene, which every mode loads.
 void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     std::vector<Platform::Engine::GameObject*> injected = Game::World::WorldSceneContent::Build(scene);
-    for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene)) {
+    // The own tower stands in the middle of the ground, before the world camera, until its
+    // base is known.
+    Platform::Engine::Vector3 middle{};
+    for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
+        // Pointer clicks reach the blocks, and a click on empty world ends the selection.
+        if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
+            injected.push_back(&Game::Tower::TowerContent::BuildWorldPointer(*root));
+        }
+        if (root->GetName() != Game::World::WorldSceneContent::EnvironmentObjectName) continue;
+        if (const auto* terrain = root->GetComponent<Platform::Engine::Terrain>()) {
+            const Platform::Engine::Vector3 size = terrain->GetTerrainData()->GetSize();
+            middle = {size.x / 2, 0.0f, size.z / 2};
+        }
+    }
+    for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene, middle)) {
         injected.push_back(object);
     }
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));

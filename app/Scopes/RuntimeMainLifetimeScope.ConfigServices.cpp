@@ -26,6 +26,8 @@
 #include "game/startup/api/GameLoad/StudentsConfig.h"
 #include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
+#include "game/tower/Builder/TowerBuilderConfig.h"
+#include "game/tower/Builder/WorldConfig.h"
 #include "game/ui/Config/UIComponentDirectoryContent.h"
 #include "game/ui/Config/UIIconsDirectory.h"
 #include "game/ui/api/Config/UIConfig.h"
@@ -68,6 +70,8 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->RewardStoreConfig);
+    builder.RegisterInstance(Content->TowerBuilderConfig);
+    builder.RegisterInstance(Content->WorldConfig);
     builder.RegisterInstance(std::make_shared<Game::Economy::RewardsVisualDataDatabase>());
     // This program's own settings, read by its services alone.
     builder.RegisterInstance(Content->GameLoadConfig);

@@ -11,6 +11,7 @@
 #include "game/profile/StudentAttributes/StudentAttributesService.h"
 #include "game/startup/Lifecycle/DeepLinkHandlerService.h"
 #include "game/startup/api/GameLoad/GameLoadingContextService.h"
+#include "game/tower/Builder/KorvoTowerBuilder.h"
 #include "game/tower/Downloader/TowerDownloaderService.h"
 #include "game/tower/Refresh/OnDemandStackDownloader.h"
 #include "game/world/World/WorldEntityRegistry.h"
@@ -30,6 +31,9 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
         .As<Game::Tower::ITowerDownloaderService>();
     builder.Register<Game::Tower::OnDemandStackDownloader>(Lifetime::Singleton)
         .As<Game::Tower::IOnDemandStackDownloader>();
+    // Made at start-up so that it hears the first student data; it finds the own tower
+    // when it first builds, after the world scene has loaded.
+    builder.RegisterEntryPoint<Game::Tower::KorvoTowerBuilder>().As<Game::Tower::ITowerBuilder>();
     // Made at start-up, so it has joined the load's preparation before the first load.
     builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
         .As<Game::Profile::IProfileCompletionService>();

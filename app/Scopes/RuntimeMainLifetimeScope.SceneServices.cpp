@@ -8,7 +8,9 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Services/VisualStateManager.h"
+#include "game/tower/World/EngineGlobalShaderProperties.h"
 #include "game/ui/FloatingText/FloatingTextService.h"
 #include "game/ui/Tooltips/UITooltip.h"
 #include "game/ui/api/Dialogs/DialogService.h"
@@ -67,6 +69,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     builder.Register<Game::World::SceneMainEnvironmentTerrain>(Lifetime::Singleton)
         .As<Game::Tower::IMainEnvironmentTerrain>();
     builder.Register<Game::Tower::VisualStateManager>(Lifetime::Singleton).As<Game::Tower::IVisualStateManager>();
+    // The wind writes the renderer's global shader values through it.
+    builder.Register<Game::Tower::EngineGlobalShaderProperties>(Lifetime::Singleton)
+        .As<Game::Tower::IGlobalShaderProperties>();
+    // The own tower stands in the world scene: found when first asked, after that scene loaded.
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::PlayerKorvoTower>(builder, true)
+        .As<Game::Tower::IPlayerTower>();
     builder.RegisterEntryPoint<Game::World::GraphicsService>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();

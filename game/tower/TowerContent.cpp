@@ -1,18 +1,26 @@
 #include "game/tower/TowerContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/Mesh.h"
+#include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Colliders.h"
+#include "Platform/Physics/PhysicsRaycaster.h"
+#include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Entities/BlockInput.h"
+#include "game/tower/Entities/EmptyWorldInput.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
 #include "game/tower/Friends/WorldTowerPopulator.h"
 #include "game/tower/World/BlockVisibility.h"
+#include "game/tower/World/EngineLodLevelSource.h"
 #include "game/tower/World/PlayerTowerBase.h"
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/tower/World/WindProcessor.h"
@@ -40,7 +48,7 @@ GameObject& Hidden(Transform& parent, const char* name) {
 }
 
 template <class TTower>
-TTower& CreateTower(Platform::Engine::Scene& scene, Transform* parent, const char* name) {
+TTower& MakeTower(Platform::Engine::Scene& scene, Transform* parent, const char* name) {
     GameObject& object = scene.CreateGameObject(name);
     if (parent) object.GetTransform().SetParent(parent, false);
     auto* tower = object.AddComponent<TTower>();
@@ -58,10 +66,27 @@ TTower& CreateTower(Platform::Engine::Scene& scene, Transform* parent, const cha
     return *tower;
 }
 
+// The legend's colour of each state.
+Platform::Engine::Color StateColour(Game::PlatformData::LumenspireStackStandardState state) {
+    using State = Game::PlatformData::LumenspireStackStandardState;
+    switch (state) {
+        case State::Learned:
+            return {0.30f, 0.69f, 0.31f, 1.0f};
+        case State::LearnedConfirmed:
+            return {0.13f, 0.59f, 0.95f, 1.0f};
+        case State::Learning:
+            return {1.00f, 0.76f, 0.03f, 1.0f};
+        case State::Unknown:
+            break;
+    }
+    return {0.62f, 0.62f, 0.62f, 1.0f};
+}
+
 }  // namespace
 
 TowerBlock& TowerContent::CreateBlock(Transform& parent) {
     GameObject& object = Child(parent, "TowerBlock");
+    object.SetLayer(BlocksLayer);
     auto* block = object.AddComponent<TowerBlock>();
     auto* collider = object.AddComponent<Platform::Physics::BoxCollider>();
     collider->SetSize({1, 1, 1});
@@ -78,7 +103,11 @@ TowerBlock& TowerContent::CreateBlock(Transform& parent) {
         block->Edges.push_back({&Child(own, "Edge", at).GetTransform()});
     }
     object.AddComponent<BlockInput>();
-    object.AddComponent<BlockVisibility>();
+    auto* visibility = object.AddComponent<BlockVisibility>();
+    auto* lod = object.AddComponent<Platform::Engine::LODGroup>();
+    lod->SetMeasure(Platform::Engine::LODGroup::Measure::Distance);
+    lod->SetLODs({Platform::Engine::LOD{0.0f, BlockLodDistance}});
+    object.AddComponent<EngineLodLevelSource>()->Bind(*lod, *visibility);
     return *block;
 }
 
@@ -89,7 +118,40 @@ TowerBlockGroup& TowerContent::CreateBlockGroup(Transform& parent) {
 TowerRow& TowerContent::CreateRow(Transform& parent) { return *Child(parent, "TowerRow").AddComponent<TowerRow>(); }
 
 KorvoTower& TowerContent::CreateStandaloneTower(Transform& parent) {
-    return CreateTower<StandaloneKorvoTower>(*parent.GetGameObject().GetScene(), &parent, "StandaloneTower");
+    return MakeTower<StandaloneKorvoTower>(*parent.GetGameObject().GetScene(), &parent, "StandaloneTower");
+}
+
+KorvoTower& TowerContent::CreateTower(Transform& parent) {
+    return MakeTower<KorvoTower>(*parent.GetGameObject().GetScene(), &parent, "Tower");
+}
+
+void TowerContent::FillBuilderTemplates(TowerBuilderConfig& config) {
+    using State = Game::PlatformData::LumenspireStackStandardState;
+    if (!config.TowerTemplate)
+        config.TowerTemplate = [](Transform& parent) -> KorvoTower& { return CreateTower(parent); };
+    if (!config.StandaloneTowerTemplate) config.StandaloneTowerTemplate = &CreateStandaloneTower;
+    if (!config.BlockGroupTemplate) config.BlockGroupTemplate = &CreateBlockGroup;
+    if (!config.BlockRowTemplate) config.BlockRowTemplate = &CreateRow;
+    for (const State state : {State::Learned, State::LearnedConfirmed, State::Learning, State::Unknown}) {
+        const bool described =
+            std::any_of(config.BlockTemplateDescriptors.begin(), config.BlockTemplateDescriptors.end(),
+                        [state](const BlockTemplateDescriptor& d) { return d.State == state; });
+        if (!described) config.BlockTemplateDescriptors.push_back({state, {BlockObjectDescriptor{}}});
+    }
+    const auto cube = Platform::Engine::Mesh::CreatePrimitive(Platform::Engine::PrimitiveType::Cube);
+    for (BlockTemplateDescriptor& descriptor : config.BlockTemplateDescriptors) {
+        auto material = std::make_shared<Platform::Engine::Material>();
+        material->color = StateColour(descriptor.State);
+        for (BlockObjectDescriptor& kind : descriptor.TemplateDescriptors) {
+            if (kind.Template) continue;
+            kind.Template = [cube, material](Transform& parent) -> TowerBlock& {
+                TowerBlock& block = CreateBlock(parent);
+                block.GetGameObject().AddComponent<Platform::Engine::MeshFilter>()->SetSharedMesh(cube);
+                block.GetGameObject().AddComponent<Platform::Engine::MeshRenderer>()->SetSharedMaterial(material);
+                return block;
+            };
+        }
+    }
 }
 
 PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
@@ -104,11 +166,22 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     return *base;
 }
 
-std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene) {
-    PlayerKorvoTower& own = CreateTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
+GameObject& TowerContent::BuildWorldPointer(GameObject& cameraObject) {
+    auto* raycaster = cameraObject.AddComponent<Platform::Physics::PhysicsRaycaster>();
+    GameObject& emptyWorld = cameraObject.GetScene()->CreateGameObject(EmptyWorldObjectName);
+    emptyWorld.AddComponent<EmptyWorldInput>();
+    raycaster->SetEmptyWorldTarget(&emptyWorld);
+    return emptyWorld;
+}
+
+std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene, Vector3 ownTowerPosition) {
+    PlayerKorvoTower& own = MakeTower<PlayerKorvoTower>(scene, nullptr, OwnTowerObjectName);
+    own.GetTransform().SetPosition(ownTowerPosition);
     GameObject& wind = scene.CreateGameObject(WindObjectName);
     wind.AddComponent<WindProcessor>();
     GameObject& friends = scene.CreateGameObject(FriendsTowersObjectName);
+    // The ring of friends' towers stands round the own tower.
+    friends.GetTransform().SetPosition(ownTowerPosition);
     auto* populator = friends.AddComponent<WorldTowerPopulator>();
     for (int i = 0; i < FriendTowerPointCount; ++i) {
         // In order round the ring, the first on the +z side.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/Vector3.h"
 
 namespace Game::Tower {
 
@@ -12,6 +13,7 @@ class PlayerTowerBase;
 class TowerBlock;
 class TowerBlockGroup;
 class TowerRow;
+struct TowerBuilderConfig;
 
 // The tower's templates and its share of the world scene. Each template builds a fresh
 // object tree under the parent; the caller (the builder's pools) injects it.
@@ -30,6 +32,11 @@ public:
     static constexpr const char* OwnTowerObjectName = "PlayerTower";
     static constexpr const char* WindObjectName = "Wind";
     static constexpr const char* BlockGroupsContainerName = "BlockGroups";
+    // The blocks' own physics layer (the world configuration's BlocksLayers), so that the
+    // ground under a tower is never one of its blocks.
+    static constexpr int BlocksLayer = 9;
+    // Farther from the camera than this a block is culled.
+    static constexpr float BlockLodDistance = 400.0f;
     // Three points on a circle around the tower's foot for the streak dragons.
     static constexpr int DragonSpawnPointCount = 3;
     static constexpr float DragonSpawnRadius = 3.0f;
@@ -43,10 +50,23 @@ public:
     static TowerBlockGroup& CreateBlockGroup(Platform::Engine::Transform& parent);
     static TowerRow& CreateRow(Platform::Engine::Transform& parent);
     static KorvoTower& CreateStandaloneTower(Platform::Engine::Transform& parent);
+    // A tower of the builder's own pool, lent with GetTower(position, false).
+    static KorvoTower& CreateTower(Platform::Engine::Transform& parent);
+    // Gives the builder's configuration these templates where it has none, and a block
+    // descriptor of the normal kind for every standard state it does not describe. The
+    // builder's blocks are drawn as cubes in their state's colour, the legend's.
+    static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
 
+    // The pointer's ray from the world camera's object into the world, with the target that
+    // hears clicks on empty world; answers that target, which takes injection.
+    static Platform::Engine::GameObject& BuildWorldPointer(Platform::Engine::GameObject& cameraObject);
+    static constexpr const char* EmptyWorldObjectName = "EmptyWorld";
+
     // The objects that take injection from the root container, for the scene's injector.
-    static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene);
+    // The own tower stands at ownTowerPosition until its base is known.
+    static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene,
+                                                                       Platform::Engine::Vector3 ownTowerPosition = {});
 };
 
 }  // namespace Game::Tower

@@ -13,8 +13,8 @@
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/IKorvoTower.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
+#include "game/tower/api/IVisualStateManager.h"
 #include "game/vfx/api/BaseEffect.h"
-#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Vfx {
 
@@ -24,7 +24,7 @@ using Game::Startup::StreakVFXTypes;
 using Game::Tower::TowerState;
 
 PlayerTowerStreakVFX::PlayerTowerStreakVFX(Platform::Di::IObjectResolver& resolver)
-    : _visualStateManager(Game::World::AbsentVisualStateManager::ResolveFrom(resolver)),
+    : _visualStateManager(resolver.Resolve<Game::Tower::IVisualStateManager>()),
       _config(resolver.Resolve<VFXConfig>()),
       _gameSettings(resolver.Resolve<Game::Startup::IGameSettings>()),
       _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()) {

@@ -6,8 +6,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
+#include "game/tower/api/IVisualStateManager.h"
 #include "game/tower/api/TowerEventArgs.h"
-#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Vfx {
 
@@ -18,8 +19,8 @@ using Game::Tower::StandaloneTowerPlayer;
 
 void WorldTowersStreakEffectPopulator::OnConstruct() {
     // Until the tower subsystem registers them, no tower is Ready and none is the player's.
-    _visualStateManager = Game::World::AbsentVisualStateManager::ResolveFrom(Resolver());
-    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
+    _visualStateManager = Resolver().Resolve<Game::Tower::IVisualStateManager>();
+    _playerTower = Resolver().Resolve<Game::Tower::IPlayerTower>();
     _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     if (dragonTemplate) _dragonPool = MakePool(dragonTemplate);
     if (lightningTemplate) _lightningPool = MakePool(lightningTemplate);

@@ -5,9 +5,9 @@
 #include "game/economy/api/PlayerCurrencyBalanceChangedEventArgs.h"
 #include "game/startup/api/Config/StudentConditions.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/Tooltips/ITooltip.h"
-#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
 namespace Game::Hud {
 
@@ -19,7 +19,7 @@ using Game::Tower::TowerStatusChangedEventArgs;
 void HUDDisplay::OnConstruct() {
     _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     // Until the tower subsystem registers the own tower, it reads as one never built.
-    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
+    _playerTower = Resolver().Resolve<Game::Tower::IPlayerTower>();
     _economy = Resolver().Resolve<Game::Economy::IGameEconomyServiceCollection>();
     _localization = Resolver().Resolve<Game::UI::LocalizationDatabase>();
     _gameConfig = Resolver().Resolve<Game::Startup::GameConfig>();

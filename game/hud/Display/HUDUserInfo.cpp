@@ -12,6 +12,7 @@
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 
@@ -55,7 +56,7 @@ void HUDUserInfo::OnConstruct() {
     // Later subsystems register the character and the own tower; until they do, the card
     // shows nothing for either.
     _roamingPlayer = Game::World::AbsentRoamingPlayer::ResolveFrom(Resolver());
-    _playerTower = Game::World::AbsentPlayerTower::ResolveFrom(Resolver());
+    _playerTower = Resolver().Resolve<Game::Tower::IPlayerTower>();
 
     for (auto* slider : {staminaSlider.Get(), gradeProgressSlider.Get()}) {
         if (!slider) continue;

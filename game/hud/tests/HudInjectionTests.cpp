@@ -63,8 +63,9 @@ Game::UI::Testing::ProgramOptions HudOptions() {
 }
 
 // The shipped HUD content injected from a scope with the rows the program's root scope
-// has today; `withCharacterAndTower` adds the local character and the own tower, which
-// later subsystems register. The ability notice is an entry point of the same scope.
+// has today; `withCharacterAndTower` adds the local character and a built own tower, which
+// later subsystems register (without it the own tower is there but not built). The ability notice is an entry point of
+// the same scope.
 class InjectedHud : public ::testing::Test {
 protected:
     void Build(bool withCharacterAndTower) {
@@ -103,6 +104,12 @@ protected:
             if (withCharacterAndTower) {
                 builder.RegisterInstance(player).As<Game::Character::IRoamingPlayer>();
                 builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
+            } else {
+                // The own tower is always there, but not built yet: no state, no stack.
+                auto unbuilt = std::make_shared<Game::Tower::Testing::FakeTower>();
+                unbuilt->state = Game::Tower::TowerState::None;
+                unbuilt->hasStack = false;
+                builder.RegisterInstance(unbuilt).As<Game::Tower::IPlayerTower>();
             }
         });
         scope->InjectGameObject(*hud);

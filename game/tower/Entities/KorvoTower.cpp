@@ -7,7 +7,6 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "base/collections/ArgumentException.h"
-#include "game/tower/Entities/StackModelBridge.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
 
@@ -319,8 +318,8 @@ void KorvoTower::UpdateStandardCompletion(const std::string& platformStandardId,
                                           std::optional<Base::Results::UtcDateTime> completedAt,
                                           std::optional<float> completionPercentage) {
     if (!_dataContext) return;
-    const auto* standard = StackModelBridge::UpdateStandardCompletion(*_dataContext, platformStandardId, completedAt,
-                                                                      completionPercentage);
+    const auto* standard =
+        _dataContext->UpdateStandardCompletion(platformStandardId, completedAt, completionPercentage);
     if (!standard || !_selectedPlatformStandardId || _selectedPlatformStandardId->empty() ||
         *_selectedPlatformStandardId != platformStandardId) {
         return;

@@ -14,7 +14,6 @@
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/tower/Entities/BlockFlagIndex.h"
 #include "game/tower/Entities/KorvoTower.h"
-#include "game/tower/Entities/StackModelBridge.h"
 #include "game/tower/api/ITowerSearchService.h"
 #include "game/tower/api/IWorldCamera.h"
 
@@ -93,7 +92,7 @@ void TowerBlock::Repaint(IKorvoTower* tower, TowerBlockGroup* gradeGroup, TowerR
 
     BlockState state = BlockState::None;
     if (IsRecommended() && tower && tower->ActiveStack() &&
-        StackModelBridge::RecommendationIntent(*tower->ActiveStack()) ==
+        tower->ActiveStack()->Recommendation.Intent ==
             Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn) {
         state |= BlockState::Recommended;
     }
@@ -107,7 +106,7 @@ void TowerBlock::Repaint(IKorvoTower* tower, TowerBlockGroup* gradeGroup, TowerR
 
 bool TowerBlock::IsRecommended() const {
     if (!_dataContext || !_tower || !_tower->ActiveStack()) return false;
-    return StackModelBridge::RecommendedStandard(*_tower->ActiveStack()) == _dataContext;
+    return _tower->ActiveStack()->Recommendation.Standard == _dataContext;
 }
 
 void TowerBlock::SetState(BlockState newState) {
@@ -133,8 +132,7 @@ void TowerBlock::SetState(BlockState newState) {
 bool TowerBlock::Highlightable() const {
     if (!_tower || !_tower->IsMyTower() || !_dataContext || !_settings) return false;
     if (!_settings->HighlightCompletedBlocks()) return false;
-    return StackModelBridge::IsCompletedWithinFilter(*_dataContext, _settings->CompletedBlocksFilterMode(),
-                                                     Base::Results::UtcNow());
+    return _dataContext->IsCompletedWithinFilter(_settings->CompletedBlocksFilterMode());
 }
 
 void TowerBlock::SetFlags(bool add, bool enforceRules, const std::vector<BlockState>& flags) {

@@ -5,7 +5,6 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "game/tower/Entities/StackModelBridge.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/api/IKorvoTower.h"
 
@@ -14,7 +13,7 @@ namespace Game::Tower {
 void TowerBlockGroup::Repaint(IKorvoTower* tower, Grade* grade) {
     _dataContext = grade;
     _tower = tower;
-    if (grade) GetGameObject().SetName(StackModelBridge::DisplayName(*grade));
+    if (grade) GetGameObject().SetName(grade->DisplayName);
 }
 
 void TowerBlockGroup::AddBlock(Base::Pools::ExtendedPooledObject<TowerBlock*> block) {

@@ -1,7 +1,7 @@
 #include "game/tower/Services/VisualStateManager.h"
 
+#include "game/platformdata/api/LumenspireStack.h"
 #include "game/startup/api/Settings/IGameSettings.h"
-#include "game/tower/Entities/StackModelBridge.h"
 
 namespace Game::Tower {
 
@@ -21,8 +21,8 @@ bool VisualStateManager::ShowTestOverlays() const {
 bool VisualStateManager::ShowRecommendationBlocks() const {
     if (!IsTowerReady() || !IsViewMode(Game::Startup::GameViewMode::Tower)) return false;
     const auto stack = _tower->ActiveStack();
-    return stack && StackModelBridge::RecommendationIntent(*stack) ==
-                        Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
+    return stack &&
+           stack->Recommendation.Intent == Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
 }
 
 bool VisualStateManager::ShowGradePanels() const {

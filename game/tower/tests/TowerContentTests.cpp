@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Camera.h"
+#include "Platform/Physics/PhysicsRaycaster.h"
 #include "Platform/Ui/EventData.h"
+#include "game/tower/Entities/EmptyWorldInput.h"
 #include "game/tower/TowerContent.h"
 #include "game/tower/World/BlockVisibility.h"
 #include "game/tower/World/PlayerTowerBase.h"
@@ -97,6 +101,50 @@ TEST_F(TowerContentTest, ThePointerOnABlockHoversAndSelectsItThroughItsTower) {
     EXPECT_EQ(tower->SelectedPlatformStandardId(), "s0.1");
     EXPECT_TRUE(blocks[1]->selectedIndicator->IsActiveSelf());
     EXPECT_FALSE(blocks[0]->selectedIndicator->IsActiveSelf());
+}
+
+TEST_F(TowerContentTest, ABlockIsVisibleWhileItsLevelOfDetailIsOneOfItsLevels) {
+    Platform::Engine::GameObject& cameraObject = world.scene->CreateGameObject("Camera");
+    cameraObject.SetTag(Platform::Engine::Camera::MainCameraTag);
+    cameraObject.AddComponent<Platform::Engine::Camera>();
+    struct Step {
+        float distance;
+        bool visible;
+    };
+    const std::vector<Step> steps = {{10.0f, true}, {TowerContent::BlockLodDistance + 50.0f, false}, {20.0f, true}};
+    for (const Step& step : steps) {
+        cameraObject.GetTransform().SetPosition({0, 0, -step.distance});
+        world.engine.Steps(2);
+        for (TowerBlock* block : blocks) {
+            EXPECT_EQ(block->GetComponent<BlockVisibility>()->IsVisible(), step.visible) << step.distance;
+        }
+    }
+}
+
+TEST_F(TowerContentTest, AClickOnEmptyWorldEndsTheSelectionWithThePrimaryButtonOnly) {
+    Platform::Engine::GameObject& cameraObject = world.scene->CreateGameObject("Camera");
+    cameraObject.AddComponent<Platform::Engine::Camera>();
+    Platform::Engine::GameObject& emptyWorld = TowerContent::BuildWorldPointer(cameraObject);
+    world.container->InjectGameObject(emptyWorld);
+    auto* raycaster = cameraObject.GetComponent<Platform::Physics::PhysicsRaycaster>();
+    ASSERT_NE(raycaster, nullptr);
+    EXPECT_EQ(raycaster->GetEmptyWorldTarget(), &emptyWorld);
+
+    Pointer(blocks[1], "click");
+    ASSERT_EQ(tower->SelectedPlatformStandardId(), "s0.1");
+    struct Step {
+        PointerEventData::InputButton button;
+        std::optional<std::string> selected;
+    };
+    const std::vector<Step> steps = {{PointerEventData::InputButton::Right, "s0.1"},
+                                     {PointerEventData::InputButton::Left, std::nullopt}};
+    for (const Step& step : steps) {
+        PointerEventData data;
+        data.button = step.button;
+        emptyWorld.GetComponent<EmptyWorldInput>()->OnPointerClick(data);
+        EXPECT_EQ(tower->SelectedPlatformStandardId(), step.selected);
+    }
+    EXPECT_EQ(blocks[1]->State(), BlockState::None);
 }
 
 }  // namespace

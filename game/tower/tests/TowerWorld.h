@@ -40,7 +40,8 @@ using Game::PlatformData::LumenspireStack;
 using Game::PlatformData::LumenspireStackStandard;
 
 // A stack of grades bottom first, each named "G<i>" with its standards "<prefix><i>.<j>"
-// in one course named "Course <i>"; the first recommended id, when given, with its intent.
+// in one course named "Course <i>"; the first recommended id, when given, with its intent,
+// else none.
 inline std::shared_ptr<LumenspireStack> MakeStack(
     const std::vector<int>& standardsPerGrade, const std::string& prefix = "s",
     std::optional<std::string> recommended = std::nullopt,
@@ -77,6 +78,9 @@ inline std::shared_ptr<LumenspireStack> MakeStack(
     // bottom first with the derived lists and the recommendation in place.
     std::reverse(stack->Grades->begin(), stack->Grades->end());
     stack->OnPostDeserialize();
+    // Without a recommended id the model would point at the lowest open standard; these
+    // fixtures mean "nothing recommended".
+    if (!recommended) stack->Recommendation = {};
     return stack;
 }
 

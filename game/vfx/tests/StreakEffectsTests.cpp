@@ -67,7 +67,7 @@ Game::UI::Testing::ProgramOptions StreakOptions(bool testingMode = false) {
 // worth of spawn points, and the effects configuration; frames of 0.1 s.
 class StreakEffectsTest : public ::testing::Test {
 protected:
-    // Without the tower, neither the player's tower nor the visual state is registered.
+    // Without the tower, the player's tower is not built and the visual state shows nothing.
     explicit StreakEffectsTest(bool testingMode = false, bool withTower = true) : program(StreakOptions(testingMode)) {
         state->Student = student;
         scope = program.container->CreateScope([this, withTower](Platform::Di::ContainerBuilder& builder) {
@@ -76,6 +76,15 @@ protected:
             if (withTower) {
                 builder.RegisterInstance(visualState).As<Game::Tower::IVisualStateManager>();
                 builder.RegisterInstance(ownTower).As<Game::Tower::IPlayerTower>();
+            } else {
+                // The own tower is there but not built, so nothing shows roaming visuals.
+                auto unbuilt = std::make_shared<FakeTower>();
+                unbuilt->state = Game::Tower::TowerState::None;
+                unbuilt->hasStack = false;
+                auto hidden = std::make_shared<FakeVisualStateManager>();
+                hidden->canDisplay = false;
+                builder.RegisterInstance(hidden).As<Game::Tower::IVisualStateManager>();
+                builder.RegisterInstance(unbuilt).As<Game::Tower::IPlayerTower>();
             }
             builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
         });
@@ -268,9 +277,9 @@ protected:
     StreakEffectsWithoutTheTowerTest() : StreakEffectsTest(false, false) {}
 };
 
-// Before the tower subsystem registers the player's tower and the visual state, the
-// populator is injected all the same: roaming adds nothing for a tower that is not
-// there, and a student's tower placed in the world still gets its effects.
+// Before the own tower is built the populator is injected all the same: roaming adds
+// nothing for a tower that is not built, and a student's tower placed in the world still
+// gets its effects.
 TEST_F(StreakEffectsWithoutTheTowerTest, RoamingAddsNothingAndAPlacedTowerStillPaints) {
     ASSERT_TRUE(populator->Initialized());
     SetTypes(StreakVFXTypes::Dragons);

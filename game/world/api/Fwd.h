@@ -2,9 +2,7 @@
 
 namespace Game::World {
 
-class AbsentPlayerTower;
 class AbsentRoamingPlayer;
-class AbsentVisualStateManager;
 struct CameraActivatedEventArgs;
 class CharacterAttributeListener;
 class CompositeSubscriberComponent;
