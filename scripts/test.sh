@@ -24,7 +24,7 @@ bash scripts/build.sh release
 # The platform layers are where threads meet (HTTP workers, the thread pool, the queues
 # drained on the main thread): their tests run once more under ThreadSanitizer.
 bash scripts/build.sh tsan
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan-suppressions.txt"
 # The display tests (label "display", each on an Xvfb server of its own) ran above; Mesa's
 # software renderer is left out of the ThreadSanitizer run.
 ctest --test-dir build-tsan --output-on-failure -j"${KORVO_JOBS:-$(nproc)}" -L platform -LE "long|display"

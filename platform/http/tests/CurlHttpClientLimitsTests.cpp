@@ -66,11 +66,13 @@ TEST_F(CurlHttpClientLimitsTest, AServerThatHoldsTheRequestFailsItOnceNothingMov
         SCOPED_TRACE(c.Name);
         HttpRequest request = Request("POST", Server.Url(c.Path));
         request.Body = R"({"query":"q"})";
-        request.StalledTransferSeconds = 0.2;
+        // Long enough that a loaded sanitizer build still gets the headers of the partial
+        // answer out before the limit runs.
+        request.StalledTransferSeconds = 0.8;
         const HttpResponse response = Send(request);
         EXPECT_FALSE(response.Cancelled);
         EXPECT_TRUE(response.TimedOut);
-        EXPECT_EQ(response.Error, "The transfer stalled: nothing was sent or received for 0.2 seconds");
+        EXPECT_EQ(response.Error, "The transfer stalled: nothing was sent or received for 0.8 seconds");
         EXPECT_EQ(response.StatusCode, c.Status);
         EXPECT_EQ(response.Body, c.Body);
         EXPECT_FALSE(response.IsSuccess());

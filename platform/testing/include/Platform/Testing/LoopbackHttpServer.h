@@ -15,23 +15,24 @@
 
 namespace Platform::Testing {
 
-// A cpp-httplib server on 127.0.0.1 at an ephemeral port, listening on its own thread
-// from construction to destruction. The routes set through Get, Post, ... record each
-// request (body included) before their handler runs, so a test reads what arrived even
-// while the handler is still held at a gate. Server() takes routes that record nothing.
+// A cpp-httplib server on 127.0.0.1 at an ephemeral port, bound from construction and
+// serving on its own thread from the first Port() or Url() until destruction. The routes
+// set through Get, Post, ... record each request (body included) before their handler
+// runs, so a test reads what arrived even while the handler is still held at a gate.
+// Server() takes routes that record nothing.
+//
+// The serving thread starts only when a test first asks where the server is, so the
+// routes set before that are published to the server's workers by the thread's start:
+// routes set while it serves would race with the workers that read them.
 class LoopbackHttpServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     // A port that could not be bound is -1, and every request to it fails to connect.
-    LoopbackHttpServer() {
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] {
-            _server.listen_after_bind();
-            _listenEnded = true;
-        });
-    }
+    // Connections made before the serving thread starts wait in the bound socket's backlog.
+    LoopbackHttpServer() { _port = _server.bind_to_any_port("127.0.0.1"); }
     ~LoopbackHttpServer() {
+        Serve();
         // stop() only reaches a server that has entered its accept loop; one that never
         // bound leaves it at once.
         while (!_server.is_running() && !_listenEnded) std::this_thread::yield();
@@ -48,8 +49,11 @@ public:
     void Delete(const std::string& pattern, Handler handler) { _server.Delete(pattern, Recording(std::move(handler))); }
 
     httplib::Server& Server() { return _server; }
-    int Port() const { return _port; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    int Port() const {
+        Serve();
+        return _port;
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(Port()) + path; }
 
     std::vector<RecordedRequest> Requests() const {
         std::lock_guard lock(_mutex);
@@ -61,6 +65,15 @@ public:
     }
 
 private:
+    void Serve() const {
+        std::call_once(_serving, [this] {
+            _thread = std::thread([this] {
+                _server.listen_after_bind();
+                _listenEnded = true;
+            });
+        });
+    }
+
     Handler Recording(Handler handler) {
         return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
             Record(request);
@@ -75,10 +88,13 @@ private:
         _requests.push_back(std::move(recorded));
     }
 
-    httplib::Server _server;
+    // Serving is started from the const accessors that hand out the address, so the
+    // serving state is mutable.
+    mutable httplib::Server _server;
     int _port = 0;
-    std::thread _thread;
-    std::atomic<bool> _listenEnded{false};
+    mutable std::once_flag _serving;
+    mutable std::thread _thread;
+    mutable std::atomic<bool> _listenEnded{false};
     mutable std::mutex _mutex;
     std::vector<RecordedRequest> _requests;
 };
