@@ -14,6 +14,7 @@
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/shop/ShopScreensContent.h"
+#include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
@@ -48,7 +49,11 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
 
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
     auto& references = scene.CreateGameObject("UIReferencer");
-    references.AddComponent<Game::UI::UIReferencer>()->dialogsContainer = &dialogs;
+    auto& referencer = *references.AddComponent<Game::UI::UIReferencer>();
+    referencer.dialogsContainer = &dialogs;
+    // Under the HUD: the arrows point at the tower the HUD frames.
+    Platform::Ui::Canvas& recommendedArrows = Game::Tower::TowerOwnersContent::BuildRecommendedArrows(canvasRect);
+    referencer.recommendedArrowsCanvas = &recommendedArrows;
 
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
@@ -70,7 +75,7 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The tooltip takes no injection; the root scope finds it by type.
     scope.autoInjectSceneObjects = {
         &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-        &legends.GetGameObject()};
+        &legends.GetGameObject(), &recommendedArrows.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
