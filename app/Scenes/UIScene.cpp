@@ -14,8 +14,8 @@
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/shop/ShopScreensContent.h"
-#include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
+#include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
@@ -73,9 +73,13 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Game::UI::UILifetimeScope>();
     // The tooltip takes no injection; the root scope finds it by type.
-    scope.autoInjectSceneObjects = {
-        &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-        &legends.GetGameObject(), &recommendedArrows.GetGameObject()};
+    scope.autoInjectSceneObjects = {&canvasSettings,
+                                    &loadingScreen,
+                                    &loadError,
+                                    &forceUpdate,
+                                    &loadingPopup.GetGameObject(),
+                                    &legends.GetGameObject(),
+                                    &recommendedArrows.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());

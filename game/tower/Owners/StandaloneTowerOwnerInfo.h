@@ -29,8 +29,9 @@ protected:
     void OnConstruct() override;
     void UpdatePositionInternal() override;
     void OnPostRepaint() override;
-    Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
-                                                     Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<void> OnGameSettingChanged(
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
+        Platform::Async::CancellationToken cancellationToken) override;
 
 private:
     void ApplyWorldUIVisibility();

@@ -26,8 +26,9 @@ protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
     void OnDisable() override;
-    Platform::Async::Task<void> OnGameSettingChanged(std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
-                                                     Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<void> OnGameSettingChanged(
+        std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
+        Platform::Async::CancellationToken cancellationToken) override;
 
 private:
     void AddPlate(std::shared_ptr<StandaloneTowerPlayer> player);

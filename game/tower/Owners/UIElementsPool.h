@@ -19,7 +19,7 @@ namespace Game::Tower {
 // injection, active while lent, inactive when given back, destroyed with the pool. It
 // listens to nothing.
 template <typename TTemplate>
-    requires std::derived_from<TTemplate, Platform::Engine::Component>
+requires std::derived_from<TTemplate, Platform::Engine::Component>
 class UIElementsPool : public Game::World::CompositeSubscriberComponent {
 public:
     // Builds one fresh element tree under the parent; the pool injects it.

@@ -28,7 +28,8 @@ void BlockScore::Repaint(TowerBlock& block, Platform::Engine::Transform* followT
     _block = &block;
     _followTarget = followTarget;
     const auto* standard = block.DataContext();
-    if (BlockScoreText* label = _label.Item()) label->SetText(std::to_string(standard ? standard->MasteryCurrencyReward : 0));
+    if (BlockScoreText* label = _label.Item())
+        label->SetText(std::to_string(standard ? standard->MasteryCurrencyReward : 0));
     _blockStateChanged = block.StateChanged.Add([this](TowerBlock& changed, BlockState) {
         _isBlockVisible = changed.IsVisible();
         ApplyVisibility();

@@ -14,7 +14,8 @@ namespace {
 
 template <class TGraphic, class TPart>
 TPart* MakePart(Platform::Engine::Transform& parent, const char* name) {
-    Platform::Ui::RectTransform& rect = Platform::Ui::UIObjects::Create(*parent.GetGameObject().GetScene(), name, &parent);
+    Platform::Ui::RectTransform& rect =
+        Platform::Ui::UIObjects::Create(*parent.GetGameObject().GetScene(), name, &parent);
     rect.SetSizeDelta({BlockScoresContent::IconSize, BlockScoresContent::IconSize});
     auto* part = rect.GetGameObject().AddComponent<TPart>();
     part->graphic = rect.GetGameObject().AddComponent<TGraphic>();

@@ -78,8 +78,8 @@ protected:
 TEST_F(CullBasedBlockScoreRenderTest, VisibleRowsShowOneMarkerPerEdgeOfEachBlockThatStillPays) {
     Ready();
     // s0.1 pays nothing and s0.2 is learned.
-    EXPECT_EQ(Shown(), (std::multiset<std::string>{"s0.0=5", "s0.0=5", "s0.3=5", "s0.3=5", "s0.4=5", "s0.4=5",
-                                                     "s0.5=5", "s0.5=5"}));
+    EXPECT_EQ(Shown(), (std::multiset<std::string>{"s0.0=5", "s0.0=5", "s0.3=5", "s0.3=5", "s0.4=5", "s0.4=5", "s0.5=5",
+                                                   "s0.5=5"}));
 }
 
 TEST_F(CullBasedBlockScoreRenderTest, MarkersFollowTheCullingGroupAsTheCameraTurns) {
