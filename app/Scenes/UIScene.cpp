@@ -15,6 +15,7 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
+#include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
@@ -48,7 +49,11 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
 
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
     auto& references = scene.CreateGameObject("UIReferencer");
-    references.AddComponent<Game::UI::UIReferencer>()->dialogsContainer = &dialogs;
+    auto& referencer = *references.AddComponent<Game::UI::UIReferencer>();
+    referencer.dialogsContainer = &dialogs;
+    // Under the HUD: the arrows point at the tower the HUD frames.
+    Platform::Ui::Canvas& recommendedArrows = Game::Tower::TowerOwnersContent::BuildRecommendedArrows(canvasRect);
+    referencer.recommendedArrowsCanvas = &recommendedArrows;
 
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
@@ -68,9 +73,13 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Game::UI::UILifetimeScope>();
     // The tooltip takes no injection; the root scope finds it by type.
-    scope.autoInjectSceneObjects = {
-        &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-        &legends.GetGameObject()};
+    scope.autoInjectSceneObjects = {&canvasSettings,
+                                    &loadingScreen,
+                                    &loadError,
+                                    &forceUpdate,
+                                    &loadingPopup.GetGameObject(),
+                                    &legends.GetGameObject(),
+                                    &recommendedArrows.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
