@@ -92,6 +92,6 @@ void StandaloneTowersOwnersInfoDrawer::RefreshOwnPlate() {
     }
 }
 
-void StandaloneTowersOwnersInfoDrawer::ReleaseAll() { TowerOwnerInfoComponentsPool().ReleaseAll(); }
+void StandaloneTowersOwnersInfoDrawer::ReleaseAll() { ReleaseAllPlates(); }
 
 }  // namespace Game::Tower

@@ -27,7 +27,11 @@ public:
     Platform::Ui::RectTransform* itemsContainer = nullptr;
 
     Pool& TowerOwnerInfoComponentsPool() { return *_pool; }
-    const std::vector<TComponent*>& ActivePlates() const { return _pool->GetActiveItems(); }
+    // No plates before the drawer is constructed (a scene unloaded before it ever ran).
+    const std::vector<TComponent*>& ActivePlates() const { return _pool ? _pool->GetActiveItems() : _noPlates; }
+    void ReleaseAllPlates() {
+        if (_pool) _pool->ReleaseAll();
+    }
 
 protected:
     void OnConstruct() override {
@@ -59,6 +63,7 @@ protected:
 
 private:
     std::unique_ptr<Pool> _pool;
+    inline static const std::vector<TComponent*> _noPlates{};
 };
 
 }  // namespace Game::Tower
