@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/LayerMask.h"
 #include "Platform/Json/Members.h"
+#include "game/input/api/RoamingCameraInputConfig.h"
 #include "game/startup/api/StartupEnums.h"
 
 namespace Game::Input {
@@ -39,6 +40,9 @@ struct InputConfig {
     bool EnableTowerMoveInput = true;
     bool EnableTowerRotationInput = true;
     bool EnableTowerZoomInput = true;
+    // The roaming camera's tuning on phones and on desktops.
+    RoamingCameraInputConfig MobileRoamingCameraInputConfig;
+    RoamingCameraInputConfig DesktopRoamingCameraInputConfig;
 
     Platform::Engine::LayerMask UIInputLayerMask() const { return Platform::Engine::LayerMask(UIInputLayers); }
     // The map name of the first entry for the mode; null when the configuration has none.
@@ -53,6 +57,9 @@ KORVO_JSON_MEMBERS(InputConfig, Platform::Json::Member("IdleActionMap", &InputCo
                    Platform::Json::Member("UIInputLayers", &InputConfig::UIInputLayers),
                    Platform::Json::Member("EnableTowerMoveInput", &InputConfig::EnableTowerMoveInput),
                    Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
-                   Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput))
+                   Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput),
+                   Platform::Json::Member("MobileRoamingCameraInputConfig", &InputConfig::MobileRoamingCameraInputConfig),
+                   Platform::Json::Member("DesktopRoamingCameraInputConfig",
+                                          &InputConfig::DesktopRoamingCameraInputConfig))
 
 }  // namespace Game::Input
