@@ -4,6 +4,7 @@
 #include "Platform/Input/Devices.h"
 #include "Platform/Input/InputControl.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Debug.h"
 #include "base/utils/ApplicationUtility.h"
 
 namespace Game::Input {
@@ -11,8 +12,9 @@ namespace Game::Input {
 using Platform::Engine::Vector2;
 
 OnScreenRoamingCameraInputHandler::OnScreenRoamingCameraInputHandler(Platform::Di::IObjectResolver& resolver)
-    : RoamingCameraInputHandler(resolver), _pinch(resolver.Resolve<IOnScreenPinch>()) {
+    : RoamingCameraInputHandler(resolver), _pinch(resolver.TryResolve<IOnScreenPinch>()) {
     static_assert(std::tuple_size_v<decltype(_touches)> == Platform::Input::Touchscreen::TouchCount);
+    if (!_pinch) Platform::Log::Debug::LogWarning("OnScreenRoamingCameraInputHandler: no on-screen pinch; pinching does not zoom");
 }
 
 bool OnScreenRoamingCameraInputHandler::IsActive() const { return Base::Utils::ApplicationUtility::IsMobilePlatform(); }

@@ -12,6 +12,7 @@
 #include "Platform/Log/Debug.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
+#include "game/world/api/LocalPlayer/AbsentLocalPlayer.h"
 #include "game/world/api/PlayerEventArgs.h"
 
 namespace Game::Input {
@@ -20,7 +21,7 @@ using Game::World::EntitySpawnEventArgs;
 using Game::World::PlayerLeavingBaseEventArgs;
 
 RoamingCameraInputHandler::RoamingCameraInputHandler(Platform::Di::IObjectResolver& resolver)
-    : _roamingPlayer(resolver.Resolve<Game::Character::IRoamingPlayer>()),
+    : _roamingPlayer(Game::World::AbsentRoamingPlayer::ResolveFrom(resolver)),
       _inputManager(resolver.Resolve<InputManager>()),
       _inputConfig(resolver.Resolve<InputConfig>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<PlayerLeavingBaseEventArgs>>()->Subscribe(
