@@ -151,6 +151,9 @@
 #include "game/world/api/PlayerEventArgs.h"
 #include "game/world/api/StatusEventArgs.h"
 #include "game/world/api/World/WorldCamera.h"
+#include "game/world/Cameras/CameraTransitionHandler.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
+#include "Platform/Camera/CameraBrain.h"
 
 namespace App {
 namespace {
@@ -293,6 +296,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Hud::UINotificationService>("Scene"),
         Row::Of<Startup::ApplicationLifecycleService>("Scene"),
         Row::Of<Platform::Engine::Terrain>("Scene"),
+        Row::Of<Platform::Camera::CameraBrain>("Scene"),
+        Row::Of<World::CameraUpdateEvents>("Scene"),
         Row::Of<Economy::InGameShopItemPreviewer>("Scene"),
         Row::Of<Economy::OfflineInGameItemPurchaseService>("Scene"),
         Row::Of<World::GameItemPreviewService>("Scene"),
@@ -338,6 +343,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Input::InputManager>("Input"),
         Row::Of<Platform::Input::PlayerInput>("Input"),
         Row::Of<Economy::ShopItemPreviewInputHandler>("Input"),
+        Row::Of<World::CameraTransitionHandler>("Input"),
         Row::Of<Startup::AdminControlService>("Input"),
 
         Row::Of<Logs::SentryOptions>("Logging"),
