@@ -19,6 +19,9 @@ Platform::Engine::GameObject& RoamingCameraSceneContent::Build(Platform::Engine:
     camera->SetFollowOffsetSpace(Platform::Engine::FollowOffsetSpace::Target);
     camera->SetAim(Platform::Engine::VirtualCameraAim::FollowTargetRotation);
     camera->SetCameraDistance(0.0f);
+    // Off until the roaming play mode turns it on (it is the roaming mode's to switch), so
+    // the tower view's camera is never taken from it.
+    camera->SetEnabled(false);
     object.AddComponent<RoamingModeCameraController>();
     return object;
 }

@@ -9,8 +9,8 @@ namespace Game::Input {
 // The roaming follow camera of the world scene: a virtual camera of the lowest priority
 // that frames its follow target (the local character's follow point, once it spawned)
 // from behind along the target's rotation, with the controller that turns and zooms it.
-// Until a character spawns it stands still where it was put, so the main camera's view
-// is unchanged by it.
+// The virtual camera starts switched off: the roaming play mode switches it on, and the
+// controller keeps its target and distance up to date meanwhile.
 class RoamingCameraSceneContent final {
 public:
     static constexpr const char* RoamingCameraObjectName = "RoamingCamera";

@@ -20,24 +20,31 @@ Vector3 CharacterForward(const ViewType& view) {
 
 void RigDrivenCamera::Awake() { _brain = CameraObject().GetComponent<Platform::Camera::CameraBrain>(); }
 
+// Until the brain shows a virtual camera the real camera keeps its own pose, so the view
+// reads that instead of a state the brain never wrote.
+const Platform::Camera::CameraBrain* RigDrivenCamera::LiveBrain() const {
+    const auto* brain = _brain.Get();
+    return brain && brain->GetActiveVirtualCamera() ? brain : nullptr;
+}
+
 Quaternion RigDrivenCamera::Rotate(float horizontal, float vertical, bool immediate) {
-    if (const auto* brain = _brain.Get()) return brain->GetState().Rotation;
+    if (const auto* brain = LiveBrain()) return brain->GetState().Rotation;
     return ViewType::Rotate(horizontal, vertical, immediate);
 }
 
 Vector3 RigDrivenCamera::Move(bool immediate) {
-    if (const auto* brain = _brain.Get()) return brain->GetState().Position;
+    if (const auto* brain = LiveBrain()) return brain->GetState().Position;
     return ViewType::Move(immediate);
 }
 
 Vector3 RigDrivenCamera::LookPosition() const {
-    if (const auto* brain = _brain.Get()) return brain->GetState().Position;
+    if (const auto* brain = LiveBrain()) return brain->GetState().Position;
     return ViewType::LookPosition();
 }
 
 Vector3 RigDrivenCamera::LookDirection() const {
     if (UsePlayerLookDirection) return CharacterForward(*this);
-    if (const auto* brain = _brain.Get()) return brain->GetState().Rotation * Vector3::Forward();
+    if (const auto* brain = LiveBrain()) return brain->GetState().Rotation * Vector3::Forward();
     return ViewType::LookDirection();
 }
 

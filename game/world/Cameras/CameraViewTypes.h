@@ -41,6 +41,8 @@ public:
     Platform::Camera::CameraBrain* Brain() const { return _brain.Get(); }
 
 private:
+    const Platform::Camera::CameraBrain* LiveBrain() const;
+
     Platform::Engine::ObjectHandle<Platform::Camera::CameraBrain> _brain;
 };
 

@@ -75,6 +75,18 @@ TEST_F(CameraControllerTest, TheLookDirectionFollowsTheCharacterInRoamingAndTheC
     EXPECT_FALSE(rig.UsePlayerLookDirection);
 }
 
+TEST_F(CameraControllerTest, TheRigDrivenViewLeavesTheCameraWhereItStandsUntilTheBrainShowsACamera) {
+    controller->AddViewType<RigDrivenCamera>();
+    cameraObject->GetTransform().SetPositionAndRotation({4, 30, -60}, Quaternion::Euler(10, 20, 0));
+    engine.Steps(3);
+    EXPECT_LT(Distance(cameraObject->GetTransform().GetPosition(), {4, 30, -60}), 0.001f);
+    EXPECT_LT(Distance(controller->LookDirection(), Quaternion::Euler(10, 20, 0) * Vector3::Forward()), 0.001f);
+
+    Virtual("Roaming", {1, 2, 3}, 10);
+    engine.Steps(2);
+    EXPECT_LT(Distance(cameraObject->GetTransform().GetPosition(), {1, 2, 3}), 0.001f) << "then it follows the brain";
+}
+
 TEST_F(CameraControllerTest, OnlyTheLocalPlayersCharacterIsAttachedAndADespawnDetachesIt) {
     controller->AddViewType<RigDrivenCamera>();
     auto* spawns = cameraObject->AddComponent<CameraPlayerSpawnHandler>();
