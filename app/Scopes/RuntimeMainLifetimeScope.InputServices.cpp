@@ -23,7 +23,8 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
-    builder.Register<Game::World::CameraTransitionHandler>(Lifetime::Scoped).As<Game::World::ICameraTransitionHandler>();
+    builder.Register<Game::World::CameraTransitionHandler>(Lifetime::Scoped)
+        .As<Game::World::ICameraTransitionHandler>();
     builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
 }
 

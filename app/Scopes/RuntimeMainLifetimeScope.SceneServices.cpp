@@ -30,11 +30,11 @@
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/ui/api/INotificationService.h"
 #include "game/world/Graphics/GraphicsService.h"
-#include "game/world/api/Cameras/CameraUpdateEvents.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
 #include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
 #include "game/world/World/AoiPlayerMappingService.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace App {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Bus/MessageBroker.h"
+#include "Platform/Camera/CameraBrain.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/GameObject.h"
@@ -138,6 +139,7 @@
 #include "game/update/api/UpdateCheckEventArgs.h"
 #include "game/vfx/PlayerTowerStreakVFX.h"
 #include "game/vfx/api/VFXConfig.h"
+#include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/Graphics/GraphicsService.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
@@ -146,14 +148,12 @@
 #include "game/world/World/MainEnvironmentTerrain.h"
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/World/WorldGridService.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
 #include "game/world/api/StatusEventArgs.h"
 #include "game/world/api/World/WorldCamera.h"
-#include "game/world/Cameras/CameraTransitionHandler.h"
-#include "game/world/api/Cameras/CameraUpdateEvents.h"
-#include "Platform/Camera/CameraBrain.h"
 
 namespace App {
 namespace {

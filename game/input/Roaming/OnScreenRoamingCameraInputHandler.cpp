@@ -14,7 +14,8 @@ using Platform::Engine::Vector2;
 OnScreenRoamingCameraInputHandler::OnScreenRoamingCameraInputHandler(Platform::Di::IObjectResolver& resolver)
     : RoamingCameraInputHandler(resolver), _pinch(resolver.TryResolve<IOnScreenPinch>()) {
     static_assert(std::tuple_size_v<decltype(_touches)> == Platform::Input::Touchscreen::TouchCount);
-    if (!_pinch) Platform::Log::Debug::Log("OnScreenRoamingCameraInputHandler: no on-screen pinch; pinching does not zoom");
+    if (!_pinch)
+        Platform::Log::Debug::Log("OnScreenRoamingCameraInputHandler: no on-screen pinch; pinching does not zoom");
 }
 
 bool OnScreenRoamingCameraInputHandler::IsActive() const { return Base::Utils::ApplicationUtility::IsMobilePlatform(); }

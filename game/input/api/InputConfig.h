@@ -49,17 +49,16 @@ struct InputConfig {
     const std::string* FindActionMapName(Game::Startup::GameViewMode mode) const;
 };
 
-KORVO_JSON_MEMBERS(InputConfig, Platform::Json::Member("IdleActionMap", &InputConfig::IdleActionMap),
-                   Platform::Json::Member("GameViewModeInputActionMapNames",
-                                          &InputConfig::GameViewModeInputActionMapNames),
-                   Platform::Json::Member("ProductionDefaultViewMode", &InputConfig::ProductionDefaultViewMode),
-                   Platform::Json::Member("ExperimentalDefaultViewMode", &InputConfig::ExperimentalDefaultViewMode),
-                   Platform::Json::Member("UIInputLayers", &InputConfig::UIInputLayers),
-                   Platform::Json::Member("EnableTowerMoveInput", &InputConfig::EnableTowerMoveInput),
-                   Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
-                   Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput),
-                   Platform::Json::Member("MobileRoamingCameraInputConfig", &InputConfig::MobileRoamingCameraInputConfig),
-                   Platform::Json::Member("DesktopRoamingCameraInputConfig",
-                                          &InputConfig::DesktopRoamingCameraInputConfig))
+KORVO_JSON_MEMBERS(
+    InputConfig, Platform::Json::Member("IdleActionMap", &InputConfig::IdleActionMap),
+    Platform::Json::Member("GameViewModeInputActionMapNames", &InputConfig::GameViewModeInputActionMapNames),
+    Platform::Json::Member("ProductionDefaultViewMode", &InputConfig::ProductionDefaultViewMode),
+    Platform::Json::Member("ExperimentalDefaultViewMode", &InputConfig::ExperimentalDefaultViewMode),
+    Platform::Json::Member("UIInputLayers", &InputConfig::UIInputLayers),
+    Platform::Json::Member("EnableTowerMoveInput", &InputConfig::EnableTowerMoveInput),
+    Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
+    Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput),
+    Platform::Json::Member("MobileRoamingCameraInputConfig", &InputConfig::MobileRoamingCameraInputConfig),
+    Platform::Json::Member("DesktopRoamingCameraInputConfig", &InputConfig::DesktopRoamingCameraInputConfig))
 
 }  // namespace Game::Input

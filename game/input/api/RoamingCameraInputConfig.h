@@ -25,7 +25,8 @@ struct RoamingCameraInputConfig {
     float DefaultZoom = 5.0f;
 };
 
-KORVO_JSON_MEMBERS(RoamingCameraInputConfig, Platform::Json::Member("PitchRange", &RoamingCameraInputConfig::PitchRange),
+KORVO_JSON_MEMBERS(RoamingCameraInputConfig,
+                   Platform::Json::Member("PitchRange", &RoamingCameraInputConfig::PitchRange),
                    Platform::Json::Member("PitchOffset", &RoamingCameraInputConfig::PitchOffset),
                    Platform::Json::Member("ZoomSensitivity", &RoamingCameraInputConfig::ZoomSensitivity),
                    Platform::Json::Member("ZoomDistanceRange", &RoamingCameraInputConfig::ZoomDistanceRange),

@@ -100,7 +100,8 @@ ActiveInputEvent* CameraController::GetPooledInputEvent() {
 }
 
 void CameraController::ReturnPooledInputEvent(ActiveInputEvent* inputEvent) {
-    const auto found = std::find_if(_lent.begin(), _lent.end(), [inputEvent](const auto& e) { return e.get() == inputEvent; });
+    const auto found =
+        std::find_if(_lent.begin(), _lent.end(), [inputEvent](const auto& e) { return e.get() == inputEvent; });
     if (found == _lent.end()) return;
     **found = ActiveInputEvent{};
     _pool.push_back(std::move(*found));

@@ -14,13 +14,13 @@ void CameraPlayerSpawnHandler::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> CameraPlayerSpawnHandler::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    subscriptions.push_back(
-        Resolver().Resolve<Platform::Bus::ISubscriber<EntitySpawnEventArgs>>()->Subscribe([this](const EntitySpawnEventArgs& args) {
+    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<EntitySpawnEventArgs>>()->Subscribe(
+        [this](const EntitySpawnEventArgs& args) {
             if (!args.IsLocalPlayer() || !EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
             auto* controller = _controller.Get();
             if (!controller) return;
             controller->SetCharacter(args.SpawnEventType() == EntitySpawnEventType::Spawned ? args.SceneObject()
-                                                                                           : nullptr);
+                                                                                            : nullptr);
         }));
     return subscriptions;
 }

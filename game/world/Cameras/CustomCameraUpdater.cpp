@@ -50,7 +50,7 @@ void CustomCameraUpdater::RunBracket(ManualUpdateType step) {
 void CustomCameraUpdater::ChooseBrainMethod() {
     if (!_brain) return;
     _brain->SetUpdateMethod(_settings->GameViewMode() == Game::Startup::GameViewMode::Tower ? towerModeUpdateMethod
-                                                                                             : roamingModeUpdateMethod);
+                                                                                            : roamingModeUpdateMethod);
 }
 
 }  // namespace Game::World

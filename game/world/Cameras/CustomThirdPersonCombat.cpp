@@ -78,8 +78,9 @@ void CustomThirdPersonCombat::OnStepZoom(float amount) {
 Quaternion CustomThirdPersonCombat::Rotate(float horizontal, float vertical, bool immediate) {
     if (!conditionalRotationInputNames.empty()) {
         const auto* input = playerInput.Get();
-        const bool held = input && std::any_of(conditionalRotationInputNames.begin(), conditionalRotationInputNames.end(),
-                                               [input](const std::string& name) { return input->GetButton(name); });
+        const bool held =
+            input && std::any_of(conditionalRotationInputNames.begin(), conditionalRotationInputNames.end(),
+                                 [input](const std::string& name) { return input->GetButton(name); });
         const float dt = Platform::Engine::Time::DeltaTime();
         horizontal = held ? horizontal * yawRotationSpeed * dt : 0.0f;
         vertical = held ? vertical * pitchRotationSpeed * dt : 0.0f;

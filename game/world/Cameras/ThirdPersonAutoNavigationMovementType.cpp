@@ -18,8 +18,7 @@ void ThirdPersonAutoNavigationMovementType::Initialize(Platform::Character::Char
     MovementType::Initialize(locomotion);
     _pathfinding = locomotion.GetAbility<Platform::Character::PathfindingMovement>();
     if (!_pathfinding) {
-        Platform::Log::Debug::LogError(
-            "Error: The Point Click Movement Type requires a PathfindingMovement ability.");
+        Platform::Log::Debug::LogError("Error: The Point Click Movement Type requires a PathfindingMovement ability.");
         return;
     }
     _moveTowards = locomotion.GetAbility<Platform::Character::MoveTowards>();

@@ -70,7 +70,9 @@ protected:
         return options;
     }
 
-    RoamingCameraInputHandler& Handler(int index) const { return *controller->Handlers()[static_cast<std::size_t>(index)]; }
+    RoamingCameraInputHandler& Handler(int index) const {
+        return *controller->Handlers()[static_cast<std::size_t>(index)];
+    }
     RoamingCameraInputHandler& Desktop() const { return Handler(0); }
     RoamingCameraInputHandler& OnScreen() const { return Handler(1); }
 
@@ -83,8 +85,10 @@ protected:
         program.engine.Step(Dt);
     }
     void LeaveBase(PlayerInBaseState state = PlayerInBaseState::LeavingBase) {
-        auto publisher = program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::World::PlayerLeavingBaseEventArgs>>();
-        program.Run(publisher->PublishAsync(std::make_shared<const Game::World::PlayerLeavingBaseEventArgs>(state), {}));
+        auto publisher =
+            program.container->Resolve<Platform::Bus::IAsyncPublisher<Game::World::PlayerLeavingBaseEventArgs>>();
+        program.Run(
+            publisher->PublishAsync(std::make_shared<const Game::World::PlayerLeavingBaseEventArgs>(state), {}));
     }
     // A UI element covering (100, 100)..(200, 200) of the screen.
     void MakeElement() {

@@ -208,8 +208,7 @@ TEST_P(CombatDamping, TheLookOffsetEasesByTheClampedDamping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damping, CombatDamping,
-                         ::testing::Values(DampingCase{2.0f, 1.0f}, DampingCase{-1.0f, 0.0f},
-                                           DampingCase{0.5f, 0.5f}));
+                         ::testing::Values(DampingCase{2.0f, 1.0f}, DampingCase{-1.0f, 0.0f}, DampingCase{0.5f, 0.5f}));
 
 TEST_F(CombatViewTest, RotationWaitsForAConditionalButtonWhenThereAreAny) {
     auto& combat = MakeCombat(0.0f);

@@ -54,8 +54,8 @@ protected:
             .As<Game::Startup::IGameSettings>();
         builder.RegisterInstance(events);
         // Not owned: the scene owns the brain.
-        builder.RegisterInstance(std::shared_ptr<Platform::Camera::CameraBrain>(
-            std::shared_ptr<Platform::Camera::CameraBrain>(), brain));
+        builder.RegisterInstance(
+            std::shared_ptr<Platform::Camera::CameraBrain>(std::shared_ptr<Platform::Camera::CameraBrain>(), brain));
         container = builder.Build();
     }
     ~CameraWorld() override {

@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, CameraUpdaterSteps,
                          ::testing::Values(StepCase{ManualUpdateType::PerFrame, "PerFrame"},
                                            StepCase{ManualUpdateType::FixedStep, "FixedStep"},
                                            StepCase{ManualUpdateType::LatePerFrame, "LatePerFrame"}),
-                         [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.stepName); });
+                         [](const ::testing::TestParamInfo<StepCase>& param) {
+                             return std::string(param.param.stepName);
+                         });
 
 TEST_F(CameraUpdaterTest, WithTheBrainOnItsOwnMethodTheEventsStillFireAndTheBrainIsLeftAlone) {
     brain->SetUpdateMethod(BrainUpdateMethod::LateUpdate);
