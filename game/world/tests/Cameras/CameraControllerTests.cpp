@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "CameraWorld.h"
 #include "Platform/Character/CharacterLocomotion.h"
@@ -11,8 +12,10 @@
 #include "game/world/Cameras/CameraController.h"
 #include "game/world/Cameras/CameraControllerHandler.h"
 #include "game/world/Cameras/CameraPlayerSpawnHandler.h"
+#include "game/world/Cameras/CameraSceneContent.h"
 #include "game/world/Cameras/CameraViewTypes.h"
 #include "game/world/Cameras/CameraViewsSwitcher.h"
+#include "game/world/Cameras/CustomCameraUpdater.h"
 #include "game/world/Cameras/CustomThirdPersonCombat.h"
 
 namespace Game::World {
@@ -132,6 +135,43 @@ TEST_F(CameraControllerTest, WithoutAPlayerInputTheHandlerReadsNothing) {
     EXPECT_EQ(raised, 2) << "one raise per frame while the axis is not at rest";
     handler->UnregisterInputEvent(zoom);
     controller->ReturnPooledInputEvent(zoom);
+}
+
+TEST_F(CameraControllerTest, TheVirtualCameraViewsReportTheirCamerasPose) {
+    GameObject& character = MakeCharacter();
+    controller->SetCharacter(&character);
+    auto* shot = Virtual("Shot", {3, 4, 5}, 1);
+    shot->GetTransform().SetRotation(Quaternion::Euler(0, 180, 0));
+    auto& rig = controller->AddViewType<ThirdPersonRigView>();
+    rig.virtualCamera = shot;
+    auto& tower = controller->AddViewType<HomeTowerView>();
+    tower.virtualCamera = shot;
+    for (ViewType* view : {static_cast<ViewType*>(&rig), static_cast<ViewType*>(&tower)}) {
+        EXPECT_LT(Distance(view->Move(false), {3, 4, 5}), 0.001f) << view->GetTypeName();
+        EXPECT_LT(Quaternion::Angle(view->Rotate(1, 1, false), Quaternion::Euler(0, 180, 0)), 0.01f);
+        EXPECT_FALSE(view->FirstPersonPerspective());
+    }
+    EXPECT_LT(Distance(rig.LookDirection(), Vector3::Right()), 0.001f) << "along the character";
+    EXPECT_LT(Distance(tower.LookDirection(), Vector3::Back()), 0.001f) << "along the tower camera";
+    EXPECT_EQ(tower.Pitch(), 0.0f);
+    EXPECT_EQ(tower.LookDirectionDistance(), 0.0f);
+}
+
+TEST_F(CameraControllerTest, TheWorldsCameraContentPutsTheRigAndItsPartsTogether) {
+    GameObject& eye = scene->CreateGameObject("Eye");
+    const std::vector<GameObject*> injected = CameraSceneContent::Build(eye);
+    ASSERT_EQ(injected.size(), 2u);
+    EXPECT_NE(eye.GetComponent<Platform::Camera::CameraBrain>(), nullptr);
+    auto* eyeController = eye.GetComponent<CameraController>();
+    ASSERT_NE(eyeController, nullptr);
+    ASSERT_NE(eyeController->ActiveViewType(), nullptr);
+    EXPECT_EQ(eyeController->ActiveViewType()->GetTypeName(), RigDrivenCamera::TypeName);
+    EXPECT_NE(eye.GetComponent<CustomCameraControllerHandler>(), nullptr);
+    EXPECT_NE(eye.GetComponent<CameraPlayerSpawnHandler>(), nullptr);
+    GameObject* updater = injected[1];
+    EXPECT_NE(updater->GetComponent<CustomCameraUpdater>(), nullptr);
+    ASSERT_NE(updater->GetComponent<CameraViewsSwitcher>(), nullptr);
+    EXPECT_EQ(updater->GetComponent<CameraViewsSwitcher>()->cameraController.Get(), eyeController);
 }
 
 class CombatViewTest : public CameraControllerTest {
