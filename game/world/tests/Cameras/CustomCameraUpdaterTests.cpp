@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CameraWorld.h"
+#include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Component.h"
 #include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/world/Cameras/CustomCameraUpdater.h"
@@ -180,6 +181,25 @@ TEST_F(CameraUpdaterTest, TheTransitionHandlerReportsTheBrainsBlend) {
     EXPECT_TRUE(engine.StepUntil([&handler] { return !handler.IsTransitioning(); }, 100));
     (void)tower;
     EXPECT_FALSE(CameraTransitionHandler(nullptr).IsTransitioning()) << "no brain, no blend";
+}
+
+TEST_F(CameraUpdaterTest, TheTransitionHandlerFindsTheBrainOnceTheSceneHasIt) {
+    Platform::Di::ContainerBuilder before;
+    auto empty = before.Build();
+    CameraTransitionHandler early(*empty);
+    EXPECT_FALSE(early.IsTransitioning()) << "the world is not loaded: nothing blends, nothing throws";
+
+    Platform::Di::ContainerBuilder after;
+    Platform::Di::RegisterComponentInHierarchy<Platform::Camera::CameraBrain>(after, true);
+    auto loaded = after.Build();
+    CameraTransitionHandler handler(*loaded);
+    brain->SetUpdateMethod(BrainUpdateMethod::ManualUpdate);
+    brain->SetDefaultBlend({Platform::Tween::Ease::Linear, 1.0f});
+    Virtual("Tower", {0, 10, 0}, 10);
+    brain->ManualUpdate();
+    Virtual("Roaming", {5, 2, 0}, 20);
+    brain->ManualUpdate();
+    EXPECT_TRUE(handler.IsTransitioning());
 }
 
 }  // namespace
