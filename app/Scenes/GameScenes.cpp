@@ -5,6 +5,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
@@ -14,6 +15,7 @@
 #include "game/economy/ShopItemPreviewContent.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/input/InputSceneContent.h"
+#include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/loading/ScenesLoadingScreen.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
@@ -73,6 +75,10 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         // Pointer clicks reach the blocks, and a click on empty world ends the selection.
         if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
             injected.push_back(&Game::Tower::TowerContent::BuildWorldPointer(*root));
+            // The roaming follow camera starts where the main camera stands.
+            const Platform::Engine::Transform& eye = root->GetTransform();
+            injected.push_back(
+                &Game::Input::RoamingCameraSceneContent::Build(scene, eye.GetPosition(), eye.GetRotation()));
         }
         if (root->GetName() != Game::World::WorldSceneContent::EnvironmentObjectName) continue;
         if (const auto* terrain = root->GetComponent<Platform::Engine::Terrain>()) {

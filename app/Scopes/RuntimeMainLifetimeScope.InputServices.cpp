@@ -6,6 +6,7 @@
 #include "Platform/Input/PlayerInput.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
+#include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/world/api/World/WorldCamera.h"
 
 namespace App {
@@ -22,6 +23,8 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
+    builder.Register<Game::World::CameraTransitionHandler>(Lifetime::Scoped)
+        .As<Game::World::ICameraTransitionHandler>();
     builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
 }
 

@@ -1,5 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include <memory>
+
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/economy/CoinRewardsService.h"
@@ -19,6 +21,7 @@
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
 
+#include "Platform/Camera/CameraBrain.h"
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Terrain.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
@@ -31,6 +34,7 @@
 #include "game/world/LocalPlayer/HeadlessModelPreviewRenderer.h"
 #include "game/world/LocalPlayer/LocalPlayerCharacterPreparer.h"
 #include "game/world/World/AoiPlayerMappingService.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace App {
 
@@ -52,6 +56,10 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     Platform::Di::RegisterComponentInHierarchy<Game::Startup::ApplicationLifecycleService>(builder, true)
         .As<Game::Startup::IApplicationLifecycleService>();
     Platform::Di::RegisterComponentInHierarchy<Platform::Engine::Terrain>(builder, true);
+    // The world camera's brain, on the main camera of the world scene; its update bracket
+    // is shared by everything that moves before or follows after the camera.
+    Platform::Di::RegisterComponentInHierarchy<Platform::Camera::CameraBrain>(builder, true);
+    builder.RegisterInstance(std::make_shared<Game::World::CameraUpdateEvents>());
     // The preview stage of the world scene.
     Platform::Di::RegisterComponentInHierarchy<Game::Economy::InGameShopItemPreviewer>(builder, true)
         .As<Game::Shop::IInGameShopItemPreviewService>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Bus/MessageBroker.h"
+#include "Platform/Camera/CameraBrain.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/GameObject.h"
@@ -138,6 +139,7 @@
 #include "game/update/api/UpdateCheckEventArgs.h"
 #include "game/vfx/PlayerTowerStreakVFX.h"
 #include "game/vfx/api/VFXConfig.h"
+#include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/world/Graphics/EdgeFogService.h"
 #include "game/world/Graphics/GraphicsService.h"
 #include "game/world/LocalPlayer/GameItemPreviewService.h"
@@ -146,6 +148,7 @@
 #include "game/world/World/MainEnvironmentTerrain.h"
 #include "game/world/World/WorldEntityRegistry.h"
 #include "game/world/World/WorldGridService.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/GameEnvironmentInitializedEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
@@ -293,6 +296,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Hud::UINotificationService>("Scene"),
         Row::Of<Startup::ApplicationLifecycleService>("Scene"),
         Row::Of<Platform::Engine::Terrain>("Scene"),
+        Row::Of<Platform::Camera::CameraBrain>("Scene"),
+        Row::Of<World::CameraUpdateEvents>("Scene"),
         Row::Of<Economy::InGameShopItemPreviewer>("Scene"),
         Row::Of<Economy::OfflineInGameItemPurchaseService>("Scene"),
         Row::Of<World::GameItemPreviewService>("Scene"),
@@ -338,6 +343,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Input::InputManager>("Input"),
         Row::Of<Platform::Input::PlayerInput>("Input"),
         Row::Of<Economy::ShopItemPreviewInputHandler>("Input"),
+        Row::Of<World::CameraTransitionHandler>("Input"),
         Row::Of<Startup::AdminControlService>("Input"),
 
         Row::Of<Logs::SentryOptions>("Logging"),

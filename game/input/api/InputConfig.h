@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/LayerMask.h"
 #include "Platform/Json/Members.h"
+#include "game/input/api/RoamingCameraInputConfig.h"
 #include "game/startup/api/StartupEnums.h"
 
 namespace Game::Input {
@@ -39,20 +40,25 @@ struct InputConfig {
     bool EnableTowerMoveInput = true;
     bool EnableTowerRotationInput = true;
     bool EnableTowerZoomInput = true;
+    // The roaming camera's tuning on phones and on desktops.
+    RoamingCameraInputConfig MobileRoamingCameraInputConfig;
+    RoamingCameraInputConfig DesktopRoamingCameraInputConfig;
 
     Platform::Engine::LayerMask UIInputLayerMask() const { return Platform::Engine::LayerMask(UIInputLayers); }
     // The map name of the first entry for the mode; null when the configuration has none.
     const std::string* FindActionMapName(Game::Startup::GameViewMode mode) const;
 };
 
-KORVO_JSON_MEMBERS(InputConfig, Platform::Json::Member("IdleActionMap", &InputConfig::IdleActionMap),
-                   Platform::Json::Member("GameViewModeInputActionMapNames",
-                                          &InputConfig::GameViewModeInputActionMapNames),
-                   Platform::Json::Member("ProductionDefaultViewMode", &InputConfig::ProductionDefaultViewMode),
-                   Platform::Json::Member("ExperimentalDefaultViewMode", &InputConfig::ExperimentalDefaultViewMode),
-                   Platform::Json::Member("UIInputLayers", &InputConfig::UIInputLayers),
-                   Platform::Json::Member("EnableTowerMoveInput", &InputConfig::EnableTowerMoveInput),
-                   Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
-                   Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput))
+KORVO_JSON_MEMBERS(
+    InputConfig, Platform::Json::Member("IdleActionMap", &InputConfig::IdleActionMap),
+    Platform::Json::Member("GameViewModeInputActionMapNames", &InputConfig::GameViewModeInputActionMapNames),
+    Platform::Json::Member("ProductionDefaultViewMode", &InputConfig::ProductionDefaultViewMode),
+    Platform::Json::Member("ExperimentalDefaultViewMode", &InputConfig::ExperimentalDefaultViewMode),
+    Platform::Json::Member("UIInputLayers", &InputConfig::UIInputLayers),
+    Platform::Json::Member("EnableTowerMoveInput", &InputConfig::EnableTowerMoveInput),
+    Platform::Json::Member("EnableTowerRotationInput", &InputConfig::EnableTowerRotationInput),
+    Platform::Json::Member("EnableTowerZoomInput", &InputConfig::EnableTowerZoomInput),
+    Platform::Json::Member("MobileRoamingCameraInputConfig", &InputConfig::MobileRoamingCameraInputConfig),
+    Platform::Json::Member("DesktopRoamingCameraInputConfig", &InputConfig::DesktopRoamingCameraInputConfig))
 
 }  // namespace Game::Input

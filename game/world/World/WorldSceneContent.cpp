@@ -8,6 +8,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
+#include "game/world/Cameras/CameraSceneContent.h"
 #include "game/world/Graphics/SettingsChangeEventListeners.h"
 #include "game/world/LocalPlayer/RoamingCharacterAvatarUser.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
@@ -39,6 +40,8 @@ std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::En
     const Platform::Engine::Vector3 size = terrain.GetTerrainData()->GetSize();
     cameraObject.GetTransform().SetPosition({size.x / 2, 30.0f, size.z / 2 - 60.0f});
     auto* camera = cameraObject.AddComponent<Platform::Engine::Camera>();
+    // The rig, its update bracket and the character camera controller on the main camera.
+    std::vector<Platform::Engine::GameObject*> injected = CameraSceneContent::Build(cameraObject);
 
     auto& towerBases = scene.CreateGameObject(TowerBasesObjectName);
 
@@ -55,7 +58,9 @@ std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::En
     // Shows the avatars the student buys on the local character, whichever spawns.
     auto& avatar = scene.CreateGameObject(LocalCharacterAvatarObjectName);
     avatar.AddComponent<Game::World::RoamingCharacterAvatarUser>();
-    return {&graphics, &avatar};
+    injected.push_back(&graphics);
+    injected.push_back(&avatar);
+    return injected;
 }
 
 }  // namespace Game::World

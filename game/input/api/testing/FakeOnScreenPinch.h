@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+#include "game/input/api/IOnScreenPinch.h"
+
+namespace Game::Input::Testing {
+
+// A pinch whose result and value the test sets.
+class FakeOnScreenPinch final : public Game::Input::IOnScreenPinch {
+public:
+    Game::Input::PinchInputResult result = Game::Input::PinchInputResult::NoInput;
+    float value = 0.0f;
+    std::pair<Game::Input::PinchInputResult, float> GetInput() override { return {result, value}; }
+};
+
+}  // namespace Game::Input::Testing
