@@ -11,6 +11,7 @@
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/audio/AudioSceneContent.h"
+#include "game/character/Roaming/RoamingContent.h"
 #include "game/economy/ShopItemPreviewContent.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/input/InputSceneContent.h"
@@ -79,6 +80,9 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         }
     }
     for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene, middle)) {
+        injected.push_back(object);
+    }
+    for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {
         injected.push_back(object);
     }
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));

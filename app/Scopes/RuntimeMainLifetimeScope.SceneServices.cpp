@@ -2,6 +2,8 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
+#include "game/character/Roaming/PlayerPositionMonitoringService.h"
+#include "game/character/Roaming/RoamingPlayer.h"
 #include "game/economy/CoinRewardsService.h"
 #include "game/economy/InGameShopItemPreviewer.h"
 #include "game/economy/InGameShopItemResolver.h"
@@ -98,6 +100,10 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Game::World::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Game::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.RegisterEntryPoint<Game::World::AoiPlayerMappingService>().As<Game::World::IPlayerMappingService>();
+    // The local character's facade lives in the world scene: found when first asked.
+    Platform::Di::RegisterComponentInHierarchy<Game::Character::RoamingPlayer>(builder, true)
+        .As<Game::Character::IRoamingPlayer>();
+    builder.RegisterEntryPoint<Game::Character::PlayerPositionMonitoringService>();
 }
 
 }  // namespace App

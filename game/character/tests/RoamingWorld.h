@@ -30,7 +30,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/character/Player/BaseCharacterLocomotionHandler.h"
+#include "game/character/api/BaseCharacterLocomotionHandler.h"
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
@@ -45,6 +45,12 @@
 #include "game/world/api/StatusEventArgs.h"
 
 namespace Game::Character::Testing {
+
+// The game's handler as a mode derives it.
+class TestLocomotionHandler final : public BaseCharacterLocomotionHandler {
+protected:
+    void OnConstruct() override {}
+};
 
 // A tower base whose poses and interior flag the test sets.
 class TestTowerBase final : public Platform::Engine::Component, public Game::Tower::IPlayerTowerBase {
@@ -75,7 +81,7 @@ public:
 struct RoamingCharacter {
     Platform::Engine::GameObject* Object = nullptr;
     Platform::Character::CharacterLocomotion* Locomotion = nullptr;
-    SinglePlayerCharacterLocomotionHandler* Handler = nullptr;
+    TestLocomotionHandler* Handler = nullptr;
     Platform::Character::PathfindingMovement* Pathfinding = nullptr;
     Platform::Character::SpeedChange* Speed = nullptr;
     Platform::Character::MovementType* DefaultMovement = nullptr;
@@ -174,7 +180,7 @@ protected:
         c.Object->GetTransform().SetPosition(position);
         c.Object->AddComponent<Platform::Navigation::NavMeshAgent>();
         c.Object->AddComponent<Platform::Character::PlayerInput>();
-        c.Handler = c.Object->AddComponent<SinglePlayerCharacterLocomotionHandler>();
+        c.Handler = c.Object->AddComponent<TestLocomotionHandler>();
         c.Locomotion = c.Object->AddComponent<Platform::Character::CharacterLocomotion>();
         c.DefaultMovement = &c.Locomotion->AddMovementType<Platform::Character::ThirdPersonMovementType>();
         c.Pathfinding = &c.Locomotion->AddAbility<Platform::Character::PathfindingMovement>();

@@ -26,10 +26,4 @@ private:
     IAbilityStartCheck* _costHandler = nullptr;
 };
 
-// The single-player character's handler.
-class SinglePlayerCharacterLocomotionHandler final : public BaseCharacterLocomotionHandler {
-protected:
-    void OnConstruct() override {}
-};
-
 }  // namespace Game::Character

@@ -1,4 +1,4 @@
-#include "game/character/Player/BaseCharacterLocomotionHandler.h"
+#include "game/character/api/BaseCharacterLocomotionHandler.h"
 
 namespace Game::Character {
 
