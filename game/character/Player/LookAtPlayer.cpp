@@ -49,7 +49,8 @@ void LookAtPlayer::CheckPlayer() {
     const Vector3 toPlayer = player->GetTransform().GetPosition() - targetTransform->GetPosition();
     const float distance = toPlayer.Magnitude();
     const Vector3 direction = distance > 0.00001f ? toPlayer / distance : Vector3{};
-    const bool close = distance <= distanceThreshold && Vector3::Dot(targetTransform->GetForward(), direction) >= dotThreshold;
+    const bool close =
+        distance <= distanceThreshold && Vector3::Dot(targetTransform->GetForward(), direction) >= dotThreshold;
     if (close && !_isPlayerClose) {
         Platform::Engine::GameObject& owner = animator ? *animator : GetGameObject();
         if (!_lookAtTarget) {

@@ -32,7 +32,8 @@ void AutoViewModeSwitcher::OnConstruct() {
     _towerController = Resolver().TryResolve<Game::Tower::ITowerController>();
     _roamingPlayer = Resolver().Resolve<IRoamingPlayer>();
     _worldCamera = Resolver().TryResolve<Game::Tower::IWorldCamera>();
-    _stateSubscriber = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _stateSubscriber =
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     _leavingBasePublisher = Resolver().Resolve<Platform::Bus::IAsyncPublisher<PlayerLeavingBaseEventArgs>>();
     _spawnSubscriber = Resolver().Resolve<Platform::Bus::ISubscriber<EntitySpawnEventArgs>>();
     _towerBase = GetComponent<Game::Tower::IPlayerTowerBase>();
@@ -41,10 +42,8 @@ void AutoViewModeSwitcher::OnConstruct() {
 std::vector<Platform::Bus::Subscription> AutoViewModeSwitcher::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions = SubscriberComponentWithSettings::SubscribeToEvents();
     subscriptions.push_back(SubscribeAsync(
-        *_stateSubscriber,
-        [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args, CancellationToken) {
-            return OnGameStateChanged(std::move(args));
-        }));
+        *_stateSubscriber, [this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
+                                  CancellationToken) { return OnGameStateChanged(std::move(args)); }));
     subscriptions.push_back(_spawnSubscriber->Subscribe([this](const EntitySpawnEventArgs& args) {
         if (!args.IsLocalPlayer() || !EntitySpawnEventArgsExtensions::IsPlayer(args)) return;
         // A despawned character is forgotten, so no later step touches it.
@@ -56,7 +55,8 @@ std::vector<Platform::Bus::Subscription> AutoViewModeSwitcher::SubscribeToEvents
         }
     }));
     if (_towerController) {
-        _reachedMinHeight = _towerController->OnReachedMinHeight([this] { Platform::Async::Forget(OnReachedTowerBottom()); });
+        _reachedMinHeight =
+            _towerController->OnReachedMinHeight([this] { Platform::Async::Forget(OnReachedTowerBottom()); });
     }
     return subscriptions;
 }
@@ -68,8 +68,8 @@ void AutoViewModeSwitcher::SetDoorsOpen(bool isOpen) {
     for (const DoorAnimation& animation : doorAnimations) {
         Platform::Engine::Transform* door = animation.Door;
         if (!door) continue;
-        const Platform::Engine::Quaternion target =
-            isOpen ? Platform::Engine::Quaternion::Euler(animation.OpenRotation) : Platform::Engine::Quaternion::Identity();
+        const Platform::Engine::Quaternion target = isOpen ? Platform::Engine::Quaternion::Euler(animation.OpenRotation)
+                                                           : Platform::Engine::Quaternion::Identity();
         const float duration = isOpen ? animation.OpenDuration : animation.CloseDuration;
         if (!tweens) {
             door->SetLocalRotation(target);
@@ -77,7 +77,9 @@ void AutoViewModeSwitcher::SetDoorsOpen(bool isOpen) {
         }
         const Platform::Engine::ObjectHandle<Platform::Engine::GameObject> leaf = &door->GetGameObject();
         auto tween = tweens->To<Platform::Engine::Quaternion>(
-            [leaf] { return leaf ? leaf.Get()->GetTransform().GetLocalRotation() : Platform::Engine::Quaternion::Identity(); },
+            [leaf] {
+                return leaf ? leaf.Get()->GetTransform().GetLocalRotation() : Platform::Engine::Quaternion::Identity();
+            },
             [leaf](Platform::Engine::Quaternion value) {
                 if (leaf) leaf.Get()->GetTransform().SetLocalRotation(value);
             },
@@ -165,8 +167,8 @@ Task<bool> AutoViewModeSwitcher::WaitReady(std::function<bool()> condition, cons
     };
     co_await Platform::Async::WaitUntil(readyOrLate, Platform::Async::PlayerLoopTiming::Update, cancellationToken);
     if (condition()) co_return true;
-    Platform::Log::Debug::LogWarning(
-        fmt::format("Leaving the tower base stopped: {} was not ready within {} s", what, characterReadyTimeoutInSeconds));
+    Platform::Log::Debug::LogWarning(fmt::format("Leaving the tower base stopped: {} was not ready within {} s", what,
+                                                 characterReadyTimeoutInSeconds));
     co_return false;
 }
 
@@ -209,14 +211,12 @@ Task<void> AutoViewModeSwitcher::LeaveBaseAsync(CancellationToken cancellationTo
         walkSource.Cancel();
         try {
             co_await walk;
-        } catch (const Platform::Async::OperationCanceledException&) {
-        }
+        } catch (const Platform::Async::OperationCanceledException&) {}
         _roamingPlayer->TeleportTo(outside, false);
     } else {
         try {
             co_await walk;
-        } catch (const Platform::Async::OperationCanceledException&) {
-        }
+        } catch (const Platform::Async::OperationCanceledException&) {}
     }
     cancellationToken.ThrowIfCancellationRequested();
     Task<void> left =

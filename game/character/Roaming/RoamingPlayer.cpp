@@ -10,10 +10,10 @@
 #include "Platform/Character/PathfindingMovement.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "game/character/api/CharacterReferences.h"
 #include "game/input/api/InputManager.h"
 #include "game/world/api/Cameras/ICameraTransitionHandler.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
-#include "game/character/api/CharacterReferences.h"
 
 namespace Game::Character {
 
@@ -98,8 +98,8 @@ void RoamingPlayer::TakeCharacter(GameObject* character) {
             break;
         }
     }
-    _abilityListeners.push_back(
-        locomotion->OnAbilityActive([this](Platform::Character::Ability& ability, bool used) { Publish(ability, used); }));
+    _abilityListeners.push_back(locomotion->OnAbilityActive(
+        [this](Platform::Character::Ability& ability, bool used) { Publish(ability, used); }));
     _abilityListeners.push_back(locomotion->OnItemAbilityActive(
         [this](Platform::Character::Ability& ability, bool used) { Publish(ability, used); }));
 }

@@ -30,8 +30,10 @@ TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
         const char* Name;
     };
     const Case cases[] = {
-        {&dash, "Dash"},   {&doubleJump, "DoubleJump"},  // declared as a Jump, or as the base, it is a DoubleJump
-        {&glide, "Glide"}, {nullptr, ""},
+        {&dash, "Dash"},
+        {&doubleJump, "DoubleJump"},  // declared as a Jump, or as the base, it is a DoubleJump
+        {&glide, "Glide"},
+        {nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

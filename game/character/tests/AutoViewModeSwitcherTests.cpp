@@ -22,7 +22,8 @@ protected:
         auto& baseObject = scene->CreateGameObject("TowerBase");
         towerBase = baseObject.AddComponent<TestTowerBase>();
         switcher = baseObject.AddComponent<AutoViewModeSwitcher>();
-        Build([this](Platform::Di::ContainerBuilder& builder) { builder.RegisterInstance(roaming).As<IRoamingPlayer>();
+        Build([this](Platform::Di::ContainerBuilder& builder) {
+            builder.RegisterInstance(roaming).As<IRoamingPlayer>();
         });
         container->InjectGameObject(baseObject);
         character = &scene->CreateGameObject("Character");
@@ -75,7 +76,8 @@ TEST_F(AutoViewModeSwitcherWorld, AWalkThatArrivesInTimeIsNotTeleported) {
     roaming->pendingNavigation->TrySetResult(true);
     _engine.Steps(2);
     EXPECT_TRUE(roaming->teleports.empty());
-    EXPECT_EQ(baseStates, (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
+    EXPECT_EQ(baseStates,
+              (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
 }
 
 TEST_F(AutoViewModeSwitcherWorld, AWalkPastTheTimeOutIsEndedAndTeleportedThenLeftBaseOnce) {
@@ -92,7 +94,8 @@ TEST_F(AutoViewModeSwitcherWorld, AWalkPastTheTimeOutIsEndedAndTeleportedThenLef
     EXPECT_EQ(roaming->teleports[0].destination, towerBase->outside.first);
     EXPECT_FALSE(roaming->teleports[0].forceServer);
     StepSeconds(1.0);
-    EXPECT_EQ(baseStates, (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
+    EXPECT_EQ(baseStates,
+              (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
 }
 
 TEST_F(AutoViewModeSwitcherWorld, AWalkWithoutACharacterLeavesTheBaseAtOnce) {
@@ -100,7 +103,8 @@ TEST_F(AutoViewModeSwitcherWorld, AWalkWithoutACharacterLeavesTheBaseAtOnce) {
     Platform::Async::Forget(PublishGameState(Game::Startup::GameState::GameReady));
     _engine.Steps(2);
     EXPECT_TRUE(roaming->teleports.empty());
-    EXPECT_EQ(baseStates, (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
+    EXPECT_EQ(baseStates,
+              (std::vector<PlayerInBaseState>{PlayerInBaseState::LeavingBase, PlayerInBaseState::LeftBase}));
 }
 
 // The character never becomes active: the walk out gives up instead of holding the

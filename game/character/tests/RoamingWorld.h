@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
-#include "Platform/Bus/Interfaces.h"
 #include "Platform/Bus/BusRegistration.h"
+#include "Platform/Bus/Interfaces.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/MoveTowards.h"
 #include "Platform/Character/PathfindingMovement.h"
@@ -207,7 +207,8 @@ protected:
     }
     Platform::Async::Task<void> PublishGameState(Game::Startup::GameState state) {
         auto publisher = Resolve<Platform::Bus::IAsyncPublisher<Game::Startup::GameLoadStateChangeEventArgs>>();
-        return publisher->PublishAsync(std::make_shared<const TestGameState>(state), Platform::Async::CancellationToken());
+        return publisher->PublishAsync(std::make_shared<const TestGameState>(state),
+                                       Platform::Async::CancellationToken());
     }
     // The frames of so many seconds.
     void StepSeconds(double seconds) {

@@ -14,13 +14,13 @@
 #include "Platform/Character/PlayerInput.h"
 #include "Platform/Character/SpeedChange.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
-#include "Platform/Engine/Scene.h"
-#include "Platform/Log/Debug.h"
 
 namespace Game::Multiplayer {
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Bus/MessageBusOptions.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/PathfindingMovement.h"
-#include "game/character/api/CharacterReferences.h"
-#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
-#include "Platform/Bus/MessageBusOptions.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -17,8 +15,10 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
+#include "game/character/api/CharacterReferences.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 namespace Game::Multiplayer {
 namespace {
