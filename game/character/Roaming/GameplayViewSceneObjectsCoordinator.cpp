@@ -41,7 +41,8 @@ void GameplayViewSceneObjectsCoordinator::ApplyCurrentMode() {
 
 void GameplayViewSceneObjectsCoordinator::OnConstruct() {
     SubscriberComponentWithSettings::OnConstruct();
-    _stateSubscriber = Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    _stateSubscriber =
+        Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
     ApplyCurrentMode();
 }
 
