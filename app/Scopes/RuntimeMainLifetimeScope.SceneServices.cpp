@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
+#include "game/character/Player/PlayerCharacterPreparer.h"
 #include "game/character/Roaming/PlayerPositionMonitoringService.h"
 #include "game/character/Roaming/RoamingPlayer.h"
 #include "game/economy/CoinRewardsService.h"
@@ -104,6 +105,8 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     Platform::Di::RegisterComponentInHierarchy<Game::Character::RoamingPlayer>(builder, true)
         .As<Game::Character::IRoamingPlayer>();
     builder.RegisterEntryPoint<Game::Character::PlayerPositionMonitoringService>();
+    // Made at build, so that it is among the handlers when the join prepares the character.
+    builder.RegisterEntryPoint<Game::Character::PlayerCharacterPreparer>();
 }
 
 }  // namespace App
