@@ -14,6 +14,18 @@ using Game::World::EntitySpawnEventType;
 using Game::World::PlayerInBaseState;
 using Error = AutoViewModeSwitcher::AutoSwitchError;
 
+// The tower camera's rig: the test raises its bottom event and counts the focus requests.
+class TestTowerController final : public Game::Tower::ITowerController {
+public:
+    Platform::Engine::EventConnection OnReachedMinHeight(std::function<void()> handler) override {
+        return reachedMinHeight.Connect(std::move(handler));
+    }
+    void FocusOnBottom() override { ++focusedOnBottom; }
+
+    Platform::Character::CharacterEvent<> reachedMinHeight;
+    int focusedOnBottom = 0;
+};
+
 // The switcher on a tower base beside a stand-in character whose walks last as long as
 // the test says.
 class AutoViewModeSwitcherWorld : public RoamingWorld {
@@ -24,6 +36,7 @@ protected:
         switcher = baseObject.AddComponent<AutoViewModeSwitcher>();
         Build([this](Platform::Di::ContainerBuilder& builder) {
             builder.RegisterInstance(roaming).As<IRoamingPlayer>();
+            builder.RegisterInstance(towerController).As<Game::Tower::ITowerController>();
         });
         container->InjectGameObject(baseObject);
         character = &scene->CreateGameObject("Character");
@@ -46,6 +59,7 @@ protected:
     }
 
     std::shared_ptr<FakeRoamingPlayer> roaming = std::make_shared<FakeRoamingPlayer>();
+    std::shared_ptr<TestTowerController> towerController = std::make_shared<TestTowerController>();
     TestTowerBase* towerBase = nullptr;
     AutoViewModeSwitcher* switcher = nullptr;
     Platform::Engine::GameObject* character = nullptr;
@@ -128,6 +142,42 @@ TEST_F(AutoViewModeSwitcherWorld, ADespawnedCharacterIsNotWalked) {
     PublishSpawn(character, true, EntitySpawnEventType::Spawned);
     StepSeconds(0.1);
     EXPECT_EQ(roaming->navigations.size(), 1u);
+}
+
+TEST_F(AutoViewModeSwitcherWorld, TheTowerBottomSwitchesToRoamingAndTowerModeFocusesOnTheBottom) {
+    towerBase->inInterior = false;
+    Platform::Async::Task<bool> tower = settings->SetGameViewModeAsync(GameViewMode::Tower);
+    _engine.Step();
+    EXPECT_EQ(towerController->focusedOnBottom, 1);
+
+    Platform::Async::Forget(PublishGameState(Game::Startup::GameState::GameReady));
+    StepSeconds(1.0);
+    towerController->reachedMinHeight.Raise();
+    _engine.Step();
+    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Log, "TWR: Reached tower bottom IsLocalTower True"));
+    EXPECT_EQ(settings->GameViewMode(), GameViewMode::Roaming);
+    // Within the cooldown the second bottom changes nothing.
+    Platform::Async::Task<bool> back = settings->SetGameViewModeAsync(GameViewMode::Tower);
+    _engine.Step();
+    towerController->reachedMinHeight.Raise();
+    _engine.Step();
+    EXPECT_EQ(settings->GameViewMode(), GameViewMode::Tower);
+}
+
+TEST_F(AutoViewModeSwitcherWorld, TheDoorsTurnOpenAndShut) {
+    Platform::Engine::GameObject& door = scene->CreateGameObject("Door");
+    AutoViewModeSwitcher::DoorAnimation animation;
+    animation.Door = &door.GetTransform();
+    animation.OpenRotation = {0, 90, 0};
+    switcher->doorAnimations.push_back(animation);
+    switcher->SetDoorsOpen(true);
+    StepSeconds(animation.OpenDuration + 0.1);
+    EXPECT_NEAR(door.GetTransform().GetLocalEulerAngles().y, 90.0f, 0.01f);
+    switcher->SetDoorsOpen(false);
+    StepSeconds(animation.CloseDuration + 0.1);
+    EXPECT_NEAR(Platform::Engine::Quaternion::Angle(door.GetTransform().GetLocalRotation(),
+                                                    Platform::Engine::Quaternion::Identity()),
+                0.0f, 0.01f);
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(RoamingPlayerWorld, AFallBelowTheEdgeIsPutInFrontOfTheTowerAndTheEdgeItse
     }
 }
 
+// A despawned base is forgotten: the teleports that need it do nothing, and no EnteredBase
+// is announced for a base that is gone.
+TEST_F(RoamingPlayerWorld, TheTowerBaseIsForgottenAtItsDespawn) {
+    BuildPlayer();
+    RoamingCharacter c = MakeCharacter({5, 0, 5});
+    Spawn(c);
+    player->TeleportToTowerBase();
+    _engine.Step();
+    EXPECT_EQ(c.Position(), towerBase->inside.first);
+    EXPECT_EQ(Count(PlayerInBaseState::EnteredBase), 1);
+
+    PublishSpawn(&towerBase->GetGameObject(), true, EntitySpawnEventType::DeSpawned, true);
+    c.Object->GetTransform().SetPosition({5, 0, 5});
+    player->TeleportToTowerBase();
+    player->TeleportInFrontOfTower();
+    _engine.Step();
+    EXPECT_EQ(c.Position(), (Platform::Engine::Vector3{5, 0, 5}));
+    EXPECT_EQ(Count(PlayerInBaseState::EnteredBase), 1);
+}
+
 TEST_F(RoamingPlayerWorld, TowerModeWithoutACharacterTeleportsNothing) {
     BuildPlayer();
     Platform::Async::Task<bool> mode = SetMode(GameViewMode::Tower);
