@@ -88,7 +88,8 @@ void AvatarEquipmentController::EquipAvatarItems(GameObject& avatarObject, Equip
         GameObject* copy = nullptr;
         slotDefinitions[slot] = DefinitionsOf(*item, avatarObject, copy);
         bool held = true;
-        for (const auto& definition : slotDefinitions[slot]) held = held && definition && inventory->HasItem(*definition);
+        for (const auto& definition : slotDefinitions[slot])
+            held = held && definition && inventory->HasItem(*definition);
         if (held) {
             if (copy) GameObject::Destroy(*copy);
             continue;

@@ -27,8 +27,9 @@ public:
     void Dispose() override;
 
 private:
-    using Handlers = Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
-                                                                          Game::Startup::PrepareLocalPlayerRequestOutput>;
+    using Handlers =
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
+                                                             Game::Startup::PrepareLocalPlayerRequestOutput>;
 
     Platform::Di::IObjectResolver& _resolver;
     std::shared_ptr<Handlers> _handlers;
