@@ -12,6 +12,7 @@
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/audio/AudioSceneContent.h"
+#include "game/character/Roaming/RoamingContent.h"
 #include "game/economy/ShopItemPreviewContent.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/input/InputSceneContent.h"
@@ -91,6 +92,9 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     }
     injected.push_back(&Game::Tower::BlockScoresContent::BuildBlockScores(scene));
     injected.push_back(&Game::Tower::TowerOwnersContent::BuildOwnerPlates(scene));
+    for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {
+        injected.push_back(object);
+    }
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     // The world's own injector: the scene loader hands it the root container.

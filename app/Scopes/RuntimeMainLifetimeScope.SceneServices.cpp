@@ -4,6 +4,9 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
+#include "game/character/Player/PlayerCharacterPreparer.h"
+#include "game/character/Roaming/PlayerPositionMonitoringService.h"
+#include "game/character/Roaming/RoamingPlayer.h"
 #include "game/economy/CoinRewardsService.h"
 #include "game/economy/InGameShopItemPreviewer.h"
 #include "game/economy/InGameShopItemResolver.h"
@@ -106,6 +109,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Game::World::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Game::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.RegisterEntryPoint<Game::World::AoiPlayerMappingService>().As<Game::World::IPlayerMappingService>();
+    // The local character's facade lives in the world scene: found when first asked.
+    Platform::Di::RegisterComponentInHierarchy<Game::Character::RoamingPlayer>(builder, true)
+        .As<Game::Character::IRoamingPlayer>();
+    builder.RegisterEntryPoint<Game::Character::PlayerPositionMonitoringService>();
+    // Made at build, so that it is among the handlers when the join prepares the character.
+    builder.RegisterEntryPoint<Game::Character::PlayerCharacterPreparer>();
 }
 
 }  // namespace App

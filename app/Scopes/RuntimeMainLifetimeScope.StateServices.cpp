@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "game/character/Equipment/AvatarEquipmentController.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/hud/Framework/HudElementFactory.h"
 #include "game/input/Cursors/GameCursorManager.h"
@@ -33,6 +34,10 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     // Made at build: it must hear the local tower base become ready to start its loop.
     builder.RegisterEntryPoint<Game::Tower::TowerRefreshService>().As<Game::Tower::ITowerRefreshService>();
     builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
+    // Each character dresses in its own copy of the default slot rules.
+    builder.RegisterInstance(std::make_shared<Game::Character::AvatarEquipmentItemSetRules>());
+    builder.Register<Game::Character::AvatarEquipmentController>(Lifetime::Singleton)
+        .As<Game::Character::IEquipmentController>();
     Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();
     builder.RegisterFactory<Platform::Ipc::IUrlOpener>([](Platform::Di::IObjectResolver& resolver) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Transform.h"
@@ -7,14 +8,16 @@
 
 namespace Game::Character {
 
-// On a character's root: the points other parts need of it, set by the character's
-// template.
-class CharacterReferences : public Platform::Engine::Component {
+// What every character root says of itself: the point its cameras follow and turn, and the
+// collider that counts as its body for triggers. Both read empty once their object is gone.
+// When the character is injected, its abilities (and their starters) that take injection
+// are injected with it.
+class CharacterReferences final : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
-    // The transform the roaming camera follows and turns.
     Platform::Engine::ObjectHandle<Platform::Engine::Transform> FollowTarget;
-    // The collider that counts as the character's body for triggers.
     Platform::Engine::ObjectHandle<Platform::Physics::Collider> MainCollider;
+
+    void Construct(Platform::Di::IObjectResolver& resolver) override;
 };
 
 }  // namespace Game::Character

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Character/Fwd.h"
+
 namespace Game::Character {
 
 class AbilityStartAttributeBlockedEventArgs;
@@ -11,11 +13,13 @@ class CharacterVariantIdentifier;
 class ICharacterAttributes;
 class ICharacterItemInventory;
 class ICharacterModelManager;
+class IEquipmentController;
 class IRoamingPlayer;
+class ITowerBaseController;
 class RequestCharacterAttributeRefillEventArgs;
 struct StaminaNotificationConfig;
 
-// Named by the messages before their owner defines them: only pointers to them are held.
-class CharacterAbility;  // an ability of the character controller (polymorphic)
+// An ability of the character controller (polymorphic).
+using CharacterAbility = Platform::Character::Ability;
 
 }  // namespace Game::Character

@@ -8,9 +8,19 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/MoveTowards.h"
+#include "Platform/Character/PathfindingMovement.h"
+#include "Platform/Character/PlayerInput.h"
+#include "Platform/Character/SpeedChange.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Navigation/NavMeshAgent.h"
+#include "game/character/api/CharacterReferences.h"
+#include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
+#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 namespace Game::Multiplayer {
 
@@ -21,11 +31,35 @@ using Platform::Async::Task;
 void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolver) {
     _authServices = resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>();
     _prepareLocalPlayer = resolver.Resolve<PrepareHandler>();
+    _spawnPublisher = resolver.TryResolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
+}
+
+void SinglePlayerSpawnerService::AddLocomotion(Platform::Engine::GameObject& character) {
+    character.AddComponent<Platform::Navigation::NavMeshAgent>();
+    character.AddComponent<Platform::Character::PlayerInput>();
+    // Before the locomotion, so that a frame's input is read before that frame's move.
+    character.AddComponent<SinglePlayerCharacterLocomotionHandler>();
+    auto* locomotion = character.AddComponent<Platform::Character::CharacterLocomotion>();
+    locomotion->AddMovementType<Platform::Character::ThirdPersonMovementType>();
+    locomotion->AddAbility<Platform::Character::PathfindingMovement>();
+    locomotion->AddAbility<Platform::Character::MoveTowards>();
+    locomotion->AddAbility<Platform::Character::SpeedChange>();
+    locomotion->AddMovementType<Game::World::ThirdPersonAutoNavigationMovementType>();
+    auto* references = character.AddComponent<Game::Character::CharacterReferences>();
+    references->FollowTarget = &character.GetTransform();
+}
+
+void SinglePlayerSpawnerService::PublishSpawn(Platform::Engine::GameObject& character,
+                                              Game::World::EntitySpawnEventType type) {
+    if (_spawnPublisher) _spawnPublisher->Publish(Game::World::PlayerSpawnEventArgs(&character, true, type));
 }
 
 Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
     const Game::Startup::GameLoadingContext& context) {
-    if (_character) Platform::Engine::GameObject::Destroy(*_character);
+    if (_character) {
+        PublishSpawn(*_character, Game::World::EntitySpawnEventType::DeSpawned);
+        Platform::Engine::GameObject::Destroy(*_character);
+    }
     _character = nullptr;
     Platform::Engine::Scene* scene = GetGameObject().GetScene();
     if (!scene) throw std::logic_error("The single-player spawner is not in a scene");
@@ -42,7 +76,9 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
             if (user->TryGetUserPreferredName(name) && name) info->SetUsername(*name);
         }
     }
+    AddLocomotion(character);
     _character = &character;
+    PublishSpawn(character, Game::World::EntitySpawnEventType::Spawned);
     return character;
 }
 

@@ -10,6 +10,7 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/world/api/Components/PlayerIdentity.h"
+#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Multiplayer {
 
@@ -18,9 +19,10 @@ namespace Game::Multiplayer {
 class SinglePlayerInfo final : public Game::World::PlayerIdentity {};
 
 // Joins the single-player world for the game load: places the local character (a fresh one
-// per load, so a reload for another student never keeps the previous one's identity),
-// names it after the signed-in student and asks every local-player preparation handler to
-// prepare it. The join succeeds once every handler that may abort the load has succeeded.
+// per load, so a reload for another student never keeps the previous one's identity) with
+// its locomotion, names it after the signed-in student, announces its spawn (and the
+// previous one's despawn) and asks every local-player preparation handler to prepare it.
+// The join succeeds once every handler that may abort the load has succeeded.
 class SinglePlayerSpawnerService final
     : public Platform::Engine::Component,
       public Platform::Di::IInjectable,
@@ -46,9 +48,13 @@ private:
                                                              Game::Startup::PrepareLocalPlayerRequestOutput>;
 
     Platform::Engine::GameObject& SpawnLocalCharacter(const Game::Startup::GameLoadingContext& context);
+    // The walk, the walk to a point and the abilities they use, and the character's references.
+    static void AddLocomotion(Platform::Engine::GameObject& character);
+    void PublishSpawn(Platform::Engine::GameObject& character, Game::World::EntitySpawnEventType type);
 
     std::shared_ptr<Game::Auth::IAuthenticationServiceCollection> _authServices;
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>> _spawnPublisher;
     Platform::Engine::GameObject* _character = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/Bus/MessageBusOptions.h"
+#include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/PathfindingMovement.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -13,8 +15,10 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
+#include "game/character/api/CharacterReferences.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -111,6 +115,12 @@ TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent)
     EXPECT_TRUE(Join("student-ada").Success());
     ASSERT_NE(spawner->LocalCharacter(), nullptr);
     EXPECT_EQ(spawner->LocalCharacter()->GetComponent<SinglePlayerInfo>()->UserId(), "user-1");
+    // It walks: the player's walk, the walk to a point and the path it follows.
+    const auto* locomotion = spawner->LocalCharacter()->GetComponent<Platform::Character::CharacterLocomotion>();
+    ASSERT_NE(locomotion, nullptr);
+    EXPECT_NE(locomotion->GetMovementTypeOfType<Game::World::ThirdPersonAutoNavigationMovementType>(), nullptr);
+    EXPECT_NE(locomotion->GetAbility<Platform::Character::PathfindingMovement>(), nullptr);
+    EXPECT_NE(spawner->LocalCharacter()->GetComponent<Game::Character::CharacterReferences>(), nullptr);
     EXPECT_TRUE(Join("student-ben").Success());
     engine.Step();
     EXPECT_EQ(LocalPlayers(), 1u);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/world/api/Cameras/ICharacterCameraController.h"
 #include "Platform/Character/CharacterEvent.h"
 #include "Platform/Character/ILookSource.h"
 #include "Platform/Engine/Component.h"
@@ -32,7 +33,9 @@ struct ActiveInputEvent {
 // inputs: the character, the rotation input of the frame, the active view;
 // state:  the character, initialised, the views, the pool;
 // output: the camera's transform, the look direction, OnAttachCharacter.
-class CameraController final : public Platform::Engine::Component, public Platform::Character::ILookSource {
+class CameraController final : public Platform::Engine::Component,
+                               public Platform::Character::ILookSource,
+                               public ICharacterCameraController {
 public:
     ~CameraController() override;
 
@@ -40,7 +43,7 @@ public:
     // None detaches. The previous character's locomotion stops looking through this one.
     void SetCharacter(Platform::Engine::GameObject* character);
     // A character is attached and alive.
-    bool Initialized() const { return _initialized && _character.Get() != nullptr; }
+    bool IsInitialized() const override { return _initialized && _character.Get() != nullptr; }
     // The new character, or null when it was taken away.
     [[nodiscard]] Platform::Engine::EventConnection OnAttachCharacter(
         std::function<void(Platform::Engine::GameObject*)> handler) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/GameObject.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
@@ -46,7 +49,8 @@ public:
 };
 
 // The local character: an object (none by default) and, unless the test removes them,
-// its attributes.
+// its attributes. Walks answer `navigationResult` at once, or when the test completes
+// `pendingNavigation`; teleports are noted in order.
 class FakeRoamingPlayer final : public Game::Character::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
@@ -64,7 +68,40 @@ public:
     bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
         return object != nullptr && object == character;
     }
-    bool IsRoamingInputAllowed() const override { return true; }
+    bool IsRoamingInputAllowed() const override { return roamingInputAllowed; }
+    bool IsMoving() const override { return moving; }
+    Platform::Async::Task<bool> NavigateTowardsAsync(Platform::Engine::Vector3 location,
+                                                     Platform::Async::CancellationToken token) override {
+        navigations.push_back(location);
+        navigationToken = token;
+        if (pendingNavigation) return pendingNavigation->GetTask();
+        return Platform::Async::FromResult(navigationResult);
+    }
+    void TeleportTo(Platform::Engine::Vector3 destination, bool forceServer) override {
+        teleports.push_back({destination, forceServer});
+    }
+    void TeleportTo(Platform::Engine::Vector3 destination, Platform::Engine::Quaternion, bool forceServer) override {
+        teleports.push_back({destination, forceServer});
+    }
+    void TeleportToTowerBase() override { ++towerBaseTeleports; }
+    void TeleportInFrontOfTower() override { ++frontOfTowerTeleports; }
+    Game::Character::CharacterPose GetPlayerPose() const override { return pose; }
+
+    struct Teleport {
+        Platform::Engine::Vector3 destination;
+        bool forceServer;
+    };
+    bool roamingInputAllowed = true;
+    bool moving = false;
+    bool navigationResult = true;
+    // When set, a walk lasts until the test completes it.
+    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> pendingNavigation;
+    Platform::Async::CancellationToken navigationToken;
+    std::vector<Platform::Engine::Vector3> navigations;
+    std::vector<Teleport> teleports;
+    int towerBaseTeleports = 0;
+    int frontOfTowerTeleports = 0;
+    Game::Character::CharacterPose pose{Platform::Engine::Vector3{}, Platform::Engine::Quaternion::Identity()};
 };
 
 }  // namespace Game::Character::Testing

@@ -16,6 +16,14 @@ public:
     bool TryGetAttributes(const Game::Character::ICharacterAttributes*& attributes) const override;
     bool IsLocalPlayer(const Platform::Engine::GameObject*) const override { return false; }
     bool IsRoamingInputAllowed() const override { return false; }
+    bool IsMoving() const override { return false; }
+    Platform::Async::Task<bool> NavigateTowardsAsync(Platform::Engine::Vector3,
+                                                     Platform::Async::CancellationToken) override;
+    void TeleportTo(Platform::Engine::Vector3, bool) override {}
+    void TeleportTo(Platform::Engine::Vector3, Platform::Engine::Quaternion, bool) override {}
+    void TeleportToTowerBase() override {}
+    void TeleportInFrontOfTower() override {}
+    Game::Character::CharacterPose GetPlayerPose() const override;
 
     // The registered local character, else an absent one; never null.
     static std::shared_ptr<Game::Character::IRoamingPlayer> ResolveFrom(Platform::Di::IObjectResolver& resolver);

@@ -102,16 +102,16 @@ TEST_F(CameraControllerTest, OnlyTheLocalPlayersCharacterIsAttachedAndADespawnDe
     PublishSpawn(PlayerSpawnEventArgs(&other, false, EntitySpawnEventType::Spawned));
     PublishSpawn(EntitySpawnEventArgs(&other, true, EntitySpawnEventType::Spawned));
     EXPECT_EQ(controller->Character(), nullptr) << "another player's character, or no player at all";
-    EXPECT_FALSE(controller->Initialized());
+    EXPECT_FALSE(controller->IsInitialized());
 
     PublishSpawn(PlayerSpawnEventArgs(&local, true, EntitySpawnEventType::Spawned));
     EXPECT_EQ(controller->Character(), &local);
-    EXPECT_TRUE(controller->Initialized());
+    EXPECT_TRUE(controller->IsInitialized());
     EXPECT_EQ(handler->GetPlayerInput(), local.GetComponent<Platform::Character::PlayerInput>());
 
     PublishSpawn(PlayerSpawnEventArgs(&local, true, EntitySpawnEventType::DeSpawned));
     EXPECT_EQ(controller->Character(), nullptr);
-    EXPECT_FALSE(controller->Initialized());
+    EXPECT_FALSE(controller->IsInitialized());
     EXPECT_EQ(handler->GetPlayerInput(), nullptr);
     EXPECT_EQ(local.GetComponent<Platform::Character::CharacterLocomotion>()->GetLookSource(), nullptr)
         << "the despawned character no longer looks through the camera";

@@ -5,7 +5,7 @@
 
 #include "Platform/Character/Ability.h"
 #include "game/world/Cameras/CharacterLocomotionExtensions.h"
-#include "game/world/Cameras/ThirdPersonAutoNavigationMovementType.h"
+#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 #include "platform/character/tests/CharacterFixture.h"
 
 namespace Game::World {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/world/World/StatusController.h"
 #include "game/world/api/StatusEventArgs.h"
+#include "game/world/api/World/StatusController.h"
 #include "game/world/api/WorldEnums.h"
 
 namespace Game::World::Testing {

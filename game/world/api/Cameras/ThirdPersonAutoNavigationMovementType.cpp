@@ -1,4 +1,4 @@
-#include "game/world/Cameras/ThirdPersonAutoNavigationMovementType.h"
+#include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,43 @@
+#include "game/character/Player/LookAtTarget.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+
+namespace Game::Character {
+
+void LookAtTarget::SetTarget(Platform::Engine::Transform* target, Platform::Engine::Vector3 offset) {
+    _target = target ? &target->GetGameObject() : nullptr;
+    _offset = offset;
+    _hasTarget = true;
+}
+
+Platform::Engine::Transform* LookAtTarget::Target() const {
+    Platform::Engine::GameObject* target = _target.Get();
+    return target ? &target->GetTransform() : nullptr;
+}
+
+Platform::Engine::Vector3 LookAtTarget::LookAtPosition() const {
+    const Platform::Engine::Transform* target = Target();
+    return target ? target->GetPosition() + _offset : _offset;
+}
+
+void LookAtTarget::LateUpdate() { UpdateLookAt(Platform::Engine::Time::DeltaTime()); }
+
+void LookAtTarget::UpdateLookAt(float deltaTime) {
+    if (!_target) return;
+    if (!_hasTarget) {
+        if (_weight <= 0.0f) {
+            _target.Reset();
+            _offset = {};
+            return;
+        }
+        _weight = std::max(_weight - deltaTime, 0.0f);
+    } else if (_weight < 1.0f) {
+        _weight = std::min(_weight + deltaTime, 1.0f);
+    }
+}
+
+}  // namespace Game::Character
