@@ -4,6 +4,10 @@
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Input/PlayerInput.h"
+#include "Platform/Input/VirtualInputSource.h"
+#include "game/input/Character/ExtendedVirtualJoystick.h"
+#include "game/input/Character/OnScreenPinchControl.h"
+#include "game/input/Character/RoamingCharacterInputSystem.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
 #include "game/world/api/World/WorldCamera.h"
@@ -20,6 +24,14 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
+    // The local character's input: its source beside the player input (injected at build),
+    // the on-screen controls' meeting point with it, and the HUD's stick and pinch.
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::RoamingCharacterInputSystem>(builder, true).AsSelf();
+    builder.Register<Platform::Input::VirtualInputSource>(Lifetime::Singleton).AsSelf();
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::ExtendedVirtualJoystick>(builder, true)
+        .As<Game::Input::IOnScreenStick>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::OnScreenPinchControl>(builder, true)
+        .As<Game::Input::IOnScreenPinch>();
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
     builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Input/InputAction.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/PlayerInput.h"
@@ -56,6 +57,12 @@ bool ActionInputSource::GetDoublePress(std::string_view name) const {
 Engine::Vector2 ActionInputSource::GetLookVector() const {
     const InputAction* action = FindAction(lookActionName);
     return action ? action->ReadInputValue().AsVector2() : Engine::Vector2{};
+}
+
+Engine::Vector2 ActionInputSource::GetPointerPosition() const {
+    const InputSystem* system = InputSystem::TryCurrent();
+    const Pointer* pointer = system ? system->GetDevice<Pointer>() : nullptr;
+    return pointer ? pointer->Position().ReadValue().AsVector2() : Engine::Vector2{};
 }
 
 const ActionInputSource::PressRecord& ActionInputSource::NotePress(std::string_view name) const {

@@ -7,7 +7,8 @@
 namespace Platform::Input {
 
 void VirtualControl::OnEnable() {
-    VirtualControlsManager* manager = GetComponentInParent<VirtualControlsManager>(true);
+    VirtualControlsManager* manager = controlsManager.Get();
+    if (!manager) manager = GetComponentInParent<VirtualControlsManager>(true);
     _manager = manager;
     if (!manager) return;
     for (const std::string& name : InputNames()) manager->RegisterVirtualControl(name, *this);

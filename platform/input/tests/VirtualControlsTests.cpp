@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "Platform/Character/CharacterEvent.h"
 #include "Platform/Character/PlayerInput.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
@@ -21,6 +19,7 @@
 #include "Platform/Input/VirtualControlsManager.h"
 #include "Platform/Input/VirtualInputSource.h"
 #include "Platform/Input/VirtualJoystick.h"
+#include "Platform/Input/Testing/FakeCharacterCamera.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
@@ -28,6 +27,7 @@ namespace Platform::Input {
 namespace {
 
 using Character::ButtonAction;
+using Platform::Input::Testing::FakeCharacterCamera;
 using Engine::Vector2;
 
 constexpr const char* Actions = R"({"name":"Player","maps":[{"name":"Roaming","actions":[
@@ -40,22 +40,6 @@ constexpr const char* Actions = R"({"name":"Player","maps":[{"name":"Roaming","a
     {"name":"positive","path":"<Keyboard>/d","action":"Horizontal","isPartOfComposite":true},
     {"path":"<Keyboard>/space","action":"Jump"},{"path":"<Keyboard>/shift","action":"Change Speeds"},
     {"path":"<Gamepad>/rightStick","action":"Look"}]}]})";
-
-// A camera that follows the character a test attaches.
-class FakeCharacterCamera final : public Engine::Component, public ICharacterCamera {
-public:
-    Engine::GameObject* AttachedCharacter() const override { return character; }
-    Engine::EventConnection OnAttachCharacter(std::function<void(Engine::GameObject*)> handler) override {
-        return attached.Connect(std::move(handler));
-    }
-    void Attach(Engine::GameObject* next) {
-        character = next;
-        attached.Raise(next);
-    }
-
-    Engine::GameObject* character = nullptr;
-    Character::CharacterEvent<Engine::GameObject*> attached;
-};
 
 // The engine on the stepped clock, an input system updated on its frames with a keyboard
 // and a gamepad, and the scene's player-input object with its action source.
@@ -93,7 +77,7 @@ protected:
         return *object.AddComponent<T>();
     }
 
-    Testing::SteppedEngine engine;
+    Platform::Testing::SteppedEngine engine;
     InputSystem input;
     Keyboard& keyboard = input.AddDevice<Keyboard>();
     Gamepad& gamepad = input.AddDevice<Gamepad>();
@@ -224,7 +208,7 @@ TEST_F(VirtualControlsTest, AnOnScreenButtonDrivesTheControlItsPathNamesAndLetsG
 }
 
 TEST_F(VirtualControlsTest, AnOnScreenButtonAddsADeviceOfItsLayoutWhenTheSystemHasNoneAndLogsAPathToNothing) {
-    Testing::ScopedRecordingLogHandler log;
+    Platform::Testing::ScopedRecordingLogHandler log;
     input.RemoveDevice(keyboard);
     Engine::GameObject& object = scene->CreateGameObject("Sprint");
     auto* button = object.AddComponent<OnScreenButton>();

@@ -52,6 +52,7 @@ public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
     bool hasAttributes = true;
+    bool roamingInputAllowed = true;
 
     // An attribute of this value in the range -100 to 100, for the rules that read values alone.
     void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
@@ -64,7 +65,7 @@ public:
     bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
         return object != nullptr && object == character;
     }
-    bool IsRoamingInputAllowed() const override { return true; }
+    bool IsRoamingInputAllowed() const override { return roamingInputAllowed; }
 };
 
 }  // namespace Game::Character::Testing

@@ -36,6 +36,10 @@ public:
     bool GetButtonUp(std::string_view name) const override;
     bool GetDoublePress(std::string_view name) const override;
     Engine::Vector2 GetLookVector() const override;
+    // The screen position of the pointer device that had the latest event; (0, 0) without one.
+    virtual Engine::Vector2 GetPointerPosition() const;
+    // Whether the pointer is over the user interface; this source knows no UI and says no.
+    virtual bool IsPointerOverUI() const { return false; }
 
     // The object an input proxy linked to this source (the character it steers); null
     // when none is linked or it is gone. Set by the proxy.

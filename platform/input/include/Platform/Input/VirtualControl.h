@@ -15,10 +15,13 @@ namespace Platform::Input {
 class VirtualControlsManager;
 
 // An on-screen control read by input name. While enabled and active it is registered
-// under each of its names with the controls manager above it in the hierarchy, so a
-// hidden control reads as none.
+// under each of its names with its controls manager (the one given, else the first above
+// it in the hierarchy), so a hidden control reads as none.
 class VirtualControl : public Engine::Component {
 public:
+    // Content: the manager of a control placed outside the manager's object.
+    Engine::ObjectHandle<VirtualControlsManager> controlsManager;
+
     // The axis of the name (-1..1); 0 for a name it does not answer.
     virtual float GetAxis(std::string_view name) const {
         (void)name;
