@@ -6,6 +6,7 @@
 #include "Platform/Input/PlayerInput.h"
 #include "Platform/Input/VirtualInputSource.h"
 #include "game/input/Character/ExtendedVirtualJoystick.h"
+#include "game/input/Character/LocalCharacterInputPreparer.h"
 #include "game/input/Character/OnScreenPinchControl.h"
 #include "game/input/Character/RoamingCharacterInputSystem.h"
 #include "game/input/api/InputManager.h"
@@ -32,6 +33,8 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
         .As<Game::Input::IOnScreenStick>();
     Platform::Di::RegisterComponentInHierarchy<Game::Input::OnScreenPinchControl>(builder, true)
         .As<Game::Input::IOnScreenPinch>();
+    // Made at build, so it joins the preparation of the first spawned local character.
+    builder.RegisterEntryPoint<Game::Input::LocalCharacterInputPreparer>().AsSelf();
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
     builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Character/CharacterFigure.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
@@ -31,6 +32,8 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
     if (!scene) throw std::logic_error("The single-player spawner is not in a scene");
     Platform::Engine::GameObject& character = scene->CreateGameObject(LocalPlayerObjectName);
     auto* info = character.AddComponent<SinglePlayerInfo>();
+    // Seen in the world as a figure of capsules, walking as its locomotion says.
+    Platform::Character::CharacterFigure::Build(character);
     info->SetStudentId(context.StudentId());
     std::optional<std::string> playerId;
     if (_authServices->TryGetPlayerId(playerId) && playerId) info->SetPlayerId(*playerId);

@@ -1,9 +1,16 @@
 #include "Platform/Character/CharacterAnimator.h"
 
+#include "Platform/Engine/GameObject.h"
+
 namespace Platform::Character {
 
+Engine::Animator* CharacterAnimator::GetAnimator() const {
+    if (Engine::Animator* given = _animator.Get()) return given;
+    return GetComponent<Engine::Animator>();
+}
+
 void CharacterAnimator::SetMovement(float horizontal, float forward, float speed, bool moving, bool grounded) {
-    Engine::Animator* animator = _animator.Get();
+    Engine::Animator* animator = GetAnimator();
     if (!animator) return;
     animator->SetFloat(HorizontalMovementParameter, horizontal);
     animator->SetFloat(ForwardMovementParameter, forward);
@@ -13,7 +20,7 @@ void CharacterAnimator::SetMovement(float horizontal, float forward, float speed
 }
 
 void CharacterAnimator::SnapAnimator() {
-    if (Engine::Animator* animator = _animator.Get()) animator->Snap();
+    if (Engine::Animator* animator = GetAnimator()) animator->Snap();
 }
 
 }  // namespace Platform::Character

@@ -84,6 +84,7 @@ CharacterFigure& CharacterFigure::Build(Engine::GameObject& character, Engine::C
         Part(bone(feet[side]), "FootMesh", PrimitiveType::Cube, {0, ankle / 2.0f - ankle, 0.05f},
              {0.11f, std::max(ankle, 0.02f), 0.24f}, body);
     }
+    if (!character.GetComponent<CharacterAnimator>()) character.AddComponent<CharacterAnimator>();
     auto* figure = character.AddComponent<CharacterFigure>();
     figure->_animator = animator;
     return *figure;

@@ -24,13 +24,13 @@ protected:
         Engine::Scene& scene = engine.Get().Scenes().LoadScene("Scenes/Figure.scene");
         character = &scene.CreateGameObject("Student");
         figure = &CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White());
-        locomotion.SetAnimator(figure->GetAnimator());
+        locomotion = character->GetComponent<CharacterAnimator>();
     }
 
     Testing::SteppedEngine engine;
     Engine::GameObject* character = nullptr;
     CharacterFigure* figure = nullptr;
-    CharacterAnimator locomotion;
+    CharacterAnimator* locomotion = nullptr;
 };
 
 TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveTheHips) {
@@ -50,7 +50,7 @@ TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveT
 }
 
 TEST_F(CharacterFigureTest, ItWalksWhileTheLocomotionSaysMovingAndSettlesAndRestartsOnASnap) {
-    locomotion.SetMovement(0.0f, 1.0f, 1.4f, true, true);
+    locomotion->SetMovement(0.0f, 1.0f, 1.4f, true, true);
     EXPECT_TRUE(figure->GetAnimator()->GetBool(CharacterAnimator::MovingParameter));
     EXPECT_FLOAT_EQ(figure->GetAnimator()->GetFloat(CharacterAnimator::ForwardMovementParameter), 1.0f);
     // A quarter of a 1.4 m stride at 1.4 m/s takes 0.25 s: the legs at their widest.
@@ -60,14 +60,14 @@ TEST_F(CharacterFigureTest, ItWalksWhileTheLocomotionSaysMovingAndSettlesAndRest
     const Engine::Transform& leftLeg = *figure->GetAnimator()->GetBoneTransform(HumanBodyBones::LeftUpperLeg);
     EXPECT_GT(leftLeg.GetTransform().GetChild(0)->GetPosition().z, 0.0f) << "the left knee forward";
 
-    locomotion.SetMovement(0.0f, 0.0f, 0.0f, false, true);
+    locomotion->SetMovement(0.0f, 0.0f, 0.0f, false, true);
     const float before = std::abs(figure->Swing());
     engine.Step(0.1);
     EXPECT_LT(std::abs(figure->Swing()), before) << "standing, the legs settle";
 
-    locomotion.SetMovement(0.0f, 1.0f, 1.4f, true, true);
+    locomotion->SetMovement(0.0f, 1.0f, 1.4f, true, true);
     engine.Step(0.1);
-    locomotion.SnapAnimator();
+    locomotion->SnapAnimator();
     engine.Step(0.0);
     EXPECT_FLOAT_EQ(figure->WalkPhase(), 0.0f) << "a snap starts the stride again";
 }

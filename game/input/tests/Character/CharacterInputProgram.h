@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,7 @@ public:
             builder.RegisterInstance(std::shared_ptr<Platform::Input::PlayerInput>(
                 std::shared_ptr<Platform::Input::PlayerInput>(), playerInput));
             builder.RegisterInstance(std::shared_ptr<IOnScreenStick>(std::shared_ptr<IOnScreenStick>(), stick));
+            if (configure) configure(builder);
             container = builder.Build();
             container->Inject(*source);
             container->Inject(*manager);
@@ -101,6 +103,8 @@ public:
     Platform::Input::VirtualButton* jump = nullptr;
 
     bool withRoamingPlayer = true;
+    // More registrations of a test, before the build.
+    std::function<void(Platform::Di::ContainerBuilder&)> configure;
     std::shared_ptr<Game::Character::Testing::FakeRoamingPlayer> roamingPlayer =
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<Testing::FakeInputManager> inputManager = std::make_shared<Testing::FakeInputManager>();

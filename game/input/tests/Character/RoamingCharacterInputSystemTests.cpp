@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "Platform/Bus/MessageBusOptions.h"
 #include "Platform/Character/PlayerInput.h"
+#include "Platform/Testing/RecordingLogHandler.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/input/Character/LocalCharacterInputPreparer.h"
 #include "game/input/api/Character/CustomPlayerInputProxy.h"
 #include "game/input/tests/Character/CharacterInputProgram.h"
 
@@ -137,6 +141,36 @@ TEST_F(RoamingCharacterInputSystemTest, TheCharacterReadsThroughItsProxyOnceInje
     Platform::Engine::GameObject::DestroyComponentImmediate(*proxy);
     EXPECT_EQ(characterInput->GetSource(), nullptr);
     EXPECT_EQ(program.source->LinkedObject(), nullptr);
+}
+
+TEST(LocalCharacterInputPreparerTest, ASpawnedCharacterIsSteeredByTheRoamingSourceThroughItsProxy) {
+    using Input = Game::Startup::PrepareLocalPlayerRequestInput;
+    using Output = Game::Startup::PrepareLocalPlayerRequestOutput;
+    CharacterInputProgram program;
+    program.configure = [](Platform::Di::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_shared<Platform::Bus::MessageBusOptions>());
+        builder.Register<Base::Requests::BaseAsyncAllRequestsHandler<Input, Output>>(Platform::Di::Lifetime::Singleton)
+            .As<LocalCharacterInputPreparer::PrepareHandlers>();
+        builder.Register<LocalCharacterInputPreparer>(Platform::Di::Lifetime::Singleton).AsSelf();
+    };
+    Platform::Di::IObjectResolver& resolver = program.Inject();
+    const auto preparers = resolver.Resolve<LocalCharacterInputPreparer::PrepareHandlers>();
+    resolver.Resolve<LocalCharacterInputPreparer>();
+
+    Platform::Engine::GameObject& character = program.scene->CreateGameObject("Student");
+    auto preparing = preparers->InvokeAllAsync(Input(&character), {});
+    ASSERT_TRUE(preparing.IsCompleted());
+    for (const Output& answer : preparing.GetResult()) EXPECT_TRUE(answer.Success());
+    auto* characterInput = character.GetComponent<Platform::Character::PlayerInput>();
+    ASSERT_NE(characterInput, nullptr);
+    EXPECT_EQ(characterInput->GetSource(), character.GetComponent<CustomPlayerInputProxy>());
+    EXPECT_EQ(program.source->LinkedObject(), &character);
+
+    Platform::Testing::ScopedRecordingLogHandler log;
+    auto nobody = preparers->InvokeAllAsync(Input(nullptr), {});
+    ASSERT_TRUE(nobody.IsCompleted());
+    for (const Output& answer : nobody.GetResult()) EXPECT_FALSE(answer.AbortLoadIfFailed()) << "the load goes on";
+    EXPECT_EQ(log.Count(Platform::Log::LogType::Error), 1u);
 }
 
 }  // namespace

@@ -25,10 +25,13 @@ public:
     // How fast standing limbs settle back, as a share of the swing per second.
     float settleRate = 6.0f;
 
-    // Adds the animator (when the object has none), the rig, the figure's meshes in the
-    // colours given and this component to the object; a second call returns the first
-    // figure.
-    static CharacterFigure& Build(Engine::GameObject& character, Engine::Color bodyColor, Engine::Color limbColor,
+    // Adds the animator and the locomotion's CharacterAnimator (when the object has
+    // none), the rig, the figure's meshes in the colours given and this component to the
+    // object; a second call returns the first figure.
+    static constexpr Engine::Color DefaultBodyColor{0.2f, 0.45f, 0.85f, 1.0f};
+    static constexpr Engine::Color DefaultLimbColor{0.93f, 0.76f, 0.6f, 1.0f};
+    static CharacterFigure& Build(Engine::GameObject& character, Engine::Color bodyColor = DefaultBodyColor,
+                                  Engine::Color limbColor = DefaultLimbColor,
                                   const HumanoidProportions& proportions = {});
 
     Engine::Animator* GetAnimator() const { return _animator.Get(); }
