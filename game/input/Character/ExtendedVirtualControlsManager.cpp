@@ -22,14 +22,12 @@ void ExtendedVirtualControlsManager::Construct(Platform::Di::IObjectResolver& re
     }
     Platform::Engine::Camera* camera = _worldCamera->Camera();
     if (!camera || !ListenToCamera(camera->GetGameObject())) {
-        Platform::Log::Debug::LogWarning("The on-screen controls found no world camera that follows a character",
-                                         this);
+        Platform::Log::Debug::LogWarning("The on-screen controls found no world camera that follows a character", this);
         OnAttachCharacter(nullptr);
     }
 }
 
-bool ExtendedVirtualControlsManager::GetButton(std::string_view name,
-                                               Platform::Character::ButtonAction action) const {
+bool ExtendedVirtualControlsManager::GetButton(std::string_view name, Platform::Character::ButtonAction action) const {
     const Platform::Input::VirtualControl* control = FindVirtualControl(name);
     return control && control->GetButton(action);
 }

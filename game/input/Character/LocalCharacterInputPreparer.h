@@ -28,7 +28,8 @@ public:
     LocalCharacterInputPreparer& operator=(const LocalCharacterInputPreparer&) = delete;
 
     Platform::Async::Task<Game::Startup::PrepareLocalPlayerRequestOutput> InvokeAsync(
-        Game::Startup::PrepareLocalPlayerRequestInput request, Platform::Async::CancellationToken cancellation) override;
+        Game::Startup::PrepareLocalPlayerRequestInput request,
+        Platform::Async::CancellationToken cancellation) override;
 
     // The same, at once.
     void Prepare(Platform::Engine::GameObject* character);

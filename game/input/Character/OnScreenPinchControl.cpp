@@ -36,9 +36,8 @@ std::pair<PinchInputResult, float> OnScreenPinchControl::Measure() const {
     const int first = touches[0];
     const int second = touches[1];
     if (!beganOrMoved(first) || !beganOrMoved(second)) return {PinchInputResult::FingersNotBeganOrMovePhaseYet, 0.0f};
-    if (_inputManager &&
-        (_inputManager->HasUIElementAt(screen->StartPosition(first)) ||
-         _inputManager->HasUIElementAt(screen->StartPosition(second)))) {
+    if (_inputManager && (_inputManager->HasUIElementAt(screen->StartPosition(first)) ||
+                          _inputManager->HasUIElementAt(screen->StartPosition(second)))) {
         return {PinchInputResult::OneOfTheFingersIsOnUI, 0.0f};
     }
     const auto read = [screen](int index, const char* part) {

@@ -22,9 +22,7 @@ public:
     virtual bool IsInputPaused() const = 0;
     virtual Game::Input::MobileInputState MobileInputState() const = 0;
     // The mobile input state has its Enabled flag: the on-screen controls steer.
-    bool IsMobileInputEnabled() const {
-        return HasFlag(MobileInputState(), Game::Input::MobileInputState::Enabled);
-    }
+    bool IsMobileInputEnabled() const { return HasFlag(MobileInputState(), Game::Input::MobileInputState::Enabled); }
     // The UI event system has a selected object (a text field being edited).
     virtual bool IsUIElementFocused() const = 0;
     // The UI's last hit for that pointer lies on a UI layer; -1 is the current pointer.

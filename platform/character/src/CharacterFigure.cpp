@@ -43,8 +43,8 @@ void Turn(Engine::Animator& animator, HumanBodyBones bone, float degrees) {
 
 }  // namespace
 
-CharacterFigure& CharacterFigure::Build(Engine::GameObject& character, Engine::Color bodyColor,
-                                        Engine::Color limbColor, const HumanoidProportions& p) {
+CharacterFigure& CharacterFigure::Build(Engine::GameObject& character, Engine::Color bodyColor, Engine::Color limbColor,
+                                        const HumanoidProportions& p) {
     if (auto* existing = character.GetComponent<CharacterFigure>()) return *existing;
     Engine::Animator* animator = character.GetComponent<Engine::Animator>();
     if (!animator) animator = character.AddComponent<Engine::Animator>();

@@ -13,9 +13,9 @@ using Engine::Vector3;
 namespace {
 
 constexpr const char* BoneNames[Engine::HumanBodyBoneCount] = {
-    "Hips",          "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg",  "RightLowerLeg", "LeftFoot",     "RightFoot",
-    "Spine",         "Chest",         "Neck",          "Head",          "LeftShoulder",  "RightShoulder", "LeftUpperArm",
-    "RightUpperArm", "LeftLowerArm",  "RightLowerArm", "LeftHand",      "RightHand",     "LeftEye",      "RightEye",
+    "Hips",          "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg", "LeftFoot",      "RightFoot",
+    "Spine",         "Chest",        "Neck",          "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm",
+    "RightUpperArm", "LeftLowerArm", "RightLowerArm", "LeftHand",     "RightHand",     "LeftEye",       "RightEye",
 };
 
 }  // namespace
@@ -49,7 +49,8 @@ Transform& HumanoidRig::Build(Transform& root, Engine::Animator& animator, const
     };
     const Side sides[] = {
         {-1.0f, HumanBodyBones::LeftShoulder, HumanBodyBones::LeftUpperArm, HumanBodyBones::LeftLowerArm,
-         HumanBodyBones::LeftHand, HumanBodyBones::LeftUpperLeg, HumanBodyBones::LeftLowerLeg, HumanBodyBones::LeftFoot},
+         HumanBodyBones::LeftHand, HumanBodyBones::LeftUpperLeg, HumanBodyBones::LeftLowerLeg,
+         HumanBodyBones::LeftFoot},
         {1.0f, HumanBodyBones::RightShoulder, HumanBodyBones::RightUpperArm, HumanBodyBones::RightLowerArm,
          HumanBodyBones::RightHand, HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg,
          HumanBodyBones::RightFoot},

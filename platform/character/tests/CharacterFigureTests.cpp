@@ -44,7 +44,8 @@ TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveT
     const float hips = animator.GetBoneTransform(HumanBodyBones::Hips)->GetPosition().y;
     EXPECT_GT(head, hips);
     EXPECT_NEAR(animator.GetBoneTransform(HumanBodyBones::LeftFoot)->GetPosition().y, 0.03f, 1e-4);
-    EXPECT_GE(character->GetComponentsInChildren<Engine::MeshRenderer>().size(), 11u) << "torso, head, 4 per side and feet";
+    EXPECT_GE(character->GetComponentsInChildren<Engine::MeshRenderer>().size(), 11u)
+        << "torso, head, 4 per side and feet";
     EXPECT_EQ(&CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White()), figure)
         << "built once";
 }

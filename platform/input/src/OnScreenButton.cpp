@@ -31,11 +31,9 @@ InputDevice* AddDeviceOfLayout(InputSystem& system, const std::string& layout) {
     };
     for (const Maker& maker : Makers) {
         if (std::string_view(maker.layout).size() == layout.size() &&
-            std::equal(layout.begin(), layout.end(), maker.layout,
-                       [](char a, char b) {
-                           return std::tolower(static_cast<unsigned char>(a)) ==
-                                  std::tolower(static_cast<unsigned char>(b));
-                       })) {
+            std::equal(layout.begin(), layout.end(), maker.layout, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
             return &maker.make(system);
         }
     }

@@ -15,11 +15,11 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/OnScreenButton.h"
 #include "Platform/Input/PlayerInput.h"
+#include "Platform/Input/Testing/FakeCharacterCamera.h"
 #include "Platform/Input/VirtualControl.h"
 #include "Platform/Input/VirtualControlsManager.h"
 #include "Platform/Input/VirtualInputSource.h"
 #include "Platform/Input/VirtualJoystick.h"
-#include "Platform/Input/Testing/FakeCharacterCamera.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 
@@ -27,8 +27,8 @@ namespace Platform::Input {
 namespace {
 
 using Character::ButtonAction;
-using Platform::Input::Testing::FakeCharacterCamera;
 using Engine::Vector2;
+using Platform::Input::Testing::FakeCharacterCamera;
 
 constexpr const char* Actions = R"({"name":"Player","maps":[{"name":"Roaming","actions":[
     {"name":"Horizontal","type":"PassThrough","expectedControlType":"Axis"},

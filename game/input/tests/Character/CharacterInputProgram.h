@@ -85,8 +85,8 @@ public:
     }
 
     void SetMobile(bool enabled) {
-        inputManager->mobileState = enabled ? MobileInputState::Enabled | MobileInputState::Visible
-                                            : MobileInputState::None;
+        inputManager->mobileState =
+            enabled ? MobileInputState::Enabled | MobileInputState::Visible : MobileInputState::None;
     }
 
     Platform::Testing::SteppedEngine engine;
