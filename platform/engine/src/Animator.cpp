@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 
@@ -55,6 +56,32 @@ Animator::Animator() : _events(std::make_shared<EventSource>()) { _layers.push_b
 float Animator::GetFloat(std::string_view name) const {
     const auto found = _floats.find(name);
     return found != _floats.end() ? found->second : 0.0f;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const auto pulse = _pulseEnds.find(name);
+    if (pulse != _pulseEnds.end()) _pulseEnds.erase(pulse);
+    _integers[std::string(name)] = value;
+}
+
+void Animator::PulseInteger(std::string_view name, int value, float seconds) {
+    SetInteger(name, value);
+    _pulseEnds[std::string(name)] = Time::GameTimeAsDouble() + static_cast<double>(seconds);
+}
+
+void Animator::LateUpdate() {
+    // Inputs: the pulses' end times and the frame's game time; output: the integers of
+    // the pulses that ended, back at 0.
+    const double now = Time::GameTimeAsDouble();
+    for (auto pulse = _pulseEnds.begin(); pulse != _pulseEnds.end();) {
+        if (pulse->second > now) {
+            ++pulse;
+            continue;
+        }
+        _integers[pulse->first] = 0;
+        pulse = _pulseEnds.erase(pulse);
+    }
+    RunIKPass();
 }
 
 int Animator::GetInteger(std::string_view name) const {

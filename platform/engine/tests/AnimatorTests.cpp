@@ -86,6 +86,24 @@ TEST_F(AnimatorTest, ParametersAndLayersKeepWhatWasSet) {
     EXPECT_EQ(log.Count(Log::LogType::Error), 1u);
 }
 
+TEST_F(AnimatorTest, AnIntegerPulseFallsBackToZeroAfterItsTimeAndANewPulseReplacesTheRunningOne) {
+    animator->PulseInteger("CustomOverride", 2, 0.5f);
+    engine.Step(0.25);
+    EXPECT_EQ(animator->GetInteger("CustomOverride"), 2);
+    animator->PulseInteger("CustomOverride", 4, 0.5f);
+    engine.Step(0.25);
+    engine.Step(0.125);
+    EXPECT_EQ(animator->GetInteger("CustomOverride"), 4) << "the first pulse's end no longer counts";
+    engine.Step(0.125);
+    EXPECT_EQ(animator->GetInteger("CustomOverride"), 0) << "0.5 s after the second pulse";
+    EXPECT_FALSE(animator->IsPulsing("CustomOverride"));
+
+    animator->PulseInteger("CustomOverride", 1, 0.5f);
+    animator->SetInteger("CustomOverride", 7);
+    engine.Steps(4, 0.25);
+    EXPECT_EQ(animator->GetInteger("CustomOverride"), 7) << "setting it ends the pulse";
+}
+
 TEST_F(AnimatorTest, AnimationEventsReachTheHandlersOfTheirNameUntilDisconnected) {
     std::vector<std::string> heard;
     EventConnection use = animator->OnAnimationEvent("OnAnimatorItemUse", [&] { heard.push_back("use"); });

@@ -60,7 +60,7 @@ public:
 // keeps what was set until it is set again.
 //
 // Triggers stay set until the state machine consumes them (ConsumeTrigger) or the game
-// resets them. Layer 0 is the base layer, always at weight 1. Each frame (late, after the
+// resets them; an integer pulse falls back to 0 after its time. Layer 0 is the base layer, always at weight 1. Each frame (late, after the
 // components' updates pose the rig) the animator runs its inverse-kinematics pass: it
 // asks the IAnimatorIKHandler components of its object for each layer with its IK pass
 // on, then turns the Head bone towards the look-at position by the look-at weight and
@@ -100,8 +100,13 @@ public:
     // Parameters by name; one never set reads 0 or false.
     void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
     float GetFloat(std::string_view name) const;
-    void SetInteger(std::string_view name, int value) { _integers[std::string(name)] = value; }
+    // Setting an integer ends a pulse of it.
+    void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
+    // Sets the integer now and back to 0 once `seconds` of game time have passed (checked
+    // each frame); a new pulse of the name replaces the running one.
+    void PulseInteger(std::string_view name, int value, float seconds);
+    bool IsPulsing(std::string_view name) const { return _pulseEnds.find(name) != _pulseEnds.end(); }
     void SetBool(std::string_view name, bool value) { _bools[std::string(name)] = value; }
     bool GetBool(std::string_view name) const;
 
@@ -151,7 +156,7 @@ public:
     void RunIKPass();
 
 protected:
-    void LateUpdate() override { RunIKPass(); }
+    void LateUpdate() override;
 
 private:
     struct Trigger {
@@ -189,6 +194,8 @@ private:
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, int, std::less<>> _integers;
     std::map<std::string, bool, std::less<>> _bools;
+    // The game time each running pulse ends at.
+    std::map<std::string, double, std::less<>> _pulseEnds;
     std::vector<Layer> _layers;
     float _lookAtWeight = 0.0f;
     Vector3 _lookAtPosition;
