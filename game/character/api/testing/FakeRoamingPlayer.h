@@ -46,7 +46,7 @@ public:
 };
 
 // The local character: an object (none by default) and, unless the test removes them,
-// its attributes.
+// its attributes; roaming input is allowed unless the test says otherwise.
 class FakeRoamingPlayer final : public Game::Character::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;

@@ -60,13 +60,12 @@ public:
 // keeps what was set until it is set again.
 //
 // Triggers stay set until the state machine consumes them (ConsumeTrigger) or the game
-// resets them; an integer pulse falls back to 0 after its time. Layer 0 is the base layer, always at weight 1. Each frame (late, after the
-// components' updates pose the rig) the animator runs its inverse-kinematics pass: it
-// asks the IAnimatorIKHandler components of its object for each layer with its IK pass
-// on, then turns the Head bone towards the look-at position by the look-at weight and
-// each arm or leg so that its hand or foot points at its goal by the goal's position
-// weight. The turn starts from the pose the rig has this frame: a bone the pass turned
-// last frame and nothing posed since goes back to its pose before that turn first.
+// resets them; an integer pulse falls back to 0 after its time. Layer 0 is the base layer, always at weight 1. Each
+// frame (late, after the components' updates pose the rig) the animator runs its inverse-kinematics pass: it asks the
+// IAnimatorIKHandler components of its object for each layer with its IK pass on, then turns the Head bone towards the
+// look-at position by the look-at weight and each arm or leg so that its hand or foot points at its goal by the goal's
+// position weight. The turn starts from the pose the rig has this frame: a bone the pass turned last frame and nothing
+// posed since goes back to its pose before that turn first.
 class Animator : public Component {
 public:
     Animator();
