@@ -10,6 +10,7 @@
 #include "app/GameContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
+#include "game/input/Character/OnScreenControlsContent.h"
 #include "game/loading/PreGameContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
@@ -88,6 +89,8 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {
     Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas, *content.Audio.UISounds);
     Platform::Engine::GameObject& mobileHud = Game::Hud::HudContent::BuildMobileHud(canvas);
+    // The roaming character's stick, buttons, sprint and pinch, over the mobile layer.
+    Game::Input::OnScreenControlsContent::Build(*mobileHud.GetComponent<Platform::Ui::RectTransform>());
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader
     // hands it the root container with the other scopes of the loaded scenes.
     Platform::Engine::GameObject& scope = Platform::Ui::UIObjects::Create("HudLifetimeScope", canvas).GetGameObject();

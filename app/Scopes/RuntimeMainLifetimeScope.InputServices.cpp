@@ -4,6 +4,11 @@
 
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Input/PlayerInput.h"
+#include "Platform/Input/VirtualInputSource.h"
+#include "game/input/Character/ExtendedVirtualJoystick.h"
+#include "game/input/Character/LocalCharacterInputPreparer.h"
+#include "game/input/Character/OnScreenPinchControl.h"
+#include "game/input/Character/RoamingCharacterInputSystem.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
 #include "game/world/Cameras/CameraTransitionHandler.h"
@@ -21,6 +26,16 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
+    // The local character's input: its source beside the player input (injected at build),
+    // the on-screen controls' meeting point with it, and the HUD's stick and pinch.
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::RoamingCharacterInputSystem>(builder, true).AsSelf();
+    builder.Register<Platform::Input::VirtualInputSource>(Lifetime::Singleton).AsSelf();
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::ExtendedVirtualJoystick>(builder, true)
+        .As<Game::Input::IOnScreenStick>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Input::OnScreenPinchControl>(builder, true)
+        .As<Game::Input::IOnScreenPinch>();
+    // Made at build, so it joins the preparation of the first spawned local character.
+    builder.RegisterEntryPoint<Game::Input::LocalCharacterInputPreparer>().AsSelf();
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
     builder.Register<Game::World::CameraTransitionHandler>(Lifetime::Scoped)

@@ -1,5 +1,6 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
+#include "game/input/Character/RoamingCharacterInputSystem.h"
 #include "game/logs/LoggerFactory.h"
 #include "game/startup/Lifecycle/IApplicationLifecycleService.h"
 
@@ -13,6 +14,8 @@ void RuntimeMainLifetimeScope::OnPostBuild(Platform::Di::IObjectResolver& resolv
     // The lifecycle component turns the engine's call-backs into events once it is injected,
     // and a scene component is injected when first resolved.
     resolver.TryResolve<Game::Startup::IApplicationLifecycleService>();
+    // The character's input source becomes the on-screen controls' player input.
+    resolver.TryResolve<Game::Input::RoamingCharacterInputSystem>();
 }
 
 }  // namespace App

@@ -10,6 +10,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/UIInputModule.h"
 #include "base/utils/RuntimeBuildUtils.h"
+#include "game/input/Character/RoamingCharacterInputSystem.h"
 
 namespace Game::Input {
 
@@ -28,6 +29,8 @@ void InputSceneContent::Build(Platform::Engine::Scene& scene,
     auto& playerInput = *playerObject.AddComponent<Platform::Input::PlayerInput>();
     playerInput.SetDefaultActionMap(DefaultActionMap);
     if (actions) playerInput.SetActions(std::move(actions));
+    // The local character's input source reads that component's actions by name.
+    playerObject.AddComponent<RoamingCharacterInputSystem>();
 }
 
 }  // namespace Game::Input

@@ -9,10 +9,11 @@ namespace Game::Input {
 
 // The input floor of the first scene: the UI event system with its input module, and the
 // player-input component that carries the project's action asset, its idle map current
-// from the start. Both live as long as the scene, so every later scene's UI and the input
-// manager find them. A program without a display (the server) has no pointer, keys or
-// screen to take events from: it builds the player-input component alone, which the input
-// manager resolves, and no event system.
+// from the start, with the local character's input source beside it. They live as long
+// as the scene, so every later scene's UI and the input manager find them. A program
+// without a display (the server) has no pointer, keys or screen to take events from: it
+// builds the player-input object alone, which the input manager resolves, and no event
+// system.
 class InputSceneContent final {
 public:
     static constexpr const char* EventSystemObjectName = "EventSystem";

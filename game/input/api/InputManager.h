@@ -55,19 +55,18 @@ public:
 
     Game::Input::KorvoInput& KorvoInput() { return *_korvoInput; }
     // Some active pauser still wants input paused.
-    bool IsInputPaused() const;
-    Game::Input::MobileInputState MobileInputState() const { return _mobileInputState; }
-    bool IsMobileInputEnabled() const { return HasFlag(_mobileInputState, Game::Input::MobileInputState::Enabled); }
+    bool IsInputPaused() const override;
+    Game::Input::MobileInputState MobileInputState() const override { return _mobileInputState; }
     // The current UI event system has a selected object (a text field being edited).
-    bool IsUIElementFocused() const;
+    bool IsUIElementFocused() const override;
     // Whether the UI input module's last hit for that pointer lies on a UI layer; -1 is
     // the current pointer: the pointer device, else the primary touch, else the mouse.
-    bool IsUIElementHovered(int pointerOrTouchId);
+    bool IsUIElementHovered(int pointerOrTouchId) override;
     // The pointer device's screen position; false and (0, 0) without a pointer device.
-    bool TryGetPointerPosition(Platform::Engine::Vector2& position);
+    bool TryGetPointerPosition(Platform::Engine::Vector2& position) override;
     // Whether a UI element on the UI layers lies under the screen position. The first
     // call only prepares the hit test and answers true without testing.
-    bool HasUIElementAt(Platform::Engine::Vector2 position);
+    bool HasUIElementAt(Platform::Engine::Vector2 position) override;
 
 private:
     struct ActivePauser {

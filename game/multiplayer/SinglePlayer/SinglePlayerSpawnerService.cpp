@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Character/CharacterAnimator.h"
+#include "Platform/Character/CharacterFigure.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/MoveTowards.h"
 #include "Platform/Character/PathfindingMovement.h"
@@ -45,6 +47,8 @@ void SinglePlayerSpawnerService::AddLocomotion(Platform::Engine::GameObject& cha
     locomotion->AddAbility<Platform::Character::MoveTowards>();
     locomotion->AddAbility<Platform::Character::SpeedChange>();
     locomotion->AddMovementType<Game::World::ThirdPersonAutoNavigationMovementType>();
+    // The figure's legs and arms move as the locomotion tells its animator.
+    locomotion->SetAnimator(character.GetComponent<Platform::Character::CharacterAnimator>());
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
 }
@@ -65,6 +69,8 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
     if (!scene) throw std::logic_error("The single-player spawner is not in a scene");
     Platform::Engine::GameObject& character = scene->CreateGameObject(LocalPlayerObjectName);
     auto* info = character.AddComponent<SinglePlayerInfo>();
+    // Seen in the world as a figure of capsules, walking as its locomotion says.
+    Platform::Character::CharacterFigure::Build(character);
     info->SetStudentId(context.StudentId());
     std::optional<std::string> playerId;
     if (_authServices->TryGetPlayerId(playerId) && playerId) info->SetPlayerId(*playerId);

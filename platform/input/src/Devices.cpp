@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Input/InputSystem.h"
+
 namespace Platform::Input {
 
 Mouse::Mouse() : Pointer("Mouse") {
@@ -87,14 +89,44 @@ InputControl& Touchscreen::AddDerivedVector2(InputControl* parent, const char* n
 }
 
 void Touchscreen::OnStateWritten(InputControl& control) {
-    if (control.Name() != "press" || !control.Parent() || control.Parent()->Parent()) return;
-    if (!control.IsPressed()) return;
-    for (int index = 0; index < TouchCount; ++index) {
-        if (_touches[index] != control.Parent()) continue;
-        const InputControl* current = PrimaryPart("press");
-        if (index != _primary && (!current || !current->IsPressed())) _primary = index;
+    if (!control.Parent() || control.Parent()->Parent()) return;
+    int index = 0;
+    while (index < TouchCount && _touches[index] != control.Parent()) ++index;
+    if (index == TouchCount) return;
+    const long long update = System() ? System()->UpdateCount() : 0;
+    if (control.Name() == "position") {
+        // The position written in the update the contact began is where it started, in
+        // whichever order that update's press and position events came.
+        if (_beganUpdate[index] == update || !_down[index]) _start[index] = control.ReadValue().AsVector2();
         return;
     }
+    if (control.Name() != "press") return;
+    const bool pressed = control.IsPressed();
+    if (pressed && !_down[index]) {
+        _beganUpdate[index] = update;
+        _start[index] = (*_touches[index])["position"].ReadValue().AsVector2();
+    } else if (!pressed && _down[index]) {
+        _endedUpdate[index] = update;
+    }
+    _down[index] = pressed;
+    if (!pressed) return;
+    const InputControl* current = PrimaryPart("press");
+    if (index != _primary && (!current || !current->IsPressed())) _primary = index;
+}
+
+TouchPhase Touchscreen::Phase(int index) const {
+    if (index < 0 || index >= TouchCount) return TouchPhase::None;
+    const long long update = System() ? System()->UpdateCount() : 0;
+    if (_down[index]) {
+        if (_beganUpdate[index] == update) return TouchPhase::Began;
+        const Engine::Vector2 delta = (*_touches[index])["delta"].ReadValue().AsVector2();
+        return delta.SqrMagnitude() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    return _endedUpdate[index] == update ? TouchPhase::Ended : TouchPhase::None;
+}
+
+Engine::Vector2 Touchscreen::StartPosition(int index) const {
+    return index >= 0 && index < TouchCount ? _start[index] : Engine::Vector2{};
 }
 
 namespace {

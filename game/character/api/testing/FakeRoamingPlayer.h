@@ -50,12 +50,14 @@ public:
 
 // The local character: an object (none by default) and, unless the test removes them,
 // its attributes. Walks answer `navigationResult` at once, or when the test completes
-// `pendingNavigation`; teleports are noted in order.
+// `pendingNavigation`; teleports are noted in order; roaming input is allowed unless the
+// test says otherwise.
 class FakeRoamingPlayer final : public Game::Character::IRoamingPlayer {
 public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
     bool hasAttributes = true;
+    bool roamingInputAllowed = true;
 
     // An attribute of this value in the range -100 to 100, for the rules that read values alone.
     void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
@@ -91,7 +93,6 @@ public:
         Platform::Engine::Vector3 destination;
         bool forceServer;
     };
-    bool roamingInputAllowed = true;
     bool moving = false;
     bool navigationResult = true;
     // When set, a walk lasts until the test completes it.

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/input/api/IInputAction.h"
 #include "game/input/api/IInputManager.h"
@@ -33,9 +35,33 @@ private:
     std::uint64_t _nextId = 1;
 };
 
-// An input manager with the actions a test gives it, found by "map/action".
+// An input manager with the actions a test gives it, found by "map/action", and the
+// pause, mobile, focus and UI answers the test sets: `uiAt` decides HasUIElementAt (none:
+// no element anywhere), `pointer` is the pointer position (none: no pointer device).
 class FakeInputManager final : public Game::Input::IInputManager {
 public:
+    bool paused = false;
+    Game::Input::MobileInputState mobileState = Game::Input::MobileInputState::None;
+    bool focused = false;
+    bool hovered = false;
+    std::optional<Platform::Engine::Vector2> pointer;
+    std::function<bool(Platform::Engine::Vector2)> uiAt;
+    // The pointer ids IsUIElementHovered was asked about, in order.
+    std::vector<int> hoverQueries;
+
+    bool IsInputPaused() const override { return paused; }
+    Game::Input::MobileInputState MobileInputState() const override { return mobileState; }
+    bool IsUIElementFocused() const override { return focused; }
+    bool IsUIElementHovered(int pointerOrTouchId) override {
+        hoverQueries.push_back(pointerOrTouchId);
+        return hovered;
+    }
+    bool TryGetPointerPosition(Platform::Engine::Vector2& position) override {
+        position = pointer.value_or(Platform::Engine::Vector2{});
+        return pointer.has_value();
+    }
+    bool HasUIElementAt(Platform::Engine::Vector2 position) override { return uiAt && uiAt(position); }
+
     FakeInputAction& Add(const std::string& map, const std::string& action) { return _actions[map + "/" + action]; }
 
     Game::Input::IInputAction* FindAction(std::string_view mapName, std::string_view actionName) override {

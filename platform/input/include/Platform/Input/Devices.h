@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/Vector2.h"
 #include "Platform/Input/InputDevice.h"
 
 namespace Platform::Input {
@@ -44,6 +45,11 @@ public:
     InputControl& Tip() const { return (*this)["tip"]; }
 };
 
+// Where a finger is in its contact, as of the input system's current update: it came down
+// (Began) or lifted (Ended) in this update, or it stays down and moved (Moved) or not
+// (Stationary) in it; None while no finger is on that slot.
+enum class TouchPhase { None = 0, Began = 1, Moved = 2, Stationary = 3, Ended = 4 };
+
 // touch0..touch9, each a touch with touchId, position, delta (summed per update), press
 // and pressure. primaryTouch follows the first finger down: it becomes primary when it
 // touches while no other primary finger is down, and stays so (released, at its last
@@ -60,6 +66,11 @@ public:
     InputControl& PrimaryTouch() const { return (*this)["primaryTouch"]; }
     // The touch slot primaryTouch follows; -1 before the first touch.
     int PrimaryTouchIndex() const { return _primary; }
+    // The phase of the touch slot in the current update; None outside 0..TouchCount-1.
+    TouchPhase Phase(int index) const;
+    // Where the finger on the slot came down (its position in the update it began); (0, 0)
+    // before its first contact.
+    Engine::Vector2 StartPosition(int index) const;
 
 protected:
     void OnStateWritten(InputControl& control) override;
@@ -70,6 +81,11 @@ private:
 
     InputControl* _touches[TouchCount] = {};
     int _primary = -1;
+    // Per slot: pressed as last written, and the updates its contact began and ended in.
+    bool _down[TouchCount] = {};
+    long long _beganUpdate[TouchCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    long long _endedUpdate[TouchCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    Engine::Vector2 _start[TouchCount] = {};
 };
 
 // Keys by name: "a".."z", "0".."9", "f1".."f12", "space", "enter", "tab", "escape",

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <utility>
+
+#include "game/input/api/Character/IOnScreenPinch.h"
+#include "game/input/api/Character/IOnScreenStick.h"
+
+namespace Game::Input::Testing {
+
+// A stick held where the test puts it.
+class FakeOnScreenStick final : public Game::Input::IOnScreenStick {
+public:
+    Platform::Engine::Vector2 input;
+    Platform::Engine::Vector2 GetInput() const override { return input; }
+};
+
+// A pinch measurement the test sets.
+class FakeOnScreenPinch final : public Game::Input::IOnScreenPinch {
+public:
+    Game::Input::PinchInputResult result = Game::Input::PinchInputResult::NoInput;
+    float value = 0.0f;
+    std::pair<Game::Input::PinchInputResult, float> GetInput() const override { return {result, value}; }
+};
+
+}  // namespace Game::Input::Testing

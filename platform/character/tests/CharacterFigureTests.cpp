@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Platform/Character/CharacterAnimator.h"
+#include "Platform/Character/CharacterFigure.h"
+#include "Platform/Character/HumanoidRig.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Testing/SteppedEngine.h"
+
+namespace Platform::Character {
+namespace {
+
+using Engine::HumanBodyBones;
+
+class CharacterFigureTest : public ::testing::Test {
+protected:
+    CharacterFigureTest() {
+        engine.Get().Scenes().RegisterScene("Scenes/Figure.scene", [](Engine::Scene&) {});
+        Engine::Scene& scene = engine.Get().Scenes().LoadScene("Scenes/Figure.scene");
+        character = &scene.CreateGameObject("Student");
+        figure = &CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White());
+        locomotion = character->GetComponent<CharacterAnimator>();
+    }
+
+    Testing::SteppedEngine engine;
+    Engine::GameObject* character = nullptr;
+    CharacterFigure* figure = nullptr;
+    CharacterAnimator* locomotion = nullptr;
+};
+
+TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveTheHips) {
+    Engine::Animator& animator = *figure->GetAnimator();
+    ASSERT_TRUE(animator.IsHuman());
+    for (int bone = 0; bone < Engine::HumanBodyBoneCount; ++bone) {
+        SCOPED_TRACE(HumanoidRig::BoneName(static_cast<HumanBodyBones>(bone)));
+        EXPECT_NE(animator.GetBoneTransform(static_cast<HumanBodyBones>(bone)), nullptr);
+    }
+    const float head = animator.GetBoneTransform(HumanBodyBones::Head)->GetPosition().y;
+    const float hips = animator.GetBoneTransform(HumanBodyBones::Hips)->GetPosition().y;
+    EXPECT_GT(head, hips);
+    EXPECT_NEAR(animator.GetBoneTransform(HumanBodyBones::LeftFoot)->GetPosition().y, 0.03f, 1e-4);
+    EXPECT_GE(character->GetComponentsInChildren<Engine::MeshRenderer>().size(), 11u)
+        << "torso, head, 4 per side and feet";
+    EXPECT_EQ(&CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White()), figure)
+        << "built once";
+}
+
+TEST_F(CharacterFigureTest, ItWalksWhileTheLocomotionSaysMovingAndSettlesAndRestartsOnASnap) {
+    locomotion->SetMovement(0.0f, 1.0f, 1.4f, true, true);
+    EXPECT_TRUE(figure->GetAnimator()->GetBool(CharacterAnimator::MovingParameter));
+    EXPECT_FLOAT_EQ(figure->GetAnimator()->GetFloat(CharacterAnimator::ForwardMovementParameter), 1.0f);
+    // A quarter of a 1.4 m stride at 1.4 m/s takes 0.25 s: the legs at their widest.
+    engine.Step(0.25);
+    EXPECT_NEAR(figure->WalkPhase(), 3.14159265f / 2.0f, 1e-4);
+    EXPECT_NEAR(figure->Swing(), figure->swingDegrees * 0.7f, 1e-3) << "1.4 of the 2 m/s of a full swing";
+    const Engine::Transform& leftLeg = *figure->GetAnimator()->GetBoneTransform(HumanBodyBones::LeftUpperLeg);
+    EXPECT_GT(leftLeg.GetTransform().GetChild(0)->GetPosition().z, 0.0f) << "the left knee forward";
+
+    locomotion->SetMovement(0.0f, 0.0f, 0.0f, false, true);
+    const float before = std::abs(figure->Swing());
+    engine.Step(0.1);
+    EXPECT_LT(std::abs(figure->Swing()), before) << "standing, the legs settle";
+
+    locomotion->SetMovement(0.0f, 1.0f, 1.4f, true, true);
+    engine.Step(0.1);
+    locomotion->SnapAnimator();
+    engine.Step(0.0);
+    EXPECT_FLOAT_EQ(figure->WalkPhase(), 0.0f) << "a snap starts the stride again";
+}
+
+}  // namespace
+}  // namespace Platform::Character
