@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Input/ICharacterCamera.h"
 #include "game/world/api/Cameras/ICharacterCameraController.h"
 #include "Platform/Character/CharacterEvent.h"
 #include "Platform/Character/ILookSource.h"
@@ -35,18 +36,20 @@ struct ActiveInputEvent {
 // output: the camera's transform, the look direction, OnAttachCharacter.
 class CameraController final : public Platform::Engine::Component,
                                public Platform::Character::ILookSource,
+                               public Platform::Input::ICharacterCamera,
                                public ICharacterCameraController {
 public:
     ~CameraController() override;
 
     Platform::Engine::GameObject* Character() const { return _character.Get(); }
+    Platform::Engine::GameObject* AttachedCharacter() const override { return Character(); }
     // None detaches. The previous character's locomotion stops looking through this one.
     void SetCharacter(Platform::Engine::GameObject* character);
     // A character is attached and alive.
     bool IsInitialized() const override { return _initialized && _character.Get() != nullptr; }
     // The new character, or null when it was taken away.
     [[nodiscard]] Platform::Engine::EventConnection OnAttachCharacter(
-        std::function<void(Platform::Engine::GameObject*)> handler) {
+        std::function<void(Platform::Engine::GameObject*)> handler) override {
         return _attached.Connect(std::move(handler));
     }
 
