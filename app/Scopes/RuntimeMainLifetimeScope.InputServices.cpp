@@ -6,6 +6,9 @@
 #include "Platform/Input/PlayerInput.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
+#include "game/tower/Input/TowerInputController.h"
+#include "game/tower/Input/TowerInputProvider.h"
+#include "game/tower/Input/TowerInputStateProvider.h"
 #include "game/world/api/World/WorldCamera.h"
 
 namespace App {
@@ -23,6 +26,13 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
     builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
+    // Tower input: the provider feeds the world scene's controller from the tower-mode map
+    // every frame; the state provider says when the tower may move.
+    builder.RegisterEntryPoint<Game::Tower::TowerInputProvider>();
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerInputController>(builder, true)
+        .As<Game::Tower::ITowerInputController>();
+    builder.Register<Game::Tower::TowerInputStateProvider>(Lifetime::Singleton)
+        .As<Game::Tower::ITowerInputStateProvider>();
 }
 
 }  // namespace App

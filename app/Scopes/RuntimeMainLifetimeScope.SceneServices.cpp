@@ -8,6 +8,8 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/tower/Camera/TowerController.h"
+#include "game/tower/Camera/TowerSearchService.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/World/EngineGlobalShaderProperties.h"
@@ -75,6 +77,11 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     // The own tower stands in the world scene: found when first asked, after that scene loaded.
     Platform::Di::RegisterComponentInHierarchy<Game::Tower::PlayerKorvoTower>(builder, true)
         .As<Game::Tower::IPlayerTower>();
+    // The tower camera rig of the world scene, and the search over the own tower (made at
+    // build: it listens from the start).
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerController>(builder, true)
+        .As<Game::Tower::ITowerController>();
+    builder.RegisterEntryPoint<Game::Tower::TowerSearchService>().As<Game::Tower::ITowerSearchService>();
     builder.RegisterEntryPoint<Game::World::GraphicsService>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();

@@ -1,6 +1,9 @@
 #include "game/tower/Camera/TowerSearchService.h"
 
+#include <string>
+
 #include "Platform/Async/Task.h"
+#include "Platform/Log/Debug.h"
 #include "game/auth/api/IAuthUser.h"
 #include "game/auth/api/IAuthenticationService.h"
 #include "game/auth/api/IAuthenticationServiceCollection.h"
@@ -29,8 +32,7 @@ TowerSearchService::TowerSearchService(Platform::Di::IObjectResolver& resolver)
         _subscriptions.push_back(settings->Subscribe(
             [this](std::shared_ptr<const GameSettingChangedEventArgs> message, Platform::Async::CancellationToken) {
                 if (message && message->ChangedSetting() == Game::Startup::GameSetting::StackSearchText) {
-                    const auto own = _resolver.TryResolve<IPlayerTower>();
-                    SearchTower(own.get());
+                    SearchTower(OwnTower().get());
                 }
                 return Platform::Async::CompletedTask();
             }));
@@ -40,6 +42,16 @@ TowerSearchService::TowerSearchService(Platform::Di::IObjectResolver& resolver)
 TowerSearchService::~TowerSearchService() { Dispose(); }
 
 void TowerSearchService::Dispose() { _subscriptions.clear(); }
+
+std::shared_ptr<IPlayerTower> TowerSearchService::OwnTower() const {
+    // The own tower stands in the world scene; before that scene is loaded there is none.
+    try {
+        return _resolver.TryResolve<IPlayerTower>();
+    } catch (const Platform::Di::ResolveException& e) {
+        Platform::Log::Debug::LogWarning(std::string("TowerSearchService: ") + e.what());
+        return nullptr;
+    }
+}
 
 std::string TowerSearchService::SearchText() const { return _settings ? _settings->StackSearchText() : std::string(); }
 

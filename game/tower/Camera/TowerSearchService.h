@@ -43,6 +43,7 @@ public:
 
 private:
     std::string SearchText() const;
+    std::shared_ptr<IPlayerTower> OwnTower() const;
 
     Platform::Di::IObjectResolver& _resolver;
     std::shared_ptr<Game::Startup::IGameSettings> _settings;

@@ -1,5 +1,7 @@
 #include "game/tower/Input/TowerInputProvider.h"
 
+#include <string>
+
 #include "Platform/Input/InputAction.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/EventSystem.h"
@@ -15,9 +17,18 @@ TowerInputProvider::TowerInputProvider(Platform::Di::IObjectResolver& resolver)
       _inputManager(resolver.TryResolve<Game::Input::InputManager>()),
       _pinch(resolver.TryResolve<Game::Input::IOnScreenPinch>()) {}
 
-std::shared_ptr<ITowerInputController> TowerInputProvider::Controller() const {
-    // The controller is a scene component: it comes and goes with the world scene.
-    return _resolver.TryResolve<ITowerInputController>();
+std::shared_ptr<ITowerInputController> TowerInputProvider::Controller() {
+    // The controller is a scene component of the world scene, found once that scene is
+    // loaded; input that comes before has nothing to move.
+    try {
+        return _resolver.TryResolve<ITowerInputController>();
+    } catch (const Platform::Di::ResolveException& e) {
+        if (!_warnedMissingController) {
+            _warnedMissingController = true;
+            Platform::Log::Debug::LogWarning(std::string("TowerInputProvider: ") + e.what());
+        }
+        return nullptr;
+    }
 }
 
 void TowerInputProvider::Start() {

@@ -48,7 +48,7 @@ public:
 private:
     int DragThreshold() const;
     Platform::Engine::Vector2 ReadPointerPosition() const;
-    std::shared_ptr<ITowerInputController> Controller() const;
+    std::shared_ptr<ITowerInputController> Controller();
 
     Platform::Di::IObjectResolver& _resolver;
     std::shared_ptr<Game::Input::InputManager> _inputManager;
@@ -56,6 +56,7 @@ private:
     std::vector<Platform::Engine::EventConnection> _connections;
     std::optional<Platform::Engine::Vector2> _pressPosition;
     bool _isDragging = false;
+    bool _warnedMissingController = false;
 };
 
 }  // namespace Game::Tower
