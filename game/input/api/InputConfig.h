@@ -36,9 +36,10 @@ struct InputConfig {
     Game::Startup::GameViewMode ExperimentalDefaultViewMode = Game::Startup::GameViewMode::Roaming;
     // Layer mask (bit n: layer n); empty by default.
     std::uint32_t UIInputLayers = 0;
-    bool EnableTowerMoveInput = true;
-    bool EnableTowerRotationInput = true;
-    bool EnableTowerZoomInput = true;
+    // The tower's moves by input; off unless the content turns them on.
+    bool EnableTowerMoveInput = false;
+    bool EnableTowerRotationInput = false;
+    bool EnableTowerZoomInput = false;
 
     Platform::Engine::LayerMask UIInputLayerMask() const { return Platform::Engine::LayerMask(UIInputLayers); }
     // The map name of the first entry for the mode; null when the configuration has none.
