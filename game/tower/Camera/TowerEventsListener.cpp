@@ -106,7 +106,8 @@ void TowerEventsListener::FocusOnVisibleTop() {
     if (visible.empty()) return;
     TowerBlock* top = visible.back();
     TowerBlock* low = top;
-    const std::uint32_t rows = _config ? _config->TopRowCountToFocusCameraOn : Game::Startup::GameConfig{}.TopRowCountToFocusCameraOn;
+    const std::uint32_t rows =
+        _config ? _config->TopRowCountToFocusCameraOn : Game::Startup::GameConfig{}.TopRowCountToFocusCameraOn;
     std::uint32_t steps = 0;
     for (std::size_t i = visible.size() - 1; i-- > 0 && steps < rows;) {
         if (visible[i]->GetTransform().GetPosition().y < low->GetTransform().GetPosition().y) {

@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Log/Debug.h"
 #include "Platform/Input/InputAction.h"
+#include "Platform/Log/Debug.h"
 #include "game/input/api/InputEventArgs.h"
 #include "game/input/api/InputManager.h"
 #include "game/input/api/KorvoInput.h"
@@ -35,12 +35,14 @@ void TowerInputController::OnConstruct() {
     _state = Resolver().TryResolve<ITowerInputStateProvider>();
     _inputManager = Resolver().TryResolve<Game::Input::InputManager>();
     _dragPublisher = Resolver().TryResolve<Platform::Bus::IPublisher<Game::Input::TowerDragStateChangeEventArgs>>();
-    if (!_state) Platform::Log::Debug::LogWarning("TowerInputController: no tower input state provider; input is refused");
+    if (!_state)
+        Platform::Log::Debug::LogWarning("TowerInputController: no tower input state provider; input is refused");
 }
 
 std::vector<Platform::Bus::Subscription> TowerInputController::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    auto settings = Resolver().TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>();
+    auto settings =
+        Resolver().TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>();
     if (!settings) return subscriptions;
     subscriptions.push_back(SubscribeAsync<Game::Startup::GameSettingChangedEventArgs>(
         *settings, [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> message,
@@ -168,9 +170,9 @@ void TowerInputController::PreCameraUpdate(float deltaTime) {
             float base = Axis(mouseDecelerationRate, axis);
             if (source == AccelerationSource::NonMouse) {
                 const float held = _nonMouseInputEndTime[axis] - _nonMouseInputStartTime[axis];
-                base = std::min(Axis(nonMouseDecelerationDurationMultiplier, axis) *
-                                    Axis(nonMouseDeceleration, axis) * held,
-                                nonMouseMaxDecelerationBase);
+                base = std::min(
+                    Axis(nonMouseDecelerationDurationMultiplier, axis) * Axis(nonMouseDeceleration, axis) * held,
+                    nonMouseMaxDecelerationBase);
             }
             velocity *= std::pow(std::max(base, 0.0f), dt);
             if (std::fabs(velocity) < 1.0f) velocity = 0.0f;

@@ -41,8 +41,8 @@ protected:
 
     void BuildOwn(std::optional<std::string> recommended = std::nullopt) {
         auto stack = MakeStack({3, 3, 3}, "s", recommended);
-        const std::vector<std::string> names{"Add fractions", "Count", "Count on",  "Multiply", "Subtract",
-                                             "Multiply more", "Area",  "Volume",    "Angles"};
+        const std::vector<std::string> names{"Add fractions", "Count", "Count on", "Multiply", "Subtract",
+                                             "Multiply more", "Area",  "Volume",   "Angles"};
         int i = 0;
         for (auto& grade : *stack->Grades) {
             for (auto* standard : StandardsOf(grade)) standard->Name = names[static_cast<std::size_t>(i++)];

@@ -53,7 +53,8 @@ protected:
         input->OnInitializePotentialDrag(TowerPointerButton::Left);
         input->OnBeginDrag(TowerPointerButton::Left, {100, 100});
         for (int i = 1; i <= frames; ++i) {
-            input->OnDrag(TowerPointerButton::Left, {100 + pixels * static_cast<float>(i) / static_cast<float>(frames), 100});
+            input->OnDrag(TowerPointerButton::Left,
+                          {100 + pixels * static_cast<float>(i) / static_cast<float>(frames), 100});
             world.engine.Step(Frame);
         }
         input->OnEndDrag(TowerPointerButton::Left);
@@ -220,8 +221,8 @@ TEST(TowerInputProviderTest, APressBecomesADragPastTheThresholdAndItsReleaseEnds
     provider.Step({12, 10});
     provider.PressCancelled();
     provider.DesktopZoom({0, 40});
-    EXPECT_EQ(fake->inputs, (std::vector<std::string>{"press", "begin", "drag", "drag", "end", "press",
-                                                      "scroll 2.000000"}));
+    EXPECT_EQ(fake->inputs,
+              (std::vector<std::string>{"press", "begin", "drag", "drag", "end", "press", "scroll 2.000000"}));
     EXPECT_EQ(fake->positions, (std::vector<Vector2>{{10, 10}, {20, 10}, {40, 10}}));
 }
 

@@ -30,7 +30,9 @@ public:
         calls.push_back("bounds " + Text(bounds.x) + " " + Text(bounds.y));
     }
     void FitView(float height, bool immediate) override { SetZoom(CalculateFitDistance(height), immediate); }
-    void ChangeZoom(float amount, bool immediate) override { calls.push_back("change zoom " + Text(amount) + How(immediate)); }
+    void ChangeZoom(float amount, bool immediate) override {
+        calls.push_back("change zoom " + Text(amount) + How(immediate));
+    }
     void ChangePosition(float yValue, bool immediate) override {
         calls.push_back("change position " + Text(yValue) + How(immediate));
     }
@@ -49,7 +51,9 @@ public:
     }
     void ResetZoom(bool immediate) override { SetZoom(initialZoom, immediate); }
     void ResetRotation(bool immediate) override { calls.push_back(std::string("reset rotation") + How(immediate)); }
-    float GetZoomRatio(bool useInitial) const override { return zoom == 0.0f ? 0.0f : (useInitial ? initialZoom : 3.0f) / zoom; }
+    float GetZoomRatio(bool useInitial) const override {
+        return zoom == 0.0f ? 0.0f : (useInitial ? initialZoom : 3.0f) / zoom;
+    }
     float GetZoom() const override { return zoom; }
     float CalculateFitDistance(float height) const override { return height * fitFactor; }
     void FocusOnBottom() override { calls.push_back("bottom"); }
