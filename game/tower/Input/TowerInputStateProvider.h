@@ -25,11 +25,12 @@ public:
     bool IsZoomAllowed() const override;
 
 private:
+    Platform::Di::IObjectResolver& _resolver;
     std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
     std::shared_ptr<Game::Startup::IGameSettings> _settings;
     std::shared_ptr<Game::Input::InputManager> _inputManager;
     std::shared_ptr<Game::World::ICameraTransitionHandler> _transitions;
-    std::shared_ptr<IPlayerTower> _tower;
+    mutable std::shared_ptr<IPlayerTower> _tower;
     std::shared_ptr<IVisualStateManager> _visualState;
     std::shared_ptr<Game::Input::InputConfig> _config;
 };
