@@ -18,21 +18,21 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
     builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();
+    // Feeds the world scene's tower input from the tower-mode map every frame.
+    builder.RegisterEntryPoint<Game::Tower::TowerInputProvider>();
     // Made at build: it sets the first view mode and switches the maps at GameReady, and
     // otherwise only a tab bar or the admin panel would make it, after the first one.
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
     // The boot scene's player input, which the manager switches the current map on.
     Platform::Di::RegisterComponentInHierarchy<Platform::Input::PlayerInput>(builder, true);
-    builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
-        .As<Game::Shop::IShopItemPreviewInputHandler>();
-    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
-    // Tower input: the provider feeds the world scene's controller from the tower-mode map
-    // every frame; the state provider says when the tower may move.
-    builder.RegisterEntryPoint<Game::Tower::TowerInputProvider>();
-    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerInputController>(builder, true)
+    // The tower input of the world scene, and what says when the tower may move.
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerInputController>(builder, false)
         .As<Game::Tower::ITowerInputController>();
     builder.Register<Game::Tower::TowerInputStateProvider>(Lifetime::Singleton)
         .As<Game::Tower::ITowerInputStateProvider>();
+    builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
+        .As<Game::Shop::IShopItemPreviewInputHandler>();
+    builder.Register<Game::Startup::AdminControlService>(Lifetime::Singleton).As<Game::Startup::IAdminControlService>();
 }
 
 }  // namespace App

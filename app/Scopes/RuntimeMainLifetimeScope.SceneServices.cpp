@@ -77,11 +77,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     // The own tower stands in the world scene: found when first asked, after that scene loaded.
     Platform::Di::RegisterComponentInHierarchy<Game::Tower::PlayerKorvoTower>(builder, true)
         .As<Game::Tower::IPlayerTower>();
-    // The tower camera rig of the world scene, and the search over the own tower (made at
-    // build: it listens from the start).
+    // The tower camera rig of the world scene.
     Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerController>(builder, true)
         .As<Game::Tower::ITowerController>();
-    builder.RegisterEntryPoint<Game::Tower::TowerSearchService>().As<Game::Tower::ITowerSearchService>();
+    // The search over the own tower; the tower's blocks ask it when they are made, so it
+    // listens before the tower is first Ready.
+    builder.Register<Game::Tower::TowerSearchService>(Lifetime::Singleton).As<Game::Tower::ITowerSearchService>();
     builder.RegisterEntryPoint<Game::World::GraphicsService>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();
