@@ -26,6 +26,7 @@
 #include "game/startup/api/Startup/GameScenesLoader.h"
 #include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/tower/Scores/BlockScoresContent.h"
+#include "game/tower/Camera/TowerCameraContent.h"
 #include "game/tower/TowerContent.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
@@ -95,6 +96,7 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {
         injected.push_back(object);
     }
+    injected.push_back(&Game::Tower::TowerCameraContent::BuildTowerCameraRig(scene, middle));
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     // The world's own injector: the scene loader hands it the root container.

@@ -12,6 +12,9 @@
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
 #include "game/world/Cameras/CameraTransitionHandler.h"
+#include "game/tower/Input/TowerInputController.h"
+#include "game/tower/Input/TowerInputProvider.h"
+#include "game/tower/Input/TowerInputStateProvider.h"
 #include "game/world/api/World/WorldCamera.h"
 
 namespace App {
@@ -21,6 +24,8 @@ using Platform::Di::Lifetime;
 
 void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder) {
     builder.Register<Game::World::WorldCamera>(Lifetime::Singleton).As<Game::Tower::IWorldCamera>();
+    // Feeds the world scene's tower input from the tower-mode map every frame.
+    builder.RegisterEntryPoint<Game::Tower::TowerInputProvider>();
     // Made at build: it sets the first view mode and switches the maps at GameReady, and
     // otherwise only a tab bar or the admin panel would make it, after the first one.
     builder.RegisterEntryPoint<Game::Input::InputManager>().As<Game::Input::IInputManager>().AsSelf();
@@ -36,6 +41,11 @@ void RuntimeMainLifetimeScope::ConfigureInputServices(ContainerBuilder& builder)
         .As<Game::Input::IOnScreenPinch>();
     // Made at build, so it joins the preparation of the first spawned local character.
     builder.RegisterEntryPoint<Game::Input::LocalCharacterInputPreparer>().AsSelf();
+    // The tower input of the world scene, and what says when the tower may move.
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerInputController>(builder, false)
+        .As<Game::Tower::ITowerInputController>();
+    builder.Register<Game::Tower::TowerInputStateProvider>(Lifetime::Singleton)
+        .As<Game::Tower::ITowerInputStateProvider>();
     builder.Register<Game::Economy::ShopItemPreviewInputHandler>(Lifetime::Singleton)
         .As<Game::Shop::IShopItemPreviewInputHandler>();
     builder.Register<Game::World::CameraTransitionHandler>(Lifetime::Scoped)

@@ -13,6 +13,8 @@
 #include "game/economy/OfflineInGameItemPurchaseService.h"
 #include "game/hud/Tower/AbilityAttemptedUINotification.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/tower/Camera/TowerController.h"
+#include "game/tower/Camera/TowerSearchService.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/World/EngineGlobalShaderProperties.h"
@@ -86,6 +88,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     // The own tower stands in the world scene: found when first asked, after that scene loaded.
     Platform::Di::RegisterComponentInHierarchy<Game::Tower::PlayerKorvoTower>(builder, true)
         .As<Game::Tower::IPlayerTower>();
+    // The tower camera rig of the world scene.
+    Platform::Di::RegisterComponentInHierarchy<Game::Tower::TowerController>(builder, true)
+        .As<Game::Tower::ITowerController>();
+    // The search over the own tower; the tower's blocks ask it when they are made, so it
+    // listens before the tower is first Ready.
+    builder.Register<Game::Tower::TowerSearchService>(Lifetime::Singleton).As<Game::Tower::ITowerSearchService>();
     builder.RegisterEntryPoint<Game::World::GraphicsService>();
     builder.RegisterEntryPoint<Game::UI::FloatingTextService>().As<Game::UI::IFloatingTextVFXService>();
     builder.RegisterEntryPoint<Game::World::EdgeFogService>();

@@ -55,13 +55,12 @@ std::vector<Platform::Bus::Subscription> AutoViewModeSwitcher::SubscribeToEvents
         }
     }));
     if (_towerController) {
-        _reachedMinHeight =
-            _towerController->OnReachedMinHeight([this] { Platform::Async::Forget(OnReachedTowerBottom()); });
+        subscriptions.push_back(
+            _towerController->OnReachedMinHeight([this] { Platform::Async::Forget(OnReachedTowerBottom()); }));
     }
     return subscriptions;
 }
 
-void AutoViewModeSwitcher::OnUnsubscribed() { _reachedMinHeight.Disconnect(); }
 
 void AutoViewModeSwitcher::SetDoorsOpen(bool isOpen) {
     Platform::Tween::TweenManager* tweens = Platform::Tween::TweenManager::TryCurrent();

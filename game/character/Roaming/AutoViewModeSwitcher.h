@@ -74,7 +74,6 @@ public:
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
-    void OnUnsubscribed() override;
     Platform::Async::Task<void> OnGameSettingChanged(
         std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args,
         Platform::Async::CancellationToken cancellationToken) override;
@@ -99,7 +98,6 @@ private:
     std::shared_ptr<Game::Tower::IWorldCamera> _worldCamera;
     Game::Tower::IPlayerTowerBase* _towerBase = nullptr;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _character;
-    Platform::Engine::EventConnection _reachedMinHeight;
     std::optional<Platform::Async::CancellationTokenSource> _baseUpdate;
     bool _canAutoSwitch = false;
     double _lastAutoSwitchTime = 0.0;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Async/TaskCompletionSource.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/character/tests/RoamingWorld.h"
+#include "game/tower/api/testing/FakeTowerController.h"
 
 namespace Game::Character::Testing {
 namespace {
@@ -13,18 +16,6 @@ using Game::Startup::GameViewMode;
 using Game::World::EntitySpawnEventType;
 using Game::World::PlayerInBaseState;
 using Error = AutoViewModeSwitcher::AutoSwitchError;
-
-// The tower camera's rig: the test raises its bottom event and counts the focus requests.
-class TestTowerController final : public Game::Tower::ITowerController {
-public:
-    Platform::Engine::EventConnection OnReachedMinHeight(std::function<void()> handler) override {
-        return reachedMinHeight.Connect(std::move(handler));
-    }
-    void FocusOnBottom() override { ++focusedOnBottom; }
-
-    Platform::Character::CharacterEvent<> reachedMinHeight;
-    int focusedOnBottom = 0;
-};
 
 // The switcher on a tower base beside a stand-in character whose walks last as long as
 // the test says.
@@ -59,7 +50,8 @@ protected:
     }
 
     std::shared_ptr<FakeRoamingPlayer> roaming = std::make_shared<FakeRoamingPlayer>();
-    std::shared_ptr<TestTowerController> towerController = std::make_shared<TestTowerController>();
+    std::shared_ptr<Game::Tower::Testing::FakeTowerController> towerController =
+        std::make_shared<Game::Tower::Testing::FakeTowerController>();
     TestTowerBase* towerBase = nullptr;
     AutoViewModeSwitcher* switcher = nullptr;
     Platform::Engine::GameObject* character = nullptr;
@@ -148,18 +140,18 @@ TEST_F(AutoViewModeSwitcherWorld, TheTowerBottomSwitchesToRoamingAndTowerModeFoc
     towerBase->inInterior = false;
     Platform::Async::Task<bool> tower = settings->SetGameViewModeAsync(GameViewMode::Tower);
     _engine.Step();
-    EXPECT_EQ(towerController->focusedOnBottom, 1);
+    EXPECT_EQ(std::count(towerController->calls.begin(), towerController->calls.end(), "bottom"), 1);
 
     Platform::Async::Forget(PublishGameState(Game::Startup::GameState::GameReady));
     StepSeconds(1.0);
-    towerController->reachedMinHeight.Raise();
+    towerController->RaiseReachedMinHeight();
     _engine.Step();
     EXPECT_TRUE(log.Contains(Platform::Log::LogType::Log, "TWR: Reached tower bottom IsLocalTower True"));
     EXPECT_EQ(settings->GameViewMode(), GameViewMode::Roaming);
     // Within the cooldown the second bottom changes nothing.
     Platform::Async::Task<bool> back = settings->SetGameViewModeAsync(GameViewMode::Tower);
     _engine.Step();
-    towerController->reachedMinHeight.Raise();
+    towerController->RaiseReachedMinHeight();
     _engine.Step();
     EXPECT_EQ(settings->GameViewMode(), GameViewMode::Tower);
 }

@@ -13,6 +13,9 @@ void TowerInputUI::Construct(Platform::Di::IObjectResolver& resolver) {
 
 void TowerInputUI::Construct(std::shared_ptr<Game::Tower::ITowerInputController> controller) {
     _controller = std::move(controller);
+    auto* component = dynamic_cast<Platform::Engine::Component*>(_controller.get());
+    _controllerComponent = component;
+    _controllerIsComponent = component != nullptr;
     if (_wired) return;
     _wired = true;
     Wire(positiveHorizontalButton.Get(), true, 1);
@@ -27,11 +30,12 @@ void TowerInputUI::Wire(Platform::Ui::Selectable* button, bool horizontal, int v
     auto* trigger = object.GetComponent<Platform::Ui::EventTrigger>();
     if (!trigger) trigger = object.AddComponent<Platform::Ui::EventTrigger>();
     auto set = [this, horizontal](int input) {
-        if (!_controller) return;
+        auto* controller = Controller();
+        if (!controller) return;
         if (horizontal) {
-            _controller->SetHorizontalInput(input);
+            controller->SetHorizontalInput(input);
         } else {
-            _controller->SetVerticalInput(input);
+            controller->SetVerticalInput(input);
         }
     };
     trigger->PointerDown().AddListener([set, value](Platform::Ui::PointerEventData&) { set(value); });
@@ -49,10 +53,16 @@ void TowerInputUI::OnDisable() {
     Release();
 }
 
+Game::Tower::ITowerInputController* TowerInputUI::Controller() const {
+    if (!_controller || (_controllerIsComponent && !_controllerComponent)) return nullptr;
+    return _controller.get();
+}
+
 void TowerInputUI::Release() {
-    if (!_controller) return;
-    _controller->SetHorizontalInput(0);
-    _controller->SetVerticalInput(0);
+    auto* controller = Controller();
+    if (!controller) return;
+    controller->SetHorizontalInput(0);
+    controller->SetVerticalInput(0);
 }
 
 }  // namespace Game::Hud

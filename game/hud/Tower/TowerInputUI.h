@@ -33,7 +33,13 @@ private:
     void Wire(Platform::Ui::Selectable* button, bool horizontal, int value);
     void Release();
 
+    // The controller while it lives: a scene component of the world scene may be destroyed
+    // before this one (the world scene goes first when the game ends).
+    Game::Tower::ITowerInputController* Controller() const;
+
     std::shared_ptr<Game::Tower::ITowerInputController> _controller;
+    Platform::Engine::ObjectHandle<Platform::Engine::Component> _controllerComponent;
+    bool _controllerIsComponent = false;
     Platform::Engine::EventConnection _focusConnection;
     bool _wired = false;
 };

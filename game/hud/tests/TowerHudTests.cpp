@@ -20,6 +20,7 @@
 #include "game/startup/api/testing/RecordingUrlService.h"
 #include "game/tower/api/ITowerInputController.h"
 #include "game/tower/api/TowerEventArgs.h"
+#include "game/tower/api/testing/FakeTowerInputController.h"
 #include "game/ui/api/testing/FakeLoadingPopup.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
@@ -31,12 +32,7 @@ using Game::Tower::TowerRefreshSource;
 using Game::Tower::TowerRefreshState;
 using Game::Tower::TowerRefreshStateChangedEventArgs;
 
-class RecordingTowerInput : public Game::Tower::ITowerInputController {
-public:
-    std::vector<std::string> inputs;
-    void SetHorizontalInput(int value) override { inputs.push_back("H" + std::to_string(value)); }
-    void SetVerticalInput(int value) override { inputs.push_back("V" + std::to_string(value)); }
-};
+using RecordingTowerInput = Game::Tower::Testing::FakeTowerInputController;
 
 class TowerInputUITest : public ::testing::Test {
 protected:

@@ -37,9 +37,10 @@ struct InputConfig {
     Game::Startup::GameViewMode ExperimentalDefaultViewMode = Game::Startup::GameViewMode::Roaming;
     // Layer mask (bit n: layer n); empty by default.
     std::uint32_t UIInputLayers = 0;
-    bool EnableTowerMoveInput = true;
-    bool EnableTowerRotationInput = true;
-    bool EnableTowerZoomInput = true;
+    // The tower's moves by input; off unless the content turns them on.
+    bool EnableTowerMoveInput = false;
+    bool EnableTowerRotationInput = false;
+    bool EnableTowerZoomInput = false;
     // The roaming camera's tuning on phones and on desktops.
     RoamingCameraInputConfig MobileRoamingCameraInputConfig;
     RoamingCameraInputConfig DesktopRoamingCameraInputConfig;

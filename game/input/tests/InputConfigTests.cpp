@@ -19,7 +19,7 @@ TEST(InputConfig, ReadsTheAssetWithViewModesAsNumbersAndKeepsDefaultsForWhatItLe
             {"ViewMode": 1, "ActionMapName": "RoamingModeInput"}
         ],
         "UIInputLayers": 32,
-        "EnableTowerRotationInput": false
+        "EnableTowerRotationInput": true
     })",
                                                               "InputConfig.json");
     ASSERT_TRUE(parsed) << parsed.Error();
@@ -31,8 +31,8 @@ TEST(InputConfig, ReadsTheAssetWithViewModesAsNumbersAndKeepsDefaultsForWhatItLe
     EXPECT_FALSE(config.UIInputLayerMask().Contains(0));
     EXPECT_EQ(config.ProductionDefaultViewMode, GameViewMode::Tower);
     EXPECT_EQ(config.ExperimentalDefaultViewMode, GameViewMode::Roaming);
-    EXPECT_TRUE(config.EnableTowerMoveInput);
-    EXPECT_FALSE(config.EnableTowerRotationInput);
+    EXPECT_FALSE(config.EnableTowerMoveInput);
+    EXPECT_TRUE(config.EnableTowerRotationInput);
 
     EXPECT_EQ(InputConfig().FindActionMapName(GameViewMode::Tower), nullptr) << "no map without content";
     EXPECT_FALSE(ConfigAssetLoader::Parse<InputConfig>(R"({"UIInputLayers": "UI"})", "InputConfig.json"));
