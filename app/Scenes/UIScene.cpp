@@ -15,6 +15,10 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
+#include "game/tower/GradePanels/GradePanelsContent.h"
+#include "game/tower/GradePanels/GradePanelsDrawer.h"
+#include "game/tower/Popup/BlockPopup.h"
+#include "game/tower/Popup/BlockPopupContent.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
@@ -27,6 +31,8 @@
 namespace App {
 
 void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
+    // First, so that the rest of the UI is drawn over the panels beside the tower.
+    Game::Tower::GradePanelsDrawer& gradePanels = Game::Tower::GradePanelsContent::BuildGradePanels(scene, UILayer);
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
     canvasObject.SetLayer(UILayer);
@@ -48,10 +54,14 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
 
     Platform::Ui::RectTransform& dialogs = Platform::Ui::UIObjects::Create("Dialogs", canvasRect);
     auto& references = scene.CreateGameObject("UIReferencer");
-    references.AddComponent<Game::UI::UIReferencer>()->dialogsContainer = &dialogs;
+    auto* referencer = references.AddComponent<Game::UI::UIReferencer>();
+    referencer->dialogsContainer = &dialogs;
+    referencer->gradePanelsCanvas =
+        gradePanels.GetTransform().GetParent()->GetGameObject().GetComponent<Platform::Ui::Canvas>();
 
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
+    Game::Tower::BlockPopup& blockPopup = Game::Tower::BlockPopupContent::BuildBlockPopup(canvasRect, windowAnimation);
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
@@ -70,7 +80,7 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The tooltip takes no injection; the root scope finds it by type.
     scope.autoInjectSceneObjects = {
         &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-        &legends.GetGameObject()};
+        &legends.GetGameObject(), &gradePanels.GetGameObject(), &blockPopup.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
