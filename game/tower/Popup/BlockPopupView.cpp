@@ -40,7 +40,10 @@ void BlockPopupView::Repaint(TowerBlock* block) {
                                });
         };
         const auto cluster = std::find_if(grade->Clusters.begin(), grade->Clusters.end(), holds);
-        if (cluster != grade->Clusters.end()) title += ": " + (*cluster)->Name.value_or("");
+        // A cluster without a name adds nothing, not a bare separator.
+        if (cluster != grade->Clusters.end() && (*cluster)->Name && !(*cluster)->Name->empty()) {
+            title += ": " + *(*cluster)->Name;
+        }
         titleLabel->SetText(std::move(title));
     }
 
