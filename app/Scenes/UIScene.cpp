@@ -78,9 +78,14 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     auto& scopeObject = scene.CreateGameObject("UILifetimeScope");
     auto& scope = *scopeObject.AddComponent<Game::UI::UILifetimeScope>();
     // The tooltip takes no injection; the root scope finds it by type.
-    scope.autoInjectSceneObjects = {
-        &canvasSettings,         &loadingScreen, &loadError, &forceUpdate, &loadingPopup.GetGameObject(),
-        &legends.GetGameObject(), &gradePanels.GetGameObject(), &blockPopup.GetGameObject()};
+    scope.autoInjectSceneObjects = {&canvasSettings,
+                                    &loadingScreen,
+                                    &loadError,
+                                    &forceUpdate,
+                                    &loadingPopup.GetGameObject(),
+                                    &legends.GetGameObject(),
+                                    &gradePanels.GetGameObject(),
+                                    &blockPopup.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());

@@ -7,8 +7,9 @@ namespace Base::Utils {
 
 namespace {
 
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
 
@@ -19,9 +20,7 @@ std::string Padded(long long value, std::size_t digits) {
 }
 
 // 0 for Sunday; 0001-01-01 was a Monday.
-int DayOfWeek(const DateTime& value) {
-    return static_cast<int>((value.Ticks() / DateTime::TicksPerDay + 1) % 7);
-}
+int DayOfWeek(const DateTime& value) { return static_cast<int>((value.Ticks() / DateTime::TicksPerDay + 1) % 7); }
 
 }  // namespace
 

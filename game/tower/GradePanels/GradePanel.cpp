@@ -77,7 +77,8 @@ void GradePanel::OnConstruct() {
     if (toggleOnButton) toggleOnButton->GetOnClick().AddListener([this] { TogglePanel(true); });
     if (zoomInButton) zoomInButton->GetOnClick().AddListener([this] { OnPanelClick(); });
     if (panelContentEventTrigger) {
-        panelContentEventTrigger->PointerUp().AddListener([this](Platform::Ui::PointerEventData&) { TogglePanel(false); });
+        panelContentEventTrigger->PointerUp().AddListener(
+            [this](Platform::Ui::PointerEventData&) { TogglePanel(false); });
     }
 }
 
@@ -118,7 +119,8 @@ void GradePanel::Repaint(TowerBlockGroup* group) {
 
     if (gradeTitleLabel) gradeTitleLabel->SetText(grade->DisplayName);
     const Game::PlatformData::LumenspireStackXpDetails xp = grade->GetXpDetails();
-    if (gradePercentText) gradePercentText->SetText(Base::Utils::CompositeFormat::Format("{0} / {1} XP", xp.Earned, xp.Max));
+    if (gradePercentText)
+        gradePercentText->SetText(Base::Utils::CompositeFormat::Format("{0} / {1} XP", xp.Earned, xp.Max));
     // A grade with nothing to earn shows an empty bar rather than a division by zero.
     if (gradePercentSlider) {
         gradePercentSlider->SetValue(xp.Max == 0 ? 0.0f : static_cast<float>(xp.Earned) / static_cast<float>(xp.Max));
@@ -133,10 +135,10 @@ void GradePanel::Repaint(TowerBlockGroup* group) {
 
     if (contentLabel) {
         const std::size_t count = grade->Standards.size();
-        std::string content = Base::Utils::CompositeFormat::Format(
-            "<style={0}>{1}</style><style={2}>{3} {4}</style>\n", titleStyleName,
-            Game::UI::RichTextEscaping::Escape(grade->DisplayName), titleBlockCountStyleName, count,
-            count == 1 ? "Block" : "Blocks");
+        std::string content =
+            Base::Utils::CompositeFormat::Format("<style={0}>{1}</style><style={2}>{3} {4}</style>\n", titleStyleName,
+                                                 Game::UI::RichTextEscaping::Escape(grade->DisplayName),
+                                                 titleBlockCountStyleName, count, count == 1 ? "Block" : "Blocks");
         for (const Game::PlatformData::LumenspireStackCluster* cluster : grade->Clusters) {
             if (!cluster || !cluster->Name || Base::Utils::StringUtils::IsNullOrWhiteSpace(*cluster->Name)) continue;
             content += "<style=" + bulletPointStyleName + ">" + Game::UI::RichTextEscaping::Escape(*cluster->Name) +

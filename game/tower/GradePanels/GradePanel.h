@@ -94,7 +94,8 @@ private:
     void SetShownInView(bool visible);
     std::string CurrentStudentId() const;
     // Where a world point lies on the grades canvas, and its screen height there.
-    Platform::Engine::Vector3 ToCanvasPoint(Platform::Engine::Camera& worldCamera, Platform::Engine::Vector3 world) const;
+    Platform::Engine::Vector3 ToCanvasPoint(Platform::Engine::Camera& worldCamera,
+                                            Platform::Engine::Vector3 world) const;
     float ScreenY(Platform::Engine::Camera& worldCamera, Platform::Engine::Vector3 world) const;
     Platform::Engine::Camera* CanvasCamera() const;
     void UpdateContentWidth();

@@ -119,13 +119,14 @@ GradePanel& GradePanelsContent::CreateGradePanel(RectTransform& parent) {
     panel->toggleOnButton = IconButton(card, "ToggleOnButton", {256.0f, 8.0f}, "i");
     panel->offObjects = {&panel->toggleOnButton->GetGameObject()};
 
-    RectTransform& content = UIObjects::CreateFromTopLeft("Content", card, {CardSize.x + 8.0f, 0.0f},
-                                                          {ContentWidth, CardSize.y});
+    RectTransform& content =
+        UIObjects::CreateFromTopLeft("Content", card, {CardSize.x + 8.0f, 0.0f}, {ContentWidth, CardSize.y});
     content.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor(CardColor);
     panel->panelContentEventTrigger = content.GetGameObject().AddComponent<Platform::Ui::EventTrigger>();
     RectTransform& start = UIObjects::CreateFromTopLeft("ContentStart", content, {0.0f, 0.0f}, {0.0f, 0.0f});
     panel->contentStart = &start;
-    panel->contentLabel = Text(content, "ContentLabel", {12.0f, 8.0f}, {ContentWidth - 24.0f, CardSize.y - 16.0f}, 18.0f);
+    panel->contentLabel =
+        Text(content, "ContentLabel", {12.0f, 8.0f}, {ContentWidth - 24.0f, CardSize.y - 16.0f}, 18.0f);
     panel->contentPadding = 24.0f;
     panel->minWidth = 200.0f;
     panel->maxWidth = ContentWidth;

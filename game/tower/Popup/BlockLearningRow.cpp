@@ -40,8 +40,8 @@ void BlockLearningRow::Repaint(TowerBlock* block) {
         std::string text = _localization ? _localization->MasteryPrefix.GetValue() : std::string();
         text += "<style=" + scoreLabelStyle + ">" + standard.GetMasteryPercentageString() + "</style>";
         if (completedAt && standard.IsCompleted()) {
-            const std::string format =
-                _uiConfig ? _uiConfig->VezResourceCompletedAtDateFormat : Game::UI::UIConfig().VezResourceCompletedAtDateFormat;
+            const std::string format = _uiConfig ? _uiConfig->VezResourceCompletedAtDateFormat
+                                                 : Game::UI::UIConfig().VezResourceCompletedAtDateFormat;
             text += "<style=" + scoreCompleteDateStyle + ">" +
                     Base::Utils::DateTimeFormat::Format(Base::Utils::DateTime::FromUtcTimePoint(*completedAt), format) +
                     "</style>";
@@ -50,7 +50,8 @@ void BlockLearningRow::Repaint(TowerBlock* block) {
     }
     if (masteryPercentSlider) masteryPercentSlider->SetValue(mastery / 100.0f);
 
-    const bool needsReview = mastery >= 100.0f && completedAt && standard.State == LumenspireStackStandardState::Unknown;
+    const bool needsReview =
+        mastery >= 100.0f && completedAt && standard.State == LumenspireStackStandardState::Unknown;
     if (reviewIndicator) reviewIndicator->SetActive(needsReview);
     if (needsReview && reviewTooltipListener) {
         reviewTooltipListener->Repaint(
@@ -65,7 +66,8 @@ std::string BlockLearningRow::ReviewTooltipText() const {
         return source && source->Signal ? *source->Signal : SkillsStackDataSourceOutputSignal::Unknown;
     };
     if (sources && signal(sources->InternalTest) == SkillsStackDataSourceOutputSignal::NotPassed) {
-        const bool appAtZero = sources->App && sources->App->MasteryPercentage && *sources->App->MasteryPercentage == 0.0f;
+        const bool appAtZero =
+            sources->App && sources->App->MasteryPercentage && *sources->App->MasteryPercentage == 0.0f;
         if (appAtZero || signal(sources->ExternalTest) == SkillsStackDataSourceOutputSignal::Passed) {
             return _localization->InternalTestFailedBlockReviewTooltip.GetValue();
         }

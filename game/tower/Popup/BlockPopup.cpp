@@ -29,11 +29,13 @@ std::vector<Platform::Bus::Subscription> BlockPopup::SubscribeToEvents() {
             }
             return Platform::Async::CompletedTask();
         }));
-    subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<UIPopupVisibilityChangedEventArgs>>()->Subscribe(
-        [this](const UIPopupVisibilityChangedEventArgs& args) {
-            // At most one popup shows: another one opening closes this one.
-            if (args.Popup() && args.Popup() != popup && args.Popup()->IsVisible() && IsVisible()) SetVisible(false);
-        }));
+    subscriptions.push_back(
+        Resolver().Resolve<Platform::Bus::ISubscriber<UIPopupVisibilityChangedEventArgs>>()->Subscribe(
+            [this](const UIPopupVisibilityChangedEventArgs& args) {
+                // At most one popup shows: another one opening closes this one.
+                if (args.Popup() && args.Popup() != popup && args.Popup()->IsVisible() && IsVisible())
+                    SetVisible(false);
+            }));
     // Leaving GameReady clears the towers without a word: the shown block goes back to its
     // pool, so the popup goes with it and forgets the block.
     subscriptions.push_back(SubscribeAsync<GameLoadStateChangeEventArgs>(

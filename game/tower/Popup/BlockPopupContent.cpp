@@ -37,7 +37,8 @@ constexpr float Width = 480.0f;
 constexpr float TextSize = 22.0f;
 constexpr Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-Platform::Ui::Label* Text(RectTransform& parent, const char* name, Vector2 at, Vector2 size, float fontSize = TextSize) {
+Platform::Ui::Label* Text(RectTransform& parent, const char* name, Vector2 at, Vector2 size,
+                          float fontSize = TextSize) {
     RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
     auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
     label->SetFontSize(fontSize);
@@ -47,7 +48,8 @@ Platform::Ui::Label* Text(RectTransform& parent, const char* name, Vector2 at, V
     return label;
 }
 
-Platform::Engine::GameObject& Reward(RectTransform& parent, const char* name, float x, BlockPopupRewardDisplay& display) {
+Platform::Engine::GameObject& Reward(RectTransform& parent, const char* name, float x,
+                                     BlockPopupRewardDisplay& display) {
     RectTransform& entry = UIObjects::CreateFromTopLeft(name, parent, {x, 0.0f}, {150.0f, 36.0f});
     Text(entry, "Caption", {0.0f, 0.0f}, {70.0f, 36.0f})->SetText(name);
     display.container = &entry.GetGameObject();
@@ -58,7 +60,7 @@ Platform::Engine::GameObject& Reward(RectTransform& parent, const char* name, fl
 }  // namespace
 
 BlockPopup& BlockPopupContent::BuildBlockPopup(RectTransform& canvas,
-                                              std::shared_ptr<const Game::UI::PopupAnimationConfig> animation) {
+                                               std::shared_ptr<const Game::UI::PopupAnimationConfig> animation) {
     Game::UI::UIPopup& popup = Game::UI::PopupContent::BuildPopup(canvas, "BlockPopup", std::move(animation), ViewSize);
     // A side panel beside the tower: neither a dimmer nor a pause of the game's input.
     popup.popupFlags = Game::UI::UIElementOptionsFlags::HideOnStart;
@@ -92,7 +94,8 @@ BlockPopup& BlockPopupContent::BuildBlockPopup(RectTransform& canvas,
     slider->SetInteractable(false);
     slider->SetFillRect(&fill);
     row->masteryPercentSlider = slider;
-    RectTransform& review = UIObjects::CreateFromTopLeft("ReviewIndicator", rowRect, {Width - 40.0f, 60.0f}, {36.0f, 36.0f});
+    RectTransform& review =
+        UIObjects::CreateFromTopLeft("ReviewIndicator", rowRect, {Width - 40.0f, 60.0f}, {36.0f, 36.0f});
     review.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({1.0f, 0.6f, 0.0f, 1.0f});
     row->reviewIndicator = &review.GetGameObject();
     row->reviewTooltipListener = review.GetGameObject().AddComponent<Game::UI::UITooltipListener>();
@@ -114,7 +117,8 @@ BlockPopup& BlockPopupContent::BuildBlockPopup(RectTransform& canvas,
     using Mode = Game::Startup::CompletedBlocksFilterMode;
     float x = 0.0f;
     for (const Mode mode : {Mode::AllTime, Mode::LastYear, Mode::LastQuarter, Mode::LastMonth, Mode::LastWeek}) {
-        RectTransform& rect = UIObjects::CreateFromTopLeft("CompletionFilterToggle", filters, {x, 0.0f}, {92.0f, 40.0f});
+        RectTransform& rect =
+            UIObjects::CreateFromTopLeft("CompletionFilterToggle", filters, {x, 0.0f}, {92.0f, 40.0f});
         auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
         image->SetColor({0.25f, 0.28f, 0.35f, 1.0f});
         auto* toggle = rect.GetGameObject().AddComponent<Platform::Ui::Toggle>();

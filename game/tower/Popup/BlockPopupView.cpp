@@ -60,7 +60,8 @@ void BlockPopupView::RepaintRewards(const LumenspireStackStandard& standard) {
         return;
     }
     if (rewardsContainer) rewardsContainer->SetActive(true);
-    const int defaultCoins = _gameConfig ? _gameConfig->DefaultCoinsPerBlock : Game::Startup::GameConfig().DefaultCoinsPerBlock;
+    const int defaultCoins =
+        _gameConfig ? _gameConfig->DefaultCoinsPerBlock : Game::Startup::GameConfig().DefaultCoinsPerBlock;
     coinsReward.Show(standard.MasteryCurrencyReward > 0 ? standard.MasteryCurrencyReward : defaultCoins);
     diamondsReward.Show(standard.MasteryCurrencyReward);
     xpReward.Show(standard.MaxStandardXp - standard.StandardXp);

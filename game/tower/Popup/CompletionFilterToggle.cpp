@@ -65,7 +65,8 @@ Platform::Async::Task<void> CompletionFilterToggle::OnGameSettingChanged(
 }
 
 void CompletionFilterToggle::OnDestroy() {
-    if (Platform::Ui::Toggle* listened = _listenedToggle.Get()) listened->GetOnValueChanged().RemoveListener(_toggleListener);
+    if (Platform::Ui::Toggle* listened = _listenedToggle.Get())
+        listened->GetOnValueChanged().RemoveListener(_toggleListener);
     SubscriberComponentWithSettings::OnDestroy();
 }
 

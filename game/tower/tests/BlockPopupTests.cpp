@@ -182,7 +182,8 @@ TEST_F(BlockPopupTest, ReviewMarkerShowsForAMasteredStandardInUnknownStateWithIt
     };
     const Case cases[] = {
         {std::nullopt, std::nullopt, 100.0f, LumenspireStackStandardState::Unknown, true, "review"},
-        {Signal::NotPassed, Signal::Passed, 100.0f, LumenspireStackStandardState::Unknown, true, "internal test failed"},
+        {Signal::NotPassed, Signal::Passed, 100.0f, LumenspireStackStandardState::Unknown, true,
+         "internal test failed"},
         {Signal::NotPassed, Signal::NotPassed, 100.0f, LumenspireStackStandardState::Unknown, true, "review"},
         {Signal::Passed, Signal::Passed, 100.0f, LumenspireStackStandardState::Unknown, true, "review"},
         {std::nullopt, std::nullopt, 99.0f, LumenspireStackStandardState::Unknown, false, ""},

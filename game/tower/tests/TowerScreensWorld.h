@@ -29,8 +29,8 @@ namespace Game::Tower::Testing {
 
 // A tower world with what the tower screens read: the popup messages, the configuration
 // assets and texts, a signed-in student, the own tower as the player's tower with the real
-// visual-state rules, the tweens popups animate with, a tower rig that answers a set zoom ratio, a canvas of 1920 x 1080
-// units on a screen of as many pixels named by the UI referencer, and a main camera.
+// visual-state rules, the tweens popups animate with, a tower rig that answers a set zoom ratio, a canvas of 1920 x
+// 1080 units on a screen of as many pixels named by the UI referencer, and a main camera.
 class TowerScreensWorld {
 public:
     TowerScreensWorld()
@@ -44,8 +44,9 @@ public:
               builder.RegisterInstance(stateContainer).As<Game::Startup::IStateContainer>();
               builder.RegisterInstance(std::make_shared<GradePanelToggleStates>());
               builder.RegisterInstance(controller).As<ITowerController>();
-              builder.RegisterFactory<IPlayerTower>(
-                  [this](Platform::Di::IObjectResolver&) { return std::shared_ptr<IPlayerTower>(std::shared_ptr<void>(), own); });
+              builder.RegisterFactory<IPlayerTower>([this](Platform::Di::IObjectResolver&) {
+                  return std::shared_ptr<IPlayerTower>(std::shared_ptr<void>(), own);
+              });
               builder.RegisterFactory<Game::UI::IUIReferencer>([this](Platform::Di::IObjectResolver&) {
                   return std::shared_ptr<Game::UI::IUIReferencer>(std::shared_ptr<void>(), referencer);
               });
