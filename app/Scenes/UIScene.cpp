@@ -31,8 +31,6 @@
 namespace App {
 
 void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
-    // First, so that the rest of the UI is drawn over the panels beside the tower.
-    Game::Tower::GradePanelsDrawer& gradePanels = Game::Tower::GradePanelsContent::BuildGradePanels(scene, UILayer);
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
     canvasObject.SetLayer(UILayer);
@@ -43,12 +41,17 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scaler->SetReferenceResolution({1920.0f, 1080.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
+    // Sorted behind the main canvas, so that the rest of the UI is drawn over the panels.
+    Game::Tower::GradePanelsDrawer& gradePanels = Game::Tower::GradePanelsContent::BuildGradePanels(scene, UILayer);
+    auto* gradePanelsCanvas =
+        gradePanels.GetTransform().GetParent()->GetGameObject().GetComponent<Platform::Ui::Canvas>();
     // The administrator panel can hide the main UI; the HUD, drawn on the same canvas,
     // goes with it. Beside the canvas, not on it: injecting it must not inject the canvas's
     // tree, whose parts have injectors of their own.
     auto& canvasSettings = scene.CreateGameObject("UICanvasSettingListener");
     canvasSettings.AddComponent<Game::UI::UICanvasSettingListener>()->canvases = {
-        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI}};
+        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI},
+        {gradePanelsCanvas, Game::Startup::UserInterfaceFlags::DisableTowerUI}};
     // One window animation for every popup of the scene.
     const auto windowAnimation = Game::UI::PopupContent::WindowAnimation();
 
@@ -56,8 +59,7 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     auto& references = scene.CreateGameObject("UIReferencer");
     auto* referencer = references.AddComponent<Game::UI::UIReferencer>();
     referencer->dialogsContainer = &dialogs;
-    referencer->gradePanelsCanvas =
-        gradePanels.GetTransform().GetParent()->GetGameObject().GetComponent<Platform::Ui::Canvas>();
+    referencer->gradePanelsCanvas = gradePanelsCanvas;
 
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);

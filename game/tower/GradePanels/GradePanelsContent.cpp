@@ -59,7 +59,7 @@ GradePanelsDrawer& GradePanelsContent::BuildGradePanels(Platform::Engine::Scene&
     RectTransform& canvasRect = UIObjects::Create(scene, CanvasObjectName);
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
     canvasObject.SetLayer(layer);
-    canvasObject.AddComponent<Platform::Ui::Canvas>();
+    canvasObject.AddComponent<Platform::Ui::Canvas>()->SetSortingOrder(SortingOrder);
     auto* scaler = canvasObject.AddComponent<Platform::Ui::CanvasScaler>();
     scaler->SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1920.0f, 1080.0f});
