@@ -34,8 +34,7 @@ TEST_F(TowerScreensContent, TheBlockPopupAndTheGradePanelsAreInTheUISceneInjecte
 
     auto referencer = scope->Container()->Resolve<Game::UI::IUIReferencer>();
     ASSERT_NE(referencer->GradePanelsCanvas(), nullptr);
-    EXPECT_EQ(&referencer->GradePanelsCanvas()->GetGameObject(),
-              &drawer->GetTransform().GetParent()->GetGameObject());
+    EXPECT_EQ(&referencer->GradePanelsCanvas()->GetGameObject(), &drawer->GetTransform().GetParent()->GetGameObject());
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
 
     auto settings = scope->Container()->Resolve<Game::Startup::IGameSettings>();
