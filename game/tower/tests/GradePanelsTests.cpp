@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,7 @@ TEST_F(GradePanelsTest, TheSelectedGradesPanelTakesTheSelectedColours) {
 }
 
 TEST_F(GradePanelsTest, FollowsItsGradeAfterEachCameraUpdateAndHidesOutOfView) {
+    screens.uiConfig->GradeMarkersPadding = 10.0f;
     ShowTowerView();
     screens.world.engine.Steps(1);
     GradePanel& panel = Panel(0);
@@ -204,10 +206,19 @@ TEST_F(GradePanelsTest, FollowsItsGradeAfterEachCameraUpdateAndHidesOutOfView) {
     const Platform::Engine::Vector3 expected = screens.camera->WorldToScreenPoint(centre);
     EXPECT_NEAR(panel.GetTransform().GetPosition().x, expected.x, 0.01f);
     EXPECT_NEAR(panel.GetTransform().GetPosition().y, expected.y, 0.01f);
-    // The bracket spans the grade's rows on screen, symmetric about the panel.
+    // The bracket spans the grade's lowest to highest row centre on screen, in canvas
+    // units (the canvas is as tall as the screen here), plus the padding, about the panel.
+    const TowerGradeHeightInformation h = panel.DataContext()->GetHeightInformation();
+    const float y1 = screens.camera->WorldToScreenPoint({centre.x, h.LowestRow.Center, centre.z}).y;
+    const float y2 = screens.camera->WorldToScreenPoint({centre.x, h.HighestRow.Center, centre.z}).y;
+    const float half = (std::fabs(y1 - y2) + screens.uiConfig->GradeMarkersPadding) * 0.5f;
     const std::vector<Vector2>& points = panel.stackBracket->GetPoints();
-    EXPECT_FLOAT_EQ(points[0].y, -points[3].y);
-    EXPECT_FLOAT_EQ(points[1].y, points[0].y);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_FLOAT_EQ(points[0].y, -half);
+    EXPECT_FLOAT_EQ(points[1].y, -half);
+    EXPECT_FLOAT_EQ(points[2].y, half);
+    EXPECT_FLOAT_EQ(points[3].y, half);
+    EXPECT_FLOAT_EQ(points[0].x, 12.0f) << "x stays";
 
     // Looking far above the tower: every panel fades out and stops catching the pointer.
     screens.camera->GetTransform().SetPosition({0.0f, 200.0f, -12.0f});
@@ -219,6 +230,31 @@ TEST_F(GradePanelsTest, FollowsItsGradeAfterEachCameraUpdateAndHidesOutOfView) {
     screens.camera->GetTransform().SetPosition({3.0f, 200.0f, -12.0f});
     screens.world.engine.Steps(1);
     EXPECT_EQ(panel.GetTransform().GetPosition(), frozen);
+}
+
+TEST_F(GradePanelsTest, OffsetsGrowWithTheZoomRatioAndOnlyThePanelsTurnWithTheCamera) {
+    screens.gameConfig->gradesSATScores[0] = 400;
+    ShowTowerView();
+    GradePanel& panel = Panel(0);
+    panel.panelConfig = {{1.0f, 0.0f, 0.0f}, true, {0.5f, 0.0f, 0.0f}};
+    panel.satIndicatorConfig = {{0.0f, 0.5f, 0.0f}, true, {0.0f, 0.25f, 0.0f}};
+    screens.controller->zoomRatio = 2.0f;
+    const Platform::Engine::Quaternion turn = Platform::Engine::Quaternion::Euler(0.0f, 5.0f, 0.0f);
+    screens.camera->GetTransform().SetRotation(turn);
+    screens.world.engine.Steps(1);
+
+    const TowerGradeHeightInformation h = panel.DataContext()->GetHeightInformation();
+    // Offset (1, 0, 0) plus twice (0.5, 0, 0), turned as the camera is.
+    const Platform::Engine::Vector3 panelPoint =
+        screens.camera->WorldToScreenPoint(h.Center + turn * Platform::Engine::Vector3{2.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(panel.GetTransform().GetPosition().x, panelPoint.x, 0.01f);
+    EXPECT_NEAR(panel.GetTransform().GetPosition().y, panelPoint.y, 0.01f);
+    // The tag sits 0.5 + 2 x 0.25 above the grade's top, whatever the camera's turn.
+    const Platform::Engine::Vector3 tagPoint =
+        screens.camera->WorldToScreenPoint({h.Center.x, h.HighestRow.Max + 1.0f, h.Center.z});
+    const Platform::Engine::Vector3 tag = panel.satIndicator->GetTransform().GetPosition();
+    EXPECT_NEAR(tag.x, tagPoint.x, 0.01f);
+    EXPECT_NEAR(tag.y, tagPoint.y, 0.01f);
 }
 
 TEST_F(GradePanelsTest, AnOpenPanelsContentFitsTheCanvasWithinItsLimits) {
