@@ -46,8 +46,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     auto* gradePanelsCanvas =
         gradePanels.GetTransform().GetParent()->GetGameObject().GetComponent<Platform::Ui::Canvas>();
     // The administrator panel can hide the main UI; the HUD, drawn on the same canvas,
-    // goes with it. Beside the canvas, not on it: injecting it must not inject the canvas's
-    // tree, whose parts have injectors of their own.
+    // goes with it; the tower layer is the grade panels' canvas. Beside the canvas, not on
+    // it: injecting it must not inject the canvas's tree, whose parts have injectors of
+    // their own.
     auto& canvasSettings = scene.CreateGameObject("UICanvasSettingListener");
     canvasSettings.AddComponent<Game::UI::UICanvasSettingListener>()->canvases = {
         {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI},
