@@ -9,6 +9,8 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/EventData.h"
+#include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
@@ -171,6 +173,16 @@ TEST_F(GradePanelsTest, OpenPanelsAreRememberedPerStudent) {
     screens.SetViewMode(Game::Startup::GameViewMode::Tower);
     EXPECT_TRUE(Panel(1).IsToggledOn());
     EXPECT_FALSE(Panel(0).IsToggledOn());
+
+    // A click on the open content closes it again, and that is remembered too.
+    Platform::Ui::PointerEventData click;
+    Panel(0).toggleOnButton->GetOnClick().Invoke();
+    Panel(0).panelContentEventTrigger->PointerUp().Invoke(click);
+    EXPECT_FALSE(Panel(0).IsToggledOn());
+    screens.SetViewMode(Game::Startup::GameViewMode::Roaming);
+    screens.SetViewMode(Game::Startup::GameViewMode::Tower);
+    EXPECT_FALSE(Panel(0).IsToggledOn());
+    EXPECT_TRUE(Panel(1).IsToggledOn());
 
     auto other = std::make_shared<Game::PlatformData::LumenspireStudent>();
     other->StudentId = "student-2";
