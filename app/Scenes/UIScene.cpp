@@ -17,6 +17,10 @@
 #include "game/shop/ShopScreensContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/tower/Owners/TowerOwnersContent.h"
+#include "game/tower/GradePanels/GradePanelsContent.h"
+#include "game/tower/GradePanels/GradePanelsDrawer.h"
+#include "game/tower/Popup/BlockPopup.h"
+#include "game/tower/Popup/BlockPopupContent.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
@@ -39,12 +43,18 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scaler->SetReferenceResolution({1920.0f, 1080.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject.AddComponent<Platform::Ui::GraphicRaycaster>();
+    // Sorted behind the main canvas, so that the rest of the UI is drawn over the panels.
+    Game::Tower::GradePanelsDrawer& gradePanels = Game::Tower::GradePanelsContent::BuildGradePanels(scene, UILayer);
+    auto* gradePanelsCanvas =
+        gradePanels.GetTransform().GetParent()->GetGameObject().GetComponent<Platform::Ui::Canvas>();
     // The administrator panel can hide the main UI; the HUD, drawn on the same canvas,
-    // goes with it. Beside the canvas, not on it: injecting it must not inject the canvas's
-    // tree, whose parts have injectors of their own.
+    // goes with it; the tower layer is the grade panels' canvas. Beside the canvas, not on
+    // it: injecting it must not inject the canvas's tree, whose parts have injectors of
+    // their own.
     auto& canvasSettings = scene.CreateGameObject("UICanvasSettingListener");
     canvasSettings.AddComponent<Game::UI::UICanvasSettingListener>()->canvases = {
-        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI}};
+        {canvasObject.GetComponent<Platform::Ui::Canvas>(), Game::Startup::UserInterfaceFlags::DisableMainUI},
+        {gradePanelsCanvas, Game::Startup::UserInterfaceFlags::DisableTowerUI}};
     // One window animation for every popup of the scene.
     const auto windowAnimation = Game::UI::PopupContent::WindowAnimation();
 
@@ -55,9 +65,11 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // Under the HUD: the arrows point at the tower the HUD frames.
     Platform::Ui::Canvas& recommendedArrows = Game::Tower::TowerOwnersContent::BuildRecommendedArrows(canvasRect);
     referencer.recommendedArrowsCanvas = &recommendedArrows;
+    referencer.gradePanelsCanvas = gradePanelsCanvas;
 
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
+    Game::Tower::BlockPopup& blockPopup = Game::Tower::BlockPopupContent::BuildBlockPopup(canvasRect, windowAnimation);
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
@@ -80,7 +92,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
                                     &forceUpdate,
                                     &loadingPopup.GetGameObject(),
                                     &legends.GetGameObject(),
-                                    &recommendedArrows.GetGameObject()};
+                                    &recommendedArrows.GetGameObject(),
+                                    &gradePanels.GetGameObject(),
+                                    &blockPopup.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());

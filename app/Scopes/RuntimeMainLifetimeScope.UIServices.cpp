@@ -1,6 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "game/hud/Framework/HudElementGroupsService.h"
+#include "game/tower/GradePanels/GradePanelToggleStates.h"
 #include "game/ui/Selection/MultiContentDropdownRegistry.h"
 
 #include "Platform/Bus/BusRegistration.h"
@@ -18,6 +19,8 @@ void RuntimeMainLifetimeScope::ConfigureUIServices(ContainerBuilder& builder,
     builder.Register<Game::Hud::HudElementGroupsService>(Lifetime::Singleton).As<Game::Hud::IHudElementGroupsService>();
     builder.Register<Game::UI::MultiContentDropdownRegistry>(Lifetime::Singleton)
         .As<Game::UI::IMultiDropdownRegistry>();
+    // The grade panels each student left open, for as long as the program runs.
+    builder.Register<Game::Tower::GradePanelToggleStates>(Lifetime::Singleton).AsSelf();
 }
 
 }  // namespace App

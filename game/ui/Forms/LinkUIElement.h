@@ -9,7 +9,7 @@
 #include "Platform/Ui/EventSystemHandlers.h"
 #include "Platform/Ui/Fwd.h"
 #include "game/startup/api/Lifecycle/IApplicationUrlService.h"
-#include "game/ui/Forms/IUIElement.h"
+#include "game/ui/api/Forms/IUIElement.h"
 
 namespace Game::UI {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/UIObjects.h"
-#include "game/ui/Models/OrthographicUIElementConfig.h"
+#include "game/ui/api/Models/OrthographicUIElementConfig.h"
 #include "game/ui/api/Models/RectTransformState.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 

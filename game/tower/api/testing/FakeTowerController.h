@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,8 @@ namespace Game::Tower::Testing {
 
 // A camera rig that records its requests as text ("focus 0 2 0 tween", "zoom -4 now",
 // "bounds 0 9", "bottom") and raises its height events when the test says. The zoom is
-// what was last set; the fit distance is the height times fitFactor.
+// what was last set (the ratio follows it unless the test sets zoomRatio); the fit
+// distance is the height times fitFactor.
 class FakeTowerController final : public ITowerController {
 public:
     Platform::Bus::Subscription OnReachedMinHeight(std::function<void()> handler) override {
@@ -52,6 +54,7 @@ public:
     void ResetZoom(bool immediate) override { SetZoom(initialZoom, immediate); }
     void ResetRotation(bool immediate) override { calls.push_back(std::string("reset rotation") + How(immediate)); }
     float GetZoomRatio(bool useInitial) const override {
+        if (zoomRatio) return *zoomRatio;
         return zoom == 0.0f ? 0.0f : (useInitial ? initialZoom : 3.0f) / zoom;
     }
     float GetZoom() const override { return zoom; }
@@ -63,6 +66,8 @@ public:
     float zoom = 0.0f;
     float fitFactor = 1.0f;
     Platform::Engine::Vector2 heightBounds{0.0f, 100.0f};
+    // When set, the zoom ratio whatever the zoom.
+    std::optional<float> zoomRatio;
 
 private:
     // Shortest text of a float: "2", "-4.5".

@@ -56,6 +56,7 @@ class ITextInputHandler;
 class IUpdateSelectedHandler;
 class IVirtualizedListAdapter;
 class Image;
+class UIPolyline;
 struct ImageLoadLimits;
 class InputField;
 class Label;
