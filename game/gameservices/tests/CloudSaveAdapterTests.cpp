@@ -186,8 +186,7 @@ TEST(CloudSaveAdapterTest, AFailedWriteIsReportedAsAFailure) {
 // keys: it waits for the write of any of them before it, and a later write of any of them
 // waits for it; a key it does not carry never waits.
 TEST(CloudSaveAdapterTest, WritesOfAKeyGoOutOneAtATimeInCallOrder) {
-    using Begin =
-        std::function<Platform::Async::Task<void>(IDataPersistence&, Platform::Async::CancellationToken)>;
+    using Begin = std::function<Platform::Async::Task<void>(IDataPersistence&, Platform::Async::CancellationToken)>;
     auto save = [](std::string key, std::string value) -> Begin {
         return [key, value](IDataPersistence& adapter, Platform::Async::CancellationToken token) {
             return adapter.SaveDataAsync(key, value, token);

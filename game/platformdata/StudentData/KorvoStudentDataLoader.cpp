@@ -52,8 +52,7 @@ KorvoStudentDataLoader::KorvoStudentDataLoader(Platform::Di::IObjectResolver& re
       _stackProcessor(resolver.TryResolve<Game::Tower::ILumenspireStackDataProcessor>()),
       _towerDownloader(resolver.Resolve<Game::Tower::ITowerDownloaderService>()),
       _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
-      _loadingMessages(resolver.TryResolve<Game::UI::ILoadingAestheticMessagesDisplayer>()) {
-}
+      _loadingMessages(resolver.TryResolve<Game::UI::ILoadingAestheticMessagesDisplayer>()) {}
 
 void KorvoStudentDataLoader::ShowError(const std::string& message) const {
     if (_notifications) _notifications->Error(message, NotificationFlags::All, std::nullopt);

@@ -26,8 +26,9 @@ inline Platform::Engine::Vector3 PlaceOf(int index) {
     return {BenchTowerSpacing * static_cast<float>(index % 8), 0.0f, BenchTowerSpacing * static_cast<float>(index / 8)};
 }
 
-// The builder's world with a main camera in front of the towers, its own tower built and towers - 1 standalone towers lent and built beside it
-// through GetTower and GenerateTowerAsync.
+// The builder's world with a main camera in front of the towers, its own tower built, and
+// towers - 1 standalone towers lent and built beside it through GetTower and
+// GenerateTowerAsync.
 class BuiltTowerWorld {
 public:
     explicit BuiltTowerWorld(int towers) {
