@@ -82,6 +82,10 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
             injected.push_back(
                 &Game::Input::RoamingCameraSceneContent::Build(scene, eye.GetPosition(), eye.GetRotation()));
         }
+        // Spawned players and tower bases are kept under containers of the scene.
+        if (root->GetName() == Game::World::WorldSceneContent::TowerBasesObjectName) {
+            injected.push_back(&Game::Tower::TowerContent::BuildSpawnedObjectOrganiser(scene, root->GetTransform()));
+        }
         if (root->GetName() != Game::World::WorldSceneContent::EnvironmentObjectName) continue;
         if (const auto* terrain = root->GetComponent<Platform::Engine::Terrain>()) {
             const Platform::Engine::Vector3 size = terrain->GetTerrainData()->GetSize();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "Platform/Log/Debug.h"
 #include "base/pools/ExtendedPooledObject.h"
+#include "base/pools/LentItems.h"
 #include "base/pools/ObjectPool.h"
 #include "base/pools/ObjectPoolSettings.h"
 
@@ -20,7 +20,9 @@ namespace Base::Pools {
 //           caller's hooks onGet, onRelease and onItemDestroyed, each optional, may lend
 //           and release other items;
 //   state:  the free store, the lent items in lending order, and the items that were
-//           lent when DestroyAll last ran;
+//           lent when DestroyAll last ran; both lists find an item in constant time when
+//           it can be hashed (see LentItems), so a release costs the same in a pool of
+//           ten or of ten thousand lent items;
 //   output: an item is free, lent or destroyed, and the counts say how many of each.
 //
 // DestroyAll is the owner's teardown: it destroys the free items, and an item still lent
@@ -68,14 +70,15 @@ public:
     // Gives the item back when it is lent out; anything else is ignored. An exception of
     // a hook is logged and does not reach the caller.
     void Release(const T& item) {
-        if (!Contains(item)) return;
+        // A copy: the caller's reference may point into GetActiveItems, which a hook may
+        // bring up to date.
+        const T lent = item;
+        if (!Contains(lent)) return;
         try {
-            const auto stale = std::find(_lentBeforeDestroyAll.begin(), _lentBeforeDestroyAll.end(), item);
-            if (stale != _lentBeforeDestroyAll.end()) {
-                _lentBeforeDestroyAll.erase(stale);
-                _pool.Discard(item);
+            if (_lentBeforeDestroyAll.Remove(lent)) {
+                _pool.Discard(lent);
             } else {
-                _pool.Release(item);
+                _pool.Release(lent);
             }
         } catch (...) {
             Platform::Log::Debug::LogException(std::current_exception());
@@ -85,26 +88,21 @@ public:
     // Gives back every lent item, the oldest first; hooks may lend or release others
     // meanwhile.
     void ReleaseAll() {
-        const std::vector<T> lent = _activeItems;
+        const std::vector<T> lent = _activeItems.Items();
         for (const T& item : lent) Release(item);
     }
 
     // Destroys the free items; lent items stay lent and are destroyed when they come back.
     void DestroyAll() {
-        for (const T& item : _activeItems) {
-            if (std::find(_lentBeforeDestroyAll.begin(), _lentBeforeDestroyAll.end(), item) ==
-                _lentBeforeDestroyAll.end()) {
-                _lentBeforeDestroyAll.push_back(item);
-            }
+        for (const T& item : _activeItems.Items()) {
+            if (!_lentBeforeDestroyAll.Contains(item)) _lentBeforeDestroyAll.Add(item);
         }
         _pool.Clear();
     }
 
-    // The live list of the lent items, in lending order.
-    const std::vector<T>& GetActiveItems() const { return _activeItems; }
-    bool Contains(const T& item) const {
-        return std::find(_activeItems.begin(), _activeItems.end(), item) != _activeItems.end();
-    }
+    // The lent items, in lending order, as they are at this call (see LentItems::Items).
+    const std::vector<T>& GetActiveItems() const { return _activeItems.Items(); }
+    bool Contains(const T& item) const { return _activeItems.Contains(item); }
 
     int CountAll() const { return _pool.CountAll(); }
     int CountActive() const { return _pool.CountActive(); }
@@ -112,29 +110,25 @@ public:
 
 private:
     void HandleGet(const T& item) {
-        _activeItems.push_back(item);
+        _activeItems.Add(item);
         if (_onGet) _onGet(item);
     }
     void HandleRelease(const T& item) {
-        Forget(_activeItems, item);
+        _activeItems.Remove(item);
         if (_onRelease) _onRelease(item);
     }
     void HandleDestroy(const T& item) {
-        Forget(_activeItems, item);
-        Forget(_lentBeforeDestroyAll, item);
+        _activeItems.Remove(item);
+        _lentBeforeDestroyAll.Remove(item);
         if (_onItemDestroyed) _onItemDestroyed(item);
-    }
-    static void Forget(std::vector<T>& items, const T& item) {
-        const auto found = std::find(items.begin(), items.end(), item);
-        if (found != items.end()) items.erase(found);
     }
 
     ObjectPool<T> _pool;
     Hook _onGet;
     Hook _onRelease;
     Hook _onItemDestroyed;
-    std::vector<T> _activeItems;
-    std::vector<T> _lentBeforeDestroyAll;
+    LentItems<T> _activeItems;
+    LentItems<T> _lentBeforeDestroyAll;
     // Handles hold the pool through this; it ends before anything else of the pool does.
     std::shared_ptr<void> _lifetime = std::make_shared<char>('\0');
 };

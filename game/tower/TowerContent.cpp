@@ -22,6 +22,7 @@
 #include "game/tower/World/BlockVisibility.h"
 #include "game/tower/World/EngineLodLevelSource.h"
 #include "game/tower/World/PlayerTowerBase.h"
+#include "game/tower/World/SpawnedObjectOrganiser.h"
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/tower/World/WindProcessor.h"
 
@@ -191,6 +192,15 @@ std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene&
         populator->spawnPoints.push_back(&Child(friends.GetTransform(), "FriendTowerPoint", at).GetTransform());
     }
     return {&own.GetGameObject(), &wind, &friends};
+}
+
+GameObject& TowerContent::BuildSpawnedObjectOrganiser(Platform::Engine::Scene& scene, Transform& towerBases) {
+    GameObject& players = scene.CreateGameObject(PlayersObjectName);
+    GameObject& object = scene.CreateGameObject(SpawnedObjectOrganiserObjectName);
+    auto* organiser = object.AddComponent<SpawnedObjectOrganiser>();
+    organiser->containerMaps = {{SpawnedObjectOrganiser::EntityType::Player, &players.GetTransform()},
+                                {SpawnedObjectOrganiser::EntityType::TowerBase, &towerBases}};
+    return object;
 }
 
 }  // namespace Game::Tower

@@ -26,7 +26,9 @@ struct TowerBuilderConfig;
 //   - the tower base: the inside, outside and outside-NPC markers, and the interior and
 //     open-door sensors.
 // The world scene holds the own tower, the wind and the friends' towers' populator with its
-// points on a ring around the own tower, one per friend the game load asks for.
+// points on a ring around the own tower, one per friend the game load asks for; and the
+// organiser that puts spawned players under a container of their own and spawned tower
+// bases under the world's container of tower bases.
 class TowerContent final {
 public:
     static constexpr const char* OwnTowerObjectName = "PlayerTower";
@@ -67,6 +69,13 @@ public:
     // The own tower stands at ownTowerPosition until its base is known.
     static std::vector<Platform::Engine::GameObject*> BuildWorldTowers(Platform::Engine::Scene& scene,
                                                                        Platform::Engine::Vector3 ownTowerPosition = {});
+
+    static constexpr const char* PlayersObjectName = "Players";
+    static constexpr const char* SpawnedObjectOrganiserObjectName = "SpawnedObjectOrganiser";
+    // The organiser and the players' container; answers the organiser's object, which takes
+    // injection.
+    static Platform::Engine::GameObject& BuildSpawnedObjectOrganiser(Platform::Engine::Scene& scene,
+                                                                     Platform::Engine::Transform& towerBases);
 };
 
 }  // namespace Game::Tower

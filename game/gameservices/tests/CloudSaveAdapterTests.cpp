@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -180,56 +181,87 @@ TEST(CloudSaveAdapterTest, AFailedWriteIsReportedAsAFailure) {
 }
 
 // Writes of one key go out one at a time in call order; other keys do not wait. A write
-// cancelled while it waits is never sent, and the one behind it still waits for the
-// one before it.
-TEST(CloudSaveAdapterTest, WritesOfOneKeyGoOutOneAtATimeInOrder) {
-    GameServicesProgram program;
-    ASSERT_TRUE(program.SignIn().Success());
-    HeldAdapter held(program);
-    auto& backend = *held.Backend;
-    Platform::Async::CancellationTokenSource cancel;
-    auto first = held.Adapter->SaveDataAsync("profile", "1", {});
-    auto second = held.Adapter->SaveDataAsync("profile", "2", {});
-    auto other = held.Adapter->SaveDataAsync("quests", "q", {});
-    auto cancelled = held.Adapter->DeleteDataAsync("profile", cancel.Token());
-    auto last = held.Adapter->SaveDataAsync("profile", "3", {});
-    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save quests=q"}));
-    cancel.Cancel();
-    EXPECT_TRUE(cancelled.IsCanceled());
+// cancelled while it waits is never sent, and the one behind it still waits for the one
+// before it. A batch is one call carrying every value, and takes its turn in each of its
+// keys: it waits for the write of any of them before it, and a later write of any of them
+// waits for it; a key it does not carry never waits.
+TEST(CloudSaveAdapterTest, WritesOfAKeyGoOutOneAtATimeInCallOrder) {
+    using Begin = std::function<Platform::Async::Task<void>(IDataPersistence&, Platform::Async::CancellationToken)>;
+    auto save = [](std::string key, std::string value) -> Begin {
+        return [key, value](IDataPersistence& adapter, Platform::Async::CancellationToken token) {
+            return adapter.SaveDataAsync(key, value, token);
+        };
+    };
+    auto batch = [](std::map<std::string, std::string> values) -> Begin {
+        return [values](IDataPersistence& adapter, Platform::Async::CancellationToken token) {
+            return adapter.SaveDataBatchAsync(values, token);
+        };
+    };
+    auto remove = [](std::string key) -> Begin {
+        return [key](IDataPersistence& adapter, Platform::Async::CancellationToken token) {
+            return adapter.DeleteDataAsync(key, token);
+        };
+    };
+    struct Write {
+        Begin Start;
+        bool CancelledWhileWaiting;
+    };
+    struct Finish {
+        std::size_t Call;
+        std::vector<std::string> IssuedAfter;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Write> Writes;
+        std::vector<std::string> IssuedAtOnce;
+        std::vector<Finish> Finishes;
+    };
+    const std::vector<std::string> oneKey{"save profile=1", "save quests=q", "save profile=2"};
+    const std::vector<std::string> batched{"save profile=1", "save chat=c", "save profile=2, quests=q"};
+    const std::vector<Case> cases{
+        {"one key",
+         {{save("profile", "1"), false},
+          {save("profile", "2"), false},
+          {save("quests", "q"), false},
+          {remove("profile"), true},
+          {save("profile", "3"), false}},
+         {"save profile=1", "save quests=q"},
+         {{0, oneKey}, {2, {oneKey[0], oneKey[1], oneKey[2], "save profile=3"}}}},
+        {"a batch",
+         {{save("profile", "1"), false},
+          {batch({{"quests", "q"}, {"profile", "2"}}), false},
+          {save("quests", "r"), false},
+          {save("chat", "c"), false}},
+         {"save profile=1", "save chat=c"},
+         {{0, batched}, {2, {batched[0], batched[1], batched[2], "save quests=r"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameServicesProgram program;
+        ASSERT_TRUE(program.SignIn().Success());
+        HeldAdapter held(program);
+        auto& backend = *held.Backend;
+        Platform::Async::CancellationTokenSource cancel;
+        std::vector<Platform::Async::Task<void>> sent;
+        std::vector<Platform::Async::Task<void>> cancelled;
+        for (const Write& write : c.Writes) {
+            const Platform::Async::CancellationToken token =
+                write.CancelledWhileWaiting ? cancel.Token() : Platform::Async::CancellationToken();
+            (write.CancelledWhileWaiting ? cancelled : sent).push_back(write.Start(*held.Adapter, token));
+        }
+        EXPECT_EQ(backend.Issued(), c.IssuedAtOnce);
+        cancel.Cancel();
+        for (auto& task : cancelled) EXPECT_TRUE(task.IsCanceled());
 
-    backend.Calls[0].Done->TrySetResult();
-    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save quests=q", "save profile=2"}));
-    backend.Calls[2].Done->TrySetResult();
-    EXPECT_EQ(backend.Issued().back(), "save profile=3");
-    backend.Calls[3].Done->TrySetResult();
-    backend.Calls[1].Done->TrySetResult();
-    for (auto* task : {&first, &second, &other, &last}) EXPECT_TRUE(task->IsCompletedSuccessfully());
-    EXPECT_EQ(backend.Calls.size(), 4u);
-}
-
-// A batch is one call carrying every value, and takes its turn in each of its keys: it
-// waits for the write of any of them before it, and a later write of any of them waits
-// for it; a key it does not carry never waits.
-TEST(CloudSaveAdapterTest, ABatchIsOneCallInTheTurnOfEveryKeyItCarries) {
-    GameServicesProgram program;
-    ASSERT_TRUE(program.SignIn().Success());
-    HeldAdapter held(program);
-    auto& backend = *held.Backend;
-    auto first = held.Adapter->SaveDataAsync("profile", "1", {});
-    auto batch = held.Adapter->SaveDataBatchAsync({{"quests", "q"}, {"profile", "2"}}, {});
-    auto after = held.Adapter->SaveDataAsync("quests", "r", {});
-    auto other = held.Adapter->SaveDataAsync("chat", "c", {});
-    EXPECT_EQ(backend.Issued(), (std::vector<std::string>{"save profile=1", "save chat=c"}));
-
-    backend.Calls[0].Done->TrySetResult();
-    EXPECT_EQ(backend.Issued(),
-              (std::vector<std::string>{"save profile=1", "save chat=c", "save profile=2, quests=q"}));
-    backend.Calls[2].Done->TrySetResult();
-    EXPECT_EQ(backend.Issued().back(), "save quests=r");
-    backend.Calls[3].Done->TrySetResult();
-    backend.Calls[1].Done->TrySetResult();
-    for (auto* task : {&first, &batch, &after, &other}) EXPECT_TRUE(task->IsCompletedSuccessfully());
-    EXPECT_EQ(backend.Calls.size(), 4u);
+        for (const Finish& finish : c.Finishes) {
+            backend.Calls[finish.Call].Done->TrySetResult();
+            EXPECT_EQ(backend.Issued(), finish.IssuedAfter);
+        }
+        // The rest, in any order, sends nothing more.
+        for (std::size_t i = 0; i < backend.Calls.size(); ++i) backend.Calls[i].Done->TrySetResult();
+        EXPECT_EQ(backend.Issued(), c.Finishes.back().IssuedAfter);
+        for (auto& task : sent) EXPECT_TRUE(task.IsCompletedSuccessfully());
+    }
 }
 
 // A failed batch reaches its caller. Refused as a whole for what it carries, it is a

@@ -10,7 +10,6 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Log/ExceptionInfo.h"
-#include "game/platformdata/StudentData/DatabaseStackDownloader.h"
 #include "game/platformdata/api/GetInitialState.h"
 #include "game/platformdata/api/GetLumenspireStack.h"
 #include "game/platformdata/api/GetUserDetails.h"
@@ -51,13 +50,9 @@ KorvoStudentDataLoader::KorvoStudentDataLoader(Platform::Di::IObjectResolver& re
       _stateContainer(resolver.Resolve<Game::Startup::IStateContainer>()),
       _loadedPublisher(resolver.Resolve<Platform::Bus::IAsyncPublisher<GameStudentDataLoadedEventArgs>>()),
       _stackProcessor(resolver.TryResolve<Game::Tower::ILumenspireStackDataProcessor>()),
-      _towerDownloader(resolver.TryResolve<Game::Tower::ITowerDownloaderService>()),
+      _towerDownloader(resolver.Resolve<Game::Tower::ITowerDownloaderService>()),
       _notifications(resolver.TryResolve<Game::UI::INotificationService>()),
-      _loadingMessages(resolver.TryResolve<Game::UI::ILoadingAestheticMessagesDisplayer>()) {
-    if (!_towerDownloader) {
-        _towerDownloader = std::make_shared<DatabaseStackDownloader>(_database, _gameConfig->Subject, _stackProcessor);
-    }
-}
+      _loadingMessages(resolver.TryResolve<Game::UI::ILoadingAestheticMessagesDisplayer>()) {}
 
 void KorvoStudentDataLoader::ShowError(const std::string& message) const {
     if (_notifications) _notifications->Error(message, NotificationFlags::All, std::nullopt);

@@ -25,10 +25,10 @@ namespace Game::PlatformData {
 // stores and announces nothing. A failed load shows its error, and is reported once.
 //
 // Resolves at construction: LocalizationDatabase, IDatabaseService, GameConfig,
-// IStateContainer and the asynchronous publisher of GameStudentDataLoadedEventArgs; and
-// where they are registered ITowerDownloaderService (else the stack comes straight from the
-// façade), ILumenspireStackDataProcessor, INotificationService and
-// ILoadingAestheticMessagesDisplayer. No other state: one instance serves every load.
+// IStateContainer, the asynchronous publisher of GameStudentDataLoadedEventArgs and
+// ITowerDownloaderService; and where they are registered ILumenspireStackDataProcessor,
+// INotificationService and ILoadingAestheticMessagesDisplayer. No other state: one instance
+// serves every load.
 class KorvoStudentDataLoader final : public Game::Startup::IStudentDataLoader {
 public:
     explicit KorvoStudentDataLoader(Platform::Di::IObjectResolver& resolver);

@@ -1,54 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
-#include "Platform/Engine/Camera.h"
-#include "Platform/Engine/GameObject.h"
 #include "game/tower/Entities/TowerBlock.h"
-#include "game/tower/tests/TowerBuilderWorld.h"
-#include "game/tower/tests/TowerWorld.h"
+#include "game/tower/benchmarks/BuiltTowerWorld.h"
 
 namespace Game::Tower::Testing {
 namespace {
-
-// Ten grades of 47 standards: a full stack of 470 blocks; 64 of them make a world of
-// some 30,000 blocks.
-constexpr int Grades = 10;
-constexpr int StandardsPerGrade = 47;
-constexpr float TowerSpacing = 20.0f;
-
-std::shared_ptr<Game::PlatformData::LumenspireStack> FullStack() {
-    return MakeStack(std::vector<int>(Grades, StandardsPerGrade), "s", "s4.20");
-}
-
-Platform::Engine::Vector3 PlaceOf(int index) {
-    return {TowerSpacing * static_cast<float>(index % 8), 0.0f, TowerSpacing * static_cast<float>(index / 8)};
-}
-
-// The builder's world with a main camera over the towers, its own tower built and
-// towers - 1 standalone towers lent and built beside it.
-class BuiltWorld {
-public:
-    explicit BuiltWorld(int towers) {
-        Platform::Engine::GameObject& cameraObject = world.scene->CreateGameObject("Main Camera");
-        cameraObject.SetTag(Platform::Engine::Camera::MainCameraTag);
-        cameraObject.GetTransform().SetPosition({70, 30, -60});
-        cameraObject.AddComponent<Platform::Engine::Camera>();
-        if (towers == 0) return;
-        if (!world.Generate(*world.own, FullStack())) throw std::runtime_error("the own tower was not built");
-        for (int i = 1; i < towers; ++i) {
-            IKorvoTower* tower = world.towerBuilder->GetTower(PlaceOf(i), true);
-            if (!world.Generate(*tower, FullStack())) throw std::runtime_error("a tower was not built");
-            lent.push_back(tower);
-        }
-        world.engine.Steps(2);
-    }
-
-    TowerBuilderWorld world;
-    std::vector<IKorvoTower*> lent;
-};
 
 // Building 64 towers of 470 blocks from the pools (warm after the first round), beside
 // one tower, then giving them back.
@@ -68,15 +26,18 @@ void BM_BuildTowersFromPools(benchmark::State& state) {
         built.clear();
         state.ResumeTiming();
     }
-    state.counters["blocks"] = static_cast<double>(towers) * Grades * StandardsPerGrade;
+    state.counters["blocks"] = static_cast<double>(towers) * BenchGrades * BenchStandardsPerGrade;
 }
 BENCHMARK(BM_BuildTowersFromPools)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 
 enum class FrameWork { Idle = 0, Hover = 1, ClickEmptyWorld = 2, RepaintOwnTower = 3 };
 
 // One headless frame of a world of towers (0: the empty world), with what the frame does.
+// The own tower's repaint gives its 470 blocks back to pools that lend the whole world's
+// blocks and takes them again, so it shows whether a pool's release and lookup cost the
+// same however many items it lends.
 void BM_WorldFrame(benchmark::State& state) {
-    BuiltWorld bench(static_cast<int>(state.range(0)));
+    BuiltTowerWorld bench(static_cast<int>(state.range(0)));
     const auto work = static_cast<FrameWork>(state.range(1));
     TowerBlock* first = bench.world.own->GetBlock("s2.0");
     TowerBlock* second = bench.world.own->GetBlock("s2.1");

@@ -15,14 +15,11 @@
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Testing/SteppedEngine.h"
-#include "game/input/api/InputEventArgs.h"
 #include "game/platformdata/api/StudentData/GameStudentDataLoadedEventArgs.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
-#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/GameSettings.h"
-#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
 #include "game/tower/Builder/KorvoTowerBuilder.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Entities/KorvoTower.h"
@@ -31,9 +28,9 @@
 #include "game/tower/api/testing/FakeTowerDownloaderService.h"
 #include "game/tower/api/testing/FakeTowerSearchService.h"
 #include "game/tower/api/testing/FakeWorldCamera.h"
+#include "game/tower/tests/TowerWorld.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
-#include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Tower::Testing {
 
@@ -89,23 +86,11 @@ public:
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        RegisterTowerEntityServices(builder, bus, std::make_shared<FakeTowerSearchService>(),
+                                    std::make_shared<FakeWorldCamera>());
         Platform::Bus::RegisterMessageBroker<Game::PlatformData::GameStudentDataLoadedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<TowerBaseReadyEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<TowerStatusChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<StandaloneTowerEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<BlockSelectionEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<BlockGroupSelectionEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, bus);
-        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
-        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Game::Startup::IGameSettings>();
-        builder.RegisterInstance(std::make_shared<FakeTowerSearchService>()).As<ITowerSearchService>();
-        builder.RegisterInstance(std::make_shared<FakeWorldCamera>()).As<IWorldCamera>();
         builder.RegisterInstance(config);
         builder.RegisterInstance(gameConfig);
         builder.RegisterInstance(texts);

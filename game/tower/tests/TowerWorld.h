@@ -106,6 +106,28 @@ inline void Complete(LumenspireStackStandard& standard) {
     standard.DataSources->App->Timestamp = Base::Results::UtcNow();
 }
 
+// The brokers the tower entities talk on (settings and game-load changes, tower status,
+// block and grade selection, pointer input, spawn announcements) and the services they
+// resolve: the settings hub, the search and the world camera.
+inline void RegisterTowerEntityServices(Platform::Di::ContainerBuilder& builder,
+                                        const Platform::Bus::MessageBusOptions& bus,
+                                        std::shared_ptr<FakeTowerSearchService> search,
+                                        std::shared_ptr<FakeWorldCamera> camera) {
+    Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<TowerStatusChangedEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<BlockSelectionEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<BlockGroupSelectionEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, bus);
+    Platform::Bus::RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, bus);
+    builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
+    builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton).As<Game::Startup::IGameSettings>();
+    builder.RegisterInstance(std::move(search)).As<ITowerSearchService>();
+    builder.RegisterInstance(std::move(camera)).As<IWorldCamera>();
+}
+
 // An engine on a stepped clock with one scene, the brokers the tower entities talk on,
 // the settings hub, a search and a world camera set by the test, and pools of groups,
 // rows and blocks (a block carries its five indicators, a box collider, one object shown
@@ -123,20 +145,7 @@ public:
 
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
-        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<TowerStatusChangedEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<BlockSelectionEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<BlockGroupSelectionEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::BlockInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::WorldInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::Input::GradeStackInputEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<Game::World::EntityPreSpawnEventArgs>(builder, bus);
-        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
-        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
-            .As<Game::Startup::IGameSettings>();
-        builder.RegisterInstance(search).As<ITowerSearchService>();
-        builder.RegisterInstance(camera).As<IWorldCamera>();
+        RegisterTowerEntityServices(builder, bus, search, camera);
         if (configure) configure(builder, bus);
         container = builder.Build();
         Record();

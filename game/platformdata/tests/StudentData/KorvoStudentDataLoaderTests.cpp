@@ -16,9 +16,11 @@
 #include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/platformdata/tests/StudentData/LateAnswerDatabase.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
+#include "game/platformdata/tests/StudentData/StackDownloads.h"
 #include "game/startup/api/GameLoad/GameStateContainer.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/tower/api/testing/FakeTowerDownloaderService.h"
 #include "game/tower/api/testing/RecordingStackProcessor.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
 #include "tools/standin/src/RequestJournal.h"
@@ -33,8 +35,10 @@ using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Log::LogType;
 
-// The loader as the root scope wires it, over the façade and the stand-in, with recording
-// stand-ins for the toasts, the loading texts and the stack's post-processing.
+// The loader as the root scope wires it, over the façade and the stand-in, with the tower's
+// downloader faked (a test queues the stacks it answers with; without one it answers with
+// no stack) and recording stand-ins for the toasts, the loading texts and the stack's
+// post-processing.
 class StudentDataLoaderTest : public testing::Test {
 protected:
     void Build(bool lateDetails = false) {
@@ -50,6 +54,7 @@ protected:
         builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
         builder.RegisterInstance(LoadingMessages).As<Game::UI::ILoadingAestheticMessagesDisplayer>();
         builder.RegisterInstance(Processor).As<Game::Tower::ILumenspireStackDataProcessor>();
+        builder.RegisterInstance(Downloader).As<Game::Tower::ITowerDownloaderService>();
         Bed.Register(builder, {.FacadeAsInterface = !lateDetails});
         if (lateDetails) {
             builder.RegisterFactory<Game::PlatformData::IDatabaseService>([this](
@@ -112,6 +117,8 @@ protected:
     std::shared_ptr<Game::Tower::Testing::RecordingStackProcessor> Processor =
         std::make_shared<Game::Tower::Testing::RecordingStackProcessor>(
             [this](std::string event) { Note(std::move(event)); });
+    std::shared_ptr<Game::Tower::Testing::FakeTowerDownloaderService> Downloader =
+        std::make_shared<Game::Tower::Testing::FakeTowerDownloaderService>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Testing::LateAnswerDatabase> Late;
     std::shared_ptr<Game::Startup::IStudentDataLoader> Loader;
@@ -123,6 +130,8 @@ protected:
 
 TEST_F(StudentDataLoaderTest, ALoadStoresTheStudentDataThenAnnouncesItProcessed) {
     Config->FriendsLimit = 2;
+    std::shared_ptr<LumenspireStack> stack;
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(3, &stack));
     Build();
     const APIResponse<> result = Load("student-ada");
     ASSERT_TRUE(result.Success()) << result.Error().value_or("");
@@ -137,27 +146,22 @@ TEST_F(StudentDataLoaderTest, ALoadStoresTheStudentDataThenAnnouncesItProcessed)
     ASSERT_EQ(Announced.size(), 1u);
     EXPECT_EQ(Announced[0]->LumenspireStudent(), State->CurrentStudent());
     EXPECT_EQ(Announced[0]->Friends()->size(), 2u);
-    ASSERT_NE(Announced[0]->LumenspireStack(), nullptr);
-    EXPECT_EQ(Announced[0]->LumenspireStack()->Grades->size(), 3u);
-    EXPECT_EQ(Announced[0]->LumenspireStack()->DefaultPointsPerBlock, -1);  // processed before the announcement
-    // The first download of a load asks for the whole stack: no checksum.
-    bool stackAsked = false;
-    for (const auto& sent : Bed.Http->Sent()) {
-        const auto body = Platform::Json::Document::parse(sent.Request.Body);
-        if (!body["variables"].contains("input") || !body["variables"]["input"].contains("subject")) continue;
-        stackAsked = true;
-        EXPECT_FALSE(body["variables"]["input"].contains("checksum"));
-    }
-    EXPECT_TRUE(stackAsked);
+    EXPECT_EQ(Announced[0]->LumenspireStack(), stack);
+    EXPECT_EQ(stack->DefaultPointsPerBlock, -1);  // processed before the announcement
+    // The first download of a load asks the tower's downloader for the whole stack of the
+    // student it read: no checksum.
+    ASSERT_EQ(Downloader->Calls.size(), 1u);
+    EXPECT_EQ(Downloader->Calls[0].StudentId, "student-ada");
+    EXPECT_EQ(Downloader->Calls[0].Checksum, std::nullopt);
 
     EXPECT_EQ(
         LoadingMessages->Shown,
         (std::vector<std::string>{
             Texts->LoadingCommonCoreMessage.GetValue(), Texts->LoadingAppMasteryDataMessage.GetValue(),
             Texts->LoadingAppTestDataMessage.GetValue(), Texts->OptimizingAcceleratedLearningMessage.GetValue()}));
-    // The downloader processes a changed stack and the load once more (which changes nothing).
-    EXPECT_EQ(Events, (std::vector<std::string>{"messages started", "stack processed", "stack processed", "announced",
-                                                "messages stopped"}));
+    // The load processes the stack before it announces it.
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"messages started", "stack processed", "announced", "messages stopped"}));
     EXPECT_TRUE(Notifications->Toasts.empty());
     EXPECT_EQ(Reports(), 0u);
 }
@@ -193,6 +197,7 @@ TEST_F(StudentDataLoaderTest, AMissingRecordFailsWithItsTextShownAndReportedOnce
 }
 
 TEST_F(StudentDataLoaderTest, AThrowingAnnouncementFailsTheLoadOnceAfterTheDataWasStored) {
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(1));
     Build();
     ThrowOnAnnouncement = true;
     const APIResponse<> result = Load("student-ben");
@@ -210,6 +215,7 @@ TEST_F(StudentDataLoaderTest, AThrowingAnnouncementFailsTheLoadOnceAfterTheDataW
 }
 
 TEST_F(StudentDataLoaderTest, FailedGameDataAttemptsAreShownAndTheLoadGoesOn) {
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(1));
     Build();
     Bed.Server().Journal().Inject({"GameLoading", 503, "ServiceUnavailable", "Busy", 1});
     const APIResponse<> result = Load("student-ada");
@@ -236,6 +242,8 @@ TEST_F(StudentDataLoaderTest, ALoadCancelledWhileTheGameDataIsOnItsWayShowsAndSt
 // A newer load cancels this one while its last answer is on its way, or while its stack is
 // being processed: the answers that still arrive must not overwrite the newer student's.
 TEST_F(StudentDataLoaderTest, ALoadReplacedBeforeItStoresOrAnnouncesLeavesBothAlone) {
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(1));
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(1));
     Build(true);
     CancellationTokenSource late;
     Late->Answered = [&] { late.Cancel(); };
@@ -246,10 +254,7 @@ TEST_F(StudentDataLoaderTest, ALoadReplacedBeforeItStoresOrAnnouncesLeavesBothAl
 
     Late->Answered = nullptr;
     CancellationTokenSource processing;
-    int processed = 0;
-    Processor->Meanwhile = [&] {
-        if (++processed == 2) processing.Cancel();  // the load's own pass, after the downloader's
-    };
+    Processor->Meanwhile = [&] { processing.Cancel(); };
     const APIResponse<> announced = Load("student-cleo", processing.Token());
     EXPECT_TRUE(announced.Cancelled());
     EXPECT_TRUE(Announced.empty());

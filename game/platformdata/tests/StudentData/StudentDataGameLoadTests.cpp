@@ -12,8 +12,10 @@
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/platformdata/api/testing/PlatformTestBed.h"
 #include "game/platformdata/tests/StudentData/RecordingLoadingMessages.h"
+#include "game/platformdata/tests/StudentData/StackDownloads.h"
 #include "game/startup/api/GameLoad/GameLoadErrorCodes.h"
 #include "game/startup/api/testing/GameLoadProgram.h"
+#include "game/tower/api/testing/FakeTowerDownloaderService.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
 
 namespace Game::PlatformData {
@@ -28,8 +30,9 @@ using Platform::Log::LogType;
 
 // The game load from its start to GameReady with the real state container, loading
 // context, preparation fan-out, game manager and student-data loader over the façade and
-// the stand-in; only the game services' start, the update check and the world join are
-// stand-ins. The signed-in user's token was signed by the stand-in.
+// the stand-in; only the game services' start, the update check, the tower's stack download
+// (answered with the stack a test queues, else with none) and the world join are stand-ins.
+// The signed-in user's token was signed by the stand-in.
 class StudentDataGameLoadTest : public testing::Test {
 protected:
     void Start(const std::string& studentId) {
@@ -64,6 +67,7 @@ protected:
             .As<Game::Auth::IGameAuthStateContainer>();
         builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
         builder.RegisterInstance(LoadingMessages).As<Game::UI::ILoadingAestheticMessagesDisplayer>();
+        builder.RegisterInstance(Downloader).As<Game::Tower::ITowerDownloaderService>();
         Bed.Register(builder, {.SignIn = false});
         builder.Register<KorvoStudentDataLoader>(Platform::Di::Lifetime::Singleton)
             .As<Game::Startup::IStudentDataLoader>();
@@ -137,6 +141,8 @@ protected:
         std::make_shared<Game::UI::Testing::RecordingNotifications>();
     std::shared_ptr<Testing::RecordingLoadingMessages> LoadingMessages =
         std::make_shared<Testing::RecordingLoadingMessages>([](std::string) {});
+    std::shared_ptr<Game::Tower::Testing::FakeTowerDownloaderService> Downloader =
+        std::make_shared<Game::Tower::Testing::FakeTowerDownloaderService>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Game::Startup::IStateContainer> State;
     std::vector<Platform::Bus::Subscription> Subscriptions;
@@ -146,6 +152,8 @@ protected:
 };
 
 TEST_F(StudentDataGameLoadTest, AFixtureStudentIsInTheStateContainerAndAnnouncedBeforeGameReady) {
+    std::shared_ptr<LumenspireStack> stack;
+    Downloader->Downloads.push_back(Testing::StackDownloadOfGrades(3, &stack));
     Start("student-ada");
     EXPECT_EQ(StateSequence(),
               (std::vector<GameState>{GameState::UpdateCheck, GameState::Authentication, GameState::PreparingLoad,
@@ -160,9 +168,9 @@ TEST_F(StudentDataGameLoadTest, AFixtureStudentIsInTheStateContainerAndAnnounced
 
     ASSERT_EQ(Announced.size(), 1u);
     EXPECT_EQ(Announced[0]->LumenspireStudent()->StudentId, "student-ada");
-    ASSERT_NE(Announced[0]->LumenspireStack(), nullptr);
-    EXPECT_EQ(Announced[0]->LumenspireStack()->Grades->size(), 3u);
-    EXPECT_EQ(Announced[0]->LumenspireStack()->StudentBalance->Amount(), 1200);
+    EXPECT_EQ(Announced[0]->LumenspireStack(), stack);
+    ASSERT_EQ(Downloader->Calls.size(), 1u);
+    EXPECT_EQ(Downloader->Calls[0].StudentId, "student-ada");
     EXPECT_EQ(JoinWorld->Contexts.size(), 1u);
     EXPECT_TRUE(Notifications->Toasts.empty());
     EXPECT_EQ(Reports(), 0u);
