@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/input/Roaming/RoamingCameraInputHandler.h"
-#include "game/input/api/IOnScreenPinch.h"
+#include "game/input/api/Character/IOnScreenPinch.h"
 
 namespace Game::Input {
 

@@ -9,7 +9,7 @@
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Vector2.h"
 #include "game/input/api/Fwd.h"
-#include "game/input/api/IOnScreenPinch.h"
+#include "game/input/api/Character/IOnScreenPinch.h"
 #include "game/tower/api/ITowerInputController.h"
 
 namespace Game::Tower {
