@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Platform/Engine/Fwd.h"
-#include "base/utils/EnumFlags.h"
 #include "game/character/api/Fwd.h"
+#include "game/character/api/ICharacterAttributes.h"
 #include "game/world/api/ShortClassName.h"
 
 namespace Game::Character {
@@ -53,10 +53,6 @@ private:
     Game::Character::CharacterAbility* _ability;
     std::string _attributeName;
 };
-
-enum class CharacterAttributeModifyFlags { None = 0, ForceChange = 1, IsClientAuthored = 2, IsValueChange = 4 };
-
-KORVO_ENUM_FLAGS(CharacterAttributeModifyFlags)
 
 // An attribute of a character changed; the listener reads its name and current value
 // from the attribute itself.

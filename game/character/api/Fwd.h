@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Character/Fwd.h"
+
 namespace Game::Character {
 
 class AbilityStartAttributeBlockedEventArgs;
@@ -15,7 +17,7 @@ class IRoamingPlayer;
 class RequestCharacterAttributeRefillEventArgs;
 struct StaminaNotificationConfig;
 
-// Named by the messages before their owner defines them: only pointers to them are held.
-class CharacterAbility;  // an ability of the character controller (polymorphic)
+// An ability or item ability of the character controller, as the messages name it.
+using CharacterAbility = Platform::Character::Ability;
 
 }  // namespace Game::Character

@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "Platform/Character/Ability.h"
 #include "game/character/api/CharacterEventArgs.h"
 
-// Stands in for the character controller's ability base, which is defined above the
-// core; this test binary is the only place that defines it.
-namespace Game::Character {
-class CharacterAbility {
-public:
-    virtual ~CharacterAbility() = default;
-};
-}  // namespace Game::Character
-
 namespace Game::Abilities {
-class Dash final : public Game::Character::CharacterAbility {};
-class Jump : public Game::Character::CharacterAbility {};
+// The type name is what configuration holds; the event names the class itself.
+class NamedAbility : public Platform::Character::Ability {
+public:
+    std::string_view GetTypeName() const override { return "Named"; }
+};
+class Dash final : public NamedAbility {};
+class Jump : public NamedAbility {};
 class DoubleJump final : public Jump {};
 struct Holder {
-    class Glide final : public Game::Character::CharacterAbility {};
+    class Glide final : public NamedAbility {};
 };
 }  // namespace Game::Abilities
 
@@ -27,14 +26,15 @@ TEST(AbilityUsedEventArgs, AbilityNameIsTheShortNameOfTheAbilitysActualClass) {
     Game::Abilities::Dash dash;
     Game::Abilities::DoubleJump doubleJump;
     Game::Abilities::Holder::Glide glide;
-    Game::Character::CharacterAbility plain;
     struct Case {
         Game::Character::CharacterAbility* Ability;
         const char* Name;
     };
     const Case cases[] = {
-        {&dash, "Dash"},   {&doubleJump, "DoubleJump"},  // declared as a Jump, or as the base, it is a DoubleJump
-        {&glide, "Glide"}, {&plain, "CharacterAbility"}, {nullptr, ""},
+        {&dash, "Dash"},
+        {&doubleJump, "DoubleJump"},  // declared as a Jump, or as the base, it is a DoubleJump
+        {&glide, "Glide"},
+        {nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
