@@ -13,6 +13,7 @@
 #include "Platform/Character/AttributeManager.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Engine/EngineOptions.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -131,7 +132,7 @@ public:
         task.GetResult();
     }
     // Steps whole frames of the given length until that much game time has passed.
-    void Advance(double seconds, double frame = 1.0) {
+    void Advance(double seconds, double frame = 5.0) {
         for (double passed = 0; passed + frame / 2 < seconds; passed += frame) engine.Step(frame);
     }
 
@@ -147,6 +148,11 @@ public:
 
     std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }
 
+    static Platform::Engine::EngineOptions LongFrames() {
+        Platform::Engine::EngineOptions options;
+        options.MaximumDeltaTime = 60;
+        return options;
+    }
     static std::string Number(float value) {
         std::string text = std::to_string(value);
         text.erase(text.find_last_not_of('0') + 1);
@@ -155,7 +161,8 @@ public:
     }
 
     Platform::Testing::ScopedRecordingLogHandler log;  // outlives the engine's teardown
-    Platform::Testing::SteppedEngine engine;
+    // Frames as long as a test steps them (half-second frames of a drain, minutes of a timer).
+    Platform::Testing::SteppedEngine engine{LongFrames()};
     Platform::Physics::PhysicsWorld physics;
     Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<CharacterAbilitiesAttributesConfig> costs = std::make_shared<CharacterAbilitiesAttributesConfig>();
