@@ -86,13 +86,17 @@ public:
     Platform::Engine::GameObject* character = nullptr;
     FakeAttributes attributes;
     bool hasAttributes = true;
+    // When set, these are the character's attributes in place of the fake ones.
+    const Game::Character::ICharacterAttributes* characterAttributes = nullptr;
 
     // An attribute of this value in the range -100 to 100, for the rules that read values alone.
     void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
 
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
     bool TryGetAttributes(const Game::Character::ICharacterAttributes*& result) const override {
-        result = hasAttributes ? &attributes : nullptr;
+        if (!hasAttributes) result = nullptr;
+        else if (characterAttributes) result = characterAttributes;
+        else result = &attributes;
         return hasAttributes;
     }
     bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {
