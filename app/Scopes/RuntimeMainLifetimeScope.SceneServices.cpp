@@ -2,6 +2,10 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
+#include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
+#include "game/character/Persistence/PlayerTimeTrackingService.h"
+#include "game/character/Persistence/StreakControllerService.h"
+#include "game/character/Prosperity/ProsperityService.h"
 #include "game/economy/CoinRewardsService.h"
 #include "game/economy/InGameShopItemPreviewer.h"
 #include "game/economy/InGameShopItemResolver.h"
@@ -98,6 +102,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
         .As<Game::World::ILocalPlayerCharacterPreparer>();
     builder.RegisterEntryPoint<Game::Hud::AbilityAttemptedUINotification>().AsSelf();
     builder.RegisterEntryPoint<Game::World::AoiPlayerMappingService>().As<Game::World::IPlayerMappingService>();
+    builder.Register<Game::Character::PlayerTimeTrackingService>(Lifetime::Singleton)
+        .As<Game::Character::IPlayerTimeTrackingService>();
+    builder.RegisterEntryPoint<Game::Character::StreakControllerService>();
+    // Before prosperity: it gives the spawned character the attributes prosperity reads.
+    builder.RegisterEntryPoint<Game::Character::LocalCharacterAttributesPreparer>();
+    builder.RegisterEntryPoint<Game::Character::ProsperityService>();
 }
 
 }  // namespace App

@@ -18,6 +18,7 @@
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
 #include "game/tower/Refresh/TowerRefreshService.h"
+#include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
 
 namespace App {
 
@@ -32,6 +33,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
         .As<Game::Tower::ILumenspireStackDataProcessor>();
     // Made at build: it must hear the local tower base become ready to start its loop.
     builder.RegisterEntryPoint<Game::Tower::TowerRefreshService>().As<Game::Tower::ITowerRefreshService>();
+    builder.RegisterEntryPoint<Game::Character::LocalCharacterAttributesSaveLoad>();
     builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
     Game::Startup::GameManager::RegisterWhenComplete(builder);
     if (CommandLineSignIn) builder.RegisterEntryPoint<CommandLineSignInForm>();

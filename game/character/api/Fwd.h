@@ -7,13 +7,16 @@ namespace Game::Character {
 class AbilityStartAttributeBlockedEventArgs;
 class AbilityUsedEventArgs;
 class AttributeChangeEventArgs;
+struct CharacterAbilitiesAttributesConfig;
 struct AttributeModifiersConfig;
 class CharacterAttribute;
 class CharacterVariantIdentifier;
 class ICharacterAttributes;
 class ICharacterItemInventory;
 class ICharacterModelManager;
+class IPlayerTimeTrackingService;
 class IRoamingPlayer;
+class LocalCharacterAttributesRestoredEventArgs;
 class RequestCharacterAttributeRefillEventArgs;
 struct StaminaNotificationConfig;
 
