@@ -8,6 +8,7 @@
 #include "Platform/Engine/ICursor.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
+#include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
 #include "game/startup/Experimental/ExperimentalFeaturesManager.h"
 #include "game/startup/Lifecycle/ApplicationUrlService.h"
@@ -18,7 +19,6 @@
 #include "game/startup/api/Settings/GameSettings.h"
 #include "game/tower/Downloader/LumenspireStackDataPostProcessor.h"
 #include "game/tower/Refresh/TowerRefreshService.h"
-#include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
 
 namespace App {
 

@@ -14,7 +14,8 @@ void CharacterAttributes::OnConstruct() {
 }
 
 Platform::Character::AttributeManager* CharacterAttributes::Manager() const {
-    Platform::Character::AttributeManager* current = GetGameObject().GetComponent<Platform::Character::AttributeManager>();
+    Platform::Character::AttributeManager* current =
+        GetGameObject().GetComponent<Platform::Character::AttributeManager>();
     if (current != _manager) {
         _manager = current;
         _views.clear();
@@ -80,13 +81,15 @@ bool CharacterAttributes::TrySetInternal(std::string_view name, float value, flo
                                          CharacterAttributeModifyFlags flags) const {
     ManagedAttribute* attribute = Find(name);
     if (!attribute) return false;
-    if (!HasFlag(flags, CharacterAttributeModifyFlags::ForceChange) && Mathf::Approximately(value, attribute->Value())) {
+    if (!HasFlag(flags, CharacterAttributeModifyFlags::ForceChange) &&
+        Mathf::Approximately(value, attribute->Value())) {
         return false;
     }
     // The attribute keeps the value within its bounds and tells the controller's listeners.
     attribute->Source().SetValue(value);
     if (_changePublisher) {
-        _changePublisher->Publish(AttributeChangeEventArgs(&GetGameObject(), attribute, nonClampedChangedAmount, flags));
+        _changePublisher->Publish(
+            AttributeChangeEventArgs(&GetGameObject(), attribute, nonClampedChangedAmount, flags));
     }
     return true;
 }

@@ -57,7 +57,8 @@ void LocalCharacterAttributesSaveLoad::Dispose() {
 }
 
 Task<void> LocalCharacterAttributesSaveLoad::OnGameStateChangedAsync(GameState state) {
-    std::unique_ptr<CancellationTokenSource> previous = std::exchange(_dataSource, std::make_unique<CancellationTokenSource>());
+    std::unique_ptr<CancellationTokenSource> previous =
+        std::exchange(_dataSource, std::make_unique<CancellationTokenSource>());
     if (previous) previous->Cancel();
     _isLoaded = false;
     // Saving pauses until the next completed load.
@@ -79,8 +80,8 @@ Task<void> LocalCharacterAttributesSaveLoad::RestoreAsync(CancellationToken toke
     Game::Profile::UserProfileDataResult<BaseProfileData> record;
     try {
         auto defaults = std::shared_ptr<BaseProfileData>(_defaultProfile, &_defaultProfile->BaseProfileData);
-        auto read = _profiles->TryGetOrFromDefaultAsync<BaseProfileData>(defaults, Game::Profile::DataGetFlags::Clone,
-                                                                         token);
+        auto read =
+            _profiles->TryGetOrFromDefaultAsync<BaseProfileData>(defaults, Game::Profile::DataGetFlags::Clone, token);
         record = co_await read;
     } catch (const Platform::Async::OperationCanceledException&) {
         co_return;
@@ -93,9 +94,9 @@ Task<void> LocalCharacterAttributesSaveLoad::RestoreAsync(CancellationToken toke
         AnnounceRestored(false);
         co_return;
     }
-    const std::vector<AttributeValueEntry>& defaults =
-        _defaultProfile->BaseProfileData.Attributes ? *_defaultProfile->BaseProfileData.Attributes
-                                                    : std::vector<AttributeValueEntry>{};
+    const std::vector<AttributeValueEntry>& defaults = _defaultProfile->BaseProfileData.Attributes
+                                                           ? *_defaultProfile->BaseProfileData.Attributes
+                                                           : std::vector<AttributeValueEntry>{};
     if (!record.Data->Attributes) record.Data->Attributes = defaults;
     if (HasMissingEntry(*record.Data->Attributes)) {
         record.Data->Attributes = defaults;

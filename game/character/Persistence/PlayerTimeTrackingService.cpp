@@ -35,8 +35,9 @@ PlayerTimeTrackingService::PlayerTimeTrackingService(Platform::Di::IObjectResolv
                 if (args) OnGameStateChanged(args->GameState());
                 return Platform::Async::CompletedTask();
             }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-        [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
 }
 
 PlayerTimeTrackingService::~PlayerTimeTrackingService() { Dispose(); }

@@ -24,10 +24,11 @@ StreakControllerService::StreakControllerService(Platform::Di::IObjectResolver& 
                 _restored = true;
                 SetStreak();
             }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerStatusChangedEventArgs>>()->Subscribe(
-        [this](const Game::Tower::TowerStatusChangedEventArgs&) {
-            if (_restored) SetStreak();
-        }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerStatusChangedEventArgs>>()->Subscribe(
+            [this](const Game::Tower::TowerStatusChangedEventArgs&) {
+                if (_restored) SetStreak();
+            }));
 }
 
 StreakControllerService::~StreakControllerService() { Dispose(); }

@@ -87,7 +87,8 @@ Task<ProsperityService::Output> ProsperityService::CalculateGainAsync(Input requ
     const std::int32_t gain = CalculateOfflineGain(response.Data(), _config->ProsperityOfflineTimeRateInMinutes);
     const ICharacterAttributes* attributes =
         request.Character() ? request.Character()->GetComponent<ICharacterAttributes>() : nullptr;
-    if (!attributes) co_return Output(true, std::make_exception_ptr(std::runtime_error("Character has no attributes.")));
+    if (!attributes)
+        co_return Output(true, std::make_exception_ptr(std::runtime_error("Character has no attributes.")));
     // Held for the restore's last step; a gain of 0 would change nothing.
     _heldGain = HeldGain{request.Character(), gain};
     co_return Output();

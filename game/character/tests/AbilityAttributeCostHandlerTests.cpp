@@ -85,7 +85,8 @@ TEST_F(AbilityAttributeCostHandlerTest, AnnouncesEveryShortAttributeOfAStart) {
     };
     const Case cases[] = {
         {"both short",
-         {{"Dash", "Energy", Behaviour::ChangeOverTimeWhileActive, 10}, {"Dash", "Luck", Behaviour::OnceOnActivation, 1}},
+         {{"Dash", "Energy", Behaviour::ChangeOverTimeWhileActive, 10},
+          {"Dash", "Luck", Behaviour::OnceOnActivation, 1}},
          5,
          0,
          true,

@@ -46,8 +46,9 @@ namespace Game::Character::Testing {
 class AttributesWorld : public ::testing::Test {
 public:
     using Configure = std::function<void(Platform::Di::ContainerBuilder&)>;
-    using PrepareFanOut = Base::Requests::IRegisterableAsyncAllRequestsHandler<
-        Game::Startup::PrepareLocalPlayerRequestInput, Game::Startup::PrepareLocalPlayerRequestOutput>;
+    using PrepareFanOut =
+        Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
+                                                             Game::Startup::PrepareLocalPlayerRequestOutput>;
 
     AttributesWorld() {
         engine.Get().Scenes().RegisterScene("Character", [](Platform::Engine::Scene&) {});
@@ -89,8 +90,8 @@ public:
         subscriptions.Add(Resolve<Platform::Bus::ISubscriber<AttributeChangeEventArgs>>()->Subscribe(
             [this](const AttributeChangeEventArgs& args) {
                 const auto* attribute = args.Attribute();
-                std::string line = attribute->Name() + " " + Number(attribute->Value()) + " " +
-                                   Number(args.NonClampedChangedAmount());
+                std::string line =
+                    attribute->Name() + " " + Number(attribute->Value()) + " " + Number(args.NonClampedChangedAmount());
                 if (HasFlag(args.Flags(), CharacterAttributeModifyFlags::IsValueChange)) line += " value";
                 if (HasFlag(args.Flags(), CharacterAttributeModifyFlags::ForceChange)) line += " forced";
                 if (HasFlag(args.Flags(), CharacterAttributeModifyFlags::IsClientAuthored)) line += " client";

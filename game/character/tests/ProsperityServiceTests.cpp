@@ -78,7 +78,8 @@ TEST(ProsperityService, TheOfflineGainIsWorkedOutInSinglePrecisionAndRoundedHalf
     const Case cases[] = {{0, 0}, {29 * Minutes, 0}, {30 * Minutes, 1}, {90 * Minutes, 2}, {150 * Minutes, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Seconds);
-        EXPECT_EQ(ProsperityService::CalculateOfflineGain(c.Seconds, AttributeModifiersConfig{}.ProsperityOfflineTimeRateInMinutes),
+        EXPECT_EQ(ProsperityService::CalculateOfflineGain(
+                      c.Seconds, AttributeModifiersConfig{}.ProsperityOfflineTimeRateInMinutes),
                   c.Gain);
     }
 }

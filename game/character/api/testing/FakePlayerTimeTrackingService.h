@@ -17,7 +17,8 @@ public:
     Platform::Async::Task<Base::Results::APIResponse<std::int64_t>> CalculateOfflineTimeAsync(
         Platform::Async::CancellationToken) override {
         ++asked;
-        if (failure) return Platform::Async::FromResult(Base::Results::APIResponse<std::int64_t>::FromException(failure));
+        if (failure)
+            return Platform::Async::FromResult(Base::Results::APIResponse<std::int64_t>::FromException(failure));
         return Platform::Async::FromResult(Base::Results::APIResponse<std::int64_t>::FromResult(offlineSeconds));
     }
 };
