@@ -22,8 +22,9 @@ public:
     bool Used() const { return _used; }
 
     // The class name of the ability object's actual class, without namespaces; empty for
-    // no ability. The ability type is defined above the core, so this is instantiated
-    // where the caller sees it (the default argument keeps the call plain: AbilityName()).
+    // no ability. The header names the controller's ability type without its definition, so
+    // this is instantiated where the caller includes it (the default argument keeps the call
+    // plain: AbilityName()).
     template <typename TAbility = Game::Character::CharacterAbility>
     std::string AbilityName() const {
         const TAbility* ability = _ability;
