@@ -2,6 +2,7 @@
 
 #include "Platform/Input/InputActionAsset.h"
 #include "app/ContentAsset.h"
+#include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
@@ -20,6 +21,8 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     // The templates are code.
     Game::Tower::TowerContent::FillBuilderTemplates(*TowerBuilderConfig);
     WorldConfig = LoadContentAsset<Game::Tower::WorldConfig>(config / "WorldConfig.json");
+    CharacterAbilitiesAttributesConfig = LoadContentAsset<Game::Character::CharacterAbilitiesAttributesConfig>(
+        config / "CharacterAbilitiesAttributesConfig.json");
 }
 
 }  // namespace App

@@ -8,6 +8,7 @@
 #include "base/Fwd.h"
 #include "game/audio/AudioContent.h"
 #include "game/auth/api/Fwd.h"
+#include "game/character/api/Fwd.h"
 #include "game/gameservices/api/Fwd.h"
 #include "game/hud/api/Fwd.h"
 #include "game/input/api/Fwd.h"
@@ -61,6 +62,8 @@ struct GameContent {
     std::shared_ptr<Game::Shop::RewardStoreConfig> RewardStoreConfig;
     std::shared_ptr<Game::Tower::TowerBuilderConfig> TowerBuilderConfig;
     std::shared_ptr<Game::Tower::WorldConfig> WorldConfig;
+    // What the characters' abilities cost of their attributes.
+    std::shared_ptr<Game::Character::CharacterAbilitiesAttributesConfig> CharacterAbilitiesAttributesConfig;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.
     std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;

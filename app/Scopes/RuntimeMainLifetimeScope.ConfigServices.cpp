@@ -7,7 +7,9 @@
 #include "base/files/ImageDownloadConfig.h"
 #include "game/auth/api/SignUpConfig.h"
 #include "game/auth/api/UsernameConfig.h"
+#include "game/character/Attributes/CharacterAttributesContent.h"
 #include "game/character/api/AttributeModifiersConfig.h"
+#include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/character/api/StaminaNotificationConfig.h"
 #include "game/economy/api/RewardsVisualDataDatabase.h"
 #include "game/gameservices/api/Storage/StorageConfig.h"
@@ -67,6 +69,9 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->UsernameConfig);
     builder.RegisterInstance(std::make_shared<Game::Character::StaminaNotificationConfig>());
     builder.RegisterInstance(std::make_shared<Game::Character::AttributeModifiersConfig>());
+    builder.RegisterInstance(Content->CharacterAbilitiesAttributesConfig);
+    // The characters' attribute set keeps its code defaults.
+    builder.RegisterInstance(std::make_shared<Game::Character::CharacterAttributeSetConfig>());
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->RewardStoreConfig);

@@ -10,6 +10,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/SignUpEventArgs.h"
+#include "game/character/api/AttributePersistenceEventArgs.h"
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/economy/api/CurrencyRemoteChangeEventArgs.h"
 #include "game/economy/api/RewardEventArgs.h"
@@ -80,6 +81,7 @@ void RuntimeMainLifetimeScope::ConfigureMessageBrokers(ContainerBuilder& builder
     RegisterMessageBroker<Game::UI::UIElementAnimateEventArgs>(builder, options);
     RegisterMessageBroker<Game::UI::UIPopupVisibilityChangedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Character::AbilityStartAttributeBlockedEventArgs>(builder, options);
+    RegisterMessageBroker<Game::Character::LocalCharacterAttributesRestoredEventArgs>(builder, options);
     RegisterMessageBroker<Game::Startup::TriggerAdminEventArgs>(builder, options);
     RegisterMessageBroker<Game::Engagement::FeedbackSubmittedEventArgs>(builder, options);
     RegisterMessageBroker<Game::Input::MobileInputStateChangedEventArgs>(builder, options);

@@ -7,6 +7,10 @@
 #include "game/character/Player/PlayerCharacterPreparer.h"
 #include "game/character/Roaming/PlayerPositionMonitoringService.h"
 #include "game/character/Roaming/RoamingPlayer.h"
+#include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
+#include "game/character/Persistence/PlayerTimeTrackingService.h"
+#include "game/character/Persistence/StreakControllerService.h"
+#include "game/character/Prosperity/ProsperityService.h"
 #include "game/economy/CoinRewardsService.h"
 #include "game/economy/InGameShopItemPreviewer.h"
 #include "game/economy/InGameShopItemResolver.h"
@@ -123,6 +127,12 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     builder.RegisterEntryPoint<Game::Character::PlayerPositionMonitoringService>();
     // Made at build, so that it is among the handlers when the join prepares the character.
     builder.RegisterEntryPoint<Game::Character::PlayerCharacterPreparer>();
+    builder.Register<Game::Character::PlayerTimeTrackingService>(Lifetime::Singleton)
+        .As<Game::Character::IPlayerTimeTrackingService>();
+    builder.RegisterEntryPoint<Game::Character::StreakControllerService>();
+    // Before prosperity: it gives the spawned character the attributes prosperity reads.
+    builder.RegisterEntryPoint<Game::Character::LocalCharacterAttributesPreparer>();
+    builder.RegisterEntryPoint<Game::Character::ProsperityService>();
 }
 
 }  // namespace App

@@ -9,6 +9,7 @@
 #include "Platform/Engine/ICursor.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
+#include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
 #include "game/startup/Experimental/ExperimentalFeaturesManager.h"
 #include "game/startup/Lifecycle/ApplicationUrlService.h"
@@ -33,6 +34,7 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
         .As<Game::Tower::ILumenspireStackDataProcessor>();
     // Made at build: it must hear the local tower base become ready to start its loop.
     builder.RegisterEntryPoint<Game::Tower::TowerRefreshService>().As<Game::Tower::ITowerRefreshService>();
+    builder.RegisterEntryPoint<Game::Character::LocalCharacterAttributesSaveLoad>();
     builder.Register<Game::Startup::GameStateContainer>(Lifetime::Singleton).As<Game::Startup::IStateContainer>();
     // Each character dresses in its own copy of the default slot rules.
     builder.RegisterInstance(std::make_shared<Game::Character::AvatarEquipmentItemSetRules>());

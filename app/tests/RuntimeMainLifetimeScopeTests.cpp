@@ -43,7 +43,15 @@
 #include "game/auth/api/SignUpEventArgs.h"
 #include "game/auth/api/SignUpNotifier.h"
 #include "game/auth/api/UsernameConfig.h"
+#include "game/character/Attributes/CharacterAttributesContent.h"
+#include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
+#include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
+#include "game/character/Persistence/PlayerTimeTrackingService.h"
+#include "game/character/Persistence/StreakControllerService.h"
+#include "game/character/Prosperity/ProsperityService.h"
 #include "game/character/api/AttributeModifiersConfig.h"
+#include "game/character/api/AttributePersistenceEventArgs.h"
+#include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/StaminaNotificationConfig.h"
 #include "game/economy/ClientSidedRewardService.h"
@@ -232,6 +240,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Platform::Bus::MessageBroker<Game::UI::UIElementAnimateEventArgs>>("MessageBrokers"),
         Row::Of<Platform::Bus::MessageBroker<Game::UI::UIPopupVisibilityChangedEventArgs>>("MessageBrokers"),
         Row::Of<Platform::Bus::MessageBroker<Game::Character::AbilityStartAttributeBlockedEventArgs>>("MessageBrokers"),
+        Row::Of<Platform::Bus::MessageBroker<Game::Character::LocalCharacterAttributesRestoredEventArgs>>(
+            "MessageBrokers"),
         Row::Of<Platform::Bus::MessageBroker<Game::Startup::TriggerAdminEventArgs>>("MessageBrokers"),
         Row::Of<Platform::Bus::MessageBroker<Game::Engagement::FeedbackSubmittedEventArgs>>("MessageBrokers"),
         Row::Of<Platform::Bus::MessageBroker<Game::Input::MobileInputStateChangedEventArgs>>("MessageBrokers"),
@@ -269,6 +279,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Auth::UsernameConfig>("Config"),
         Row::Of<Character::StaminaNotificationConfig>("Config"),
         Row::Of<Character::AttributeModifiersConfig>("Config"),
+        Row::Of<Character::CharacterAbilitiesAttributesConfig>("Config"),
+        Row::Of<Character::CharacterAttributeSetConfig>("Config"),
         Row::Of<Startup::AppUpdateConfig>("Config"),
         Row::Of<Startup::GameScenesConfig>("Config"),
         Row::Of<Shop::RewardStoreConfig>("Config"),
@@ -278,6 +290,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Startup::GameSettings>("State"),
         Row::Of<Tower::LumenspireStackDataPostProcessor>("State"),
         Row::Of<Tower::TowerRefreshService>("State"),
+        Row::Of<Character::LocalCharacterAttributesSaveLoad>("State"),
         Row::Of<Startup::GameStateContainer>("State"),
         Row::Of<Startup::GameManager>("State"),
         Row::Of<Startup::ApplicationUrlService>("State"),
@@ -316,6 +329,10 @@ std::vector<Row> CoreRows() {
         Row::Of<World::LocalPlayerCharacterPreparer>("Scene"),
         Row::Of<Hud::AbilityAttemptedUINotification>("Scene"),
         Row::Of<World::AoiPlayerMappingService>("Scene"),
+        Row::Of<Character::PlayerTimeTrackingService>("Scene"),
+        Row::Of<Character::StreakControllerService>("Scene"),
+        Row::Of<Character::LocalCharacterAttributesPreparer>("Scene"),
+        Row::Of<Character::ProsperityService>("Scene"),
 
         Row::Of<Loading::LoadingAestheticMessagesDisplayer>("Gameplay"),
         Row::Of<PlatformData::KorvoStudentDataLoader>("Gameplay"),

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Platform/Engine/Fwd.h"
-#include "base/utils/EnumFlags.h"
 #include "game/character/api/Fwd.h"
+#include "game/character/api/ICharacterAttributes.h"
 #include "game/world/api/ShortClassName.h"
 
 namespace Game::Character {
@@ -22,8 +22,9 @@ public:
     bool Used() const { return _used; }
 
     // The class name of the ability object's actual class, without namespaces; empty for
-    // no ability. The ability type is defined above the core, so this is instantiated
-    // where the caller sees it (the default argument keeps the call plain: AbilityName()).
+    // no ability. The header names the controller's ability type without its definition, so
+    // this is instantiated where the caller includes it (the default argument keeps the call
+    // plain: AbilityName()).
     template <typename TAbility = Game::Character::CharacterAbility>
     std::string AbilityName() const {
         const TAbility* ability = _ability;
@@ -53,10 +54,6 @@ private:
     Game::Character::CharacterAbility* _ability;
     std::string _attributeName;
 };
-
-enum class CharacterAttributeModifyFlags { None = 0, ForceChange = 1, IsClientAuthored = 2, IsValueChange = 4 };
-
-KORVO_ENUM_FLAGS(CharacterAttributeModifyFlags)
 
 // An attribute of a character changed; the listener reads its name and current value
 // from the attribute itself.

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "Platform/Character/Ability.h"
 #include "game/character/api/CharacterEventArgs.h"
 
 namespace Game::Abilities {
-class Dash final : public Game::Character::CharacterAbility {
-    std::string_view GetTypeName() const override { return "Dash"; }
+// The type name is what configuration holds; the event names the class itself.
+class NamedAbility : public Platform::Character::Ability {
+public:
+    std::string_view GetTypeName() const override { return "Named"; }
 };
-class Jump : public Game::Character::CharacterAbility {
-    std::string_view GetTypeName() const override { return "Jump"; }
-};
+class Dash final : public NamedAbility {};
+class Jump : public NamedAbility {};
 class DoubleJump final : public Jump {};
 struct Holder {
-    class Glide final : public Game::Character::CharacterAbility {
-        std::string_view GetTypeName() const override { return "Glide"; }
-    };
+    class Glide final : public NamedAbility {};
 };
 }  // namespace Game::Abilities
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,11 +29,21 @@ public:
     float min, max, value;
 };
 
-// The attributes by name; "Energy" is the energy attribute.
+// The attributes by name; "Energy" is the energy attribute. Changes are stored as asked
+// (clamped to the range) and recorded, with none of the game's no-change rules.
 class FakeAttributes final : public Game::Character::ICharacterAttributes {
 public:
-    std::map<std::string, FakeAttribute, std::less<>> attributes;
+    struct Change {
+        std::string Name;
+        float Amount;
+        Game::Character::CharacterAttributeModifyFlags Flags;
+        bool Relative;
+    };
+
+    mutable std::map<std::string, FakeAttribute, std::less<>> attributes;
     float fatigueThreshold = 25.0f;
+    Platform::Engine::GameObject* owner = nullptr;
+    mutable std::vector<Change> changes;
 
     FakeAttribute& Add(std::string name, float min, float max, float value) {
         return attributes.insert_or_assign(name, FakeAttribute(name, min, max, value)).first->second;
@@ -46,6 +57,28 @@ public:
         return TryGetAttribute("Energy", attribute);
     }
     float EnergyFatigueThreshold() const override { return fatigueThreshold; }
+    Platform::Engine::GameObject* GetOwner() const override { return owner; }
+    bool TryChangeAttributeValue(std::string_view name, float changeAmount,
+                                 Game::Character::CharacterAttributeModifyFlags flags) const override {
+        const auto found = attributes.find(name);
+        if (found == attributes.end()) return false;
+        changes.push_back({std::string(name), changeAmount, flags, true});
+        found->second.value = std::clamp(found->second.value + changeAmount, found->second.min, found->second.max);
+        return true;
+    }
+    bool TrySetAttributeValue(std::string_view name, float value,
+                              Game::Character::CharacterAttributeModifyFlags flags) const override {
+        const auto found = attributes.find(name);
+        if (found == attributes.end()) return false;
+        changes.push_back({std::string(name), value, flags, false});
+        found->second.value = std::clamp(value, found->second.min, found->second.max);
+        return true;
+    }
+    std::vector<const Game::Character::CharacterAttribute*> GetAllAttributes() const override {
+        std::vector<const Game::Character::CharacterAttribute*> all;
+        for (const auto& [name, attribute] : attributes) all.push_back(&attribute);
+        return all;
+    }
 };
 
 // The local character: an object (none by default) and, unless the test removes them,
@@ -58,13 +91,17 @@ public:
     FakeAttributes attributes;
     bool hasAttributes = true;
     bool roamingInputAllowed = true;
+    // When set, these are the character's attributes in place of the fake ones.
+    const Game::Character::ICharacterAttributes* characterAttributes = nullptr;
 
     // An attribute of this value in the range -100 to 100, for the rules that read values alone.
     void Set(const std::string& name, float value) { attributes.Add(name, -100, 100, value); }
 
     Platform::Engine::GameObject* PlayerObject() const override { return character; }
     bool TryGetAttributes(const Game::Character::ICharacterAttributes*& result) const override {
-        result = hasAttributes ? &attributes : nullptr;
+        if (!hasAttributes) result = nullptr;
+        else if (characterAttributes) result = characterAttributes;
+        else result = &attributes;
         return hasAttributes;
     }
     bool IsLocalPlayer(const Platform::Engine::GameObject* object) const override {

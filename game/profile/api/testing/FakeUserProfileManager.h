@@ -12,6 +12,7 @@
 #include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "game/profile/api/IUserProfileManager.h"
 #include "game/profile/api/PendingRefundsSaveData.h"
+#include "game/world/api/TimeTrackingData.h"
 
 namespace Game::Profile::Testing {
 
@@ -149,6 +150,9 @@ private:
     static Game::Profile::UserProfileDataType TypeOf(const Game::Profile::IUserProfileData& value) {
         if (dynamic_cast<const Game::Profile::BaseProfileData*>(&value)) {
             return Game::Profile::UserProfileDataType::Of<Game::Profile::BaseProfileData>();
+        }
+        if (dynamic_cast<const Game::World::TimeTrackingData*>(&value)) {
+            return Game::Profile::UserProfileDataType::Of<Game::World::TimeTrackingData>();
         }
         if (dynamic_cast<const Game::Profile::ClickedUIElementsSaveData*>(&value)) {
             return Game::Profile::UserProfileDataType::Of<Game::Profile::ClickedUIElementsSaveData>();
