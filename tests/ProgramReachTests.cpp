@@ -58,6 +58,11 @@ protected:
         const Platform::Engine::Vector3 corner = environment->GetTransform().GetPosition();
         const Platform::Engine::Vector3 size =
             environment->GetComponent<Platform::Engine::Terrain>()->GetTerrainData()->GetSize();
+        // Held still where the test puts it: the camera rig and its controllers would
+        // place it from their views.
+        for (auto* component : cameraObject->GetComponents<Platform::Engine::Component>()) {
+            if (!dynamic_cast<Platform::Engine::Camera*>(component)) component->SetEnabled(false);
+        }
         cameraObject->GetTransform().SetPosition({corner.x + size.x / 2, 10.0f, corner.z + 5.0f});
         cameraObject->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
         for (int frame = 0; frame < 5; ++frame) this->program->Engine().Step(FrameSeconds);
@@ -120,7 +125,11 @@ TEST_F(ProgramReach, TheSettingsReachTheFogTheCanvasTheTerrainAndTheTowerBases) 
     Finish(settings.SetEnableFogAsync(!fog));
     EXPECT_EQ(Platform::Engine::RenderSettings::GetFog(), !fog);
 
-    auto* canvas = program->Engine().Scenes().FindObjectOfType<Platform::Ui::Canvas>(true);
+    // The main canvas, not the tower's own (the grade panels, the arrows).
+    Platform::Ui::Canvas* canvas = nullptr;
+    for (auto* found : program->Engine().Scenes().FindObjectsOfType<Platform::Ui::Canvas>(true)) {
+        if (found->GetGameObject().GetName() == "Canvas") canvas = found;
+    }
     ASSERT_NE(canvas, nullptr);
     Finish(settings.SetUserInterfaceFlagsAsync(UserInterfaceFlags::DisableMainUI));
     EXPECT_FALSE(canvas->IsEnabled());

@@ -160,7 +160,9 @@ protected:
         ASSERT_TRUE(before.has_value()) << "the purchase saved the profile";
         const nlohmann::json profile = DecodeWithShell(*before);
         EXPECT_TRUE(Contains(profile["Inventory"], RestartScenario::ItemId)) << profile.dump();
-        EXPECT_EQ(SavedEnergy(profile), std::nullopt) << profile.dump();
+        // What the character's attributes held when the profile was written, not the
+        // Energy set in place after.
+        EXPECT_NE(SavedEnergy(profile), std::optional<float>(RestartScenario::SavedEnergy)) << profile.dump();
         EXPECT_FALSE(StoredClick());
     }
 

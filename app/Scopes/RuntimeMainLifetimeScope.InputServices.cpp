@@ -11,10 +11,10 @@
 #include "game/input/Character/RoamingCharacterInputSystem.h"
 #include "game/input/api/InputManager.h"
 #include "game/startup/Lifecycle/AdminControlService.h"
-#include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/tower/Input/TowerInputController.h"
 #include "game/tower/Input/TowerInputProvider.h"
 #include "game/tower/Input/TowerInputStateProvider.h"
+#include "game/world/Cameras/CameraTransitionHandler.h"
 #include "game/world/api/World/WorldCamera.h"
 
 namespace App {

@@ -61,7 +61,6 @@ std::vector<Platform::Bus::Subscription> AutoViewModeSwitcher::SubscribeToEvents
     return subscriptions;
 }
 
-
 void AutoViewModeSwitcher::SetDoorsOpen(bool isOpen) {
     Platform::Tween::TweenManager* tweens = Platform::Tween::TweenManager::TryCurrent();
     for (const DoorAnimation& animation : doorAnimations) {

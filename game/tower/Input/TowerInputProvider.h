@@ -8,8 +8,8 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Vector2.h"
-#include "game/input/api/Fwd.h"
 #include "game/input/api/Character/IOnScreenPinch.h"
+#include "game/input/api/Fwd.h"
 #include "game/tower/api/ITowerInputController.h"
 
 namespace Game::Tower {

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Input/ICharacterCamera.h"
-#include "game/world/api/Cameras/ICharacterCameraController.h"
 #include "Platform/Character/CharacterEvent.h"
 #include "Platform/Character/ILookSource.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
+#include "Platform/Input/ICharacterCamera.h"
 #include "game/world/Cameras/ViewType.h"
+#include "game/world/api/Cameras/ICharacterCameraController.h"
 
 namespace Game::World {
 
