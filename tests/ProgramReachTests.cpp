@@ -12,10 +12,12 @@
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Terrain.h"
+#include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Ui/Canvas.h"
 #include "game/audio/Korvo3DSoundPlayer.h"
 #include "game/economy/InGameShopItemPreviewer.h"
+#include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/shop/api/IInGameShopItemPreviewService.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "game/startup/api/Settings/IGameSettings.h"
@@ -186,6 +188,22 @@ TEST_F(ProgramReach, TheStreakEffectsStayIdleWithoutTheTower) {
     EXPECT_TRUE(populator->Entries().empty());
     EXPECT_EQ(populator->LentDragons() + populator->LentLightnings(), 0);
     EXPECT_THAT(UnresolvedDependencies(LoggedLines()), ::testing::IsEmpty());
+}
+
+// The roaming follow camera follows the play mode: off in the tower view, on in roaming.
+TEST_F(ProgramReach, TheRoamingCameraIsOnlyOnInRoaming) {
+    Platform::Engine::GameObject* object = WorldObject(Game::Input::RoamingCameraSceneContent::RoamingCameraObjectName);
+    ASSERT_NE(object, nullptr);
+    auto* camera = object->GetComponent<Platform::Engine::VirtualCamera>();
+    ASSERT_NE(camera, nullptr);
+    auto states = scope->Container()->Resolve<Game::Startup::IStateContainer>();
+    Finish(states->SetGameStateAsync(std::make_shared<Game::Startup::GameReadyEventArgs>("student"), {}));
+    Finish(Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Tower));
+    EXPECT_FALSE(camera->IsEnabled());
+    Finish(Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Roaming));
+    EXPECT_TRUE(camera->IsEnabled());
+    Finish(Settings().SetGameViewModeAsync(Game::Startup::GameViewMode::Tower));
+    EXPECT_FALSE(camera->IsEnabled());
 }
 
 }  // namespace

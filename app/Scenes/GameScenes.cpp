@@ -6,6 +6,7 @@
 #include "Platform/Engine/Terrain.h"
 #include "Platform/Engine/TerrainData.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
@@ -73,14 +74,15 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     // The own tower stands in the middle of the ground, before the world camera, until its
     // base is known.
     Platform::Engine::Vector3 middle{};
+    Platform::Engine::GameObject* roamingCamera = nullptr;
     for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
         // Pointer clicks reach the blocks, and a click on empty world ends the selection.
         if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
             injected.push_back(&Game::Tower::TowerContent::BuildWorldPointer(*root));
             // The roaming follow camera starts where the main camera stands.
             const Platform::Engine::Transform& eye = root->GetTransform();
-            injected.push_back(
-                &Game::Input::RoamingCameraSceneContent::Build(scene, eye.GetPosition(), eye.GetRotation()));
+            roamingCamera = &Game::Input::RoamingCameraSceneContent::Build(scene, eye.GetPosition(), eye.GetRotation());
+            injected.push_back(roamingCamera);
         }
         // Spawned players and tower bases are kept under containers of the scene.
         if (root->GetName() == Game::World::WorldSceneContent::TowerBasesObjectName) {
@@ -100,6 +102,11 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {
         injected.push_back(object);
     }
+    // The roaming follow camera is on only in the roaming play mode.
+    Game::World::GameViewModeTogglables roamingOnly;
+    roamingOnly.SetMode(Game::World::GameViewMode::Roaming);
+    if (roamingCamera) roamingOnly.behaviours.push_back(roamingCamera->GetComponent<Platform::Engine::VirtualCamera>());
+    injected.push_back(&Game::Character::RoamingContent::BuildViewModeCoordinator(scene, {roamingOnly}));
     injected.push_back(&Game::Tower::TowerCameraContent::BuildTowerCameraRig(scene, middle));
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));

@@ -10,6 +10,7 @@
 #include "Platform/Character/CharacterLocomotion.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/character/api/CharacterEventArgs.h"
+#include "game/character/api/IAbilityStartCheck.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
@@ -43,12 +44,13 @@ private:
 };
 
 // What abilities cost: the check before an ability starts, the cost taken once when it
-// started, and the drain every frame while it is active.
-class AbilityAttributeCostHandler final : public CharacterAbilityAttributeConfigContainer {
+// started, and the drain every frame while it is active. The character's input handler
+// finds it on the character as its start check.
+class AbilityAttributeCostHandler final : public CharacterAbilityAttributeConfigContainer, public IAbilityStartCheck {
 public:
     // Called before the ability starts; true means it may not. Every attribute that is
     // below an entry's cost is announced, so one refusal may announce several.
-    bool CheckAndNotifyIfAttributeBlocked(Platform::Character::Ability& ability);
+    bool CheckAndNotifyIfAttributeBlocked(Platform::Character::Ability& ability) override;
 
 protected:
     void OnConstruct() override;

@@ -128,6 +128,13 @@ const Game::Tower::IPlayerTowerBase* RoamingPlayer::TowerBase() const {
     return base ? base->GetComponent<Game::Tower::IPlayerTowerBase>() : nullptr;
 }
 
+const ICharacterAttributes* RoamingPlayer::Attributes() const {
+    const GameObject* player = _player.Get();
+    if (!player) return nullptr;
+    if (!_attributes) _attributes = player->GetComponent<ICharacterAttributes>();
+    return _attributes;
+}
+
 bool RoamingPlayer::TryGetAttributes(const ICharacterAttributes*& attributes) const {
     attributes = Attributes();
     return attributes != nullptr;

@@ -32,7 +32,9 @@ namespace Game::Character {
 class RoamingPlayer final : public Game::Startup::SubscriberComponentWithSettings, public IRoamingPlayer {
 public:
     Platform::Engine::GameObject* PlayerObject() const override { return _player.Get(); }
-    const ICharacterAttributes* Attributes() const { return _player ? _attributes : nullptr; }
+    // Looked up again while the character has none: the local character's preparation
+    // gives it its attributes after its spawn was announced.
+    const ICharacterAttributes* Attributes() const;
     bool TryGetAttributes(const ICharacterAttributes*& attributes) const override;
     bool IsRoamingInputAllowed() const override;
     bool IsMoving() const override;
@@ -71,7 +73,7 @@ private:
 
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _player;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _towerBase;
-    const ICharacterAttributes* _attributes = nullptr;
+    mutable const ICharacterAttributes* _attributes = nullptr;
     Platform::Engine::ObjectHandle<Platform::Character::CharacterLocomotion> _locomotion;
     Platform::Character::PathfindingMovement* _pathfinding = nullptr;
     Platform::Character::MoveTowards* _moveTowards = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/character/Attributes/CharacterAttributes.h"
 #include "game/character/Roaming/AutoViewModeSwitcher.h"
 #include "game/character/Roaming/PlayerPositionMonitoringService.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
@@ -76,6 +77,23 @@ TEST_F(RoamingPlayerWorld, FollowsOnlyTheLocalCharacterAndForgetsItAtItsDespawn)
     player->TeleportTo({1, 1, 1}, false);
     EXPECT_EQ(local.Position(), (Platform::Engine::Vector3{5, 0, 5}));
     EXPECT_EQ(player->GetPlayerPose().first, (Platform::Engine::Vector3{}));
+}
+
+// The local character's preparation gives it its attributes after its spawn was announced;
+// the restore at GameReady reads them through the roaming player.
+TEST_F(RoamingPlayerWorld, AttributesGivenAfterTheSpawnAreTheCharacters) {
+    BuildPlayer();
+    RoamingCharacter c = MakeCharacter({5, 0, 5});
+    Spawn(c);
+    const ICharacterAttributes* attributes = nullptr;
+    EXPECT_FALSE(player->TryGetAttributes(attributes));
+
+    auto* given = c.Object->AddComponent<CharacterAttributes>();
+    container->InjectGameObject(*c.Object);
+    ASSERT_TRUE(player->TryGetAttributes(attributes));
+    EXPECT_EQ(attributes, given);
+    PublishSpawn(c.Object, true, EntitySpawnEventType::DeSpawned);
+    EXPECT_FALSE(player->TryGetAttributes(attributes));
 }
 
 // The ability costs listen to these announcements: one start of an ability must be one
