@@ -119,6 +119,7 @@ protected:
         Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::PlayerLeavingBaseEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<AbilityUsedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<AbilityStartAttributeBlockedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::PlayerStatusChangeRequestEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::PlayerStatusChangedEventArgs>(builder, bus);
         builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
