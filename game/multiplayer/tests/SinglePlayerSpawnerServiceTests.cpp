@@ -15,7 +15,7 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
-#include "game/character/Player/PlayerInfo.h"
+#include "game/character/api/PlayerInfo.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"

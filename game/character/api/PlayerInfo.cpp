@@ -1,4 +1,4 @@
-#include "game/character/Player/PlayerInfo.h"
+#include "game/character/api/PlayerInfo.h"
 
 #include <optional>
 
