@@ -22,8 +22,7 @@ void MultiLayerAnimatorController::SetAnimator(Animator* animator) {
 
 void MultiLayerAnimatorController::TweenLayerWeight(int layerIndex, float targetWeight, float duration) {
     if (!_animator) {
-        Platform::Log::Debug::LogError("Animator is null in " + GetGameObject().GetName() +
-                                           ", wont tween layer weight",
+        Platform::Log::Debug::LogError("Animator is null in " + GetGameObject().GetName() + ", wont tween layer weight",
                                        this);
         return;
     }

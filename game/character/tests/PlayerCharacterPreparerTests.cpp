@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/requests/BaseAsyncAllRequestsHandler.h"
-#include "game/character/Player/StunAbility.h"
 #include "Platform/Engine/Animator.h"
 #include "Platform/Tween/TweenManager.h"
+#include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/character/Player/StunAbility.h"
 #include "game/character/State/CharacterStateController.h"
 #include "game/character/tests/RoamingWorld.h"
 

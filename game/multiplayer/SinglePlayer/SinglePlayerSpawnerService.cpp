@@ -19,8 +19,8 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshAgent.h"
-#include "game/character/api/PlayerInfo.h"
 #include "game/character/api/CharacterReferences.h"
+#include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
