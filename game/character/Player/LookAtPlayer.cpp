@@ -52,10 +52,11 @@ void LookAtPlayer::CheckPlayer() {
     const bool close =
         distance <= distanceThreshold && Vector3::Dot(targetTransform->GetForward(), direction) >= dotThreshold;
     if (close && !_isPlayerClose) {
-        Platform::Engine::GameObject& owner = animator ? *animator : GetGameObject();
+        Platform::Engine::GameObject& owner = animator ? animator->GetGameObject() : GetGameObject();
         if (!_lookAtTarget) {
             _lookAtTarget = owner.GetComponent<LookAtTarget>();
             if (!_lookAtTarget) _lookAtTarget = owner.AddComponent<LookAtTarget>();
+            if (animator && !_lookAtTarget->animator) _lookAtTarget->animator = animator;
         }
         _isPlayerClose = true;
         _lookAtTarget->SetTarget(&player->GetTransform(), offset);

@@ -5,6 +5,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Bus/Interfaces.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Vector3.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
@@ -26,8 +27,8 @@ public:
     static constexpr int CheckIntervalMs = 500;
 
     Platform::Engine::Transform* targetTransform = nullptr;
-    // The object whose LookAtTarget turns the head.
-    Platform::Engine::GameObject* animator = nullptr;
+    // The animator whose object's LookAtTarget turns the head; this object's when none.
+    Platform::Engine::Animator* animator = nullptr;
     float distanceThreshold = 8.0f;
     Platform::Engine::Vector3 offset{0.0f, 1.0f, 0.0f};
     float dotThreshold = 0.26f;

@@ -8,6 +8,10 @@
 
 namespace Game::Character {
 
+void LookAtTarget::Awake() {
+    if (!animator) animator = GetGameObject().GetComponent<Platform::Engine::Animator>();
+}
+
 void LookAtTarget::SetTarget(Platform::Engine::Transform* target, Platform::Engine::Vector3 offset) {
     _target = target ? &target->GetGameObject() : nullptr;
     _offset = offset;
@@ -24,7 +28,12 @@ Platform::Engine::Vector3 LookAtTarget::LookAtPosition() const {
     return target ? target->GetPosition() + _offset : _offset;
 }
 
-void LookAtTarget::LateUpdate() { UpdateLookAt(Platform::Engine::Time::DeltaTime()); }
+void LookAtTarget::OnAnimatorIK(int) {
+    const int frame = Platform::Engine::Time::FrameCount();
+    if (frame == _steppedFrame) return;
+    _steppedFrame = frame;
+    UpdateLookAt(Platform::Engine::Time::DeltaTime());
+}
 
 void LookAtTarget::UpdateLookAt(float deltaTime) {
     if (!_target) return;
@@ -38,6 +47,10 @@ void LookAtTarget::UpdateLookAt(float deltaTime) {
     } else if (_weight < 1.0f) {
         _weight = std::min(_weight + deltaTime, 1.0f);
     }
+    Platform::Engine::Animator* turned = animator.Get();
+    if (!turned) return;
+    turned->SetLookAtWeight(_weight);
+    turned->SetLookAtPosition(LookAtPosition());
 }
 
 }  // namespace Game::Character

@@ -3,7 +3,9 @@
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Engine/GameObject.h"
 #include "game/character/Player/StunAbility.h"
+#include "game/character/State/AbilityAttemptedAnimationController.h"
 #include "game/character/State/CharacterStateController.h"
+#include "game/character/State/MultiLayerAnimatorController.h"
 
 namespace Game::Character {
 
@@ -28,6 +30,13 @@ Platform::Async::Task<PrepareLocalPlayerRequestOutput> PlayerCharacterPreparer::
     if (!character) co_return PrepareLocalPlayerRequestOutput();
     if (!character->GetComponent<CharacterStateController>()) {
         character->AddComponent<CharacterStateController>()->Construct(_resolver);
+    }
+    // The refusal gesture plays through the layer controller on the character's animator.
+    if (!character->GetComponent<MultiLayerAnimatorController>()) {
+        character->AddComponent<MultiLayerAnimatorController>();
+    }
+    if (!character->GetComponent<AbilityAttemptedAnimationController>()) {
+        character->AddComponent<AbilityAttemptedAnimationController>()->Construct(_resolver);
     }
     if (!character->GetComponent<StunAbilityProxy>()) {
         character->AddComponent<StunAbilityProxy>()->Construct(_resolver);

@@ -1,7 +1,6 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "game/character/api/CharacterReferences.h"
+#include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
@@ -31,7 +31,7 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
 void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolver) {
-    _authServices = resolver.Resolve<Game::Auth::IAuthenticationServiceCollection>();
+    _resolver = &resolver;
     _prepareLocalPlayer = resolver.Resolve<PrepareHandler>();
     _spawnPublisher = resolver.TryResolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
 }
@@ -58,8 +58,7 @@ void SinglePlayerSpawnerService::PublishSpawn(Platform::Engine::GameObject& char
     if (_spawnPublisher) _spawnPublisher->Publish(Game::World::PlayerSpawnEventArgs(&character, true, type));
 }
 
-Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
-    const Game::Startup::GameLoadingContext& context) {
+Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter() {
     if (_character) {
         PublishSpawn(*_character, Game::World::EntitySpawnEventType::DeSpawned);
         Platform::Engine::GameObject::Destroy(*_character);
@@ -67,21 +66,11 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter(
     _character = nullptr;
     Platform::Engine::Scene* scene = GetGameObject().GetScene();
     if (!scene) throw std::logic_error("The single-player spawner is not in a scene");
+    if (!_resolver) throw std::logic_error("The single-player spawner was not injected");
     Platform::Engine::GameObject& character = scene->CreateGameObject(LocalPlayerObjectName);
-    auto* info = character.AddComponent<SinglePlayerInfo>();
+    character.AddComponent<Game::Character::PlayerInfo>()->Construct(*_resolver);
     // Seen in the world as a figure of capsules, walking as its locomotion says.
     Platform::Character::CharacterFigure::Build(character);
-    info->SetStudentId(context.StudentId());
-    std::optional<std::string> playerId;
-    if (_authServices->TryGetPlayerId(playerId) && playerId) info->SetPlayerId(*playerId);
-    if (const auto main = _authServices->GetMainAuthService()) {
-        if (const auto user = main->CurrentUser()) {
-            std::optional<std::string> userId;
-            std::optional<std::string> name;
-            if (user->TryGetUserId(userId) && userId) info->SetUserId(*userId);
-            if (user->TryGetUserPreferredName(name) && name) info->SetUsername(*name);
-        }
-    }
     AddLocomotion(character);
     _character = &character;
     PublishSpawn(character, Game::World::EntitySpawnEventType::Spawned);
@@ -96,7 +85,7 @@ Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
     std::exception_ptr failure;
     try {
         cancellation.ThrowIfCancellationRequested();
-        Platform::Engine::GameObject& character = SpawnLocalCharacter(request.GameLoadingContext());
+        Platform::Engine::GameObject& character = SpawnLocalCharacter();
         Platform::Log::Debug::Log(
             fmt::format("Spawned the local player for student {}", request.GameLoadingContext().StudentId()));
         Task<std::vector<Game::Startup::PrepareLocalPlayerRequestOutput>> preparing =

@@ -3,7 +3,6 @@
 namespace Game::Multiplayer {
 
 // The area offers no contract yet: these are its implementation's, for the composition root.
-class SinglePlayerInfo;
 class SinglePlayerModuleLifetimeScope;
 class SinglePlayerSpawnerService;
 

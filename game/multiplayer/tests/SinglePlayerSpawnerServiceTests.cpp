@@ -16,6 +16,7 @@
 #include "game/auth/api/testing/FakeAuthCollection.h"
 #include "game/auth/api/testing/FakeAuthService.h"
 #include "game/character/api/CharacterReferences.h"
+#include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
@@ -40,7 +41,7 @@ public:
 
     Platform::Async::Task<PrepareLocalPlayerRequestOutput> InvokeAsync(PrepareLocalPlayerRequestInput request,
                                                                        Platform::Async::CancellationToken) override {
-        auto* info = request.Character() ? request.Character()->GetComponent<SinglePlayerInfo>() : nullptr;
+        auto* info = request.Character() ? request.Character()->GetComponent<Game::Character::PlayerInfo>() : nullptr;
         SeenStudents.push_back(info ? info->StudentId() : std::string("<none>"));
         if (Fail) {
             co_return PrepareLocalPlayerRequestOutput(Abort, std::make_exception_ptr(std::runtime_error("no avatar")));
@@ -79,14 +80,16 @@ protected:
         });
         scene = &engine.Get().Scenes().LoadScene("Scenes/SinglePlayer.scene");
         engine.Step();
-        resolver.Collection = std::make_shared<Game::Auth::Testing::FakeAuthCollection>(
-            std::make_shared<Game::Auth::Testing::FakeAuthService>());
+        resolver.Collection = std::make_shared<Game::Auth::Testing::FakeAuthCollection>(authService);
         resolver.Prepare = std::make_shared<PrepareAll>(Platform::Bus::MessageBusOptions{});
         resolver.Prepare->RegisterHandler(preparer);
         spawner->Construct(resolver);
     }
 
+    // The student signed in when the world is joined.
     JoinGameWorldRequestOutput Join(const std::string& studentId) {
+        authService->User = std::make_shared<Game::Auth::Testing::FakeAuthUser>(studentId);
+        authService->User->UserId = "user-1";
         auto joining = spawner->InvokeAsync(
             JoinGameWorldRequestInput(Game::Startup::GameLoadingContext(studentId, "", false)), {});
         engine.StepUntil([&joining] { return joining.IsCompleted(); }, 10);
@@ -96,7 +99,7 @@ protected:
 
     std::size_t LocalPlayers() {
         std::size_t count = 0;
-        for (auto* info : engine.Get().Scenes().FindObjectsOfType<SinglePlayerInfo>()) {
+        for (auto* info : engine.Get().Scenes().FindObjectsOfType<Game::Character::PlayerInfo>()) {
             if (!info->GetGameObject().IsPendingDestroy()) ++count;
         }
         return count;
@@ -105,6 +108,8 @@ protected:
     Platform::Testing::SteppedEngine engine;
     Platform::Engine::Scene* scene = nullptr;
     SinglePlayerSpawnerService* spawner = nullptr;
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> authService =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
     SpawnerResolver resolver;
     std::shared_ptr<RecordingPreparer> preparer = std::make_shared<RecordingPreparer>();
 };
@@ -114,7 +119,7 @@ protected:
 TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent) {
     EXPECT_TRUE(Join("student-ada").Success());
     ASSERT_NE(spawner->LocalCharacter(), nullptr);
-    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<SinglePlayerInfo>()->UserId(), "user-1");
+    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<Game::Character::PlayerInfo>()->UserId(), "user-1");
     // It walks: the player's walk, the walk to a point and the path it follows.
     const auto* locomotion = spawner->LocalCharacter()->GetComponent<Platform::Character::CharacterLocomotion>();
     ASSERT_NE(locomotion, nullptr);
@@ -124,7 +129,7 @@ TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent)
     EXPECT_TRUE(Join("student-ben").Success());
     engine.Step();
     EXPECT_EQ(LocalPlayers(), 1u);
-    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<SinglePlayerInfo>()->StudentId(), "student-ben");
+    EXPECT_EQ(spawner->LocalCharacter()->GetComponent<Game::Character::PlayerInfo>()->StudentId(), "student-ben");
     EXPECT_EQ(preparer->SeenStudents, (std::vector<std::string>{"student-ada", "student-ben"}));
 }
 
