@@ -6,11 +6,13 @@
 #include <string>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/WindowedLoop.h"
@@ -132,6 +134,22 @@ protected:
     std::unique_ptr<Platform::Render::WindowedLoop> loop;
     Game::Tower::TowerController* rig = nullptr;
 };
+
+// In the tower view the tower's virtual camera drives the main camera, which has the own
+// tower (the point its rig turns) in front of it, in the middle third of the window's width.
+TEST_F(TowerInTheWindow, TheTowerCameraDrivesTheMainCameraAndFramesTheOwnTower) {
+    Platform::Engine::Camera* main = Platform::Engine::Camera::Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(rig->virtualCamera.Get(), nullptr);
+    const Platform::Engine::CameraState shot = rig->virtualCamera.Get()->GetState();
+    EXPECT_LT((main->GetTransform().GetPosition() - shot.Position).Magnitude(), 1e-3f);
+    const Platform::Engine::Vector3 tower = main->WorldToViewportPoint(rig->rotateTarget.Get()->GetPosition());
+    EXPECT_GT(tower.z, 0.0f) << "in front of the camera";
+    EXPECT_GT(tower.x, 1.0f / 3.0f);
+    EXPECT_LT(tower.x, 2.0f / 3.0f);
+    EXPECT_GT(tower.y, 0.0f);
+    EXPECT_LT(tower.y, 1.0f);
+}
 
 // A drag with the left button turns the tower by the drag's sensitivity times the rig's
 // turn per unit, per pixel; the wheel zooms by its sensitivity per scroll unit.
