@@ -9,6 +9,7 @@
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
@@ -32,6 +33,7 @@
 #include "game/tower/api/TowerBlockGeometry.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/RichTextEscaping.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace Game::Tower {
 
@@ -86,22 +88,13 @@ std::vector<Platform::Bus::Subscription> GradePanel::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
     subscriptions.push_back(Resolver().Resolve<Platform::Bus::ISubscriber<BlockGroupSelectionEventArgs>>()->Subscribe(
         [this](const BlockGroupSelectionEventArgs& args) { OnGradeSelected(args); }));
+    if (auto cameraEvents = Resolver().TryResolve<Game::World::CameraUpdateEvents>()) {
+        const auto id = cameraEvents->OnPostUpdate.Add([this] { UpdatePlacement(); });
+        subscriptions.emplace_back([cameraEvents, id] { cameraEvents->OnPostUpdate.Remove(id); });
+    } else {
+        Platform::Log::Debug::LogWarning("GradePanel: no camera update events; nothing is placed");
+    }
     return subscriptions;
-}
-
-void GradePanel::OnEnable() {
-    CompositeSubscriberComponent::OnEnable();
-    _postUpdate = Platform::Engine::Camera::OnPostUpdate([this] { UpdatePlacement(); });
-}
-
-void GradePanel::OnDisable() {
-    CompositeSubscriberComponent::OnDisable();
-    _postUpdate.Disconnect();
-}
-
-void GradePanel::OnDestroy() {
-    _postUpdate.Disconnect();
-    CompositeSubscriberComponent::OnDestroy();
 }
 
 void GradePanel::Repaint(TowerBlockGroup* group) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Platform/Engine/Color.h"
-#include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
@@ -85,9 +84,6 @@ public:
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void OnGradeSelected(const BlockGroupSelectionEventArgs& args);
@@ -114,7 +110,6 @@ private:
     bool _activated = false;
     bool _visible = false;
     bool _isToggledOn = false;
-    Platform::Engine::EventConnection _postUpdate;
 };
 
 }  // namespace Game::Tower

@@ -12,6 +12,7 @@
 #include "game/input/api/KorvoInput.h"
 #include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/startup/api/Settings/IGameSettings.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace Game::Tower {
 
@@ -41,6 +42,16 @@ void TowerInputController::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> TowerInputController::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
+    if (auto cameraEvents = Resolver().TryResolve<Game::World::CameraUpdateEvents>()) {
+        // The step runs before the camera brain moves, so that this frame's input is shown
+        // in this frame.
+        const auto id =
+            cameraEvents->OnPreUpdate.Add([this] { PreCameraUpdate(Platform::Engine::Time::UnscaledDeltaTime()); });
+        subscriptions.emplace_back([cameraEvents, id] { cameraEvents->OnPreUpdate.Remove(id); });
+    } else {
+        Platform::Log::Debug::LogWarning(
+            "TowerInputController: no camera update events; the tower input is not stepped");
+    }
     auto settings =
         Resolver().TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>();
     if (!settings) return subscriptions;
@@ -141,11 +152,6 @@ void TowerInputController::ReadNonMouseInput() {
             _hasNonMouseInput[axis] = true;
         }
     }
-}
-
-void TowerInputController::LateUpdate() {
-    if (!Subscribed()) return;
-    PreCameraUpdate(Platform::Engine::Time::UnscaledDeltaTime());
 }
 
 void TowerInputController::PreCameraUpdate(float deltaTime) {

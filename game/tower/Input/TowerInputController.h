@@ -86,8 +86,8 @@ public:
     void OnScroll(float scrollDelta, bool isMobile) override;
 
     // The integration step of one frame, before the camera rig moves: decay, keyboard
-    // motion, velocity and the change raised. Runs in LateUpdate while the subscriptions
-    // are held, ahead of the camera brain's own late update.
+    // motion, velocity and the change raised. Runs in the camera updater's pre-update while
+    // the subscriptions are held.
     void PreCameraUpdate(float deltaTime);
 
     bool IsDragging() const { return _isDragging; }
@@ -98,7 +98,6 @@ protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override;
     void Update() override;
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:

@@ -1,8 +1,8 @@
 #include "game/tower/Owners/RecommendedBlockArrow.h"
 
 #include "Platform/Engine/Camera.h"
-#include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/RectTransform.h"
@@ -11,6 +11,7 @@
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/api/IWorldCamera.h"
 #include "game/ui/api/Services/IUIReferencer.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace Game::Tower {
 
@@ -23,9 +24,12 @@ void RecommendedBlockArrow::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> RecommendedBlockArrow::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
-    auto placement = std::make_shared<Platform::Engine::EventConnection>(
-        Platform::Engine::Camera::OnPostUpdate([this] { UpdatePosition(); }));
-    subscriptions.emplace_back([placement] { placement->Disconnect(); });
+    if (auto cameraEvents = Resolver().TryResolve<Game::World::CameraUpdateEvents>()) {
+        const auto id = cameraEvents->OnPostUpdate.Add([this] { UpdatePosition(); });
+        subscriptions.emplace_back([cameraEvents, id] { cameraEvents->OnPostUpdate.Remove(id); });
+    } else {
+        Platform::Log::Debug::LogWarning("RecommendedBlockArrow: no camera update events; nothing is placed");
+    }
     return subscriptions;
 }
 

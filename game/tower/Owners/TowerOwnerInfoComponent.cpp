@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "Platform/Engine/Camera.h"
-#include "Platform/Engine/EventConnection.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Ui/Label.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/tower/api/IWorldCamera.h"
 #include "game/ui/api/Images/UserProfileImage.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace Game::Tower {
 
@@ -19,9 +20,12 @@ void TowerOwnerInfoComponent::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> TowerOwnerInfoComponent::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions = SubscriberComponentWithSettings::SubscribeToEvents();
-    auto placement = std::make_shared<Platform::Engine::EventConnection>(
-        Platform::Engine::Camera::OnPostUpdate([this] { UpdatePosition(); }));
-    subscriptions.emplace_back([placement] { placement->Disconnect(); });
+    if (auto cameraEvents = Resolver().TryResolve<Game::World::CameraUpdateEvents>()) {
+        const auto id = cameraEvents->OnPostUpdate.Add([this] { UpdatePosition(); });
+        subscriptions.emplace_back([cameraEvents, id] { cameraEvents->OnPostUpdate.Remove(id); });
+    } else {
+        Platform::Log::Debug::LogWarning("TowerOwnerInfoComponent: no camera update events; nothing is placed");
+    }
     return subscriptions;
 }
 

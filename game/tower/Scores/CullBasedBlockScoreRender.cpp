@@ -13,6 +13,7 @@
 #include "game/tower/api/IWorldCamera.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/ui/api/Config/UIConfig.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 
 namespace Game::Tower {
 
@@ -68,9 +69,12 @@ std::vector<Platform::Bus::Subscription> CullBasedBlockScoreRender::SubscribeToE
             if (message && message->GameState() != Game::Startup::GameState::GameReady) ResetAll();
             return Platform::Async::CompletedTask();
         }));
-    auto placement = std::make_shared<Platform::Engine::EventConnection>(
-        Platform::Engine::Camera::OnPostUpdate([this] { UpdatePositions(); }));
-    subscriptions.emplace_back([placement] { placement->Disconnect(); });
+    if (auto cameraEvents = Resolver().TryResolve<Game::World::CameraUpdateEvents>()) {
+        const auto id = cameraEvents->OnPostUpdate.Add([this] { UpdatePositions(); });
+        subscriptions.emplace_back([cameraEvents, id] { cameraEvents->OnPostUpdate.Remove(id); });
+    } else {
+        Platform::Log::Debug::LogWarning("CullBasedBlockScoreRender: no camera update events; nothing is placed");
+    }
     return subscriptions;
 }
 

@@ -232,9 +232,10 @@ TEST_F(GradePanelsTest, FollowsItsGradeAfterEachCameraUpdateAndHidesOutOfView) {
     EXPECT_FLOAT_EQ(points[3].y, half);
     EXPECT_FLOAT_EQ(points[0].x, 12.0f) << "x stays";
 
-    // Looking far above the tower: every panel fades out and stops catching the pointer.
+    // Looking far above the tower: every panel fades out and stops catching the pointer,
+    // once the camera's post-update has run (it alone, no frame).
     screens.camera->GetTransform().SetPosition({0.0f, 200.0f, -12.0f});
-    screens.world.engine.Steps(1);
+    screens.world.cameraEvents->OnPostUpdate.Raise();
     EXPECT_FALSE(panel.IsShownInView());
     EXPECT_FLOAT_EQ(panel.canvasGroup->GetAlpha(), 0.0f);
     EXPECT_FALSE(panel.canvasGroup->GetBlocksRaycasts());

@@ -166,6 +166,23 @@ TEST_F(TowerInputControllerTest, EveryWayADragEndsSaysSo) {
     EXPECT_EQ(dragMessages, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
+// The step belongs to the camera updater's pre-update: raising it alone moves the camera's
+// targets, and a controller that dropped its subscriptions is no longer stepped.
+TEST_F(TowerInputControllerTest, TheStepRunsInTheCameraPreUpdateWhileSubscribed) {
+    input->OnBeginDrag(TowerPointerButton::Left, {0, 0});
+    input->OnDrag(TowerPointerButton::Left, {10, 0});
+    world.cameraEvents->OnPostUpdate.Raise();
+    EXPECT_TRUE(deltas.empty());
+    world.cameraEvents->OnPreUpdate.Raise();
+    EXPECT_NEAR(Sum().x, 10.0f * 0.015f, 1e-6f);
+
+    input->SetEnabled(false);
+    deltas.clear();
+    input->OnScroll(1.0f, false);
+    world.cameraEvents->OnPreUpdate.Raise();
+    EXPECT_TRUE(deltas.empty());
+}
+
 TEST_F(TowerInputControllerTest, LeavingTheTowerViewResetsThePositionWithoutAChange) {
     input->OnBeginDrag(TowerPointerButton::Left, {0, 0});
     input->OnDrag(TowerPointerButton::Left, {100, 0});

@@ -32,6 +32,8 @@
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/testing/FakeTowerSearchService.h"
 #include "game/tower/api/testing/FakeWorldCamera.h"
+#include "game/tower/tests/CameraUpdateBracketStandIn.h"
+#include "game/world/api/Cameras/CameraUpdateEvents.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Tower::Testing {
@@ -146,8 +148,10 @@ public:
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         RegisterTowerEntityServices(builder, bus, search, camera);
+        builder.RegisterInstance(cameraEvents);
         if (configure) configure(builder, bus);
         container = builder.Build();
+        scene->CreateGameObject("Camera updater").AddComponent<CameraUpdateBracketStandIn>()->events = cameraEvents;
         Record();
     }
     ~TowerWorld() {
@@ -263,6 +267,8 @@ public:
     Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<FakeTowerSearchService> search = std::make_shared<FakeTowerSearchService>();
     std::shared_ptr<FakeWorldCamera> camera = std::make_shared<FakeWorldCamera>();
+    // Raised every frame by a stand-in of the camera updater.
+    std::shared_ptr<Game::World::CameraUpdateEvents> cameraEvents = std::make_shared<Game::World::CameraUpdateEvents>();
     std::shared_ptr<Platform::Di::Container> container;
     std::vector<std::string> messages;
 
