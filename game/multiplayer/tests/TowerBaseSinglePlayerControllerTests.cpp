@@ -58,8 +58,8 @@ protected:
         subscriptions.push_back(
             container->Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerBaseReadyEventArgs>>()->Subscribe(
                 [this](const Game::Tower::TowerBaseReadyEventArgs& args) {
-                    const bool ours = args.TowerBase() == base && args.PlayerTowerBase() == towerBase &&
-                                      args.IsLocalPlayer();
+                    const bool ours =
+                        args.TowerBase() == base && args.PlayerTowerBase() == towerBase && args.IsLocalPlayer();
                     messages.push_back("ready " + args.StudentId() + (ours ? "" : " ?"));
                 }));
         base = &scene->CreateGameObject("PlayerTowerBase");
