@@ -6,6 +6,7 @@
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/PlayerLoop.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
@@ -141,7 +142,11 @@ Task<void> TowerRefreshService::AutoRefreshLoopAsync(CancellationToken token, st
             Task<bool> refresh = RefreshTowerAsync(TowerRefreshSource::AutoPeriodic);
             co_await refresh;
         } catch (const OperationCanceledException&) {
-            // The pass ends; the loop goes on unless its own token was cancelled.
+            // The pass ends; the loop goes on unless its own token was cancelled or the
+            // player loop is shutting down (its waits then end cancelled at once, so going
+            // on would spin the shutdown forever).
+            const Platform::Async::PlayerLoop* loop = Platform::Async::PlayerLoop::Current();
+            if (token.IsCancellationRequested() || (loop && loop->IsShuttingDown())) co_return;
         } catch (...) {
             Debug::LogException(std::current_exception());
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Async/PlayerLoop.h"
 #include "game/tower/tests/TowerRefreshFixture.h"
 
 namespace Game::Tower {
@@ -278,6 +279,18 @@ TEST_P(TowerRefreshIntervalTest, FirstRefreshComesOneIntervalAfterTheBaseAndThen
 
 INSTANTIATE_TEST_SUITE_P(Intervals, TowerRefreshIntervalTest,
                          ::testing::Values(IntervalCase{0.0f, 1.0}, IntervalCase{-5.0f, 1.0}, IntervalCase{2.5f, 2.5}));
+
+// A shutting-down player loop ends every wait cancelled at once: the periodic loop must
+// stop there, not wait again, or the shutdown never ends.
+TEST_F(TowerRefreshTest, ThePeriodicLoopEndsWhenThePlayerLoopShutsDown) {
+    config->AutoRefreshTowerIntervalInSeconds = 1;
+    BaseReady();
+    world.engine.Steps(3, 0.1);
+    Platform::Async::PlayerLoop& loop = world.engine.Get().Loop();
+    loop.Shutdown();
+    EXPECT_EQ(loop.PendingCount(Platform::Async::PlayerLoopTiming::Update), 0u);
+    EXPECT_EQ(Downloads(), 0u);
+}
 
 TEST_F(TowerRefreshTest, InProgressHoldsBackPeriodicAndFocusRefreshes) {
     config->AutoRefreshTowerIntervalInSeconds = 1;
