@@ -44,8 +44,8 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"hud", 1274, 714, 49, 77, 121, "the world's background, bottom right"},
     {"hud", 640, 360, 49, 77, 121, "the world's background at the centre: nothing of the HUD left there"},
     {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
-    {"hud", 267, 96, 51, 51, 51, "the energy bar's track (no character yet: no fill)"},
-    {"hud", 299, 89, 255, 184, 51, "the energy refill button's amber"},
+    {"hud", 267, 96, 77, 219, 92, "the energy bar's fill (the character's Energy is full)"},
+    {"hud", 299, 89, 21, 30, 56, "the player card behind the refill button, hidden while Energy is full"},
     // The student's picture at the card's lower right: the default one, since the
     // fixture's address for Ada's picture leads nowhere on this machine.
     {"hud", 305, 125, 236, 241, 245, "the player card's picture: the head of the default picture"},
