@@ -12,7 +12,11 @@ class EntitySpawnEventArgsExtensions;
 class GameEnvironmentInitializedEventArgs;
 class GameViewModeTogglables;
 class ICameraRigEvents;
+class IInteractableWorldElement;
+class IInteractableWorldElementsFactory;
 class IModelPreviewRenderer;
+class InteractableFeedbackEventArgs;
+struct InteractionFeedback;
 class IPlayerBaseInfo;
 class IPlayerInfo;
 class IPlayerMetadata;
@@ -33,6 +37,8 @@ template <typename TStatus>
 class StatusChangedEventArgs;
 class TimeTrackingData;
 class WorldCamera;
+class WorldElementInputInteractionEventArgs;
+enum class WorldElementInputInteractionType : int;
 
 // Internal to the area (the implementation): for its own headers and the composition root.
 struct GraphicsServiceConfig;
