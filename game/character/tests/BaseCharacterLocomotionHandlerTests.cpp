@@ -2,29 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/character/api/IAbilityStartCheck.h"
+#include "game/character/api/testing/FakeAbilityStartCheck.h"
 #include "game/character/tests/RoamingWorld.h"
 
 namespace Game::Character::Testing {
 namespace {
-
-// The character's ability costs: they block while the test says so, and note each ask.
-class TestStartCheck final : public Platform::Engine::Component, public IAbilityStartCheck {
-public:
-    bool blocked = true;
-    int asked = 0;
-    bool CheckAndNotifyIfAttributeBlocked(CharacterAbility&) override {
-        ++asked;
-        return blocked;
-    }
-};
 
 class LocomotionHandlerWorld : public RoamingWorld {};
 
 TEST_F(LocomotionHandlerWorld, AStartTheCostsBlockIsRefusedThroughTheHandler) {
     Build();
     RoamingCharacter c = MakeCharacter({5, 0, 5});
-    auto* costs = c.Object->AddComponent<TestStartCheck>();
+    auto* costs = c.Object->AddComponent<FakeAbilityStartCheck>();
     container->InjectGameObject(*c.Object);
 
     EXPECT_FALSE(c.Handler->TryStartAbility(*c.Speed));

@@ -11,7 +11,7 @@
 #include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Tween.h"
-#include "game/tower/api/CallbackList.h"
+#include "base/collections/ListenerList.h"
 #include "game/tower/api/Fwd.h"
 #include "game/tower/api/ITowerController.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
@@ -60,10 +60,10 @@ public:
     ~TowerController() override;
 
     Platform::Bus::Subscription OnReachedMinHeight(std::function<void()> handler) override {
-        return _reachedMin.Subscribe(std::move(handler));
+        return _reachedMin.Add(std::move(handler));
     }
     Platform::Bus::Subscription OnReachedMaxHeight(std::function<void()> handler) override {
-        return _reachedMax.Subscribe(std::move(handler));
+        return _reachedMax.Add(std::move(handler));
     }
     float InitialZoom() const override { return initialZoom; }
     Platform::Engine::Vector2 HeightBounds() const override { return heightBounds; }
@@ -109,8 +109,8 @@ private:
     std::shared_ptr<Platform::Tween::Tween> _moveTargetTween;
     std::shared_ptr<Platform::Tween::Tween> _rotateTargetTween;
     std::shared_ptr<Platform::Tween::Tween> _zoomTargetTween;
-    CallbackList<> _reachedMin;
-    CallbackList<> _reachedMax;
+    Base::Collections::ListenerList<> _reachedMin;
+    Base::Collections::ListenerList<> _reachedMax;
 };
 
 }  // namespace Game::Tower

@@ -7,9 +7,9 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
+#include "base/collections/ListenerList.h"
 #include "game/input/api/Fwd.h"
 #include "game/tower/Input/InputVelocity.h"
-#include "game/tower/api/CallbackList.h"
 #include "game/tower/api/ITowerInputController.h"
 #include "game/tower/api/ITowerInputStateProvider.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
@@ -51,7 +51,7 @@ public:
     std::vector<TowerPointerButton> mouseButtons{TowerPointerButton::Left};
 
     Platform::Bus::Subscription OnChanged(TowerInputChanged handler) override {
-        return _changed.Subscribe(std::move(handler));
+        return _changed.Add(std::move(handler));
     }
 
     Platform::Engine::Vector2 MouseInputSensitivity() const override { return mouseInputSensitivity; }
@@ -110,7 +110,7 @@ private:
     std::shared_ptr<ITowerInputStateProvider> _state;
     std::shared_ptr<Game::Input::InputManager> _inputManager;
     std::shared_ptr<Platform::Bus::IPublisher<Game::Input::TowerDragStateChangeEventArgs>> _dragPublisher;
-    CallbackList<Platform::Engine::Vector3> _changed;
+    Base::Collections::ListenerList<Platform::Engine::Vector3> _changed;
 
     InputVelocity _currentVelocity;
     Platform::Engine::Vector2 _pointerStartLocalPosition{};

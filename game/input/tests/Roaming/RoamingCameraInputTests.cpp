@@ -15,7 +15,7 @@
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/input/Roaming/RoamingModeCameraController.h"
-#include "game/input/api/testing/FakeOnScreenControls.h"
+#include "game/input/api/testing/FakeOnScreenPinch.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/testing/FakePlayerTowerBase.h"
 #include "game/ui/api/testing/PresentationProgram.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/tower/api/CallbackList.h"
+#include "base/collections/ListenerList.h"
 #include "game/tower/api/ITowerController.h"
 
 namespace Game::Tower::Testing {
@@ -17,10 +17,10 @@ namespace Game::Tower::Testing {
 class FakeTowerController final : public ITowerController {
 public:
     Platform::Bus::Subscription OnReachedMinHeight(std::function<void()> handler) override {
-        return _min.Subscribe(std::move(handler));
+        return _min.Add(std::move(handler));
     }
     Platform::Bus::Subscription OnReachedMaxHeight(std::function<void()> handler) override {
-        return _max.Subscribe(std::move(handler));
+        return _max.Add(std::move(handler));
     }
     void RaiseReachedMinHeight() { _min.Raise(); }
     void RaiseReachedMaxHeight() { _max.Raise(); }
@@ -79,8 +79,8 @@ private:
     }
     static const char* How(bool immediate) { return immediate ? " now" : " tween"; }
 
-    CallbackList<> _min;
-    CallbackList<> _max;
+    Base::Collections::ListenerList<> _min;
+    Base::Collections::ListenerList<> _max;
 };
 
 }  // namespace Game::Tower::Testing

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/tower/api/CallbackList.h"
+#include "base/collections/ListenerList.h"
 #include "game/tower/api/ITowerInputController.h"
 
 namespace Game::Tower::Testing {
@@ -14,7 +14,7 @@ namespace Game::Tower::Testing {
 class FakeTowerInputController final : public ITowerInputController {
 public:
     Platform::Bus::Subscription OnChanged(TowerInputChanged handler) override {
-        return _changed.Subscribe(std::move(handler));
+        return _changed.Add(std::move(handler));
     }
     void Raise(Platform::Engine::Vector3 delta) { _changed.Raise(delta); }
 
@@ -69,7 +69,7 @@ public:
     float swipeTimeThreshold = 0.0f;
 
 private:
-    CallbackList<Platform::Engine::Vector3> _changed;
+    Base::Collections::ListenerList<Platform::Engine::Vector3> _changed;
 };
 
 }  // namespace Game::Tower::Testing

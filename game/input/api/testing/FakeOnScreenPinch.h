@@ -3,16 +3,8 @@
 #include <utility>
 
 #include "game/input/api/Character/IOnScreenPinch.h"
-#include "game/input/api/Character/IOnScreenStick.h"
 
 namespace Game::Input::Testing {
-
-// A stick held where the test puts it.
-class FakeOnScreenStick final : public Game::Input::IOnScreenStick {
-public:
-    Platform::Engine::Vector2 input;
-    Platform::Engine::Vector2 GetInput() const override { return input; }
-};
 
 // A pinch measurement the test sets.
 class FakeOnScreenPinch final : public Game::Input::IOnScreenPinch {
