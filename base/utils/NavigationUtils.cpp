@@ -1,6 +1,8 @@
 #include "base/utils/NavigationUtils.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Engine/Time.h"
@@ -43,9 +45,18 @@ Vector3 NavigationUtils::RandomNavSphere(Vector3 origin, float dist, int layerma
 Platform::Async::Task<Vector3> NavigationUtils::GetCorrectRandomNavSphereAsync(
     Vector3 origin, float dist, int layermask, float timeoutInSeconds, std::shared_ptr<Base::Math::Random> random,
     Platform::Async::CancellationToken cancellationToken) {
+    Platform::Async::Task<std::optional<Vector3>> search = TryGetCorrectRandomNavSphereAsync(
+        origin, dist, layermask, timeoutInSeconds, std::move(random), std::move(cancellationToken));
+    const std::optional<Vector3> found = co_await std::move(search);
+    co_return found.value_or(Vector3::Zero());
+}
+
+Platform::Async::Task<std::optional<Vector3>> NavigationUtils::TryGetCorrectRandomNavSphereAsync(
+    Vector3 origin, float dist, int layermask, float timeoutInSeconds, std::shared_ptr<Base::Math::Random> random,
+    Platform::Async::CancellationToken cancellationToken) {
     // Inputs: the ball (origin, dist), the area mask, the real-time budget and the token.
     // State: the real time the search began. Output: the first mesh point a sample finds,
-    // or the zero vector once the budget is spent or the token cancelled.
+    // or none once the budget is spent or the token cancelled.
     const double started = Platform::Engine::Time::RealtimeSinceStartupAsDouble();
     RequireWorld("GetCorrectRandomNavSphereAsync");
     while (!cancellationToken.IsCancellationRequested() &&
@@ -61,7 +72,7 @@ Platform::Async::Task<Vector3> NavigationUtils::GetCorrectRandomNavSphereAsync(
         co_await Platform::Async::NextFrame(Platform::Async::PlayerLoopTiming::Update);
     }
     Platform::Log::Debug::Log(TimeoutMessage);
-    co_return Vector3::Zero();
+    co_return std::nullopt;
 }
 
 }  // namespace Base::Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
@@ -29,6 +30,12 @@ public:
     // no exception here (a loop shutting down still ends it with one). The first sample is
     // taken at once, so a hit needs no frame.
     static Platform::Async::Task<Platform::Engine::Vector3> GetCorrectRandomNavSphereAsync(
+        Platform::Engine::Vector3 origin, float dist, int layermask, float timeoutInSeconds,
+        std::shared_ptr<Base::Math::Random> random, Platform::Async::CancellationToken cancellationToken);
+    // The same search, telling a search that found nothing apart from a mesh point at the
+    // world's origin: none when the time ran out or the token was cancelled (logged as
+    // above).
+    static Platform::Async::Task<std::optional<Platform::Engine::Vector3>> TryGetCorrectRandomNavSphereAsync(
         Platform::Engine::Vector3 origin, float dist, int layermask, float timeoutInSeconds,
         std::shared_ptr<Base::Math::Random> random, Platform::Async::CancellationToken cancellationToken);
 };

@@ -11,9 +11,12 @@
 #include "game/world/Cameras/CameraSceneContent.h"
 #include "game/world/Graphics/SettingsChangeEventListeners.h"
 #include "game/world/LocalPlayer/RoamingCharacterAvatarUser.h"
+#include "game/world/Spawners/WorldSpawnerLifetimeScope.h"
 #include "game/world/World/MainEnvironmentTerrain.h"
+#include "game/world/World/ProceduralWorld.h"
 #include "game/world/World/TerrainBarriersCreator.h"
 #include "game/world/World/TerrainColliderBuilder.h"
+#include "game/world/World/TerrainNavMeshBuilder.h"
 #include "game/world/World/TerrainTreesNavigationObstacleCreator.h"
 
 namespace Game::World {
@@ -21,18 +24,29 @@ namespace Game::World {
 using Game::Startup::EntityFlags;
 using Game::Startup::EnvironmentFlags;
 
-std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::Engine::Scene& scene) {
+Platform::Engine::Terrain& WorldSceneContent::BuildEnvironment(Platform::Engine::Scene& scene) {
     auto& environment = scene.CreateGameObject(EnvironmentObjectName);
     auto data = std::make_shared<Platform::Engine::TerrainData>();
-    data->SetHeights(HeightSamples, HeightSamples,
-                     std::vector<float>(static_cast<std::size_t>(HeightSamples * HeightSamples), 0.0f));
+    data->SetHeights(HeightSamples, HeightSamples, ProceduralWorld::Heights(data->GetSize(), HeightSamples));
     auto& terrain = *environment.AddComponent<Platform::Engine::Terrain>();
     terrain.SetTerrainData(std::move(data));
     TerrainColliderBuilder::AddTo(terrain);
     environment.AddComponent<MainEnvironmentTerrain>();
-    // Nothing walks off the edge of the world, and walkers go round its trees.
+    // The ground drawn, its paths, clearings and trees (WorldPlaces says where).
+    ProceduralWorld::Build(terrain);
+    // Nothing walks off the edge of the world, walkers go round its trees, and the
+    // navigation mesh is built from the ground.
     environment.AddComponent<TerrainBarriersCreator>();
     environment.AddComponent<TerrainTreesNavigationObstacleCreator>();
+    environment.AddComponent<TerrainNavMeshBuilder>();
+    return terrain;
+}
+
+std::vector<Platform::Engine::GameObject*> WorldSceneContent::Build(Platform::Engine::Scene& scene) {
+    Platform::Engine::Terrain& terrain = BuildEnvironment(scene);
+    Platform::Engine::GameObject& environment = terrain.GetGameObject();
+    // The world spawners' services, installed into the root scope with the world scene.
+    scene.CreateGameObject(WorldSpawnerObjectName).AddComponent<WorldSpawnerLifetimeScope>();
 
     // Over the middle of the ground, where the towers stand.
     auto& cameraObject = scene.CreateGameObject(CameraObjectName);

@@ -24,6 +24,12 @@ struct ModelPreviewSettings;
 class PlayerIdentity;
 class PlayerInfoUpdateEventArgs;
 class PlayerLeavingBaseEventArgs;
+class IPositionEntitySpawner;
+template <class T>
+class ISpawnedObject;
+template <class T>
+class ISpawner;
+class IWorldEntitySpawner;
 class PlayerMetadata;
 class PlayerMetadataListUpdateEventArgs;
 class PlayerSpawnEventArgs;
