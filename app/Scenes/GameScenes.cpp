@@ -8,6 +8,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Input/InputActionAsset.h"
+#include "Platform/Physics/Layers.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Scenes/UIScene.h"
@@ -18,6 +19,7 @@
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/input/InputSceneContent.h"
 #include "game/input/Roaming/RoamingCameraSceneContent.h"
+#include "game/input/World/WorldInputContent.h"
 #include "game/loading/ScenesLoadingScreen.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
@@ -76,9 +78,9 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     Platform::Engine::Vector3 middle{};
     Platform::Engine::GameObject* roamingCamera = nullptr;
     for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
-        // Pointer clicks reach the blocks, and a click on empty world ends the selection.
+        // Pointer clicks reach the blocks.
         if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
-            injected.push_back(&Game::Tower::TowerContent::BuildWorldPointer(*root));
+            Game::Tower::TowerContent::BuildWorldPointer(*root);
             // The roaming follow camera starts where the main camera stands.
             const Platform::Engine::Transform& eye = root->GetTransform();
             roamingCamera = &Game::Input::RoamingCameraSceneContent::Build(scene, eye.GetPosition(), eye.GetRotation());
@@ -97,6 +99,9 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene, middle)) {
         injected.push_back(object);
     }
+    // A click on empty world, which ends the selection; a click on a block is none.
+    injected.push_back(&Game::Input::WorldInputContent::Build(
+        scene, Platform::Physics::Layers::Mask(Game::Tower::TowerContent::BlocksLayer)));
     injected.push_back(&Game::Tower::BlockScoresContent::BuildBlockScores(scene));
     injected.push_back(&Game::Tower::TowerOwnersContent::BuildOwnerPlates(scene));
     for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {

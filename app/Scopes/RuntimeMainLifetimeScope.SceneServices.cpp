@@ -5,6 +5,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
+#include "game/character/Guide/CharacterGuideContent.h"
+#include "game/character/Guide/CharacterGuideSpawnService.h"
 #include "game/character/Persistence/PlayerTimeTrackingService.h"
 #include "game/character/Persistence/StreakControllerService.h"
 #include "game/character/Player/PlayerCharacterPreparer.h"
@@ -133,6 +135,11 @@ void RuntimeMainLifetimeScope::ConfigureSceneServices(ContainerBuilder& builder)
     // Before prosperity: it gives the spawned character the attributes prosperity reads.
     builder.RegisterEntryPoint<Game::Character::LocalCharacterAttributesPreparer>();
     builder.RegisterEntryPoint<Game::Character::ProsperityService>();
+    // Each guide is a fresh injected copy of the arrow template; the service pools them.
+    builder.RegisterFactory<Game::Character::ICharacterGuide>(&Game::Character::CharacterGuideContent::InstantiateGuide,
+                                                              Lifetime::Transient);
+    builder.Register<Game::Character::CharacterGuideSpawnService>(Lifetime::Singleton)
+        .As<Game::Character::ICharacterGuideService>();
 }
 
 }  // namespace App

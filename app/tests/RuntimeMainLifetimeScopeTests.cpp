@@ -45,6 +45,7 @@
 #include "game/auth/api/UsernameConfig.h"
 #include "game/character/Attributes/CharacterAttributesContent.h"
 #include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
+#include "game/character/Guide/CharacterGuideSpawnService.h"
 #include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
 #include "game/character/Persistence/PlayerTimeTrackingService.h"
 #include "game/character/Persistence/StreakControllerService.h"
@@ -333,6 +334,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Character::StreakControllerService>("Scene"),
         Row::Of<Character::LocalCharacterAttributesPreparer>("Scene"),
         Row::Of<Character::ProsperityService>("Scene"),
+        Row::Of<Character::ICharacterGuide>("Scene"),
+        Row::Of<Character::CharacterGuideSpawnService>("Scene"),
 
         Row::Of<Loading::LoadingAestheticMessagesDisplayer>("Gameplay"),
         Row::Of<PlatformData::KorvoStudentDataLoader>("Gameplay"),

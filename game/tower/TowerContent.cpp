@@ -14,7 +14,6 @@
 #include "Platform/Physics/PhysicsRaycaster.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Entities/BlockInput.h"
-#include "game/tower/Entities/EmptyWorldInput.h"
 #include "game/tower/Entities/KorvoTower.h"
 #include "game/tower/Entities/TowerBlock.h"
 #include "game/tower/Entities/TowerBlockGroup.h"
@@ -167,12 +166,8 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     return *base;
 }
 
-GameObject& TowerContent::BuildWorldPointer(GameObject& cameraObject) {
-    auto* raycaster = cameraObject.AddComponent<Platform::Physics::PhysicsRaycaster>();
-    GameObject& emptyWorld = cameraObject.GetScene()->CreateGameObject(EmptyWorldObjectName);
-    emptyWorld.AddComponent<EmptyWorldInput>();
-    raycaster->SetEmptyWorldTarget(&emptyWorld);
-    return emptyWorld;
+void TowerContent::BuildWorldPointer(GameObject& cameraObject) {
+    cameraObject.AddComponent<Platform::Physics::PhysicsRaycaster>();
 }
 
 std::vector<GameObject*> TowerContent::BuildWorldTowers(Platform::Engine::Scene& scene, Vector3 ownTowerPosition) {

@@ -60,10 +60,9 @@ public:
     static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
 
-    // The pointer's ray from the world camera's object into the world, with the target that
-    // hears clicks on empty world; answers that target, which takes injection.
-    static Platform::Engine::GameObject& BuildWorldPointer(Platform::Engine::GameObject& cameraObject);
-    static constexpr const char* EmptyWorldObjectName = "EmptyWorld";
+    // The pointer's ray from the world camera's object into the world, so that blocks hear
+    // the pointer. A click on empty world is the world input's to recognise.
+    static void BuildWorldPointer(Platform::Engine::GameObject& cameraObject);
 
     // The objects that take injection from the root container, for the scene's injector.
     // The own tower stands at ownTowerPosition until its base is known.

@@ -7,7 +7,6 @@
 #include "Platform/Engine/Camera.h"
 #include "Platform/Physics/PhysicsRaycaster.h"
 #include "Platform/Ui/EventData.h"
-#include "game/tower/Entities/EmptyWorldInput.h"
 #include "game/tower/TowerContent.h"
 #include "game/tower/World/BlockVisibility.h"
 #include "game/tower/World/PlayerTowerBase.h"
@@ -121,29 +120,18 @@ TEST_F(TowerContentTest, ABlockIsVisibleWhileItsLevelOfDetailIsOneOfItsLevels) {
     }
 }
 
-TEST_F(TowerContentTest, AClickOnEmptyWorldEndsTheSelectionWithThePrimaryButtonOnly) {
+TEST_F(TowerContentTest, TheWorldPointerReachesTheBlocksAndAClickOnEmptyWorldEndsTheSelection) {
     Platform::Engine::GameObject& cameraObject = world.scene->CreateGameObject("Camera");
     cameraObject.AddComponent<Platform::Engine::Camera>();
-    Platform::Engine::GameObject& emptyWorld = TowerContent::BuildWorldPointer(cameraObject);
-    world.container->InjectGameObject(emptyWorld);
+    TowerContent::BuildWorldPointer(cameraObject);
     auto* raycaster = cameraObject.GetComponent<Platform::Physics::PhysicsRaycaster>();
     ASSERT_NE(raycaster, nullptr);
-    EXPECT_EQ(raycaster->GetEmptyWorldTarget(), &emptyWorld);
+    EXPECT_EQ(raycaster->GetEmptyWorldTarget(), nullptr) << "the world input recognises empty world";
 
     Pointer(blocks[1], "click");
     ASSERT_EQ(tower->SelectedPlatformStandardId(), "s0.1");
-    struct Step {
-        PointerEventData::InputButton button;
-        std::optional<std::string> selected;
-    };
-    const std::vector<Step> steps = {{PointerEventData::InputButton::Right, "s0.1"},
-                                     {PointerEventData::InputButton::Left, std::nullopt}};
-    for (const Step& step : steps) {
-        PointerEventData data;
-        data.button = step.button;
-        emptyWorld.GetComponent<EmptyWorldInput>()->OnPointerClick(data);
-        EXPECT_EQ(tower->SelectedPlatformStandardId(), step.selected);
-    }
+    world.ClickEmptyWorld();
+    EXPECT_EQ(tower->SelectedPlatformStandardId(), std::nullopt);
     EXPECT_EQ(blocks[1]->State(), BlockState::None);
 }
 
