@@ -46,7 +46,8 @@ void TowerOwnerInfoComponent::RepaintInternal() {
     SetVisible(true);
     const std::string name = _user ? _user->GetFullName() : std::string();
     if (nameLabel) nameLabel->SetText(name);
-    if (avatarImage) avatarImage->Repaint(_user);
+    // A plate without a student keeps the picture it shows.
+    if (avatarImage && _user) avatarImage->Repaint(_user);
     GetGameObject().SetName(name);
 }
 

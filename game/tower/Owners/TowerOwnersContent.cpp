@@ -7,6 +7,8 @@
 #include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/Masks.h"
+#include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/tower/Owners/RecommendedBlockArrow.h"
@@ -14,6 +16,7 @@
 #include "game/tower/Owners/RecommendedBlocksDrawer.h"
 #include "game/tower/Owners/StandaloneTowerOwnerInfo.h"
 #include "game/tower/Owners/StandaloneTowersOwnersInfoDrawer.h"
+#include "game/ui/api/Images/UserProfileImage.h"
 
 namespace Game::Tower {
 
@@ -54,6 +57,20 @@ StandaloneTowerOwnerInfo* TowerOwnersContent::CreateOwnerPlate(Platform::Engine:
     plate->positionable = &root;
     plate->view = &shown.GetGameObject();
     plate->layoutRoot = &shown;
+    // The owner's picture over the name, clipped to its square; the default picture shows
+    // while it downloads and when the student has none.
+    Platform::Ui::RectTransform& avatar = Platform::Ui::UIObjects::Create("Avatar", shown);
+    avatar.SetSizeDelta({AvatarSize, AvatarSize});
+    avatar.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
+    Platform::Ui::RectTransform& picture = Platform::Ui::UIObjects::Create("Picture", avatar);
+    Platform::Ui::UIObjects::Stretch(picture);
+    auto* raw = picture.GetGameObject().AddComponent<Platform::Ui::RawImage>();
+    raw->SetRaycastTarget(false);
+    auto* avatarImage = avatar.GetGameObject().AddComponent<Game::UI::UserProfileImage>();
+    avatarImage->image = raw;
+    avatarImage->maskRectTransform = &avatar;
+    avatarImage->offset = 0.0f;
+    plate->avatarImage = avatarImage;
     plate->nameLabel = AddLabel(shown, "Name");
     plate->currentGradeLabel = AddLabel(shown, "CurrentGrade");
     plate->totalXpEarnedLabel = AddLabel(shown, "TotalXpEarned");

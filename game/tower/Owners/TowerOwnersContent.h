@@ -20,6 +20,7 @@ public:
     // The plate's size in world units: as wide as a tower.
     static constexpr float PlateWidth = 3.0f;
     static constexpr float PlateHeight = 1.5f;
+    static constexpr float AvatarSize = 0.5f;
 
     static RecommendedBlockView* CreateArrowView(Platform::Engine::Transform& parent);
     static StandaloneTowerOwnerInfo* CreateOwnerPlate(Platform::Engine::Transform& parent);

@@ -7,8 +7,10 @@
 #include "Platform/Engine/Camera.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "base/files/testing/FakeImageDownloadService.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/tower/Owners/RecommendedBlockArrow.h"
@@ -18,6 +20,9 @@
 #include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/tower/Services/VisualStateManager.h"
 #include "game/tower/tests/TowerWorld.h"
+#include "game/ui/api/Config/UIConfig.h"
+#include "game/ui/api/Images/UserProfileImage.h"
+#include "game/ui/api/UserProfileChangeEventArgs.h"
 
 namespace Game::Tower::Testing {
 namespace {
@@ -42,6 +47,7 @@ protected:
         world.camera->camera = cameraObject.AddComponent<Platform::Engine::Camera>();
         own = &world.MakeTower<PlayerKorvoTower>("Own");
         state->Student = Student("me", "Ada");
+        state->Student->ProfileImage = "https://pictures.test/ada.png";
         world.Build(*own, MakeStack({4}, "s", "s0.1"), -1, state->Student);
         auto arrowsCanvas = Platform::Ui::UIObjects::Create(*world.scene, "Canvas")
                                 .GetGameObject()
@@ -80,12 +86,20 @@ protected:
         return names;
     }
 
+    std::shared_ptr<const Platform::Ui::Texture2D> noPicture = Base::Files::Testing::TestPicture("no picture", 1, 1);
+    std::shared_ptr<Base::Files::Testing::FakeImageDownloadService> pictures =
+        std::make_shared<Base::Files::Testing::FakeImageDownloadService>();
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> state =
         std::make_shared<Game::Startup::Testing::FakeStateContainer>();
     PlayerKorvoTower* own = nullptr;
     KorvoTower* friendTower = nullptr;
     TowerWorld world{[this](Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& bus) {
         Platform::Bus::RegisterMessageBroker<StandaloneTowerEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, bus);
+        auto ui = std::make_shared<Game::UI::UIConfig>();
+        ui->NoProfilePictureImage.Texture = noPicture;
+        builder.RegisterInstance(ui);
+        builder.RegisterInstance(std::static_pointer_cast<Base::Files::IImageDownloadService>(pictures));
         builder.RegisterInstance(state).As<Game::Startup::IStateContainer>();
         builder.RegisterFactory<IPlayerTower>(
             [this](Platform::Di::IObjectResolver&) { return std::shared_ptr<IPlayerTower>(own, [](IPlayerTower*) {}); },
@@ -142,6 +156,22 @@ TEST_F(TowerOwnersTest, PlatesComeAndGoByStudentIdAndTheOwnPlateOnlyInRoaming) {
     EXPECT_TRUE(PlateNames().empty());
     Mode(GameViewMode::Roaming);
     EXPECT_EQ(PlateNames(), std::vector<std::string>{"Ada"});
+}
+
+// The plate shows the owner's picture once it arrives, the default picture until then and
+// for an owner without one.
+TEST_F(TowerOwnersTest, APlateShowsItsOwnersPicture) {
+    Mode(GameViewMode::Roaming);
+    Ready();
+    Tower(Student("f1", "Bo"), true);
+    ASSERT_EQ(plates->ActivePlates().size(), 2u);
+    const auto shown = [](StandaloneTowerOwnerInfo* plate) { return plate->avatarImage->image.Get()->GetTexture(); };
+    StandaloneTowerOwnerInfo* ownPlate = plates->ActivePlates().front();
+    EXPECT_EQ(shown(ownPlate), noPicture);
+    const auto ada = Base::Files::Testing::TestPicture("ada", 4, 4);
+    ASSERT_TRUE(pictures->Answer("https://pictures.test/ada.png", ada));
+    EXPECT_EQ(shown(ownPlate), ada);
+    EXPECT_EQ(shown(plates->ActivePlates().back()), noPicture);
 }
 
 TEST_F(TowerOwnersTest, WithTheWorldUIDisabledAPlateKeepsItsDataButItsCanvasIsOff) {
