@@ -164,6 +164,11 @@ void CharacterLocomotion::Update() {
     _velocity = (after - before) / deltaTime;
     _moving = Flat(after - before).Magnitude() > MinMove;
 
+    if (_movementType) {
+        if (const float yaw = _movementType->GetDeltaYawRotation(input); yaw != 0.0f) {
+            transform.SetRotation(Engine::Quaternion::AngleAxis(yaw, Vector3::Up()) * transform.GetRotation());
+        }
+    }
     if (frame.Rotate && direction.Magnitude() > Settings.InputDeadZone) {
         const Engine::Quaternion target = Engine::Quaternion::LookRotation(direction.Normalized());
         transform.SetRotation(

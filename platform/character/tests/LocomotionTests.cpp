@@ -229,6 +229,25 @@ TEST_F(Locomotion, MovementTypesAreFoundBySetAndByType) {
     EXPECT_TRUE(_log.Contains(Log::LogType::Error, "is not one of this character's"));
 }
 
+// A type that turns by input turns the character in place, about the up axis, by the
+// degrees it answers each frame; the third-person walk answers none.
+TEST_F(Locomotion, AMovementTypeTurnsTheCharacterByItsYawFromInput) {
+    struct TurnInPlace final : MovementType {
+        std::string_view GetTypeName() const override { return "TurnInPlace"; }
+        Vector3 GetMovement(Engine::Vector2, Vector3) override { return {}; }
+        float GetDeltaYawRotation(Engine::Vector2 input) const override { return input.x * 2.0f; }
+    };
+    TestCharacter c = Walker();
+    EXPECT_EQ(c.Locomotion->GetMovementType()->GetDeltaYawRotation({1, 1}), 0.0f);
+    auto& turn = c.Locomotion->AddMovementType<TurnInPlace>();
+    ASSERT_TRUE(c.Locomotion->SetMovementType(turn));
+    _inputSource.SetAxis("Horizontal", 1);
+    const Vector3 start = c.Position();
+    for (int frame = 0; frame < 10; ++frame) _engine.Step();
+    EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, c.Object->GetTransform().GetEulerAngles().y), 20.0f, 0.01f);
+    EXPECT_NEAR(Vector3::Distance(c.Position(), start), 0, 0.001f);
+}
+
 TEST_F(Locomotion, MoveTowardsWalksStraightWithoutAPathFollower) {
     Engine::GameObject& object = _scene->CreateGameObject("Plain");
     object.GetTransform().SetPosition({5, 0, 5});

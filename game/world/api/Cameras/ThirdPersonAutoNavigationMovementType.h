@@ -32,7 +32,8 @@ public:
     // Starts the walk when the location is at least minDistance away; else nothing.
     void NavigateTowards(Platform::Engine::Vector3 location);
     void StopNavigation();
-    float GetDeltaYawRotation() const { return 0.0f; }
+    // Never turned by input: the walk turns the character towards its path.
+    float GetDeltaYawRotation(Platform::Engine::Vector2) const override { return 0.0f; }
     bool FirstPersonPerspective() const override { return false; }
     // Always zero; asking sets the running speed of a walk under way.
     Platform::Engine::Vector3 GetMovement(Platform::Engine::Vector2 input,

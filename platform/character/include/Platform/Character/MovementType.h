@@ -23,6 +23,12 @@ public:
     // forward) seen from the look direction.
     virtual Engine::Vector3 GetMovement(Engine::Vector2 input, Engine::Vector3 lookDirection) = 0;
     virtual bool FirstPersonPerspective() const { return false; }
+    // Degrees the character turns this frame by the input itself, besides turning towards
+    // where it goes; the types here turn by their direction only.
+    virtual float GetDeltaYawRotation(Engine::Vector2 input) const {
+        (void)input;
+        return 0.0f;
+    }
 
     CharacterLocomotion* GetLocomotion() const { return _locomotion; }
 
