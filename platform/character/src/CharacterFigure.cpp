@@ -49,6 +49,8 @@ CharacterFigure& CharacterFigure::Build(Engine::GameObject& character, Engine::C
     Engine::Animator* animator = character.GetComponent<Engine::Animator>();
     if (!animator) animator = character.AddComponent<Engine::Animator>();
     HumanoidRig::Build(character.GetTransform(), *animator, p);
+    // The head's look-at and the hands' goals are set in the base layer's pass.
+    animator->SetLayerIKPass(0, true);
 
     auto body = std::make_shared<Engine::Material>();
     body->name = "CharacterFigureBody";

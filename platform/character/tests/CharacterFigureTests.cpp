@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Platform/Character/CharacterAnimator.h"
 #include "Platform/Character/CharacterFigure.h"
@@ -48,6 +49,26 @@ TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveT
         << "torso, head, 4 per side and feet";
     EXPECT_EQ(&CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White()), figure)
         << "built once";
+}
+
+// A look-at set by a handler of the figure's pass turns its head to the point.
+TEST_F(CharacterFigureTest, AnIKHandlerOfTheFigureTurnsItsHeadInTheBaseLayersPass) {
+    struct LookAhead final : Engine::Component, Engine::IAnimatorIKHandler {
+        void OnAnimatorIK(int layerIndex) override {
+            layers.push_back(layerIndex);
+            Engine::Animator* animator = GetGameObject().GetComponent<Engine::Animator>();
+            animator->SetLookAtWeight(1.0f);
+            animator->SetLookAtPosition(target);
+        }
+        Engine::Vector3 target;
+        std::vector<int> layers;
+    };
+    auto* handler = character->AddComponent<LookAhead>();
+    Engine::Transform& head = *figure->GetAnimator()->GetBoneTransform(HumanBodyBones::Head);
+    handler->target = head.GetPosition() + Engine::Vector3{5.0f, 0.0f, 0.0f};
+    engine.Step();
+    EXPECT_EQ(handler->layers, std::vector<int>{0});
+    EXPECT_GT(Engine::Vector3::Dot(head.GetForward(), {1.0f, 0.0f, 0.0f}), 0.99f);
 }
 
 TEST_F(CharacterFigureTest, ItWalksWhileTheLocomotionSaysMovingAndSettlesAndRestartsOnASnap) {
