@@ -1,6 +1,7 @@
 #include "app/Scenes/GameScenes.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Terrain.h"
@@ -14,6 +15,7 @@
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/audio/AudioSceneContent.h"
+#include "game/character/Roaming/AutoViewModeSwitcher.h"
 #include "game/character/Roaming/RoamingContent.h"
 #include "game/economy/ShopItemPreviewContent.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
@@ -23,6 +25,7 @@
 #include "game/loading/ScenesLoadingScreen.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
+#include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
@@ -31,6 +34,8 @@
 #include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/tower/Scores/BlockScoresContent.h"
 #include "game/tower/TowerContent.h"
+#include "game/tower/World/PlayerTowerBase.h"
+#include "game/tower/World/TowerBaseSensors.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
 #include "game/world/World/WorldSceneContent.h"
@@ -68,15 +73,37 @@ void BuildBootScene(Platform::Engine::Scene& scene, const BootSceneServices& ser
     loader.GameScenesConfig = services.Content->GameScenesConfig;
 }
 
+// The single-player tower base at the foot of the own tower: the template with its markers
+// and sensors, the switch of the play modes whose doors the door's sensor works, and the
+// single-player owner that announces the base (it switches itself off in multiplayer).
+Platform::Engine::GameObject& BuildSinglePlayerTowerBase(Platform::Engine::Transform& towerBases,
+                                                         Platform::Engine::Vector3 at) {
+    Platform::Engine::GameObject& base = Game::Tower::TowerContent::CreateTowerBase(towerBases).GetGameObject();
+    base.GetTransform().SetPosition(at);
+    base.AddComponent<Game::Character::AutoViewModeSwitcher>();
+    base.AddComponent<Game::Multiplayer::TowerBaseSinglePlayerController>();
+    if (auto* door = base.GetComponentInChildren<Game::Tower::TowerOpenDoorSensor>(true)) {
+        const Platform::Engine::ObjectHandle<Platform::Engine::GameObject> handle = &base;
+        door->setDoorsOpen = [handle](bool open) {
+            if (!handle) return;
+            if (auto* switcher = handle.Get()->GetComponent<Game::Character::AutoViewModeSwitcher>()) {
+                switcher->SetDoorsOpen(open);
+            }
+        };
+    }
+    return base;
+}
+
 // The additive scenes hold the world and the feature modules; their content arrives
 // with the subsystems that own it. The game services serve every social mode, so their
 // module lives in the world scene, which every mode loads.
 void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& services) {
     std::vector<Platform::Engine::GameObject*> injected = Game::World::WorldSceneContent::Build(scene);
     // The own tower stands in the middle of the ground, before the world camera, until its
-    // base is known.
+    // base is known; the base stands there too.
     Platform::Engine::Vector3 middle{};
     Platform::Engine::GameObject* roamingCamera = nullptr;
+    Platform::Engine::Transform* towerBases = nullptr;
     for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
         // Pointer clicks reach the blocks.
         if (root->GetName() == Game::World::WorldSceneContent::CameraObjectName) {
@@ -89,6 +116,7 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         // Spawned players and tower bases are kept under containers of the scene.
         if (root->GetName() == Game::World::WorldSceneContent::TowerBasesObjectName) {
             injected.push_back(&Game::Tower::TowerContent::BuildSpawnedObjectOrganiser(scene, root->GetTransform()));
+            towerBases = &root->GetTransform();
         }
         if (root->GetName() != Game::World::WorldSceneContent::EnvironmentObjectName) continue;
         if (const auto* terrain = root->GetComponent<Platform::Engine::Terrain>()) {
@@ -102,6 +130,7 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     // A click on empty world, which ends the selection; a click on a block is none.
     injected.push_back(&Game::Input::WorldInputContent::Build(
         scene, Platform::Physics::Layers::Mask(Game::Tower::TowerContent::BlocksLayer)));
+    if (towerBases) injected.push_back(&BuildSinglePlayerTowerBase(*towerBases, middle));
     injected.push_back(&Game::Tower::BlockScoresContent::BuildBlockScores(scene));
     injected.push_back(&Game::Tower::TowerOwnersContent::BuildOwnerPlates(scene));
     for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {

@@ -41,6 +41,14 @@ GameObject& Child(Transform& parent, const char* name, Vector3 localPosition = {
     return child;
 }
 
+// A trigger box of the tower base: passed through, it only reports who stands in it.
+void Trigger(GameObject& object, Vector3 center, Vector3 size) {
+    auto* box = object.AddComponent<Platform::Physics::BoxCollider>();
+    box->SetCenter(center);
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+}
+
 GameObject& Hidden(Transform& parent, const char* name) {
     GameObject& child = Child(parent, name);
     child.SetActive(false);
@@ -157,8 +165,14 @@ void TowerContent::FillBuilderTemplates(TowerBuilderConfig& config) {
 PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     GameObject& object = Child(parent, "PlayerTowerBase");
     Transform& own = object.GetTransform();
-    Child(own, "InteriorSensor").AddComponent<TowerInteriorSensor>();
-    Child(own, "OpenDoorSensor").AddComponent<TowerOpenDoorSensor>();
+    // The interior holds the inside marker and the foot of the tower; the door's area lies
+    // between it and the outside marker, which stands clear of both.
+    GameObject& interior = Child(own, "InteriorSensor");
+    Trigger(interior, TowerBaseInteriorCenter, TowerBaseInteriorSize);
+    interior.AddComponent<TowerInteriorSensor>();
+    GameObject& openDoor = Child(own, "OpenDoorSensor");
+    Trigger(openDoor, TowerBaseOpenDoorCenter, TowerBaseOpenDoorSize);
+    openDoor.AddComponent<TowerOpenDoorSensor>();
     auto* base = object.AddComponent<PlayerTowerBase>();
     base->insidePoint = &Child(own, "InsidePoint", {0, 0, 2}).GetTransform();
     base->outsidePoint = &Child(own, "OutsidePoint", {0, 0, 8}).GetTransform();

@@ -59,6 +59,13 @@ public:
     // builder's blocks are drawn as cubes in their state's colour, the legend's.
     static void FillBuilderTemplates(TowerBuilderConfig& config);
     static PlayerTowerBase& CreateTowerBase(Platform::Engine::Transform& parent);
+    // The base's trigger volumes in its own space: the interior round the tower (the inside
+    // marker at z 2 within it), the door's area in front of it (z 3 to 6), both short of the
+    // outside marker at z 8.
+    static constexpr Platform::Engine::Vector3 TowerBaseInteriorCenter{0.0f, 1.0f, 0.0f};
+    static constexpr Platform::Engine::Vector3 TowerBaseInteriorSize{6.0f, 2.0f, 6.0f};
+    static constexpr Platform::Engine::Vector3 TowerBaseOpenDoorCenter{0.0f, 1.0f, 4.5f};
+    static constexpr Platform::Engine::Vector3 TowerBaseOpenDoorSize{4.0f, 2.0f, 3.0f};
 
     // The pointer's ray from the world camera's object into the world, so that blocks hear
     // the pointer. A click on empty world is the world input's to recognise.

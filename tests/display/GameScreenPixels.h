@@ -42,7 +42,7 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     // still stand there for the rest of its two seconds.
     {"hud", 5, 5, 49, 77, 121, "the world's background, top left: no loading screen left"},
     {"hud", 1274, 714, 49, 77, 121, "the world's background, bottom right"},
-    {"hud", 640, 360, 49, 77, 121, "the world's background at the centre: nothing of the HUD left there"},
+    {"hud", 640, 250, 49, 77, 121, "the world's background above the centre: nothing of the HUD left there"},
     {"hud", 250, 140, 21, 31, 55, "the player card's dark panel, top left"},
     {"hud", 267, 96, 77, 219, 92, "the energy bar's fill (the character's Energy is full)"},
     {"hud", 299, 89, 21, 30, 56, "the player card behind the refill button, hidden while Energy is full"},
@@ -56,7 +56,7 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"hud", 1037, 35, 89, 217, 255, "the diamond counter's icon"},
     {"hud", 1165, 35, 237, 128, 51, "the pet food counter's icon"},
     {"hud", 991, 35, 21, 31, 55, "the coin counter's panel right of its value"},
-    {"hud", 620, 607, 21, 31, 55, "the tower's up arrow key, bottom centre"},
+    {"hud", 693, 700, 21, 31, 55, "the tower's right arrow key, bottom centre"},
     // The gift shop open over the HUD, on its Robux tab: its window in the middle of the
     // screen (1240 x 900 canvas units, 827 x 600 pixels here) over a dimmer that darkens
     // all round it, the Shop button included. Once it is closed the "hud" rows hold again.

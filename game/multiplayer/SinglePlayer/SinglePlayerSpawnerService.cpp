@@ -51,6 +51,8 @@ void SinglePlayerSpawnerService::AddLocomotion(Platform::Engine::GameObject& cha
     locomotion->SetAnimator(character.GetComponent<Platform::Character::CharacterAnimator>());
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
+    // The body the locomotion woke with is what the base's sensors know the character by.
+    references->MainCollider = locomotion->MainCollider();
 }
 
 void SinglePlayerSpawnerService::PublishSpawn(Platform::Engine::GameObject& character,

@@ -24,6 +24,9 @@ Platform::Engine::GameObject& TowerCameraContent::BuildTowerCameraRig(Platform::
     camera->SetFollow(&focus.GetTransform());
     camera->SetFollowOffsetSpace(Platform::Engine::FollowOffsetSpace::Target);
     camera->SetFollowOffset({0.0f, CameraHeight, InitialZoom});
+    // The focus turns to face the own base when it is announced: the camera looks where
+    // the focus faces, so the tower stays before it from any side.
+    camera->SetAim(Platform::Engine::VirtualCameraAim::FollowTargetRotation);
 
     rigObject.AddComponent<TowerInputController>();
     auto* rig = rigObject.AddComponent<TowerController>();
