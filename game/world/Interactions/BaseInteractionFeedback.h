@@ -22,6 +22,10 @@ public:
     IInteractableWorldElement* WorldElement() const { return _worldElement; }
 
 protected:
+    // Subscribed until removed: the exit an element's publisher sends as the element is
+    // disabled must still turn the feedback off, whichever component is disabled first.
+    BaseInteractionFeedback() { unsubscribeOnRemovalOnly = true; }
+
     virtual void ProcessInteractionEvent(const TInteractionEventArgs& args) = 0;
     virtual bool ShouldProcessEvent(const TInteractionEventArgs& /*args*/) const { return true; }
     virtual void ToggleFeedback(bool isOn) {
