@@ -38,6 +38,7 @@
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
+#include "game/world/Interactions/InteractionsContent.h"
 #include "game/world/World/WorldSceneContent.h"
 
 namespace App {
@@ -144,6 +145,9 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     injected.push_back(&Game::Tower::TowerCameraContent::BuildTowerCameraRig(scene, middle));
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
+    for (Platform::Engine::GameObject* object : Game::World::InteractionsContent::Build(scene)) {
+        injected.push_back(object);
+    }
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()

@@ -10,13 +10,20 @@ namespace Game::World {
 
 const char* ToString(WorldElementInputInteractionType type) {
     switch (type) {
-        case WorldElementInputInteractionType::PointerEnter: return "PointerEnter";
-        case WorldElementInputInteractionType::PointerExit: return "PointerExit";
-        case WorldElementInputInteractionType::PointerClick: return "PointerClick";
-        case WorldElementInputInteractionType::BeginDrag: return "BeginDrag";
-        case WorldElementInputInteractionType::EndDrag: return "EndDrag";
-        case WorldElementInputInteractionType::Drag: return "Drag";
-        case WorldElementInputInteractionType::Drop: return "Drop";
+        case WorldElementInputInteractionType::PointerEnter:
+            return "PointerEnter";
+        case WorldElementInputInteractionType::PointerExit:
+            return "PointerExit";
+        case WorldElementInputInteractionType::PointerClick:
+            return "PointerClick";
+        case WorldElementInputInteractionType::BeginDrag:
+            return "BeginDrag";
+        case WorldElementInputInteractionType::EndDrag:
+            return "EndDrag";
+        case WorldElementInputInteractionType::Drag:
+            return "Drag";
+        case WorldElementInputInteractionType::Drop:
+            return "Drop";
     }
     return "Unknown";
 }

@@ -44,7 +44,8 @@ private:
 };
 
 // A pointer call-back on a world element, with the pointer's state at that call-back.
-class WorldElementInputInteractionEventArgs : public BaseWorldElementInteractionEventArgs<WorldElementInputInteractionType> {
+class WorldElementInputInteractionEventArgs
+    : public BaseWorldElementInteractionEventArgs<WorldElementInputInteractionType> {
 public:
     WorldElementInputInteractionEventArgs(WorldElementInputInteractionType interactionType,
                                           IInteractableWorldElement* worldElement,

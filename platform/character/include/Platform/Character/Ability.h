@@ -69,6 +69,8 @@ public:
     bool IsItemAbility() const { return _itemAbility; }
     bool IsActive() const { return _active; }
     CharacterLocomotion& GetLocomotion() const { return *_locomotion; }
+    // False until a locomotion took the ability (GetLocomotion must not be called then).
+    bool HasLocomotion() const { return _locomotion != nullptr; }
 
     // Called once, when the locomotion takes the ability; a subclass finds its partners
     // (other abilities, components) here and calls the base.
