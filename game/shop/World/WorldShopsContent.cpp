@@ -7,6 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/HorizontalOrVerticalLayoutGroup.h"
@@ -241,6 +242,22 @@ ShopItemTemplate& WorldShopsContent::BuildShopItemTile(RectTransform& parent) {
     buying.GetGameObject().SetActive(false);
     owned.GetGameObject().SetActive(false);
     return *tile;
+}
+
+std::vector<GameObject*> WorldShopsContent::Build(Platform::Engine::Scene& scene, Platform::Engine::Vector3 ownTower,
+                                                  const WorldShopsConfig& config,
+                                                  const MakeInteractable& makeInteractable) {
+    ItemsShopNpc& petFood = BuildPetFoodShopkeeper(scene, ownTower + PetFoodShopkeeperOffset, config);
+    GameObject& object = petFood.GetGameObject();
+    if (makeInteractable) {
+        makeInteractable(object);
+    } else {
+        // Without it no pointer call-back of the character is published: it stands, but
+        // neither reacts nor opens its shop.
+        Platform::Log::Debug::LogWarning(
+            "WorldShopsContent: the shopkeepers are not made interactable; no click opens their shops", &object);
+    }
+    return {&object};
 }
 
 ItemsShopNpc& WorldShopsContent::BuildPetFoodShopkeeper(Platform::Engine::Scene& scene,

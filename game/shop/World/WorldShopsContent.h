@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     // One tile of the list, as the list's template: tags, picture, amount, bonus, and the
     // buy button with the price; a label while buying and a check mark once owned.
     static ShopItemTemplate& BuildShopItemTile(Platform::Ui::RectTransform& parent);
+
+    // Turns a character into a world element that the pointer reaches and whose pointer
+    // call-backs are published as world interactions.
+    using MakeInteractable = std::function<void(Platform::Engine::GameObject&)>;
+
+    // The World scene's shopkeepers beside the own tower standing at `ownTower`, each
+    // made interactable; the objects for the scene's injector.
+    static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene,
+                                                            Platform::Engine::Vector3 ownTower,
+                                                            const WorldShopsConfig& config,
+                                                            const MakeInteractable& makeInteractable);
 
     // The pet-food shopkeeper standing on the ground at `position`: a figure with a
     // collider the world camera's pointer finds, an animator with its pointer reactions,

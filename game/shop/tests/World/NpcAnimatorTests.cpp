@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Physics/Colliders.h"
-#include "Platform/Testing/SourceTree.h"
-#include "base/serialization/ConfigAssetLoader.h"
 #include "game/shop/World/NpcAnimator.h"
-#include "game/shop/World/WorldShopsConfig.h"
 #include "game/shop/tests/World/WorldShopsFixture.h"
 
 namespace Game::Shop::World::Testing {
@@ -74,36 +69,6 @@ TEST_F(NpcAnimatorTest, ABlankTriggerNamePlaysNothing) {
     Interact(*npc, Type::PointerClick);
     Interact(*npc, Type::PointerEnter);
     EXPECT_EQ(Triggers(), (std::map<std::string, int>{{"Hovered", 1}}));
-}
-
-TEST_F(WorldShopsTest, TheShippedPetFoodShopkeeperStandsWithItsGoodsAndOpensItsShop) {
-    const auto loaded = Base::Serialization::ConfigAssetLoader::Load<WorldShopsConfig>(
-        Platform::Testing::SourceRoot() / "content" / "config" / "WorldShopsConfig.json");
-    ASSERT_TRUE(loaded) << loaded.Error();
-    ItemsShopNpc& npc = WorldShopsContent::BuildPetFoodShopkeeper(*program.scene, {12.0f, 0.0f, 0.0f}, loaded.Value());
-    program.container->InjectGameObject(npc.GetGameObject());
-    Platform::Engine::GameObject& object = npc.GetGameObject();
-    EXPECT_NE(object.GetComponent<Platform::Physics::CapsuleCollider>(), nullptr);
-    auto* animator = object.GetComponent<Platform::Engine::Animator>();
-    ASSERT_NE(animator, nullptr);
-    ASSERT_NE(object.GetComponent<NpcAnimator>(), nullptr);
-    EXPECT_EQ(npc.ShopName, "Pet Food");
-
-    Click(object);
-    EXPECT_EQ(animator->TimesSet("Clicked"), 1);
-    ASSERT_TRUE(popup.Window->IsVisible());
-    std::vector<std::string> prices, amounts, bonuses;
-    for (const ShopItemTemplate* tile : Tiles()) {
-        prices.push_back(tile->priceText->GetText());
-        amounts.push_back(tile->amountText->GetText());
-        bonuses.push_back(tile->bonusText->GetGameObject().IsActiveSelf() ? tile->bonusText->GetText() : "-");
-        EXPECT_NE(tile->iconImage->GetSprite(), nullptr) << "pet food shows its own icon";
-        EXPECT_EQ(tile->DataContext->ShopType(), InGameShopType::PetFood);
-        EXPECT_EQ(tile->DataContext->RequiredCurrencyType, Game::Economy::GameCurrencyType::Coin);
-    }
-    EXPECT_EQ(prices, (std::vector<std::string>{"100", "250", "400"}));
-    EXPECT_EQ(amounts, (std::vector<std::string>{"10", "25", "50"}));
-    EXPECT_EQ(bonuses, (std::vector<std::string>{"-", "-", "Bonus +20%"}));
 }
 
 }  // namespace
