@@ -56,5 +56,26 @@ TEST_F(WorldShopsTest, TheShippedPetFoodShopkeeperStandsWithItsGoodsAndOpensItsS
     EXPECT_EQ(bonuses, (std::vector<std::string>{"-", "-", "Bonus +20%"}));
 }
 
+TEST_F(WorldShopsTest, TheWindowHoldsItsTilesSideBySideInsideTheListOnTheCanvas) {
+    using Game::UI::Testing::BoxOf;
+    Click(Shopkeeper({Food(10, 100), Food(25, 250), Food(50, 400)}).GetGameObject());
+    const auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    const auto& list = *popup.Items->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+    const auto listBox = BoxOf("list", list);
+    const auto canvasBox = BoxOf("canvas", *program.canvasRect);
+    EXPECT_TRUE(Game::UI::Testing::Inside(listBox, canvasBox));
+    std::vector<Game::UI::Testing::Box> boxes;
+    for (const ShopItemTemplate* tile : tiles) {
+        boxes.push_back(
+            BoxOf(tile->GetGameObject().GetName(), *tile->GetGameObject().GetComponent<Platform::Ui::RectTransform>()));
+        EXPECT_TRUE(Game::UI::Testing::Inside(boxes.back(), listBox)) << "a tile reaches out of the list";
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_FALSE(Game::UI::Testing::Overlap(boxes[i - 1], boxes[i])) << "tiles " << i - 1 << " and " << i;
+        EXPECT_LT(boxes[i - 1].x0, boxes[i].x0) << "the cheaper tile stands to the left";
+    }
+}
+
 }  // namespace
 }  // namespace Game::Shop::World::Testing
