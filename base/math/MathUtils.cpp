@@ -57,6 +57,8 @@ float MathUtils::ClampAngle(float lfAngle, float lfMin, float lfMax) {
 bool MathUtils::HasLayer(int mask, int layer) { return (mask & (1 << (layer & 31))) > 0; }
 
 float MathUtils::CalculateBonusPercent(float baseAmount, float basePrice, float currentAmount, float currentPrice) {
+    // A base pack that is free (or has no units) has no unit price to save against.
+    if (basePrice <= 0.0f || baseAmount <= 0.0f) return 0.0f;
     const float baseUnit = basePrice / baseAmount;
     const float currentUnit = currentPrice / currentAmount;
     const float percent = (baseUnit - currentUnit) / baseUnit * 100.0f;

@@ -45,7 +45,8 @@ public:
     // The layer's bit (layer mod 32) set in the mask, tested as a signed 32-bit value:
     // layer 31 never matches.
     static bool HasLayer(int mask, int layer);
-    // The per-unit saving of the current pack against the base pack, in whole percent.
+    // The per-unit saving of the current pack against the base pack, in whole percent; 0
+    // when the base pack's price or amount is 0 or less.
     static float CalculateBonusPercent(float baseAmount, float basePrice, float currentAmount, float currentPrice);
     // Up to 20 as it is, up to 50 the even number below, above that a round number whose
     // step grows with the value's magnitude.

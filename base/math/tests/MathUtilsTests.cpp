@@ -93,6 +93,14 @@ TEST(MathUtils, BonusPercentRoundsHalvesToEven) {
     EXPECT_EQ(MathUtils::CalculateBonusPercent(1, 10, 1, 12), -20.0f);
 }
 
+TEST(MathUtils, BonusPercentAgainstAFreeOrEmptyBasePackIsZero) {
+    const struct { float BaseAmount, BasePrice; } bases[] = {{10, 0}, {10, -5}, {0, 100}, {-1, 100}};
+    for (const auto& base : bases) {
+        EXPECT_EQ(MathUtils::CalculateBonusPercent(base.BaseAmount, base.BasePrice, 20, 100), 0.0f)
+            << base.BaseAmount << " for " << base.BasePrice;
+    }
+}
+
 TEST(MathUtils, NiceRoundValues) {
     const struct {
         int Value, Digits, Expected;

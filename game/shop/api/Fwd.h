@@ -21,6 +21,7 @@ class InGameShopItemPurchasedEventArgs;
 enum class InGameShopType;
 struct InGameShopsConfig;
 enum class ItemPurchaseStatus;
+class PetFoodShopItem;
 class PlayerCharacterAvatar;
 class PlayerItemsChangedEventArgs;
 class PreviewedItemChangeEventArgs;

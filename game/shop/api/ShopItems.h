@@ -53,4 +53,12 @@ public:
     ShopOfferType OfferType = ShopOfferType::None;
 };
 
+// Pet food, sold by the world's pet-food shopkeeper; the pets eat it.
+class PetFoodShopItem final : public CurrencyShopItem {
+public:
+    PetFoodShopItem() { CurrencyType = Game::Economy::GameCurrencyType::PetFood; }
+
+    InGameShopType ShopType() const override { return InGameShopType::PetFood; }
+};
+
 }  // namespace Game::Shop

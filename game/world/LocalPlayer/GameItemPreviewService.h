@@ -5,8 +5,8 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Vector3.h"
-#include "game/world/LocalPlayer/IGameItemPreviewService.h"
 #include "game/world/LocalPlayer/PreviewData.h"
+#include "game/world/api/IGameItemPreviewService.h"
 #include "game/world/api/IModelPreviewRenderer.h"
 
 namespace Game::World {

@@ -12,6 +12,7 @@ class EntitySpawnEventArgsExtensions;
 class GameEnvironmentInitializedEventArgs;
 class GameViewModeTogglables;
 class ICameraRigEvents;
+class IGameItemPreviewService;
 class IInteractableWorldElement;
 class IInteractableWorldElementsFactory;
 class IModelPreviewRenderer;
