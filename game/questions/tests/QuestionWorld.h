@@ -120,6 +120,7 @@ public:
         builder.RegisterInstance(tower).As<Game::Tower::IPlayerTower>();
         builder.RegisterInstance(refresh).As<Game::Tower::ITowerRefreshService>();
         builder.RegisterInstance(coins).As<Game::Economy::ICoinRewardService>();
+        Register(builder);
         container = builder.Build();
         subscriptions.Add(Resolve<Platform::Bus::ISubscriber<LevelMasteredEventArgs>>()->Subscribe(
             [this](const LevelMasteredEventArgs& args) {
@@ -127,6 +128,9 @@ public:
                                    (args.WasRecommended ? " recommended" : ""));
             }));
     }
+
+    // A test's own registrations.
+    virtual void Register(Platform::Di::ContainerBuilder&) {}
 
     template <class T>
     std::shared_ptr<T> Resolve() {
