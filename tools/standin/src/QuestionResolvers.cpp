@@ -39,13 +39,21 @@ struct StandardPlace {
     std::string DomainName;
 };
 
+// The list under `key`, or an empty one; a reference into `parent`, so that what is found
+// in it stays valid as long as the document.
+const json& ListOf(const json& parent, const char* key) {
+    static const json empty = json::array();
+    const auto found = parent.find(key);
+    return found != parent.end() && found->is_array() ? *found : empty;
+}
+
 // Visits the standards in wire order (top grade first, top block first).
 void ForEachStandard(const json& stack, const std::function<void(const StandardPlace&)>& visit) {
-    for (const json& grade : stack.value("grades", json::array())) {
-        for (const json& course : grade.value("courses", json::array())) {
-            for (const json& domain : course.value("domains", json::array())) {
-                for (const json& cluster : domain.value("clusters", json::array())) {
-                    for (const json& standard : cluster.value("standards", json::array())) {
+    for (const json& grade : ListOf(stack, "grades")) {
+        for (const json& course : ListOf(grade, "courses")) {
+            for (const json& domain : ListOf(course, "domains")) {
+                for (const json& cluster : ListOf(domain, "clusters")) {
+                    for (const json& standard : ListOf(cluster, "standards")) {
                         visit(StandardPlace{&standard, &grade, CourseId(course), domain.value("name", "")});
                     }
                 }
