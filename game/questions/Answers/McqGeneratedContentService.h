@@ -35,7 +35,8 @@ public:
     explicit McqGeneratedContentService(Platform::Di::IObjectResolver& resolver);
 
     Platform::Async::Task<ContentResponse> GenerateContentAsync(
-        std::string contentTypeId, std::string standardId, Platform::Async::CancellationToken cancellationToken) override;
+        std::string contentTypeId, std::string standardId,
+        Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<MasteryResponse> UpsertLumenspireQuestionAsync(
         Base::Results::UtcDateTime shownAt, std::string triggerId, MasteryTestQuestionResult testResult,
         std::shared_ptr<const GeneratedContent> generatedContent,

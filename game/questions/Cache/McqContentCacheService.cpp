@@ -27,10 +27,12 @@ McqContentCacheService::McqContentCacheService(Platform::Di::IObjectResolver& re
       _localization(resolver.Resolve<MCQLocalizationDatabase>()),
       _config(resolver.Resolve<MCQConfig>()),
       _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()) {
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
-        [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
-    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerStatusChangedEventArgs>>()->Subscribe(
-        [this](const Game::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()->Subscribe(
+            [this](const Game::Auth::GameAuthStateChangeEventArgs& args) { OnAuthStateChanged(args); }));
+    _subscriptions.Add(
+        resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerStatusChangedEventArgs>>()->Subscribe(
+            [this](const Game::Tower::TowerStatusChangedEventArgs& args) { OnTowerStatusChanged(args); }));
     _subscriptions.Add(
         resolver.Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerRecommendedStepChangeEventArgs>>()->Subscribe(
             [this](const Game::Tower::TowerRecommendedStepChangeEventArgs&) { OnRecommendedStepChanged(); }));
@@ -103,7 +105,8 @@ Task<void> McqContentCacheService::FullFillAsync(CancellationToken token, std::s
         if (!current) co_return;
         const auto intent = current->Recommendation.Intent;
         const float mastery = current->GetMasteryPercentage(standardId).first;
-        const int count = CalculateFillCount(intent, mastery, CachedCount(standardId), _config->MasteryPerCachedContent);
+        const int count =
+            CalculateFillCount(intent, mastery, CachedCount(standardId), _config->MasteryPerCachedContent);
         if (count <= 0) continue;
         Task<void> filling = StandardFillAsync(standardId, count, token, alive);
         co_await filling;
@@ -114,8 +117,8 @@ Task<void> McqContentCacheService::FullFillAsync(CancellationToken token, std::s
 // Stops when enough were added, after MaxConsecutiveCacheErrors failures in a row, or when
 // the fill is cancelled; the token is checked again after every request, before anything
 // is appended.
-Task<void> McqContentCacheService::StandardFillAsync(std::string platformStandardId, int count,
-                                                     CancellationToken token, std::shared_ptr<const bool> alive) {
+Task<void> McqContentCacheService::StandardFillAsync(std::string platformStandardId, int count, CancellationToken token,
+                                                     std::shared_ptr<const bool> alive) {
     int added = 0;
     int consecutiveErrors = 0;
     while (added < count && !token.IsCancellationRequested()) {
@@ -164,8 +167,8 @@ Task<ContentResponse> McqContentCacheService::GetContentAsync(std::string conten
         if (found->second.empty()) StartFullFill();
         co_return ContentResponse::FromResult(std::move(content));
     }
-    Task<ContentResponse> fetching = FetchOneAsync(std::move(contentTypeId), std::move(platformStandardId),
-                                                   cancellationToken);
+    Task<ContentResponse> fetching =
+        FetchOneAsync(std::move(contentTypeId), std::move(platformStandardId), cancellationToken);
     co_return co_await fetching;
 }
 

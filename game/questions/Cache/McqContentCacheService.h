@@ -41,8 +41,9 @@ public:
     McqContentCacheService(const McqContentCacheService&) = delete;
     McqContentCacheService& operator=(const McqContentCacheService&) = delete;
 
-    Platform::Async::Task<ContentResponse> GetContentAsync(std::string contentTypeId, std::string platformStandardId,
-                                                           Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<ContentResponse> GetContentAsync(
+        std::string contentTypeId, std::string platformStandardId,
+        Platform::Async::CancellationToken cancellationToken) override;
 
     void Start() override {}
     void Dispose() override;

@@ -8,8 +8,7 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
 McqDatabaseService::McqDatabaseService(Platform::Di::IObjectResolver& resolver)
-    : McqDatabaseService(resolver.Resolve<Game::PlatformData::IDatabaseService>(),
-                         resolver.Resolve<MCQQuerySet>()) {}
+    : McqDatabaseService(resolver.Resolve<Game::PlatformData::IDatabaseService>(), resolver.Resolve<MCQQuerySet>()) {}
 
 McqDatabaseService::McqDatabaseService(std::shared_ptr<Game::PlatformData::IDatabaseService> database,
                                        std::shared_ptr<const MCQQuerySet> querySet)

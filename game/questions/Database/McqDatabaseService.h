@@ -20,10 +20,12 @@ public:
         std::string generatedContentId, Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<McqResponse<SelectContentAPIResponse>> SelectContentAsync(
         std::string learningAppName, std::vector<std::string> platformStandardIds,
-        std::vector<ContentTypeWeight> contentTypeWeights, Platform::Async::CancellationToken cancellationToken) override;
+        std::vector<ContentTypeWeight> contentTypeWeights,
+        Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<McqResponse<UpsertLumenspireQuestionAPIResponse>> UpsertLumenspireQuestionAsync(
         LearningAppActivity activity, Base::Results::UtcDateTime timestamp, std::string studentAccountId,
-        std::string platformStudentId, std::string levelId, Platform::Async::CancellationToken cancellationToken) override;
+        std::string platformStudentId, std::string levelId,
+        Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<McqResponse<GeneratedContentFeedbackAPIResponse>> GeneratedContentFeedbackAsync(
         std::string generatedContentId, std::optional<std::string> notes, FeedbackType type,
         Platform::Async::CancellationToken cancellationToken) override;

@@ -93,19 +93,16 @@ public:
 
 inline auto GeneratedContentMembers() {
     using Platform::Json::Member;
-    return std::make_tuple(Member("contentTypeId", &GeneratedContent::ContentTypeId),
-                           Member("courseName", &GeneratedContent::CourseName),
-                           Member("domainDescription", &GeneratedContent::DomainDescription),
-                           Member("generatedContentId", &GeneratedContent::GeneratedContentId),
-                           Member("grade", &GeneratedContent::Grade),
-                           Member("subjectName", &GeneratedContent::SubjectName),
-                           Member("standardId", &GeneratedContent::StandardId),
-                           Member("standardName", &GeneratedContent::StandardName,
-                                  {.NullValues = Platform::Json::Nulls::Omit}),
-                           Member("standardDescription", &GeneratedContent::StandardDescription),
-                           Member("platformStandardId", &GeneratedContent::PlatformStandardId),
-                           Member("platformCourseId", &GeneratedContent::PlatformCourseId),
-                           Member("content", &GeneratedContent::RawContentJson));
+    return std::make_tuple(
+        Member("contentTypeId", &GeneratedContent::ContentTypeId), Member("courseName", &GeneratedContent::CourseName),
+        Member("domainDescription", &GeneratedContent::DomainDescription),
+        Member("generatedContentId", &GeneratedContent::GeneratedContentId), Member("grade", &GeneratedContent::Grade),
+        Member("subjectName", &GeneratedContent::SubjectName), Member("standardId", &GeneratedContent::StandardId),
+        Member("standardName", &GeneratedContent::StandardName, {.NullValues = Platform::Json::Nulls::Omit}),
+        Member("standardDescription", &GeneratedContent::StandardDescription),
+        Member("platformStandardId", &GeneratedContent::PlatformStandardId),
+        Member("platformCourseId", &GeneratedContent::PlatformCourseId),
+        Member("content", &GeneratedContent::RawContentJson));
 }
 
 // The converter of a question: fills the members, then decodes the body. A blank body

@@ -20,7 +20,8 @@ public:
 };
 
 KORVO_RECORD_JSON(GeneratedContentFeedbackMutationParameters,
-                  Platform::Json::Member("generatedContentId", &GeneratedContentFeedbackMutationParameters::GeneratedContentId),
+                  Platform::Json::Member("generatedContentId",
+                                         &GeneratedContentFeedbackMutationParameters::GeneratedContentId),
                   Platform::Json::Member("feedbackNotes", &GeneratedContentFeedbackMutationParameters::FeedbackNotes,
                                          {.NullValues = Platform::Json::Nulls::Omit}),
                   Platform::Json::Member("feedbackType", &GeneratedContentFeedbackMutationParameters::FeedbackType))

@@ -39,9 +39,8 @@ public:
     virtual Platform::Async::Task<McqResponse<GeneratedContentFeedbackAPIResponse>> GeneratedContentFeedbackAsync(
         std::string generatedContentId, std::optional<std::string> notes, FeedbackType type,
         Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<McqResponse<UpsertLumenspireMasteryTestAPIResponse>>
-    UpsertLumenspireMasteryTestAsync(UpsertLumenspireMasteryTestInput input,
-                                     Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<McqResponse<UpsertLumenspireMasteryTestAPIResponse>> UpsertLumenspireMasteryTestAsync(
+        UpsertLumenspireMasteryTestInput input, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace Game::Questions

@@ -14,13 +14,12 @@ struct MCQQuerySet {
     Game::PlatformData::GraphQlRequestInfo UpsertLumenspireMasteryTestMutation;
 };
 
-KORVO_JSON_MEMBERS(MCQQuerySet,
-                   Platform::Json::Member("GeneratedContentFeedbackMutation", &MCQQuerySet::GeneratedContentFeedbackMutation),
-                   Platform::Json::Member("RecordGeneratedContentViewMutation",
-                                          &MCQQuerySet::RecordGeneratedContentViewMutation),
-                   Platform::Json::Member("SelectContentQuery", &MCQQuerySet::SelectContentQuery),
-                   Platform::Json::Member("UpsertLumenspireQuestionMutation", &MCQQuerySet::UpsertLumenspireQuestionMutation),
-                   Platform::Json::Member("UpsertLumenspireMasteryTestMutation",
-                                          &MCQQuerySet::UpsertLumenspireMasteryTestMutation))
+KORVO_JSON_MEMBERS(
+    MCQQuerySet,
+    Platform::Json::Member("GeneratedContentFeedbackMutation", &MCQQuerySet::GeneratedContentFeedbackMutation),
+    Platform::Json::Member("RecordGeneratedContentViewMutation", &MCQQuerySet::RecordGeneratedContentViewMutation),
+    Platform::Json::Member("SelectContentQuery", &MCQQuerySet::SelectContentQuery),
+    Platform::Json::Member("UpsertLumenspireQuestionMutation", &MCQQuerySet::UpsertLumenspireQuestionMutation),
+    Platform::Json::Member("UpsertLumenspireMasteryTestMutation", &MCQQuerySet::UpsertLumenspireMasteryTestMutation))
 
 }  // namespace Game::Questions

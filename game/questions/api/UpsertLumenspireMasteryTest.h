@@ -70,8 +70,9 @@ public:
     std::optional<Game::Questions::UpsertMasteryTestStudentActivityOutput> UpsertMasteryTestStudentActivityOutput;
 };
 
-KORVO_RECORD_JSON(UpsertLumenspireMasteryTestAPIResponse,
-                  Platform::Json::Member("upsertLumenspireMasteryTest",
-                                         &UpsertLumenspireMasteryTestAPIResponse::UpsertMasteryTestStudentActivityOutput))
+KORVO_RECORD_JSON(
+    UpsertLumenspireMasteryTestAPIResponse,
+    Platform::Json::Member("upsertLumenspireMasteryTest",
+                           &UpsertLumenspireMasteryTestAPIResponse::UpsertMasteryTestStudentActivityOutput))
 
 }  // namespace Game::Questions

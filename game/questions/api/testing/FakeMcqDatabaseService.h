@@ -71,8 +71,8 @@ public:
     Platform::Async::Task<McqResponse<SelectContentAPIResponse>> SelectContentAsync(
         std::string learningAppName, std::vector<std::string> platformStandardIds,
         std::vector<ContentTypeWeight> contentTypeWeights, Platform::Async::CancellationToken token) override {
-        return Selects.Take(
-            SelectCall{std::move(learningAppName), std::move(platformStandardIds), std::move(contentTypeWeights), token});
+        return Selects.Take(SelectCall{std::move(learningAppName), std::move(platformStandardIds),
+                                       std::move(contentTypeWeights), token});
     }
     Platform::Async::Task<McqResponse<UpsertLumenspireQuestionAPIResponse>> UpsertLumenspireQuestionAsync(
         LearningAppActivity activity, Base::Results::UtcDateTime timestamp, std::string studentAccountId,
