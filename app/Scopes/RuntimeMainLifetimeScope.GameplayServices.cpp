@@ -49,6 +49,7 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
     builder.Register<Base::Retry::RetryService>(Lifetime::Singleton).As<Base::Retry::IRetryService>();
     builder.Register<Game::Startup::GameLoadingContextService>(Lifetime::Singleton)
         .As<Game::Startup::IGameLoadingContextService>();
+    ConfigureQuestionServices(builder);
 }
 
 }  // namespace App

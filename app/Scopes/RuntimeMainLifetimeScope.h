@@ -52,6 +52,8 @@ protected:
                                          const Platform::Bus::MessageBusOptions& options) override;
     void ConfigureUIServices(Platform::Di::ContainerBuilder& builder,
                              const Platform::Bus::MessageBusOptions& options) override;
+    // The question module's rows, at the end of the gameplay group.
+    void ConfigureQuestionServices(Platform::Di::ContainerBuilder& builder);
 };
 
 }  // namespace App

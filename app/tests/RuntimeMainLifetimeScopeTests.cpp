@@ -102,6 +102,16 @@
 #include "game/profile/StudentAttributes/StudentAttributesService.h"
 #include "game/profile/api/DefaultUserProfileData.h"
 #include "game/profile/api/LinkRobloxUsernameEventArgs.h"
+#include "game/questions/Answers/McqGeneratedContentService.h"
+#include "game/questions/Answers/McqTowerService.h"
+#include "game/questions/Cache/McqContentCacheService.h"
+#include "game/questions/Database/McqDatabaseService.h"
+#include "game/questions/Reports/McqReportReasonValidator.h"
+#include "game/questions/Rewards/McqLevelMasteredService.h"
+#include "game/questions/api/MCQConfig.h"
+#include "game/questions/api/MCQLocalizationDatabase.h"
+#include "game/questions/api/MCQQuerySet.h"
+#include "game/questions/api/McqEventArgs.h"
 #include "game/shop/RewardStoreConfig.h"
 #include "game/shop/RewardStoreService.h"
 #include "game/shop/api/InGameShopsConfig.h"
@@ -351,6 +361,17 @@ std::vector<Row> CoreRows() {
         Row::Of<World::WorldGridService>("Gameplay"),
         Row::Of<Base::Retry::RetryService>("Gameplay"),
         Row::Of<Startup::GameLoadingContextService>("Gameplay"),
+        Row::Of<Questions::MCQConfig>("Gameplay"),
+        Row::Of<Questions::MCQQuerySet>("Gameplay"),
+        Row::Of<Questions::MCQLocalizationDatabase>("Gameplay"),
+        Row::Of<Platform::Bus::MessageBroker<Questions::LevelMasteredEventArgs>>("Gameplay"),
+        Row::Of<Platform::Bus::MessageBroker<Questions::McqRewardsEarnedEventArgs>>("Gameplay"),
+        Row::Of<Questions::McqDatabaseService>("Gameplay"),
+        Row::Of<Questions::McqContentCacheService>("Gameplay"),
+        Row::Of<Questions::McqGeneratedContentService>("Gameplay"),
+        Row::Of<Questions::McqTowerService>("Gameplay"),
+        Row::Of<Questions::McqReportReasonValidator>("Gameplay"),
+        Row::Of<Questions::McqLevelMasteredService>("Gameplay"),
 
         Row::Of<Auth::SignUpGradeValidator>("Data"),
         Row::Of<Profile::JsonSettingsProvider>("Data"),

@@ -125,6 +125,11 @@ std::variant<PlatformCaller, std::string> PlatformGraphQlService::VerifyIdToken(
     return caller;
 }
 
+std::int64_t PlatformGraphQlService::QuestionRecordCount(PlatformStore::QuestionRecord kind) {
+    std::lock_guard lock(_mutex);
+    return _store->QuestionRecordCount(kind);
+}
+
 std::string PlatformGraphQlService::PatchStack(const std::string& studentId, const std::string& subject,
                                                const std::optional<std::string>& platformStandardId,
                                                const json& patch) {

@@ -73,6 +73,9 @@ public:
     std::string PatchStack(const std::string& studentId, const std::string& subject,
                            const std::optional<std::string>& platformStandardId, const nlohmann::json& patch);
 
+    // How many records of the kind the generated questions have left.
+    std::int64_t QuestionRecordCount(PlatformStore::QuestionRecord kind);
+
     // Posts a message for a student: stored, then announced to the MessagePosted handler.
     nlohmann::json PostMessage(const std::string& studentId, const std::optional<std::string>& learningAppName,
                                const std::string& messageType, const std::string& payload);

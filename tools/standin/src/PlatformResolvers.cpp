@@ -48,6 +48,7 @@ FieldFailure NotFound(const std::string& what) { return FieldFailure(what + " no
 
 PlatformResolvers::PlatformResolvers(PlatformStore& store, const json& fixture)
     : _store(store),
+      _questions(store, fixture),
       _apiKey(fixture.value("ApiKey", std::string())),
       _learningAppName(fixture.value("LearningAppName", std::string("Lumenspire"))) {
     for (const json& word : fixture.value("InappropriateWords", json::array()))
@@ -73,6 +74,8 @@ json PlatformResolvers::Resolve(const GraphQl::RootField& field, const PlatformC
     const json input = arguments.value("input", json::object());
     const std::string& name = field.Name;
 
+    json question;
+    if (_questions.TryResolve(field, caller, question)) return question;
     if (name == "getLumenspireStudent") return _store.Student(input.at("platformStudentId").get<std::string>());
     if (name == "getStudentFriendList") {
         const std::string studentId = arguments.at("studentId").get<std::string>();

@@ -11,13 +11,15 @@
 #include "tools/standin/src/GraphQlOperation.h"
 #include "tools/standin/src/PlatformCaller.h"
 #include "tools/standin/src/PlatformStore.h"
+#include "tools/standin/src/QuestionResolvers.h"
 
 namespace Tools::Standin {
 
 // What each root field of the platform's schema does, over the store: reads answer the
 // stored records, mutations change them (a purchase spends the balance and records its
 // transactions, a currency transaction with a known transaction id is the earlier one,
-// a sign-up creates a student) and post the messages the platform posts. A request the
+// a sign-up creates a student) and post the messages the platform posts; the generated
+// questions are QuestionResolvers'. A request the
 // platform would refuse throws GraphQl::FieldFailure with the platform's error type.
 class PlatformResolvers {
 public:
@@ -48,6 +50,7 @@ private:
                                    const std::optional<std::string>& learningAppName);
 
     PlatformStore& _store;
+    QuestionResolvers _questions;
     std::string _apiKey;
     std::string _learningAppName;
     std::vector<std::string> _inappropriateWords;

@@ -54,6 +54,22 @@ CREATE TABLE messages (
   position INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, student_id TEXT NOT NULL,
   learning_app_name TEXT, message_type TEXT NOT NULL, payload TEXT, created_on TEXT NOT NULL,
   viewed INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE generated_contents (
+  position INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, student_id TEXT NOT NULL,
+  platform_standard_id TEXT NOT NULL, document TEXT NOT NULL, created_on TEXT NOT NULL);
+CREATE TABLE content_views (
+  position INTEGER PRIMARY KEY AUTOINCREMENT, student_id TEXT NOT NULL, content_id TEXT NOT NULL,
+  viewed_on TEXT NOT NULL);
+CREATE TABLE learning_activities (
+  position INTEGER PRIMARY KEY AUTOINCREMENT, student_id TEXT NOT NULL, content_id TEXT NOT NULL,
+  level_id TEXT NOT NULL, correct INTEGER NOT NULL, attempts INTEGER NOT NULL, answered_at TEXT NOT NULL,
+  mastery REAL NOT NULL);
+CREATE TABLE mastery_test_results (
+  position INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, student_id TEXT NOT NULL,
+  platform_standard_id TEXT NOT NULL, question_id TEXT NOT NULL, result TEXT NOT NULL, answered_at TEXT NOT NULL);
+CREATE TABLE content_feedback (
+  position INTEGER PRIMARY KEY AUTOINCREMENT, student_id TEXT, content_id TEXT NOT NULL, notes TEXT,
+  feedback_type TEXT NOT NULL, created_on TEXT NOT NULL);
 )";
 
 constexpr const char* StudentColumns =
@@ -593,6 +609,120 @@ json PlatformStore::MarkViewed(const std::string& studentId, const std::vector<s
         if (!message.is_null() && message["studentId"] == studentId) marked.push_back(std::move(message));
     }
     return marked;
+}
+
+std::vector<std::string> PlatformStore::SubjectsOf(const std::string& studentId) {
+    auto rows = _database.Prepare("SELECT subject FROM stacks WHERE student_id = ?1 ORDER BY subject");
+    rows.Bind(1, studentId);
+    std::vector<std::string> subjects;
+    while (rows.Step()) subjects.push_back(rows.Text(0));
+    return subjects;
+}
+
+void PlatformStore::AddGeneratedContent(const std::string& studentId, const json& content) {
+    _database
+        .Prepare(
+            "INSERT INTO generated_contents (id, student_id, platform_standard_id, document, created_on) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, content.at("generatedContentId").get<std::string>())
+        .Bind(2, studentId)
+        .Bind(3, content.at("platformStandardId").get<std::string>())
+        .Bind(4, content.dump())
+        .Bind(5, Now())
+        .Run();
+}
+
+json PlatformStore::GeneratedContentById(const std::string& id) {
+    auto row = _database.Prepare("SELECT document FROM generated_contents WHERE id = ?1");
+    row.Bind(1, id);
+    if (!row.Step()) return nullptr;
+    return json::parse(row.Text(0));
+}
+
+std::int64_t PlatformStore::GeneratedContentCount(const std::string& studentId, const std::string& platformStandardId) {
+    auto row = _database.Prepare(
+        "SELECT COUNT(*) FROM generated_contents WHERE student_id = ?1 AND platform_standard_id = ?2");
+    row.Bind(1, studentId).Bind(2, platformStandardId);
+    row.Step();
+    return row.Int64(0);
+}
+
+void PlatformStore::AddContentView(const std::string& studentId, const std::string& contentId) {
+    _database.Prepare("INSERT INTO content_views (student_id, content_id, viewed_on) VALUES (?1, ?2, ?3)")
+        .Bind(1, studentId)
+        .Bind(2, contentId)
+        .Bind(3, Now())
+        .Run();
+}
+
+void PlatformStore::AddLearningActivity(const std::string& studentId, const std::string& contentId,
+                                        const std::string& levelId, bool correct, std::int64_t attempts,
+                                        const std::string& answeredAt, double mastery) {
+    _database
+        .Prepare(
+            "INSERT INTO learning_activities (student_id, content_id, level_id, correct, attempts, answered_at, "
+            "mastery) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        .Bind(1, studentId)
+        .Bind(2, contentId)
+        .Bind(3, levelId)
+        .Bind(4, std::int64_t{correct ? 1 : 0})
+        .Bind(5, attempts)
+        .Bind(6, answeredAt)
+        .Bind(7, mastery)
+        .Run();
+}
+
+std::string PlatformStore::AddMasteryTestResult(const std::string& studentId, const std::string& platformStandardId,
+                                                const std::string& questionId, const std::string& result,
+                                                const std::string& answeredAt) {
+    const std::string id = NewId();
+    _database
+        .Prepare(
+            "INSERT INTO mastery_test_results (id, student_id, platform_standard_id, question_id, result, "
+            "answered_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, id)
+        .Bind(2, studentId)
+        .Bind(3, platformStandardId)
+        .Bind(4, questionId)
+        .Bind(5, result)
+        .Bind(6, answeredAt)
+        .Run();
+    return id;
+}
+
+void PlatformStore::AddContentFeedback(const std::optional<std::string>& studentId, const std::string& contentId,
+                                       const std::optional<std::string>& notes, const std::string& feedbackType) {
+    _database
+        .Prepare(
+            "INSERT INTO content_feedback (student_id, content_id, notes, feedback_type, created_on) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, studentId)
+        .Bind(2, contentId)
+        .Bind(3, notes)
+        .Bind(4, feedbackType)
+        .Bind(5, Now())
+        .Run();
+}
+
+std::int64_t PlatformStore::QuestionRecordCount(QuestionRecord kind) {
+    // The table names are fixed here, never taken from a caller.
+    const char* query = "SELECT COUNT(*) FROM content_views";
+    switch (kind) {
+        case QuestionRecord::View:
+            break;
+        case QuestionRecord::LearningActivity:
+            query = "SELECT COUNT(*) FROM learning_activities";
+            break;
+        case QuestionRecord::MasteryTestResult:
+            query = "SELECT COUNT(*) FROM mastery_test_results";
+            break;
+        case QuestionRecord::Feedback:
+            query = "SELECT COUNT(*) FROM content_feedback";
+            break;
+    }
+    auto row = _database.Prepare(query);
+    row.Step();
+    return row.Int64(0);
 }
 
 }  // namespace Tools::Standin

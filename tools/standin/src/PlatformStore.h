@@ -87,6 +87,24 @@ public:
                             const std::optional<std::vector<std::string>>& messageTypes, bool viewed);
     nlohmann::json MarkViewed(const std::string& studentId, const std::vector<std::string>& messageIds);
 
+    // Generated questions and what students did with them.
+    enum class QuestionRecord { View, LearningActivity, MasteryTestResult, Feedback };
+    std::vector<std::string> SubjectsOf(const std::string& studentId);
+    // `content` is the question as the API answers it; its generatedContentId is the key.
+    void AddGeneratedContent(const std::string& studentId, const nlohmann::json& content);
+    nlohmann::json GeneratedContentById(const std::string& id);
+    std::int64_t GeneratedContentCount(const std::string& studentId, const std::string& platformStandardId);
+    void AddContentView(const std::string& studentId, const std::string& contentId);
+    void AddLearningActivity(const std::string& studentId, const std::string& contentId, const std::string& levelId,
+                             bool correct, std::int64_t attempts, const std::string& answeredAt, double mastery);
+    // Returns the new result's id.
+    std::string AddMasteryTestResult(const std::string& studentId, const std::string& platformStandardId,
+                                     const std::string& questionId, const std::string& result,
+                                     const std::string& answeredAt);
+    void AddContentFeedback(const std::optional<std::string>& studentId, const std::string& contentId,
+                            const std::optional<std::string>& notes, const std::string& feedbackType);
+    std::int64_t QuestionRecordCount(QuestionRecord kind);
+
     // "2024-03-05T14:07:09.250Z", now.
     static std::string Now();
     // A new random identifier in the 8-4-4-4-12 hexadecimal form.

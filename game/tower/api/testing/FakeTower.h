@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/results/UtcDateTime.h"
+#include "game/platformdata/api/LumenspireStack.h"
+#include "game/platformdata/api/LumenspireStudent.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
 #include "game/tower/api/IPlayerTower.h"
 
@@ -47,12 +50,29 @@ public:
     Platform::Engine::Transform* center = nullptr;
     std::vector<Platform::Engine::Transform*> spawnPoints;
     Stack activeStack;
+    Stack defaultStack;
+    std::shared_ptr<const Game::PlatformData::LumenspireStudent> owner;
+    // Each completion written, in order; also applied to the active stack.
+    struct Completion {
+        std::string PlatformStandardId;
+        std::optional<Base::Results::UtcDateTime> CompletedAt;
+        std::optional<float> Percentage;
+    };
+    std::vector<Completion> completions;
 
     bool IsMyTower() const override { return mine; }
     Game::Tower::TowerState TowerState() const override { return state; }
     std::optional<std::string> CurrentGradeShortName() const override { return std::nullopt; }
     const Game::Tower::ILumenspireStackProgress* DataContext() const override { return hasStack ? &stack : nullptr; }
     Stack ActiveStack() const override { return activeStack; }
+    Stack GetDefaultStack() const override { return defaultStack; }
+    std::shared_ptr<const Game::PlatformData::LumenspireStudent> Owner() const override { return owner; }
+    void UpdateStandardCompletion(const std::string& platformStandardId,
+                                  std::optional<Base::Results::UtcDateTime> completedAt,
+                                  std::optional<float> percentage) override {
+        completions.push_back({platformStandardId, completedAt, percentage});
+        if (activeStack) activeStack->UpdateStandardCompletion(platformStandardId, completedAt, percentage);
+    }
     Platform::Engine::Transform* CenterOfMass() const override { return center; }
     std::vector<Platform::Engine::Transform*> DragonSpawnPoints() const override { return spawnPoints; }
     std::uint64_t AddTowerStatusChangedListener(StatusChangedListener listener) override {

@@ -1,0 +1,43 @@
+#include "app/Scopes/RuntimeMainLifetimeScope.h"
+
+#include "Platform/Bus/BusRegistration.h"
+#include "app/ContentAsset.h"
+#include "app/GameContent.h"
+#include "game/questions/Answers/McqGeneratedContentService.h"
+#include "game/questions/Answers/McqTowerService.h"
+#include "game/questions/Cache/McqContentCacheService.h"
+#include "game/questions/Database/McqDatabaseService.h"
+#include "game/questions/Reports/McqReportReasonValidator.h"
+#include "game/questions/Rewards/McqLevelMasteredService.h"
+#include "game/questions/api/MCQConfig.h"
+#include "game/questions/api/MCQLocalizationDatabase.h"
+#include "game/questions/api/MCQQuerySet.h"
+#include "game/questions/api/McqEventArgs.h"
+
+namespace App {
+
+using Platform::Di::ContainerBuilder;
+using Platform::Di::Lifetime;
+
+void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& builder) {
+    using namespace Game::Questions;
+    // The module's assets; a missing or malformed one stops the start-up, naming it.
+    const auto directory = Content->Directory;
+    builder.RegisterInstance(LoadContentAsset<MCQConfig>(directory / "config" / "MCQConfig.json"));
+    builder.RegisterInstance(LoadContentAsset<MCQQuerySet>(directory / "config" / "MCQQuerySet.json"));
+    builder.RegisterInstance(
+        LoadContentAsset<MCQLocalizationDatabase>(directory / "localization" / "MCQLocalizationDatabase.json"));
+    Platform::Bus::RegisterMessageBroker<LevelMasteredEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<McqRewardsEarnedEventArgs>(builder, MessageBusOptions());
+    builder.Register<McqDatabaseService>(Lifetime::Singleton).As<IMcqDatabaseService>();
+    // Made at build: the first Ready of the own tower starts its pre-fetch.
+    builder.RegisterEntryPoint<McqContentCacheService>().As<IMcqContentCacheService>();
+    builder.Register<McqGeneratedContentService>(Lifetime::Singleton).As<IMcqGeneratedContentService>();
+    builder.Register<McqTowerService>(Lifetime::Singleton).As<IMcqTowerService>();
+    // A fresh one for each report form.
+    builder.Register<McqReportReasonValidator>(Lifetime::Transient);
+    // Made at build, so that it hears every mastered standard.
+    builder.RegisterEntryPoint<McqLevelMasteredService>();
+}
+
+}  // namespace App

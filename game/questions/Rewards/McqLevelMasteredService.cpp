@@ -1,0 +1,42 @@
+#include "game/questions/Rewards/McqLevelMasteredService.h"
+
+#include <vector>
+
+#include "Platform/Log/Debug.h"
+#include "game/platformdata/api/LumenspireStack.h"
+#include "game/questions/api/QuestionEnums.h"
+
+namespace Game::Questions {
+
+McqLevelMasteredService::McqLevelMasteredService(Platform::Di::IObjectResolver& resolver)
+    : _resolver(&resolver),
+      _gameConfig(resolver.Resolve<Game::Startup::GameConfig>()),
+      _rewardsEarned(resolver.Resolve<Platform::Bus::IPublisher<McqRewardsEarnedEventArgs>>()) {
+    _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<LevelMasteredEventArgs>>()->Subscribe(
+        [this](const LevelMasteredEventArgs& args) { OnLevelMastered(args); }));
+}
+
+McqLevelMasteredService::~McqLevelMasteredService() { Dispose(); }
+
+void McqLevelMasteredService::OnLevelMastered(const LevelMasteredEventArgs& args) {
+    if (!args.GeneratedContent) return;
+    if (!_playerTower) _playerTower = _resolver->TryResolve<Game::Tower::IPlayerTower>();
+    if (!_coins) _coins = _resolver->TryResolve<Game::Economy::ICoinRewardService>();
+    std::int32_t reward = 0;
+    if (const auto stack = _playerTower ? _playerTower->ActiveStack() : nullptr) {
+        const auto found = stack->GetStandard(args.GeneratedContent->PlatformStandardId.value_or(""));
+        if (found.Standard) reward = found.Standard->MasteryCurrencyReward;
+    }
+    const std::int32_t coins = reward > 0 ? reward : _gameConfig->DefaultCoinsPerBlock;
+    if (coins <= 0) return;
+    std::vector<McqReward> rewards{{Game::Economy::GameCurrencyType::Coin, coins}};
+    if (_coins) {
+        _coins->GiveCoinReward(coins, nullptr, McqConstants::McqLevelMasteredRewardSourceName, false);
+    } else {
+        Platform::Log::Debug::LogError("McqLevelMasteredService: no coin reward service to pay the mastery coins.");
+    }
+    if (reward > 0) rewards.push_back({Game::Economy::GameCurrencyType::Diamond, reward});
+    _rewardsEarned->Publish(McqRewardsEarnedEventArgs(args.GeneratedContent, std::move(rewards)));
+}
+
+}  // namespace Game::Questions
