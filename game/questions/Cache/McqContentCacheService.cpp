@@ -142,6 +142,9 @@ Task<ContentResponse> McqContentCacheService::FetchOneAsync(std::string contentT
         if (version.ContentTypeId == contentTypeId) weights.push_back({contentTypeId, version.Version, 100.0f});
     }
     if (weights.empty()) weights.push_back({contentTypeId, _config->DefaultContentTypeVersion, 100.0f});
+    // Read before the request: a fill cancelled by the service's end resumes after the
+    // service is gone, so nothing after the await may touch it.
+    std::string noQuestions = _localization->McqNoQuestionsFoundTooltip.GetValue();
     Task<McqResponse<SelectContentAPIResponse>> selecting = _database->SelectContentAsync(
         _gameConfig->LearningAppName, std::vector<std::string>{platformStandardId}, std::move(weights), token);
     const McqResponse<SelectContentAPIResponse> result = co_await selecting;
@@ -152,7 +155,7 @@ Task<ContentResponse> McqContentCacheService::FetchOneAsync(std::string contentT
         co_return ContentResponse::FromResult(
             std::make_shared<const GeneratedContent>(result.Data()->GeneratedContents->front()));
     }
-    co_return ContentResponse::FromError(_localization->McqNoQuestionsFoundTooltip.GetValue());
+    co_return ContentResponse::FromError(std::move(noQuestions));
 }
 
 Task<ContentResponse> McqContentCacheService::GetContentAsync(std::string contentTypeId, std::string platformStandardId,

@@ -171,5 +171,18 @@ TEST_F(McqContentCacheTest, ASignOutDuringAFetchKeepsItsAnswerOutOfTheCache) {
     EXPECT_EQ(cache->CachedCount("std-b"), 5u);
 }
 
+// The cache ends (the program stops) while a fill's request is out: its answer, which comes
+// later, touches nothing of the cache.
+TEST_F(McqContentCacheTest, AnAnswerArrivingAfterTheCacheEndedIsDropped) {
+    Start(StackOf({{"std-a", 80.0f}}, {"std-a"}));
+    database->Selects.Hold = true;
+    TowerReady();
+    ASSERT_EQ(database->Selects.Held.size(), 1u);
+    cache.reset();
+    database->Selects.Complete(FakeMcqDatabaseService::SelectAnswer({}));
+    Frames();
+    EXPECT_EQ(database->Selects.Calls.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Game::Questions::Testing
