@@ -5,6 +5,7 @@
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
+#include "game/shop/World/WorldShopsConfig.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Builder/WorldConfig.h"
 #include "game/tower/TowerContent.h"
@@ -21,6 +22,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     // The templates are code.
     Game::Tower::TowerContent::FillBuilderTemplates(*TowerBuilderConfig);
     WorldConfig = LoadContentAsset<Game::Tower::WorldConfig>(config / "WorldConfig.json");
+    WorldShopsConfig = LoadContentAsset<Game::Shop::World::WorldShopsConfig>(config / "WorldShopsConfig.json");
     CharacterAbilitiesAttributesConfig = LoadContentAsset<Game::Character::CharacterAbilitiesAttributesConfig>(
         config / "CharacterAbilitiesAttributesConfig.json");
 }

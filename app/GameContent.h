@@ -21,6 +21,10 @@
 #include "game/vfx/api/Fwd.h"
 #include "game/world/api/Fwd.h"
 
+namespace Game::Shop::World {
+struct WorldShopsConfig;
+}  // namespace Game::Shop::World
+
 namespace Game::Tower {
 struct TowerBuilderConfig;
 struct WorldConfig;
@@ -62,6 +66,8 @@ struct GameContent {
     std::shared_ptr<Game::Shop::RewardStoreConfig> RewardStoreConfig;
     std::shared_ptr<Game::Tower::TowerBuilderConfig> TowerBuilderConfig;
     std::shared_ptr<Game::Tower::WorldConfig> WorldConfig;
+    // The shopkeepers standing in the world and their goods.
+    std::shared_ptr<Game::Shop::World::WorldShopsConfig> WorldShopsConfig;
     // What the characters' abilities cost of their attributes.
     std::shared_ptr<Game::Character::CharacterAbilitiesAttributesConfig> CharacterAbilitiesAttributesConfig;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;

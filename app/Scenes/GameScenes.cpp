@@ -26,6 +26,7 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
+#include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
@@ -38,6 +39,8 @@
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
+#include "game/world/Interactions/BasicInteractableWorldElement.h"
+#include "game/world/Interactions/InputInteractionEventPublisher.h"
 #include "game/world/Interactions/InteractionsContent.h"
 #include "game/world/World/WorldSceneContent.h"
 
@@ -126,6 +129,14 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         }
     }
     for (Platform::Engine::GameObject* object : Game::Tower::TowerContent::BuildWorldTowers(scene, middle)) {
+        injected.push_back(object);
+    }
+    // The shopkeepers by the own tower answer the pointer as world elements.
+    for (Platform::Engine::GameObject* object : Game::Shop::World::WorldShopsContent::Build(
+             scene, middle, *services.Content->WorldShopsConfig, [](Platform::Engine::GameObject& npc) {
+                 npc.AddComponent<Game::World::BasicInteractableWorldElement>();
+                 npc.AddComponent<Game::World::InputInteractionEventPublisher>();
+             })) {
         injected.push_back(object);
     }
     // A click on empty world, which ends the selection; a click on a block is none.

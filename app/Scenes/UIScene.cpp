@@ -15,6 +15,7 @@
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/shop/ShopScreensContent.h"
+#include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/tower/GradePanels/GradePanelsContent.h"
 #include "game/tower/GradePanels/GradePanelsDrawer.h"
@@ -98,6 +99,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
+    // The window a shopkeeper in the world opens.
+    const auto worldShop = Game::Shop::World::WorldShopsContent::BuildShopPopup(canvasRect, windowAnimation);
+    scope.autoInjectSceneObjects.push_back(&worldShop.Window->GetGameObject());
 }
 
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {
