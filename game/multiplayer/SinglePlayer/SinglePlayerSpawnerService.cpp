@@ -22,6 +22,7 @@
 #include "game/character/api/CharacterReferences.h"
 #include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
+#include "game/tower/api/IPlayerTowerBase.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 namespace Game::Multiplayer {
@@ -34,6 +35,38 @@ void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolv
     _resolver = &resolver;
     _prepareLocalPlayer = resolver.Resolve<PrepareHandler>();
     _spawnPublisher = resolver.TryResolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
+    if (auto spawns = resolver.TryResolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>()) {
+        _towerBaseSpawns =
+            spawns->Subscribe([this](const Game::World::EntitySpawnEventArgs& args) { OnEntitySpawn(args); });
+    }
+}
+
+void SinglePlayerSpawnerService::OnDestroy() {
+    _towerBaseSpawns.Dispose();
+    _character = nullptr;
+}
+
+void SinglePlayerSpawnerService::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args) {
+    if (!args.IsLocalPlayer() || !Game::World::EntitySpawnEventArgsExtensions::IsTowerBase(args)) return;
+    if (args.SpawnEventType() != Game::World::EntitySpawnEventType::Spawned) {
+        if (!args.SceneObject() || _towerBase.Refers(args.SceneObject())) _towerBase.Reset();
+        return;
+    }
+    _towerBase = args.SceneObject();
+    PlaceInTowerBase();
+}
+
+void SinglePlayerSpawnerService::PlaceInTowerBase() {
+    Platform::Engine::GameObject* base = _towerBase.Get();
+    const auto* pose = base ? base->GetComponent<Game::Tower::IPlayerTowerBase>() : nullptr;
+    if (!pose || !_character) return;
+    const auto [position, rotation] = pose->GetInTowerDefaultPose();
+    if (auto* locomotion = _character->GetComponent<Platform::Character::CharacterLocomotion>()) {
+        locomotion->SetPositionAndRotation(position, rotation);
+    } else {
+        _character->GetTransform().SetPosition(position);
+        _character->GetTransform().SetRotation(rotation);
+    }
 }
 
 void SinglePlayerSpawnerService::AddLocomotion(Platform::Engine::GameObject& character) {
@@ -75,6 +108,7 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter() 
     Platform::Character::CharacterFigure::Build(character);
     AddLocomotion(character);
     _character = &character;
+    PlaceInTowerBase();
     PublishSpawn(character, Game::World::EntitySpawnEventType::Spawned);
     return character;
 }

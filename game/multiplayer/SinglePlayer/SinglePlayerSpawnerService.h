@@ -6,6 +6,7 @@
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Engine/ObjectHandle.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
@@ -14,8 +15,9 @@ namespace Game::Multiplayer {
 
 // Joins the single-player world for the game load: places the local character (a fresh one
 // per load, so a reload for another student never keeps the previous one's identity) with
-// its locomotion, its identity read from the sign-in, announces its spawn (and the
-// previous one's despawn) and asks every local-player preparation handler to prepare it.
+// its locomotion, its identity read from the sign-in, inside the local tower base once that
+// is known, announces its spawn (and the previous one's despawn) and asks every
+// local-player preparation handler to prepare it.
 // The join succeeds once every handler that may abort the load has succeeded.
 class SinglePlayerSpawnerService final
     : public Platform::Engine::Component,
@@ -34,7 +36,7 @@ public:
     Platform::Engine::GameObject* LocalCharacter() const { return _character; }
 
 protected:
-    void OnDestroy() override { _character = nullptr; }
+    void OnDestroy() override;
 
 private:
     using PrepareHandler =
@@ -45,12 +47,17 @@ private:
     // The walk, the walk to a point and the abilities they use, and the character's references.
     static void AddLocomotion(Platform::Engine::GameObject& character);
     void PublishSpawn(Platform::Engine::GameObject& character, Game::World::EntitySpawnEventType type);
+    void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
+    // The character stands at the base's in-tower pose, as a server places a joining player.
+    void PlaceInTowerBase();
 
     // The identity component of each new character is injected from it.
     Platform::Di::IObjectResolver* _resolver = nullptr;
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>> _spawnPublisher;
     Platform::Engine::GameObject* _character = nullptr;
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _towerBase;
+    Platform::Bus::Subscription _towerBaseSpawns;
 };
 
 }  // namespace Game::Multiplayer

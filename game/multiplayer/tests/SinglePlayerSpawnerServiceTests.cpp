@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Bus/MessageBroker.h"
 #include "Platform/Bus/MessageBusOptions.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/PathfindingMovement.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
@@ -19,6 +21,8 @@
 #include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/startup/api/testing/GameLoadFakes.h"
+#include "game/tower/api/IPlayerTowerBase.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
 namespace Game::Multiplayer {
@@ -55,6 +59,8 @@ class SpawnerResolver final : public Platform::Di::IObjectResolver {
 public:
     std::shared_ptr<Game::Auth::Testing::FakeAuthCollection> Collection;
     std::shared_ptr<PrepareAll> Prepare;
+    std::shared_ptr<Platform::Bus::MessageBroker<Game::World::EntitySpawnEventArgs>> Spawns =
+        std::make_shared<Platform::Bus::MessageBroker<Game::World::EntitySpawnEventArgs>>();
 
     std::shared_ptr<void> ResolveErased(std::type_index type) override {
         if (type == typeid(Game::Auth::IAuthenticationServiceCollection)) {
@@ -67,9 +73,27 @@ public:
         }
         throw std::runtime_error("not resolvable here");
     }
-    std::shared_ptr<void> TryResolveErased(std::type_index) override { return nullptr; }
+    std::shared_ptr<void> TryResolveErased(std::type_index type) override {
+        if (type == typeid(Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>)) {
+            return std::static_pointer_cast<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>(Spawns);
+        }
+        return nullptr;
+    }
     std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index) override { return {}; }
     void InjectGameObject(Platform::Engine::GameObject&) override {}
+};
+
+// A base with its in-tower pose only.
+class PosedTowerBase final : public Platform::Engine::Component, public Game::Tower::IPlayerTowerBase {
+public:
+    Game::Tower::TowerBasePose inTower{{500.0f, 0.0f, 502.0f}, Platform::Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)};
+
+    Game::Tower::TowerBasePose GetOutsideTowerNPCPose() const override { return {}; }
+    Game::Tower::TowerBasePose GetOutsideTowerPose() const override { return {}; }
+    Game::Tower::TowerBasePose GetInTowerDefaultPose() const override { return inTower; }
+    bool IsInInteriorSensor() const override { return false; }
+    bool IsInExteriorSensor() const override { return false; }
+    Platform::Engine::Quaternion GetTowerLookAtRotation() const override { return {}; }
 };
 
 class SinglePlayerSpawnerTest : public ::testing::Test {
@@ -147,6 +171,29 @@ TEST_F(SinglePlayerSpawnerTest, AnAbortingPreparationFailsTheJoinWithItsError) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "no avatar");
     }
+}
+
+// The character stands in its base as a joining player does, whether the base is announced
+// before the join or after it.
+TEST_F(SinglePlayerSpawnerTest, TheCharacterStandsAtItsTowerBasesInTowerPose) {
+    const auto standsInTheBase = [this](const PosedTowerBase& base) {
+        const Platform::Engine::Transform& at = spawner->LocalCharacter()->GetTransform();
+        EXPECT_LT((at.GetPosition() - base.inTower.first).Magnitude(), 1e-3f);
+        EXPECT_NEAR(Platform::Engine::Quaternion::Angle(at.GetRotation(), base.inTower.second), 0.0f, 0.01f);
+    };
+    ASSERT_TRUE(Join("student-ada").Success());
+    auto* base = scene->CreateGameObject("Base").AddComponent<PosedTowerBase>();
+    resolver.Spawns->Publish(
+        Game::Tower::TowerBaseSpawnEventArgs(&base->GetGameObject(), true, Game::World::EntitySpawnEventType::Spawned));
+    standsInTheBase(*base);
+    ASSERT_TRUE(Join("student-ben").Success());
+    standsInTheBase(*base);
+    // Another player's base is not this character's.
+    auto* other = scene->CreateGameObject("OtherBase").AddComponent<PosedTowerBase>();
+    other->inTower.first = {10.0f, 0.0f, 10.0f};
+    resolver.Spawns->Publish(Game::Tower::TowerBaseSpawnEventArgs(&other->GetGameObject(), false,
+                                                                  Game::World::EntitySpawnEventType::Spawned));
+    standsInTheBase(*base);
 }
 
 }  // namespace
