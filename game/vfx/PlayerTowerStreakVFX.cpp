@@ -49,6 +49,9 @@ void PlayerTowerStreakVFX::Repaint(ITowerStreakEffectsProvider& effectsProvider,
     _dataContext = std::move(player);
     if (Game::Tower::IKorvoTower* tower = _dataContext ? _dataContext->Tower() : nullptr) {
         _listenedTower = tower;
+        auto* component = dynamic_cast<Platform::Engine::Component*>(tower);
+        _listenedTowerComponent = component;
+        _listenedTowerIsComponent = component != nullptr;
         _towerListener =
             tower->AddTowerStatusChangedListener([this](Game::Tower::IKorvoTower& changed, TowerState newState) {
                 OnTowerStatusChanged(changed, newState);
@@ -113,8 +116,13 @@ void PlayerTowerStreakVFX::ReleaseEffects() {
 }
 
 void PlayerTowerStreakVFX::StopListeningToTower() {
-    if (_listenedTower && _towerListener != 0) _listenedTower->RemoveTowerStatusChangedListener(_towerListener);
+    const bool towerGone = _listenedTowerIsComponent && !_listenedTowerComponent;
+    if (_listenedTower && !towerGone && _towerListener != 0) {
+        _listenedTower->RemoveTowerStatusChangedListener(_towerListener);
+    }
     _listenedTower = nullptr;
+    _listenedTowerComponent.Reset();
+    _listenedTowerIsComponent = false;
     _towerListener = 0;
 }
 

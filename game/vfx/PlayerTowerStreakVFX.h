@@ -6,6 +6,8 @@
 
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectHandle.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/Settings/IGameSettings.h"
 #include "game/tower/api/IVisualStateManager.h"
@@ -54,6 +56,10 @@ private:
     std::shared_ptr<Game::Tower::StandaloneTowerPlayer> _dataContext;
     ITowerStreakEffectsProvider* _effectsProvider = nullptr;
     Game::Tower::IKorvoTower* _listenedTower = nullptr;
+    // A tower that is a scene component may be destroyed first (scenes unload in any
+    // order): its listener then went with it and is not removed.
+    Platform::Engine::ObjectHandle<Platform::Engine::Component> _listenedTowerComponent;
+    bool _listenedTowerIsComponent = false;
     std::uint64_t _towerListener = 0;
     std::vector<BaseEffect*> _dragons;
     BaseEffect* _lightning = nullptr;
