@@ -174,7 +174,11 @@ PlayerTowerBase& TowerContent::CreateTowerBase(Transform& parent) {
     Trigger(openDoor, TowerBaseOpenDoorCenter, TowerBaseOpenDoorSize);
     openDoor.AddComponent<TowerOpenDoorSensor>();
     auto* base = object.AddComponent<PlayerTowerBase>();
-    base->insidePoint = &Child(own, "InsidePoint", {0, 0, 2}).GetTransform();
+    // Inside, the character faces the tower; the roaming camera, turned half round from
+    // that, looks out through the door.
+    Platform::Engine::Transform& inside = Child(own, "InsidePoint", {0, 0, 2}).GetTransform();
+    inside.SetLocalRotation(Platform::Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    base->insidePoint = &inside;
     base->outsidePoint = &Child(own, "OutsidePoint", {0, 0, 8}).GetTransform();
     base->outsideNpcPoint = &Child(own, "OutsideNpcPoint", {3, 0, 9}).GetTransform();
     return *base;

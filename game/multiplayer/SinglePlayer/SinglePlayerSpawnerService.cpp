@@ -35,6 +35,7 @@ void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolv
     _resolver = &resolver;
     _prepareLocalPlayer = resolver.Resolve<PrepareHandler>();
     _spawnPublisher = resolver.TryResolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
+    _preSpawnPublisher = resolver.TryResolve<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>>();
     if (auto spawns = resolver.TryResolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>()) {
         _towerBaseSpawns =
             spawns->Subscribe([this](const Game::World::EntitySpawnEventArgs& args) { OnEntitySpawn(args); });
@@ -90,6 +91,12 @@ void SinglePlayerSpawnerService::AddLocomotion(Platform::Engine::GameObject& cha
 
 void SinglePlayerSpawnerService::PublishSpawn(Platform::Engine::GameObject& character,
                                               Game::World::EntitySpawnEventType type) {
+    // The wrapped announcement first, so that listeners (the tower base's sensors) know the
+    // character before anyone hears of its spawn.
+    if (_preSpawnPublisher) {
+        _preSpawnPublisher->Publish(Game::World::EntityPreSpawnEventArgs(
+            std::make_shared<const Game::World::PlayerSpawnEventArgs>(&character, true, type)));
+    }
     if (_spawnPublisher) _spawnPublisher->Publish(Game::World::PlayerSpawnEventArgs(&character, true, type));
 }
 

@@ -55,6 +55,7 @@ private:
     Platform::Di::IObjectResolver* _resolver = nullptr;
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>> _spawnPublisher;
+    std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>> _preSpawnPublisher;
     Platform::Engine::GameObject* _character = nullptr;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _towerBase;
     Platform::Bus::Subscription _towerBaseSpawns;

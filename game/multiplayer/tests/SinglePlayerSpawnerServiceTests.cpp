@@ -61,6 +61,8 @@ public:
     std::shared_ptr<PrepareAll> Prepare;
     std::shared_ptr<Platform::Bus::MessageBroker<Game::World::EntitySpawnEventArgs>> Spawns =
         std::make_shared<Platform::Bus::MessageBroker<Game::World::EntitySpawnEventArgs>>();
+    std::shared_ptr<Platform::Bus::MessageBroker<Game::World::EntityPreSpawnEventArgs>> PreSpawns =
+        std::make_shared<Platform::Bus::MessageBroker<Game::World::EntityPreSpawnEventArgs>>();
 
     std::shared_ptr<void> ResolveErased(std::type_index type) override {
         if (type == typeid(Game::Auth::IAuthenticationServiceCollection)) {
@@ -76,6 +78,12 @@ public:
     std::shared_ptr<void> TryResolveErased(std::type_index type) override {
         if (type == typeid(Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>)) {
             return std::static_pointer_cast<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>(Spawns);
+        }
+        if (type == typeid(Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>)) {
+            return std::static_pointer_cast<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>(Spawns);
+        }
+        if (type == typeid(Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>)) {
+            return std::static_pointer_cast<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>>(PreSpawns);
         }
         return nullptr;
     }
@@ -155,6 +163,24 @@ TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent)
     EXPECT_EQ(LocalPlayers(), 1u);
     EXPECT_EQ(spawner->LocalCharacter()->GetComponent<Game::Character::PlayerInfo>()->StudentId(), "student-ben");
     EXPECT_EQ(preparer->SeenStudents, (std::vector<std::string>{"student-ada", "student-ben"}));
+}
+
+// Each character's spawn and despawn is announced wrapped first, then itself.
+TEST_F(SinglePlayerSpawnerTest, EachSpawnAndDespawnIsAnnouncedWrappedFirst) {
+    std::vector<std::string> heard;
+    const auto name = [](const Game::World::EntitySpawnEventArgs& args) {
+        return args.SpawnEventType() == Game::World::EntitySpawnEventType::Spawned ? "spawned" : "despawned";
+    };
+    const Platform::Bus::Subscription pre =
+        resolver.PreSpawns->Subscribe([&](const Game::World::EntityPreSpawnEventArgs& args) {
+            heard.push_back(std::string("pre ") + name(*args.SpawnEventArgs()));
+        });
+    const Platform::Bus::Subscription spawn =
+        resolver.Spawns->Subscribe([&](const Game::World::EntitySpawnEventArgs& args) { heard.push_back(name(args)); });
+    ASSERT_TRUE(Join("student-ada").Success());
+    ASSERT_TRUE(Join("student-ada").Success());
+    EXPECT_EQ(heard, (std::vector<std::string>{"pre spawned", "spawned", "pre despawned", "despawned", "pre spawned",
+                                               "spawned"}));
 }
 
 // Only a preparation that may abort the load fails the join, with its own error.
