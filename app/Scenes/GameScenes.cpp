@@ -32,6 +32,7 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/Startup/GameScenesLoader.h"
 #include "game/tower/Camera/TowerCameraContent.h"
+#include "game/tower/Camera/TowerController.h"
 #include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/tower/Scores/BlockScoresContent.h"
 #include "game/tower/TowerContent.h"
@@ -148,12 +149,19 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::Character::RoamingContent::Build(scene)) {
         injected.push_back(object);
     }
-    // The roaming follow camera is on only in the roaming play mode.
+    // Each play mode's camera is on only in its mode: the tower's outranks the roaming one,
+    // so it must be off for the roaming camera to drive the view.
+    Platform::Engine::GameObject& towerRig = Game::Tower::TowerCameraContent::BuildTowerCameraRig(scene, middle);
+    Game::World::GameViewModeTogglables towerOnly;
+    towerOnly.SetMode(Game::World::GameViewMode::Tower);
+    if (auto* rig = towerRig.GetComponent<Game::Tower::TowerController>()) {
+        towerOnly.behaviours.push_back(rig->virtualCamera.Get());
+    }
     Game::World::GameViewModeTogglables roamingOnly;
     roamingOnly.SetMode(Game::World::GameViewMode::Roaming);
     if (roamingCamera) roamingOnly.behaviours.push_back(roamingCamera->GetComponent<Platform::Engine::VirtualCamera>());
-    injected.push_back(&Game::Character::RoamingContent::BuildViewModeCoordinator(scene, {roamingOnly}));
-    injected.push_back(&Game::Tower::TowerCameraContent::BuildTowerCameraRig(scene, middle));
+    injected.push_back(&Game::Character::RoamingContent::BuildViewModeCoordinator(scene, {towerOnly, roamingOnly}));
+    injected.push_back(&towerRig);
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     for (Platform::Engine::GameObject* object : Game::World::InteractionsContent::Build(scene)) {

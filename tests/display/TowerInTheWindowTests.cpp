@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Bus/Interfaces.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
@@ -21,8 +29,11 @@
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
+#include "game/character/api/IRoamingPlayer.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
+#include "game/startup/api/Settings/IGameSettings.h"
 #include "game/tower/Camera/TowerController.h"
+#include "game/world/api/PlayerEventArgs.h"
 #include "platform/render/tests/RenderFixture.h"
 #include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
@@ -86,8 +97,10 @@ protected:
             Frame();
             if (!state) {
                 const auto scopes = program->Engine().Scenes().FindObjectsOfType<App::RuntimeMainLifetimeScope>();
-                if (!scopes.empty() && scopes.front()->IsBuilt())
-                    state = scopes.front()->Container()->Resolve<Game::Startup::IStateContainer>();
+                if (!scopes.empty() && scopes.front()->IsBuilt()) {
+                    root = scopes.front()->Container();
+                    state = root->Resolve<Game::Startup::IStateContainer>();
+                }
             }
             if (state && state->GameState() == Game::Startup::GameState::GameReady) break;
         }
@@ -97,6 +110,15 @@ protected:
         rig = program->Engine().Scenes().FindObjectOfType<Game::Tower::TowerController>();
         ASSERT_NE(rig, nullptr);
         ASSERT_NE(rig->rotateTarget.Get(), nullptr) << "the rig turns the own tower";
+        // The load may end with a blend between the play modes' cameras still running; the
+        // tower's input waits for it too.
+        Platform::Engine::Camera* main = Platform::Engine::Camera::Main();
+        ASSERT_NE(main, nullptr);
+        for (int frame = 0; frame < SettleFrames * 4; ++frame) {
+            const Platform::Engine::Vector3 shot = rig->virtualCamera.Get()->GetState().Position;
+            if ((main->GetTransform().GetPosition() - shot).Magnitude() < 1e-3f) break;
+            Frame();
+        }
     }
     void TearDown() override {
         if (program) {
@@ -133,6 +155,7 @@ protected:
     std::optional<App::GameProgram> program;
     std::unique_ptr<Platform::Render::WindowedLoop> loop;
     Game::Tower::TowerController* rig = nullptr;
+    std::shared_ptr<Platform::Di::Container> root;
 };
 
 // In the tower view the tower's virtual camera drives the main camera, which has the own
@@ -171,6 +194,51 @@ TEST_F(TowerInTheWindow, AMouseDragTurnsTheTowerAndTheWheelZoomsIt) {
         Frames(SettleFrames);
     }
     EXPECT_NEAR(rig->GetZoom() - zoomBefore, static_cast<float>(WheelClicks) * 0.0075f, 1e-4f);
+}
+
+// In the roaming view the character walks out of its base by itself; then holding W walks
+// it ahead, away from the camera, and the roaming camera follows it at its distance.
+TEST_F(TowerInTheWindow, InTheRoamingViewTheWKeyWalksTheCharacterAndTheCameraFollows) {
+    std::vector<Game::World::PlayerInBaseState> states;
+    const Platform::Bus::Subscription leaving =
+        root->Resolve<Platform::Bus::IAsyncSubscriber<Game::World::PlayerLeavingBaseEventArgs>>()->Subscribe(
+            [&states](std::shared_ptr<const Game::World::PlayerLeavingBaseEventArgs> args,
+                      Platform::Async::CancellationToken) {
+                states.push_back(args->State());
+                return Platform::Async::CompletedTask();
+            });
+    Platform::Async::Task<bool> switching =
+        root->Resolve<Game::Startup::IGameSettings>()->SetGameViewModeAsync(Game::Startup::GameViewMode::Roaming);
+    for (int frame = 0; frame < 60 * 20 && std::find(states.begin(), states.end(),
+                                                     Game::World::PlayerInBaseState::LeftBase) == states.end();
+         ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(switching.IsCompleted());
+    ASSERT_NE(std::find(states.begin(), states.end(), Game::World::PlayerInBaseState::LeftBase), states.end())
+        << "the character never left its base; heard " << states.size() << " base states";
+    Frames(SettleFrames);
+
+    Platform::Engine::GameObject* character = root->Resolve<Game::Character::IRoamingPlayer>()->PlayerObject();
+    ASSERT_NE(character, nullptr);
+    Platform::Engine::Camera* main = Platform::Engine::Camera::Main();
+    const Platform::Engine::Vector3 walkerBefore = character->GetTransform().GetPosition();
+    const Platform::Engine::Vector3 cameraBefore = main->GetTransform().GetPosition();
+    Platform::Engine::Vector3 ahead = main->GetTransform().GetForward();
+    ahead.y = 0.0f;
+    ahead = ahead.Normalized();
+
+    const auto& display = Platform::Render::Testing::VirtualDisplay::Require();
+    ASSERT_EQ(display.XdoTool("search --sync --name '^korvo$' windowfocus --sync %1 keydown w"), 0);
+    Frames(60);
+    ASSERT_EQ(display.XdoTool("search --sync --name '^korvo$' keyup w"), 0);
+    Frames(5);
+
+    const Platform::Engine::Vector3 walked = character->GetTransform().GetPosition() - walkerBefore;
+    const Platform::Engine::Vector3 followed = main->GetTransform().GetPosition() - cameraBefore;
+    EXPECT_GT(Platform::Engine::Vector3::Dot(walked, ahead), 1.0f) << "a second of W walks it ahead";
+    EXPECT_GT(Platform::Engine::Vector3::Dot(followed, ahead), 0.5f * Platform::Engine::Vector3::Dot(walked, ahead))
+        << "the camera came along";
 }
 
 }  // namespace
