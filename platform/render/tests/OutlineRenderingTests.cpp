@@ -9,6 +9,7 @@
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Outline.h"
+#include "Platform/Engine/Shader.h"
 #include "Platform/Engine/Transform.h"
 #include "RenderScene.h"
 
@@ -115,6 +116,25 @@ TEST_F(OutlineScene, TheLineRingsTheShapeAboutTheWidthWideAndLeavesItsInside) {
         EXPECT_EQ(loop->GetRenderer().LastFrame().worldDrawCalls, worldDrawCalls);
         EXPECT_GT(loop->GetRenderer().LastFrame().outlineDrawCalls, 0);
     }
+}
+
+// A surface the wind bends is outlined as it is drawn, bent: the line and the fill of an
+// unbent shape would lie over parts of it.
+TEST_F(OutlineScene, TheLineFollowsASurfaceTheWindBends) {
+    KORVO_REQUIRE_WINDOW();
+    Build();
+    auto answering = std::make_shared<Engine::Material>(*box->GetSharedMaterial());
+    answering->windResponse = 1.0f;
+    box->SetSharedMaterial(answering);
+    Engine::Shader::SetGlobalVector("TD_WindDirection", {1.0f, 0.0f, 0.0f, 0.0f});
+    Engine::Shader::SetGlobalFloat("TD_WindStrength", 1.0f);
+    Draw();
+    const int green = CountOf(Green);
+    ASSERT_LT(RunOf(Green, left, top, 1, 0), right - left) << "the box did not bend";
+    AddOutline(Mode::OutlineAndSilhouette, 3.0f);
+    Draw();
+    EXPECT_EQ(CountOf(Green), green);
+    EXPECT_GT(CountOf(Red), 0);
 }
 
 struct Change {
