@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Outline.h"
+#include "Platform/Log/Debug.h"
 
 namespace Platform::Render {
 
@@ -86,7 +87,15 @@ OutlinePass::~OutlinePass() {
     if (_buffer) glDeleteBuffers(1, &_buffer);
 }
 
-void OutlinePass::Begin(const Engine::Camera& camera, int x, int y, int width, int height) {
+bool OutlinePass::Begin(const Engine::Camera& camera, int x, int y, int width, int height) {
+    if (_stencilBits < 0) {
+        GLint bits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &bits);
+        _stencilBits = bits;
+        if (bits < 3) Log::Debug::LogError("outlines not drawn: the drawable has no stencil buffer");
+    }
+    if (_stencilBits < 3) return false;
     _x = x;
     _y = y;
     _width = std::max(width, 1);
@@ -104,6 +113,7 @@ void OutlinePass::Begin(const Engine::Camera& camera, int x, int y, int width, i
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
 }
 
 void OutlinePass::End() {

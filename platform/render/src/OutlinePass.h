@@ -41,8 +41,9 @@ public:
     OutlinePass& operator=(const OutlinePass&) = delete;
 
     // The camera's matrices and its viewport (drawable pixels from the lower left), which
-    // is the current GL viewport.
-    void Begin(const Engine::Camera& camera, int x, int y, int width, int height);
+    // is the current GL viewport. False, with one error logged for the pass's life, when
+    // the drawable has no stencil: then nothing is drawn (and End is not needed).
+    bool Begin(const Engine::Camera& camera, int x, int y, int width, int height);
     // One outline round the shapes, over what is drawn.
     void Draw(const Engine::Outline& outline, std::span<const Shape> shapes);
     // Leaves the GL state as the world pass expects it.
@@ -77,6 +78,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;
+    int _stencilBits = -1;  // of the drawable, asked once
     GLint _uWidth = -1;
     GLint _uRings = -1;
     GLint _uDirections = -1;

@@ -512,8 +512,9 @@ void WorldRenderer::DrawOutlines(Engine::Camera& camera, const Engine::Rect& pix
         }
         if (_outlined.empty()) continue;
         if (!begun) {
-            _outlines.Begin(camera, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                            static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+            if (!_outlines.Begin(camera, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                 static_cast<int>(pixels.width), static_cast<int>(pixels.height)))
+                return;
             begun = true;
         }
         _outlines.Draw(*outline, _outlined);
