@@ -118,6 +118,29 @@ TEST_F(OutlineScene, TheLineRingsTheShapeAboutTheWidthWideAndLeavesItsInside) {
     }
 }
 
+// Each outline is drawn from a stencil of its own: a second one, in its own colour, rings
+// its own box whole, also where the first one's line and mask were.
+TEST_F(OutlineScene, TwoOutlinesEachRingTheirOwnShapeInTheirOwnColour) {
+    KORVO_REQUIRE_WINDOW();
+    Build();
+    AddOutline(Mode::OutlineAll, 3.0f);
+    Engine::MeshRenderer& second = AddBox({-2.5f, 0.0f, 10.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    second.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* magenta = second.GetGameObject().AddComponent<Engine::Outline>();
+    magenta->OutlineWidth = 3.0f;
+    magenta->OutlineColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    Draw();
+    int secondLeft = left - 1;
+    while (secondLeft > 0 && !Close(Pixel(secondLeft, Middle), Green)) --secondLeft;
+    while (secondLeft > 0 && Close(Pixel(secondLeft - 1, Middle), Green)) --secondLeft;
+    ASSERT_GT(secondLeft, 10);
+    EXPECT_THAT(Pixel(left - 2, Middle), Is(Red));
+    EXPECT_THAT(Pixel(right + 2, Middle), Is(Red));
+    EXPECT_THAT(Pixel(secondLeft - 2, Middle), Is(Rgb{255, 0, 255}));
+    EXPECT_THAT(Pixel(Width / 2, top + 2), Is(Red));
+    EXPECT_THAT(Pixel(Width / 2, Middle), Is(Green));
+}
+
 // A surface the wind bends is outlined as it is drawn, bent: the line and the fill of an
 // unbent shape would lie over parts of it.
 TEST_F(OutlineScene, TheLineFollowsASurfaceTheWindBends) {
