@@ -31,6 +31,8 @@ struct RenderingState {
     // Told of every listing, unlisting and change of a listed mesh renderer.
     std::vector<IMeshRendererObserver*> meshRendererObservers;
     std::vector<Light*> lights;
+    // The enabled outlines of active objects, in the order they were enabled.
+    std::vector<Outline*> outlines;
 
     // The enabled cameras in the order they were enabled, with their ids, so that a
     // walk can tell whether an entry is still the camera it was.

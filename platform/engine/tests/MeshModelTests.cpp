@@ -9,6 +9,7 @@
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Mesh.h"
 #include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Outline.h"
 #include "Platform/Engine/RenderSettings.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -121,6 +122,26 @@ TEST_F(RendererListing, TheMainLightIsTheFirstEnabledDirectionalOne) {
     sun->SetEnabled(false);
     EXPECT_EQ(Light::MainDirectional(), moon);
     EXPECT_EQ(Light::AllEnabled().size(), 2u);
+}
+
+TEST_F(RendererListing, OutlinesAreListedWhileEnabledOnAnActiveObject) {
+    GameObject& parent = scene->CreateGameObject("parent");
+    GameObject& child = scene->CreateGameObject("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    Outline* own = child.AddComponent<Outline>();
+    Outline* other = scene->CreateGameObject("other").AddComponent<Outline>();
+    EXPECT_EQ(Outline::AllEnabled(), (std::vector<Outline*>{own, other}));
+
+    parent.SetActive(false);
+    other->SetEnabled(false);
+    EXPECT_TRUE(Outline::AllEnabled().empty());
+
+    parent.SetActive(true);
+    other->SetEnabled(true);
+    other->SetEnabled(true);
+    EXPECT_EQ(Outline::AllEnabled(), (std::vector<Outline*>{own, other}));
+    GameObject::DestroyImmediate(child);
+    EXPECT_EQ(Outline::AllEnabled(), (std::vector<Outline*>{other}));
 }
 
 TEST_F(RendererListing, AmbientLightStartsAtTheEnginesValueAndIsKept) {

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/Mesh.h"
 #include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Outline.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/Renderer.h"
@@ -78,6 +79,45 @@ void BM_WorldFrame(benchmark::State& state, Change change) {
 BENCHMARK_CAPTURE(BM_WorldFrame, Still, Change::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WorldFrame, OneBoxMoving, Change::Move)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WorldFrame, OneBoxRecoloured, Change::Recolour)->Unit(benchmark::kMillisecond);
+
+enum class Outlined { None, Disabled, Line, LineAndSilhouette };
+
+// The same still world with the one box outlined, as a hovered element is: no outline, a
+// disabled one (which must cost nothing), a line, and a line with the hidden fill.
+void BM_OutlinedFrame(benchmark::State& state, Outlined outlined) {
+    const auto& display = Testing::VirtualDisplay::Require();
+    if (!display.Ok()) {
+        state.SkipWithError(display.Error().c_str());
+        return;
+    }
+    World world;
+    Demo::DemoProgram program([&world](Engine::Scene& scene) { BuildWorld(scene, world); });
+    auto opened = WindowedLoop::Open(&program.Input(), Demo::LoopOptions());
+    if (!opened.loop) {
+        state.SkipWithError(opened.error.c_str());
+        return;
+    }
+    if (outlined != Outlined::None) {
+        auto* outline = world.changing->GetGameObject().AddComponent<Engine::Outline>();
+        outline->OutlineWidth = 4.0f;
+        outline->OutlineMode = outlined == Outlined::LineAndSilhouette ? Engine::Outline::Mode::OutlineAndSilhouette
+                                                                       : Engine::Outline::Mode::OutlineAll;
+        outline->SetEnabled(outlined != Outlined::Disabled);
+    }
+    for (auto _ : state) {
+        if (!opened.loop->Frame(program.Get())) {
+            state.SkipWithError("the application quit");
+            break;
+        }
+    }
+    state.counters["world draw calls"] = opened.loop->GetRenderer().LastFrame().worldDrawCalls;
+    state.counters["outline draw calls"] = opened.loop->GetRenderer().LastFrame().outlineDrawCalls;
+}
+BENCHMARK_CAPTURE(BM_OutlinedFrame, NoOutline, Outlined::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OutlinedFrame, DisabledOutline, Outlined::Disabled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OutlinedFrame, OneOutline, Outlined::Line)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OutlinedFrame, OneOutlineAndSilhouette, Outlined::LineAndSilhouette)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Platform::Render

@@ -34,6 +34,7 @@ void Renderer::DrawFrame(int width, int height, double time) {
     Engine::Camera::RenderCameras([this](Engine::Camera& camera) {
         _world->Draw(camera);
         _statistics.worldDrawCalls += _world->LastDrawCalls();
+        _statistics.outlineDrawCalls += _world->LastOutlineDrawCalls();
         _statistics.worldInstancesWritten += _world->LastInstancesWritten();
     });
     _ui->Draw(width, height, time);

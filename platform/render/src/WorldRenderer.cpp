@@ -11,8 +11,8 @@
 #include "Platform/Engine/Light.h"
 #include "Platform/Engine/Mesh.h"
 #include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Outline.h"
 #include "Platform/Engine/RenderSettings.h"
-#include "Platform/Engine/Shader.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "TextureCache.h"
@@ -39,6 +39,8 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
+// The outline pass repeats this transform and meets the depth it leaves.
+invariant gl_Position;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     world.xyz += TD_WindDirection.xyz * (TD_WindStrength * uWindResponse * max(aPosition.y + 0.5, 0.0));
@@ -147,7 +149,8 @@ void WorldRenderer::Observe() {
     _recordOf.clear();
     _dirty.clear();
     _materials.clear();
-    _globalUniforms.clear();
+    _globals.Clear();
+    _outlines.Forget();
     if (!Engine::Engine::TryCurrent()) return;
     Engine::MeshRenderer::AddObserver(*this);
     for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::AllEnabled()) OnMeshRendererListed(*renderer);
@@ -387,6 +390,7 @@ void WorldRenderer::Upload(Batch& batch, const GpuMesh& mesh) {
 
 void WorldRenderer::Draw(Engine::Camera& camera) {
     _drawCalls = 0;
+    _outlineDrawCalls = 0;
     _instancesWritten = 0;
     const Engine::Rect pixels = camera.GetPixelRect();
     glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
@@ -440,7 +444,7 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     glUniform3f(_program.Uniform("uFogParameters"), Engine::RenderSettings::GetFogDensity(),
                 Engine::RenderSettings::GetFogStartDistance(), Engine::RenderSettings::GetFogEndDistance());
     glUniform1i(_program.Uniform("uTexture"), 0);
-    ApplyGlobals();
+    _globals.Apply(_program);
     glActiveTexture(GL_TEXTURE0);
 
     // Three passes: the opaque surfaces; the depth of the translucent ones, drawing no
@@ -481,42 +485,43 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+
+    // Most frames have no outline: then the list is empty and nothing more is done.
+    if (Engine::Engine::TryCurrent() && !Engine::Outline::AllEnabled().empty()) DrawOutlines(camera, pixels);
 }
 
-void WorldRenderer::ApplyGlobals() {
-    const auto& properties = Engine::Shader::GlobalProperties();
-    for (std::size_t id = 0; id < properties.size(); ++id) {
-        const Engine::Shader::GlobalProperty& property = properties[id];
-        if (property.kind == Engine::Shader::PropertyKind::Unset) continue;
-        if (id >= _globalUniforms.size()) _globalUniforms.resize(properties.size());
-        GlobalUniform& uniform = _globalUniforms[id];
-        if (!uniform.looked) uniform = LookUpUniform(property.name);
-        if (uniform.location < 0) continue;
-        const Engine::Vector4 v = property.value;
-        if (uniform.type == GL_FLOAT) glUniform1f(uniform.location, v.x);
-        else if (uniform.type == GL_FLOAT_VEC4) glUniform4f(uniform.location, v.x, v.y, v.z, v.w);
-        else if (uniform.type == GL_FLOAT_VEC3) glUniform3f(uniform.location, v.x, v.y, v.z);
+void WorldRenderer::DrawOutlines(Engine::Camera& camera, const Engine::Rect& pixels) {
+    const int mask = camera.GetCullingMask();
+    bool begun = false;
+    for (const Engine::Outline* outline : Engine::Outline::AllEnabled()) {
+        // The outlined meshes are those this pass just drew: the records of the outline's
+        // listed renderers, with the mesh and the matrix their batch holds.
+        _outlined.clear();
+        for (Engine::MeshRenderer* renderer : outline->GetComponentsInChildren<Engine::MeshRenderer>()) {
+            const auto found = _recordOf.find(renderer);
+            if (found == _recordOf.end()) continue;
+            const Record& record = _records[found->second];
+            if (record.batch < 0) continue;
+            const Batch& batch = _batches[static_cast<std::size_t>(record.batch)];
+            if (!batch.used || !(mask & (1 << batch.kind.layer))) continue;
+            const auto gpu = _meshes.find(batch.kind.mesh.get());
+            if (gpu == _meshes.end() || gpu->second.indexCount == 0) continue;
+            _outlined.push_back({gpu->second.vertices, gpu->second.indices, gpu->second.indexCount,
+                                 batch.kind.windResponse,
+                                 batch.instances.data() + static_cast<std::size_t>(record.slot) * InstanceFloats});
+        }
+        if (_outlined.empty()) continue;
+        if (!begun) {
+            if (!_outlines.Begin(camera, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                 static_cast<int>(pixels.width), static_cast<int>(pixels.height)))
+                return;
+            begun = true;
+        }
+        _outlines.Draw(*outline, _outlined);
     }
-}
-
-WorldRenderer::GlobalUniform WorldRenderer::LookUpUniform(const std::string& name) const {
-    GlobalUniform uniform;
-    uniform.looked = true;
-    uniform.location = _program.Uniform(name.c_str());
-    if (uniform.location < 0) return uniform;
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    const GLchar* names[] = {name.c_str()};
-    GLuint index = GL_INVALID_INDEX;
-    glGetUniformIndices(static_cast<GLuint>(program), 1, names, &index);
-    if (index == GL_INVALID_INDEX) {
-        uniform.location = -1;
-        return uniform;
-    }
-    GLint type = 0;
-    glGetActiveUniformsiv(static_cast<GLuint>(program), 1, &index, GL_UNIFORM_TYPE, &type);
-    uniform.type = static_cast<GLenum>(type);
-    return uniform;
+    if (!begun) return;
+    _outlines.End();
+    _outlineDrawCalls = _outlines.DrawCalls();
 }
 
 void WorldRenderer::Sweep() {

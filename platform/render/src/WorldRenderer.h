@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "GlProgram.h"
+#include "OutlinePass.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/IMeshRendererObserver.h"
 #include "Platform/Render/Fwd.h"
+#include "ShaderGlobalUniforms.h"
 
 namespace Platform::Render {
 
@@ -39,6 +41,8 @@ public:
     void Draw(Engine::Camera& camera);
     // Draw calls of the last Draw.
     int LastDrawCalls() const { return _drawCalls; }
+    // Draw calls of the outlines of the last Draw (0 in a frame without one).
+    int LastOutlineDrawCalls() const { return _outlineDrawCalls; }
     // Instance slots written by the last Draw (0 when nothing changed since the one before).
     int LastInstancesWritten() const { return _instancesWritten; }
     // Deletes the buffers of meshes that are gone.
@@ -90,12 +94,6 @@ private:
         std::vector<std::uint32_t> users;
     };
 
-    struct GlobalUniform {
-        bool looked = false;
-        GLint location = -1;
-        GLenum type = 0;
-    };
-
     void OnMeshRendererListed(Engine::MeshRenderer& renderer) override;
     void OnMeshRendererUnlisted(Engine::MeshRenderer& renderer) override;
     void OnMeshRendererChanged(Engine::MeshRenderer& renderer) override;
@@ -114,11 +112,10 @@ private:
     int BatchFor(const Kind& kind);
     void FreeBatch(Batch& batch);
     void Upload(Batch& batch, const GpuMesh& mesh);
-    // Sets every global shader property the program reads; the program is in use.
-    void ApplyGlobals();
-    GlobalUniform LookUpUniform(const std::string& name) const;
     GpuMesh* MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);
     void Release(GpuMesh& mesh);
+    // Every listed outline round its meshes this camera drew; after the world's passes.
+    void DrawOutlines(Engine::Camera& camera, const Engine::Rect& pixels);
 
     TextureCache& _textures;
     GlProgram _program;
@@ -129,10 +126,11 @@ private:
     std::unordered_map<const Engine::MeshRenderer*, std::uint32_t> _recordOf;
     std::vector<std::uint32_t> _dirty;
     std::unordered_map<const Engine::Material*, MaterialWatch> _materials;
-    // The program's uniforms of the global shader properties, by property id, looked up
-    // once (location -1: the program does not read it).
-    std::vector<GlobalUniform> _globalUniforms;
+    ShaderGlobalUniforms _globals;
+    OutlinePass _outlines;
+    std::vector<OutlinePass::Shape> _outlined;
     int _drawCalls = 0;
+    int _outlineDrawCalls = 0;
     int _instancesWritten = 0;
 };
 

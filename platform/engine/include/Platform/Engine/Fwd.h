@@ -28,6 +28,7 @@ class Mesh;
 class MeshFilter;
 class MeshRenderer;
 class Object;
+class Outline;
 template <class T>
 class ObjectHandle;
 class PlayerPrefs;

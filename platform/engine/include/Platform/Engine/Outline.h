@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Component.h"
 
@@ -8,9 +10,13 @@ namespace Platform::Engine {
 // A line round the meshes of its object and of its children, drawn by the renderer while
 // the component is enabled and its object active: in the colour, about the width in
 // screen pixels, and of the kind given. The model only holds the settings; a headless run
-// draws nothing.
+// draws nothing. While active and enabled it is listed (AllEnabled), so a renderer finds
+// the few outlines of a frame without walking the hierarchy, and a frame without one
+// costs it nothing.
 class Outline final : public Component {
 public:
+    ~Outline() override;
+
     enum class Mode {
         // The line round the whole shape, over what stands in front of it.
         OutlineAll = 0,
@@ -27,6 +33,16 @@ public:
     Mode OutlineMode = Mode::OutlineAll;
     Color OutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
     float OutlineWidth = 2.0f;
+
+    // The listed outlines, in the order they were enabled. Needs a running engine.
+    static const std::vector<Outline*>& AllEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unlist();
 };
 
 }  // namespace Platform::Engine

@@ -17,6 +17,8 @@ class Renderer {
 public:
     struct Statistics {
         int worldDrawCalls = 0;
+        // Of the outlines drawn over the world (0 in a frame without one).
+        int outlineDrawCalls = 0;
         // Instances of world renderers rewritten (0 in a frame in which nothing changed).
         int worldInstancesWritten = 0;
         int uiDrawCalls = 0;
