@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Camera/CameraBrain.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
@@ -20,13 +21,18 @@ namespace App {
 
 namespace {
 
-// The game state is GameReady and no loading screen covers any of it any more (its fade
-// out takes a second after the state changes).
+// The game state is GameReady, no loading screen covers any of it any more (its fade out
+// takes a second after the state changes) and the view has settled: the world's camera
+// blends from the roaming view the settings start in to the view the load chose.
 bool ShowsTheReadyGame(Platform::Engine::Engine& engine) {
     const auto* scope = engine.Scenes().FindObjectOfType<RuntimeMainLifetimeScope>();
     if (!scope || !scope->IsBuilt()) return false;
     const auto states = scope->Container()->TryResolve<Game::Startup::IStateContainer>();
     if (!states || states->GameState() != Game::Startup::GameState::GameReady) return false;
+    for (const Platform::Camera::CameraBrain* brain :
+         engine.Scenes().FindObjectsOfType<Platform::Camera::CameraBrain>()) {
+        if (brain->IsBlending()) return false;
+    }
     const auto* screen = engine.Scenes().FindObjectOfType<Game::Loading::GameLoadingScreen>();
     if (!screen) return true;
     const Platform::Ui::CanvasGroup* cover = screen->blockingUI.Get();
