@@ -26,6 +26,7 @@
 #include "game/shop/ShopGridListAdaptor.h"
 #include "game/shop/ShopItemTemplate.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/shop/StoreItemImage.h"
 #include "game/ui/api/Dialogs/DialogContent.h"
 #include "game/ui/api/Dialogs/UIDialog.h"
@@ -86,45 +87,14 @@ constexpr Color Unchosen{0.55f, 0.6f, 0.7f, 1.0f};
 constexpr Color Placeholder{0.45f, 0.47f, 0.52f, 1.0f};
 constexpr Color Warning{1.0f, 0.55f, 0.5f, 1.0f};
 
-RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
-    return UIObjects::CreateFromTopLeft(name, parent, at, size);
-}
-
-// Over the whole parent, `inset` inside each edge.
-RectTransform& Filling(RectTransform& parent, const char* name, float inset = 0.0f) {
-    RectTransform& rect = UIObjects::Create(name, parent);
-    UIObjects::Stretch(rect);
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-    return rect;
-}
-
-// A rounded plate of the rectangle's size in `color`, drawn at that size.
-Platform::Ui::Image* Plate(RectTransform& rect, float radius, Color color) {
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(Looks::RoundedPanel(rect.GetSizeDelta(), radius, color));
-    return image;
-}
+using Widgets::Caption;
+using Widgets::Filling;
+using Widgets::Placed;
+using Widgets::Plate;
 
 Platform::Ui::Label* Text(RectTransform& rect, const std::string& text, float size, TextAnchor alignment,
                           Color color = Looks::Text) {
-    auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(alignment);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A caption filling its parent, `inset` from its left and right edges.
-Platform::Ui::Label* Caption(RectTransform& parent, const std::string& text, float size, Color color,
-                             TextAnchor alignment = TextAnchor::MiddleCenter, float inset = 0.0f) {
-    RectTransform& rect = UIObjects::Create("Caption", parent);
-    UIObjects::Stretch(rect);
-    rect.SetOffsetMin({inset, 0.0f});
-    rect.SetOffsetMax({-inset, 0.0f});
-    return Text(rect, text, size, alignment, color);
+    return Widgets::Text(rect, text, size, alignment, color);
 }
 
 Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color look,
@@ -163,19 +133,8 @@ Platform::Ui::Label* AddLabel(RectTransform& parent, const char* name, Vector2 a
     return Text(Placed(parent, name, at, size), text, fontSize, alignment, color);
 }
 
-// A tab: its plate, the highlight the toggle shows while it is on, and its name over both.
 Platform::Ui::Toggle* AddTab(RectTransform& bar, const char* name, Vector2 at, const std::string& caption) {
-    RectTransform& rect = Placed(bar, name, at, TabSize);
-    auto* toggle = rect.GetGameObject().AddComponent<Platform::Ui::Toggle>();
-    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
-    toggle->SetTargetGraphic(Plate(rect, ControlRadius, TabOff));
-    RectTransform& check = Filling(rect, "Checkmark");
-    auto* highlight = check.GetGameObject().AddComponent<Platform::Ui::Image>();
-    highlight->SetSprite(Looks::RoundedPanel(TabSize, ControlRadius, Looks::TowerView));
-    highlight->SetRaycastTarget(false);
-    toggle->SetGraphic(highlight);
-    Caption(rect, caption, 28.0f, Looks::Text);
-    return toggle;
+    return Widgets::AddTab(bar, name, at, TabSize, ControlRadius, TabOff, caption, 28.0f);
 }
 
 RobuxCurrencyPanel BuildCurrencyPanel(RectTransform& page, Game::Economy::GameCurrencyType currency, const char* name,

@@ -19,6 +19,7 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/shop/World/ItemsShopNpc.h"
 #include "game/shop/World/ItemsShopView.h"
 #include "game/shop/World/NpcAnimator.h"
@@ -77,32 +78,13 @@ constexpr Color HotLook{0.95f, 0.35f, 0.25f, 1.0f};
 constexpr Color BestLook{0.62f, 0.42f, 0.98f, 1.0f};
 constexpr Color ShopkeeperBody{0.85f, 0.45f, 0.15f, 1.0f};
 
-RectTransform& Placed(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
-    return UIObjects::CreateFromTopLeft(name, parent, at, size);
-}
+using Widgets::Caption;
+using Widgets::Placed;
+using Widgets::Plate;
 
-Platform::Ui::Image* Plate(RectTransform& rect, float radius, Color color) {
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(Looks::RoundedPanel(rect.GetSizeDelta(), radius, color));
-    return image;
-}
-
-// A text filling its rectangle.
 Platform::Ui::Label* Text(RectTransform& rect, const std::string& text, float size, Color color,
                           TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(alignment);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Platform::Ui::Label* Caption(RectTransform& parent, const std::string& text, float size, Color color) {
-    RectTransform& rect = UIObjects::Create("Caption", parent);
-    UIObjects::Stretch(rect);
-    return Text(rect, text, size, color);
+    return Widgets::Text(rect, text, size, alignment, color);
 }
 
 Platform::Ui::Button* AddButton(RectTransform& rect, Color look, const std::string& caption) {
@@ -114,18 +96,7 @@ Platform::Ui::Button* AddButton(RectTransform& rect, Color look, const std::stri
 }
 
 Platform::Ui::Toggle* AddTab(RectTransform& row, const char* name, Vector2 at, const std::string& caption) {
-    RectTransform& rect = Placed(row, name, at, TabSize);
-    auto* toggle = rect.GetGameObject().AddComponent<Platform::Ui::Toggle>();
-    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
-    toggle->SetTargetGraphic(Plate(rect, ControlRadius, TabOff));
-    RectTransform& check = UIObjects::Create("Checkmark", rect);
-    UIObjects::Stretch(check);
-    auto* highlight = check.GetGameObject().AddComponent<Platform::Ui::Image>();
-    highlight->SetSprite(Looks::RoundedPanel(TabSize, ControlRadius, Looks::TowerView));
-    highlight->SetRaycastTarget(false);
-    toggle->SetGraphic(highlight);
-    Caption(rect, caption, BodySize, Looks::Text);
-    return toggle;
+    return Widgets::AddTab(row, name, at, TabSize, ControlRadius, TabOff, caption, BodySize);
 }
 
 GameObject& Tag(RectTransform& tile, const char* name, Vector2 at, Color look, const std::string& caption) {
