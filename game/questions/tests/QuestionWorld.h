@@ -32,7 +32,7 @@ using Game::PlatformData::LumenspireStack;
 using Game::PlatformData::StandardBasedStudentRecommendationsIntent;
 
 // One standard of a test stack: its id, its app mastery and whether it is learned.
-struct StandardSpec {
+struct StandardRow {
     std::string Id;
     float Mastery = 0.0f;
     bool Learned = false;
@@ -41,21 +41,21 @@ struct StandardSpec {
 
 // A stack read from the platform's JSON: one grade and course holding the standards (the
 // first at the top), recommending `recommended` in order with the intent.
-inline std::shared_ptr<LumenspireStack> StackOf(const std::vector<StandardSpec>& standards,
+inline std::shared_ptr<LumenspireStack> StackOf(const std::vector<StandardRow>& standards,
                                                 const std::vector<std::string>& recommended,
                                                 const std::string& intent = "Learn") {
     nlohmann::json list = nlohmann::json::array();
-    for (const StandardSpec& spec : standards) {
-        nlohmann::json standard = {{"name", "Standard " + spec.Id},
-                                   {"platformStandardId", spec.Id},
-                                   {"state", spec.Learned ? "LEARNED" : "LEARNING"},
+    for (const StandardRow& row : standards) {
+        nlohmann::json standard = {{"name", "Standard " + row.Id},
+                                   {"platformStandardId", row.Id},
+                                   {"state", row.Learned ? "LEARNED" : "LEARNING"},
                                    {"dataSources",
                                     {{"app",
-                                      {{"signal", spec.Learned ? "PASSED" : "NOT_PASSED"},
-                                       {"masteryPercentage", spec.Mastery},
+                                      {{"signal", row.Learned ? "PASSED" : "NOT_PASSED"},
+                                       {"masteryPercentage", row.Mastery},
                                        {"timestamp", "2024-03-05T14:00:00Z"}}}}}};
-        if (spec.MasteryReward > 0)
-            standard["masteryRewards"] = {{"currencyRewards", {{{"amount", spec.MasteryReward}}}}};
+        if (row.MasteryReward > 0)
+            standard["masteryRewards"] = {{"currencyRewards", {{{"amount", row.MasteryReward}}}}};
         list.push_back(std::move(standard));
     }
     nlohmann::json recommendations = nlohmann::json::array();
