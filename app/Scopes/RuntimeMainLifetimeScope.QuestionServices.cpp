@@ -27,8 +27,16 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     builder.RegisterInstance(LoadContentAsset<MCQQuerySet>(directory / "config" / "MCQQuerySet.json"));
     builder.RegisterInstance(
         LoadContentAsset<MCQLocalizationDatabase>(directory / "localization" / "MCQLocalizationDatabase.json"));
+    // The module's brokers, each with its synchronous and asynchronous channel.
+    Platform::Bus::RegisterMessageBroker<McqChoiceSelectEventArgs>(builder, MessageBusOptions());
     Platform::Bus::RegisterMessageBroker<LevelMasteredEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<McqPhaseChangeEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<McqReportEventArgs>(builder, MessageBusOptions());
     Platform::Bus::RegisterMessageBroker<McqRewardsEarnedEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<ChestClaimedEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<MCQItemAnswersChangedEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<McqLevelChangeEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<McqLearningSessionEventArgs>(builder, MessageBusOptions());
     builder.Register<McqDatabaseService>(Lifetime::Singleton).As<IMcqDatabaseService>();
     // Made at build: the first Ready of the own tower starts its pre-fetch.
     builder.RegisterEntryPoint<McqContentCacheService>().As<IMcqContentCacheService>();

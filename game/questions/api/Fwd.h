@@ -15,5 +15,23 @@ class IMcqContentCacheService;
 class IMcqGeneratedContentService;
 class IMcqTowerService;
 class LevelMasteredEventArgs;
+class BaseMcqEventArgs;
+class McqPhaseChangeEventArgs;
+class McqStartEventArgs;
+class LessonMcqStartEventArgs;
+class WorldEntityMcqStartEventArgs;
+class TreasureChestMcqStartEventArgs;
+class McqEndEventArgs;
+class McqChoiceSelectEventArgs;
+class MCQItemAnswersChangedEventArgs;
+struct McqLearningSessionEventArgs;
+struct McqLevelChangeEventArgs;
+class McqReportEventArgs;
+class McqReportStartEventArgs;
+class McqReportCompleteEventArgs;
+struct ChestClaimedEventArgs;
+class McqRewardsEarnedEventArgs;
+class ICustomMcqHandler;
+struct ChestData;
 
 }  // namespace Game::Questions

@@ -36,6 +36,14 @@ KORVO_JSON_ENUM(FeedbackType, {FeedbackType::Like, "LIKE"}, {FeedbackType::Disli
                 {FeedbackType::ReportNotInterested, "REPORT_NOT_INTERESTED"},
                 {FeedbackType::ReportOther, "REPORT_OTHER"})
 
+// Where a question run stands.
+enum class McqPhase { None = 0, InProgress = 1, Completed = 2 };
+
+// What the question popup does after an answer: None keeps the answered question without
+// a next button, ManualGoNext shows the next button, AutoGoNext fetches the next question
+// by itself, End closes the popup and with it the run.
+enum class McqNextStep { None = 0, ManualGoNext = 1, AutoGoNext = 2, End = 3 };
+
 struct ContentGenerationConstants {
     // The one kind of generated content the game can show.
     static constexpr const char* MCQMathContentTypeId = "MCQ Math";
