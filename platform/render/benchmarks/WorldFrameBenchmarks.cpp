@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../demo/DemoScenes.h"
 #include "../tests/RenderFixture.h"
@@ -42,6 +43,29 @@ void BuildWorld(Engine::Scene& scene, World& world) {
     world.changing->SetSharedMaterial(world.colours[0]);
 }
 
+// The world in a window of its own; none (the state says why) without a display or a window.
+struct OpenedWorld {
+    World world;
+    Demo::DemoProgram program{[this](Engine::Scene& scene) { BuildWorld(scene, world); }};
+    std::unique_ptr<WindowedLoop> loop;
+};
+
+std::unique_ptr<OpenedWorld> OpenWorld(benchmark::State& state) {
+    const auto& display = Testing::VirtualDisplay::Require();
+    if (!display.Ok()) {
+        state.SkipWithError(display.Error().c_str());
+        return nullptr;
+    }
+    auto opened = std::make_unique<OpenedWorld>();
+    auto window = WindowedLoop::Open(&opened->program.Input(), Demo::LoopOptions());
+    if (!window.loop) {
+        state.SkipWithError(window.error.c_str());
+        return nullptr;
+    }
+    opened->loop = std::move(window.loop);
+    return opened;
+}
+
 enum class Change { None, Move, Recolour };
 
 // One windowed frame on Mesa's software renderer: the engine's frame, the world drawn
@@ -49,18 +73,9 @@ enum class Change { None, Move, Recolour };
 // its material each frame. The software rasterizer's work hides the renderer's own:
 // run with GALLIUM_NOOP=1 (Mesa's driver that draws nothing) to time the CPU side alone.
 void BM_WorldFrame(benchmark::State& state, Change change) {
-    const auto& display = Testing::VirtualDisplay::Require();
-    if (!display.Ok()) {
-        state.SkipWithError(display.Error().c_str());
-        return;
-    }
-    World world;
-    Demo::DemoProgram program([&world](Engine::Scene& scene) { BuildWorld(scene, world); });
-    auto opened = WindowedLoop::Open(&program.Input(), Demo::LoopOptions());
-    if (!opened.loop) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
+    const std::unique_ptr<OpenedWorld> opened = OpenWorld(state);
+    if (!opened) return;
+    World& world = opened->world;
     long long frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -69,12 +84,12 @@ void BM_WorldFrame(benchmark::State& state, Change change) {
         } else if (change == Change::Recolour) {
             world.changing->SetSharedMaterial(world.colours[frame % 2]);
         }
-        if (!opened.loop->Frame(program.Get())) {
+        if (!opened->loop->Frame(opened->program.Get())) {
             state.SkipWithError("the application quit");
             break;
         }
     }
-    state.counters["world draw calls"] = opened.loop->GetRenderer().LastFrame().worldDrawCalls;
+    state.counters["world draw calls"] = opened->loop->GetRenderer().LastFrame().worldDrawCalls;
 }
 BENCHMARK_CAPTURE(BM_WorldFrame, Still, Change::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WorldFrame, OneBoxMoving, Change::Move)->Unit(benchmark::kMillisecond);
@@ -85,18 +100,9 @@ enum class Outlined { None, Disabled, Line, LineAndSilhouette };
 // The same still world with the one box outlined, as a hovered element is: no outline, a
 // disabled one (which must cost nothing), a line, and a line with the hidden fill.
 void BM_OutlinedFrame(benchmark::State& state, Outlined outlined) {
-    const auto& display = Testing::VirtualDisplay::Require();
-    if (!display.Ok()) {
-        state.SkipWithError(display.Error().c_str());
-        return;
-    }
-    World world;
-    Demo::DemoProgram program([&world](Engine::Scene& scene) { BuildWorld(scene, world); });
-    auto opened = WindowedLoop::Open(&program.Input(), Demo::LoopOptions());
-    if (!opened.loop) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
+    const std::unique_ptr<OpenedWorld> opened = OpenWorld(state);
+    if (!opened) return;
+    World& world = opened->world;
     if (outlined != Outlined::None) {
         auto* outline = world.changing->GetGameObject().AddComponent<Engine::Outline>();
         outline->OutlineWidth = 4.0f;
@@ -105,13 +111,13 @@ void BM_OutlinedFrame(benchmark::State& state, Outlined outlined) {
         outline->SetEnabled(outlined != Outlined::Disabled);
     }
     for (auto _ : state) {
-        if (!opened.loop->Frame(program.Get())) {
+        if (!opened->loop->Frame(opened->program.Get())) {
             state.SkipWithError("the application quit");
             break;
         }
     }
-    state.counters["world draw calls"] = opened.loop->GetRenderer().LastFrame().worldDrawCalls;
-    state.counters["outline draw calls"] = opened.loop->GetRenderer().LastFrame().outlineDrawCalls;
+    state.counters["world draw calls"] = opened->loop->GetRenderer().LastFrame().worldDrawCalls;
+    state.counters["outline draw calls"] = opened->loop->GetRenderer().LastFrame().outlineDrawCalls;
 }
 BENCHMARK_CAPTURE(BM_OutlinedFrame, NoOutline, Outlined::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OutlinedFrame, DisabledOutline, Outlined::Disabled)->Unit(benchmark::kMillisecond);
