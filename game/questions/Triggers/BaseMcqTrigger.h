@@ -108,7 +108,8 @@ protected:
     }
     virtual Game::PlatformData::StandardBasedStudentRecommendationsIntent GetIntent() const {
         const auto stack = _playerTower ? _playerTower->ActiveStack() : nullptr;
-        return stack ? stack->Recommendation.Intent : Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
+        return stack ? stack->Recommendation.Intent
+                     : Game::PlatformData::StandardBasedStudentRecommendationsIntent::Learn;
     }
     virtual std::string GetMcqTitle() const { return title; }
     virtual std::string GetMcqTriggerInternalName() const = 0;

@@ -67,15 +67,15 @@ protected:
         BaseMcqTrigger<T>::OnConstruct();
         Platform::Di::IObjectResolver& resolver = this->Resolver();
         _element = this->GetGameObject().template GetComponentInChildren<Game::World::IInteractableWorldElement>(true);
-        _interactions = resolver.template Resolve<
-            Platform::Bus::ISubscriber<Game::World::WorldElementInputInteractionEventArgs>>();
+        _interactions =
+            resolver.template Resolve<Platform::Bus::ISubscriber<Game::World::WorldElementInputInteractionEventArgs>>();
         LocalizationDatabase = resolver.template Resolve<MCQLocalizationDatabase>();
     }
 
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override {
         std::vector<Platform::Bus::Subscription> subscriptions;
-        subscriptions.push_back(_interactions->Subscribe(
-            [this](const Game::World::WorldElementInputInteractionEventArgs& args) {
+        subscriptions.push_back(
+            _interactions->Subscribe([this](const Game::World::WorldElementInputInteractionEventArgs& args) {
                 HandleWorldElementInputInteraction(args);
             }));
         return subscriptions;
