@@ -14,6 +14,8 @@
 #include "game/loading/PreGameContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/questions/Popup/McqQuestionPopup.h"
+#include "game/questions/Popup/QuestionPopupContent.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -71,6 +73,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     Game::Tower::BlockPopup& blockPopup = Game::Tower::BlockPopupContent::BuildBlockPopup(canvasRect, windowAnimation);
+    // The one window of every question run.
+    Game::Questions::McqQuestionPopup& questionPopup =
+        Game::Questions::QuestionPopupContent::BuildQuestionPopup(canvasRect, windowAnimation);
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
@@ -95,7 +100,8 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
                                     &legends.GetGameObject(),
                                     &recommendedArrows.GetGameObject(),
                                     &gradePanels.GetGameObject(),
-                                    &blockPopup.GetGameObject()};
+                                    &blockPopup.GetGameObject(),
+                                    &questionPopup.GetGameObject()};
 
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());

@@ -52,6 +52,10 @@ struct MCQConfig {
     std::string LargeTextPrefix = "\\large\\setlength{\\baselineskip}{0.1em} ";
     int XLargeTextLengthThreshold = 100;
     int LargeTextLengthThreshold = 200;
+    // Questions in a row the question screen passes over as unanswerable (no options, or
+    // none correct) before it shows its error: enough to step over a bad question or two
+    // without fetching for ever from a standard whose questions are all broken.
+    int MaxConsecutiveInvalidQuestions = 3;
 };
 
 KORVO_JSON_MEMBERS(MCQConfig, Platform::Json::Member("Subject", &MCQConfig::Subject),
@@ -68,6 +72,7 @@ KORVO_JSON_MEMBERS(MCQConfig, Platform::Json::Member("Subject", &MCQConfig::Subj
                    Platform::Json::Member("XLargeTextPrefix", &MCQConfig::XLargeTextPrefix),
                    Platform::Json::Member("LargeTextPrefix", &MCQConfig::LargeTextPrefix),
                    Platform::Json::Member("XLargeTextLengthThreshold", &MCQConfig::XLargeTextLengthThreshold),
-                   Platform::Json::Member("LargeTextLengthThreshold", &MCQConfig::LargeTextLengthThreshold))
+                   Platform::Json::Member("LargeTextLengthThreshold", &MCQConfig::LargeTextLengthThreshold),
+                   Platform::Json::Member("MaxConsecutiveInvalidQuestions", &MCQConfig::MaxConsecutiveInvalidQuestions))
 
 }  // namespace Game::Questions

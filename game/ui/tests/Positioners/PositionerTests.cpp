@@ -9,12 +9,12 @@
 #include "game/hud/api/WorldFollow/Followable3DEntityBy2D.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/hud/api/WorldFollow/TransformCopier.h"
-#include "game/ui/Positioners/AlwaysFitInsideViewport.h"
 #include "game/ui/Positioners/AnimatedScrollRectFixer.h"
-#include "game/ui/Positioners/HorizontalSplitViewport.h"
 #include "game/ui/Positioners/UI3DObjectFollower.h"
 #include "game/ui/Positioners/UITransformExtension.h"
 #include "game/ui/api/AnimationUpdateHandlers.h"
+#include "game/ui/api/Positioners/AlwaysFitInsideViewport.h"
+#include "game/ui/api/Positioners/HorizontalSplitViewport.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI::Testing {

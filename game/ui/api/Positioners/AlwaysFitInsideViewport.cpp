@@ -1,4 +1,4 @@
-#include "game/ui/Positioners/AlwaysFitInsideViewport.h"
+#include "game/ui/api/Positioners/AlwaysFitInsideViewport.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/ui/Positioners/HorizontalSplitViewport.h"
+#include "game/ui/api/Positioners/HorizontalSplitViewport.h"
 
 #include <algorithm>
 
