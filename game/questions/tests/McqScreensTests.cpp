@@ -8,20 +8,29 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/EventData.h"
 #include "game/questions/Reports/McqReportPopup.h"
 #include "game/questions/Reports/McqReportPopupContent.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
+#include "game/questions/Rewards/McqRewardDisplay.h"
+#include "game/questions/Rewards/McqRewardsContent.h"
+#include "game/questions/Rewards/McqRewardsPopup.h"
 #include "game/questions/api/testing/FakeMcqDatabaseService.h"
+#include "game/ui/api/testing/FakeDialogService.h"
 #include "game/ui/api/testing/PopupFixture.h"
 #include "game/ui/api/testing/RecordingNotifications.h"
+#include "game/ui/api/testing/RecordingTooltip.h"
 
 namespace Game::Questions::Testing {
 namespace {
 
+using Game::Economy::GameCurrencyType;
+using Game::UI::UIDialogResult;
 using FeedbackResponse = McqResponse<GeneratedContentFeedbackAPIResponse>;
 
-// The report form as the UI scene builds it, injected from a scope with the question
-// module's rows over fakes: two report reasons, the notices recorded.
+// The report form and the rewards dialog as the UI scene builds them, injected from a
+// scope with the question module's rows over fakes: two report reasons, the queue of
+// dialogs driven by the test, the notices and the tooltip recorded.
 class McqScreensTest : public Game::UI::Testing::PopupTest {
 protected:
     McqScreensTest() {
@@ -29,14 +38,20 @@ protected:
                                   FeedbackType::ReportIncorrect},
                                  {"Something else", "Tell us in the note.", FeedbackType::ReportOther}};
         localization->SubmitReportIssueMessage.defaultValue = "Thank you! Your report was sent.";
+        localization->NormalDiamondsTooltip.defaultValue = "Diamonds: earn them by mastering levels.";
+        texts->McqRewardsPopupDescription.defaultValue = "You mastered {0}!";
         questions = program.container->CreateScope([this](Platform::Di::ContainerBuilder& builder) {
             const Platform::Bus::MessageBusOptions bus;
             Platform::Bus::RegisterMessageBroker<McqReportEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<McqRewardsEarnedEventArgs>(builder, bus);
             builder.RegisterInstance(config);
+            builder.RegisterInstance(texts);
             builder.RegisterInstance(localization);
             builder.RegisterInstance(database).As<IMcqDatabaseService>();
             builder.Register<McqReportReasonValidator>(Platform::Di::Lifetime::Transient);
             builder.RegisterInstance(notifications).As<Game::UI::INotificationService>();
+            builder.RegisterInstance(tooltip).As<Game::UI::ITooltip>();
+            builder.RegisterInstance(dialogs).As<Game::UI::IDialogService>();
         });
         subscriptions.Add(questions->Resolve<Platform::Bus::ISubscriber<McqReportEventArgs>>()->Subscribe(
             [this](const McqReportEventArgs& args) {
@@ -54,17 +69,51 @@ protected:
         questions->InjectGameObject(form.GetGameObject());
         return form;
     }
+    McqRewardsPopup& BuildRewards() {
+        McqRewardsPopup& popup = McqRewardsContent::BuildRewardsPopup(*program.canvasRect, animation);
+        questions->InjectGameObject(popup.GetGameObject());
+        return popup;
+    }
     void Report(const std::string& questionId) {
         questions->Resolve<Platform::Bus::IPublisher<McqReportEventArgs>>()->Publish(
             McqReportStartEventArgs(questionId));
     }
+    void Earn(const std::string& standardName, std::vector<McqReward> rewards) {
+        auto question = std::make_shared<GeneratedContent>();
+        question->StandardId = "id-" + standardName;
+        if (!standardName.empty()) question->StandardName = standardName;
+        questions->Resolve<Platform::Bus::IPublisher<McqRewardsEarnedEventArgs>>()->Publish(
+            McqRewardsEarnedEventArgs(question, std::move(rewards)));
+    }
     static void Press(Platform::Ui::Button* button) { button->GetOnClick().Invoke(); }
     static bool Interactable(const McqReportPopup& form) { return form.submitButton.Get()->IsInteractable(); }
+    // Each display on screen as "<amount> <icon's name>", in the order the row shows them.
+    static std::vector<std::string> Shown(const McqRewardsPopup& popup) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < popup.rewardDisplayContainer.Get()->ChildCount(); ++i) {
+            Platform::Engine::GameObject& child = popup.rewardDisplayContainer.Get()->GetChild(i)->GetGameObject();
+            if (!child.IsActiveSelf()) continue;
+            const auto* display = child.GetComponent<McqRewardDisplay>();
+            shown.push_back(display->amountText.Get()->GetText() + " " + display->icon.Get()->GetSprite()->GetName());
+        }
+        return shown;
+    }
+    static std::string IconName(const McqRewardDisplay& display, GameCurrencyType currency) {
+        for (const McqRewardDisplayIcon& entry : display.displayIcons)
+            if (entry.currencyType == currency) return entry.icon->GetName();
+        return "none";
+    }
+
     std::shared_ptr<MCQConfig> config = std::make_shared<MCQConfig>();
+    std::shared_ptr<MCQLocalizationDatabase> texts = std::make_shared<MCQLocalizationDatabase>();
     std::shared_ptr<Game::UI::LocalizationDatabase> localization = std::make_shared<Game::UI::LocalizationDatabase>();
     std::shared_ptr<FakeMcqDatabaseService> database = std::make_shared<FakeMcqDatabaseService>();
     std::shared_ptr<Game::UI::Testing::RecordingNotifications> notifications =
         std::make_shared<Game::UI::Testing::RecordingNotifications>();
+    std::shared_ptr<Game::UI::Testing::RecordingTooltip> tooltip =
+        std::make_shared<Game::UI::Testing::RecordingTooltip>();
+    std::shared_ptr<Game::UI::Testing::FakeDialogService> dialogs =
+        std::make_shared<Game::UI::Testing::FakeDialogService>();
     std::shared_ptr<Platform::Di::Container> questions;
     Platform::Bus::SubscriptionBag subscriptions;
     std::vector<std::string> completed;
@@ -201,6 +250,117 @@ TEST_F(McqScreensTest, AReportOvertakenByAReopenedFormChangesNothing) {
     EXPECT_TRUE(form.popup.Get()->IsVisible());
     EXPECT_TRUE(completed.empty());
     EXPECT_TRUE(notifications->Toasts.empty());
+}
+
+TEST_F(McqScreensTest, CoinsAndDiamondsShowOneDisplayEachInOrderAndZeroAmountsNone) {
+    McqRewardsPopup& popup = BuildRewards();
+    Earn("Adding fractions", {{GameCurrencyType::Coin, 8}, {GameCurrencyType::Diamond, 8}});
+    ASSERT_EQ(dialogs->WaitingCount(), 1u) << "the dialog waits for its turn in the queue";
+    EXPECT_FALSE(popup.popup.Get()->IsVisible());
+    auto first = dialogs->ShowNext();
+    EXPECT_TRUE(popup.popup.Get()->IsVisible());
+    EXPECT_EQ(popup.descriptionText.Get()->GetText(), "You mastered Adding fractions!");
+    const McqRewardDisplay& shape = *popup.ActiveDisplays().at(0);
+    const std::string coin = IconName(shape, GameCurrencyType::Coin);
+    const std::string diamond = IconName(shape, GameCurrencyType::Diamond);
+    EXPECT_EQ(Shown(popup), (std::vector<std::string>{"8 " + coin, "8 " + diamond}));
+    for (const McqRewardDisplay* display : popup.ActiveDisplays())
+        EXPECT_FALSE(display->lockedIcon.Get()->IsActiveSelf());
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+
+    // The next standard has no name and pays coins only; a display is taken from the pool.
+    Earn("", {{GameCurrencyType::Coin, 10}, {GameCurrencyType::Diamond, 0}});
+    auto second = dialogs->ShowNext();
+    EXPECT_EQ(popup.descriptionText.Get()->GetText(), "You mastered id-!");
+    EXPECT_EQ(Shown(popup), std::vector<std::string>{"10 " + coin});
+    EXPECT_EQ(popup.rewardDisplayContainer.Get()->ChildCount(), 2);
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+}
+
+TEST_F(McqScreensTest, AShowingEndsCloseWhenHiddenAndAbortWhenItsComponentIsDisabled) {
+    McqRewardsPopup& popup = BuildRewards();
+    Earn("Adding fractions", {{GameCurrencyType::Coin, 8}});
+    Earn("Place value", {{GameCurrencyType::Coin, 10}});
+    auto closed = dialogs->ShowNext();
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+    ASSERT_TRUE(closed.IsCompleted());
+    EXPECT_EQ(closed.GetResult(), UIDialogResult::Close);
+    EXPECT_EQ(static_cast<int>(UIDialogResult::Close), -1);
+
+    auto aborted = dialogs->ShowNext();
+    ASSERT_TRUE(popup.popup.Get()->IsVisible());
+    popup.SetEnabled(false);
+    program.engine.Steps(3);
+    ASSERT_TRUE(aborted.IsCompleted());
+    EXPECT_EQ(aborted.GetResult(), UIDialogResult::Abort);
+    EXPECT_EQ(static_cast<int>(UIDialogResult::Abort), -3);
+    // Hiding it afterwards answers nothing twice.
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+}
+
+// Two standards mastered before the dialog's first turn: each turn shows its own message,
+// the first one first, rather than the later one twice.
+TEST_F(McqScreensTest, TwoRewardMessagesInARowAreShownOneAfterTheOther) {
+    McqRewardsPopup& popup = BuildRewards();
+    Earn("Adding fractions", {{GameCurrencyType::Coin, 8}, {GameCurrencyType::Diamond, 8}});
+    Earn("Place value", {{GameCurrencyType::Coin, 10}});
+    ASSERT_EQ(dialogs->WaitingCount(), 2u);
+    EXPECT_EQ(popup.WaitingRewards(), 2u);
+
+    auto first = dialogs->ShowNext();
+    EXPECT_EQ(popup.descriptionText.Get()->GetText(), "You mastered Adding fractions!");
+    EXPECT_EQ(popup.ActiveDisplays().size(), 2u);
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+    ASSERT_TRUE(first.IsCompleted());
+
+    auto second = dialogs->ShowNext();
+    EXPECT_EQ(popup.descriptionText.Get()->GetText(), "You mastered Place value!");
+    EXPECT_EQ(popup.ActiveDisplays().size(), 1u);
+    EXPECT_EQ(popup.WaitingRewards(), 0u);
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_EQ(second.GetResult(), UIDialogResult::Close);
+}
+
+TEST_F(McqScreensTest, ADisplayShowsItsCurrencyLockedOrNotAndExplainsOnlyLockedDiamonds) {
+    McqRewardsPopup& popup = BuildRewards();
+    Earn("Adding fractions", {{GameCurrencyType::Coin, 8}});
+    auto shown = dialogs->ShowNext();
+    McqRewardDisplay& display = *popup.ActiveDisplays().at(0);
+    const McqRewardDisplayIcon& diamondLook = display.displayIcons.at(1);
+    ASSERT_EQ(diamondLook.currencyType, GameCurrencyType::Diamond);
+    Platform::Ui::PointerEventData pointer;
+
+    display.Repaint({GameCurrencyType::Diamond, 5}, true);
+    EXPECT_TRUE(display.GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(display.lockedIcon.Get()->IsActiveSelf());
+    EXPECT_EQ(display.amountText.Get()->GetText(), "5");
+    EXPECT_EQ(display.amountText.Get()->GetColor().a, diamondLook.lockedTextColor.a);
+    EXPECT_EQ(display.icon.Get()->GetSprite(), diamondLook.icon);
+    EXPECT_EQ(display.icon.Get()->GetColor().a, diamondLook.lockedTextColor.a);
+    display.tooltipListener.Get()->OnPointerEnter(pointer);
+    display.tooltipListener.Get()->OnPointerExit(pointer);
+    EXPECT_EQ(tooltip->Take(),
+              (std::vector<std::string>{"content Diamonds: earn them by mastering levels. plain", "shown", "hidden"}));
+
+    for (const McqReward reward : {McqReward{GameCurrencyType::Diamond, 5}, McqReward{GameCurrencyType::Coin, 5}}) {
+        display.Repaint(reward, reward.CurrencyType == GameCurrencyType::Coin);
+        display.tooltipListener.Get()->OnPointerEnter(pointer);
+        EXPECT_TRUE(tooltip->Take().empty()) << "no tooltip but for locked diamonds";
+    }
+
+    // A currency without a look of its own is not shown.
+    display.displayIcons.pop_back();
+    display.Repaint({GameCurrencyType::PetFood, 3}, false);
+    EXPECT_FALSE(display.GetGameObject().IsActiveSelf());
+    popup.popup.Get()->Toggle(false);
+    program.engine.Steps(3);
 }
 
 }  // namespace
