@@ -16,6 +16,11 @@
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/questions/Popup/McqQuestionPopup.h"
 #include "game/questions/Popup/QuestionPopupContent.h"
+#include "game/questions/Reports/McqReportPopup.h"
+#include "game/questions/Reports/McqReportPopupContent.h"
+#include "game/questions/Rewards/McqLevelMasteredService.h"
+#include "game/questions/Rewards/McqRewardsContent.h"
+#include "game/questions/Rewards/McqRewardsPopup.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -108,6 +113,13 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The window a shopkeeper in the world opens.
     const auto worldShop = Game::Shop::World::WorldShopsContent::BuildShopPopup(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.push_back(&worldShop.Window->GetGameObject());
+    // The question screens' report form and rewards dialog, and the reward of a mastered level.
+    auto& reportPopup = Game::Questions::McqReportPopupContent::BuildReportPopup(canvasRect, windowAnimation);
+    auto& rewardsPopup = Game::Questions::McqRewardsContent::BuildRewardsPopup(canvasRect, windowAnimation);
+    auto& levelMastered = Game::Questions::McqRewardsContent::BuildLevelMasteredService(scene);
+    scope.autoInjectSceneObjects.insert(
+        scope.autoInjectSceneObjects.end(),
+        {&reportPopup.GetGameObject(), &rewardsPopup.GetGameObject(), &levelMastered.GetGameObject()});
 }
 
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {

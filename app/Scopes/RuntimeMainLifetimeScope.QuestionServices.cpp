@@ -8,7 +8,6 @@
 #include "game/questions/Cache/McqContentCacheService.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
-#include "game/questions/Rewards/McqLevelMasteredService.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
@@ -44,8 +43,6 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     builder.Register<McqTowerService>(Lifetime::Singleton).As<IMcqTowerService>();
     // A fresh one for each report form.
     builder.Register<McqReportReasonValidator>(Lifetime::Transient);
-    // Made at build, so that it hears every mastered standard.
-    builder.RegisterEntryPoint<McqLevelMasteredService>();
 }
 
 }  // namespace App

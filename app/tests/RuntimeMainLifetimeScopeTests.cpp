@@ -107,7 +107,6 @@
 #include "game/questions/Cache/McqContentCacheService.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
-#include "game/questions/Rewards/McqLevelMasteredService.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
@@ -371,7 +370,6 @@ std::vector<Row> CoreRows() {
         Row::Of<Questions::McqGeneratedContentService>("Gameplay"),
         Row::Of<Questions::McqTowerService>("Gameplay"),
         Row::Of<Questions::McqReportReasonValidator>("Gameplay"),
-        Row::Of<Questions::McqLevelMasteredService>("Gameplay"),
 
         Row::Of<Auth::SignUpGradeValidator>("Data"),
         Row::Of<Profile::JsonSettingsProvider>("Data"),

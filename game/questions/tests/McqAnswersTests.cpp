@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Engine/GameObject.h"
+
 #include "game/questions/Answers/McqGeneratedContentService.h"
 #include "game/questions/Answers/McqTowerService.h"
 #include "game/questions/Rewards/McqLevelMasteredService.h"
@@ -30,7 +32,10 @@ public:
             StackOf({{"std-a", 90.0f, false, 8}, {"std-b", 100.0f, true}, {"std-c", 40.0f}}, {"std-a"});
         Build();
         service = std::make_unique<McqGeneratedContentService>(*container);
-        rewards = std::make_unique<McqLevelMasteredService>(*container);
+        // The reward is a component of the UI scene, paid from its own place.
+        Platform::Engine::GameObject& holder = Scene().CreateGameObject("McqLevelMasteredService");
+        rewards = holder.AddComponent<McqLevelMasteredService>();
+        container->InjectGameObject(holder);
         subscriptions.Add(Resolve<Platform::Bus::ISubscriber<McqRewardsEarnedEventArgs>>()->Subscribe(
             [this](const McqRewardsEarnedEventArgs& args) {
                 std::string line;
@@ -65,7 +70,7 @@ public:
 
     std::shared_ptr<FakeMcqContentCacheService> cacheFake = std::make_shared<FakeMcqContentCacheService>();
     std::unique_ptr<McqGeneratedContentService> service;
-    std::unique_ptr<McqLevelMasteredService> rewards;
+    McqLevelMasteredService* rewards = nullptr;
     std::vector<std::string> earned;
 };
 
@@ -97,6 +102,18 @@ TEST_F(McqAnswersTest, ReachingFullMasteryIsAnnouncedOnceAndPaysCoinAndDiamond) 
     EXPECT_EQ(coins->Rewards[0].Amount, 8);
     EXPECT_EQ(coins->Rewards[0].SourceId, "McqLevelMastered");
     EXPECT_FALSE(coins->Rewards[0].IgnoreMultiplier);
+    EXPECT_EQ(coins->Rewards[0].WorldOrigin, &rewards->GetTransform());
+    EXPECT_EQ(earned, std::vector<std::string>{"Coin 8, Diamond 8"});
+}
+
+TEST_F(McqAnswersTest, TheRewardIsPaidOnlyWhileItsComponentIsEnabled) {
+    rewards->SetEnabled(false);
+    Answer(Fetch("std-c"), 100.0f);
+    EXPECT_EQ(mastered.size(), 1u);
+    EXPECT_TRUE(coins->Rewards.empty());
+    EXPECT_TRUE(earned.empty());
+    rewards->SetEnabled(true);
+    Answer(Fetch("std-a"), 100.0f);
     EXPECT_EQ(earned, std::vector<std::string>{"Coin 8, Diamond 8"});
 }
 

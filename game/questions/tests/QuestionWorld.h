@@ -10,6 +10,8 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
 #include "Platform/Json/DocumentReader.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
@@ -147,8 +149,17 @@ public:
         return task.GetResult();
     }
     void Frames(int count = 3) { engine.Steps(count); }
+    // A scene for the components a test places, loaded when first asked for.
+    Platform::Engine::Scene& Scene() {
+        if (!scene) {
+            engine.Get().Scenes().RegisterScene("Questions", [](Platform::Engine::Scene&) {});
+            scene = &engine.Get().Scenes().LoadScene("Questions");
+        }
+        return *scene;
+    }
 
     Platform::Testing::SteppedEngine engine;
+    Platform::Engine::Scene* scene = nullptr;
     std::shared_ptr<FakeMcqDatabaseService> database = std::make_shared<FakeMcqDatabaseService>();
     std::shared_ptr<MCQConfig> config = std::make_shared<MCQConfig>();
     std::shared_ptr<MCQLocalizationDatabase> localization = std::make_shared<MCQLocalizationDatabase>();

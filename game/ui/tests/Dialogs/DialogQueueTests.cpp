@@ -6,7 +6,7 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Log/ILogHandler.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "game/ui/Dialogs/QueueableDialogComponent.h"
+#include "game/ui/api/Dialogs/QueueableDialogComponent.h"
 #include "game/ui/api/testing/DialogFixture.h"
 
 namespace Game::UI::Testing {

@@ -1,4 +1,4 @@
-#include "game/ui/Dialogs/QueueableDialogComponent.h"
+#include "game/ui/api/Dialogs/QueueableDialogComponent.h"
 
 #include <utility>
 

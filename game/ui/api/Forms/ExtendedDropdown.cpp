@@ -1,4 +1,4 @@
-#include "game/ui/Forms/ExtendedDropdown.h"
+#include "game/ui/api/Forms/ExtendedDropdown.h"
 
 #include <algorithm>
 
