@@ -126,9 +126,10 @@ std::vector<McqChoiceComponent*> McqQuestionPopup::Choices() const {
 void McqQuestionPopup::OnPhaseChanged(const McqPhaseChangeEventArgs& args) {
     const auto* start = dynamic_cast<const McqStartEventArgs*>(&args);
     if (!start) return;
-    // One popup, one run: a run still open ends before the new one takes the popup, so its
-    // trigger hears that it ended.
-    if (_runOpen) CloseRun();
+    // One popup, one run: a run of another trigger still open is closed as the new one takes
+    // the popup, so its trigger hears that it ended. A trigger that starts again goes on
+    // with its run: an end of it now would read as the end of the run just begun.
+    if (_runOpen && !(_startArgs && _startArgs->SourceId == start->SourceId)) CloseRun();
     _startArgs = start->Clone();
     _runOpen = true;
     ++_runId;

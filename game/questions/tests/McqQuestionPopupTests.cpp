@@ -326,6 +326,17 @@ TEST_F(McqQuestionPopupFlowTest, ANewRunClosesTheOpenOneFirst) {
     EXPECT_EQ(other->CloseCount, 1);
 }
 
+// A trigger that starts again while its run is open goes on with it: an end published now
+// would be read as the end of the run it has just begun.
+TEST_F(McqQuestionPopupFlowTest, ATriggerStartingAgainKeepsItsRunOpen) {
+    Start(*StartArgs(handler.get()));
+    Start(*StartArgs(handler.get()));
+    EXPECT_EQ(handler->CloseCount, 0);
+    EXPECT_TRUE(popup->popup->IsVisible());
+    popup->popup->Toggle(false);
+    EXPECT_EQ(handler->CloseCount, 1);
+}
+
 // The answer's handling holds in the trigger while the popup moves on; when it goes on,
 // the answer is sent for the question it was given on and its step is dropped.
 TEST_F(McqQuestionPopupFlowTest, AnAnswerStaysOnItsQuestionThroughAReportAndATakeover) {
