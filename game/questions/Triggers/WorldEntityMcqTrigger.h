@@ -67,15 +67,15 @@ protected:
         BaseMcqTrigger<T>::OnConstruct();
         Platform::Di::IObjectResolver& resolver = this->Resolver();
         _element = this->GetGameObject().template GetComponentInChildren<Game::World::IInteractableWorldElement>(true);
-        _interactions = resolver.template Resolve<
-            Platform::Bus::ISubscriber<Game::World::WorldElementInputInteractionEventArgs>>();
+        _interactions =
+            resolver.template Resolve<Platform::Bus::ISubscriber<Game::World::WorldElementInputInteractionEventArgs>>();
         LocalizationDatabase = resolver.template Resolve<MCQLocalizationDatabase>();
     }
 
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override {
         std::vector<Platform::Bus::Subscription> subscriptions;
-        subscriptions.push_back(_interactions->Subscribe(
-            [this](const Game::World::WorldElementInputInteractionEventArgs& args) {
+        subscriptions.push_back(
+            _interactions->Subscribe([this](const Game::World::WorldElementInputInteractionEventArgs& args) {
                 HandleWorldElementInputInteraction(args);
             }));
         return subscriptions;
@@ -93,6 +93,12 @@ protected:
                                                           Platform::Async::CancellationToken cancellation) = 0;
     virtual Platform::Async::Task<void> HandleAllQuestionsAnsweredAsync(
         Platform::Async::CancellationToken cancellation) = 0;
+
+    // A start message of the trigger's kind with the progress at this moment; a kind that
+    // carries more fills it in over this one.
+    std::shared_ptr<T> CreateMcqStartEventArgsInternal() override {
+        return WithProgress(std::make_shared<T>(this->McqId));
+    }
 
     // Fills the progress every world-entity start message carries.
     std::shared_ptr<T> WithProgress(std::shared_ptr<T> args) const {
