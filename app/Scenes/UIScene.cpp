@@ -14,6 +14,8 @@
 #include "game/loading/PreGameContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/questions/Triggers/AttributeRefillMcqRewardTrigger.h"
+#include "game/questions/Triggers/McqTriggersContent.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -71,6 +73,7 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     BuildHudScene(canvasRect, content);
     Game::UI::BlocksLegends& legends = Game::UI::BlocksLegendsContent::BuildBlocksLegends(canvasRect);
     Game::Tower::BlockPopup& blockPopup = Game::Tower::BlockPopupContent::BuildBlockPopup(canvasRect, windowAnimation);
+    Game::Questions::McqTriggersContent::AddLessonRowTriggers(blockPopup.GetGameObject());
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
@@ -102,6 +105,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The window a shopkeeper in the world opens.
     const auto worldShop = Game::Shop::World::WorldShopsContent::BuildShopPopup(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.push_back(&worldShop.Window->GetGameObject());
+    // Answers the HUD's refill requests.
+    scope.autoInjectSceneObjects.push_back(
+        &Game::Questions::McqTriggersContent::BuildAttributeRefillTrigger(scene).GetGameObject());
 }
 
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {
