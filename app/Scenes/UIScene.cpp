@@ -21,6 +21,8 @@
 #include "game/questions/Rewards/McqLevelMasteredService.h"
 #include "game/questions/Rewards/McqRewardsContent.h"
 #include "game/questions/Rewards/McqRewardsPopup.h"
+#include "game/questions/Triggers/AttributeRefillMcqRewardTrigger.h"
+#include "game/questions/Triggers/McqTriggersContent.h"
 #include "game/shop/ShopScreensContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -81,6 +83,7 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The one window of every question run.
     Game::Questions::McqQuestionPopup& questionPopup =
         Game::Questions::QuestionPopupContent::BuildQuestionPopup(canvasRect, windowAnimation);
+    Game::Questions::McqTriggersContent::AddLessonRowTriggers(blockPopup.GetGameObject());
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // Over the loading screen: the loading texts are notices shown while it is up.
@@ -120,6 +123,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scope.autoInjectSceneObjects.insert(
         scope.autoInjectSceneObjects.end(),
         {&reportPopup.GetGameObject(), &rewardsPopup.GetGameObject(), &levelMastered.GetGameObject()});
+    // Answers the HUD's refill requests.
+    scope.autoInjectSceneObjects.push_back(
+        &Game::Questions::McqTriggersContent::BuildAttributeRefillTrigger(scene).GetGameObject());
 }
 
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {

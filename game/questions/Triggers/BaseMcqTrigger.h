@@ -11,6 +11,7 @@
 #include "Platform/Bus/Subscription.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Ids/Guid.h"
+#include "Platform/Log/Debug.h"
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/questions/api/ICustomMcqHandler.h"
 #include "game/questions/api/IMcqTowerService.h"
@@ -41,8 +42,12 @@ public:
 
     // Opens a question run.
     void ShowMcq() {
+        if (!_phaseChange) {
+            Platform::Log::Debug::LogWarning("No question run opened: the trigger was not injected.", this);
+            return;
+        }
         std::shared_ptr<T> args = CreateMcqStartEventArgs();
-        if (!args || !_phaseChange) return;
+        if (!args) return;
         _phaseChange->Publish(*args);
     }
 

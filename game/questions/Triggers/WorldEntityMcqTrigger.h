@@ -94,6 +94,12 @@ protected:
     virtual Platform::Async::Task<void> HandleAllQuestionsAnsweredAsync(
         Platform::Async::CancellationToken cancellation) = 0;
 
+    // A start message of the trigger's kind with the progress at this moment; a kind that
+    // carries more fills it in over this one.
+    std::shared_ptr<T> CreateMcqStartEventArgsInternal() override {
+        return WithProgress(std::make_shared<T>(this->McqId));
+    }
+
     // Fills the progress every world-entity start message carries.
     std::shared_ptr<T> WithProgress(std::shared_ptr<T> args) const {
         args->AnsweredCount = ConsecutiveCorrectAnswers;

@@ -1,6 +1,7 @@
 #include "game/tower/Popup/BlockLearningRow.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "Platform/Ui/RectTransform.h"
@@ -73,6 +74,18 @@ std::string BlockLearningRow::ReviewTooltipText() const {
         }
     }
     return _localization->DefaultFailedBlockReviewTooltip.GetValue();
+}
+
+const Game::PlatformData::LumenspireStackStandard* BlockLearningRow::BlockStandard() const {
+    return _block ? _block->DataContext() : nullptr;
+}
+
+std::vector<Platform::Ui::Button*> BlockLearningRow::TriggerButtons() const {
+    std::vector<Platform::Ui::Button*> buttons;
+    for (Platform::Ui::Selectable* control : interactables) {
+        if (auto* button = dynamic_cast<Platform::Ui::Button*>(control)) buttons.push_back(button);
+    }
+    return buttons;
 }
 
 void BlockLearningRow::Clear() {

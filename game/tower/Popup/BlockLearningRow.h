@@ -9,6 +9,7 @@
 #include "Platform/Ui/Fwd.h"
 #include "game/platformdata/api/LumenspireStack.h"
 #include "game/tower/api/Fwd.h"
+#include "game/tower/api/IBlockLearningRow.h"
 #include "game/ui/api/Config/UIConfig.h"
 #include "game/ui/api/Forms/IUIElement.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
@@ -22,7 +23,8 @@ namespace Game::Tower {
 // learning on it, enabled only on the student's own tower.
 class BlockLearningRow : public Platform::Engine::Component,
                          public Platform::Di::IInjectable,
-                         public Game::UI::IUIElement {
+                         public Game::UI::IUIElement,
+                         public IBlockLearningRow {
 public:
     // Content.
     Platform::Ui::Label* lessonTitleLabel = nullptr;
@@ -44,6 +46,10 @@ public:
 
     Game::PlatformData::LumenspireStackStandard* DataContext() const { return _dataContext; }
     TowerBlock* Block() const { return _block; }
+
+    const Game::PlatformData::LumenspireStackStandard* BlockStandard() const override;
+    // The Buttons among interactables.
+    std::vector<Platform::Ui::Button*> TriggerButtons() const override;
 
     Platform::Ui::RectTransform& rectTransform() override;
     void RebuildLayout() override;

@@ -8,6 +8,7 @@ class BlockGroupSelectionEventArgs;
 class BlockSelectionEventArgs;
 struct DailyStreakProgress;
 class IBlockGroup;
+class IBlockLearningRow;
 class IKorvoTower;
 class IGlobalShaderProperties;
 class ILodLevelSource;

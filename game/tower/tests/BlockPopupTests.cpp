@@ -63,6 +63,10 @@ TEST_F(BlockPopupTest, PaintsTheSelectedBlocksGradeMasteryAndRewards) {
     EXPECT_EQ(Text(Row().masteryPercentText), "Mastery <style=VezResourceScore>0%</style>");
     EXPECT_FLOAT_EQ(Row().masteryPercentSlider->GetValue(), 0.0f);
     EXPECT_TRUE(Row().interactables.front()->GetInteractable());
+    // What a lesson trigger on the row reads: the block's standard and the learn button.
+    EXPECT_EQ(Row().BlockStandard(), &learning);
+    ASSERT_EQ(Row().TriggerButtons().size(), 1u);
+    EXPECT_EQ(Row().TriggerButtons()[0], Row().interactables.front());
     // No reward of its own: the default coins, no diamonds, and the XP still to earn.
     EXPECT_TRUE(popup->view->rewardsContainer->IsActiveSelf());
     EXPECT_TRUE(Shown(View().coinsReward));
