@@ -36,6 +36,7 @@
 #include "game/economy/api/PlatformEconomyService.h"
 #include "game/gameservices/api/Economy/GameServicesEconomyService.h"
 #include "game/loading/ScenesLoadingScreen.h"
+#include "game/questions/api/IMcqChestSpawnService.h"
 #include "game/startup/Experimental/IExperimentalFeatureManager.h"
 #include "game/startup/Lifecycle/IAdminControlService.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
@@ -292,6 +293,12 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
         }
     }
     EXPECT_NE(counter, nullptr) << "the HUD's diamond counter";
+
+    // The treasure chests come to stand on the world's ground round the character.
+    auto chests = FindRootScope(engine)->Container()->Resolve<Game::Questions::IMcqChestSpawnService>();
+    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
+                                       [&chests] { return chests->GetSpawnedChests().size() == 10; }, 600);
+    EXPECT_EQ(chests->GetSpawnedChests().size(), 10u) << ::testing::PrintToString(console.Messages());
 
     Application::Quit();
     for (int frame = 0; frame < 60 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);

@@ -26,6 +26,7 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
+#include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -140,6 +141,8 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
              })) {
         injected.push_back(object);
     }
+    // The treasure chests stand at free places of the terrain while the game is ready.
+    injected.push_back(&Game::Questions::TreasureChestsContent::BuildSpawner(scene));
     // A click on empty world, which ends the selection; a click on a block is none.
     injected.push_back(&Game::Input::WorldInputContent::Build(
         scene, Platform::Physics::Layers::Mask(Game::Tower::TowerContent::BlocksLayer)));

@@ -1,17 +1,24 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
 #include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/SceneRegistrations.h"
+#include "Platform/Engine/GameObject.h"
 #include "app/ContentAsset.h"
 #include "app/GameContent.h"
 #include "game/questions/Answers/McqGeneratedContentService.h"
 #include "game/questions/Answers/McqTowerService.h"
 #include "game/questions/Cache/McqContentCacheService.h"
+#include "game/questions/Chests/McqChestRandomSpawnService.h"
+#include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
 #include "game/questions/api/McqEventArgs.h"
+#include "game/questions/api/TreasureChestMcqConfig.h"
+#include "game/world/Interactions/BasicInteractableWorldElement.h"
+#include "game/world/Interactions/InputInteractionEventPublisher.h"
 
 namespace App {
 
@@ -23,6 +30,13 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     // The module's assets; a missing or malformed one stops the start-up, naming it.
     const auto directory = Content->Directory;
     builder.RegisterInstance(LoadContentAsset<MCQConfig>(directory / "config" / "MCQConfig.json"));
+    // The chest kinds name their templates; a chest answers the pointer as a world element.
+    auto chests = LoadContentAsset<TreasureChestMcqConfig>(directory / "config" / "TreasureChestMcqConfig.json");
+    TreasureChestsContent::BindTemplates(*chests, [](Platform::Engine::GameObject& chest) {
+        chest.AddComponent<Game::World::BasicInteractableWorldElement>();
+        chest.AddComponent<Game::World::InputInteractionEventPublisher>();
+    });
+    builder.RegisterInstance(chests);
     builder.RegisterInstance(LoadContentAsset<MCQQuerySet>(directory / "config" / "MCQQuerySet.json"));
     builder.RegisterInstance(
         LoadContentAsset<MCQLocalizationDatabase>(directory / "localization" / "MCQLocalizationDatabase.json"));
@@ -43,6 +57,8 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     builder.Register<McqTowerService>(Lifetime::Singleton).As<IMcqTowerService>();
     // A fresh one for each report form.
     builder.Register<McqReportReasonValidator>(Lifetime::Transient);
+    // The chest spawner of the world scene: found when first asked, after that scene loaded.
+    Platform::Di::RegisterComponentInHierarchy<McqChestRandomSpawnService>(builder, true).As<IMcqChestSpawnService>();
 }
 
 }  // namespace App

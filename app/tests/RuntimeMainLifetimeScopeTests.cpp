@@ -105,12 +105,14 @@
 #include "game/questions/Answers/McqGeneratedContentService.h"
 #include "game/questions/Answers/McqTowerService.h"
 #include "game/questions/Cache/McqContentCacheService.h"
+#include "game/questions/Chests/McqChestRandomSpawnService.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
 #include "game/questions/api/McqEventArgs.h"
+#include "game/questions/api/TreasureChestMcqConfig.h"
 #include "game/shop/RewardStoreConfig.h"
 #include "game/shop/RewardStoreService.h"
 #include "game/shop/api/InGameShopsConfig.h"
@@ -361,6 +363,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Base::Retry::RetryService>("Gameplay"),
         Row::Of<Startup::GameLoadingContextService>("Gameplay"),
         Row::Of<Questions::MCQConfig>("Gameplay"),
+        Row::Of<Questions::TreasureChestMcqConfig>("Gameplay"),
         Row::Of<Questions::MCQQuerySet>("Gameplay"),
         Row::Of<Questions::MCQLocalizationDatabase>("Gameplay"),
         Row::Of<Platform::Bus::MessageBroker<Questions::LevelMasteredEventArgs>>("Gameplay"),
@@ -370,6 +373,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Questions::McqGeneratedContentService>("Gameplay"),
         Row::Of<Questions::McqTowerService>("Gameplay"),
         Row::Of<Questions::McqReportReasonValidator>("Gameplay"),
+        Row::Of<Questions::McqChestRandomSpawnService>("Gameplay"),
 
         Row::Of<Auth::SignUpGradeValidator>("Data"),
         Row::Of<Profile::JsonSettingsProvider>("Data"),

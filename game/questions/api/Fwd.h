@@ -33,5 +33,9 @@ struct ChestClaimedEventArgs;
 class McqRewardsEarnedEventArgs;
 class ICustomMcqHandler;
 struct ChestData;
+struct CoinsReward;
+struct TreasureChestMcqConfig;
+class IMcqChestSpawnService;
+class TreasureChestMcqTrigger;
 
 }  // namespace Game::Questions
