@@ -44,12 +44,17 @@ public:
     Platform::Async::Task<McqNextStep> ProcessChoiceAsync(std::shared_ptr<const McqChoiceSelectEventArgs> choice,
                                                           Platform::Async::CancellationToken cancellation) override {
         if (!choice || choice->SourceId != this->McqId) co_return McqNextStep::None;
+        // A used-up trigger judges nothing more: an answer to a question the popup fetched
+        // after the spoiling one (a report replaces it) must not open a spoiled chest.
+        if (_consumed) co_return McqNextStep::None;
         if (choice->Option.Correct) {
             ++ConsecutiveCorrectAnswers;
             HandleAnswerAsync(true, cancellation).Forget();
             if (ConsecutiveCorrectAnswers < RequiredAnswers()) co_return McqNextStep::AutoGoNext;
-            HandleAllQuestionsAnsweredAsync(cancellation).Forget();
+            // Used up before its handler runs, so that a handler placing it again at once
+            // leaves the new placement usable.
             _consumed = true;
+            HandleAllQuestionsAnsweredAsync(cancellation).Forget();
             co_return McqNextStep::End;
         }
         HandleAnswerAsync(false, cancellation).Forget();

@@ -87,9 +87,9 @@ public:
     // Loads the World scene and injects its spawner, as the root scope does when first asked.
     void Start(bool playerHasAgent = true) {
         auto& scenes = engine.Get().Scenes();
-        scenes.RegisterScene("World", [this, playerHasAgent](Platform::Engine::Scene& scene) {
-            spawnerObject = &TreasureChestsContent::BuildSpawner(scene);
-            player = &scene.CreateGameObject("LocalCharacter");
+        scenes.RegisterScene("World", [this, playerHasAgent](Platform::Engine::Scene& world) {
+            spawnerObject = &TreasureChestsContent::BuildSpawner(world);
+            player = &world.CreateGameObject("LocalCharacter");
             if (playerHasAgent) {
                 player->AddComponent<Platform::Navigation::NavMeshAgent>()->Settings.AreaMask = AgentAreas;
             }

@@ -211,6 +211,12 @@ TEST_F(McqTriggersTest, AWrongAnswerUsesAWorldEntityUpUnlessItRestartsByItself) 
     EXPECT_EQ(entity.ConsecutiveCorrectAnswers, 1);
     EXPECT_EQ(entity.answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(entity.allAnswered, 0);
+    // A question fetched after the spoiling one (a report replaced it) counts for nothing.
+    EXPECT_EQ(Answer(entity, true), Step::None);
+    EXPECT_EQ(Answer(entity, true), Step::None);
+    EXPECT_EQ(entity.ConsecutiveCorrectAnswers, 1);
+    EXPECT_EQ(entity.answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(entity.allAnswered, 0);
 
     CountingEntity& restarting = PlaceEntity(3, true);
     EXPECT_EQ(Answer(restarting, true), Step::AutoGoNext);
