@@ -9,6 +9,7 @@
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
 #include "game/questions/Rewards/McqLevelMasteredService.h"
+#include "game/questions/Sessions/McqGameplayService.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
@@ -46,6 +47,8 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     builder.Register<McqReportReasonValidator>(Lifetime::Transient);
     // Made at build, so that it hears every mastered standard.
     builder.RegisterEntryPoint<McqLevelMasteredService>();
+    // Made at build, so that it hears the first GameReady.
+    builder.RegisterEntryPoint<McqGameplayService>();
 }
 
 }  // namespace App
