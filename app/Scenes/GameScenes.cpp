@@ -27,6 +27,7 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
+#include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
 #include "game/startup/Lifecycle/ApplicationLifecycleService.h"
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
@@ -165,6 +166,7 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     if (roamingCamera) roamingOnly.behaviours.push_back(roamingCamera->GetComponent<Platform::Engine::VirtualCamera>());
     injected.push_back(&Game::Character::RoamingContent::BuildViewModeCoordinator(scene, {towerOnly, roamingOnly}));
     injected.push_back(&towerRig);
+    injected.push_back(&Game::Questions::McqModeCameraContent::Build(scene));
     injected.push_back(&Game::Vfx::StreakEffectsContent::BuildStreakEffects(scene));
     injected.push_back(&Game::Economy::ShopItemPreviewContent::BuildPreviewStage(scene));
     for (Platform::Engine::GameObject* object : Game::World::InteractionsContent::Build(scene)) {

@@ -12,6 +12,7 @@
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
+#include "game/questions/Sessions/McqGameplayService.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
@@ -59,6 +60,8 @@ void RuntimeMainLifetimeScope::ConfigureQuestionServices(ContainerBuilder& build
     builder.Register<McqReportReasonValidator>(Lifetime::Transient);
     // The chest spawner of the world scene: found when first asked, after that scene loaded.
     Platform::Di::RegisterComponentInHierarchy<McqChestRandomSpawnService>(builder, true).As<IMcqChestSpawnService>();
+    // Made at build, so that it hears the first GameReady.
+    builder.RegisterEntryPoint<McqGameplayService>();
 }
 
 }  // namespace App

@@ -108,6 +108,7 @@
 #include "game/questions/Chests/McqChestRandomSpawnService.h"
 #include "game/questions/Database/McqDatabaseService.h"
 #include "game/questions/Reports/McqReportReasonValidator.h"
+#include "game/questions/Sessions/McqGameplayService.h"
 #include "game/questions/api/MCQConfig.h"
 #include "game/questions/api/MCQLocalizationDatabase.h"
 #include "game/questions/api/MCQQuerySet.h"
@@ -374,6 +375,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Questions::McqTowerService>("Gameplay"),
         Row::Of<Questions::McqReportReasonValidator>("Gameplay"),
         Row::Of<Questions::McqChestRandomSpawnService>("Gameplay"),
+        Row::Of<Questions::McqGameplayService>("Gameplay"),
 
         Row::Of<Auth::SignUpGradeValidator>("Data"),
         Row::Of<Profile::JsonSettingsProvider>("Data"),

@@ -5,14 +5,16 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Di/EntryPoints.h"
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/Fwd.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 
 namespace Game::Character {
 
 // Completes the local character when the game load prepares it: the character's status
-// counts and its stun, with the proxy that tells the player why it froze, each injected
-// here (the spawner places the character without the container).
+// counts and its stun, with the proxy that tells the player why it froze, and its question
+// pose with the book it holds, each injected here (the spawner places the character
+// without the container).
 class PlayerCharacterPreparer final
     : public Platform::Bus::IAsyncRequestHandler<Game::Startup::PrepareLocalPlayerRequestInput,
                                                  Game::Startup::PrepareLocalPlayerRequestOutput>,
@@ -30,6 +32,8 @@ private:
     using Handlers =
         Base::Requests::IRegisterableAsyncAllRequestsHandler<Game::Startup::PrepareLocalPlayerRequestInput,
                                                              Game::Startup::PrepareLocalPlayerRequestOutput>;
+
+    void AddQuestionPose(Platform::Engine::GameObject& character);
 
     Platform::Di::IObjectResolver& _resolver;
     std::shared_ptr<Handlers> _handlers;

@@ -7,7 +7,9 @@
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "game/character/Player/StunAbility.h"
 #include "game/character/State/CharacterStateController.h"
+#include "game/character/api/testing/FakeEquipmentController.h"
 #include "game/character/tests/RoamingWorld.h"
+#include "game/questions/api/McqEventArgs.h"
 
 namespace Game::Character::Testing {
 namespace {
@@ -23,6 +25,8 @@ protected:
                 .Register<Base::Requests::BaseAsyncAllRequestsHandler<Input, Output>>(Platform::Di::Lifetime::Singleton)
                 .As<Base::Requests::IRegisterableAsyncAllRequestsHandler<Input, Output>>();
             builder.Register<PlayerCharacterPreparer>(Platform::Di::Lifetime::Singleton).AsSelf();
+            Platform::Bus::RegisterMessageBroker<Game::Questions::McqPhaseChangeEventArgs>(builder, {});
+            builder.RegisterInstance(std::make_shared<FakeEquipmentController>()).As<IEquipmentController>();
         });
         Resolve<PlayerCharacterPreparer>();
     }

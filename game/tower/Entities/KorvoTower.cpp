@@ -186,6 +186,14 @@ TowerBlock* KorvoTower::GetBlock(const std::string& platformStandardId) const {
     return nullptr;
 }
 
+ITowerBlock* KorvoTower::GetFirstVisibleBlock(const std::string& platformStandardId) const {
+    if (platformStandardId.empty()) return nullptr;
+    for (TowerBlock* block : GetBlocks(true)) {
+        if (block->DataContext() && block->DataContext()->PlatformStandardId == platformStandardId) return block;
+    }
+    return nullptr;
+}
+
 std::pair<TowerBlockGroup*, TowerBlockGroup*> KorvoTower::GetAdjacentTowerBlockGroups(
     const TowerBlockGroup* group) const {
     for (std::size_t i = 0; i < _groups.size(); ++i) {

@@ -64,6 +64,7 @@ public:
     TowerBlockGroup* GetTowerBlockGroup(int indexOnTower) const override;
     TowerBlockGroup* GetTowerBlockGroup(const std::string& gradeName) const override;
     TowerBlock* GetBlock(const std::string& platformStandardId) const override;
+    ITowerBlock* GetFirstVisibleBlock(const std::string& platformStandardId) const override;
     std::pair<TowerBlockGroup*, TowerBlockGroup*> GetAdjacentTowerBlockGroups(
         const TowerBlockGroup* group) const override;
     std::vector<TowerRow*> GetRows() const override;

@@ -82,6 +82,9 @@ public:
     // The first block, hidden ones included, of that platform standard id (ordinal); null
     // for none or an empty id.
     virtual TowerBlock* GetBlock(const std::string& /*platformStandardId*/) const { return nullptr; }
+    // The first visible block (neither hidden nor locked) of that platform standard id
+    // (ordinal), groups bottom first; null for none or an empty id.
+    virtual ITowerBlock* GetFirstVisibleBlock(const std::string& /*platformStandardId*/) const { return nullptr; }
     // (group below, group above); either is null at an end, both when the group is not here.
     virtual std::pair<TowerBlockGroup*, TowerBlockGroup*> GetAdjacentTowerBlockGroups(const TowerBlockGroup*) const {
         return {nullptr, nullptr};

@@ -109,6 +109,11 @@ TEST_F(KorvoTowerTest, BlockSequencesAreLazyInTowerOrderAndSeeTheTowerAsItIsWhen
     EXPECT_EQ(Ids(visible), (std::vector<std::string>{"s0.0", "s0.1", "s1.0"}));
     own->GetBlock("s0.1")->SetState(BlockState::Hidden);
     EXPECT_EQ(Ids(visible), (std::vector<std::string>{"s0.0", "s1.0"}));
+    // The first visible block of a standard: none for a hidden one or one out of view.
+    EXPECT_EQ(own->GetFirstVisibleBlock("s1.0"), static_cast<ITowerBlock*>(own->GetBlock("s1.0")));
+    EXPECT_EQ(own->GetFirstVisibleBlock("s0.1"), nullptr);
+    EXPECT_EQ(own->GetFirstVisibleBlock("s1.2"), nullptr);
+    EXPECT_EQ(own->GetFirstVisibleBlock(""), nullptr);
     own->Clear();
     EXPECT_TRUE(all.empty());
     std::vector<std::string> grades;

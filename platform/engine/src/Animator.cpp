@@ -164,9 +164,25 @@ EventConnection Animator::OnAnimationEvent(std::string name, std::function<void(
 }
 
 void Animator::FireAnimationEvent(std::string_view name) {
-    const auto snapshot = _events->entries;
+    // A handler may destroy the animator: the events and the receivers are kept apart
+    // from it, and the firing ends once it is gone.
+    const ObjectHandle<Animator> self = this;
+    const std::shared_ptr<EventSource> events = _events;
+    const std::string fired(name);
+    const auto snapshot = events->entries;
     for (const auto& entry : snapshot) {
-        if (entry.name == name && _events->Contains(entry.id)) (*entry.handler)();
+        if (entry.name == fired && events->Contains(entry.id)) (*entry.handler)();
+    }
+    if (!self) return;
+    std::vector<ObjectHandle<Component>> receivers;
+    for (const auto& component : GetGameObject().Components()) {
+        if (dynamic_cast<IAnimationEventReceiver*>(component.get())) receivers.emplace_back(component.get());
+    }
+    for (const ObjectHandle<Component>& handle : receivers) {
+        Component* component = handle.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        dynamic_cast<IAnimationEventReceiver*>(component)->ReceiveAnimationEvent(fired);
+        if (!self) return;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Animator.h"
@@ -30,6 +32,20 @@ public:
         animator->SetLookAtPosition(lookAt);
         animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, handWeight);
         animator->SetIKPosition(AvatarIKGoal::LeftHand, handTarget);
+    }
+};
+
+// A component that notes the animation events it hears by name, and may destroy another
+// receiver when it hears one.
+class EventNoter final : public Component, public IAnimationEventReceiver {
+public:
+    std::vector<std::string>* heard = nullptr;
+    std::string label;
+    Component* destroyOnHearing = nullptr;
+
+    void ReceiveAnimationEvent(std::string_view name) override {
+        heard->push_back(label + ":" + std::string(name));
+        if (destroyOnHearing) GameObject::DestroyComponentImmediate(*std::exchange(destroyOnHearing, nullptr));
     }
 };
 
@@ -113,6 +129,41 @@ TEST_F(AnimatorTest, AnimationEventsReachTheHandlersOfTheirNameUntilDisconnected
     animator->FireAnimationEvent("OnAnimatorItemUse");
     animator->FireAnimationEvent("OnAnimatorLand");
     EXPECT_EQ(heard, (std::vector<std::string>{"use", "land"}));
+}
+
+// The clips' events reach the receivers on the animator's object by name, also one added
+// after the animator; a disabled receiver, one on another object and one destroyed during
+// the firing hear nothing.
+TEST_F(AnimatorTest, AnimationEventsReachTheEnabledReceiversOnTheAnimatorsObject) {
+    std::vector<std::string> heard;
+    EventConnection connected = animator->OnAnimationEvent("Swipe", [&] { heard.push_back("connection:Swipe"); });
+    GameObject& character = animator->GetGameObject();
+    auto* first = character.AddComponent<EventNoter>();
+    first->heard = &heard;
+    first->label = "first";
+    auto* elsewhere = scene->CreateGameObject("Other").AddComponent<EventNoter>();
+    elsewhere->heard = &heard;
+    elsewhere->label = "elsewhere";
+
+    animator->FireAnimationEvent("Swipe");
+    EXPECT_EQ(heard, (std::vector<std::string>{"connection:Swipe", "first:Swipe"}));
+
+    heard.clear();
+    auto* added = character.AddComponent<EventNoter>();
+    added->heard = &heard;
+    added->label = "added";
+    auto* doomed = character.AddComponent<EventNoter>();
+    doomed->heard = &heard;
+    doomed->label = "doomed";
+    added->destroyOnHearing = doomed;
+    first->SetEnabled(false);
+    animator->FireAnimationEvent("Land");
+    EXPECT_EQ(heard, (std::vector<std::string>{"added:Land"}));
+
+    heard.clear();
+    first->SetEnabled(true);
+    animator->FireAnimationEvent("Swipe");
+    EXPECT_EQ(heard, (std::vector<std::string>{"connection:Swipe", "first:Swipe", "added:Swipe"}));
 }
 
 TEST_F(AnimatorTest, TheHumanBonesIncludeTheHeadAndAnUnboundBoneIsNone) {

@@ -12,6 +12,7 @@
 #include "game/platformdata/api/LumenspireStudent.h"
 #include "game/tower/api/ILumenspireStackProgress.h"
 #include "game/tower/api/IPlayerTower.h"
+#include "game/tower/api/ITowerEntity.h"
 
 namespace Game::Tower::Testing {
 
@@ -59,6 +60,8 @@ public:
         std::optional<float> Percentage;
     };
     std::vector<Completion> completions;
+    // The blocks by platform standard id, in tower order.
+    std::vector<std::pair<std::string, ITowerBlock*>> blocks;
 
     bool IsMyTower() const override { return mine; }
     Game::Tower::TowerState TowerState() const override { return state; }
@@ -72,6 +75,12 @@ public:
                                   std::optional<float> percentage) override {
         completions.push_back({platformStandardId, completedAt, percentage});
         if (activeStack) activeStack->UpdateStandardCompletion(platformStandardId, completedAt, percentage);
+    }
+    ITowerBlock* GetFirstVisibleBlock(const std::string& platformStandardId) const override {
+        for (const auto& [id, block] : blocks) {
+            if (!platformStandardId.empty() && id == platformStandardId && block->IsVisible()) return block;
+        }
+        return nullptr;
     }
     Platform::Engine::Transform* CenterOfMass() const override { return center; }
     std::vector<Platform::Engine::Transform*> DragonSpawnPoints() const override { return spawnPoints; }

@@ -53,6 +53,15 @@ public:
     virtual void OnAnimatorIK(int layerIndex) = 0;
 };
 
+// A component on an animator's object that hears the animation events of its clips by
+// name (a clip's "Swipe" reaches every receiver, which acts on the names it knows).
+// Receivers are looked up at each firing, so one added at run time hears the next.
+class IAnimationEventReceiver {
+public:
+    virtual ~IAnimationEventReceiver() = default;
+    virtual void ReceiveAnimationEvent(std::string_view name) = 0;
+};
+
 // The animation model of one character as the game drives it: the state machine's
 // parameters (floats, integers, bools and triggers), its layers with their weights, the
 // inverse-kinematics targets, the humanoid bones of its rig and the animation events the
@@ -142,7 +151,10 @@ public:
     bool IsHuman() const;
 
     // Animation events: the handlers of that name, in connection order, hear each firing
-    // (the clips fire them; a connection connected during a firing waits for the next).
+    // (the clips fire them; a connection connected during a firing waits for the next);
+    // then every active and enabled IAnimationEventReceiver component of the animator's
+    // object, in component order, as the object holds them when the firing begins. A
+    // receiver destroyed or disabled by an earlier one during the firing is skipped.
     [[nodiscard]] EventConnection OnAnimationEvent(std::string name, std::function<void()> handler);
     void FireAnimationEvent(std::string_view name);
 
