@@ -30,6 +30,12 @@ std::vector<Platform::Bus::Subscription> CharacterMCQStateController::SubscribeT
 }
 
 void CharacterMCQStateController::OnPhaseChanged(const McqPhaseChangeEventArgs& args) {
+    if (dynamic_cast<const Game::Questions::McqStartEventArgs*>(&args)) {
+        _openRun = args.SourceId;
+    } else if (dynamic_cast<const Game::Questions::McqEndEventArgs*>(&args)) {
+        if (args.SourceId != _openRun) return;
+        _openRun.clear();
+    }
     Toggle(args.McqPhase == McqPhase::InProgress);
 }
 

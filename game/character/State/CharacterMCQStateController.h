@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Bus/Interfaces.h"
@@ -62,6 +63,9 @@ private:
     std::shared_ptr<Platform::Bus::ISubscriber<Game::Questions::McqPhaseChangeEventArgs>> _phases;
     std::shared_ptr<Game::Startup::IGameSettings> _settings;
     bool _posed = false;
+    // The trigger of the run open now. A run taking the popup over ends the earlier one only
+    // after its own start: that end is stale and keeps the pose.
+    std::string _openRun;
 };
 
 }  // namespace Game::Character

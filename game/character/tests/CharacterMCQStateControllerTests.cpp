@@ -142,6 +142,10 @@ TEST_F(QuestionPoseWorld, RunsThatFollowEachOtherLeaveNoHoldBehind) {
     };
     const std::vector<Case> cases = {
         {"a second run takes the popup over", {{"start", "a"}, {"start", "b"}, {"end", "b"}}, {true, false}},
+        // The popup closes the earlier run only after the new run's start reached everyone.
+        {"the earlier run ends after the takeover",
+         {{"start", "a"}, {"start", "b"}, {"end", "a"}, {"posed", ""}, {"end", "b"}},
+         {true, false}},
         {"one run after the other",
          {{"start", "a"}, {"end", "a"}, {"start", "b"}, {"end", "b"}},
          {true, false, true, false}},
@@ -157,6 +161,9 @@ TEST_F(QuestionPoseWorld, RunsThatFollowEachOtherLeaveNoHoldBehind) {
             const std::string what = step.What;
             if (what == "end") End(step.Source);
             if (what == "tower") ViewMode(GameViewMode::Tower);
+            if (what == "posed") {
+                EXPECT_TRUE(pose->InQuestionPose()) << "a stale end undid the open run's pose";
+            }
             if (what != "start") continue;
             Start(step.Source);
             // Hidden once while the pose is on, never twice.

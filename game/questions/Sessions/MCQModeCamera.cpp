@@ -61,6 +61,12 @@ void MCQModeCamera::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args)
 }
 
 void MCQModeCamera::OnPhaseChanged(const McqPhaseChangeEventArgs& args) {
+    if (dynamic_cast<const McqStartEventArgs*>(&args)) {
+        _openRun = args.SourceId;
+    } else if (dynamic_cast<const McqEndEventArgs*>(&args)) {
+        if (args.SourceId != _openRun) return;
+        _openRun.clear();
+    }
     if (args.McqPhase == _lastPhase) return;
     _lastPhase = args.McqPhase;
     VirtualCamera* camera = virtualCamera.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Bus/Interfaces.h"
@@ -57,6 +58,9 @@ private:
     std::shared_ptr<Game::Startup::IGameSettings> _settings;
     std::shared_ptr<Game::Tower::IPlayerTower> _playerTower;
     McqPhase _lastPhase = McqPhase::None;
+    // The trigger of the run open now. A run taking the popup over ends the earlier one only
+    // after its own start: that end is stale and keeps the camera on.
+    std::string _openRun;
     Platform::Engine::ObjectHandle<Platform::Engine::Transform> _followTarget;
     // Read only while its announced object lives.
     Game::Tower::IPlayerTowerBase* _towerBase = nullptr;

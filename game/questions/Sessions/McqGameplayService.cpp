@@ -115,10 +115,14 @@ void McqGameplayService::OnAuthStateChanged(const Game::Auth::GameAuthStateChang
 void McqGameplayService::OnPhaseChanged(const McqPhaseChangeEventArgs& args) {
     // The level is taken when the server time has been read, not now.
     if (const auto* start = dynamic_cast<const McqStartEventArgs*>(&args)) {
-        Platform::Async::Forget(HandleStartAsync(start->ThirdPartyLevelId, SessionToken(), _alive));
+        const bool takesOver = !_openRun.empty();
+        _openRun = start->SourceId;
+        Platform::Async::Forget(HandleStartAsync(start->ThirdPartyLevelId, takesOver, SessionToken(), _alive));
         return;
     }
-    if (dynamic_cast<const McqEndEventArgs*>(&args)) Platform::Async::Forget(HandleEndAsync(SessionToken(), _alive));
+    if (!dynamic_cast<const McqEndEventArgs*>(&args) || args.SourceId != _openRun) return;
+    _openRun.clear();
+    Platform::Async::Forget(HandleEndAsync(SessionToken(), _alive));
 }
 
 void McqGameplayService::OnLevelChanged(const McqLevelChangeEventArgs& args) {
@@ -127,15 +131,23 @@ void McqGameplayService::OnLevelChanged(const McqLevelChangeEventArgs& args) {
     Platform::Async::Forget(HandleLevelChangeAsync(std::move(old), SessionToken(), _alive));
 }
 
-// Inputs: the run's level. Output: the playing interval that ends as the questions begin
-// (when one is open) and the mark of the run's learning interval.
-Task<void> McqGameplayService::HandleStartAsync(std::string levelId, CancellationToken cancellation,
+// Inputs: the run's level, and whether it takes the popup over from a run still open.
+// Output: the interval that ends as the questions begin (the earlier run's learning
+// interval after a takeover, else the playing interval when one is open) and the mark of
+// the run's learning interval.
+Task<void> McqGameplayService::HandleStartAsync(std::string levelId, bool takesOver, CancellationToken cancellation,
                                                 std::shared_ptr<const bool> alive) {
     Task<DateTime> reading = GetCurrentServerTimeAsync(cancellation);
     const DateTime now = co_await reading;
     if (!*alive) co_return;
     const std::string student = CurrentStudentId();
-    if (_gameplayStartTime) {
+    if (takesOver) {
+        if (_learningStartTime) {
+            Task<void> earlier = PublishAsync(student, *_learningStartTime, now, _levelId, cancellation);
+            co_await earlier;
+            if (!*alive) co_return;
+        }
+    } else if (_gameplayStartTime) {
         Task<void> playing = PublishAsync(student, *_gameplayStartTime, now, std::nullopt, cancellation);
         co_await playing;
         if (!*alive) co_return;

@@ -55,7 +55,8 @@ private:
     void OnPhaseChanged(const McqPhaseChangeEventArgs& args);
     void OnLevelChanged(const McqLevelChangeEventArgs& args);
 
-    Platform::Async::Task<void> HandleStartAsync(std::string levelId, Platform::Async::CancellationToken cancellation,
+    Platform::Async::Task<void> HandleStartAsync(std::string levelId, bool takesOver,
+                                                 Platform::Async::CancellationToken cancellation,
                                                  std::shared_ptr<const bool> alive);
     Platform::Async::Task<void> HandleEndAsync(Platform::Async::CancellationToken cancellation,
                                                std::shared_ptr<const bool> alive);
@@ -80,6 +81,9 @@ private:
     std::optional<DateTime> _gameplayStartTime;
     std::optional<DateTime> _learningStartTime;
     std::optional<std::string> _levelId;
+    // The trigger of the run open now; empty between runs. A run that takes the popup over
+    // ends the earlier one only after its own start, so an end of another run is stale.
+    std::string _openRun;
     // False once the service is disposed; work still waiting then ends without it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

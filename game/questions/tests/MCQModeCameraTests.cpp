@@ -93,6 +93,11 @@ TEST_F(McqModeCameraTest, ARoamingRunFramesTheCharacterUntilItsEnd) {
     EXPECT_EQ(camera->GetFollow(), &character.GetTransform());
     EXPECT_FLOAT_EQ(camera->GetCameraDistance(), MCQModeCamera::CharacterCameraDistance);
 
+    // The popup closes the earlier run after the new start: that end keeps the camera on.
+    End("run-a");
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(camera->GetPriority(), 100);
+
     End("run-b");
     EXPECT_FALSE(camera->IsEnabled());
     EXPECT_EQ(camera->GetPriority(), mode->defaultPriority);

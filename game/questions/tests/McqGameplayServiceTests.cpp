@@ -113,6 +113,20 @@ TEST_F(McqGameplayServiceTest, ALevelChangeInsideARunSplitsItsLevelTime) {
                                         "10:02-10:02 M", "10:02-10:05 M", "10:05-10:05 none"}));
 }
 
+// A run taking the popup over at 10:02 closes the earlier run's level time there, not the
+// playing time; the earlier run's end, which the popup publishes after the new start, is
+// stale and publishes nothing.
+TEST_F(McqGameplayServiceTest, ARunTakingThePopupOverClosesTheEarlierRunsLevelTime) {
+    GameReadyAt(9, 0);
+    StartAt(10, 0, "L");
+    StartAt(10, 2, "M", "run-b");
+    EndAt(10, 2, "run-a");
+    EndAt(10, 5, "run-b");
+    EXPECT_EQ(intervals,
+              (std::vector<std::string>{"09:00-09:00 none", "09:00-10:00 none", "10:00-10:00 L", "10:00-10:02 L",
+                                        "10:02-10:02 M", "10:02-10:05 M", "10:05-10:05 none"}));
+}
+
 // After a sign-out nothing is open: a run's start has no playing time to close until the
 // next GameReady opens one.
 TEST_F(McqGameplayServiceTest, SigningOutForgetsTheOpenIntervals) {
