@@ -86,8 +86,9 @@ TEST(QuestionRunProgram, AnsweringAStandardUntilMasteredTurnsItsBlockLearned) {
     })) << ::testing::PrintToString(console.Messages());
     auto& container = *FindRootScope(engine)->Container();
     auto tower = container.Resolve<Game::Tower::IPlayerTower>();
-    ASSERT_TRUE(StepUntil(engine, [&] { return tower->ActiveStack() && tower->ActiveStack()->Recommendation.Standard; }))
-        << "the own tower follows a recommended standard";
+    ASSERT_TRUE(StepUntil(engine, [&] {
+        return tower->ActiveStack() && tower->ActiveStack()->Recommendation.Standard;
+    })) << "the own tower follows a recommended standard";
     const std::string standardId = tower->ActiveStack()->Recommendation.Standard->PlatformStandardId.value_or("");
     ASSERT_FALSE(standardId.empty());
     ASSERT_NE(tower->ActiveStack()->Recommendation.Standard->State, LumenspireStackStandardState::Learned);
@@ -110,21 +111,23 @@ TEST(QuestionRunProgram, AnsweringAStandardUntilMasteredTurnsItsBlockLearned) {
         const auto stack = tower->ActiveStack();
         const auto* standard = stack ? stack->GetStandard(standardId).Standard : nullptr;
         const Game::Tower::TowerBlock* block = tower->GetBlock(standardId);
-        return standard && standard->State == LumenspireStackStandardState::Learned && block &&
-               block->DataContext() && block->DataContext()->State == LumenspireStackStandardState::Learned;
+        return standard && standard->State == LumenspireStackStandardState::Learned && block && block->DataContext() &&
+               block->DataContext()->State == LumenspireStackStandardState::Learned;
     };
     // Inputs: the question on screen. State: the answers given. Output: the standard
     // learned, or the answers run out (the stand-in adds 25 mastery a right answer).
     int answers = 0;
     while (!learned() && answers < 8) {
         Game::Questions::McqChoiceComponent* right = nullptr;
-        ASSERT_TRUE(StepUntil(engine, [&] {
-            if (learned()) return true;
-            for (auto* choice : questionPopup->Choices()) {
-                if (choice->Option().Correct && choice->Interactable()) right = choice;
-            }
-            return right != nullptr;
-        })) << "a question to answer, answers so far " << answers << "\n"
+        ASSERT_TRUE(StepUntil(engine,
+                              [&] {
+                                  if (learned()) return true;
+                                  for (auto* choice : questionPopup->Choices()) {
+                                      if (choice->Option().Correct && choice->Interactable()) right = choice;
+                                  }
+                                  return right != nullptr;
+                              }))
+            << "a question to answer, answers so far " << answers << "\n"
             << ::testing::PrintToString(console.Messages());
         if (!right) break;
         ASSERT_EQ(questionPopup->CurrentQuestion()->PlatformStandardId.value_or(""), standardId);
