@@ -218,16 +218,9 @@ McqQuestionPopup& QuestionPopupContent::BuildQuestionPopup(
     popup->masteryText = Text(view, "MasteryLabel", {Inset, 76.0f}, {760.0f, 36.0f}, 26.0f);
     RectTransform& mastery = UIObjects::CreateFromTopLeft("MasteryPercent", view, {820.0f, 76.0f}, {560.0f, 36.0f});
     popup->masteryPercentParent = &mastery.GetGameObject();
-    RectTransform& bar = UIObjects::CreateFromTopLeft("MasteryBar", mastery, {0.0f, 12.0f}, {360.0f, 12.0f});
-    bar.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({0.25f, 0.28f, 0.35f, 1.0f});
-    RectTransform& fill = UIObjects::Create("Fill", bar);
-    UIObjects::Stretch(fill);
-    fill.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({0.30f, 0.69f, 0.31f, 1.0f});
-    auto* slider = bar.GetGameObject().AddComponent<Platform::Ui::Slider>();
-    slider->SetTransition(Platform::Ui::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(&fill);
-    popup->masteryPercentSlider = slider;
+    popup->masteryPercentSlider =
+        Game::UI::PopupContent::ValueBar(mastery, "MasteryBar", {0.0f, 12.0f}, {360.0f, 12.0f},
+                                         {0.25f, 0.28f, 0.35f, 1.0f}, {0.30f, 0.69f, 0.31f, 1.0f});
     popup->masteryPercentText = Text(mastery, "MasteryPercentText", {380.0f, 0.0f}, {180.0f, 36.0f}, 26.0f);
 
     // The content view: the question and its answers side by side, and the buttons below.

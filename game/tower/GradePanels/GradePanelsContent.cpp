@@ -17,6 +17,7 @@
 #include "game/tower/GradePanels/GradePanel.h"
 #include "game/tower/GradePanels/GradePanelSATTab.h"
 #include "game/tower/GradePanels/GradePanelsDrawer.h"
+#include "game/ui/api/PopupContent.h"
 
 namespace Game::Tower {
 
@@ -105,16 +106,9 @@ GradePanel& GradePanelsContent::CreateGradePanel(RectTransform& parent) {
     panel->gradeTitleLabel = Text(card, "GradeTitle", {12.0f, 8.0f}, {200.0f, 32.0f}, 26.0f);
     panel->gradeSubTitleLabel = Text(card, "GradeSubTitle", {12.0f, 40.0f}, {200.0f, 24.0f}, 18.0f);
     panel->gradePercentText = Text(card, "GradePercent", {12.0f, 66.0f}, {200.0f, 22.0f}, 18.0f);
-    RectTransform& bar = UIObjects::CreateFromTopLeft("GradePercentBar", card, {12.0f, 94.0f}, {276.0f, 10.0f});
-    bar.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({0.25f, 0.28f, 0.35f, 1.0f});
-    RectTransform& fill = UIObjects::Create("Fill", bar);
-    UIObjects::Stretch(fill);
-    fill.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({1.0f, 0.76f, 0.03f, 1.0f});
-    auto* slider = bar.GetGameObject().AddComponent<Platform::Ui::Slider>();
-    slider->SetTransition(Platform::Ui::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(&fill);
-    panel->gradePercentSlider = slider;
+    panel->gradePercentSlider =
+        Game::UI::PopupContent::ValueBar(card, "GradePercentBar", {12.0f, 94.0f}, {276.0f, 10.0f},
+                                         {0.25f, 0.28f, 0.35f, 1.0f}, {1.0f, 0.76f, 0.03f, 1.0f});
     panel->zoomInButton = IconButton(card, "ZoomInButton", {216.0f, 8.0f}, "+");
     panel->toggleOnButton = IconButton(card, "ToggleOnButton", {256.0f, 8.0f}, "i");
     panel->offObjects = {&panel->toggleOnButton->GetGameObject()};

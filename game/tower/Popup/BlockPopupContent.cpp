@@ -84,16 +84,9 @@ BlockPopup& BlockPopupContent::BuildBlockPopup(RectTransform& canvas,
     popupView->row = row;
     row->lessonTitleLabel = Text(rowRect, "LessonTitle", {0.0f, 0.0f}, {Width, 60.0f});
     row->masteryPercentText = Text(rowRect, "MasteryPercent", {0.0f, 64.0f}, {Width - 50.0f, 30.0f});
-    RectTransform& bar = UIObjects::CreateFromTopLeft("MasteryBar", rowRect, {0.0f, 100.0f}, {Width, 12.0f});
-    bar.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({0.25f, 0.28f, 0.35f, 1.0f});
-    RectTransform& fill = UIObjects::Create("Fill", bar);
-    UIObjects::Stretch(fill);
-    fill.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({0.30f, 0.69f, 0.31f, 1.0f});
-    auto* slider = bar.GetGameObject().AddComponent<Platform::Ui::Slider>();
-    slider->SetTransition(Platform::Ui::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(&fill);
-    row->masteryPercentSlider = slider;
+    row->masteryPercentSlider =
+        Game::UI::PopupContent::ValueBar(rowRect, "MasteryBar", {0.0f, 100.0f}, {Width, 12.0f},
+                                         {0.25f, 0.28f, 0.35f, 1.0f}, {0.30f, 0.69f, 0.31f, 1.0f});
     RectTransform& review =
         UIObjects::CreateFromTopLeft("ReviewIndicator", rowRect, {Width - 40.0f, 60.0f}, {36.0f, 36.0f});
     review.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor({1.0f, 0.6f, 0.0f, 1.0f});

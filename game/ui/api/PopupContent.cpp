@@ -8,6 +8,7 @@
 #include "Platform/Tween/Ease.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Slider.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/ui/api/PopupAnimationConfig.h"
 #include "game/ui/api/UIPopup.h"
@@ -77,6 +78,22 @@ Platform::Ui::RectTransform& PopupContent::View(UIPopup& popup) {
     auto* rect = view ? view->GetGameObject().GetComponent<Platform::Ui::RectTransform>() : nullptr;
     if (!rect) throw std::logic_error("PopupContent: the popup has no view rectangle");
     return *rect;
+}
+
+Platform::Ui::Slider* PopupContent::ValueBar(Platform::Ui::RectTransform& parent, const std::string& name,
+                                             Platform::Engine::Vector2 at, Platform::Engine::Vector2 size,
+                                             Platform::Engine::Color track, Platform::Engine::Color fill) {
+    using Platform::Ui::UIObjects;
+    Platform::Ui::RectTransform& bar = UIObjects::CreateFromTopLeft(name, parent, at, size);
+    bar.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor(track);
+    Platform::Ui::RectTransform& fillRect = UIObjects::Create("Fill", bar);
+    UIObjects::Stretch(fillRect);
+    fillRect.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor(fill);
+    auto* slider = bar.GetGameObject().AddComponent<Platform::Ui::Slider>();
+    slider->SetTransition(Platform::Ui::Selectable::Transition::None);
+    slider->SetInteractable(false);
+    slider->SetFillRect(&fillRect);
+    return slider;
 }
 
 }  // namespace Game::UI

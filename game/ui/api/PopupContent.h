@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Fwd.h"
 #include "game/ui/api/Fwd.h"
@@ -25,6 +26,11 @@ public:
                                Platform::Engine::Vector2 viewSize);
     // The view of a popup built above.
     static Platform::Ui::RectTransform& View(UIPopup& popup);
+    // A bar from 0 to 1 that shows a value (the player does not drag it), placed from
+    // `parent`'s top-left corner: a track of `track` and a fill of `fill` over it.
+    static Platform::Ui::Slider* ValueBar(Platform::Ui::RectTransform& parent, const std::string& name,
+                                          Platform::Engine::Vector2 at, Platform::Engine::Vector2 size,
+                                          Platform::Engine::Color track, Platform::Engine::Color fill);
 };
 
 }  // namespace Game::UI
