@@ -26,6 +26,7 @@
 #include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
 #include "tests/StandinEnvironment.h"
+#include "tests/StandinProgram.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/StandinServer.h"
@@ -84,33 +85,18 @@ std::optional<std::string> LinkBackFrom(const std::string& page) {
 // opened by the link opener, the link back handed over by a second start), on to
 // GameReady with the provider's student.
 TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsReachesGameReady) {
-    TempDirectory standinData;
-    TempDirectory data;
     ContentWithNotedPages content;
-    Tools::Standin::StandinServer standin(
-        Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
-    standin.Start();
-    EnvironmentChanges environment = StandinEnvironment(standin, data.Path());
-    environment["KORVO_USER_POOL_CLIENT_ID"] = std::nullopt;  // the shipped password client too
-    std::optional<ScopedEnvironment> pointed(std::in_place, environment);
-    Platform::Testing::ScopedRecordingLogHandler console;
-    Platform::Engine::SteppedClock clock;
     GameProgramOptions options;
     options.Arguments = {"korvo", "--profile", "cleo"};
     options.BatchMode = false;
     options.ContentDirectory = content.Path();
-    options.PersistentDataDirectory = data.Path();
-    options.Clock = &clock;
-    std::optional<GameProgram> program(std::in_place, options);
-    Platform::Engine::Engine& engine = program->Engine();
-
+    // The shipped password client too.
+    StandinProgram game(options, {{"KORVO_USER_POOL_CLIENT_ID", std::nullopt}});
+    Platform::Engine::Engine& engine = game.Engine();
+    const Platform::Testing::RecordingLogHandler& console = game.console;
     // The answers come on the stand-in's threads and the opener runs as its own process:
     // the frames go on until each step is done, as a guard against a hang only.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto stepUntil = [&](const std::function<bool()>& done) {
-        while (!done() && std::chrono::steady_clock::now() < deadline) engine.Step(FrameSeconds);
-        return done();
-    };
+    const auto stepUntil = [&game](const std::function<bool()>& done) { return game.StepUntil(done); };
     RuntimeMainLifetimeScope* scope = nullptr;
     std::shared_ptr<Game::Auth::IGameAuthStateContainer> auth;
     ASSERT_TRUE(stepUntil([&] {
@@ -134,7 +120,7 @@ TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsReachesGameReady)
     ASSERT_EQ(link->find("error="), std::string::npos) << *link;
 
     // The desktop starts the game with the link; the start hands it to the running one.
-    GameProgramOptions later = options;
+    GameProgramOptions later = game.Options();
     later.Arguments = {"korvo", "--profile", "cleo", *link};
     later.Clock = nullptr;
     ASSERT_TRUE(GameProgram(later).HandedOff());
@@ -156,7 +142,7 @@ TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsReachesGameReady)
 
     // The page was asked with the shipped Google client and the user API's scope.
     bool authorized = false;
-    for (const auto& entry : standin.Journal().Entries()) {
+    for (const auto& entry : game.Standin().Journal().Entries()) {
         if (entry.at("operation") != "authorize") continue;
         authorized = true;
         EXPECT_EQ(entry.at("details").at("client_id"), "lumenspire-google-client");
@@ -164,12 +150,6 @@ TEST(FederatedSignInProgram, AGoogleSignInWithTheShippedClientsReachesGameReady)
                   std::string::npos);
     }
     EXPECT_TRUE(authorized);
-
-    Platform::Engine::Application::Quit();
-    for (int frame = 0; frame < 60 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);
-    program.reset();
-    pointed.reset();
-    standin.Stop();
 }
 
 }  // namespace

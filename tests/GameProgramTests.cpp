@@ -52,6 +52,7 @@
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "tests/HudChecks.h"
 #include "tests/StandinEnvironment.h"
+#include "tests/StandinProgram.h"
 #include "tests/SteppedProgramOptions.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
@@ -243,36 +244,13 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
 // ready with the fixture student, the HUD is live (its counters show the balances the
 // economy holds) and nothing the program resolves was missing on the way.
 TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
-    TempDirectory standinData;
-    TempDirectory data;
-    Tools::Standin::StandinServer standin(
-        Tools::Standin::StandinOptions(KORVO_STANDIN_FIXTURES, 0, standinData.Path()));
-    standin.Start();
-    EnvironmentChanges environment = StandinEnvironment(standin, data.Path());
-    environment["KORVO_SERVER_PASSWORD"] = "Tower-Blocks-42";
-    std::optional<ScopedEnvironment> pointed(std::in_place, environment);
-    Platform::Testing::ScopedRecordingLogHandler console;
-    Platform::Engine::SteppedClock clock;
     GameProgramOptions options;
     options.Arguments = {"korvo", "-batchmode", "-userName", "ada.student@example.org"};
     options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
-    options.PersistentDataDirectory = data.Path();
-    options.Clock = &clock;
-    std::optional<GameProgram> program(std::in_place, options);
-    Platform::Engine::Engine& engine = program->Engine();
-
-    // The stand-in answers on its own threads, so the frames go until it has, as a guard
-    // against a hung load only.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::shared_ptr<Game::Startup::IStateContainer> state;
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine.Step(FrameSeconds);
-        RuntimeMainLifetimeScope* scope = FindRootScope(engine);
-        if (!state && scope && scope->IsBuilt()) state = scope->Container()->Resolve<Game::Startup::IStateContainer>();
-        if (state && state->GameState() == Game::Startup::GameState::GameReady) break;
-    }
-    ASSERT_TRUE(state && state->GameState() == Game::Startup::GameState::GameReady)
-        << ::testing::PrintToString(console.Messages());
+    StandinProgram game(options, {{"KORVO_SERVER_PASSWORD", "Tower-Blocks-42"}});
+    Platform::Engine::Engine& engine = game.Engine();
+    const Platform::Testing::RecordingLogHandler& console = game.console;
+    ASSERT_TRUE(game.LoadToGameReady()) << ::testing::PrintToString(console.Messages());
     for (int frame = 0; frame < 30; ++frame) engine.Step(FrameSeconds);
 
     EXPECT_THAT(HudElementsNotLive(engine.Scenes()), ::testing::IsEmpty());
@@ -299,12 +277,6 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
                                        [&chests] { return chests->GetSpawnedChests().size() == 10; }, 600);
     EXPECT_EQ(chests->GetSpawnedChests().size(), 10u) << ::testing::PrintToString(console.Messages());
-
-    Application::Quit();
-    for (int frame = 0; frame < 60 && !engine.HasQuit(); ++frame) engine.Step(FrameSeconds);
-    program.reset();
-    pointed.reset();
-    standin.Stop();
 }
 
 }  // namespace
