@@ -11,6 +11,15 @@
 
 namespace Game::Profile {
 
+namespace {
+
+std::exception_ptr NoAnswerer() {
+    return std::make_exception_ptr(
+        std::runtime_error("The student's profile must be completed in the game's window before the game can load."));
+}
+
+}  // namespace
+
 using Base::Results::APIResponse;
 using Game::PlatformData::LumenspireCompleteProfileResult;
 using Game::Startup::GameLoadPrepareRequestInput;
@@ -59,8 +68,13 @@ Task<GameLoadPrepareRequestOutput> ProfileCompletionService::InvokeAsync(GameLoa
     std::exception_ptr failure;
     try {
         if (co_await IsProfileCompleteAsync(cancellation)) co_return GameLoadPrepareRequestOutput();
+        if (_answerers->count == 0) {
+            Platform::Log::Debug::LogError(
+                "The student's profile needs completing, and no complete-profile dialog is there to ask");
+            co_return GameLoadPrepareRequestOutput(true, NoAnswerer());
+        }
         auto waiter = std::make_shared<Platform::Async::TaskCompletionSource<bool>>();
-        _waiter = waiter;
+        _answerers->waiter = waiter;
         Platform::Log::Debug::Log("The student's profile needs completing; the game load waits for it");
         _requests->Publish(Game::Startup::CompleteProfileRequestedEventArgs{});
         co_await Platform::Async::WaitWithCancellation(waiter->GetTask(), cancellation);
@@ -70,6 +84,14 @@ Task<GameLoadPrepareRequestOutput> ProfileCompletionService::InvokeAsync(GameLoa
         failure = std::current_exception();
     }
     co_return GameLoadPrepareRequestOutput(true, failure);
+}
+
+Platform::Bus::Subscription ProfileCompletionService::RegisterAnswerer() {
+    ++_answerers->count;
+    return Platform::Bus::Subscription([answerers = _answerers] {
+        if (--answerers->count > 0 || !answerers->waiter) return;
+        answerers->waiter->TrySetException(NoAnswerer());
+    });
 }
 
 Task<APIResponse<>> ProfileCompletionService::TryCompleteProfileAsync(std::string preferredName, std::string grade,
@@ -97,7 +119,7 @@ Task<APIResponse<>> ProfileCompletionService::TryCompleteProfileAsync(std::strin
         result == LumenspireCompleteProfileResult::ProfileAlreadyComplete) {
         co_await _authServices->GetGraphQLAuthService()->RefreshUserAsync(cancellationToken);
         cancellationToken.ThrowIfCancellationRequested();
-        if (_waiter) _waiter->TrySetResult(true);
+        if (_answerers->waiter) _answerers->waiter->TrySetResult(true);
         Report(referrerUsername, nullptr);
         co_return APIResponse<>::FromSuccess();
     }

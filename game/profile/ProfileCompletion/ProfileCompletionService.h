@@ -40,6 +40,7 @@ public:
     Platform::Async::Task<Base::Results::APIResponse<>> TryCompleteProfileAsync(
         std::string preferredName, std::string grade, std::optional<std::string> referrerUsername,
         Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Bus::Subscription RegisterAnswerer() override;
 
     Platform::Async::Task<Game::Startup::GameLoadPrepareRequestOutput> InvokeAsync(
         Game::Startup::GameLoadPrepareRequestInput request, Platform::Async::CancellationToken cancellation) override;
@@ -58,8 +59,15 @@ private:
     std::shared_ptr<Platform::Bus::IPublisher<Game::Startup::CompleteProfileRequestedEventArgs>> _requests;
     std::shared_ptr<Game::Auth::ISignUpService> _signUp;
     std::shared_ptr<PrepareHandlers> _prepareHandlers;
-    // Made when a load starts waiting; a completion afterwards still completes it.
-    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> _waiter;
+    // The dialogs that answer completion requests, and the wait of the load they answer:
+    // shared with their handles, which may outlive this service. The last answerer going
+    // fails the wait, which no one is left to end.
+    struct Answerers {
+        int count = 0;
+        // Made when a load starts waiting; a completion afterwards still completes it.
+        std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> waiter;
+    };
+    std::shared_ptr<Answerers> _answerers = std::make_shared<Answerers>();
 };
 
 }  // namespace Game::Profile

@@ -64,6 +64,8 @@ protected:
         builder.Register<StudentAttributesService>(Platform::Di::Lifetime::Singleton).As<IStudentAttributesService>();
         container = builder.Build();
         service = container->Resolve<ProfileCompletionService>();
+        // The complete-profile dialog of a windowed player.
+        answerer = service->RegisterAnswerer();
         subscriptions.push_back(
             container->Resolve<Platform::Bus::ISubscriber<Game::Auth::SignUpEventArgs>>()->Subscribe(
                 [this](const Game::Auth::SignUpEventArgs& args) { signUps.push_back(args); }));
@@ -95,6 +97,7 @@ protected:
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<ProfileCompletionService> service;
     std::vector<Platform::Bus::Subscription> subscriptions;
+    Platform::Bus::Subscription answerer;
     std::vector<Game::Auth::SignUpEventArgs> signUps;
     int completionRequests = 0;
 };
@@ -170,6 +173,33 @@ TEST_F(ProfileCompletionTest, ANewLoadAbortsTheWaitOfTheOldOne) {
     EXPECT_EQ(completionRequests, 2) << "each load asks again, with a waiter of its own";
     EXPECT_TRUE(Complete("Dev").Success());
     EXPECT_TRUE(Await(next)[0].Success());
+}
+
+// A player with no complete-profile dialog (no window) cannot complete the profile: its
+// load fails at once, saying where to complete it, instead of waiting for ever; a dialog
+// that goes while a load waits fails that load the same way.
+TEST_F(ProfileCompletionTest, WithoutADialogToAskTheLoadFailsAtOnce) {
+    answerer.Dispose();
+    auto preparing = Prepare();
+    auto answers = Await(preparing);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].Success());
+    EXPECT_TRUE(answers[0].AbortLoadIfFailed());
+    EXPECT_EQ(completionRequests, 0);
+    try {
+        std::rethrow_exception(answers[0].Exception());
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("completed in the game's window"), std::string::npos) << error.what();
+    }
+
+    answerer = service->RegisterAnswerer();
+    auto waiting = Prepare();
+    engine.PumpUntil([&] { return completionRequests > 0; });
+    EXPECT_FALSE(waiting.IsCompleted());
+    answerer.Dispose();
+    answers = Await(waiting);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].Success());
 }
 
 TEST_F(ProfileCompletionTest, WithoutAStudentIdNothingIsSent) {
