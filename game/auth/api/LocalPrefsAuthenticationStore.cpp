@@ -25,6 +25,19 @@ LocalPrefsAuthenticationStore::LocalPrefsAuthenticationStore(
     std::shared_ptr<Platform::SecureStore::ISecureStore> secureStore)
     : _secureStore(std::move(secureStore)) {
     if (!_secureStore) throw std::invalid_argument("The sign-in store needs a protected storage.");
+    MoveEmailIntoProtectedStorage();
+}
+
+void LocalPrefsAuthenticationStore::MoveEmailIntoProtectedStorage() {
+    const std::string key = KeyFor(EmailKey);
+    if (!PlayerPrefs::HasKey(key)) return;
+    // A value the protected storage already holds is newer than the one left behind.
+    if (!_secureStore->Get(key)) _secureStore->Set(key, PlayerPrefs::GetString(key));
+    // Kept where it is when the protected storage could not take it (it logged why), so
+    // the next start tries again and nothing is lost.
+    if (!_secureStore->Get(key)) return;
+    PlayerPrefs::DeleteKey(key);
+    PlayerPrefs::Save();
 }
 
 std::shared_ptr<Platform::SecureStore::ISecureStore> LocalPrefsAuthenticationStore::CreateSecureStore() {
@@ -46,21 +59,9 @@ void LocalPrefsAuthenticationStore::SetRememberMe(bool rememberMe) {
     PlayerPrefs::Save();
 }
 
-std::optional<std::string> LocalPrefsAuthenticationStore::Email() const {
-    const std::string key = KeyFor(EmailKey);
-    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    return PlayerPrefs::GetString(key);
-}
+std::optional<std::string> LocalPrefsAuthenticationStore::Email() const { return _secureStore->Get(KeyFor(EmailKey)); }
 
-void LocalPrefsAuthenticationStore::SetEmail(std::optional<std::string> email) {
-    const std::string key = KeyFor(EmailKey);
-    if (email) {
-        PlayerPrefs::SetString(key, *email);
-    } else {
-        PlayerPrefs::DeleteKey(key);
-    }
-    PlayerPrefs::Save();
-}
+void LocalPrefsAuthenticationStore::SetEmail(std::optional<std::string> email) { SetSecret(EmailKey, email); }
 
 std::optional<std::string> LocalPrefsAuthenticationStore::Password() const {
     return _secureStore->Get(KeyFor(PasswordKey));

@@ -12,11 +12,12 @@
 namespace Game::Auth {
 
 // The sign-in memory in the engine's player preferences, the secrets apart from them:
-// "RememberMe" (1 is true; absent is true), "Email" and "SignInHistoryMode" are plain
-// preferences; "Password" and "SessionTokens" (the refresh token among them) live only
-// in the protected storage. On a server build every name is prefixed "BatchMode_", so a
-// dedicated server and a player on one machine never share sign-in memory. Every write
-// is saved at once. Names and file formats: docs/wire/secure-store.md.
+// "RememberMe" (1 is true; absent is true) and "SignInHistoryMode" are plain preferences;
+// "Email", "Password" and "SessionTokens" (the refresh token among them) live only in the
+// protected storage. An "Email" an earlier version left in the preferences is moved into
+// the protected storage when the store is made, and deleted there. On a server build every name is prefixed
+// "BatchMode_", so a dedicated server and a player on one machine never share sign-in memory. Every write is saved at
+// once. Names and file formats: docs/wire/secure-store.md.
 class LocalPrefsAuthenticationStore final : public IAuthenticationStore {
 public:
     static constexpr std::string_view ServerPrefix = "BatchMode_";
@@ -49,6 +50,7 @@ public:
     static std::string KeyFor(std::string_view name);
 
 private:
+    void MoveEmailIntoProtectedStorage();
     void SetSecret(std::string_view name, const std::optional<std::string>& value);
 
     std::shared_ptr<Platform::SecureStore::ISecureStore> _secureStore;

@@ -81,6 +81,33 @@ TEST(LocalPrefsAuthenticationStoreTest, ValidNeedsAnEmailAndAPassword) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Email"));
 }
 
+// The e-mail an earlier version kept in the plain preferences moves into the protected
+// storage once, on a player and on a server alike; nothing of the sign-in memory that
+// names the account stays in the preferences.
+TEST(LocalPrefsAuthenticationStoreTest, AnEmailLeftInThePreferencesMovesIntoTheProtectedStorage) {
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "player");
+        SteppedEngine engine(Options(server));
+        const std::string key = server ? "BatchMode_Email" : "Email";
+        PlayerPrefs::SetString(key, "ada@example.com");
+        auto secrets = std::make_shared<MemorySecureStore>();
+        LocalPrefsAuthenticationStore store(secrets);
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+        EXPECT_EQ(secrets->Get(key), "ada@example.com");
+        EXPECT_EQ(store.Email(), "ada@example.com");
+
+        // A newer e-mail already in the protected storage wins over one left behind.
+        PlayerPrefs::SetString(key, "old@example.com");
+        LocalPrefsAuthenticationStore again(secrets);
+        EXPECT_EQ(again.Email(), "ada@example.com");
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+
+        store.SetEmail("ben@example.com");
+        EXPECT_EQ(secrets->Get(key), "ben@example.com");
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    }
+}
+
 TEST(LocalPrefsAuthenticationStoreTest, AServerKeepsItsOwnPrefixedMemory) {
     SteppedEngine engine(Options(true));
     auto secrets = std::make_shared<MemorySecureStore>();
@@ -114,7 +141,7 @@ TEST(LocalPrefsAuthenticationStoreTest, ABlankSessionIsNoneAndAMalformedOneRaise
     EXPECT_EQ(store.SessionTokens(), std::nullopt);
 }
 
-// The session tokens (the refresh token among them) and the password go to the protected
+// The session tokens (the refresh token among them), the password and the e-mail go to the protected
 // storage only: neither the preferences file nor the sealed file shows them, and the
 // next run reads them back.
 TEST(LocalPrefsAuthenticationStoreTest, NoSecretInThePreferencesFileAfterStoringASession) {
@@ -131,10 +158,11 @@ TEST(LocalPrefsAuthenticationStoreTest, NoSecretInThePreferencesFileAfterStoring
     }
     const std::string preferences = ReadAll(folder / "playerprefs.json");
     const std::string sealed = ReadAll(folder / "credentials" / "secrets.dat");
-    ASSERT_NE(preferences.find("ada@example.com"), std::string::npos) << "the preferences were saved";
+    ASSERT_NE(preferences.find("SignInHistoryMode"), std::string::npos) << "the preferences were saved";
     ASSERT_FALSE(sealed.empty());
-    for (const std::string& secret : {session.IdToken, session.AccessToken, session.RefreshToken,
-                                      std::string("pw-in-the-clear?"), std::string("SessionTokens")}) {
+    for (const std::string& secret :
+         {session.IdToken, session.AccessToken, session.RefreshToken, std::string("pw-in-the-clear?"),
+          std::string("ada@example.com"), std::string("SessionTokens")}) {
         EXPECT_EQ(preferences.find(secret), std::string::npos) << secret;
         if (secret != "SessionTokens") {
             EXPECT_EQ(sealed.find(secret), std::string::npos) << secret;
@@ -144,6 +172,7 @@ TEST(LocalPrefsAuthenticationStoreTest, NoSecretInThePreferencesFileAfterStoring
         SteppedEngine engine(Options(false, folder));
         LocalPrefsAuthenticationStore store(LocalPrefsAuthenticationStore::CreateSecureStore());
         EXPECT_EQ(store.Password(), "pw-in-the-clear?");
+        EXPECT_EQ(store.Email(), "ada@example.com");
         const auto restored = store.SessionTokens();
         ASSERT_TRUE(restored.has_value());
         EXPECT_EQ(restored->RefreshToken, session.RefreshToken);
