@@ -67,6 +67,8 @@ TEST_F(GameLoadProcess, ABatchModeServerSignsInOnceAndReachesGameReadyWithTheStu
     const auto server = data.Path() / "server";
     ASSERT_TRUE(std::filesystem::exists(server / "playerprefs.json"));
     ExpectNoSecretIn("the preferences", ReadText(server / "playerprefs.json"));
+    EXPECT_EQ(ReadText(server / "playerprefs.json").find(StudentEmail), std::string::npos)
+        << "the preferences hold the account's e-mail";
     ExpectNoSecretIn("the error reports", ReadText(server / "ErrorReports.jsonl"));
 }
 
@@ -86,6 +88,8 @@ TEST_F(GameLoadProcess, AHeadlessPlayerSignsInIntoItsOwnProfile) {
     const auto profile = data.Path() / "profiles" / "ada";
     ASSERT_TRUE(std::filesystem::exists(profile / "playerprefs.json"));
     ExpectNoSecretIn("the player's preferences", ReadText(profile / "playerprefs.json"));
+    EXPECT_EQ(ReadText(profile / "playerprefs.json").find(StudentEmail), std::string::npos)
+        << "the player's preferences hold the account's e-mail";
 
     RestartStandin();
     environment = Environment();
