@@ -6,6 +6,7 @@ class GltfMeshLoader;
 struct GlyphStyle;
 class Renderer;
 class RichTextStyle;
+class SdlClipboard;
 class SdlCursor;
 class SdlInput;
 class Window;
