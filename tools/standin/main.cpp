@@ -1,8 +1,9 @@
 // korvo-standin: the outside services of the game on 127.0.0.1, for the tests and for
 // running the whole game on one machine. Prints "korvo-standin listening on <url>" once
 // it serves, then "korvo-standin real-time on <ws url>"; SIGINT or SIGTERM stop it with
-// exit code 0. With --data-dir the user pool's accounts and issued tokens last from one
-// start to the next, and without --port it comes back at the port it had.
+// exit code 0. With --data-dir the user pool's accounts and issued tokens and the
+// platform's data last from one start to the next while the fixtures are the same, and
+// without --port it comes back at the port it had.
 #include <pthread.h>
 
 #include <csignal>

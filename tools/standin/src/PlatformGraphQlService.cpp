@@ -94,12 +94,17 @@ PlatformGraphQlService::PlatformGraphQlService(const PlatformGraphQlOptions& opt
       _journal(journal),
       _schema(GraphQl::GraphQlSchema::Load(options.SchemaFile)),
       _fixture(ReadFixture(options.FixtureFile)),
-      _store(std::make_unique<PlatformStore>(DatabaseFile(options.DataDir), _fixture)),
+      _store(std::make_unique<PlatformStore>(DatabaseFile(options.DataDir), _fixture, options.KeepData)),
       _resolvers(*_store, _fixture) {}
 
 void PlatformGraphQlService::SetMessagePosted(MessagePosted handler) {
     std::lock_guard lock(_handlerMutex);
     _messagePosted = std::move(handler);
+}
+
+void PlatformGraphQlService::SetPoolAccounts(PoolAccounts accounts) {
+    std::lock_guard lock(_mutex);
+    _resolvers.SetPoolAccounts(std::move(accounts));
 }
 
 void PlatformGraphQlService::Announce(const std::vector<json>& messages) {

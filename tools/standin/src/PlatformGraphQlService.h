@@ -33,6 +33,9 @@ struct PlatformGraphQlOptions {
     std::filesystem::path SchemaFile;   // the SDL the requests are checked against
     std::filesystem::path FixtureFile;  // platform.json
     std::filesystem::path DataDir;      // empty: the data lives in memory
+    // The data in DataDir stays as the last run left it (its fixtures are the same);
+    // else it is laid down afresh from the fixture.
+    bool KeepData = false;
 
     // The schema in docs/wire, the fixture in `fixturesDir`.
     static PlatformGraphQlOptions For(const std::filesystem::path& fixturesDir, const std::filesystem::path& dataDir);
@@ -43,7 +46,8 @@ struct PlatformGraphQlOptions {
 // the stand-in signed ("Authorization", no scheme word) or by the API key ("x-api-key"),
 // each root field by the auth modes the schema gives it; the request is checked against
 // the schema; the answer comes from the fixture's data in SQLite, where mutations last for
-// the run. Also POST /_standin/platform/messages, which posts a message for a student.
+// the run (over kept data, for the next too). Also POST /_standin/platform/messages, which
+// posts a message for a student.
 // A request that cannot be read (past the JSON limits, a number too large for any
 // number) is refused with 400, never answered as the server's own failure.
 class PlatformGraphQlService {
@@ -58,6 +62,8 @@ public:
     // /graphql reads its body within the limits' length, chunked or not.
     void Register(httplib::Server& server, StandinServerLimits& limits);
     void SetMessagePosted(MessagePosted handler);
+    // Before Register: the user pool the account mutations reach.
+    void SetPoolAccounts(PoolAccounts accounts);
 
     const GraphQl::GraphQlSchema& Schema() const { return _schema; }
     const GraphQl::GraphQlValidator& Validator() const { return _validator; }

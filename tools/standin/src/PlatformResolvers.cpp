@@ -42,6 +42,16 @@ bool GradeWithin(const std::string& grade, const json& item) {
     return lowRank && highRank && *lowRank <= *rank && *rank <= *highRank;
 }
 
+// An empty referral name is no referral.
+std::optional<std::string> Referral(const json& input) {
+    auto name = OptionalText(input, "referredByUsername");
+    if (name && name->empty()) return std::nullopt;
+    return name;
+}
+
+// The user pool's least password length.
+constexpr std::size_t MinPasswordLength = 8;
+
 FieldFailure NotFound(const std::string& what) { return FieldFailure(what + " not found", "NotFound"); }
 
 }  // namespace
@@ -243,13 +253,24 @@ json PlatformResolvers::CurrencyTransaction(const json& input, std::vector<json>
     return {{"platformStudentCurrencyTransactionId", transaction["id"]}};
 }
 
+// The student and the pool's user together: the pool's failure throws, so the student's
+// transaction is rolled back with it.
 json PlatformResolvers::SignUp(const json& input) {
     const std::string email = input.at("email").get<std::string>();
-    if (_store.StudentByEmail(email)) return {{"result", "email_already_exists"}};
+    if (_store.StudentByEmail(email) || (_pool.Exists && _pool.Exists(email)))
+        return {{"result", "email_already_exists"}};
+    const std::string password = input.at("password").get<std::string>();
+    // In the pool's own words, which the sign-up form shows as they are.
+    if (password.size() < MinPasswordLength)
+        throw FieldFailure("Password does not conform to policy: Password not long enough", "InvalidPasswordException");
     const std::string preferredName = input.at("preferredName").get<std::string>();
     if (IsInappropriate(preferredName)) return {{"result", "inappropriate"}};
-    _store.CreateStudent(email, input.at("grade").get<std::string>(), preferredName,
-                         input.at("subject").get<std::string>(), OptionalText(input, "referredByUsername"));
+    const json student = _store.CreateStudent(email, input.at("grade").get<std::string>(), preferredName,
+                                              input.at("subject").get<std::string>(), Referral(input));
+    if (_pool.Create && !_pool.Create({email, password, student.value("userId", std::string()),
+                                       student.value("studentId", std::string()), preferredName})) {
+        throw FieldFailure("An account with the given email already exists.", "UsernameExistsException");
+    }
     return {{"result", "success"}};
 }
 
@@ -260,7 +281,7 @@ json PlatformResolvers::CompleteProfile(const json& input) {
     const std::string preferredName = input.at("preferredName").get<std::string>();
     if (IsInappropriate(preferredName)) return {{"result", "inappropriate"}};
     _store.CompleteProfile(studentId, input.at("grade").get<std::string>(), preferredName,
-                           input.at("subject").get<std::string>(), OptionalText(input, "referredByUsername"));
+                           input.at("subject").get<std::string>(), Referral(input));
     return {{"result", "success"}};
 }
 
@@ -284,6 +305,8 @@ json PlatformResolvers::SoftDeleteUser(const PlatformCaller& caller) {
     const json student = studentId ? _store.Student(*studentId) : json(nullptr);
     if (student.is_null()) throw NotFound("The signed-in user's student");
     _store.DeleteStudent(*studentId);
+    if (_pool.Disable)
+        _pool.Disable(caller.Sub, student["email"].is_string() ? student["email"].get<std::string>() : "");
     return student["userId"];
 }
 

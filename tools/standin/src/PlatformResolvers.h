@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,25 @@
 #include "tools/standin/src/QuestionResolvers.h"
 
 namespace Tools::Standin {
+
+// The user pool as the platform's account mutations reach it: a sign-up makes the pool's
+// user (so the new student signs in at once), a soft delete disables it. Unset members
+// leave the pool alone.
+struct PoolAccounts {
+    struct NewAccount {
+        std::string Email;
+        std::string Password;
+        std::string UserId;
+        std::string StudentId;
+        std::string PreferredName;
+    };
+    // Whether the pool has an account of that e-mail already.
+    std::function<bool(const std::string& email)> Exists;
+    // Makes the account; false when it cannot (one of that e-mail is there).
+    std::function<bool(const NewAccount& account)> Create;
+    // The account of that token's "sub", else of that e-mail, signs in no more.
+    std::function<void(const std::string& sub, const std::string& email)> Disable;
+};
 
 // What each root field of the platform's schema does, over the store: reads answer the
 // stored records, mutations change them (a purchase spends the balance and records its
@@ -33,6 +53,8 @@ public:
     nlohmann::json PostMessage(const std::string& studentId, const std::optional<std::string>& learningAppName,
                                const std::string& messageType, const std::string& payload);
 
+    void SetPoolAccounts(PoolAccounts accounts) { _pool = std::move(accounts); }
+
     const std::string& ApiKey() const { return _apiKey; }
     const std::string& LearningAppName() const { return _learningAppName; }
 
@@ -50,6 +72,7 @@ private:
                                    const std::optional<std::string>& learningAppName);
 
     PlatformStore& _store;
+    PoolAccounts _pool;
     QuestionResolvers _questions;
     std::string _apiKey;
     std::string _learningAppName;

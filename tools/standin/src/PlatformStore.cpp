@@ -14,12 +14,16 @@ using Platform::Sqlite::SqliteStatement;
 
 namespace {
 
-// Made afresh at each start: nothing is worth waiting on the disk for.
-Platform::Sqlite::SqliteConnectionOptions OneRunData() {
+// In memory nothing is worth waiting on a disk for. Over a file the data is read again by
+// the next start over the same fixtures: a rollback journal on disk, so a stop mid-write
+// is undone at the next open.
+Platform::Sqlite::SqliteConnectionOptions DataOptions(const std::filesystem::path& file) {
     Platform::Sqlite::SqliteConnectionOptions options;
     options.ForeignKeys = true;
-    options.Synchronous = Platform::Sqlite::SqliteSynchronous::Off;
-    options.JournalMode = Platform::Sqlite::SqliteJournalMode::Memory;
+    options.Synchronous =
+        file.empty() ? Platform::Sqlite::SqliteSynchronous::Off : Platform::Sqlite::SqliteSynchronous::Normal;
+    options.JournalMode =
+        file.empty() ? Platform::Sqlite::SqliteJournalMode::Memory : Platform::Sqlite::SqliteJournalMode::Delete;
     return options;
 }
 
@@ -119,19 +123,29 @@ json Transaction(const SqliteStatement& row) {
 
 }  // namespace
 
-PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture)
+PlatformStore::PlatformStore(const std::filesystem::path& file, const json& fixture, bool keep)
     : _database(
-          [&file] {
-              if (!file.empty()) {
+          [&file, keep] {
+              if (!file.empty() && !keep) {
                   std::error_code ignored;
                   std::filesystem::remove(file, ignored);
                   std::filesystem::remove(file.string() + "-journal", ignored);
               }
               return file;
           }(),
-          OneRunData()) {
+          DataOptions(file)) {
+    if (!file.empty() && keep && HoldsData()) {
+        if (!fixture.is_object()) throw std::runtime_error("The platform fixture must be a JSON object");
+        _newStudentStack = fixture.value("NewStudentStack", json(nullptr));
+        return;
+    }
     CreateSchema();
     InTransaction([&] { Seed(fixture); });
+}
+
+bool PlatformStore::HoldsData() {
+    auto query = _database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'students'");
+    return query.Step();
 }
 
 void PlatformStore::CreateSchema() { _database.Execute(Schema); }

@@ -15,14 +15,16 @@ namespace Tools::Standin {
 
 // The learning platform's data in SQLite: students with their attributes, friends and
 // school memberships, learning stacks, balances, store items, currency and asset
-// transactions, and messages. Made afresh from the fixture each time it is opened (the
-// file, when there is one, is replaced), so every run starts from the same data and
-// mutations last until the end of the run. Records come back as the API's JSON. Not
-// thread-safe: its owner serialises the calls.
+// transactions, and messages. Made afresh from the fixture when it is opened (the file,
+// when there is one, is replaced), unless its owner asks to keep the data of the file,
+// which its owner does while the fixtures it was made from are the same; so a run starts
+// from the fixture's data or from where the last run over the same fixtures left it.
+// Records come back as the API's JSON. Not thread-safe: its owner serialises the calls.
 class PlatformStore {
 public:
-    // `file` empty: in memory. Throws std::runtime_error for a fixture it cannot take.
-    PlatformStore(const std::filesystem::path& file, const nlohmann::json& fixture);
+    // `file` empty: in memory. `keep`: a file that holds the data stays as it is. Throws
+    // std::runtime_error for a fixture it cannot take.
+    PlatformStore(const std::filesystem::path& file, const nlohmann::json& fixture, bool keep = false);
 
     // "BEGIN" ... "COMMIT", or "ROLLBACK" when the body throws.
     template <typename Body>
@@ -112,6 +114,7 @@ public:
 
 private:
     void CreateSchema();
+    bool HoldsData();
     void Seed(const nlohmann::json& fixture);
     void SeedStudent(const nlohmann::json& student);
     void StoreStack(const std::string& studentId, const std::string& subject, const nlohmann::json& stack);

@@ -47,6 +47,9 @@ public:
     }
     void SetPassword(const PoolUser& user, const std::string& password) { _store.SetPassword(user.Sub, password); }
     void SetFailedAttempts(const PoolUser& user, int attempts) { _store.SetFailedAttempts(user.Sub, attempts); }
+    // The accounts themselves, for what the pool does beyond signing in (new accounts,
+    // reset codes, disabling).
+    UserPoolStore& Store() { return _store; }
 
 private:
     UserPoolStore& _store;

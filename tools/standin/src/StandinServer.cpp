@@ -1,14 +1,20 @@
 #include "tools/standin/src/StandinServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+
 #include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
+#include "Platform/Ids/Guid.h"
+#include "tools/standin/src/Mailbox.h"
 #include "tools/standin/src/OAuthService.h"
 #include "tools/standin/src/PlatformGraphQlService.h"
 #include "tools/standin/src/RealtimeControl.h"
@@ -25,9 +31,11 @@
 namespace Tools::Standin {
 
 struct StandinServer::Services {
-    Services(SignInDirectory& directory, TokenIssuer& tokens, RequestJournal& journal,
+    Services(SignInDirectory& directory, TokenIssuer& tokens, RequestJournal& journal, Mailbox& mailbox,
              const std::filesystem::path& fixturesDir)
-        : UserPool(directory, tokens, journal), OAuth(directory, tokens, journal), Storage(fixturesDir, journal) {}
+        : UserPool(directory, tokens, journal, mailbox),
+          OAuth(directory, tokens, journal),
+          Storage(fixturesDir, journal) {}
     UserPoolService UserPool;
     OAuthService OAuth;
     StorageService Storage;
@@ -38,9 +46,58 @@ namespace {
 constexpr const char* SigningKeySetting = "SigningKey";
 constexpr const char* SigningKeyIdSetting = "SigningKeyId";
 constexpr const char* PortSetting = "Port";
+constexpr const char* FixtureChecksumSetting = "FixtureChecksum";
 
 std::filesystem::path UserPoolFile(const std::filesystem::path& dataDir) {
     return dataDir.empty() ? std::filesystem::path() : dataDir / "userpool.sqlite3";
+}
+
+// The SHA-256 of the fixtures the data is laid down from, each with its name.
+std::string FixtureChecksum(const std::filesystem::path& fixturesDir) {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    if (!context || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(context);
+        throw std::runtime_error("Cannot digest the fixtures");
+    }
+    for (const char* name : {"signin.json", "platform.json"}) {
+        std::ifstream in(fixturesDir / name, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string part = std::string(name) + "\n" + std::to_string(text.size()) + "\n" + text;
+        EVP_DigestUpdate(context, part.data(), part.size());
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(context, digest, &size);
+    EVP_MD_CTX_free(context);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        hex += digits[digest[i] >> 4];
+        hex += digits[digest[i] & 15];
+    }
+    return hex;
+}
+
+// The pool's data of the last start when it was laid down from the same fixtures (its
+// checksum says so); else the folder's data is laid down afresh: the pool's and the
+// platform's files removed, so no account, session or token of other fixtures lives on.
+std::unique_ptr<UserPoolStore> OpenPoolData(const StandinOptions& options, bool& kept) {
+    kept = false;
+    const auto file = UserPoolFile(options.DataDir);
+    auto store = std::make_unique<UserPoolStore>(file);
+    if (file.empty()) return store;
+    const std::string checksum = FixtureChecksum(options.FixturesDir);
+    if (store->Setting(FixtureChecksumSetting) == checksum) {
+        kept = true;
+        return store;
+    }
+    store.reset();
+    std::error_code ignored;
+    for (const char* name : {"userpool.sqlite3", "platform.sqlite3"}) {
+        std::filesystem::remove(options.DataDir / name, ignored);
+        std::filesystem::remove(options.DataDir / (std::string(name) + "-journal"), ignored);
+    }
+    return std::make_unique<UserPoolStore>(file);
 }
 
 // The key of the last start over the same data, so that the tokens it signed still
@@ -67,7 +124,9 @@ StandinServer::StandinServer(StandinOptions options)
       _limits(std::make_unique<StandinServerLimits>(_options.MaxRequestBodyBytes)),
       _http(std::make_unique<httplib::Server>()),
       _journal(std::make_unique<RequestJournal>()),
-      _userPoolData(std::make_unique<UserPoolStore>(UserPoolFile(_options.DataDir))),
+      _userPoolData(OpenPoolData(_options, _keptData)),
+      _mailbox(std::make_unique<Mailbox>(_options.DataDir.empty() ? std::filesystem::path()
+                                                                  : _options.DataDir / "mailbox.txt")),
       _key(KeptSigningKey(*_userPoolData)),
       _directory(std::make_unique<SignInDirectory>(_options.FixturesDir / "signin.json", *_userPoolData)),
       _tokens(std::make_unique<TokenIssuer>(*_directory, *_key, *_userPoolData, _options.Clock)) {
@@ -75,12 +134,37 @@ StandinServer::StandinServer(StandinOptions options)
         return _limits->RefuseAtTheHeaders(request, response) ? httplib::Server::HandlerResponse::Handled
                                                               : httplib::Server::HandlerResponse::Unhandled;
     });
-    _services = std::make_unique<Services>(*_directory, *_tokens, *_journal, _options.FixturesDir);
+    _services = std::make_unique<Services>(*_directory, *_tokens, *_journal, *_mailbox, _options.FixturesDir);
     _services->Storage.Register(*_http);
     _services->UserPool.Register(*_http);
     _services->OAuth.Register(*_http);
-    _platform = std::make_unique<PlatformGraphQlService>(
-        PlatformGraphQlOptions::For(_options.FixturesDir, _options.DataDir), *_key, *_tokens, *_journal);
+    auto platformOptions = PlatformGraphQlOptions::For(_options.FixturesDir, _options.DataDir);
+    platformOptions.KeepData = _keptData;
+    _platform = std::make_unique<PlatformGraphQlService>(platformOptions, *_key, *_tokens, *_journal);
+    // Only once both are laid down: a start that ends before lays them down again.
+    if (!_options.DataDir.empty() && !_keptData)
+        _userPoolData->SetSetting(FixtureChecksumSetting, FixtureChecksum(_options.FixturesDir));
+    _platform->SetPoolAccounts(
+        PoolAccounts{[this](const std::string& email) { return _userPoolData->FindUser(email).has_value(); },
+                     [this](const PoolAccounts::NewAccount& account) {
+                         PoolUser user;
+                         user.Username = account.Email;
+                         user.Sub = Platform::Ids::Guid::NewGuid().ToString();
+                         user.Attributes = {{"email", account.Email},
+                                            {"email_verified", "true"},
+                                            {"custom:userID", account.UserId},
+                                            {"custom:studentID", account.StudentId},
+                                            {"custom:preferredName", account.PreferredName}};
+                         return _userPoolData->AddAccount(user, account.Password);
+                     },
+                     [this](const std::string& sub, const std::string& email) {
+                         auto user = sub.empty() ? std::nullopt : _userPoolData->FindBySub(sub);
+                         if (!user && !email.empty()) user = _userPoolData->FindUser(email);
+                         if (!user) return;
+                         _userPoolData->SetDisabled(user->Sub);
+                         // Its sessions end with it: no refresh token renews them.
+                         _userPoolData->ForgetTokensOf(user->Sub);
+                     }});
     _platform->Register(*_http, *_limits);
     RegisterKeySet();
     RegisterControl();
@@ -166,6 +250,14 @@ void StandinServer::RegisterControl() {
     });
     _http->Delete("/_standin/journal", [this](const httplib::Request&, httplib::Response& response) {
         _journal->Clear();
+        response.status = 204;
+    });
+    // The pool's mail, as a mailbox shows it; DELETE empties it.
+    _http->Get("/_standin/mailbox", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(_mailbox->Messages().dump(), "application/json");
+    });
+    _http->Delete("/_standin/mailbox", [this](const httplib::Request&, httplib::Response& response) {
+        _mailbox->Clear();
         response.status = 204;
     });
     _http->Post("/_standin/faults", [this](const httplib::Request& request, httplib::Response& response) {

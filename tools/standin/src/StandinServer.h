@@ -14,6 +14,7 @@ class Server;
 
 namespace Tools::Standin {
 
+class Mailbox;
 class RealtimeService;
 class RequestJournal;
 class SigningKey;
@@ -35,9 +36,10 @@ struct StandinOptions {
     // 0: the port of the last start over the same data when it is free, else an
     // ephemeral one; read back with Port().
     int Port = 0;
-    // The user pool's data (accounts, issued tokens, signing key), which lasts from one
-    // start to the next, and the learning platform's, made afresh at each start; empty:
-    // both in memory.
+    // The user pool's data (accounts, issued tokens, signing key), the learning
+    // platform's and the mailbox. The data lasts from one start to the next while the
+    // fixtures it was laid down from are the same, and is laid down afresh when they
+    // changed; empty: all in memory.
     std::filesystem::path DataDir;
     int RealtimePort = 0;  // the real-time WebSocket endpoint's; 0: an ephemeral one
     // The user pool's clock, for the ends of its tokens; empty: the system's.
@@ -76,6 +78,8 @@ public:
     const SignInDirectory& Directory() const { return *_directory; }
     PlatformGraphQlService& Platform() { return *_platform; }
     RealtimeService& Realtime() { return *_realtime; }
+    // The mail the pool sent (reset codes), also at GET /_standin/mailbox.
+    Mailbox& Mail() { return *_mailbox; }
 
 private:
     void RegisterControl();
@@ -86,7 +90,11 @@ private:
     std::unique_ptr<StandinServerLimits> _limits;
     std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<RequestJournal> _journal;
+    // Whether the data folder's data was kept from the last start (set by the pool's
+    // data as it opens).
+    bool _keptData = false;
     std::unique_ptr<UserPoolStore> _userPoolData;
+    std::unique_ptr<Mailbox> _mailbox;
     std::unique_ptr<SigningKey> _key;
     std::unique_ptr<SignInDirectory> _directory;
     std::unique_ptr<TokenIssuer> _tokens;

@@ -67,9 +67,10 @@ public:
     // How long an ended token is still known as ended rather than as unknown.
     static constexpr std::chrono::hours KeepEndedTokensFor{24 * 7};
 
-private:
+    // The pool's clock, in seconds since the epoch.
     std::int64_t NowSeconds() const;
 
+private:
     const SignInDirectory& _directory;
     const SigningKey& _key;
     UserPoolStore& _store;

@@ -3,6 +3,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <vector>
+
+#include "Platform/SecureStore/SecureRandom.h"
+#include "tools/standin/src/Mailbox.h"
 #include "tools/standin/src/RequestJournal.h"
 #include "tools/standin/src/SignInDirectory.h"
 #include "tools/standin/src/TokenIssuer.h"
@@ -42,6 +47,28 @@ std::string MaskedEmail(const std::string& email) {
     const auto at = email.find('@');
     if (at == std::string::npos || at == 0 || at + 1 >= email.size()) return "***";
     return email.substr(0, 1) + "***@" + email.substr(at + 1, 1) + "***";
+}
+
+ServiceError ShortPassword() {
+    return {400, "InvalidPasswordException", "Password does not conform to policy: Password not long enough"};
+}
+ServiceError CodeMismatch() {
+    return {400, "CodeMismatchException", "Invalid verification code provided, please try again."};
+}
+
+// Six decimal digits from random bytes below 250 (a multiple of 10), so each digit is as likely.
+std::string SixDigitCode() {
+    std::string code;
+    while (code.size() < 6) {
+        std::vector<unsigned char> bytes(16);
+        std::string error;
+        if (!Platform::SecureStore::SecureRandom::Fill(bytes, error))
+            throw std::runtime_error("No random reset code: " + error);
+        for (const unsigned char byte : bytes) {
+            if (byte < 250 && code.size() < 6) code += static_cast<char>('0' + byte % 10);
+        }
+    }
+    return code;
 }
 
 nlohmann::json AuthenticationResult(const IssuedTokens& tokens) {
@@ -103,6 +130,8 @@ void UserPoolService::Register(httplib::Server& server) {
                     return Fail(response, NotAuthorized("Incorrect username or password."));
                 }
                 if (user->FailedAttempts != 0) _directory.SetFailedAttempts(*user, 0);
+                // Told only to whoever knows the password.
+                if (user->Disabled) return Fail(response, NotAuthorized("User is disabled."));
                 return Answer(response, AuthenticationResult(_issuer.Issue(*user, client->ClientId, true)));
             }
             if (flow == "REFRESH_TOKEN_AUTH" || flow == "REFRESH_TOKEN") {
@@ -112,6 +141,7 @@ void UserPoolService::Register(httplib::Server& server) {
                 if (verdict.Result == TokenVerdict::Outcome::Expired)
                     return Fail(response, NotAuthorized("Refresh Token has expired"));
                 if (!verdict.Valid()) return Fail(response, NotAuthorized("Invalid Refresh Token"));
+                if (verdict.User->Disabled) return Fail(response, NotAuthorized("User is disabled."));
                 // The new access token has the scopes of the grant the refresh token renews.
                 return Answer(response, AuthenticationResult(
                                             _issuer.Issue(*verdict.User, client->ClientId, false, verdict.Scope)));
@@ -138,9 +168,7 @@ void UserPoolService::Register(httplib::Server& server) {
             const std::string proposed = StringMember(body, "ProposedPassword");
             if (previous.empty() || !_directory.CheckPassword(user, previous))
                 return Fail(response, NotAuthorized("Incorrect username or password."));
-            if (proposed.size() < 8)
-                return Fail(response, {400, "InvalidPasswordException",
-                                       "Password does not conform to policy: Password not long enough"});
+            if (proposed.size() < MinPasswordLength) return Fail(response, ShortPassword());
             _directory.SetPassword(user, proposed);
             return Answer(response, nlohmann::json::object());
         }
@@ -148,15 +176,60 @@ void UserPoolService::Register(httplib::Server& server) {
         if (operation == "ForgotPassword") {
             if (!_directory.FindClient(StringMember(body, "ClientId")))
                 return Fail(response, {400, "ResourceNotFoundException", "User pool client does not exist."});
-            const auto user = _directory.FindUser(StringMember(body, "Username"));
-            if (!user)
-                return Fail(response, {400, "UserNotFoundException", "Username/client id combination not found."});
-            const auto email = user->Attributes.find("email");
-            return Answer(response,
-                          {{"CodeDeliveryDetails",
-                            {{"AttributeName", "email"},
-                             {"DeliveryMedium", "EMAIL"},
-                             {"Destination", MaskedEmail(email == user->Attributes.end() ? "" : email->second)}}}});
+            const std::string username = StringMember(body, "Username");
+            if (username.empty()) return Fail(response, Invalid("Missing required parameter Username"));
+            // The same answer whether the pool knows the user or not: it never tells who
+            // has an account. Only a password account that can sign in gets a code.
+            std::string destination = username;
+            const auto user = _directory.FindUser(username);
+            if (user) {
+                const auto email = user->Attributes.find("email");
+                destination = email == user->Attributes.end() ? std::string() : email->second;
+                if (user->HasPassword && !user->Disabled && !destination.empty()) {
+                    std::lock_guard lock(_mutex);
+                    const std::string code = SixDigitCode();
+                    _directory.Store().KeepResetCode(user->Sub, code, _issuer.NowSeconds() + ResetCodeLifetimeSeconds);
+                    _mailbox.Deliver(destination, "Your verification code",
+                                     "Your password reset code is " + code + ". It serves once, for one hour.");
+                }
+            }
+            return Answer(response, {{"CodeDeliveryDetails",
+                                      {{"AttributeName", "email"},
+                                       {"DeliveryMedium", "EMAIL"},
+                                       {"Destination", MaskedEmail(destination)}}}});
+        }
+
+        if (operation == "ConfirmForgotPassword") {
+            if (!_directory.FindClient(StringMember(body, "ClientId")))
+                return Fail(response, {400, "ResourceNotFoundException", "User pool client does not exist."});
+            const std::string username = StringMember(body, "Username");
+            const std::string code = StringMember(body, "ConfirmationCode");
+            const std::string password = StringMember(body, "Password");
+            if (username.empty()) return Fail(response, Invalid("Missing required parameter Username"));
+            if (code.empty()) return Fail(response, Invalid("Missing required parameter ConfirmationCode"));
+            if (password.empty()) return Fail(response, Invalid("Missing required parameter Password"));
+            // The policy before the code, so a refused password leaves the code to use.
+            if (password.size() < MinPasswordLength) return Fail(response, ShortPassword());
+            std::lock_guard lock(_mutex);
+            const auto user = _directory.FindUser(username);
+            // An unknown user is told what a wrong code is told.
+            const auto kept = user ? _directory.Store().FindResetCode(user->Sub) : std::nullopt;
+            if (!kept) return Fail(response, CodeMismatch());
+            if (kept->WrongAttempts >= MaxWrongResetCodes)
+                return Fail(response,
+                            {400, "LimitExceededException", "Attempt limit exceeded, please try after some time."});
+            if (kept->ExpiresAt <= _issuer.NowSeconds())
+                return Fail(response,
+                            {400, "ExpiredCodeException", "Invalid code provided, please request a code again."});
+            if (!_directory.Store().ResetCodeMatches(user->Sub, code)) {
+                _directory.Store().CountWrongResetCode(user->Sub);
+                return Fail(response, CodeMismatch());
+            }
+            _directory.Store().ForgetResetCode(user->Sub);
+            _directory.SetPassword(*user, password);
+            // The new password is the right one: the count of wrong ones starts again.
+            _directory.SetFailedAttempts(*user, 0);
+            return Answer(response, nlohmann::json::object());
         }
 
         Fail(response, {400, "UnknownOperationException", ""});

@@ -109,6 +109,9 @@ std::string TokenDigest(const std::string& token) {
     return Hex(digest, size);
 }
 
+// The owner is part of what is digested, so one digest tells nothing of another user's code.
+std::string ResetCodeDigest(const std::string& sub, const std::string& code) { return TokenDigest(sub + ":" + code); }
+
 // The file made readable and writable by its owner alone before SQLite first opens it
 // (SQLite would make it readable by everyone); its journal takes the same permissions.
 void PrepareFile(const std::filesystem::path& file) {
@@ -126,7 +129,7 @@ std::filesystem::path Prepared(const std::filesystem::path& file) {
 }
 
 constexpr const char* UserColumns =
-    "username, sub, federated_provider, attributes, password_hash <> '', failed_attempts";
+    "username, sub, federated_provider, attributes, password_hash <> '', failed_attempts, disabled";
 
 PoolUser UserOf(const SqliteStatement& row) {
     PoolUser user;
@@ -140,6 +143,7 @@ PoolUser UserOf(const SqliteStatement& row) {
     }
     user.HasPassword = row.Int64(4) != 0;
     user.FailedAttempts = static_cast<int>(row.Int64(5));
+    user.Disabled = row.Int64(6) != 0;
     return user;
 }
 
@@ -175,6 +179,18 @@ void UserPoolStore::CreateSchema() {
         _database.Execute(std::string("ALTER TABLE tokens ADD COLUMN scope TEXT NOT NULL DEFAULT '") + UserAdminScope +
                           "'");
     }
+    // Data of a stand-in that disabled no account.
+    bool hasDisabled = false;
+    for (auto columns = _database.Prepare("PRAGMA table_info(accounts)"); columns.Step();) {
+        hasDisabled = hasDisabled || columns.Text(1) == "disabled";
+    }
+    if (!hasDisabled) _database.Execute("ALTER TABLE accounts ADD COLUMN disabled INTEGER NOT NULL DEFAULT 0");
+    _database.Execute(
+        "CREATE TABLE IF NOT EXISTS reset_codes ("
+        " sub TEXT PRIMARY KEY,"
+        " digest TEXT NOT NULL,"
+        " expires_at INTEGER NOT NULL,"
+        " wrong_attempts INTEGER NOT NULL DEFAULT 0)");
     _database.Execute("CREATE INDEX IF NOT EXISTS tokens_by_owner ON tokens (sub, kind)");
     _database.Execute("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
@@ -248,6 +264,53 @@ void UserPoolStore::SetFailedAttempts(const std::string& sub, int attempts) {
         .Run();
 }
 
+void UserPoolStore::SetDisabled(const std::string& sub) {
+    std::lock_guard lock(_mutex);
+    _database.Prepare("UPDATE accounts SET disabled = 1 WHERE sub = ?1").Bind(1, sub).Run();
+}
+
+void UserPoolStore::KeepResetCode(const std::string& sub, const std::string& code, std::int64_t expiresAt) {
+    const std::string digest = ResetCodeDigest(sub, code);
+    std::lock_guard lock(_mutex);
+    _database
+        .Prepare("INSERT OR REPLACE INTO reset_codes (sub, digest, expires_at, wrong_attempts) VALUES (?1, ?2, ?3, 0)")
+        .Bind(1, sub)
+        .Bind(2, digest)
+        .Bind(3, expiresAt)
+        .Run();
+}
+
+std::optional<KeptResetCode> UserPoolStore::FindResetCode(const std::string& sub) const {
+    std::lock_guard lock(_mutex);
+    auto query = _database.Prepare("SELECT expires_at, wrong_attempts FROM reset_codes WHERE sub = ?1");
+    query.Bind(1, sub);
+    if (!query.Step()) return std::nullopt;
+    return KeptResetCode{query.Int64(0), static_cast<int>(query.Int64(1))};
+}
+
+bool UserPoolStore::ResetCodeMatches(const std::string& sub, const std::string& code) const {
+    const std::string digest = ResetCodeDigest(sub, code);
+    std::string stored;
+    {
+        std::lock_guard lock(_mutex);
+        auto query = _database.Prepare("SELECT digest FROM reset_codes WHERE sub = ?1");
+        query.Bind(1, sub);
+        if (!query.Step()) return false;
+        stored = query.Text(0);
+    }
+    return stored.size() == digest.size() && CRYPTO_memcmp(stored.data(), digest.data(), digest.size()) == 0;
+}
+
+void UserPoolStore::CountWrongResetCode(const std::string& sub) {
+    std::lock_guard lock(_mutex);
+    _database.Prepare("UPDATE reset_codes SET wrong_attempts = wrong_attempts + 1 WHERE sub = ?1").Bind(1, sub).Run();
+}
+
+void UserPoolStore::ForgetResetCode(const std::string& sub) {
+    std::lock_guard lock(_mutex);
+    _database.Prepare("DELETE FROM reset_codes WHERE sub = ?1").Bind(1, sub).Run();
+}
+
 void UserPoolStore::KeepToken(const std::string& token, const IssuedToken& issued) {
     const std::string digest = TokenDigest(token);
     std::lock_guard lock(_mutex);
@@ -277,6 +340,11 @@ std::optional<IssuedToken> UserPoolStore::FindToken(const std::string& token) co
 void UserPoolStore::ForgetTokens(const std::string& sub, const std::string& kind) {
     std::lock_guard lock(_mutex);
     _database.Prepare("DELETE FROM tokens WHERE sub = ?1 AND kind = ?2").Bind(1, sub).Bind(2, kind).Run();
+}
+
+void UserPoolStore::ForgetTokensOf(const std::string& sub) {
+    std::lock_guard lock(_mutex);
+    _database.Prepare("DELETE FROM tokens WHERE sub = ?1").Bind(1, sub).Run();
 }
 
 void UserPoolStore::ForgetTokensEndedBefore(std::int64_t time) {

@@ -20,6 +20,14 @@ struct PoolUser {
     std::map<std::string, std::string> Attributes;
     bool HasPassword = false;  // false for a federated user: it has none in the pool
     int FailedAttempts = 0;    // wrong passwords since the last right one
+    bool Disabled = false;     // its student was deleted: it signs in no more
+};
+
+// A password reset code the pool sent a user: until when it serves (seconds since the
+// epoch) and how many wrong codes were tried against it.
+struct KeptResetCode {
+    std::int64_t ExpiresAt = 0;
+    int WrongAttempts = 0;
 };
 
 // The scope of the pool's own user API ("GetUser", "ChangePassword"): every token of a
@@ -61,10 +69,20 @@ public:
     bool CheckPassword(const std::string& sub, const std::string& password) const;
     void SetPassword(const std::string& sub, const std::string& password);
     void SetFailedAttempts(const std::string& sub, int attempts);
+    void SetDisabled(const std::string& sub);
+
+    // One reset code per user, kept as a digest: a new one replaces the last.
+    void KeepResetCode(const std::string& sub, const std::string& code, std::int64_t expiresAt);
+    std::optional<KeptResetCode> FindResetCode(const std::string& sub) const;
+    bool ResetCodeMatches(const std::string& sub, const std::string& code) const;
+    void CountWrongResetCode(const std::string& sub);
+    void ForgetResetCode(const std::string& sub);
 
     void KeepToken(const std::string& token, const IssuedToken& issued);
     std::optional<IssuedToken> FindToken(const std::string& token) const;
     void ForgetTokens(const std::string& sub, const std::string& kind);
+    // Every token of the user, of every kind.
+    void ForgetTokensOf(const std::string& sub);
     // Drops the tokens that ended before `time`.
     void ForgetTokensEndedBefore(std::int64_t time);
 

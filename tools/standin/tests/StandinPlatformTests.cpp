@@ -251,7 +251,8 @@ TEST_F(StandinPlatform, OnlyARawUnexpiredTokenOfTheStandinOrTheApiKeyIsLetIn) {
               "email_already_exists");
 }
 
-TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRunStartsAfresh) {
+// The next start over the same data and fixtures goes on from where the run left it.
+TEST_F(StandinPlatform, APurchaseSpendsTheBalanceAndTheNextStartOverTheSameDataKeepsIt) {
     EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 1200.0);
     const json purchase = {{"input",
                             {{"platformStudentId", "student-ada"},
@@ -278,7 +279,7 @@ TEST_F(StandinPlatform, APurchaseSpendsTheBalanceForTheRestOfTheRunAndTheNextRun
     EXPECT_TRUE(std::filesystem::exists(_data.Path() / "platform.sqlite3"));
 
     Restart();
-    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 1200.0);
+    EXPECT_EQ(Stack("student-ada")["studentBalance"]["amount"], 400.0);
 }
 
 TEST_F(StandinPlatform, ACurrencyTransactionIdCountsOnce) {
