@@ -143,6 +143,7 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
         scope.Loggers = _loggers.get();
         scope.SentryRuntimeConfiguration = _sentryConfiguration;
         scope.PlatformCursor = [this] { return _cursor; };
+        scope.PlatformClipboard = [this] { return _clipboard; };
     };
     RegisterGameScenes(_engine->Scenes(), std::move(services));
     _engine->Scenes().LoadScene(BootScenePath);
@@ -178,6 +179,10 @@ void GameProgram::ConfigureUserInterface(const std::filesystem::path& contentDir
 
 void GameProgram::SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> cursor) {
     if (cursor) _cursor = std::move(cursor);
+}
+
+void GameProgram::SetPlatformClipboard(std::shared_ptr<Platform::Engine::IClipboard> clipboard) {
+    if (clipboard) _clipboard = std::move(clipboard);
 }
 
 int GameProgram::Run() { return _engine ? _engine->Run() : 0; }

@@ -63,6 +63,9 @@ public:
     // built in a later frame and takes whichever is set then).
     const std::shared_ptr<Platform::Engine::ICursor>& PlatformCursor() const { return _cursor; }
     void SetPlatformCursor(std::shared_ptr<Platform::Engine::ICursor> cursor);
+    // The window's clipboard; without a window the program keeps copied texts itself.
+    const std::shared_ptr<Platform::Engine::IClipboard>& PlatformClipboard() const { return _clipboard; }
+    void SetPlatformClipboard(std::shared_ptr<Platform::Engine::IClipboard> clipboard);
 
     // "-batchmode", or no display to draw on and no "--headless" (a player without a window).
     static bool IsBatchMode(const std::vector<std::string>& arguments);
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<ProfileLock> _profileLock;
     std::shared_ptr<GameContent> _content;
     std::shared_ptr<Platform::Engine::ICursor> _cursor;
+    std::shared_ptr<Platform::Engine::IClipboard> _clipboard;
     // Polled by the engine's frame loop: made before the engine so that it outlives it.
     std::unique_ptr<GracefulStop> _stop;
     std::unique_ptr<Platform::Engine::Engine> _engine;

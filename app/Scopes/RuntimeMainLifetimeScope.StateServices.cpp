@@ -7,6 +7,7 @@
 #include "game/vfx/PlayerTowerStreakVFX.h"
 
 #include "Platform/Engine/ICursor.h"
+#include "Platform/Engine/InMemoryClipboard.h"
 #include "Platform/Ipc/DesktopUrlOpener.h"
 #include "app/CommandLineSignInForm.h"
 #include "game/character/Persistence/LocalCharacterAttributesSaveLoad.h"
@@ -54,6 +55,10 @@ void RuntimeMainLifetimeScope::ConfigureStateServices(ContainerBuilder& builder)
     std::shared_ptr<Platform::Engine::ICursor> cursor = PlatformCursor ? PlatformCursor() : nullptr;
     if (!cursor) cursor = std::make_shared<Platform::Engine::HeadlessCursor>();
     builder.RegisterInstance<Platform::Engine::ICursor>(std::move(cursor));
+    // Copied texts go to the window's clipboard; without a window they stay in the run.
+    std::shared_ptr<Platform::Engine::IClipboard> clipboard = PlatformClipboard ? PlatformClipboard() : nullptr;
+    if (!clipboard) clipboard = std::make_shared<Platform::Engine::InMemoryClipboard>();
+    builder.RegisterInstance<Platform::Engine::IClipboard>(std::move(clipboard));
     builder.RegisterEntryPoint<Game::Input::GameCursorManager>().As<Game::Input::IGameCursorManager>();
     // One per tower that shows streak effects.
     builder.Register<Game::Vfx::PlayerTowerStreakVFX>(Lifetime::Transient);

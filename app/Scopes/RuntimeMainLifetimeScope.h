@@ -32,6 +32,8 @@ public:
     bool CommandLineSignIn = false;
     // The platform's cursor: the window's when there is one, a headless one otherwise.
     std::function<std::shared_ptr<Platform::Engine::ICursor>()> PlatformCursor;
+    // The platform's clipboard: the window's when there is one, one in memory otherwise.
+    std::function<std::shared_ptr<Platform::Engine::IClipboard>()> PlatformClipboard;
 
 protected:
     void Awake() override {}

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Render/SdlClipboard.h"
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/WindowedLoop.h"
 #include "app/ClientLaunchOptions.h"
@@ -52,6 +53,7 @@ int RunGame(GameProgram& program, const std::vector<std::string>& arguments) {
         return program.Run();
     }
     program.SetPlatformCursor(opened.loop->Cursor());
+    program.SetPlatformClipboard(std::make_shared<Platform::Render::SdlClipboard>());
     Platform::Engine::Engine& engine = program.Engine();
     while (opened.loop->Frame(engine)) {
         if (!screenshots.AfterFrame(engine, *opened.loop))
