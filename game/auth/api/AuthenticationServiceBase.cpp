@@ -30,6 +30,7 @@ void AuthenticationServiceBase::SignOut(bool isAutoSignOut) {
     SignOutInternal();
     SignOutDependencies();
     if (!isAutoSignOut) _authStore->SetSignInHistory(SignInHistoryMode::SignedOut);
+    _authStore->ForgetUnrememberedCredentials();
 }
 
 void AuthenticationServiceBase::Expire() { SignOutDependencies(); }

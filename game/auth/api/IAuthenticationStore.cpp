@@ -11,4 +11,10 @@ bool IAuthenticationStore::IsValid() const {
     return password && !Base::Utils::StringUtils::IsNullOrWhiteSpace(*password);
 }
 
+void IAuthenticationStore::ForgetUnrememberedCredentials() {
+    if (RememberMe()) return;
+    SetEmail(std::nullopt);
+    SetPassword(std::nullopt);
+}
+
 }  // namespace Game::Auth

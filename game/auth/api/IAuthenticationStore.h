@@ -33,6 +33,9 @@ public:
 
     // The e-mail and the password are both given (not blank).
     bool IsValid() const;
+    // Without remember-me the e-mail and the password serve the run only: wiped at every
+    // sign-out and at the program's quit.
+    void ForgetUnrememberedCredentials();
 };
 
 }  // namespace Game::Auth

@@ -26,6 +26,7 @@ LocalPrefsAuthenticationStore::LocalPrefsAuthenticationStore(
     : _secureStore(std::move(secureStore)) {
     if (!_secureStore) throw std::invalid_argument("The sign-in store needs a protected storage.");
     MoveEmailIntoProtectedStorage();
+    _quitting = Platform::Engine::Application::OnQuitting([this] { ForgetUnrememberedCredentials(); });
 }
 
 void LocalPrefsAuthenticationStore::MoveEmailIntoProtectedStorage() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Platform/Di/IObjectResolver.h"
+#include "Platform/Engine/EventConnection.h"
 #include "Platform/SecureStore/ISecureStore.h"
 #include "game/auth/api/IAuthenticationStore.h"
 
@@ -15,7 +16,9 @@ namespace Game::Auth {
 // "RememberMe" (1 is true; absent is true) and "SignInHistoryMode" are plain preferences;
 // "Email", "Password" and "SessionTokens" (the refresh token among them) live only in the
 // protected storage. An "Email" an earlier version left in the preferences is moved into
-// the protected storage when the store is made, and deleted there. On a server build every name is prefixed
+// the protected storage when the store is made, and deleted there. Without remember-me the
+// e-mail and the password serve the run only: ForgetUnrememberedCredentials (at sign-out)
+// and the program's quit wipe them. On a server build every name is prefixed
 // "BatchMode_", so a dedicated server and a player on one machine never share sign-in memory. Every write is saved at
 // once. Names and file formats: docs/wire/secure-store.md.
 class LocalPrefsAuthenticationStore final : public IAuthenticationStore {
@@ -54,6 +57,7 @@ private:
     void SetSecret(std::string_view name, const std::optional<std::string>& value);
 
     std::shared_ptr<Platform::SecureStore::ISecureStore> _secureStore;
+    Platform::Engine::EventConnection _quitting;
 };
 
 }  // namespace Game::Auth

@@ -80,6 +80,22 @@ TEST(AuthenticationServiceCollectionTest, APasswordSignInRemembersTheUserAndHand
     EXPECT_EQ(program.Store->Email(), "ada@example.com") << "a sign-out keeps the remembered e-mail";
 }
 
+// Without remember-me the sign-in still keeps the e-mail and the password for the run (an
+// automatic sign-in of the same run needs them), and every sign-out wipes both.
+TEST(AuthenticationServiceCollectionTest, ASignOutWipesCredentialsNotRemembered) {
+    for (const bool userSignOut : {true, false}) {
+        SCOPED_TRACE(userSignOut ? "the user's sign-out" : "an automatic sign-out");
+        AuthProgram program;
+        program.Store->SetRememberMe(false);
+        auto login = program.Main->LoginWithEmailPasswordAsync("ada@example.com", "pw", {});
+        ASSERT_TRUE(login.IsCompletedSuccessfully());
+        EXPECT_EQ(program.Store->Password(), "pw");
+        program.Collection->SignOut(!userSignOut);
+        EXPECT_EQ(program.Store->Email(), std::nullopt);
+        EXPECT_EQ(program.Store->Password(), std::nullopt);
+    }
+}
+
 // The work that needs the player signed in (the student's records written) runs before
 // any service signs out: every step, the last added first, a failing one logged and
 // passed; a sign-out asked for meanwhile joins the waiting one.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/SecureStore/FileSecureStore.h"
 #include "Platform/SecureStore/MemorySecureStore.h"
@@ -17,6 +18,7 @@
 namespace Game::Auth {
 namespace {
 
+using Platform::Engine::Application;
 using Platform::Engine::PlayerPrefs;
 using Platform::SecureStore::MemorySecureStore;
 using Platform::Testing::SteppedEngine;
@@ -105,6 +107,27 @@ TEST(LocalPrefsAuthenticationStoreTest, AnEmailLeftInThePreferencesMovesIntoTheP
         store.SetEmail("ben@example.com");
         EXPECT_EQ(secrets->Get(key), "ben@example.com");
         EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    }
+}
+
+// Without remember-me the e-mail and the password last for the run: the quit wipes them;
+// remembered ones stay for the next start.
+TEST(LocalPrefsAuthenticationStoreTest, TheQuitWipesCredentialsNotRemembered) {
+    for (const bool remember : {false, true}) {
+        SCOPED_TRACE(remember ? "remembered" : "not remembered");
+        auto secrets = std::make_shared<MemorySecureStore>();
+        {
+            SteppedEngine engine(Options(false));
+            LocalPrefsAuthenticationStore store(secrets);
+            store.SetRememberMe(remember);
+            store.SetEmail("ada@example.com");
+            store.SetPassword("pw");
+            Application::Quit();
+            engine.Step();
+            ASSERT_TRUE(engine.Get().HasQuit());
+        }
+        EXPECT_EQ(secrets->Get("Email").has_value(), remember);
+        EXPECT_EQ(secrets->Get("Password").has_value(), remember);
     }
 }
 
