@@ -111,10 +111,11 @@ TEST_F(CognitoSessionTest, APasswordChangeIsRefusedWithoutTheRightSignedInUser) 
     EXPECT_EQ(Calls("ChangePassword"), 0);
 }
 
+// The pool answers an e-mail it does not know as it answers a known one, so the form
+// never tells who has an account.
 TEST_F(CognitoSessionTest, AResetRequestAsksThePoolOnce) {
     EXPECT_TRUE(Finish(Cognito->RequestResetPasswordAsync(Ada, {})).Success());
-    EXPECT_EQ(Finish(Cognito->RequestResetPasswordAsync("nobody@example.org", {})).Error(),
-              "Username/client id combination not found.");
+    EXPECT_TRUE(Finish(Cognito->RequestResetPasswordAsync("nobody@example.org", {})).Success());
     EXPECT_EQ(Calls("ForgotPassword"), 2);
 }
 
