@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev nlohmann-json3-dev libfmt-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  libsqlite3-dev libidn2-dev
+  libsqlite3-dev libidn2-dev libicu-dev
   libboost-dev libboost-system-dev
   libbullet-dev librecast-dev
   libjwt-dev

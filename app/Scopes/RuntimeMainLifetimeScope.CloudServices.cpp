@@ -4,6 +4,7 @@
 #include "Platform/Http/IHttpClient.h"
 #include "Platform/WebSocket/BeastWebSocketFactory.h"
 #include "app/ContentPaths.h"
+#include "game/account/Auth/SignUpAutoLoginHandler.h"
 #include "game/auth/Cognito/CognitoEndpoint.h"
 #include "game/auth/Cognito/CognitoHttpApiService.h"
 #include "game/auth/Cognito/NativeSDKCognitoAuthService.h"
@@ -49,6 +50,8 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     // The store's protected half: sealed files in the data folder (in memory without one).
     builder.RegisterFactory<Platform::SecureStore::ISecureStore>(
         [](Platform::Di::IObjectResolver&) { return Game::Auth::LocalPrefsAuthenticationStore::CreateSecureStore(); });
+    // Made at start-up, so that it hears the first sign-up.
+    builder.RegisterEntryPoint<Game::Account::SignUpAutoLoginHandler>();
     builder.Register<Game::Auth::FederatedProviderAuthService>(Lifetime::Singleton)
         .As<Game::Auth::IFederatedProviderAuthService>();
     // Every platform speaks the user pool's JSON API over HTTP.

@@ -1,6 +1,7 @@
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 
-#include "game/auth/api/SignUpNotifier.h"
+#include "game/account/Auth/SignUpService.h"
+#include "game/account/Auth/UserDetailsService.h"
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/shop/RewardStoreService.h"
 
@@ -37,8 +38,11 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
     // Made at start-up, so it has joined the load's preparation before the first load.
     builder.RegisterEntryPoint<Game::Profile::ProfileCompletionService>()
         .As<Game::Profile::IProfileCompletionService>();
-    // The sign-up service's announcing half, until the sign-up screens bring the rest.
-    builder.Register<Game::Auth::SignUpNotifier>(Lifetime::Singleton).As<Game::Auth::ISignUpService>();
+    // One service: the sign-up dialog's, and the announcing half that the profile completion uses.
+    builder.Register<Game::Account::SignUpService>(Lifetime::Singleton)
+        .As<Game::Account::ISignUpService>()
+        .As<Game::Auth::ISignUpService>();
+    builder.Register<Game::Account::UserDetailsService>(Lifetime::Singleton).As<Game::Account::IUserDetailsService>();
     builder.Register<Game::Shop::RewardStoreService>(Lifetime::Singleton).As<Game::Shop::IRewardStoreService>();
     builder.Register<Game::Profile::StudentAttributesService>(Lifetime::Singleton)
         .As<Game::Profile::IStudentAttributesService>();

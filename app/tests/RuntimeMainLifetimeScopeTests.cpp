@@ -27,6 +27,9 @@
 #include "base/files/BasicImageDownloadService.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
 #include "base/retry/RetryService.h"
+#include "game/account/Auth/SignUpAutoLoginHandler.h"
+#include "game/account/Auth/SignUpService.h"
+#include "game/account/Auth/UserDetailsService.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/IAudioMixerService.h"
@@ -41,7 +44,6 @@
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/auth/api/SignUpConfig.h"
 #include "game/auth/api/SignUpEventArgs.h"
-#include "game/auth/api/SignUpNotifier.h"
 #include "game/auth/api/UsernameConfig.h"
 #include "game/character/Attributes/CharacterAttributesContent.h"
 #include "game/character/Attributes/LocalCharacterAttributesPreparer.h"
@@ -208,6 +210,7 @@ std::vector<Row> CoreRows() {
         Row::Of<Auth::AuthenticationServiceCollection>("Cloud"),
         Row::Of<Auth::NativeSDKCognitoAuthService>("Cloud"),
         Row::Of<Auth::LocalPrefsAuthenticationStore>("Cloud"),
+        Row::Of<Account::SignUpAutoLoginHandler>("Cloud"),
         Row::Of<Auth::FederatedProviderAuthService>("Cloud"),
         Row::Of<Auth::ICognitoApiService>("Cloud"),
 
@@ -354,7 +357,8 @@ std::vector<Row> CoreRows() {
         Row::Of<Tower::TowerDownloaderService>("Gameplay"),
         Row::Of<Tower::OnDemandStackDownloader>("Gameplay"),
         Row::Of<Profile::ProfileCompletionService>("Gameplay"),
-        Row::Of<Auth::SignUpNotifier>("Gameplay"),
+        Row::Of<Account::SignUpService>("Gameplay"),
+        Row::Of<Account::UserDetailsService>("Gameplay"),
         Row::Of<Shop::RewardStoreService>("Gameplay"),
         Row::Of<Profile::StudentAttributesService>("Gameplay"),
         Row::Of<Base::Files::BasicImageDownloadService>("Gameplay"),

@@ -37,6 +37,14 @@ public:
     // Null for a service without a user.
     std::shared_ptr<FakeAuthUser> User = DefaultUser();
     int UserRefreshes = 0;
+    // Each sign-in by e-mail and password asked for, with the token it was given; each is
+    // answered with an error, as the fake signs in only when told to.
+    struct PasswordLogin {
+        std::string Email;
+        std::string Password;
+        Platform::Async::CancellationToken Cancellation;
+    };
+    std::vector<PasswordLogin> PasswordLogins;
 
     std::string ServiceId() const override { return _serviceId; }
     bool IsSignedIn() const override { return SignedIn; }
@@ -62,7 +70,8 @@ public:
         return Unused();
     }
     Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
-        std::string, std::string, Platform::Async::CancellationToken) override {
+        std::string email, std::string password, Platform::Async::CancellationToken cancellation) override {
+        PasswordLogins.push_back({std::move(email), std::move(password), cancellation});
         return Unused();
     }
     Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Async/TaskCompletionSource.h"
@@ -38,7 +39,9 @@ namespace Game::PlatformData::Testing {
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 // The platform's store as the tests play it: each store query and purchase is recorded and
-// answered at once from the fields below, or held until the test answers it.
+// answered at once from the fields below, or held until the test answers it. The account
+// calls (sign-up, user-name checks, user-details changes) are recorded and answered from
+// their own fields the same way.
 class FakeStoreDatabase final : public Game::PlatformData::IDatabaseService {
 public:
     template <typename T>
@@ -72,6 +75,44 @@ public:
     std::vector<Order> Orders;
     std::deque<Platform::Async::TaskCompletionSource<ItemsResponse>> HeldItems;
     std::deque<Platform::Async::TaskCompletionSource<PurchaseResponse>> HeldPurchases;
+
+    using SignUpResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>;
+    using UsernameResponse =
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::CheckUsernameAvailabilityQueryData>;
+    using UserDetailsResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::UpdateUserDetailsQueryData>;
+    struct UsernameCheck {
+        std::string Username;
+        std::string PlatformSchoolId;
+    };
+    struct UserDetailsUpdate {
+        std::string UserId;
+        std::optional<std::string> PreferredName;
+        std::optional<std::string> Username;
+    };
+
+    // The sign-ups asked for; each is answered with SignUpAnswer.
+    std::vector<Game::PlatformData::LumenspireSignUpInput> SignUps;
+    SignUpResponse SignUpAnswer = SignUpAnswerOf(Game::PlatformData::LumenspireSignUpResult::Success);
+    // The user-name checks asked for; each takes the next of UsernameAnswers, and once they
+    // are used up every name is free and appropriate.
+    std::vector<UsernameCheck> UsernameChecks;
+    std::deque<UsernameResponse> UsernameAnswers;
+    // The user-details changes asked for; each is answered with UserDetailsAnswer.
+    std::vector<UserDetailsUpdate> UserDetailsUpdates;
+    UserDetailsResponse UserDetailsAnswer =
+        UserDetailsResponse::FromResult(std::make_shared<Game::PlatformData::UpdateUserDetailsQueryData>());
+
+    // A sign-up answer holding the result; none holds an answer without one.
+    static SignUpResponse SignUpAnswerOf(std::optional<Game::PlatformData::LumenspireSignUpResult> result) {
+        auto data = std::make_shared<Game::PlatformData::LumenspireSignUpQueryData>();
+        data->Output = Game::PlatformData::LumenspireSignUpOutput{result};
+        return SignUpResponse::FromResult(data);
+    }
+    static UsernameResponse UsernameAnswerOf(bool available, bool appropriate) {
+        auto data = std::make_shared<Game::PlatformData::CheckUsernameAvailabilityQueryData>();
+        data->UsernameAvailability = Game::PlatformData::UsernameAvailability{available, appropriate};
+        return UsernameResponse::FromResult(data);
+    }
 
     ItemsResponse ItemsAnswer() const {
         if (ItemsError) return ItemsResponse::FromError(*ItemsError);
@@ -153,11 +194,16 @@ public:
     Response<Game::PlatformData::UpdateUserDetailsQueryData> UpdateUserDetailsAsync(
         std::string userId, std::optional<std::string> preferredName, std::optional<std::string> username,
         Token token) override {
-        return Unused<Game::PlatformData::UpdateUserDetailsQueryData>();
+        UserDetailsUpdates.push_back({userId, preferredName, username});
+        return Platform::Async::FromResult(UserDetailsAnswer);
     }
     Response<Game::PlatformData::CheckUsernameAvailabilityQueryData> CheckUsernameAvailabilityAsync(
         std::string username, std::string platformSchoolId, Token token) override {
-        return Unused<Game::PlatformData::CheckUsernameAvailabilityQueryData>();
+        UsernameChecks.push_back({username, platformSchoolId});
+        if (UsernameAnswers.empty()) return Platform::Async::FromResult(UsernameAnswerOf(true, true));
+        UsernameResponse answer = UsernameAnswers.front();
+        UsernameAnswers.pop_front();
+        return Platform::Async::FromResult(std::move(answer));
     }
     Response<Game::PlatformData::GetLearningAppMessagesQueryData> GetLearningAppMessagesAsync(
         std::string platformStudentId, std::string learningAppName,
@@ -176,7 +222,8 @@ public:
     }
     Response<Game::PlatformData::LumenspireSignUpQueryData> LumenspireSignUpAsync(
         Game::PlatformData::LumenspireSignUpInput input, Token token) override {
-        return Unused<Game::PlatformData::LumenspireSignUpQueryData>();
+        SignUps.push_back(input);
+        return Platform::Async::FromResult(SignUpAnswer);
     }
     Response<Game::PlatformData::LumenspireCompleteProfileQueryData> LumenspireCompleteProfileAsync(
         Game::PlatformData::LumenspireCompleteProfileInput input, Token token) override {

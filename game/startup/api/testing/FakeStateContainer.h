@@ -24,13 +24,15 @@ public:
 
     std::shared_ptr<Game::PlatformData::LumenspireStudent> Student;
     Game::Startup::GameState State = Game::Startup::GameState::GameReady;
+    // The signed-in user's platform record; none until set.
+    std::shared_ptr<Game::PlatformData::User> UserRecord;
 
     std::shared_ptr<Game::PlatformData::LumenspireStudent> CurrentStudent() const override { return Student; }
     void SetCurrentStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) override {
         Student = std::move(student);
     }
-    std::shared_ptr<Game::PlatformData::User> CurrentUser() const override { return nullptr; }
-    void SetCurrentUser(std::shared_ptr<Game::PlatformData::User>) override {}
+    std::shared_ptr<Game::PlatformData::User> CurrentUser() const override { return UserRecord; }
+    void SetCurrentUser(std::shared_ptr<Game::PlatformData::User> user) override { UserRecord = std::move(user); }
     const std::vector<Game::PlatformData::StudentUser>& Friends() const override { return _friends; }
     void SetFriends(std::vector<Game::PlatformData::StudentUser> friends) override { _friends = std::move(friends); }
     bool IsMultiplayer() const override { return false; }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Game::Account {
+
+struct GeneratedUsername;
+class ISignUpService;
+class IUserDetailsService;
+class SignUpAutoLoginHandler;
+class SignUpService;
+struct UserDetailsChangeResult;
+class UserDetailsService;
+
+}  // namespace Game::Account
