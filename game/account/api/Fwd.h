@@ -3,6 +3,7 @@
 namespace Game::Account {
 
 struct GeneratedUsername;
+class IProfilePictureSelectorService;
 class ISignUpService;
 class IUserDetailsService;
 class SignUpAutoLoginHandler;

@@ -11,7 +11,7 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/ISignUpService.h"
 #include "game/platformdata/api/Database/IDatabaseService.h"
-#include "game/profile/ProfileCompletion/IProfileCompletionService.h"
+#include "game/profile/api/IProfileCompletionService.h"
 #include "game/startup/api/Config/GameConfig.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
 #include "game/startup/api/GameLoad/RestartGameWithStudentRequestEventArgs.h"
