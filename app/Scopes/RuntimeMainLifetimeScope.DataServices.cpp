@@ -8,7 +8,7 @@
 #include "game/profile/Store/UserProfileCommitTriggers.h"
 #include "game/profile/Store/UserProfileManager.h"
 
-#include "game/auth/Validation/SignUpGradeValidator.h"
+#include "game/auth/api/Validation/SignUpGradeValidator.h"
 
 namespace App {
 

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/auth/Validation/EmailValidator.h"
+#include "game/auth/api/Validation/EmailValidator.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/auth/Validation/DataExistsValidator.h"
-#include "game/auth/Validation/EmailValidator.h"
-#include "game/auth/Validation/IdnaDomain.h"
-#include "game/auth/Validation/PasswordValidator.h"
-#include "game/auth/Validation/SignUpGradeValidator.h"
+#include "game/auth/api/Validation/DataExistsValidator.h"
+#include "game/auth/api/Validation/EmailValidator.h"
+#include "game/auth/api/Validation/IdnaDomain.h"
+#include "game/auth/api/Validation/PasswordValidator.h"
+#include "game/auth/api/Validation/SignUpGradeValidator.h"
 
 namespace Game::Auth {
 namespace {

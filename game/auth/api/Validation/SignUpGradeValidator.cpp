@@ -1,4 +1,4 @@
-#include "game/auth/Validation/SignUpGradeValidator.h"
+#include "game/auth/api/Validation/SignUpGradeValidator.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/auth/Validation/IdnaDomain.h"
+#include "game/auth/api/Validation/IdnaDomain.h"
 
 #include <cstdlib>
 #include <memory>

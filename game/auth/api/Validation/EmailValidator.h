@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/auth/Validation/DataExistsValidator.h"
-#include "game/auth/Validation/EmailValidatorOptions.h"
+#include "game/auth/api/Validation/DataExistsValidator.h"
+#include "game/auth/api/Validation/EmailValidatorOptions.h"
 
 namespace Game::Auth {
 

@@ -1,9 +1,9 @@
-#include "game/auth/Validation/EmailValidator.h"
+#include "game/auth/api/Validation/EmailValidator.h"
 
 #include <cstdint>
 
 #include "base/utils/StringUtils.h"
-#include "game/auth/Validation/IdnaDomain.h"
+#include "game/auth/api/Validation/IdnaDomain.h"
 
 namespace Game::Auth {
 

@@ -1,4 +1,4 @@
-#include "game/auth/Validation/DataExistsValidator.h"
+#include "game/auth/api/Validation/DataExistsValidator.h"
 
 #include "base/utils/StringUtils.h"
 

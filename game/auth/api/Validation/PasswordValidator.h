@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/auth/Validation/DataExistsValidator.h"
+#include "game/auth/api/Validation/DataExistsValidator.h"
 
 namespace Game::Auth {
 
