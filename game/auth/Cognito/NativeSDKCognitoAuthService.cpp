@@ -536,6 +536,11 @@ double RealtimeNow() {
 // (false, none), and a late link back decides nothing.
 Task<FederatedSignInResult> NativeSDKCognitoAuthService::FederatedSignInAsync(FederatedProvider provider,
                                                                               CancellationToken cancellationToken) {
+    const std::unique_ptr<RunningSignIn> running = TryStartSignIn(SignInKind::Federated);
+    if (!running) {
+        Debug::LogWarning(fmt::format("Federated sign in refused: {}", SignInBusyMessage));
+        co_return FederatedSignInResult{false, std::string(SignInBusyMessage)};
+    }
     const FederatedProviderConfig& config = GetProviderConfig(provider);
     const AuthenticationConfig& authentication = *Config().Authentication;
     auto pending = std::make_shared<FederatedAuthorizationRequestItem>();

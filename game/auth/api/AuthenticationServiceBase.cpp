@@ -41,6 +41,11 @@ void AuthenticationServiceBase::Expire() { SignOutDependencies(); }
 // sign-in-failed event and an automatic sign-out).
 Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAsync(
     CancellationToken cancellationToken) {
+    const std::unique_ptr<RunningSignIn> running = TryStartSignIn(SignInKind::Automatic);
+    if (!running) {
+        Debug::LogWarning(fmt::format("Automatic sign in refused: {}", SignInBusyMessage));
+        co_return Response::FromError(SignInBusyMessage);
+    }
     NotifyServiceAuthEvent(AuthServiceSigningInEventArgs(this, true));
     Debug::Log(fmt::format("start auto login internal  {}", ServiceId()));
     std::exception_ptr error;
@@ -78,6 +83,12 @@ Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::AutoLoginAs
 // published a failure, so the overall state has left SigningIn.
 Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::LoginWithEmailPasswordAsync(
     std::string email, std::string password, CancellationToken cancellationToken) {
+    // Refused before anything is recorded or announced: the running sign-in owns the state.
+    const std::unique_ptr<RunningSignIn> running = TryStartSignIn(SignInKind::Password);
+    if (!running) {
+        Debug::LogWarning(fmt::format("Sign in refused: {}", SignInBusyMessage));
+        co_return Response::FromError(SignInBusyMessage);
+    }
     _authStore->SetSignInHistory(SignInHistoryMode::AttemptedToLogin);
     NotifyServiceAuthEvent(AuthServiceSigningInEventArgs(this, false));
     std::exception_ptr error;
@@ -105,6 +116,17 @@ Task<AuthenticationServiceBase::Response> AuthenticationServiceBase::LoginWithEm
     }
     OnSignInFailed(error, true);
     co_return Response::FromException(error);
+}
+
+std::unique_ptr<AuthenticationServiceBase::RunningSignIn> AuthenticationServiceBase::TryStartSignIn(SignInKind kind) {
+    const bool replacesWaitingPage = kind == SignInKind::Federated && _runningSignIn == SignInKind::Federated;
+    if (_runningSignIn && !replacesWaitingPage) return nullptr;
+    _runningSignIn = kind;
+    return std::make_unique<RunningSignIn>(*this, ++_runningSignInId);
+}
+
+AuthenticationServiceBase::RunningSignIn::~RunningSignIn() {
+    if (_owner._runningSignInId == _id) _owner._runningSignIn.reset();
 }
 
 void AuthenticationServiceBase::NotifyServiceAuthEvent(const AuthServiceEventArgs& args) { _publisher->Publish(args); }

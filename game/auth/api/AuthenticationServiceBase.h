@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -82,6 +83,27 @@ protected:
     // are configured." or "Federated provider is not configured." otherwise.
     const FederatedProviderConfig& GetProviderConfig(FederatedProvider provider) const;
 
+    // One sign-in at a time: a second one mixing its session into the first's (an e-mail
+    // login beside a hosted-page one) is refused with SignInBusyMessage. A hosted-page
+    // sign-in may replace a hosted-page one still waiting: the page has one answer only.
+    enum class SignInKind { Automatic, Password, Federated };
+    static constexpr const char* SignInBusyMessage =
+        "Another sign-in is still in progress. Please wait for it to finish.";
+    // Holds the sign-in as running until destroyed; destroying a replaced one frees nothing.
+    class RunningSignIn {
+    public:
+        RunningSignIn(AuthenticationServiceBase& owner, std::uint64_t id) : _owner(owner), _id(id) {}
+        ~RunningSignIn();
+        RunningSignIn(const RunningSignIn&) = delete;
+        RunningSignIn& operator=(const RunningSignIn&) = delete;
+
+    private:
+        AuthenticationServiceBase& _owner;
+        std::uint64_t _id;
+    };
+    // Null when another sign-in runs that this one may not replace.
+    std::unique_ptr<RunningSignIn> TryStartSignIn(SignInKind kind);
+
     IAuthenticationStore& AuthStore() const { return *_authStore; }
     const Game::PlatformData::CloudConfig& Config() const { return *_cloudConfig; }
     // Null until the collection has taken this service in.
@@ -93,6 +115,8 @@ private:
     std::shared_ptr<Game::PlatformData::CloudConfig> _cloudConfig;
     IAuthenticationServiceCollection* _collection = nullptr;
     std::shared_ptr<IAuthUser> _currentUser;
+    std::optional<SignInKind> _runningSignIn;
+    std::uint64_t _runningSignInId = 0;
 };
 
 }  // namespace Game::Auth

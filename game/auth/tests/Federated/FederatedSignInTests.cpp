@@ -185,6 +185,34 @@ TEST_F(FederatedSignInTest, ACancelledSignInIsNotSignedIn) {
     EXPECT_EQ(Calls("token"), 0);
 }
 
+// One sign-in at a time: an e-mail login while the page is waiting is refused, and so is
+// a hosted-page sign-in while an e-mail login runs; neither touches the running one.
+TEST_F(FederatedSignInTest, ASignInOfAnotherKindIsRefusedWhileOneRuns) {
+    const std::string busy = "Another sign-in is still in progress. Please wait for it to finish.";
+    Task<FederatedSignInResult> signingIn = Start();
+    const std::vector<std::string> eventsBefore = Events;
+    const auto refusedLogin = Finish(Cognito->LoginWithEmailPasswordAsync(Testing::Ada, Testing::AdaPassword, {}));
+    EXPECT_EQ(refusedLogin.Error(), busy);
+    EXPECT_EQ(Calls("InitiateAuth"), 0);
+    EXPECT_EQ(Events, eventsBefore);
+    EXPECT_EQ(Store->SignInHistory(), SignInHistoryMode::None);
+    FollowThePage();
+    ASSERT_TRUE(Await(signingIn).Success);
+    EXPECT_EQ(Cognito->CurrentUser()->Provider(), FederatedProvider::Apple);
+
+    Cognito->SignOut(false);
+    Task<Base::Results::APIResponse<>> login =
+        Cognito->LoginWithEmailPasswordAsync(Testing::Ada, Testing::AdaPassword, {});
+    ASSERT_FALSE(login.IsCompleted());
+    const FederatedSignInResult refusedPage = Finish(Cognito->FederatedSignInAsync(FederatedProvider::Apple, {}));
+    EXPECT_FALSE(refusedPage.Success);
+    EXPECT_EQ(refusedPage.Error, busy);
+    EXPECT_EQ(Urls->Opened.size(), 1u);
+    ASSERT_TRUE(Await(login).Success());
+    EXPECT_EQ(Cognito->CurrentUser()->Provider(), FederatedProvider::None);
+    EXPECT_EQ(Log.Count(Platform::Log::LogType::Warning, "Sign in refused: " + busy), 1u);
+}
+
 TEST_F(FederatedSignInTest, AProviderThatIsNotConfiguredIsAnError) {
     Task<FederatedSignInResult> signingIn = Cognito->FederatedSignInAsync(FederatedProvider::Google, {});
     ASSERT_TRUE(signingIn.IsCompleted());
