@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev libidn2-dev libicu-dev
   libboost-dev libboost-system-dev
   libbullet-dev librecast-dev
-  libjwt-dev
+  libjwt-dev libenet-dev
   libstb-dev libwebp-dev
   libopenal-dev libsndfile1-dev
   libsdl2-dev libepoxy-dev libimgui-dev libtinygltf-dev fonts-dejavu-core
