@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Platform/Net/NetworkEnums.h"
+#include "Platform/Net/PlayerRef.h"
+
+namespace Platform::Net {
+
+class NetworkRunner;
+
+// A hello the server is about to admit. The seam where a join ticket is checked: a
+// refusal here sends its reason and no join is reported.
+class NetworkConnectRequest {
+public:
+    explicit NetworkConnectRequest(std::vector<std::uint8_t> token) : _token(std::move(token)) {}
+    const std::vector<std::uint8_t>& ConnectionToken() const { return _token; }
+    void Refuse(SessionShutdownReason reason) { _refusal = reason; }
+    std::optional<SessionShutdownReason> Refusal() const { return _refusal; }
+
+private:
+    std::vector<std::uint8_t> _token;
+    std::optional<SessionShutdownReason> _refusal;
+};
+
+// A client's input for one tick.
+class NetworkInput {
+public:
+    void Set(std::span<const std::uint8_t> bytes) { _bytes.assign(bytes.begin(), bytes.end()); }
+    const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
+
+private:
+    std::vector<std::uint8_t> _bytes;
+};
+
+// The four ints reliable data travels under.
+struct ReliableKey {
+    std::int32_t A = 0, B = 0, C = 0, D = 0;
+    friend bool operator==(const ReliableKey&, const ReliableKey&) = default;
+};
+
+// What a session reports; every member has an empty default, a target overrides what it needs.
+class INetworkRunnerCallbacks {
+public:
+    virtual ~INetworkRunnerCallbacks() = default;
+    virtual void OnPlayerJoined(NetworkRunner&, PlayerRef) {}
+    virtual void OnPlayerLeft(NetworkRunner&, PlayerRef) {}
+    // Server only, at each hello.
+    virtual void OnConnectRequest(NetworkRunner&, NetworkConnectRequest&) {}
+    // Client only: the server could not be reached or refused it.
+    virtual void OnConnectFailed(NetworkRunner&, SessionShutdownReason) {}
+    // Client only: the connection of a running session was lost.
+    virtual void OnDisconnectedFromServer(NetworkRunner&, SessionShutdownReason) {}
+    // A started session ended; never raised for a start that failed.
+    virtual void OnShutdown(NetworkRunner&, SessionShutdownReason) {}
+    // A client (or host) fills its input for the tick.
+    virtual void OnInput(NetworkRunner&, NetworkInput&) {}
+    virtual void OnReliableDataReceived(NetworkRunner&, PlayerRef, ReliableKey, std::span<const std::uint8_t>) {}
+};
+
+}  // namespace Platform::Net

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Net/PlayerRef.h"
+
+namespace Platform::Net {
+
+class NetworkRunner;
+class NetworkObject;
+
+// A networked property of an object type. Capacity: code points of a string, items of
+// an array, a byte array or a dictionary (0: a plain value).
+struct NetworkPropertyInfo {
+    std::string Name;
+    int Capacity = 0;
+};
+
+// What every object of one type holds, registered with the runner before any spawn.
+struct NetworkObjectTypeInfo {
+    std::string Name;
+    std::vector<NetworkPropertyInfo> Properties;
+};
+
+// Code bound to an object by its provider: hears its life and its changes.
+class INetworkBehaviour {
+public:
+    virtual ~INetworkBehaviour() = default;
+    virtual void Spawned(NetworkObject&) {}
+    virtual void Despawned(NetworkObject&) {}
+    // Every tick, on every peer.
+    virtual void FixedUpdateNetwork(NetworkObject&) {}
+    // Once a frame, after that frame's ticks.
+    virtual void Render(NetworkObject&) {}
+    // At the render after a property's value changed (not for the values it spawned with).
+    virtual void OnChanged(NetworkObject&, std::string_view /*property*/) {}
+};
+
+// One networked object of a session. Its state lives here as encoded values; the
+// typed handles of NetworkProperty.h read and write them.
+class NetworkObject {
+public:
+    NetworkObject(NetworkRunner& runner, std::uint32_t id, const NetworkObjectTypeInfo& type, PlayerRef inputAuthority);
+    NetworkObject(const NetworkObject&) = delete;
+    NetworkObject& operator=(const NetworkObject&) = delete;
+
+    std::uint32_t Id() const { return _id; }
+    const std::string& TypeName() const { return _type.Name; }
+    NetworkRunner& Runner() const { return _runner; }
+    bool IsSpawned() const { return _spawned; }
+    // The server holds every object's state.
+    PlayerRef StateAuthority() const;
+    PlayerRef InputAuthority() const { return _inputAuthority; }
+    bool HasStateAuthority() const;
+    bool HasInputAuthority() const;
+
+    void AddBehaviour(std::shared_ptr<INetworkBehaviour> behaviour) { _behaviours.push_back(std::move(behaviour)); }
+    const std::vector<std::shared_ptr<INetworkBehaviour>>& Behaviours() const { return _behaviours; }
+
+    // The input authority's input of this tick, read on the server; none when that
+    // player's input did not arrive for it.
+    std::optional<std::vector<std::uint8_t>> GetInput() const;
+
+    // Encoded access for the typed handles. Index of a declared property, or -1.
+    int PropertyIndex(std::string_view name) const;
+    const NetworkPropertyInfo& PropertyInfo(int index) const {
+        return _type.Properties[static_cast<std::size_t>(index)];
+    }
+    // Throws InvalidOperationException before the object spawned.
+    const std::vector<std::uint8_t>& ReadEncoded(int index) const;
+    // False (and logged once per object) without state authority; the value is unchanged.
+    bool WriteEncoded(int index, std::vector<std::uint8_t> encoded);
+    // Logged refusal of a value past its property's capacity.
+    void RefuseOverCapacity(int index) const;
+
+private:
+    friend class NetworkRunner;
+
+    NetworkRunner& _runner;
+    std::uint32_t _id;
+    const NetworkObjectTypeInfo& _type;
+    PlayerRef _inputAuthority;
+    bool _spawned = false;
+    bool _spawning = false;  // inside the before-spawn hook
+    bool _loggedNoAuthority = false;
+    std::vector<std::vector<std::uint8_t>> _values;
+    std::vector<std::vector<std::uint8_t>> _sentValues;      // what peers hold (server)
+    std::vector<std::vector<std::uint8_t>> _renderedValues;  // what the last render saw
+    std::vector<std::shared_ptr<INetworkBehaviour>> _behaviours;
+};
+
+}  // namespace Platform::Net

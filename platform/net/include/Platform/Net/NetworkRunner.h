@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Net/INetworkRunnerCallbacks.h"
+#include "Platform/Net/ITransport.h"
+#include "Platform/Net/NetworkEnums.h"
+#include "Platform/Net/NetworkObject.h"
+#include "Platform/Net/NetworkSettings.h"
+#include "Platform/Net/PlayerRef.h"
+#include "Platform/Net/StartGameArgs.h"
+
+namespace Platform::Net {
+
+class INetworkObjectProvider;
+
+// One session: its transport, players, objects and ticks. It ticks on the engine's frame
+// loop (the current PlayerLoop when Start is called), services the transport there, and
+// raises every call-back on the main thread.
+class NetworkRunner {
+public:
+    explicit NetworkRunner(NetworkSettings settings = {});
+    ~NetworkRunner();
+    NetworkRunner(const NetworkRunner&) = delete;
+    NetworkRunner& operator=(const NetworkRunner&) = delete;
+
+    // Borrowed; the caller keeps each target alive while it is added.
+    void AddCallbacks(INetworkRunnerCallbacks* callbacks);
+    void RemoveCallbacks(INetworkRunnerCallbacks* callbacks);
+    // Borrowed; none: every object is acquired at once with no instance behind it.
+    void SetObjectProvider(INetworkObjectProvider* provider) { _provider = provider; }
+    // Every peer registers the same types, before it starts.
+    void RegisterObjectType(NetworkObjectTypeInfo type);
+
+    // Starts the session. A refused or failed start answers with its reason and raises
+    // no shutdown call-back; one that outlasts ConnectTimeoutDuration throws
+    // StartGameTimeoutException, a cancelled one OperationCanceledException.
+    Async::Task<StartGameResult> Start(StartGameArgs args, Async::CancellationToken cancellation = {});
+    // Ends a running session: peers hear `reason` (clients of a closing server hear
+    // GameClosed), pending spawns fail, and the shutdown call-back reports `reason`.
+    void Shutdown(SessionShutdownReason reason = SessionShutdownReason::Ok);
+
+    bool IsRunning() const { return _state == State::Running; }
+    bool IsStarting() const { return _state == State::Starting; }
+    GameMode Mode() const { return _mode; }
+    // A server, a host or a single-player session.
+    bool IsServer() const { return _mode == GameMode::Server || _mode == GameMode::Host || _mode == GameMode::Single; }
+    // A pure client only.
+    bool IsClient() const { return _mode == GameMode::Client; }
+    // No tick is ever simulated twice here.
+    bool IsResimulation() const { return false; }
+    PlayerRef LocalPlayer() const { return _localPlayer; }
+    std::vector<PlayerRef> ActivePlayers() const;
+    int Tick() const { return _tick; }
+    double DeltaTime() const { return 1.0 / _settings.TickRate; }
+    // The port a server listens on.
+    std::uint16_t Port() const;
+    const NetworkSettings& Settings() const { return _settings; }
+
+    NetworkObject* FindObject(std::uint32_t id) const;
+    // Server only. The hook runs before the object spawns: what it writes is what every
+    // peer's first tick sees. Fails with NetworkSpawnException when the provider refuses
+    // or the runner shuts down first.
+    Async::Task<NetworkObject*> Spawn(std::string typeName, PlayerRef inputAuthority = {},
+                                      std::function<void(NetworkObject&)> beforeSpawn = {},
+                                      Async::CancellationToken cancellation = {});
+    // Server only; false (logged) elsewhere or for an object not spawned.
+    bool Despawn(NetworkObject& object);
+
+    // The input authority's input of this tick (server); none when it did not arrive.
+    std::optional<std::vector<std::uint8_t>> InputOf(PlayerRef player) const;
+
+private:
+    enum class State { Idle, Starting, Running, Ended };
+    struct StartState;
+    struct Connection;
+    struct PendingSpawn;
+    struct Held;
+
+    bool RunFrame();
+    void RunTick();
+    void Render();
+    void ServiceTransport();
+    void OnTransportEvent(TransportEvent& event);
+    void OnServerMessage(Connection& connection, std::span<const std::uint8_t> bytes);
+    void OnClientMessage(std::span<const std::uint8_t> bytes);
+    bool ApplyClientMessage(std::span<const std::uint8_t> bytes);
+    void OnHello(Connection& connection, std::span<const std::uint8_t> bytes);
+    void Admit(Connection& connection);
+    void RefuseConnection(Connection& connection, SessionShutdownReason reason);
+    void OnPeerGone(PeerId peer);
+    void FinishStart(StartGameResult result);
+    void FailStart(SessionShutdownReason reason, std::string message, bool connectFailed);
+    void EndSession(SessionShutdownReason reason, bool tellPeers);
+    void CloseTransport();
+
+    NetworkObject& CreateObject(std::uint32_t id, const NetworkObjectTypeInfo& type, PlayerRef inputAuthority);
+    bool TrySpawnPending(PendingSpawn& pending);
+    void RetryPendingSpawns();
+    void CompleteSpawn(NetworkObject& object);
+    std::vector<std::uint8_t> EncodeSpawn(const NetworkObject& object) const;
+    void SendChangedProperties();
+    void ReleaseAllObjects();
+
+    void SendTo(PeerId peer, Channel channel, const std::vector<std::uint8_t>& bytes);
+    void SendToAll(Channel channel, const std::vector<std::uint8_t>& bytes, PeerId except = 0);
+
+    template <typename Call>
+    void Raise(Call call);
+
+    friend class NetworkObject;
+
+    NetworkSettings _settings;
+    State _state = State::Idle;
+    GameMode _mode = GameMode::Single;
+    int _maxPlayers = 0;
+    std::unique_ptr<ITransport> _transport;
+    PeerId _serverPeer = 0;  // a client's connection
+    PlayerRef _localPlayer;
+    std::uint32_t _nextPlayer = 1;
+    std::uint32_t _nextObject = 1;
+    int _tick = 0;
+    double _lastTime = 0, _accumulator = 0;
+    std::vector<INetworkRunnerCallbacks*> _callbacks;
+    INetworkObjectProvider* _provider = nullptr;
+    std::map<std::string, std::unique_ptr<NetworkObjectTypeInfo>> _types;
+    std::map<std::uint32_t, std::unique_ptr<NetworkObject>> _objects;
+    std::map<PeerId, std::unique_ptr<Connection>> _connections;
+    std::vector<PlayerRef> _players;  // in join order
+    std::map<PlayerRef, std::vector<std::uint8_t>> _inputs;
+    std::deque<std::unique_ptr<PendingSpawn>> _pendingSpawns;
+    // A client's messages held behind a spawn the provider asked to retry, in order.
+    std::deque<std::vector<std::uint8_t>> _held;
+    std::shared_ptr<StartState> _start;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::vector<std::uint8_t> _connectionToken;
+};
+
+}  // namespace Platform::Net

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform::Net::Messages {
+
+// The first byte of every message the runners exchange (docs in platform/net/README.md).
+enum class Type : std::uint8_t {
+    Hello = 1,         // client: protocol u32, token bytes
+    Welcome = 2,       // server: your player u32, tick u32, players u32 count + u32 each
+    Refused = 3,       // server: reason i32
+    PlayerJoined = 4,  // server: player u32
+    PlayerLeft = 5,    // server: player u32
+    Spawn = 6,         // server: id u32, type text, input authority u32, count u16, values bytes
+    Despawn = 7,       // server: id u32
+    Properties = 8,    // server: id u32, count u16, (index u16, value bytes) each
+    Input = 9,         // client: tick u32, input bytes
+};
+
+// A hello of another protocol is refused with IncompatibleConfiguration.
+inline constexpr std::uint32_t ProtocolVersion = 1;
+
+// Reasons travel in the transport's close word as reason + 1, so that 0 stays "no word".
+inline std::uint32_t CloseWord(std::int32_t reason) { return static_cast<std::uint32_t>(reason) + 1; }
+
+}  // namespace Platform::Net::Messages

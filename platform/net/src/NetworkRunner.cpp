@@ -1,0 +1,747 @@
+#include "Platform/Net/NetworkRunner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Messages.h"
+#include "Platform/Async/IFrameClock.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/PlayerLoop.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Net/ByteCodec.h"
+#include "Platform/Net/EnetTransport.h"
+#include "Platform/Net/INetworkObjectProvider.h"
+
+namespace Platform::Net {
+
+using Messages::Type;
+
+namespace {
+
+std::vector<std::uint8_t> Message(Type type, const std::function<void(ByteWriter&)>& fill = {}) {
+    ByteWriter writer;
+    writer.U8(static_cast<std::uint8_t>(type));
+    if (fill) fill(writer);
+    return writer.Take();
+}
+
+std::string ReasonText(SessionShutdownReason reason) { return std::to_string(static_cast<int>(reason)); }
+
+double Now() { return Async::PlayerLoop::Require().Clock().UnscaledTime(); }
+
+}  // namespace
+
+// The answer a start is waiting for, shared with the start's coroutine so that it can
+// read it after the runner is gone.
+struct NetworkRunner::StartState {
+    Async::TaskCompletionSource<void> Done;
+    StartGameResult Result;
+    bool TimedOut = false;
+    bool Canceled = false;
+    double Deadline = 0;
+    Async::CancellationToken Cancellation;
+};
+
+struct NetworkRunner::Connection {
+    PeerId Peer = 0;
+    PlayerRef Player;
+    bool Admitted = false;
+};
+
+struct NetworkRunner::PendingSpawn {
+    std::unique_ptr<NetworkObject> Object;
+    std::function<void(NetworkObject&)> BeforeSpawn;
+    Async::TaskCompletionSource<NetworkObject*> Done;
+    Async::CancellationToken Cancellation;
+};
+
+NetworkRunner::NetworkRunner(NetworkSettings settings) : _settings(std::move(settings)) {}
+
+NetworkRunner::~NetworkRunner() {
+    *_alive = false;
+    if (_state == State::Starting)
+        FailStart(SessionShutdownReason::OperationCanceled, "The runner was destroyed", false);
+    if (_state == State::Running) EndSession(SessionShutdownReason::Ok, true);
+    for (auto& pending : _pendingSpawns) {
+        pending->Done.TrySetException(
+            std::make_exception_ptr(NetworkSpawnException("The runner shut down before the object spawned")));
+    }
+    _pendingSpawns.clear();
+    ReleaseAllObjects();
+    CloseTransport();
+}
+
+void NetworkRunner::AddCallbacks(INetworkRunnerCallbacks* callbacks) {
+    if (std::find(_callbacks.begin(), _callbacks.end(), callbacks) == _callbacks.end()) _callbacks.push_back(callbacks);
+}
+
+void NetworkRunner::RemoveCallbacks(INetworkRunnerCallbacks* callbacks) { std::erase(_callbacks, callbacks); }
+
+template <typename Call>
+void NetworkRunner::Raise(Call call) {
+    // A copy: a target may remove itself (or another) while it is called.
+    auto targets = _callbacks;
+    for (INetworkRunnerCallbacks* target : targets) {
+        if (std::find(_callbacks.begin(), _callbacks.end(), target) == _callbacks.end()) continue;
+        call(*target);
+    }
+}
+
+void NetworkRunner::RegisterObjectType(NetworkObjectTypeInfo type) {
+    std::string name = type.Name;
+    _types[name] = std::make_unique<NetworkObjectTypeInfo>(std::move(type));
+}
+
+std::vector<PlayerRef> NetworkRunner::ActivePlayers() const { return _players; }
+
+std::uint16_t NetworkRunner::Port() const { return _transport ? _transport->LocalPort() : 0; }
+
+NetworkObject* NetworkRunner::FindObject(std::uint32_t id) const {
+    auto found = _objects.find(id);
+    return found == _objects.end() || !found->second->IsSpawned() ? nullptr : found->second.get();
+}
+
+std::optional<std::vector<std::uint8_t>> NetworkRunner::InputOf(PlayerRef player) const {
+    auto found = _inputs.find(player);
+    if (found == _inputs.end()) return std::nullopt;
+    return found->second;
+}
+
+// ---- start and shutdown ----
+
+Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::CancellationToken cancellation) {
+    if (_state == State::Starting || _state == State::Running) {
+        co_return StartGameResult{false, SessionShutdownReason::AlreadyRunning, "The runner is already running"};
+    }
+    if (_state == State::Ended) {
+        co_return StartGameResult{false, SessionShutdownReason::AlreadyRunning, "A runner runs one session"};
+    }
+    if (args.Mode == GameMode::Shared || args.Mode == GameMode::AutoHostOrClient || static_cast<int>(args.Mode) < 1 ||
+        static_cast<int>(args.Mode) > 6) {
+        co_return StartGameResult{false, SessionShutdownReason::InvalidArguments,
+                                  "Game mode " + std::to_string(static_cast<int>(args.Mode)) + " is not served"};
+    }
+    if (args.MaxPlayers < 1) {
+        co_return StartGameResult{false, SessionShutdownReason::InvalidArguments, "MaxPlayers must be positive"};
+    }
+    cancellation.ThrowIfCancellationRequested();
+
+    _mode = args.Mode;
+    _maxPlayers = args.MaxPlayers;
+    _connectionToken = args.ConnectionToken;
+    _state = State::Starting;
+    _lastTime = Now();
+    std::weak_ptr<bool> alive = _alive;
+    Async::PlayerLoop::Require().AddAction(Async::PlayerLoopTiming::Update, [this, alive] {
+        if (alive.expired()) return false;
+        return RunFrame();
+    });
+
+    if (_mode != GameMode::Single) {
+        if (args.TransportFactory) {
+            _transport = args.TransportFactory();
+        } else {
+            NetworkSettings udp = _settings;
+            if (!args.Address.empty()) udp.Address = args.Address;
+            _transport = std::make_unique<EnetTransport>(udp);
+        }
+    }
+    if (_mode == GameMode::Client) {
+        _serverPeer = _transport->Connect(args.Address, args.Port, Messages::ProtocolVersion);
+        if (_serverPeer == 0) {
+            CloseTransport();
+            _state = State::Idle;
+            co_return StartGameResult{false, SessionShutdownReason::ConnectionRefused,
+                                      "The server could not be dialled"};
+        }
+        auto state = std::make_shared<StartState>();
+        state->Deadline = Now() + _settings.ConnectTimeoutDuration;
+        state->Cancellation = cancellation;
+        _start = state;
+        Async::Task<void> wait = state->Done.GetTask();
+        co_await wait;
+        if (state->Canceled) throw Async::OperationCanceledException();
+        if (state->TimedOut) throw StartGameTimeoutException();
+        co_return state->Result;
+    }
+
+    if (_mode != GameMode::Single && !_transport->Listen(args.Port)) {
+        CloseTransport();
+        _state = State::Idle;
+        co_return StartGameResult{false, SessionShutdownReason::Error, "The server could not listen"};
+    }
+    _state = State::Running;
+    if (_mode == GameMode::Host || _mode == GameMode::Single) {
+        _localPlayer = PlayerRef::FromEncoded(_nextPlayer++);
+        _players.push_back(_localPlayer);
+        PlayerRef self = _localPlayer;
+        Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, self); });
+    }
+    co_return StartGameResult{true, SessionShutdownReason::Ok, {}};
+}
+
+void NetworkRunner::FinishStart(StartGameResult result) {
+    if (!_start) return;
+    auto state = std::move(_start);
+    state->Result = std::move(result);
+    state->Done.TrySetResult();
+}
+
+// A client's start that did not reach its server: its reason goes to the start's answer
+// (and the connect-failed call-back), never to the shutdown call-back.
+void NetworkRunner::FailStart(SessionShutdownReason reason, std::string message, bool connectFailed) {
+    CloseTransport();
+    _state = State::Idle;
+    _mode = GameMode::Single;
+    if (connectFailed) Raise([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, reason); });
+    FinishStart(StartGameResult{false, reason, std::move(message)});
+}
+
+void NetworkRunner::Shutdown(SessionShutdownReason reason) {
+    if (_state == State::Starting) {
+        if (_start) _start->Canceled = true;
+        FailStart(SessionShutdownReason::OperationCanceled, "Shut down while starting", false);
+        return;
+    }
+    if (_state != State::Running) return;
+    EndSession(reason, true);
+}
+
+void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
+    _state = State::Ended;
+    if (tellPeers && _transport) {
+        if (IsServer()) {
+            for (auto& [peer, connection] : _connections) {
+                _transport->Disconnect(peer, Messages::CloseWord(static_cast<int>(SessionShutdownReason::GameClosed)));
+            }
+        } else if (_serverPeer != 0) {
+            _transport->Disconnect(_serverPeer, Messages::CloseWord(static_cast<int>(reason)));
+        }
+    }
+    CloseTransport();
+    auto pending = std::move(_pendingSpawns);
+    for (auto& spawn : pending) {
+        spawn->Done.TrySetException(
+            std::make_exception_ptr(NetworkSpawnException("The runner shut down before the object spawned")));
+    }
+    ReleaseAllObjects();
+    _connections.clear();
+    _players.clear();
+    _inputs.clear();
+    _held.clear();
+    Raise([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
+}
+
+void NetworkRunner::CloseTransport() {
+    if (!_transport) return;
+    _transport->Close();
+    _transport.reset();
+    _serverPeer = 0;
+}
+
+void NetworkRunner::ReleaseAllObjects() {
+    auto objects = std::move(_objects);
+    for (auto& [id, object] : objects) {
+        if (!object->IsSpawned()) continue;
+        for (auto& behaviour : object->Behaviours()) behaviour->Despawned(*object);
+        object->_spawned = false;
+        if (_provider) _provider->ReleaseInstance(*this, *object);
+    }
+}
+
+// ---- the frame loop ----
+
+// Inputs: the engine's unscaled time; state: the tick accumulator; output: whole ticks
+// of 1/TickRate, at most MaxTicksPerFrame a frame (what is left past that is dropped, so
+// a stall is not followed by a burst), then one render.
+bool NetworkRunner::RunFrame() {
+    if (_state != State::Starting && _state != State::Running) return false;
+    const double now = Now();
+    _accumulator += now - _lastTime;
+    _lastTime = now;
+    const double step = 1.0 / _settings.TickRate;
+    int ticks = 0;
+    while (_accumulator >= step && ticks < _settings.MaxTicksPerFrame) {
+        _accumulator -= step;
+        ++ticks;
+        RunTick();
+        if (_state != State::Starting && _state != State::Running) return false;
+    }
+    if (ticks == _settings.MaxTicksPerFrame) _accumulator = std::min(_accumulator, step);
+    if (_state == State::Starting && _start) {
+        if (_start->Cancellation.IsCancellationRequested()) {
+            _start->Canceled = true;
+            FailStart(SessionShutdownReason::OperationCanceled, "The start was cancelled", false);
+            return false;
+        }
+        if (Now() >= _start->Deadline) {
+            _start->TimedOut = true;
+            FailStart(SessionShutdownReason::OperationTimeout, "The start timed out", false);
+            return false;
+        }
+    }
+    if (_state == State::Running) Render();
+    return _state == State::Starting || _state == State::Running;
+}
+
+void NetworkRunner::RunTick() {
+    ServiceTransport();
+    if (_state != State::Running) return;
+    ++_tick;
+    if (IsClient() || _mode == GameMode::Host) {
+        NetworkInput input;
+        Raise([&](INetworkRunnerCallbacks& c) { c.OnInput(*this, input); });
+        if (IsClient() && _serverPeer != 0 && !input.Bytes().empty()) {
+            auto tick = static_cast<std::uint32_t>(_tick);
+            SendTo(_serverPeer, Channel::Unreliable, Message(Type::Input, [&](ByteWriter& w) {
+                       w.U32(tick);
+                       w.Bytes(input.Bytes());
+                   }));
+        }
+        if (_mode == GameMode::Host && !input.Bytes().empty()) _inputs[_localPlayer] = input.Bytes();
+    }
+    if (IsClient()) {
+        // Messages held behind a spawn its provider asked to retry go again, in order.
+        while (!_held.empty()) {
+            if (!ApplyClientMessage(_held.front())) break;
+            _held.pop_front();
+        }
+    }
+    if (IsServer()) RetryPendingSpawns();
+    std::vector<std::uint32_t> ids;
+    for (auto& [id, object] : _objects) ids.push_back(id);
+    for (std::uint32_t id : ids) {
+        NetworkObject* object = FindObject(id);
+        if (object == nullptr) continue;
+        auto behaviours = object->Behaviours();
+        for (auto& behaviour : behaviours) behaviour->FixedUpdateNetwork(*object);
+    }
+    if (IsServer()) SendChangedProperties();
+    _inputs.clear();
+}
+
+// The change detector: what each property held at the last render (its spawn value at
+// first); a property whose bytes differ now is reported once, then remembered.
+void NetworkRunner::Render() {
+    std::vector<std::uint32_t> ids;
+    for (auto& [id, object] : _objects) ids.push_back(id);
+    for (std::uint32_t id : ids) {
+        NetworkObject* object = FindObject(id);
+        if (object == nullptr) continue;
+        for (std::size_t i = 0; i < object->_values.size(); ++i) {
+            if (object->_values[i] == object->_renderedValues[i]) continue;
+            object->_renderedValues[i] = object->_values[i];
+            auto behaviours = object->Behaviours();
+            for (auto& behaviour : behaviours)
+                behaviour->OnChanged(*object, object->PropertyInfo(static_cast<int>(i)).Name);
+            if (FindObject(id) != object) break;
+        }
+        if (FindObject(id) != object) continue;
+        auto behaviours = object->Behaviours();
+        for (auto& behaviour : behaviours) behaviour->Render(*object);
+    }
+}
+
+void NetworkRunner::ServiceTransport() {
+    if (!_transport) return;
+    std::vector<TransportEvent> events;
+    _transport->Service(events);
+    for (auto& event : events) {
+        if (_state != State::Starting && _state != State::Running) return;
+        OnTransportEvent(event);
+    }
+}
+
+void NetworkRunner::OnTransportEvent(TransportEvent& event) {
+    if (IsClient()) {
+        if (event.Peer != _serverPeer) return;
+        switch (event.Type) {
+            case TransportEventType::Connected: {
+                auto token = _connectionToken;
+                SendTo(_serverPeer, Channel::Reliable, Message(Type::Hello, [&](ByteWriter& w) {
+                           w.U32(Messages::ProtocolVersion);
+                           w.Bytes(token);
+                       }));
+                break;
+            }
+            case TransportEventType::Received:
+                OnClientMessage(event.Payload);
+                break;
+            case TransportEventType::Disconnected: {
+                auto reason = event.TimedOut || event.Data == 0
+                                  ? SessionShutdownReason::ConnectionTimeout
+                                  : static_cast<SessionShutdownReason>(static_cast<std::int32_t>(event.Data - 1));
+                _serverPeer = 0;
+                if (_state == State::Starting) {
+                    FailStart(reason, "The server closed the connection with reason " + ReasonText(reason), true);
+                } else {
+                    Raise([&](INetworkRunnerCallbacks& c) { c.OnDisconnectedFromServer(*this, reason); });
+                    EndSession(reason, false);
+                }
+                break;
+            }
+        }
+        return;
+    }
+    switch (event.Type) {
+        case TransportEventType::Connected: {
+            auto connection = std::make_unique<Connection>();
+            connection->Peer = event.Peer;
+            _connections[event.Peer] = std::move(connection);
+            break;
+        }
+        case TransportEventType::Received: {
+            auto found = _connections.find(event.Peer);
+            if (found != _connections.end()) OnServerMessage(*found->second, event.Payload);
+            break;
+        }
+        case TransportEventType::Disconnected:
+            OnPeerGone(event.Peer);
+            break;
+    }
+}
+
+// ---- the server's side ----
+
+void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    auto type = static_cast<Type>(reader.U8());
+    if (!connection.Admitted) {
+        if (type == Type::Hello) OnHello(connection, reader.Rest());
+        return;
+    }
+    switch (type) {
+        case Type::Input: {
+            reader.U32();
+            auto input = reader.Bytes();
+            if (!reader.Ok() || input.size() > static_cast<std::size_t>(_settings.MaxInputBytes)) return;
+            // Only the connection's own player: input can never be sent for another.
+            _inputs[connection.Player] = std::move(input);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void NetworkRunner::OnHello(Connection& connection, std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    std::uint32_t protocol = reader.U32();
+    auto token = reader.Bytes();
+    if (!reader.Ok() || protocol != Messages::ProtocolVersion) {
+        RefuseConnection(connection, SessionShutdownReason::IncompatibleConfiguration);
+        return;
+    }
+    if (static_cast<int>(_players.size()) >= _maxPlayers) {
+        RefuseConnection(connection, SessionShutdownReason::GameIsFull);
+        return;
+    }
+    NetworkConnectRequest request(std::move(token));
+    Raise([&](INetworkRunnerCallbacks& c) { c.OnConnectRequest(*this, request); });
+    if (request.Refusal()) {
+        RefuseConnection(connection, *request.Refusal());
+        return;
+    }
+    Admit(connection);
+}
+
+void NetworkRunner::RefuseConnection(Connection& connection, SessionShutdownReason reason) {
+    Log::Debug::Log("A connection is refused with reason " + ReasonText(reason));
+    PeerId peer = connection.Peer;
+    auto code = static_cast<std::int32_t>(reason);
+    SendTo(peer, Channel::Reliable, Message(Type::Refused, [&](ByteWriter& w) { w.I32(code); }));
+    _transport->Disconnect(peer, Messages::CloseWord(code));
+    _connections.erase(peer);
+}
+
+// A joining client hears its own reference and a join for every player already there
+// (itself included), then every object whole; the others hear one join.
+void NetworkRunner::Admit(Connection& connection) {
+    connection.Admitted = true;
+    connection.Player = PlayerRef::FromEncoded(_nextPlayer++);
+    _players.push_back(connection.Player);
+    auto players = _players;
+    PlayerRef player = connection.Player;
+    auto tick = static_cast<std::uint32_t>(_tick);
+    SendTo(connection.Peer, Channel::Reliable, Message(Type::Welcome, [&](ByteWriter& w) {
+               w.U32(player.RawEncoded);
+               w.U32(tick);
+               w.U32(static_cast<std::uint32_t>(players.size()));
+               for (PlayerRef p : players) w.U32(p.RawEncoded);
+           }));
+    for (auto& [id, object] : _objects) {
+        if (object->IsSpawned()) SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
+    }
+    SendToAll(Channel::Reliable, Message(Type::PlayerJoined, [&](ByteWriter& w) { w.U32(player.RawEncoded); }),
+              connection.Peer);
+    Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
+}
+
+void NetworkRunner::OnPeerGone(PeerId peer) {
+    auto found = _connections.find(peer);
+    if (found == _connections.end()) return;
+    PlayerRef player = found->second->Player;
+    bool admitted = found->second->Admitted;
+    _connections.erase(found);
+    if (!admitted) return;
+    std::erase(_players, player);
+    _inputs.erase(player);
+    SendToAll(Channel::Reliable, Message(Type::PlayerLeft, [&](ByteWriter& w) { w.U32(player.RawEncoded); }));
+    Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
+}
+
+void NetworkRunner::SendTo(PeerId peer, Channel channel, const std::vector<std::uint8_t>& bytes) {
+    if (_transport && peer != 0) _transport->Send(peer, channel, bytes);
+}
+
+void NetworkRunner::SendToAll(Channel channel, const std::vector<std::uint8_t>& bytes, PeerId except) {
+    for (auto& [peer, connection] : _connections) {
+        if (connection->Admitted && peer != except) SendTo(peer, channel, bytes);
+    }
+}
+
+// ---- the client's side ----
+
+void NetworkRunner::OnClientMessage(std::span<const std::uint8_t> bytes) {
+    if (!_held.empty()) {
+        _held.emplace_back(bytes.begin(), bytes.end());
+        return;
+    }
+    if (!ApplyClientMessage(bytes)) _held.emplace_back(bytes.begin(), bytes.end());
+}
+
+// False when the message must wait (a spawn its provider asked to retry).
+bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    auto type = static_cast<Type>(reader.U8());
+    switch (type) {
+        case Type::Welcome: {
+            _localPlayer = PlayerRef::FromEncoded(reader.U32());
+            _tick = static_cast<int>(reader.U32());
+            std::uint32_t count = reader.U32();
+            std::vector<PlayerRef> players;
+            for (std::uint32_t i = 0; i < count && reader.Ok(); ++i)
+                players.push_back(PlayerRef::FromEncoded(reader.U32()));
+            if (!reader.Ok() || _state != State::Starting) return true;
+            _state = State::Running;
+            for (PlayerRef player : players) {
+                _players.push_back(player);
+                Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
+            }
+            FinishStart(StartGameResult{true, SessionShutdownReason::Ok, {}});
+            return true;
+        }
+        case Type::Refused: {
+            auto reason = static_cast<SessionShutdownReason>(reader.I32());
+            if (_state == State::Starting)
+                FailStart(reason, "The server refused the connection with reason " + ReasonText(reason), true);
+            return true;
+        }
+        case Type::PlayerJoined: {
+            PlayerRef player = PlayerRef::FromEncoded(reader.U32());
+            if (!reader.Ok()) return true;
+            _players.push_back(player);
+            Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
+            return true;
+        }
+        case Type::PlayerLeft: {
+            PlayerRef player = PlayerRef::FromEncoded(reader.U32());
+            if (!reader.Ok()) return true;
+            std::erase(_players, player);
+            Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
+            return true;
+        }
+        case Type::Spawn: {
+            std::uint32_t id = reader.U32();
+            std::string typeName = reader.Text();
+            PlayerRef inputAuthority = PlayerRef::FromEncoded(reader.U32());
+            std::uint16_t count = reader.U16();
+            auto known = _types.find(typeName);
+            if (!reader.Ok() || known == _types.end() || count != known->second->Properties.size()) {
+                Log::Debug::LogError("A spawn of an unknown object type is ignored: " + typeName);
+                return true;
+            }
+            std::vector<std::vector<std::uint8_t>> values;
+            for (std::uint16_t i = 0; i < count; ++i) values.push_back(reader.Bytes());
+            if (!reader.Ok()) return true;
+            auto object = std::make_unique<NetworkObject>(*this, id, *known->second, inputAuthority);
+            if (_provider) {
+                auto result = _provider->AcquireInstance(*this, *object);
+                if (result == NetworkObjectAcquireResult::Retry) return false;
+                if (result == NetworkObjectAcquireResult::Failed) {
+                    Log::Debug::LogError("The object provider failed object " + std::to_string(id) + " (" + typeName +
+                                         ")");
+                    return true;
+                }
+            }
+            object->_values = values;
+            object->_renderedValues = std::move(values);
+            NetworkObject& placed = *object;
+            _objects[id] = std::move(object);
+            CompleteSpawn(placed);
+            return true;
+        }
+        case Type::Despawn: {
+            std::uint32_t id = reader.U32();
+            auto found = _objects.find(id);
+            if (found == _objects.end()) return true;
+            auto object = std::move(found->second);
+            _objects.erase(found);
+            object->_spawned = false;
+            for (auto& behaviour : object->Behaviours()) behaviour->Despawned(*object);
+            if (_provider) _provider->ReleaseInstance(*this, *object);
+            return true;
+        }
+        case Type::Properties: {
+            std::uint32_t id = reader.U32();
+            std::uint16_t count = reader.U16();
+            auto found = _objects.find(id);
+            if (found == _objects.end()) return true;
+            NetworkObject& object = *found->second;
+            for (std::uint16_t i = 0; i < count && reader.Ok(); ++i) {
+                std::uint16_t index = reader.U16();
+                auto value = reader.Bytes();
+                if (!reader.Ok() || index >= object._values.size()) return true;
+                object._values[index] = std::move(value);
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+// ---- objects ----
+
+NetworkObject& NetworkRunner::CreateObject(std::uint32_t id, const NetworkObjectTypeInfo& type,
+                                           PlayerRef inputAuthority) {
+    auto object = std::make_unique<NetworkObject>(*this, id, type, inputAuthority);
+    NetworkObject& result = *object;
+    _objects[id] = std::move(object);
+    return result;
+}
+
+void NetworkRunner::CompleteSpawn(NetworkObject& object) {
+    object._spawned = true;
+    object._spawning = false;
+    auto behaviours = object.Behaviours();
+    for (auto& behaviour : behaviours) behaviour->Spawned(object);
+}
+
+std::vector<std::uint8_t> NetworkRunner::EncodeSpawn(const NetworkObject& object) const {
+    return Message(Type::Spawn, [&](ByteWriter& w) {
+        w.U32(object.Id());
+        w.Text(object.TypeName());
+        w.U32(object.InputAuthority().RawEncoded);
+        w.U16(static_cast<std::uint16_t>(object._values.size()));
+        for (const auto& value : object._values) w.Bytes(value);
+    });
+}
+
+Async::Task<NetworkObject*> NetworkRunner::Spawn(std::string typeName, PlayerRef inputAuthority,
+                                                 std::function<void(NetworkObject&)> beforeSpawn,
+                                                 Async::CancellationToken cancellation) {
+    if (_state != State::Running) throw NetworkSpawnException("The runner is not running");
+    if (!IsServer()) throw InvalidOperationException("Only the server spawns networked objects");
+    auto type = _types.find(typeName);
+    if (type == _types.end()) throw NetworkSpawnException("No networked object type " + typeName);
+    cancellation.ThrowIfCancellationRequested();
+    auto pending = std::make_unique<PendingSpawn>();
+    pending->Object = std::make_unique<NetworkObject>(*this, _nextObject++, *type->second, inputAuthority);
+    pending->BeforeSpawn = std::move(beforeSpawn);
+    pending->Cancellation = cancellation;
+    Async::Task<NetworkObject*> wait = pending->Done.GetTask();
+    if (!TrySpawnPending(*pending)) _pendingSpawns.push_back(std::move(pending));
+    NetworkObject* object = co_await wait;
+    co_return object;
+}
+
+// True when the pending spawn is settled (spawned or failed); false to retry next tick.
+bool NetworkRunner::TrySpawnPending(PendingSpawn& pending) {
+    if (pending.Cancellation.IsCancellationRequested()) {
+        pending.Done.TrySetCanceled();
+        return true;
+    }
+    NetworkObject& object = *pending.Object;
+    if (_provider) {
+        auto result = _provider->AcquireInstance(*this, object);
+        if (result == NetworkObjectAcquireResult::Retry) return false;
+        if (result == NetworkObjectAcquireResult::Failed) {
+            pending.Done.TrySetException(std::make_exception_ptr(
+                NetworkSpawnException("The object provider failed to make a " + object.TypeName())));
+            return true;
+        }
+    }
+    object._spawning = true;
+    if (pending.BeforeSpawn) pending.BeforeSpawn(object);
+    object._sentValues = object._values;
+    object._renderedValues = object._values;
+    std::uint32_t id = object.Id();
+    _objects[id] = std::move(pending.Object);
+    SendToAll(Channel::Reliable, EncodeSpawn(*_objects[id]));
+    CompleteSpawn(*_objects[id]);
+    NetworkObject* spawned = FindObject(id);
+    if (spawned == nullptr) {
+        pending.Done.TrySetException(std::make_exception_ptr(NetworkSpawnException("The object went at its spawn")));
+    } else {
+        pending.Done.TrySetResult(spawned);
+    }
+    return true;
+}
+
+void NetworkRunner::RetryPendingSpawns() {
+    std::deque<std::unique_ptr<PendingSpawn>> waiting;
+    waiting.swap(_pendingSpawns);
+    while (!waiting.empty()) {
+        auto pending = std::move(waiting.front());
+        waiting.pop_front();
+        if (!TrySpawnPending(*pending)) _pendingSpawns.push_back(std::move(pending));
+        if (_state != State::Running) return;
+    }
+}
+
+bool NetworkRunner::Despawn(NetworkObject& object) {
+    if (!IsServer() || _state != State::Running) {
+        Log::Debug::LogWarning("Only the server despawns networked objects; object " + std::to_string(object.Id()) +
+                               " stays");
+        return false;
+    }
+    auto found = _objects.find(object.Id());
+    if (found == _objects.end() || found->second.get() != &object || !object.IsSpawned()) return false;
+    auto owned = std::move(found->second);
+    _objects.erase(found);
+    std::uint32_t id = owned->Id();
+    SendToAll(Channel::Reliable, Message(Type::Despawn, [&](ByteWriter& w) { w.U32(id); }));
+    owned->_spawned = false;
+    for (auto& behaviour : owned->Behaviours()) behaviour->Despawned(*owned);
+    if (_provider) _provider->ReleaseInstance(*this, *owned);
+    return true;
+}
+
+// Only changes travel: each object's properties are compared with what peers were last
+// sent, and the differing ones go in one message per object.
+void NetworkRunner::SendChangedProperties() {
+    for (auto& [id, object] : _objects) {
+        if (!object->IsSpawned()) continue;
+        std::vector<std::uint16_t> changed;
+        for (std::size_t i = 0; i < object->_values.size(); ++i) {
+            if (object->_values[i] != object->_sentValues[i]) changed.push_back(static_cast<std::uint16_t>(i));
+        }
+        if (changed.empty()) continue;
+        NetworkObject& o = *object;
+        std::uint32_t objectId = id;
+        auto message = Message(Type::Properties, [&](ByteWriter& w) {
+            w.U32(objectId);
+            w.U16(static_cast<std::uint16_t>(changed.size()));
+            for (std::uint16_t index : changed) {
+                w.U16(index);
+                w.Bytes(o._values[index]);
+            }
+        });
+        for (std::uint16_t index : changed) o._sentValues[index] = o._values[index];
+        SendToAll(Channel::Reliable, message);
+    }
+}
+
+}  // namespace Platform::Net
