@@ -15,6 +15,8 @@ enum class Type : std::uint8_t {
     Despawn = 7,       // server: id u32
     Properties = 8,    // server: id u32, count u16, (index u16, value bytes) each
     Input = 9,         // client: tick u32, input bytes
+    Rpc = 10,          // object u32, call u16 (from 1), source u32 (the server's word), target u32, args (the rest)
+    Data = 11,         // target u32 (0: the server), source u32 (the server's word), key 4 x i32, payload bytes
 };
 
 // A hello of another protocol is refused with IncompatibleConfiguration.

@@ -34,6 +34,13 @@ int NetworkObject::PropertyIndex(std::string_view name) const {
     return -1;
 }
 
+int NetworkObject::CallNumber(std::string_view name) const {
+    for (std::size_t i = 0; i < _type.Calls.size(); ++i) {
+        if (_type.Calls[i].Name == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 const std::vector<std::uint8_t>& NetworkObject::ReadEncoded(int index) const {
     if (!_spawned && !_spawning) {
         throw InvalidOperationException("The networked property " + PropertyInfo(index).Name + " of object " +

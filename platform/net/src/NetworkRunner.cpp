@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Messages.h"
+#include "PeerBudget.h"
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/PlayerLoop.h"
@@ -47,6 +48,7 @@ struct NetworkRunner::Connection {
     PeerId Peer = 0;
     PlayerRef Player;
     bool Admitted = false;
+    PeerBudget Budget;
 };
 
 struct NetworkRunner::PendingSpawn {
@@ -56,7 +58,8 @@ struct NetworkRunner::PendingSpawn {
     Async::CancellationToken Cancellation;
 };
 
-NetworkRunner::NetworkRunner(NetworkSettings settings) : _settings(std::move(settings)) {}
+NetworkRunner::NetworkRunner(NetworkSettings settings)
+    : _settings(std::move(settings)), _refusals(std::make_unique<RefusalLog>()) {}
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
@@ -288,6 +291,7 @@ bool NetworkRunner::RunFrame() {
 void NetworkRunner::RunTick() {
     ServiceTransport();
     if (_state != State::Running) return;
+    if (IsServer()) DropBackloggedPeers();
     ++_tick;
     if (IsClient() || _mode == GameMode::Host) {
         NetworkInput input;
@@ -420,7 +424,28 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
             _inputs[connection.Player] = std::move(input);
             break;
         }
+        case Type::Rpc:
+        case Type::Data: {
+            if (!connection.Budget.TryTake(Now(), bytes.size(), _settings.MaxPeerCallsPerSecond,
+                                           _settings.MaxPeerBytesPerSecond)) {
+                RefuseFromPeer(connection, "budget",
+                               "Dropped a message from player " + std::to_string(connection.Player.RawEncoded) +
+                                   ": past its budget of " + std::to_string(_settings.MaxPeerCallsPerSecond) +
+                                   " calls and " + std::to_string(_settings.MaxPeerBytesPerSecond) +
+                                   " bytes per second");
+                return;
+            }
+            if (type == Type::Rpc) {
+                OnRpcFromClient(connection, bytes);
+            } else {
+                OnDataFromClient(connection, bytes);
+            }
+            break;
+        }
         default:
+            RefuseFromPeer(
+                connection, "unknown",
+                "Refused a message of unknown kind from player " + std::to_string(connection.Player.RawEncoded));
             break;
     }
 }
@@ -607,6 +632,25 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             }
             return true;
         }
+        case Type::Rpc: {
+            std::uint32_t id = reader.U32();
+            std::uint16_t number = reader.U16();
+            PlayerRef source = PlayerRef::FromEncoded(reader.U32());
+            reader.U32();
+            auto args = reader.Rest();
+            NetworkObject* object = FindObject(id);
+            if (!reader.Ok() || object == nullptr || number == 0 || number > object->Type().Calls.size()) return true;
+            InvokeRpc(*object, number, source, false, args);
+            return true;
+        }
+        case Type::Data: {
+            reader.U32();
+            PlayerRef source = PlayerRef::FromEncoded(reader.U32());
+            ReliableKey key{reader.I32(), reader.I32(), reader.I32(), reader.I32()};
+            auto data = reader.Bytes();
+            if (reader.Ok()) DeliverData(source, key, data);
+            return true;
+        }
         default:
             return true;
     }
@@ -741,6 +785,299 @@ void NetworkRunner::SendChangedProperties() {
         });
         for (std::uint16_t index : changed) o._sentValues[index] = o._values[index];
         SendToAll(Channel::Reliable, message);
+    }
+}
+
+// ---- remote calls ----
+
+namespace {
+
+bool HasSource(RpcSources sources, RpcSources role) {
+    return (static_cast<std::uint8_t>(sources) & static_cast<std::uint8_t>(role)) != 0;
+}
+
+}  // namespace
+
+NetworkRunner::Connection* NetworkRunner::ConnectionOf(PlayerRef player) {
+    for (auto& [peer, connection] : _connections) {
+        if (connection->Admitted && connection->Player == player) return connection.get();
+    }
+    return nullptr;
+}
+
+void NetworkRunner::InvokeRpc(NetworkObject& object, int number, PlayerRef source, bool local,
+                              std::span<const std::uint8_t> args) {
+    const NetworkRpcInfo& call = object.Type().Calls[static_cast<std::size_t>(number - 1)];
+    RpcInfo info{source, local};
+    auto behaviours = object.Behaviours();
+    for (auto& behaviour : behaviours) behaviour->OnRpc(object, call, info, args);
+}
+
+// Inputs: a call of an object of this session; output: it runs where its targets are.
+// The sender checks its own authority, size and target here; the server checks them
+// again on receipt (OnRpcFromClient), since a client's word is never taken for it.
+SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, std::span<const std::uint8_t> args,
+                              PlayerRef target) {
+    if (_state != State::Running || !object.IsSpawned()) return SendResult::NotRunning;
+    int number = object.CallNumber(callName);
+    if (number == 0) {
+        Log::Debug::LogError("Object " + std::to_string(object.Id()) + " has no remote call " + std::string(callName));
+        return SendResult::UnknownCall;
+    }
+    const NetworkRpcInfo& call = object.Type().Calls[static_cast<std::size_t>(number - 1)];
+    bool isState = IsServer();
+    bool isInput = object.HasInputAuthority();
+    bool allowed = (isState && HasSource(call.Sources, RpcSources::StateAuthority)) ||
+                   (isInput && HasSource(call.Sources, RpcSources::InputAuthority)) ||
+                   (!isState && !isInput && HasSource(call.Sources, RpcSources::Proxies));
+    if (!allowed) {
+        Log::Debug::LogWarning("The remote call " + call.Name + " of object " + std::to_string(object.Id()) +
+                               " is refused: this peer lacks its source authority");
+        return SendResult::NoSourceAuthority;
+    }
+    auto objectId = object.Id();
+    auto message = Message(Type::Rpc, [&](ByteWriter& w) {
+        w.U32(objectId);
+        w.U16(static_cast<std::uint16_t>(number));
+        w.U32(_localPlayer.RawEncoded);
+        w.U32(target.RawEncoded);
+        w.Append(args);
+    });
+    if (message.size() > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
+        Log::Debug::LogWarning("The remote call " + call.Name + " of object " + std::to_string(objectId) + " takes " +
+                               std::to_string(message.size()) + " bytes, past " +
+                               std::to_string(_settings.MaxRpcBytes) + "; not sent");
+        return SendResult::TooLarge;
+    }
+    if (call.Targets == RpcTargets::Player) {
+        if (target.IsNone()) return SendResult::TargetUnreachable;
+        if (target == _localPlayer) {
+            Log::Debug::LogWarning("The remote call " + call.Name + " of object " + std::to_string(objectId) +
+                                   " is addressed to its sender's own player; not delivered");
+            return SendResult::TargetIsSelf;
+        }
+        if (IsServer()) {
+            Connection* connection = ConnectionOf(target);
+            if (connection == nullptr) return SendResult::TargetUnreachable;
+            SendTo(connection->Peer, Channel::Reliable, message);
+            return SendResult::Sent;
+        }
+        SendTo(_serverPeer, Channel::Reliable, message);
+        return SendResult::Sent;
+    }
+    if (call.Targets == RpcTargets::StateAuthority) {
+        if (IsServer()) {
+            if (!call.InvokeLocal) return SendResult::TargetIsSelf;
+            InvokeRpc(object, number, _localPlayer, true, args);
+            return SendResult::InvokedLocallyOnly;
+        }
+        SendTo(_serverPeer, Channel::Reliable, message);
+        return SendResult::Sent;
+    }
+    // To all: the sender runs it at once when invoke-local; the network copy never
+    // comes back to it.
+    if (IsServer()) {
+        SendToAll(Channel::Reliable, message);
+    } else {
+        SendTo(_serverPeer, Channel::Reliable, message);
+    }
+    if (call.InvokeLocal) InvokeRpc(object, number, _localPlayer, true, args);
+    return SendResult::Sent;
+}
+
+void NetworkRunner::RefuseFromPeer(const Connection& connection, const std::string& kind, const std::string& line) {
+    _refusals->Warn(Now(), _settings.RefusalLogIntervalSeconds, connection.Player.RawEncoded, kind, line);
+}
+
+// A client's call, checked before anything of it reaches another peer: its size, that it
+// decodes (a known object and call), and that its true sender (the connection's player,
+// whatever the message claims) holds the call's declared source authority.
+void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    reader.U8();
+    std::uint32_t id = reader.U32();
+    std::uint16_t number = reader.U16();
+    reader.U32();  // the claimed sender: never trusted
+    PlayerRef target = PlayerRef::FromEncoded(reader.U32());
+    auto args = reader.Rest();
+    PlayerRef sender = connection.Player;
+    auto refuse = [&](const std::string& why) {
+        RefuseFromPeer(connection, "rpc",
+                       "Refused a remote call from player " + std::to_string(sender.RawEncoded) + ", object " +
+                           std::to_string(id) + ", call " + std::to_string(number) + ": " + why);
+    };
+    if (bytes.size() > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
+        refuse(std::to_string(bytes.size()) + " bytes, past " + std::to_string(_settings.MaxRpcBytes));
+        return;
+    }
+    NetworkObject* object = reader.Ok() ? FindObject(id) : nullptr;
+    if (object == nullptr) {
+        refuse("it does not decode (unknown object)");
+        return;
+    }
+    if (number == 0 || number > object->Type().Calls.size()) {
+        refuse("it does not decode (unknown call)");
+        return;
+    }
+    const NetworkRpcInfo& call = object->Type().Calls[number - 1u];
+    bool isInput = object->InputAuthority() == sender;
+    bool allowed = (isInput && HasSource(call.Sources, RpcSources::InputAuthority)) ||
+                   (!isInput && HasSource(call.Sources, RpcSources::Proxies));
+    if (!allowed) {
+        refuse("its sender lacks the call's source authority");
+        return;
+    }
+    auto relay = Message(Type::Rpc, [&](ByteWriter& w) {
+        w.U32(id);
+        w.U16(number);
+        w.U32(sender.RawEncoded);
+        w.U32(target.RawEncoded);
+        w.Append(args);
+    });
+    switch (call.Targets) {
+        case RpcTargets::StateAuthority:
+            InvokeRpc(*object, number, sender, false, args);
+            break;
+        case RpcTargets::All:
+            SendToAll(Channel::Reliable, relay, connection.Peer);
+            InvokeRpc(*object, number, sender, false, args);
+            break;
+        case RpcTargets::Player: {
+            if (target == sender) {
+                refuse("it is addressed to its sender");
+                return;
+            }
+            if (target == _localPlayer && _localPlayer.IsRealPlayer()) {
+                InvokeRpc(*object, number, sender, false, args);
+                return;
+            }
+            Connection* to = ConnectionOf(target);
+            if (to == nullptr) {
+                refuse("its target is not in the session");
+                return;
+            }
+            SendTo(to->Peer, Channel::Reliable, relay);
+            break;
+        }
+    }
+}
+
+// ---- reliable data ----
+
+void NetworkRunner::DeliverData(PlayerRef source, ReliableKey key, std::span<const std::uint8_t> data) {
+    Raise([&](INetworkRunnerCallbacks& c) { c.OnReliableDataReceived(*this, source, key, data); });
+}
+
+SendResult NetworkRunner::SendReliableDataToServer(ReliableKey key, std::span<const std::uint8_t> data) {
+    if (_state != State::Running) return SendResult::NotRunning;
+    if (data.size() > static_cast<std::size_t>(_settings.MaxReliablePayloadBytes)) {
+        Log::Debug::LogWarning("Reliable data of " + std::to_string(data.size()) + " bytes is past " +
+                               std::to_string(_settings.MaxReliablePayloadBytes) + "; not sent");
+        return SendResult::TooLarge;
+    }
+    if (IsServer()) {
+        DeliverData(_localPlayer, key, data);
+        return SendResult::InvokedLocallyOnly;
+    }
+    SendTo(_serverPeer, Channel::Reliable, Message(Type::Data, [&](ByteWriter& w) {
+               w.U32(0);
+               w.U32(_localPlayer.RawEncoded);
+               w.I32(key.A), w.I32(key.B), w.I32(key.C), w.I32(key.D);
+               w.Bytes(data);
+           }));
+    return SendResult::Sent;
+}
+
+SendResult NetworkRunner::SendReliableDataToPlayer(PlayerRef player, ReliableKey key,
+                                                   std::span<const std::uint8_t> data) {
+    if (_state != State::Running) return SendResult::NotRunning;
+    if (data.size() > static_cast<std::size_t>(_settings.MaxReliablePayloadBytes)) {
+        Log::Debug::LogWarning("Reliable data of " + std::to_string(data.size()) + " bytes is past " +
+                               std::to_string(_settings.MaxReliablePayloadBytes) + "; not sent");
+        return SendResult::TooLarge;
+    }
+    if (player.IsNone()) return SendResult::TargetUnreachable;
+    // A host's data for its own player is delivered here.
+    if (player == _localPlayer) {
+        if (!IsServer()) return SendResult::TargetIsSelf;
+        DeliverData(_localPlayer, key, data);
+        return SendResult::InvokedLocallyOnly;
+    }
+    auto message = Message(Type::Data, [&](ByteWriter& w) {
+        w.U32(player.RawEncoded);
+        w.U32(_localPlayer.RawEncoded);
+        w.I32(key.A), w.I32(key.B), w.I32(key.C), w.I32(key.D);
+        w.Bytes(data);
+    });
+    if (IsServer()) {
+        Connection* connection = ConnectionOf(player);
+        if (connection == nullptr) return SendResult::TargetUnreachable;
+        SendTo(connection->Peer, Channel::Reliable, message);
+    } else {
+        SendTo(_serverPeer, Channel::Reliable, message);
+    }
+    return SendResult::Sent;
+}
+
+// A client's data: within its limit, then delivered here or relayed with the sender the
+// server saw, whatever the message claims.
+void NetworkRunner::OnDataFromClient(Connection& connection, std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    reader.U8();
+    PlayerRef target = PlayerRef::FromEncoded(reader.U32());
+    reader.U32();  // the claimed sender: never trusted
+    ReliableKey key{reader.I32(), reader.I32(), reader.I32(), reader.I32()};
+    auto data = reader.Bytes();
+    PlayerRef sender = connection.Player;
+    auto refuse = [&](const std::string& why) {
+        RefuseFromPeer(connection, "data",
+                       "Refused reliable data from player " + std::to_string(sender.RawEncoded) + ": " + why);
+    };
+    if (!reader.Ok() || !reader.AtEnd()) {
+        refuse("it does not decode");
+        return;
+    }
+    if (data.size() > static_cast<std::size_t>(_settings.MaxReliablePayloadBytes)) {
+        refuse(std::to_string(data.size()) + " bytes, past " + std::to_string(_settings.MaxReliablePayloadBytes));
+        return;
+    }
+    if (target.IsNone() || (target == _localPlayer && _localPlayer.IsRealPlayer())) {
+        DeliverData(sender, key, data);
+        return;
+    }
+    if (target == sender) {
+        refuse("it is addressed to its sender");
+        return;
+    }
+    Connection* to = ConnectionOf(target);
+    if (to == nullptr) {
+        refuse("its target is not in the session");
+        return;
+    }
+    SendTo(to->Peer, Channel::Reliable, Message(Type::Data, [&](ByteWriter& w) {
+               w.U32(target.RawEncoded);
+               w.U32(sender.RawEncoded);
+               w.I32(key.A), w.I32(key.B), w.I32(key.C), w.I32(key.D);
+               w.Bytes(data);
+           }));
+}
+
+// A peer that stops reading would make the server hold ever more for it: past
+// MaxPeerBacklogBytes it is dropped with ConnectionTimeout, and its leave reported.
+void NetworkRunner::DropBackloggedPeers() {
+    if (!_transport) return;
+    std::vector<PeerId> drop;
+    for (auto& [peer, connection] : _connections) {
+        if (_transport->BacklogBytes(peer) > static_cast<std::size_t>(_settings.MaxPeerBacklogBytes))
+            drop.push_back(peer);
+    }
+    for (PeerId peer : drop) {
+        auto found = _connections.find(peer);
+        Log::Debug::LogWarning("Player " + std::to_string(found->second->Player.RawEncoded) +
+                               " is dropped: " + std::to_string(_transport->BacklogBytes(peer)) +
+                               " bytes wait for it, past " + std::to_string(_settings.MaxPeerBacklogBytes));
+        _transport->Disconnect(peer, Messages::CloseWord(static_cast<int>(SessionShutdownReason::ConnectionTimeout)));
+        OnPeerGone(peer);
     }
 }
 

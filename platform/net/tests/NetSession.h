@@ -11,7 +11,9 @@
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Net/EnetTransport.h"
+#include "Platform/Net/INetworkObjectProvider.h"
 #include "Platform/Net/LoopbackTransport.h"
+#include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "Platform/Testing/SteppedEngine.h"
 
@@ -36,11 +38,49 @@ public:
     void OnInput(NetworkRunner&, NetworkInput& input) override {
         if (!NextInput.empty()) input.Set(NextInput);
     }
+    void OnReliableDataReceived(NetworkRunner&, PlayerRef from, ReliableKey key,
+                                std::span<const std::uint8_t> data) override {
+        Add("data from " + std::to_string(from.RawEncoded) + " key " + std::to_string(key.A) + " " +
+            std::to_string(data.size()) + " bytes");
+        LastData.assign(data.begin(), data.end());
+    }
+    std::vector<std::uint8_t> LastData;
     bool Has(const std::string& line) const { return std::find(Lines.begin(), Lines.end(), line) != Lines.end(); }
 
 private:
     static std::string Code(SessionShutdownReason r) { return std::to_string(static_cast<int>(r)); }
     void Add(std::string line) { Lines.push_back(std::move(line)); }
+};
+
+// The one object provider of these tests: answers Retry a set number of times, then its
+// answer; hands each acquired object to OnAcquired (to attach behaviours).
+class TestProvider final : public INetworkObjectProvider {
+public:
+    int RetriesLeft = 0;
+    NetworkObjectAcquireResult Answer = NetworkObjectAcquireResult::Success;
+    std::function<void(NetworkObject&)> OnAcquired;
+    std::vector<std::string> Log;
+    int Released = 0;
+    // What reading the first property threw, before the object spawned.
+    std::string ReadBeforeSpawn;
+
+    NetworkObjectAcquireResult AcquireInstance(NetworkRunner&, NetworkObject& object) override {
+        if (!object.Type().Properties.empty()) {
+            try {
+                NetworkProperty<std::int32_t>(object, object.Type().Properties[0].Name).Get();
+            } catch (const InvalidOperationException& e) {
+                ReadBeforeSpawn = e.what();
+            }
+        }
+        if (RetriesLeft > 0) {
+            --RetriesLeft;
+            Log.push_back("retry");
+            return NetworkObjectAcquireResult::Retry;
+        }
+        if (Answer == NetworkObjectAcquireResult::Success && OnAcquired) OnAcquired(object);
+        return Answer;
+    }
+    void ReleaseInstance(NetworkRunner&, NetworkObject&) override { ++Released; }
 };
 
 // One peer of a test session: a runner with its recorder.

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "NetSession.h"
-#include "Platform/Net/INetworkObjectProvider.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
@@ -25,7 +24,8 @@ NetworkObjectTypeInfo AvatarType() {
              {"Scores", 4},
              {"Blob", 8},
              {"Items", 2},
-             {"Coins"}}};
+             {"Coins"}},
+            {}};
 }
 
 // Notes what an object's code sees: its health at spawn and at its first tick, and
@@ -48,33 +48,6 @@ public:
     static int Health(NetworkObject& o) { return NetworkProperty<std::int32_t>(o, "Health").Get(); }
 };
 
-// The one provider of these tests: answers Retry a set number of times, then its answer.
-class TestProvider final : public INetworkObjectProvider {
-public:
-    int RetriesLeft = 0;
-    NetworkObjectAcquireResult Answer = NetworkObjectAcquireResult::Success;
-    Lines Log;
-    int Released = 0;
-    std::string ReadBeforeSpawn;
-
-    NetworkObjectAcquireResult AcquireInstance(NetworkRunner&, NetworkObject& object) override {
-        try {
-            RecordingBehaviour::Health(object);
-        } catch (const InvalidOperationException& e) {
-            ReadBeforeSpawn = e.what();
-        }
-        if (RetriesLeft > 0) {
-            --RetriesLeft;
-            Log.push_back("retry");
-            return NetworkObjectAcquireResult::Retry;
-        }
-        if (Answer == NetworkObjectAcquireResult::Success)
-            object.AddBehaviour(std::make_shared<RecordingBehaviour>(Log));
-        return Answer;
-    }
-    void ReleaseInstance(NetworkRunner&, NetworkObject&) override { ++Released; }
-};
-
 struct ObjectPeer {
     Tests::Peer* Peer = nullptr;
     TestProvider Provider;
@@ -91,6 +64,9 @@ public:
     std::function<void(NetworkRunner&)> Setup(ObjectPeer& peer) {
         return [&peer](NetworkRunner& runner) {
             runner.RegisterObjectType(AvatarType());
+            peer.Provider.OnAcquired = [&peer](NetworkObject& object) {
+                object.AddBehaviour(std::make_shared<RecordingBehaviour>(peer.Provider.Log));
+            };
             runner.SetObjectProvider(&peer.Provider);
         };
     }

@@ -22,10 +22,37 @@ struct NetworkPropertyInfo {
     int Capacity = 0;
 };
 
+// Who may send a remote call, as flags: the peer holding the object's state authority
+// (the server), the one holding its input authority, the others (proxies), or anyone.
+enum class RpcSources : std::uint8_t {
+    StateAuthority = 1,
+    InputAuthority = 2,
+    Proxies = 4,
+    All = 7,
+};
+// Who runs it: the server, every peer, or one player named when it is sent.
+enum class RpcTargets : std::uint8_t { StateAuthority, All, Player };
+
+// A remote call of an object type; its number on the wire is its place in the list, from 1.
+struct NetworkRpcInfo {
+    std::string Name;
+    RpcSources Sources = RpcSources::All;
+    RpcTargets Targets = RpcTargets::All;
+    // Also run at once on the sender when the sender is among its targets.
+    bool InvokeLocal = true;
+};
+
 // What every object of one type holds, registered with the runner before any spawn.
 struct NetworkObjectTypeInfo {
     std::string Name;
     std::vector<NetworkPropertyInfo> Properties;
+    std::vector<NetworkRpcInfo> Calls;
+};
+
+// Who sent a remote call, as the server saw it.
+struct RpcInfo {
+    PlayerRef Source;
+    bool IsInvokedLocally = false;
 };
 
 // Code bound to an object by its provider: hears its life and its changes.
@@ -40,6 +67,8 @@ public:
     virtual void Render(NetworkObject&) {}
     // At the render after a property's value changed (not for the values it spawned with).
     virtual void OnChanged(NetworkObject&, std::string_view /*property*/) {}
+    // A remote call of the object reached this peer; the arguments are the sender's bytes.
+    virtual void OnRpc(NetworkObject&, const NetworkRpcInfo&, const RpcInfo&, std::span<const std::uint8_t> /*args*/) {}
 };
 
 // One networked object of a session. Its state lives here as encoded values; the
@@ -69,6 +98,9 @@ public:
 
     // Encoded access for the typed handles. Index of a declared property, or -1.
     int PropertyIndex(std::string_view name) const;
+    // Number of a declared remote call (from 1), or 0.
+    int CallNumber(std::string_view name) const;
+    const NetworkObjectTypeInfo& Type() const { return _type; }
     const NetworkPropertyInfo& PropertyInfo(int index) const {
         return _type.Properties[static_cast<std::size_t>(index)];
     }

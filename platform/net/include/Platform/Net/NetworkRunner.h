@@ -18,6 +18,7 @@
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "Platform/Net/PlayerRef.h"
+#include "Platform/Net/SendResult.h"
 #include "Platform/Net/StartGameArgs.h"
 
 namespace Platform::Net {
@@ -80,6 +81,16 @@ public:
     // The input authority's input of this tick (server); none when it did not arrive.
     std::optional<std::vector<std::uint8_t>> InputOf(PlayerRef player) const;
 
+    // Sends a declared remote call of the object with its encoded arguments; `target` is
+    // the player of a call targeted at one. Refused (logged) past MaxRpcBytes encoded,
+    // without the declared source authority, or addressed to the sender's own player.
+    SendResult Rpc(NetworkObject& object, std::string_view call, std::span<const std::uint8_t> args,
+                   PlayerRef target = {});
+    // Reliable, ordered data under a key, to the server or to one player (relayed by the
+    // server, which names the true sender); at most MaxReliablePayloadBytes.
+    SendResult SendReliableDataToServer(ReliableKey key, std::span<const std::uint8_t> data);
+    SendResult SendReliableDataToPlayer(PlayerRef player, ReliableKey key, std::span<const std::uint8_t> data);
+
 private:
     enum class State { Idle, Starting, Running, Ended };
     struct StartState;
@@ -111,6 +122,14 @@ private:
     std::vector<std::uint8_t> EncodeSpawn(const NetworkObject& object) const;
     void SendChangedProperties();
     void ReleaseAllObjects();
+
+    void OnRpcFromClient(Connection& connection, std::span<const std::uint8_t> bytes);
+    void OnDataFromClient(Connection& connection, std::span<const std::uint8_t> bytes);
+    void InvokeRpc(NetworkObject& object, int number, PlayerRef source, bool local, std::span<const std::uint8_t> args);
+    void DeliverData(PlayerRef source, ReliableKey key, std::span<const std::uint8_t> data);
+    void RefuseFromPeer(const Connection& connection, const std::string& kind, const std::string& line);
+    void DropBackloggedPeers();
+    Connection* ConnectionOf(PlayerRef player);
 
     void SendTo(PeerId peer, Channel channel, const std::vector<std::uint8_t>& bytes);
     void SendToAll(Channel channel, const std::vector<std::uint8_t>& bytes, PeerId except = 0);
@@ -144,6 +163,7 @@ private:
     std::shared_ptr<StartState> _start;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::uint8_t> _connectionToken;
+    std::unique_ptr<class RefusalLog> _refusals;
 };
 
 }  // namespace Platform::Net
