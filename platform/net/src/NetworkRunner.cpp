@@ -63,6 +63,7 @@ NetworkRunner::NetworkRunner(NetworkSettings settings)
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
+    *_session = nullptr;
     if (_state == State::Starting)
         FailStart(SessionShutdownReason::OperationCanceled, "The runner was destroyed", false);
     if (_state == State::Running) EndSession(SessionShutdownReason::Ok, true);
@@ -213,6 +214,8 @@ void NetworkRunner::Shutdown(SessionShutdownReason reason) {
 
 void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
     _state = State::Ended;
+    *_session = nullptr;
+    _session = std::make_shared<NetworkRunner*>(nullptr);
     if (tellPeers && _transport) {
         if (IsServer()) {
             for (auto& [peer, connection] : _connections) {
@@ -419,7 +422,14 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
         case Type::Input: {
             reader.U32();
             auto input = reader.Bytes();
-            if (!reader.Ok() || input.size() > static_cast<std::size_t>(_settings.MaxInputBytes)) return;
+            if (!reader.Ok() || input.size() > static_cast<std::size_t>(_settings.MaxInputBytes)) {
+                RefuseFromPeer(connection, "input",
+                               "Refused input from player " + std::to_string(connection.Player.RawEncoded) + ": " +
+                                   (reader.Ok() ? std::to_string(input.size()) + " bytes, past " +
+                                                      std::to_string(_settings.MaxInputBytes)
+                                                : std::string("it does not decode")));
+                return;
+            }
             // Only the connection's own player: input can never be sent for another.
             _inputs[connection.Player] = std::move(input);
             break;

@@ -2,6 +2,7 @@
 
 #include "NetSession.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 
 namespace Platform::Net::Tests {
@@ -112,6 +113,40 @@ TEST_P(RunnerSessionTests, AFullSessionRefusesInTheStartsAnswerOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Transports, RunnerSessionTests, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "Udp" : "Loopback"; });
+
+TEST(NetworkRunnerTests, AHostIsAPlayerItsClientsHearJoinedFirst) {
+    NetSession session;
+    Peer& host = session.StartServer(4, GameMode::Host);
+    EXPECT_TRUE(host.Runner->IsServer());
+    EXPECT_FALSE(host.Runner->IsClient());
+    Peer& client = session.StartClient(host);
+    EXPECT_EQ(client.Callbacks.Lines, (Lines{"joined 1", "joined 2"}));
+    EXPECT_EQ(host.Callbacks.Lines, (Lines{"joined 1", "request", "joined 2"}));
+    EXPECT_EQ(host.Runner->ActivePlayers(),
+              (std::vector<PlayerRef>{PlayerRef::FromEncoded(1), PlayerRef::FromEncoded(2)}));
+}
+
+TEST(NetworkRunnerTests, AHandleAnswersAsNoRunnerAfterItsSessionEnded) {
+    NetSession session;
+    Peer& server = session.StartServer();
+    Peer& client = session.StartClient(server);
+    NetworkRunnerHandle handle = client.Runner->Handle();
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(handle.ActivePlayers().size(), 1u);
+    EXPECT_EQ(handle.SendReliableDataToServer({}, std::vector<std::uint8_t>{1}), SendResult::Sent);
+    server.Runner->Shutdown();
+    ASSERT_TRUE(session.Until([&] { return !client.Runner->IsRunning(); }));
+    Platform::Testing::ScopedRecordingLogHandler log;
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_TRUE(handle.ActivePlayers().empty());
+    EXPECT_EQ(handle.LocalPlayer(), PlayerRef::None());
+    EXPECT_EQ(handle.SendReliableDataToServer({}, std::vector<std::uint8_t>{1}), SendResult::NotRunning);
+    EXPECT_EQ(handle.Rpc(1, "Any", {}), SendResult::NotRunning);
+    EXPECT_EQ(log.Messages().size(), 2u);
+    session.Peers.clear();
+    EXPECT_FALSE(handle.IsRunning()) << "nor after its runner went";
+}
 
 TEST(NetworkRunnerTests, TheConnectRequestCallBackIsWhereAHelloIsRefused) {
     NetSession session;

@@ -16,6 +16,7 @@
 #include "Platform/Net/ITransport.h"
 #include "Platform/Net/NetworkEnums.h"
 #include "Platform/Net/NetworkObject.h"
+#include "Platform/Net/NetworkRunnerHandle.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "Platform/Net/PlayerRef.h"
 #include "Platform/Net/SendResult.h"
@@ -52,6 +53,8 @@ public:
     void Shutdown(SessionShutdownReason reason = SessionShutdownReason::Ok);
 
     bool IsRunning() const { return _state == State::Running; }
+    // A handle of this session that answers as no runner once it ended.
+    NetworkRunnerHandle Handle() const { return NetworkRunnerHandle(_session); }
     bool IsStarting() const { return _state == State::Starting; }
     GameMode Mode() const { return _mode; }
     // A server, a host or a single-player session.
@@ -162,6 +165,8 @@ private:
     std::deque<std::vector<std::uint8_t>> _held;
     std::shared_ptr<StartState> _start;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The session's identity for handles; replaced when a session ends.
+    std::shared_ptr<NetworkRunner*> _session = std::make_shared<NetworkRunner*>(this);
     std::vector<std::uint8_t> _connectionToken;
     std::unique_ptr<class RefusalLog> _refusals;
 };
