@@ -136,9 +136,11 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
     _connectionToken = args.ConnectionToken;
     _state = State::Starting;
     _lastTime = Now();
+    // One frame action per start: one left from a failed start ends itself.
     std::weak_ptr<bool> alive = _alive;
-    Async::PlayerLoop::Require().AddAction(Async::PlayerLoopTiming::Update, [this, alive] {
-        if (alive.expired()) return false;
+    int generation = ++_startGeneration;
+    Async::PlayerLoop::Require().AddAction(Async::PlayerLoopTiming::Update, [this, alive, generation] {
+        if (alive.expired() || generation != _startGeneration) return false;
         return RunFrame();
     });
 
@@ -156,6 +158,7 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
         if (_serverPeer == 0) {
             CloseTransport();
             _state = State::Idle;
+            _mode = GameMode::Single;
             co_return StartGameResult{false, SessionShutdownReason::ConnectionRefused,
                                       "The server could not be dialled"};
         }
@@ -173,6 +176,7 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
     if (_mode != GameMode::Single && !_transport->Listen(args.Port)) {
         CloseTransport();
         _state = State::Idle;
+        _mode = GameMode::Single;
         co_return StartGameResult{false, SessionShutdownReason::Error, "The server could not listen"};
     }
     _state = State::Running;
@@ -213,11 +217,12 @@ void NetworkRunner::Shutdown(SessionShutdownReason reason) {
 }
 
 void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
+    const bool server = IsServer();
     _state = State::Ended;
     *_session = nullptr;
     _session = std::make_shared<NetworkRunner*>(nullptr);
     if (tellPeers && _transport) {
-        if (IsServer()) {
+        if (server) {
             for (auto& [peer, connection] : _connections) {
                 _transport->Disconnect(peer, Messages::CloseWord(static_cast<int>(SessionShutdownReason::GameClosed)));
             }
@@ -420,6 +425,10 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
     }
     switch (type) {
         case Type::Input: {
+            if (!connection.Budget.TryTake(Now(), bytes.size(), _settings.MaxPeerCallsPerSecond,
+                                           _settings.MaxPeerBytesPerSecond, false)) {
+                return;  // input past the byte budget: that tick's input is missing, which changes nothing
+            }
             reader.U32();
             auto input = reader.Bytes();
             if (!reader.Ok() || input.size() > static_cast<std::size_t>(_settings.MaxInputBytes)) {

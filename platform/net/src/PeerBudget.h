@@ -14,14 +14,16 @@ namespace Platform::Net {
 // window, so a peer's allowance is whole again every second.
 class PeerBudget {
 public:
-    bool TryTake(double now, std::size_t bytes, int maxCalls, int maxBytes) {
+    // A message that is no call (a tick's input) spends bytes only.
+    bool TryTake(double now, std::size_t bytes, int maxCalls, int maxBytes, bool isCall = true) {
         if (now - _windowStart >= 1.0) {
             _windowStart = now;
             _calls = 0;
             _bytes = 0;
         }
-        if (_calls + 1 > maxCalls || _bytes + bytes > static_cast<std::size_t>(maxBytes)) return false;
-        ++_calls;
+        int calls = isCall ? 1 : 0;
+        if (_calls + calls > maxCalls || _bytes + bytes > static_cast<std::size_t>(maxBytes)) return false;
+        _calls += calls;
         _bytes += bytes;
         return true;
     }

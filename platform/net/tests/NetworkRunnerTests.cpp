@@ -148,6 +148,19 @@ TEST(NetworkRunnerTests, AHandleAnswersAsNoRunnerAfterItsSessionEnded) {
     EXPECT_FALSE(handle.IsRunning()) << "nor after its runner went";
 }
 
+TEST(NetworkRunnerTests, AServerThatCannotListenAnswersSoWithNoShutdownCallBack) {
+    NetSession session(true);
+    Peer& first = session.StartServer();
+    Peer& second = session.AddPeer();
+    auto result = session.Start(second, session.Args(second, GameMode::Server, first.Runner->Port()));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.ShutdownReason, SessionShutdownReason::Error);
+    EXPECT_EQ(result.ErrorMessage, "The server could not listen");
+    EXPECT_FALSE(second.Runner->IsRunning());
+    session.Frames(3);
+    EXPECT_TRUE(second.Callbacks.Lines.empty());
+}
+
 TEST(NetworkRunnerTests, TheConnectRequestCallBackIsWhereAHelloIsRefused) {
     NetSession session;
     Peer& server = session.StartServer();

@@ -57,10 +57,12 @@ public:
     NetworkRunnerHandle Handle() const { return NetworkRunnerHandle(_session); }
     bool IsStarting() const { return _state == State::Starting; }
     GameMode Mode() const { return _mode; }
-    // A server, a host or a single-player session.
-    bool IsServer() const { return _mode == GameMode::Server || _mode == GameMode::Host || _mode == GameMode::Single; }
-    // A pure client only.
-    bool IsClient() const { return _mode == GameMode::Client; }
+    // A server, a host or a single-player session, while it starts or runs.
+    bool IsServer() const {
+        return IsActive() && (_mode == GameMode::Server || _mode == GameMode::Host || _mode == GameMode::Single);
+    }
+    // A pure client only, while it starts or runs.
+    bool IsClient() const { return IsActive() && _mode == GameMode::Client; }
     // No tick is ever simulated twice here.
     bool IsResimulation() const { return false; }
     PlayerRef LocalPlayer() const { return _localPlayer; }
@@ -96,6 +98,7 @@ public:
 
 private:
     enum class State { Idle, Starting, Running, Ended };
+    bool IsActive() const { return _state == State::Starting || _state == State::Running; }
     struct StartState;
     struct Connection;
     struct PendingSpawn;
@@ -152,6 +155,7 @@ private:
     std::uint32_t _nextPlayer = 1;
     std::uint32_t _nextObject = 1;
     int _tick = 0;
+    int _startGeneration = 0;
     double _lastTime = 0, _accumulator = 0;
     std::vector<INetworkRunnerCallbacks*> _callbacks;
     INetworkObjectProvider* _provider = nullptr;
