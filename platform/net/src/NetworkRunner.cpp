@@ -297,6 +297,7 @@ bool NetworkRunner::RunFrame() {
 }
 
 void NetworkRunner::RunTick() {
+    _tickStart = _statistics;
     ServiceTransport();
     if (_state != State::Running) return;
     if (IsServer()) DropBackloggedPeers();
@@ -331,6 +332,8 @@ void NetworkRunner::RunTick() {
     }
     if (IsServer()) SendChangedProperties();
     _inputs.clear();
+    _lastTickStatistics = {_statistics.BytesOut - _tickStart.BytesOut, _statistics.PacketsOut - _tickStart.PacketsOut,
+                           _statistics.BytesIn - _tickStart.BytesIn, _statistics.PacketsIn - _tickStart.PacketsIn};
 }
 
 // The change detector: what each property held at the last render (its spawn value at
@@ -361,6 +364,10 @@ void NetworkRunner::ServiceTransport() {
     _transport->Service(events);
     for (auto& event : events) {
         if (_state != State::Starting && _state != State::Running) return;
+        if (event.Type == TransportEventType::Received) {
+            _statistics.BytesIn += event.Payload.size();
+            ++_statistics.PacketsIn;
+        }
         OnTransportEvent(event);
     }
 }
@@ -536,7 +543,9 @@ void NetworkRunner::OnPeerGone(PeerId peer) {
 }
 
 void NetworkRunner::SendTo(PeerId peer, Channel channel, const std::vector<std::uint8_t>& bytes) {
-    if (_transport && peer != 0) _transport->Send(peer, channel, bytes);
+    if (!_transport || peer == 0 || !_transport->Send(peer, channel, bytes)) return;
+    _statistics.BytesOut += bytes.size();
+    ++_statistics.PacketsOut;
 }
 
 void NetworkRunner::SendToAll(Channel channel, const std::vector<std::uint8_t>& bytes, PeerId except) {

@@ -4,6 +4,7 @@
 
 #include "NetSession.h"
 #include "Platform/Net/NetworkProperty.h"
+#include "Platform/Net/NetworkStatistics.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/TaskFailure.h"
 
@@ -238,6 +239,27 @@ TEST(NetworkPropertyTests, ChangesAreReportedAtTheNextRenderAndAnUnchangedValueI
     EXPECT_EQ(s.A.Provider.Log[3], "changed Speed 6");
     s.Session.Frames(5);
     EXPECT_EQ(s.A.Provider.Log.size(), 4u);
+}
+
+TEST(NetworkPropertyTests, OnlyChangesTravel) {
+    ObjectSession s;
+    NetworkObject* o = s.Spawn({});
+    std::uint32_t id = o->Id();
+    ASSERT_TRUE(s.Session.Until([&] { return s.On(s.A, id) && s.On(s.B, id); }));
+    const NetworkStatistics before = s.Server.Peer->Runner->Statistics();
+    s.Session.Frames(10);
+    EXPECT_EQ(s.Server.Peer->Runner->Statistics().PacketsOut, before.PacketsOut) << "nothing changed, nothing sent";
+    NetworkProperty<std::int32_t>(*o, "Health").Set(1);
+    NetworkProperty<std::string>(*o, "Name").Set("a long name that did not change");
+    s.Session.Frames(1);
+    NetworkProperty<std::int32_t>(*o, "Health").Set(2);
+    const NetworkStatistics start = s.Server.Peer->Runner->Statistics();
+    s.Session.Frames(1);
+    const NetworkStatistics& now = s.Server.Peer->Runner->Statistics();
+    // One message per client: kind, object, count, then index and the 4-byte value with its length.
+    EXPECT_EQ(now.PacketsOut - start.PacketsOut, 2u);
+    EXPECT_EQ(now.BytesOut - start.BytesOut, 2u * (1 + 4 + 2 + 2 + 4 + 4));
+    EXPECT_GT(s.Server.Peer->Runner->Statistics().BytesIn, 0u);
 }
 
 TEST(NetworkPropertyTests, AWriteWithoutStateAuthorityDoesNothingAndIsLoggedOnce) {

@@ -18,6 +18,7 @@
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunnerHandle.h"
 #include "Platform/Net/NetworkSettings.h"
+#include "Platform/Net/NetworkStatistics.h"
 #include "Platform/Net/PlayerRef.h"
 #include "Platform/Net/SendResult.h"
 #include "Platform/Net/StartGameArgs.h"
@@ -72,6 +73,9 @@ public:
     // The port a server listens on.
     std::uint16_t Port() const;
     const NetworkSettings& Settings() const { return _settings; }
+    // Since the session started, and for the last tick alone.
+    const NetworkStatistics& Statistics() const { return _statistics; }
+    const NetworkStatistics& LastTickStatistics() const { return _lastTickStatistics; }
 
     NetworkObject* FindObject(std::uint32_t id) const;
     // Server only. The hook runs before the object spawns: what it writes is what every
@@ -156,6 +160,7 @@ private:
     std::uint32_t _nextObject = 1;
     int _tick = 0;
     int _startGeneration = 0;
+    NetworkStatistics _statistics, _lastTickStatistics, _tickStart;
     double _lastTime = 0, _accumulator = 0;
     std::vector<INetworkRunnerCallbacks*> _callbacks;
     INetworkObjectProvider* _provider = nullptr;
