@@ -254,10 +254,13 @@ void NetworkRunner::CloseTransport() {
 void NetworkRunner::ReleaseAllObjects() {
     auto objects = std::move(_objects);
     for (auto& [id, object] : objects) {
-        if (!object->IsSpawned()) continue;
-        for (auto& behaviour : object->Behaviours()) behaviour->Despawned(*object);
-        object->_spawned = false;
-        if (_provider) _provider->ReleaseInstance(*this, *object);
+        if (object->IsSpawned()) {
+            object->_spawned = false;
+            auto behaviours = object->Behaviours();
+            for (auto& behaviour : behaviours) behaviour->Despawned(*object);
+            if (_provider) _provider->ReleaseInstance(*this, *object);
+        }
+        _despawned.push_back(std::move(object));
     }
 }
 
@@ -267,6 +270,9 @@ void NetworkRunner::ReleaseAllObjects() {
 // of 1/TickRate, at most MaxTicksPerFrame a frame (what is left past that is dropped, so
 // a stall is not followed by a burst), then one render.
 bool NetworkRunner::RunFrame() {
+    // Objects despawned last frame are freed now: code that still held one during that
+    // frame (a behaviour despawning its own object) read a despawned object, not freed memory.
+    _despawned.clear();
     if (_state != State::Starting && _state != State::Running) return false;
     const double now = Now();
     _accumulator += now - _lastTime;
@@ -328,7 +334,10 @@ void NetworkRunner::RunTick() {
         NetworkObject* object = FindObject(id);
         if (object == nullptr) continue;
         auto behaviours = object->Behaviours();
-        for (auto& behaviour : behaviours) behaviour->FixedUpdateNetwork(*object);
+        for (auto& behaviour : behaviours) {
+            if (!object->IsSpawned()) break;
+            behaviour->FixedUpdateNetwork(*object);
+        }
     }
     if (IsServer()) SendChangedProperties();
     _inputs.clear();
@@ -642,8 +651,11 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             auto object = std::move(found->second);
             _objects.erase(found);
             object->_spawned = false;
-            for (auto& behaviour : object->Behaviours()) behaviour->Despawned(*object);
-            if (_provider) _provider->ReleaseInstance(*this, *object);
+            NetworkObject& gone = *object;
+            _despawned.push_back(std::move(object));
+            auto behaviours = gone.Behaviours();
+            for (auto& behaviour : behaviours) behaviour->Despawned(gone);
+            if (_provider) _provider->ReleaseInstance(*this, gone);
             return true;
         }
         case Type::Properties: {
@@ -786,8 +798,11 @@ bool NetworkRunner::Despawn(NetworkObject& object) {
     std::uint32_t id = owned->Id();
     SendToAll(Channel::Reliable, Message(Type::Despawn, [&](ByteWriter& w) { w.U32(id); }));
     owned->_spawned = false;
-    for (auto& behaviour : owned->Behaviours()) behaviour->Despawned(*owned);
-    if (_provider) _provider->ReleaseInstance(*this, *owned);
+    NetworkObject& gone = *owned;
+    _despawned.push_back(std::move(owned));
+    auto behaviours = gone.Behaviours();
+    for (auto& behaviour : behaviours) behaviour->Despawned(gone);
+    if (_provider) _provider->ReleaseInstance(*this, gone);
     return true;
 }
 

@@ -179,6 +179,39 @@ TEST(NetworkObjectTests, OnlyTheServerDespawnsAndEveryPeerReleasesTheInstance) {
     EXPECT_EQ(s.A.Provider.Log.back(), "despawned");
 }
 
+// Despawns its object, or shuts its runner down, from the object's own tick.
+class EndingBehaviour final : public INetworkBehaviour {
+public:
+    bool Shutdown = false;
+    void FixedUpdateNetwork(NetworkObject& o) override {
+        if (Shutdown) {
+            o.Runner().Shutdown();
+        } else {
+            o.Runner().Despawn(o);
+        }
+    }
+};
+
+TEST(NetworkObjectTests, AnObjectDespawnedOrShutDownFromItsOwnTickIsNotUsedAfterItWent) {
+    for (bool shutdown : {false, true}) {
+        SCOPED_TRACE(shutdown ? "shut down" : "despawned");
+        ObjectSession s;
+        NetworkObject* o = s.Spawn({});
+        std::uint32_t id = o->Id();
+        auto ending = std::make_shared<EndingBehaviour>();
+        ending->Shutdown = shutdown;
+        auto after = std::make_shared<RecordingBehaviour>(s.Server.Provider.Log);
+        o->AddBehaviour(ending);
+        o->AddBehaviour(after);
+        s.Server.Provider.Log.clear();
+        s.Session.Frames(3);
+        // The provider's behaviour ticks before the ending one; the one after it never does.
+        EXPECT_EQ(s.Server.Provider.Log, (Lines{"first tick 0", "despawned", "despawned"}));
+        EXPECT_EQ(s.Server.Peer->Runner->FindObject(id), nullptr);
+        EXPECT_EQ(s.Server.Peer->Runner->IsRunning(), !shutdown);
+    }
+}
+
 // ---- properties ----
 
 TEST(NetworkPropertyTests, EachTypeTravelsAndCapacitiesHold) {

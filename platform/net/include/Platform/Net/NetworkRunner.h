@@ -166,6 +166,8 @@ private:
     INetworkObjectProvider* _provider = nullptr;
     std::map<std::string, std::unique_ptr<NetworkObjectTypeInfo>> _types;
     std::map<std::uint32_t, std::unique_ptr<NetworkObject>> _objects;
+    // Despawned this frame; freed at the next.
+    std::vector<std::unique_ptr<NetworkObject>> _despawned;
     std::map<PeerId, std::unique_ptr<Connection>> _connections;
     std::vector<PlayerRef> _players;  // in join order
     std::map<PlayerRef, std::vector<std::uint8_t>> _inputs;
