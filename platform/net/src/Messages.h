@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Platform::Net::Messages {
@@ -18,6 +19,10 @@ enum class Type : std::uint8_t {
     Rpc = 10,          // object u32, call u16 (from 1), source u32 (the server's word), target u32, args (the rest)
     Data = 11,         // target u32 (0: the server), source u32 (the server's word), key 4 x i32, payload bytes
 };
+
+// A call's encoded size, which MaxRpcBytes bounds, is its object, its number and its
+// arguments: the kind, source and target around them are the layer's routing.
+inline constexpr std::size_t RpcRoutingBytes = 1 + 4 + 4;
 
 // A hello of another protocol is refused with IncompatibleConfiguration.
 inline constexpr std::uint32_t ProtocolVersion = 1;

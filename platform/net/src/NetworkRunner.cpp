@@ -886,10 +886,11 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
         w.U32(target.RawEncoded);
         w.Append(args);
     });
-    if (message.size() > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
+    const std::size_t encoded = message.size() - Messages::RpcRoutingBytes;
+    if (encoded > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
         Log::Debug::LogWarning("The remote call " + call.Name + " of object " + std::to_string(objectId) + " takes " +
-                               std::to_string(message.size()) + " bytes, past " +
-                               std::to_string(_settings.MaxRpcBytes) + "; not sent");
+                               std::to_string(encoded) + " bytes, past " + std::to_string(_settings.MaxRpcBytes) +
+                               "; not sent");
         return SendResult::TooLarge;
     }
     if (call.Targets == RpcTargets::Player) {
@@ -949,8 +950,9 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
                        "Refused a remote call from player " + std::to_string(sender.RawEncoded) + ", object " +
                            std::to_string(id) + ", call " + std::to_string(number) + ": " + why);
     };
-    if (bytes.size() > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
-        refuse(std::to_string(bytes.size()) + " bytes, past " + std::to_string(_settings.MaxRpcBytes));
+    const std::size_t encoded = bytes.size() > Messages::RpcRoutingBytes ? bytes.size() - Messages::RpcRoutingBytes : 0;
+    if (encoded > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
+        refuse(std::to_string(encoded) + " bytes, past " + std::to_string(_settings.MaxRpcBytes));
         return;
     }
     NetworkObject* object = reader.Ok() ? FindObject(id) : nullptr;

@@ -135,21 +135,37 @@ TEST(RemoteCallTests, EachCallShapeRunsWhereItsTargetsAreAndOnlyThere) {
 TEST(RemoteCallTests, ACallOfMoreThan512BytesIsRefusedAtSendAndOnReceipt) {
     CallSession s;
     Platform::Testing::ScopedRecordingLogHandler log;
-    // 15 bytes of header: 497 bytes of arguments make 512, 498 make 513.
-    std::vector<std::uint8_t> fits(497), over(498);
+    // A call's encoded size is its object (4 bytes), its number (2) and its arguments:
+    // 506 bytes of arguments make 512, 507 make 513.
+    std::vector<std::uint8_t> fits(506), over(507);
     EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToServer", fits), SendResult::Sent);
     EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToServer", over), SendResult::TooLarge);
     s.Settle();
-    EXPECT_EQ(s.Server.Calls, Lines{"ToServer from 1 +497"});
+    EXPECT_EQ(s.Server.Calls, Lines{"ToServer from 1 +506"});
 
-    s.SendRaw(s.A, s.RawCall(2, 1, 498));
+    s.SendRaw(s.A, s.RawCall(2, 1, 507));
     s.Settle();
-    EXPECT_EQ(s.Server.Calls, Lines{"ToServer from 1 +497"});
+    EXPECT_EQ(s.Server.Calls, Lines{"ToServer from 1 +506"});
     EXPECT_TRUE(s.B.Calls.empty());
     auto messages = log.Messages();
     std::string expected =
         "Refused a remote call from player 1, object " + std::to_string(s.Id) + ", call 2: 513 bytes, past 512";
     EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end());
+}
+
+TEST(RemoteCallTests, ACallCarries125PlayerReferencesAndRefuses126) {
+    CallSession s;
+    Platform::Testing::ScopedRecordingLogHandler log;
+    auto references = [](std::uint32_t count) {
+        ByteWriter w;
+        w.U32(count);
+        for (std::uint32_t i = 1; i <= count; ++i) w.U32(i);
+        return w.Take();
+    };
+    EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToAll", references(125)), SendResult::Sent);
+    EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToAll", references(126)), SendResult::TooLarge);
+    s.Settle();
+    EXPECT_EQ(s.B.Calls, Lines{"ToAll from 1 +504"});
 }
 
 TEST(RemoteCallTests, ForgedCallsAreRefusedSeenByNoPeerAndTheSessionGoesOn) {
