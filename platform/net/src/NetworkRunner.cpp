@@ -835,6 +835,42 @@ void NetworkRunner::SendChangedProperties() {
 
 namespace {
 
+// Whether the arguments decode as declared, to the last byte.
+bool ArgumentsDecode(const std::vector<RpcArgument>& declared, std::span<const std::uint8_t> args) {
+    ByteReader reader(args);
+    for (RpcArgument argument : declared) {
+        switch (argument) {
+            case RpcArgument::Int32:
+            case RpcArgument::UInt32:
+            case RpcArgument::Float:
+            case RpcArgument::Bool:
+            case RpcArgument::Player:
+                reader.U32();
+                break;
+            case RpcArgument::Vector3:
+                for (int i = 0; i < 3; ++i) reader.F32();
+                break;
+            case RpcArgument::Quaternion:
+                for (int i = 0; i < 4; ++i) reader.F32();
+                break;
+            case RpcArgument::Text:
+                reader.Text();
+                break;
+            case RpcArgument::Players: {
+                std::uint32_t count = reader.U32();
+                if (count > reader.Remaining() / 4) return false;
+                for (std::uint32_t i = 0; i < count; ++i) reader.U32();
+                break;
+            }
+            case RpcArgument::Bytes:
+                reader.Bytes();
+                break;
+        }
+        if (!reader.Ok()) return false;
+    }
+    return reader.Ok() && reader.AtEnd();
+}
+
 bool HasSource(RpcSources sources, RpcSources role) {
     return (static_cast<std::uint8_t>(sources) & static_cast<std::uint8_t>(role)) != 0;
 }
@@ -965,6 +1001,10 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
         return;
     }
     const NetworkRpcInfo& call = object->Type().Calls[number - 1u];
+    if (call.Arguments && !ArgumentsDecode(*call.Arguments, args)) {
+        refuse("it does not decode (its arguments)");
+        return;
+    }
     bool isInput = object->InputAuthority() == sender;
     bool allowed = (isInput && HasSource(call.Sources, RpcSources::InputAuthority)) ||
                    (!isInput && HasSource(call.Sources, RpcSources::Proxies));

@@ -14,12 +14,14 @@ NetworkObjectTypeInfo PawnType() {
     return {"Pawn",
             {{"Health"}},
             {
-                {"ToServer", RpcSources::InputAuthority, RpcTargets::StateAuthority, false},
-                {"ToAll", RpcSources::InputAuthority, RpcTargets::All, false},
-                {"ToPlayer", RpcSources::InputAuthority, RpcTargets::Player, false},
-                {"FromServer", RpcSources::StateAuthority, RpcTargets::All, true},
-                {"AnyToAll", RpcSources::All, RpcTargets::All, true},
-                {"ProxyToServer", RpcSources::Proxies, RpcTargets::StateAuthority, false},
+                {"ToServer", RpcSources::InputAuthority, RpcTargets::StateAuthority, false, {}},
+                {"ToAll", RpcSources::InputAuthority, RpcTargets::All, false, {}},
+                {"ToPlayer", RpcSources::InputAuthority, RpcTargets::Player, false, {}},
+                {"FromServer", RpcSources::StateAuthority, RpcTargets::All, true, {}},
+                {"AnyToAll", RpcSources::All, RpcTargets::All, true, {}},
+                {"ProxyToServer", RpcSources::Proxies, RpcTargets::StateAuthority, false, {}},
+                {"Typed", RpcSources::All, RpcTargets::All, false,
+                 std::vector<RpcArgument>{RpcArgument::Bool, RpcArgument::Text, RpcArgument::Players}},
             }};
 }
 
@@ -83,6 +85,20 @@ public:
         w.U32(target);
         w.Append(std::vector<std::uint8_t>(argBytes, 0x41));
         return w.Take();
+    }
+
+    // The typed call (number 7): a bool, text of the given bytes, and a list of players
+    // whose count may lie; `extra` bytes trail it.
+    std::vector<std::uint8_t> RawTyped(std::vector<std::uint8_t> text, std::uint32_t claimedCount,
+                                       std::size_t extra = 0) {
+        ByteWriter args;
+        args.U32(1);
+        args.Bytes(text);
+        args.U32(claimedCount);
+        args.Append(std::vector<std::uint8_t>(extra, 0));
+        auto call = RawCall(7, 2, 0);
+        call.insert(call.end(), args.Data().begin(), args.Data().end());
+        return call;
     }
 
     NetSession Session;
@@ -187,6 +203,9 @@ TEST(RemoteCallTests, ForgedCallsAreRefusedSeenByNoPeerAndTheSessionGoesOn) {
          "it does not decode (unknown object)"},
         {"a targeted call to its own sender", &s.A, s.RawCall(3, 1, 0, 1), "it is addressed to its sender"},
         {"a targeted call to nobody there", &s.A, s.RawCall(3, 1, 0, 77), "its target is not in the session"},
+        {"text of invalid UTF-8", &s.B, s.RawTyped({0xC3, 0x28}, 0), "it does not decode (its arguments)"},
+        {"a length past the end", &s.B, s.RawTyped({'o', 'k'}, 900), "it does not decode (its arguments)"},
+        {"bytes left over", &s.B, s.RawTyped({'o', 'k'}, 0, 1), "it does not decode (its arguments)"},
     };
     for (const auto& forgery : forgeries) {
         SCOPED_TRACE(forgery.What);
@@ -204,6 +223,10 @@ TEST(RemoteCallTests, ForgedCallsAreRefusedSeenByNoPeerAndTheSessionGoesOn) {
         s.Session.Frames(static_cast<int>(s.Session.Settings.RefusalLogIntervalSeconds / 0.02) + 1);
     }
     EXPECT_TRUE(s.B.Runner->Runner->IsRunning());
+    s.SendRaw(s.B, s.RawTyped({'o', 'k'}, 0));
+    s.Settle();
+    EXPECT_EQ(s.A.Calls, Lines{"Typed from 2 +14"}) << "a well-formed typed call goes through";
+    s.A.Calls.clear();
     EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToAll", {}), SendResult::Sent);
     s.Settle();
     EXPECT_EQ(s.B.Calls, Lines{"ToAll from 1"});

@@ -33,6 +33,11 @@ enum class RpcSources : std::uint8_t {
 // Who runs it: the server, every peer, or one player named when it is sent.
 enum class RpcTargets : std::uint8_t { StateAuthority, All, Player };
 
+// How one argument of a remote call is encoded: booleans as 32-bit integers, vectors as
+// three floats, rotations as four, text as a u32 length and UTF-8, player references as
+// u32, lists of them and byte arrays as a u32 count and their items.
+enum class RpcArgument : std::uint8_t { Int32, UInt32, Float, Bool, Vector3, Quaternion, Text, Player, Players, Bytes };
+
 // A remote call of an object type; its number on the wire is its place in the list, from 1.
 struct NetworkRpcInfo {
     std::string Name;
@@ -40,6 +45,9 @@ struct NetworkRpcInfo {
     RpcTargets Targets = RpcTargets::All;
     // Also run at once on the sender when the sender is among its targets.
     bool InvokeLocal = true;
+    // When declared, the server refuses a call whose arguments do not decode as these,
+    // exactly (a length past the end, invalid UTF-8, bytes left over).
+    std::optional<std::vector<RpcArgument>> Arguments;
 };
 
 // What every object of one type holds, registered with the runner before any spawn.
