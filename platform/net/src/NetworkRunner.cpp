@@ -698,14 +698,6 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
 
 // ---- objects ----
 
-NetworkObject& NetworkRunner::CreateObject(std::uint32_t id, const NetworkObjectTypeInfo& type,
-                                           PlayerRef inputAuthority) {
-    auto object = std::make_unique<NetworkObject>(*this, id, type, inputAuthority);
-    NetworkObject& result = *object;
-    _objects[id] = std::move(object);
-    return result;
-}
-
 void NetworkRunner::CompleteSpawn(NetworkObject& object) {
     object._spawned = true;
     object._spawning = false;

@@ -125,7 +125,6 @@ private:
     void EndSession(SessionShutdownReason reason, bool tellPeers);
     void CloseTransport();
 
-    NetworkObject& CreateObject(std::uint32_t id, const NetworkObjectTypeInfo& type, PlayerRef inputAuthority);
     bool TrySpawnPending(PendingSpawn& pending);
     void RetryPendingSpawns();
     void CompleteSpawn(NetworkObject& object);
