@@ -8,7 +8,9 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/Masks.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/account/Pictures/FileBrowserWindow.h"
 #include "game/hud/api/Display/HudLooks.h"
@@ -87,7 +89,15 @@ FileBrowserWindow& FileBrowserContent::BuildFileBrowser(
     window->popup = &popup;
     window->titleText = Text(view, "Title", {Padding, 24.0f}, {Width, 56.0f}, "", 34.0f);
     window->folderText = Text(view, "Folder", {Padding, 84.0f}, {Width, 40.0f}, "", 20.0f, Looks::QuietText);
-    window->entriesContainer = &UIObjects::CreateFromTopLeft("Entries", view, {Padding, 134.0f}, {Width, 500.0f});
+    // The rows scroll inside the Entries viewport: the window sizes their content.
+    RectTransform& entries = UIObjects::CreateFromTopLeft("Entries", view, {Padding, 134.0f}, {Width, 500.0f});
+    entries.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
+    auto* scroll = entries.GetGameObject().AddComponent<Platform::Ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Platform::Ui::ScrollRect::MovementType::Clamped);
+    RectTransform& rows = UIObjects::CreateFromTopLeft("Content", entries, {0.0f, 0.0f}, {Width, 0.0f});
+    scroll->SetContent(&rows);
+    window->entriesContainer = &rows;
     window->pathField = AddPathField(view);
     window->errorText = Text(view, "ErrorText", {Padding, 714.0f}, {Width, 40.0f}, "", 20.0f, Warning);
     constexpr Vector2 ButtonSize{200.0f, ControlHeight};

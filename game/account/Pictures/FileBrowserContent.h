@@ -10,8 +10,8 @@ namespace Game::Account {
 class FileBrowserWindow;
 
 // The file browser window as the UI scene holds it: a popup "FileBrowserWindow" whose
-// view holds Title, Folder, Entries (the listing's rows), PathField, ErrorText and the
-// OpenButton and CancelButton.
+// view holds Title, Folder, Entries (a scrolled viewport whose Content holds the listing's
+// rows), PathField, ErrorText and the OpenButton and CancelButton.
 class FileBrowserContent {
 public:
     static FileBrowserWindow& BuildFileBrowser(Platform::Ui::RectTransform& canvas,

@@ -19,6 +19,7 @@ FileBrowserImagePicker::FileBrowserImagePicker(Platform::Di::IObjectResolver& re
 }
 
 FileBrowserImagePicker::~FileBrowserImagePicker() {
+    *_alive = false;
     _completion.Dispose();
     if (_fileSelectionTask) _fileSelectionTask->TrySetCanceled();
 }
@@ -47,18 +48,20 @@ Platform::Async::Task<std::optional<ImagePickResponse>> FileBrowserImagePicker::
     open.MultiSelect = multiSelect;
     open.Filters = std::move(extensions);
     _browser->Publish(open);
-    return Pick(std::move(selection), std::move(token));
+    return Pick(std::move(selection), _alive, std::move(token));
 }
 
 // Waits for the window's answer (or the token, or a newer pick), then loads what was
 // chosen; every outcome is a response.
 Platform::Async::Task<std::optional<ImagePickResponse>> FileBrowserImagePicker::Pick(
-    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> selection, Platform::Async::CancellationToken token) {
+    std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> selection, std::shared_ptr<const bool> alive,
+    Platform::Async::CancellationToken token) {
     bool givenUp = false;
     std::optional<ImagePickResponse> response;
     try {
         Platform::Async::Task<bool> waiting = Platform::Async::WaitWithCancellation(selection->GetTask(), token);
         co_await waiting;
+        if (!*alive) co_return ImagePickResponse::FromCancelled();
         std::vector<std::string> paths = _paths;
         if (paths.empty()) {
             response = ImagePickResponse::FromCancelled();
@@ -75,7 +78,7 @@ Platform::Async::Task<std::optional<ImagePickResponse>> FileBrowserImagePicker::
         response = ImagePickResponse::FromException(std::current_exception());
     }
     // A pick its caller gave up closes the window it opened, unless a newer pick owns it.
-    if (givenUp && token.IsCancellationRequested() && _fileSelectionTask == selection) {
+    if (givenUp && *alive && token.IsCancellationRequested() && _fileSelectionTask == selection) {
         selection->TrySetCanceled();
         _browser->Publish(CloseFileBrowserEventArgs());
     }

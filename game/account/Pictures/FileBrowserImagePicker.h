@@ -41,13 +41,15 @@ protected:
 
 private:
     Platform::Async::Task<std::optional<ImagePickResponse>> Pick(
-        std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> selection,
+        std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> selection, std::shared_ptr<const bool> alive,
         Platform::Async::CancellationToken token);
 
     std::shared_ptr<Platform::Bus::IPublisher<FileBrowserRequestEventArgs>> _browser;
     Platform::Bus::Subscription _completion;
     std::vector<std::string> _paths;
     std::shared_ptr<Platform::Async::TaskCompletionSource<bool>> _fileSelectionTask;
+    // False once the picker is destroyed: a pick it ended then touches it no more.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // The desktop player's picker: the first chosen file, read as a regular file within the

@@ -117,10 +117,11 @@ void FileBrowserWindow::OnConstruct() {
     if (Platform::Ui::InputField* field = pathField.Get())
         (void)field->GetOnSubmit().AddListener([this](const std::string&) { OnOpen(); });
     // Closed some other way (its dimmer, a closing of every window): the pick gets no file.
-    if (Game::UI::UIPopup* window = popup.Get())
-        (void)window->onHide.AddListener([this] {
+    if (Game::UI::UIPopup* window = popup.Get()) {
+        _hideListener = window->onHide.AddListener([this] {
             if (_open) Complete(false, {});
         });
+    }
 }
 
 std::vector<Platform::Bus::Subscription> FileBrowserWindow::SubscribeToEvents() {
@@ -132,6 +133,7 @@ std::vector<Platform::Bus::Subscription> FileBrowserWindow::SubscribeToEvents() 
 
 void FileBrowserWindow::OnDestroy() {
     CompositeSubscriberComponent::OnDestroy();
+    if (Game::UI::UIPopup* window = popup.Get(); window && _hideListener) window->onHide.RemoveListener(*_hideListener);
     // The pick waiting for this window is not left waiting.
     if (_open && _completion) {
         _open = false;
@@ -206,6 +208,8 @@ void FileBrowserWindow::BuildRows() {
     while (container->GetTransform().ChildCount() > 0)
         Platform::Engine::GameObject::DestroyImmediate(container->GetTransform().GetChild(0)->GetGameObject());
     const float width = container->GetSizeDelta().x;
+    // As tall as its rows, so that the viewport scrolls what does not fit.
+    container->SetSizeDelta({width, static_cast<float>(_entries.size()) * entryHeight});
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         const Entry& entry = _entries[index];
         Platform::Ui::RectTransform& row = Platform::Ui::UIObjects::CreateFromTopLeft(

@@ -83,6 +83,7 @@ private:
     std::vector<ExtensionFilter> _filters;
     std::filesystem::path _folder;
     std::vector<Entry> _entries;
+    std::optional<Platform::Ui::UIEvent<>::ListenerId> _hideListener;
     bool _open = false;
     bool _bound = false;
 };
