@@ -9,6 +9,7 @@
 #include "Platform/Ui/TextureLoader.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/account/tests/PicturesProgram.h"
+#include "game/platformdata/api/GetLumenspireStudent.h"
 #include "game/ui/api/Images/UserProfileImage.h"
 #include "tools/standin/src/StorageService.h"
 
@@ -97,6 +98,11 @@ TEST_F(PictureChangeTest, ASuccessStoresRecordsCachesAndAnnouncesThePicture) {
 
     const std::string url = BucketUrl() + "/" + keys[0];
     EXPECT_EQ(Calls("UpdateProfilePicture"), 1);
+    auto reading = program.container->Resolve<Game::PlatformData::IDatabaseService>()->GetLumenspireStudentAsync(
+        "student-ada", {});
+    const auto record = Game::PlatformData::Testing::PlatformTestBed::Await(program.engine, reading);
+    ASSERT_TRUE(record.Success()) << record.Error().value_or("");
+    EXPECT_EQ(record.Data()->LumenspireStudent->ProfileImage, url) << "the platform's record";
     EXPECT_EQ(ada->ProfileImage, url);
     EXPECT_EQ(images->cache[url], texture);
     EXPECT_EQ(announced, (std::vector<std::string>{"user-ada " + url}));
