@@ -8,6 +8,8 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "app/GameContent.h"
+#include "game/account/Pictures/FileBrowserContent.h"
+#include "game/account/Pictures/FileBrowserWindow.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/input/Character/OnScreenControlsContent.h"
@@ -123,6 +125,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scope.autoInjectSceneObjects.insert(
         scope.autoInjectSceneObjects.end(),
         {&reportPopup.GetGameObject(), &rewardsPopup.GetGameObject(), &levelMastered.GetGameObject()});
+    // The desktop's file browser, which the profile picture's picker opens.
+    scope.autoInjectSceneObjects.push_back(
+        &Game::Account::FileBrowserContent::BuildFileBrowser(canvasRect, windowAnimation).GetGameObject());
     // Answers the HUD's refill requests.
     scope.autoInjectSceneObjects.push_back(
         &Game::Questions::McqTriggersContent::BuildAttributeRefillTrigger(scene).GetGameObject());

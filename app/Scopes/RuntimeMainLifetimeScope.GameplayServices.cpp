@@ -2,11 +2,20 @@
 
 #include "game/account/Auth/SignUpService.h"
 #include "game/account/Auth/UserDetailsService.h"
+#include "game/account/Pictures/EmptyImagePicker.h"
+#include "game/account/Pictures/FileBrowserImagePicker.h"
+#include "game/account/Pictures/MobileImagePicker.h"
+#include "game/account/Pictures/ProfilePictureSelectorService.h"
+#include "game/account/api/FileBrowserEventArgs.h"
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/shop/RewardStoreService.h"
 
+#include "Platform/Bus/BusRegistration.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Log/Debug.h"
 #include "base/files/BasicImageDownloadService.h"
 #include "base/retry/RetryService.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
 #include "game/profile/ProfileCompletion/ProfileCompletionService.h"
 #include "game/profile/StudentAttributes/StudentAttributesService.h"
@@ -22,6 +31,34 @@ namespace App {
 
 using Platform::Di::ContainerBuilder;
 using Platform::Di::Lifetime;
+
+std::shared_ptr<Game::Account::IImagePicker> RuntimeMainLifetimeScope::ResolveImagePickerService(
+    Platform::Di::IObjectResolver& resolver) {
+    using Platform::Engine::RuntimePlatform;
+    if (Platform::Engine::Application::IsEditor())
+        return std::make_shared<Game::Account::StandaloneImagePicker>(resolver);
+    if (Base::Utils::RuntimeBuildUtils::IsServerBuild()) return std::make_shared<Game::Account::EmptyImagePicker>();
+    switch (Platform::Engine::Application::GetPlatform()) {
+        case RuntimePlatform::WindowsPlayer:
+        case RuntimePlatform::OSXPlayer:
+        case RuntimePlatform::LinuxPlayer:
+        case RuntimePlatform::WindowsEditor:
+        case RuntimePlatform::OSXEditor:
+        case RuntimePlatform::LinuxEditor:
+            return std::make_shared<Game::Account::StandaloneImagePicker>(resolver);
+        case RuntimePlatform::Android:
+        case RuntimePlatform::IPhonePlayer:
+            // The phone build registers its gallery; without one nothing can be picked.
+            if (resolver.TryResolve<Platform::Ui::IImageGallery>())
+                return std::make_shared<Game::Account::MobileImagePicker>(resolver);
+            Platform::Log::Debug::LogWarning("No image gallery is registered: profile pictures cannot be picked.");
+            return std::make_shared<Game::Account::EmptyImagePicker>();
+        case RuntimePlatform::WSAPlayerX64:
+            return std::make_shared<Game::Account::UwpImagePicker>(resolver);
+        default:
+            return std::make_shared<Game::Account::EmptyImagePicker>();
+    }
+}
 
 void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& builder) {
     builder.Register<Game::Loading::LoadingAestheticMessagesDisplayer>(Lifetime::Singleton)
@@ -43,6 +80,13 @@ void RuntimeMainLifetimeScope::ConfigureGameplayServices(ContainerBuilder& build
         .As<Game::Account::ISignUpService>()
         .As<Game::Auth::ISignUpService>();
     builder.Register<Game::Account::UserDetailsService>(Lifetime::Singleton).As<Game::Account::IUserDetailsService>();
+    // The desktop pickers and their file browser window speak over these two channels.
+    Platform::Bus::RegisterMessageBroker<Game::Account::FileBrowserRequestEventArgs>(builder, MessageBusOptions());
+    Platform::Bus::RegisterMessageBroker<Game::Account::FileBrowserCompletedEventArgs>(builder, MessageBusOptions());
+    builder.RegisterFactory<Game::Account::IImagePicker>(&RuntimeMainLifetimeScope::ResolveImagePickerService,
+                                                         Lifetime::Singleton);
+    builder.Register<Game::Account::ProfilePictureSelectorService>(Lifetime::Singleton)
+        .As<Game::Account::IProfilePictureSelectorService>();
     builder.Register<Game::Shop::RewardStoreService>(Lifetime::Singleton).As<Game::Shop::IRewardStoreService>();
     builder.Register<Game::Profile::StudentAttributesService>(Lifetime::Singleton)
         .As<Game::Profile::IStudentAttributesService>();

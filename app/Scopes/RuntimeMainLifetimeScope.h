@@ -7,6 +7,7 @@
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Http/Fwd.h"
 #include "app/Fwd.h"
+#include "game/account/api/Fwd.h"
 #include "game/logs/api/Fwd.h"
 #include "game/startup/api/Startup/BaseLifetimeScope.h"
 
@@ -34,6 +35,12 @@ public:
     std::function<std::shared_ptr<Platform::Engine::ICursor>()> PlatformCursor;
     // The platform's clipboard: the window's when there is one, one in memory otherwise.
     std::function<std::shared_ptr<Platform::Engine::IClipboard>()> PlatformClipboard;
+
+    // The platform's image picker: a desktop player's (the editor's too) file browser, a
+    // phone's gallery, the store build's picker without a loader, and nothing (the "No
+    // Picker" one) on a server (batch mode) or any other platform.
+    static std::shared_ptr<Game::Account::IImagePicker> ResolveImagePickerService(
+        Platform::Di::IObjectResolver& resolver);
 
 protected:
     void Awake() override {}

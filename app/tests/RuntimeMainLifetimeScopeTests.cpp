@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Platform/Bus/BusRegistration.h"
 #include "Platform/Bus/MessageBroker.h"
 #include "Platform/Camera/CameraBrain.h"
 #include "Platform/Di/ContainerBuilder.h"
@@ -22,6 +23,7 @@
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "Platform/Ui/Testing/ScriptedImageGallery.h"
 #include "app/GameContent.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "base/files/BasicImageDownloadService.h"
@@ -30,6 +32,12 @@
 #include "game/account/Auth/SignUpAutoLoginHandler.h"
 #include "game/account/Auth/SignUpService.h"
 #include "game/account/Auth/UserDetailsService.h"
+#include "game/account/Pictures/EmptyImagePicker.h"
+#include "game/account/Pictures/FileBrowserImagePicker.h"
+#include "game/account/Pictures/MobileImagePicker.h"
+#include "game/account/Pictures/ProfilePictureSelectorService.h"
+#include "game/account/api/FileBrowserEventArgs.h"
+#include "game/account/api/IImagePicker.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioMixerService.h"
 #include "game/audio/IAudioMixerService.h"
@@ -359,6 +367,10 @@ std::vector<Row> CoreRows() {
         Row::Of<Profile::ProfileCompletionService>("Gameplay"),
         Row::Of<Account::SignUpService>("Gameplay"),
         Row::Of<Account::UserDetailsService>("Gameplay"),
+        Row::Of<Platform::Bus::MessageBroker<Account::FileBrowserRequestEventArgs>>("Gameplay"),
+        Row::Of<Platform::Bus::MessageBroker<Account::FileBrowserCompletedEventArgs>>("Gameplay"),
+        Row::Of<Account::IImagePicker>("Gameplay"),
+        Row::Of<Account::ProfilePictureSelectorService>("Gameplay"),
         Row::Of<Shop::RewardStoreService>("Gameplay"),
         Row::Of<Profile::StudentAttributesService>("Gameplay"),
         Row::Of<Base::Files::BasicImageDownloadService>("Gameplay"),
@@ -495,6 +507,56 @@ TEST_F(RootScopeRegistrations, TheCoreImplementationOfASharedServiceComesBeforeT
     EXPECT_THAT(ImplementationsOf<Game::Auth::IAuthenticationService>(),
                 ::testing::ElementsAre(std::type_index(typeid(Game::Auth::NativeSDKCognitoAuthService)),
                                        std::type_index(typeid(Game::GameServices::GameServicesAuthenticationService))));
+}
+
+// The picker each platform gets: a desktop player's or the editor's file browser, a phone's
+// gallery (none registered: nothing to pick with), the store build's picker, and the "No
+// Picker" one on a server (batch mode, this machine's too) and any other platform.
+TEST(ResolveImagePickerService, ChoosesThePickerOfThePlatform) {
+    using Platform::Engine::RuntimePlatform;
+    struct Case {
+        RuntimePlatform platform;
+        bool batchMode;
+        bool editor;
+        bool gallery;
+        std::type_index expected;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::LinuxPlayer, false, false, false, typeid(Game::Account::StandaloneImagePicker)},
+        {RuntimePlatform::LinuxPlayer, true, false, false, typeid(Game::Account::EmptyImagePicker)},
+        {RuntimePlatform::WindowsPlayer, false, false, false, typeid(Game::Account::StandaloneImagePicker)},
+        {RuntimePlatform::OSXPlayer, false, false, false, typeid(Game::Account::StandaloneImagePicker)},
+        {RuntimePlatform::LinuxEditor, false, true, false, typeid(Game::Account::StandaloneImagePicker)},
+        {RuntimePlatform::Android, false, false, true, typeid(Game::Account::MobileImagePicker)},
+        {RuntimePlatform::IPhonePlayer, false, false, true, typeid(Game::Account::MobileImagePicker)},
+        {RuntimePlatform::Android, false, false, false, typeid(Game::Account::EmptyImagePicker)},
+        {RuntimePlatform::WSAPlayerX64, false, false, false, typeid(Game::Account::UwpImagePicker)},
+        {RuntimePlatform::LinuxServer, false, false, false, typeid(Game::Account::EmptyImagePicker)},
+        {RuntimePlatform::WindowsServer, true, false, false, typeid(Game::Account::EmptyImagePicker)},
+    };
+    for (const Case& c : cases) {
+        Platform::Testing::ScopedRecordingLogHandler log;
+        Platform::Engine::EngineOptions options;
+        options.Platform = c.platform;
+        options.BatchMode = c.batchMode;
+        options.IsEditor = c.editor;
+        Platform::Testing::SteppedEngine engine(options);
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<Game::Account::FileBrowserRequestEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Account::FileBrowserCompletedEventArgs>(builder, bus);
+        if (c.gallery) {
+            builder.RegisterInstance(std::make_shared<Platform::Ui::Testing::ScriptedImageGallery>())
+                .As<Platform::Ui::IImageGallery>();
+        }
+        const auto container = builder.Build();
+        const auto picker = RuntimeMainLifetimeScope::ResolveImagePickerService(*container);
+        ASSERT_NE(picker, nullptr);
+        const Game::Account::IImagePicker& chosen = *picker;
+        EXPECT_EQ(std::type_index(typeid(chosen)), c.expected)
+            << Platform::Engine::ToString(c.platform) << (c.batchMode ? " in batch mode" : "");
+        container->Dispose();
+    }
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST(BasicImageDownloadServiceFailures, EachFailureAnswersOnceAndOnlyBadPictures
     const std::vector<Case> cases = {
         {fixture.Url("/empty.png"), prefix + fixture.Url("/empty.png") + " (the response body is empty)"},
         {fixture.Url("/null.png"),
-         prefix + fixture.Url("/null.png") + " (Cannot load the picture 'null.png': it is neither PNG, JPEG nor WebP)"},
+         prefix + fixture.Url("/null.png") +
+             " (Cannot load the picture 'null.png': it is neither PNG, JPEG, WebP, BMP nor GIF)"},
         {fixture.Url("/large.png"), prefix + fixture.Url("/large.png") + " (the response body of " +
                                         std::to_string(png.size() + 300) + " bytes is above the limit of 300)"},
         {fixture.Url("/wide.png"),

@@ -3,6 +3,7 @@
 namespace Game::Account {
 
 struct GeneratedUsername;
+class IImagePicker;
 class IProfilePictureSelectorService;
 class ISignUpService;
 class IUserDetailsService;

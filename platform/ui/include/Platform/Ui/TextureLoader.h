@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Ui/Texture2D.h"
 
 namespace Platform::Ui {
@@ -31,14 +33,29 @@ struct TextureLoadResult {
     bool Ok() const { return Loaded != nullptr; }
 };
 
-// Decodes PNG and JPEG (stb_image) and WebP (libwebp) pictures into RGBA textures; the
-// format is told by the bytes, not the name. Size limits are checked before decoding.
-// Safe on any thread: it touches no engine state.
+// Decodes PNG, JPEG, BMP and GIF (its first frame) with stb_image and WebP with libwebp
+// into RGBA textures; the format is told by the bytes, not the name. TIFF and HEIC are
+// recognised and refused with an error that names the format. Size limits are checked
+// before decoding. Safe on any thread, but for LoadFromFileAsync: it touches no engine
+// state.
 class TextureLoader {
 public:
     static TextureLoadResult LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
                                             const ImageLoadLimits& limits = {});
+    // Regular files only: a device, a pipe or a socket is refused without being opened for
+    // reading (reading one may never end), and so is a file above MaxFileBytes.
     static TextureLoadResult LoadFromFile(const std::filesystem::path& path, const ImageLoadLimits& limits = {});
+    // The same, called on the main thread: the path is looked at there, so a path that is
+    // no regular file fails at once; the file is read and decoded on the thread pool and
+    // the task ends back on the main thread. A token cancelled before then ends it with
+    // OperationCanceledException.
+    static Async::Task<TextureLoadResult> LoadFromFileAsync(std::filesystem::path path, ImageLoadLimits limits,
+                                                            Async::CancellationToken token);
+    // The picture made smaller so that its longer side is maxSide pixels, the other side
+    // in proportion (rounded half to even, at least 1), each new pixel the average of the
+    // pixels it covers. A picture already within (or a maxSide of 0 or less) comes back as
+    // it is.
+    static std::shared_ptr<const Texture2D> ScaleToFit(std::shared_ptr<const Texture2D> texture, int maxSide);
 };
 
 }  // namespace Platform::Ui
