@@ -43,8 +43,14 @@ TEST_F(SubmitFormDialogTest, TheCompleteProfileFormAnswersTheLoadForAsLongAsItLi
     collection->SetStateSilently(GameAuthState::SignedIn);
     RequestCompletion();  // the load's first request
     EXPECT_TRUE(screens.CompleteProfile->IsVisible());
+    completion->Hold = true;
+    FillProfile("Jo", 0);
+    Click(Button(*screens.CompleteProfile, "SubmitButton"));
     Platform::Engine::GameObject::DestroyImmediate(screens.CompleteProfile->GetGameObject());
     EXPECT_EQ(completion->Answerers(), 0);
+    ASSERT_EQ(completion->Completions.size(), 1u);
+    EXPECT_TRUE(completion->Completions[0].Cancellation.IsCancellationRequested()) << "its completion goes with it";
+    Step();  // the cancelled completion ends without touching the form that went
 }
 
 TEST_F(SubmitFormDialogTest, ACompletedProfileSendsTheGradesValueAndAnEmptyReferralAndCloses) {
