@@ -1,5 +1,8 @@
 #include "game/account/Auth/AuthenticationUI.h"
 
+#include <string>
+#include <utility>
+
 #include "game/startup/api/GameLoad/GameState.h"
 #include "game/ui/api/UIEnums.h"
 
@@ -84,9 +87,9 @@ void AuthenticationUI::SetState(GameAuthState state) {
 void AuthenticationUI::ShowPopup(BaseAuthDialogType type, bool animateClosingPopup) {
     if (type == BaseAuthDialogType::LoadingSession) {
         _loadingOperationId = _loadingPopup->Show(_localizationDatabase->LoadingSessionMsg.GetValue(), false);
-    } else {
+    } else if (!_loadingOperationId.empty()) {
         // Closes the popup only while that entry is still the one it shows.
-        _loadingPopup->Dismiss(_loadingOperationId);
+        _loadingPopup->Dismiss(std::exchange(_loadingOperationId, std::string()));
     }
     for (const auto& handle : dialogs) {
         BaseAuthDialog* dialog = handle.Get();

@@ -44,6 +44,7 @@ public:
     // animateClosingPopup asks for their closing animation.
     void ShowPopup(BaseAuthDialogType type, bool animateClosingPopup);
 
+    // The loading entry this screen opened and has not closed yet; empty when none.
     const std::string& LoadingOperationId() const { return _loadingOperationId; }
 
 protected:

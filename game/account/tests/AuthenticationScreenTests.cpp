@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Platform/Async/Task.h"
 #include "game/account/tests/AuthScreensFixture.h"
@@ -75,9 +76,12 @@ TEST_F(AuthenticationScreenTest, TheScreenClosesOnlyTheLoadingEntryItOpened) {
     // Another service's entry replaced it meanwhile: that one stays up.
     (void)loadingPopup->Show("Refreshing the tower", false);
     Announce(GameAuthState::SignedOut);
-    EXPECT_EQ(loadingPopup->Dismissed.back(), "operation-1");
+    EXPECT_EQ(loadingPopup->Dismissed, std::vector<std::string>{"operation-1"});
     EXPECT_TRUE(loadingPopup->Open);
     EXPECT_EQ(Shown(), "Signup");
+    EXPECT_EQ(screens.Screen->LoadingOperationId(), "");
+    Announce(GameAuthState::SignedOut);
+    EXPECT_EQ(loadingPopup->Dismissed.size(), 1u) << "nothing more of its own to close";
 
     Announce(GameAuthState::LoadingSession);
     EXPECT_EQ(Shown(), "None");
