@@ -134,6 +134,14 @@ float Axis(Sint16 value) {
     return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
 }
 
+// While a field takes text, a key pressed is typed into it (letters, digits, space,
+// shift and control for capitals and pasting, Enter and Escape to end the edit): of those
+// presses the game's key bindings get only Tab, which moves between fields, and the
+// function keys. A release always goes through, so no key stays held.
+bool ReachesBindingsWhileTyping(SDL_Scancode code) {
+    return code == SDL_SCANCODE_TAB || (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12);
+}
+
 }  // namespace
 
 SdlInput::SdlInput(Input::InputSystem* input, Window& window) : _input(input), _window(window) {
@@ -183,7 +191,7 @@ void SdlInput::Focus(bool focused) {
 
 void SdlInput::Key(const SDL_Event& event, bool pressed) {
     const SDL_Scancode code = event.key.keysym.scancode;
-    if (_keyboard && !event.key.repeat) {
+    if (_keyboard && !event.key.repeat && (!pressed || !_textInput || ReachesBindingsWhileTyping(code))) {
         const std::string name = KeyName(code);
         if (!name.empty()) {
             if (Input::InputControl* control = _keyboard->TryGetChildControl(name)) Press(*control, pressed);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/Engine/Screen.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Render/SdlCursor.h"
 #include "Platform/Render/SdlInput.h"
 #include "Platform/Testing/RecordingLogHandler.h"
@@ -113,6 +114,43 @@ TEST_F(WindowInteraction, TypingThroughTheXServerIntoAFocusedFieldShowsTheText) 
         }
     }
     EXPECT_GT(changed, 50);
+}
+
+// A key typed into a field is the field's: the keyboard's bindings never see it pressed
+// (a "t" typed into a name must not open a panel), but for Tab, which moves between
+// fields. Once the field lets go, the same key is the game's again.
+TEST_F(WindowInteraction, KeysTypedIntoAFocusedFieldStayAwayFromTheKeyboardsBindings) {
+    KORVO_REQUIRE_WINDOW();
+    Ui::Image& fieldImage = AddImage("Field", canvas->GetCanvasRect(), {20, 100}, {280, 40}, Engine::Color::White());
+    auto* field = fieldImage.GetGameObject().AddComponent<Ui::InputField>();
+    field->SetTargetGraphic(&fieldImage);
+    field->SetTextComponent(&AddLabel(*fieldImage.GetRectTransform(), {272, 40}));
+    Input::InputDevice* keyboard = input.GetDevice<Input::Keyboard>();
+    ASSERT_NE(keyboard, nullptr);
+    const Input::InputControl& t = (*keyboard)["t"];
+    const Input::InputControl& tab = (*keyboard)["tab"];
+    ASSERT_TRUE(FramesUntil([] { return true; }));
+    ASSERT_EQ(PointerTo(160, 120, "click 1"), 0);
+    ASSERT_TRUE(FramesUntil([&] { return field->IsFocused(); }));
+    ASSERT_TRUE(FramesUntil([] { return true; }));  // the next frame starts SDL's text input
+
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keydown t"), 0);
+    EXPECT_TRUE(FramesUntil([&] { return field->GetText() == "t"; })) << "got: " << field->GetText();
+    EXPECT_FALSE(t.IsPressed()) << "the typed key reached the keyboard's bindings";
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keyup t"), 0);
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keydown Tab"), 0);
+    EXPECT_TRUE(FramesUntil([&] { return tab.IsPressed(); })) << "Tab moves between fields";
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keyup Tab"), 0);
+    EXPECT_TRUE(FramesUntil([&] { return !tab.IsPressed(); }));
+
+    field->DeactivateInputField();
+    ASSERT_TRUE(FramesUntil([&] { return !field->IsFocused(); }));
+    ASSERT_TRUE(FramesUntil([] { return true; }));  // the next frame stops SDL's text input
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keydown t"), 0);
+    EXPECT_TRUE(FramesUntil([&] { return t.IsPressed(); })) << "without a field the key is the game's";
+    ASSERT_EQ(VirtualDisplay::Require().XdoTool("keyup t"), 0);
+    EXPECT_TRUE(FramesUntil([&] { return !t.IsPressed(); }));
+    EXPECT_EQ(field->GetText(), "t");
 }
 
 // A new window size reaches the engine's screen, the canvas and the cameras' aspect.
