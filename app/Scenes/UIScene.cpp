@@ -2,12 +2,15 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/GraphicRaycaster.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "app/GameContent.h"
+#include "game/account/Profile/ProfileWindowContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/input/Character/OnScreenControlsContent.h"
@@ -123,6 +126,15 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scope.autoInjectSceneObjects.insert(
         scope.autoInjectSceneObjects.end(),
         {&reportPopup.GetGameObject(), &rewardsPopup.GetGameObject(), &levelMastered.GetGameObject()});
+    // The profile window with its dialogs; the player card's picture opens it.
+    Platform::Engine::Transform* profileOpener =
+        canvasRect.GetTransform().Find(Game::Hud::HudContent::ProfileButtonPath);
+    const auto profileWindows = Game::Account::ProfileWindowContent::BuildProfileWindows(
+        canvasRect, windowAnimation,
+        profileOpener ? profileOpener->GetGameObject().GetComponent<Platform::Ui::Button>() : nullptr);
+    const auto profileObjects = profileWindows.SceneObjects();
+    scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), profileObjects.begin(),
+                                        profileObjects.end());
     // Answers the HUD's refill requests.
     scope.autoInjectSceneObjects.push_back(
         &Game::Questions::McqTriggersContent::BuildAttributeRefillTrigger(scene).GetGameObject());
