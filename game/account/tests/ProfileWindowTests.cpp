@@ -38,6 +38,9 @@ TEST_F(ProfileWindowTest, TheButtonsOpenTheWindowsAndTheProfileLinesShowWhoIsSig
     EXPECT_TRUE(Visible(*windows.ChangeName));
     Press(windows.ChangePasswordButton);
     EXPECT_TRUE(Visible(*windows.ChangePassword));
+    // Through the collection, whose steps write the student's records first.
+    Press(windows.Profile->logoutButton);
+    EXPECT_EQ(Collection->SignOuts, std::vector<bool>{false});
     LeaveGameReady();
     EXPECT_FALSE(Visible(*windows.Profile));
     EXPECT_FALSE(Visible(*windows.ChangeName));
