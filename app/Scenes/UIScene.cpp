@@ -10,6 +10,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
 #include "app/GameContent.h"
+#include "game/account/Auth/AuthScreensContent.h"
 #include "game/account/Profile/ProfileWindowContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
@@ -89,6 +90,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     Game::Questions::McqTriggersContent::AddLessonRowTriggers(blockPopup.GetGameObject());
     // After the HUD and the legends, so that it covers them until the game is ready.
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
+    // The sign-in forms and the complete-profile form, over the loading screen.
+    const Game::Account::AuthScreens authScreens =
+        Game::Account::AuthScreensContent::BuildAuthScreens(canvasRect, windowAnimation);
     // Over the loading screen: the loading texts are notices shown while it is up.
     Game::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Windows that may open over the loading screen: each moves to the front as it opens.
@@ -119,6 +123,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     // The window a shopkeeper in the world opens.
     const auto worldShop = Game::Shop::World::WorldShopsContent::BuildShopPopup(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.push_back(&worldShop.Window->GetGameObject());
+    // The sign-in screen; the complete-profile form hears the load's first request.
+    const auto authObjects = authScreens.InjectedObjects();
+    scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), authObjects.begin(), authObjects.end());
     // The question screens' report form and rewards dialog, and the reward of a mastered level.
     auto& reportPopup = Game::Questions::McqReportPopupContent::BuildReportPopup(canvasRect, windowAnimation);
     auto& rewardsPopup = Game::Questions::McqRewardsContent::BuildRewardsPopup(canvasRect, windowAnimation);

@@ -40,7 +40,11 @@ void SignupDialog::InitializeDialog() {
         (void)input->GetOnSubmit().AddListener(
             WhileAlive(*this, [](SignupDialog& dialog, const std::string& text) { dialog.OnInputFieldSubmit(text); }));
     }
-    if (Platform::Ui::Button* button = signupButton.Get())
+    // Once only, when it is also one of the submit buttons.
+    Platform::Ui::Button* button = signupButton.Get();
+    bool bound = false;
+    for (const auto& submit : submitButtons) bound = bound || (button != nullptr && submit.Get() == button);
+    if (button != nullptr && !bound)
         (void)button->GetOnClick().AddListener(
             WhileAlive(*this, [](SignupDialog& dialog) { dialog.OnButtonSubmit(); }));
     InitializeGradeDropdown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,17 @@ public:
         Platform::Async::CancellationToken Cancellation;
     };
     std::vector<PasswordLogin> PasswordLogins;
+    // Each federated sign-in and reset request asked for, in order.
+    std::vector<FederatedProvider> FederatedSignIns;
+    std::vector<std::string> ResetRequests;
+    // The answers a test scripts for the form's calls; unset, a call answers with the
+    // fake's error.
+    std::function<Platform::Async::Task<Base::Results::APIResponse<>>(const PasswordLogin&)> LoginAnswer;
+    std::function<Platform::Async::Task<FederatedSignInResult>(FederatedProvider, Platform::Async::CancellationToken)>
+        FederatedAnswer;
+    std::function<Platform::Async::Task<Base::Results::APIResponse<>>(const std::string&,
+                                                                      Platform::Async::CancellationToken)>
+        ResetAnswer;
 
     std::string ServiceId() const override { return _serviceId; }
     bool IsSignedIn() const override { return SignedIn; }
@@ -72,7 +84,7 @@ public:
     Platform::Async::Task<Base::Results::APIResponse<>> LoginWithEmailPasswordAsync(
         std::string email, std::string password, Platform::Async::CancellationToken cancellation) override {
         PasswordLogins.push_back({std::move(email), std::move(password), cancellation});
-        return Unused();
+        return LoginAnswer ? LoginAnswer(PasswordLogins.back()) : Unused();
     }
     // Each new password asked for; answered with PasswordUpdateAnswer when the test gives
     // one, else with an error.
@@ -85,13 +97,16 @@ public:
         return Unused();
     }
     Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(
-        std::string, Platform::Async::CancellationToken) override {
-        return Unused();
+        std::string email, Platform::Async::CancellationToken cancellation) override {
+        ResetRequests.push_back(email);
+        return ResetAnswer ? ResetAnswer(email, cancellation) : Unused();
     }
     std::vector<std::string> DependsOn() const override { return {}; }
     void SetSourceCollection(IAuthenticationServiceCollection*) override {}
-    Platform::Async::Task<FederatedSignInResult> FederatedSignInAsync(FederatedProvider,
-                                                                      Platform::Async::CancellationToken) override {
+    Platform::Async::Task<FederatedSignInResult> FederatedSignInAsync(
+        FederatedProvider provider, Platform::Async::CancellationToken cancellation) override {
+        FederatedSignIns.push_back(provider);
+        if (FederatedAnswer) return FederatedAnswer(provider, cancellation);
         return Platform::Async::FromResult(FederatedSignInResult{false, std::string("not offered by the fake")});
     }
     Platform::Async::Task<void> RefreshUserAsync(Platform::Async::CancellationToken) override {
