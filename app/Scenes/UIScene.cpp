@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/GraphicRaycaster.h"
@@ -11,6 +13,7 @@
 #include "game/account/Auth/AuthScreensContent.h"
 #include "game/account/Pictures/FileBrowserContent.h"
 #include "game/account/Pictures/FileBrowserWindow.h"
+#include "game/account/Profile/ProfileWindowContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/input/Character/OnScreenControlsContent.h"
@@ -132,6 +135,15 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     scope.autoInjectSceneObjects.insert(
         scope.autoInjectSceneObjects.end(),
         {&reportPopup.GetGameObject(), &rewardsPopup.GetGameObject(), &levelMastered.GetGameObject()});
+    // The profile window with its dialogs; the player card's picture opens it.
+    Platform::Engine::Transform* profileOpener =
+        canvasRect.GetTransform().Find(Game::Hud::HudContent::ProfileButtonPath);
+    const auto profileWindows = Game::Account::ProfileWindowContent::BuildProfileWindows(
+        canvasRect, windowAnimation,
+        profileOpener ? profileOpener->GetGameObject().GetComponent<Platform::Ui::Button>() : nullptr);
+    const auto profileObjects = profileWindows.SceneObjects();
+    scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), profileObjects.begin(),
+                                        profileObjects.end());
     // The desktop's file browser, which the profile picture's picker opens.
     scope.autoInjectSceneObjects.push_back(
         &Game::Account::FileBrowserContent::BuildFileBrowser(canvasRect, windowAnimation).GetGameObject());

@@ -8,16 +8,15 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Label.h"
-#include "game/profile/api/IStudentAttributesService.h"
+#include "game/profile/api/RobloxUsernameLinkForm.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
-#include "game/ui/api/INotificationService.h"
-#include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Shop {
 
-// Stores the Roblox username the student types on the platform record. The attributes
-// service announces the new name; the Robux shop shows it from that announcement.
+// Stores the Roblox username the student types on the platform record, through the one
+// link form the link dialog uses too. The attributes service announces the new name; the
+// Robux shop shows it from that announcement.
 class LinkRobloxUsernamePanel : public Game::World::CompositeSubscriberComponent {
 public:
     Game::UI::ExtendedInputField* robloxUsername = nullptr;
@@ -28,20 +27,14 @@ public:
     void ResetPanel();
     bool CanSubmit() const;
     Platform::Async::Task<void> SubmitRobloxUsernameAsync();
-    bool IsLoading() const { return _loading; }
+    bool IsLoading() const { return _form && _form->IsLoading(); }
 
 protected:
     void OnConstruct() override;
     std::vector<Platform::Bus::Subscription> SubscribeToEvents() override { return {}; }
 
 private:
-    static Platform::Async::Task<void> Submit(LinkRobloxUsernamePanel* self, Platform::Async::CancellationToken life);
-    void SetLoading(bool loading);
-
-    std::shared_ptr<Game::Profile::IStudentAttributesService> _attributes;
-    std::shared_ptr<Game::UI::INotificationService> _notifications;
-    std::shared_ptr<Game::UI::LocalizationDatabase> _localization;
-    bool _loading = false;
+    std::shared_ptr<Game::Profile::RobloxUsernameLinkForm> _form;
 };
 
 }  // namespace Game::Shop

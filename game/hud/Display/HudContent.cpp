@@ -303,6 +303,12 @@ void BuildPlayerCard(Platform::Engine::GameObject& root, RectTransform& rect) {
     picture->maskRectTransform = &frame;
     picture->offset = 0.0f;
     info->profilePic = picture;
+    // Clear, over the picture: a click opens the profile window, which the account area
+    // wires to it (HudContent::ProfileButtonPath).
+    RectTransform& opener = UIObjects::Create("ProfileButton", frame);
+    UIObjects::Stretch(opener);
+    Paint(opener, nullptr, Color::Clear());
+    Clickable<Platform::Ui::Button>(opener);
 }
 
 void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {

@@ -13,6 +13,10 @@ namespace Game::Hud {
 // the UI click.
 class HudContent {
 public:
+    // The player card's button over the student's picture, under the canvas: the scene
+    // wires it to open the profile window.
+    static constexpr const char* ProfileButtonPath = "HUD/PlayerCard/ProfilePicture/ProfileButton";
+
     // Under the canvas; returns the HUD's root object, whose components take injection.
     // The coins' arrival and the quests meter's lightning play the content's sounds.
     static Platform::Engine::GameObject& BuildHud(Platform::Ui::RectTransform& canvas,

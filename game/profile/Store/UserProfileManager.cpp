@@ -156,6 +156,8 @@ Task<bool> UserProfileManager::TryCommitToStorageAsync(std::string fullKey, bool
             lifetime.ThrowIfCancellationRequested();
             continue;
         }
+        // A clear of storage runs: whatever this write carries is being deleted.
+        if (_storageClears > 0) co_return false;
         const auto text = TextToWrite(fullKey, cached->second);
         if (!text) co_return false;
         if (!forceSave || afterFlight) {
@@ -478,6 +480,7 @@ Task<bool> UserProfileManager::CommitStudentAsync(std::string studentId, Cancell
     // write is in flight is written on its own once that write has ended (and only when
     // it changed meanwhile), so no key is written twice at once; it holds back none of the
     // others. Each write ends within the time limit.
+    if (_storageClears > 0) co_return false;
     std::map<std::string, std::string> batch;
     std::vector<std::string> afterFlight;
     bool allWritten = true;
@@ -619,13 +622,31 @@ Task<bool> UserProfileManager::TryDeleteDataAsync(UserProfileDataType type, Canc
     co_return false;
 }
 
+// With storage: a write still out when the delete lands would bring its record back, so
+// the writes in flight end first (each within its own time limit) and none begins until
+// the delete has ended; the caches are emptied only once storage is. A failed delete
+// raises and leaves the caches as they were.
 Task<void> UserProfileManager::ClearDataAsync(bool clearStorageToo, CancellationToken cancellationToken) {
     if (clearStorageToo) {
         const CancellationToken lifetime = _lifetime.Token();
-        auto removeAll = WithTimeLimit(_persistence->DeleteAllAsync(std::move(cancellationToken)),
-                                       _config.StorageCallTimeLimitSeconds, "*", "delete of all data");
-        co_await removeAll;
+        ++_storageClears;
+        std::exception_ptr failure;
+        try {
+            std::vector<Task<void>> landings;
+            for (const auto& [fullKey, flight] : _flights) landings.push_back(flight->GetTask());
+            auto landed = Platform::Async::WhenAll(std::move(landings));
+            co_await landed;
+            lifetime.ThrowIfCancellationRequested();
+            auto removeAll = WithTimeLimit(_persistence->DeleteAllAsync(std::move(cancellationToken)),
+                                           _config.StorageCallTimeLimitSeconds, "*", "delete of all data");
+            co_await removeAll;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // The store may be gone once the delete ends: then nothing of it is touched.
         lifetime.ThrowIfCancellationRequested();
+        --_storageClears;
+        if (failure) std::rethrow_exception(failure);
     }
     _sessionData.clear();
     _lastDataSaveTime.clear();

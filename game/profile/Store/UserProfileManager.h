@@ -148,6 +148,9 @@ private:
     std::map<std::string, std::string> _storedText;
     std::map<std::string, std::string> _refusedWrites;
 
+    // Clears of storage running: no write begins while one runs, so none lands after it.
+    int _storageClears = 0;
+
     std::unique_ptr<Platform::Async::CancellationTokenSource> _autoSave;
     // Cancelled when the store is destroyed: its coroutines still out end at their next step.
     Platform::Async::CancellationTokenSource _lifetime;

@@ -14,8 +14,8 @@
 #include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/economy/api/testing/RewardTestFakes.h"
 #include "game/platformdata/api/StudentTransactionEventArgs.h"
-#include "game/profile/api/IStudentAttributesService.h"
 #include "game/profile/api/LinkRobloxUsernameEventArgs.h"
+#include "game/profile/api/testing/FakeStudentAttributesService.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/PrizesShop.h"
@@ -32,51 +32,6 @@
 namespace Game::Shop::Testing {
 
 using Game::Economy::GameCurrencyType;
-
-// The platform's record of the student's attributes: each name stored is recorded and
-// answered when the test says (at once unless held); a stored name goes onto the current
-// student and is announced, as the real service does.
-class FakeStudentAttributes final : public Game::Profile::IStudentAttributesService {
-public:
-    using Response = Base::Results::APIResponse<std::vector<Game::PlatformData::StudentExtendedAttribute>>;
-
-    explicit FakeStudentAttributes(Platform::Di::IObjectResolver& resolver)
-        : _state(resolver.Resolve<Game::Startup::IStateContainer>()),
-          _links(resolver.Resolve<Platform::Bus::IPublisher<Game::Profile::BaseLinkRobloxUsernameEventArgs>>()) {}
-
-    Platform::Async::Task<Response> UpdateRobloxUsernameAsync(std::string name,
-                                                              Platform::Async::CancellationToken) override {
-        Names.push_back(name);
-        if (!Hold) return Platform::Async::FromResult(Answer(name));
-        Held.emplace_back();
-        return Held.back().GetTask();
-    }
-    // Answers the oldest held request.
-    void Release(const std::string& name) {
-        auto pending = std::move(Held.front());
-        Held.pop_front();
-        pending.TrySetResult(Answer(name));
-    }
-
-    bool Hold = false;
-    std::optional<std::string> Error;
-    std::vector<std::string> Names;
-    std::deque<Platform::Async::TaskCompletionSource<Response>> Held;
-
-private:
-    Response Answer(const std::string& name) {
-        if (Error) return Response::FromError(*Error);
-        std::vector<Game::PlatformData::StudentExtendedAttribute> attributes(1);
-        attributes[0].AttributeKey = RobloxUsernameKey;
-        attributes[0].AttributeValue = name;
-        if (auto student = _state->CurrentStudent()) student->UpdateAttributes(attributes);
-        _links->Publish(Game::Profile::LinkRobloxUsernameSucceededEventArgs(name));
-        return Response::FromResult(std::move(attributes));
-    }
-
-    std::shared_ptr<Game::Startup::IStateContainer> _state;
-    std::shared_ptr<Platform::Bus::IPublisher<Game::Profile::BaseLinkRobloxUsernameEventArgs>> _links;
-};
 
 // What the screens' container is given; made before the program that registers it.
 struct ShopScreensParts : RewardStoreParts {
@@ -106,7 +61,7 @@ struct ShopScreensParts : RewardStoreParts {
             builder.RegisterInstance(Notifications).As<Game::UI::INotificationService>();
             builder.RegisterInstance(Economy).As<Game::Economy::IGameEconomyServiceCollection>();
             builder.RegisterInstance(std::static_pointer_cast<Base::Files::IImageDownloadService>(Pictures));
-            builder.Register<FakeStudentAttributes>(Platform::Di::Lifetime::Singleton)
+            builder.Register<Game::Profile::Testing::FakeStudentAttributesService>(Platform::Di::Lifetime::Singleton)
                 .AsSelf()
                 .As<Game::Profile::IStudentAttributesService>();
             builder.RegisterInstance(Profiles).As<Game::Profile::IUserProfileManager>();
@@ -127,7 +82,7 @@ protected:
         State = container.Resolve<Game::Startup::Testing::FakeStateContainer>();
         State->Student = std::make_shared<Game::PlatformData::LumenspireStudent>();
         State->Student->StudentId = "student-ada";
-        Attributes = container.Resolve<FakeStudentAttributes>();
+        Attributes = container.Resolve<Game::Profile::Testing::FakeStudentAttributesService>();
         Store = container.Resolve<RewardStoreService>();
         Economy->Balances = {{GameCurrencyType::Coin, 1000}, {GameCurrencyType::Diamond, 50}};
         Texts->LinkRobloxUsernameSuccess.defaultValue = "Roblox account linked";
@@ -190,7 +145,7 @@ protected:
     std::shared_ptr<Platform::Ui::Sprite> yesLook = Game::UI::Testing::TestSprite("yes look");
     std::shared_ptr<Platform::Ui::Sprite> noLook = Game::UI::Testing::TestSprite("no look");
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> State;
-    std::shared_ptr<FakeStudentAttributes> Attributes;
+    std::shared_ptr<Game::Profile::Testing::FakeStudentAttributesService> Attributes;
     std::shared_ptr<RewardStoreService> Store;
     Game::UI::UIDialog* dialog = nullptr;
     ShopScreensContent::GiftShop shop;

@@ -49,9 +49,12 @@ public:
         service = _mainService;
         return service != nullptr;
     }
+    // The main service's user's game-services player id, which FakeAuthUser holds only
+    // when the test gives one.
     bool TryGetPlayerId(std::optional<std::string>& playerId) const override {
         playerId.reset();
-        return false;
+        const auto user = _mainService ? _mainService->User : nullptr;
+        return user && user->TryGetPlayerId(playerId);
     }
     std::vector<std::shared_ptr<IAuthenticationService>> GetServiceDependencies(std::string_view) const override {
         return {};

@@ -86,8 +86,14 @@ public:
         PasswordLogins.push_back({std::move(email), std::move(password), cancellation});
         return LoginAnswer ? LoginAnswer(PasswordLogins.back()) : Unused();
     }
+    // Each new password asked for; answered with PasswordUpdateAnswer when the test gives
+    // one, else with an error.
+    std::vector<std::string> PasswordUpdates;
+    std::optional<Base::Results::APIResponse<>> PasswordUpdateAnswer;
     Platform::Async::Task<Base::Results::APIResponse<>> UpdatePasswordAsync(
-        std::string, Platform::Async::CancellationToken) override {
+        std::string newPassword, Platform::Async::CancellationToken) override {
+        PasswordUpdates.push_back(std::move(newPassword));
+        if (PasswordUpdateAnswer) return Platform::Async::FromResult(*PasswordUpdateAnswer);
         return Unused();
     }
     Platform::Async::Task<Base::Results::APIResponse<>> RequestResetPasswordAsync(

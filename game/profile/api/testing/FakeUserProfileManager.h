@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,10 +84,18 @@ public:
         Game::Profile::UserProfileDataType type, Platform::Async::CancellationToken token) override {
         return TryGetDataAsync(type.SaveKey(), type, std::move(token));
     }
-    Platform::Async::Task<void> ClearDataAsync(bool, Platform::Async::CancellationToken) override {
+    // Each clear asked for, by whether storage was to go too; ClearStorageFailure fails
+    // the clears of storage (the caches stay then, as in the real store).
+    std::vector<bool> Clears;
+    std::exception_ptr ClearStorageFailure;
+    Platform::Async::Task<void> ClearDataAsync(bool clearStorageToo, Platform::Async::CancellationToken) override {
+        Clears.push_back(clearStorageToo);
+        if (clearStorageToo && ClearStorageFailure) return Platform::Async::FromException<void>(ClearStorageFailure);
         _cache.clear();
+        if (clearStorageToo) Storage.clear();
         return Platform::Async::CompletedTask();
     }
+    bool CacheEmpty() const { return _cache.empty(); }
     bool TryCloneData(const Record&, Record&) override { return false; }
     Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::CompletedTask();

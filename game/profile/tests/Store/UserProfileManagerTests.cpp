@@ -443,3 +443,33 @@ TEST(UserProfileManager, UnsavedKeysAreTheRecordsStorageDoesNotHoldAsTheyAre) {
 
 }  // namespace
 }  // namespace Game::Profile::Testing
+
+namespace Game::Profile::Testing {
+namespace {
+
+// A clear of storage (a deleted account's) wins over the writes around it: one in flight
+// lands first and is deleted with the rest, one asked for while the delete runs is not
+// written, and the sign-out's write-all that follows finds nothing to bring back.
+TEST(UserProfileManager, AClearOfStorageWinsOverAWriteInFlight) {
+    StoreProgram program;
+    program.Cloud->HoldSaves = true;
+    auto profile = Profile({"hat"});
+    auto write = program.Store->TrySetDataAsync(profile, true, {});
+    ASSERT_EQ(program.Cloud->Held.size(), 1u);
+    auto clear = program.Store->ClearDataAsync(true, {});
+    profile->Inventory.push_back("boots");
+    auto during = program.Store->TrySetDataAsync(profile, true, {});
+    EXPECT_EQ(program.Cloud->Held.size(), 1u) << "no write begins while the clear waits";
+    program.Cloud->HoldSaves = false;
+    program.Cloud->ReleaseHeld();
+    program.Await(std::move(write));
+    program.Await(std::move(clear));
+    (void)program.Await(std::move(during));
+    EXPECT_EQ(program.Stored(AdaProfile), std::nullopt) << "the landed write was deleted with the rest";
+    EXPECT_TRUE(program.Await(program.Store->CommitAndReleaseStudentAsync({})));
+    EXPECT_EQ(program.Stored(AdaProfile), std::nullopt);
+    EXPECT_TRUE(program.Store->UnsavedKeys().empty());
+}
+
+}  // namespace
+}  // namespace Game::Profile::Testing
