@@ -132,8 +132,10 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
 
     BootSceneServices services;
     services.Content = _content;
-    // A player has no sign-in form yet: a headless one always signs in from its command line,
-    // a windowed one when it is given an account there (the run command gives Ada's).
+    // A run without a window has no forms: a headless player always signs in from its
+    // command line; a windowed one shows the forms and signs in from its command line too
+    // when it is given an account there.
+    services.StudentForms = !batchMode && !launch.Headless;
     const bool givenAccount = std::find(options.Arguments.begin(), options.Arguments.end(),
                                         Game::Auth::ServerCredentials::UserNameCLA) != options.Arguments.end();
     const bool commandLineSignIn = !batchMode && (launch.Headless || givenAccount);

@@ -196,8 +196,9 @@ void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneService
                          [services](Platform::Engine::Scene& scene) { BuildBootScene(scene, services); });
     scenes.RegisterScene("Scenes/World.scene",
                          [services](Platform::Engine::Scene& scene) { BuildWorldScene(scene, services); });
-    scenes.RegisterScene("Scenes/UI.scene",
-                         [services](Platform::Engine::Scene& scene) { BuildUIScene(scene, *services.Content); });
+    scenes.RegisterScene("Scenes/UI.scene", [services](Platform::Engine::Scene& scene) {
+        BuildUIScene(scene, *services.Content, services.StudentForms);
+    });
     scenes.RegisterScene("Scenes/SinglePlayer.scene", BuildSinglePlayerScene);
     scenes.RegisterScene("Scenes/Multiplayer.scene", BuildMultiplayerScene);
 }

@@ -12,6 +12,8 @@ namespace App {
 struct BootSceneServices {
     std::shared_ptr<GameContent> Content;
     std::function<void(RuntimeMainLifetimeScope&)> WireScope;
+    // The run has a window whose student fills in the account forms (BuildUIScene).
+    bool StudentForms = true;
 };
 
 // Registers every scene of the game under its path. A scene is code: each function

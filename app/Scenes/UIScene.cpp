@@ -48,7 +48,7 @@
 
 namespace App {
 
-void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
+void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content, bool studentForms) {
     Platform::Ui::RectTransform& canvasRect = Platform::Ui::UIObjects::Create(scene, "Canvas");
     Platform::Engine::GameObject& canvasObject = canvasRect.GetGameObject();
     canvasObject.SetLayer(UILayer);
@@ -94,7 +94,8 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content) {
     Platform::Engine::GameObject& loadingScreen = Game::Loading::PreGameContent::BuildGameLoadingScreen(canvasRect);
     // The sign-in forms and the complete-profile form, over the loading screen.
     const Game::Account::AuthScreens authScreens =
-        Game::Account::AuthScreensContent::BuildAuthScreens(canvasRect, windowAnimation);
+        studentForms ? Game::Account::AuthScreensContent::BuildAuthScreens(canvasRect, windowAnimation)
+                     : Game::Account::AuthScreens{};
     // Over the loading screen: the loading texts are notices shown while it is up.
     Game::Hud::NotificationsContent::BuildNotifications(canvasRect);
     // Windows that may open over the loading screen: each moves to the front as it opens.

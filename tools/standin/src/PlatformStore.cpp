@@ -378,6 +378,11 @@ void PlatformStore::CompleteProfile(const std::string& studentId, const std::str
         .Bind(4, subject)
         .Bind(5, referredBy)
         .Run();
+    // The completed profile enrols the student in the subject: a student with no stack of
+    // it starts where a new one does.
+    auto existing = _database.Prepare("SELECT 1 FROM stacks WHERE student_id = ?1 AND subject = ?2");
+    existing.Bind(1, studentId).Bind(2, subject);
+    if (!existing.Step() && !_newStudentStack.is_null()) StoreStack(studentId, subject, _newStudentStack);
 }
 
 json PlatformStore::CreateStudent(const std::string& email, const std::string& grade, const std::string& preferredName,
