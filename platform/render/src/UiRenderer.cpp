@@ -148,8 +148,11 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
     _order.clear();
     _runtime = Ui::UIRuntime::TryCurrent();
     if (_runtime) {
+        // Each root canvas is a layer, and so is a canvas under one that sorts itself (a
+        // dropdown's list over the fields after it): the layers draw by their order.
         for (Ui::Canvas* canvas : _runtime->Canvases()) {
-            if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) _roots.push_back(canvas);
+            if ((canvas->IsRootCanvas() || canvas->GetOverrideSorting()) && canvas->IsActiveAndEnabled())
+                _roots.push_back(canvas);
         }
         std::stable_sort(_roots.begin(), _roots.end(), [](const Ui::Canvas* a, const Ui::Canvas* b) {
             return a->GetEffectiveSortingOrder() < b->GetEffectiveSortingOrder();
@@ -158,7 +161,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
     for (auto& [canvas, kept] : _kept) kept.drawn = false;
     for (Ui::Canvas* canvas : _roots) {
         // A world-space canvas without a camera has nowhere to be seen from.
-        if (canvas->GetRenderMode() == Ui::RenderMode::WorldSpace && !canvas->GetWorldCamera()) continue;
+        const Ui::Canvas& root = canvas->GetRootCanvas();
+        if (root.GetRenderMode() == Ui::RenderMode::WorldSpace && !root.GetWorldCamera()) continue;
         KeptCanvas& kept = KeptFor(*canvas);
         if (kept.drawn) continue;
         kept.drawn = true;
@@ -183,9 +187,12 @@ void UiRenderer::Draw(int screenWidth, int screenHeight, double time) {
 }
 
 void UiRenderer::BuildCanvas(Ui::Canvas& canvas, KeptCanvas& kept) {
+    // A nested layer is seen the way its root canvas is.
+    Ui::Canvas& root = canvas.GetRootCanvas();
     const Ui::ICanvasCamera* camera =
-        canvas.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay ? nullptr : canvas.GetWorldCamera();
+        root.GetRenderMode() == Ui::RenderMode::ScreenSpaceOverlay ? nullptr : root.GetWorldCamera();
     _building = &kept;
+    _layer = &canvas.GetTransform();
     _list = kept.list.get();
     kept.width = _width;
     kept.height = _height;
@@ -202,6 +209,7 @@ void UiRenderer::BuildCanvas(Ui::Canvas& canvas, KeptCanvas& kept) {
     DrawObject(canvas.GetTransform(), -1, camera, {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)},
                alpha);
     _building = nullptr;
+    _layer = nullptr;
     _list = nullptr;
 }
 
@@ -222,6 +230,9 @@ void UiRenderer::DrawObject(Engine::Transform& transform, int siblingIndex, cons
         for (const auto& entry : behaviours) {
             const unsigned roles = entry.roles;
             if ((roles & Ui::UIBehaviour::RoleCanvas) && !entry.behaviour->IsEnabled()) return;
+            if ((roles & Ui::UIBehaviour::RoleCanvas) && &transform != _layer &&
+                static_cast<const Ui::Canvas*>(entry.behaviour)->GetOverrideSorting())
+                return;
             if (!(roles &
                   (Ui::UIBehaviour::RoleCanvasGroup | Ui::UIBehaviour::RoleMask | Ui::UIBehaviour::RoleRectMask)))
                 continue;

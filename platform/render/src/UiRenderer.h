@@ -100,6 +100,9 @@ private:
     std::vector<GlyphStyle> _styles;
     // The canvas being built and the tree walk's state.
     KeptCanvas* _building = nullptr;
+    // The canvas whose layer is being built: a canvas under it that sorts itself is a
+    // layer of its own and is left out of this one.
+    const Engine::Transform* _layer = nullptr;
     ImDrawList* _list = nullptr;
     const Ui::UIRuntime* _runtime = nullptr;
     int _width = 0;

@@ -118,6 +118,31 @@ TEST_F(RenderScene, CanvasesDrawBySortingOrderAndChildrenInSiblingOrder) {
     EXPECT_THAT(Pixel(125, 25), Near(255, 255, 0));
 }
 
+// A canvas under another that sorts itself (a dropdown's open list) draws over the
+// siblings that come after it, and not twice.
+TEST_F(RenderScene, ANestedCanvasThatSortsItselfDrawsOverLaterSiblings) {
+    KORVO_REQUIRE_WINDOW();
+    Ui::RectTransform& root = canvas->GetCanvasRect();
+    Ui::Image& list = AddImage("List", root, {0, 0}, {50, 50}, {1.0f, 0.0f, 0.0f, 1.0f});
+    auto* listCanvas = list.GetGameObject().AddComponent<Ui::Canvas>();
+    listCanvas->SetOverrideSorting(true);
+    listCanvas->SetSortingOrder(100);
+    AddImage("LaterField", root, {0, 0}, {100, 50}, {0.0f, 1.0f, 0.0f, 1.0f});
+    Ui::Image& faded = AddImage("Faded", root, {200, 0}, {50, 50}, {1.0f, 1.0f, 1.0f, 1.0f});
+    AddImage("UnderTheFaded", root, {200, 0}, {50, 50}, {0.0f, 0.0f, 1.0f, 1.0f})
+        .GetGameObject()
+        .GetTransform()
+        .SetAsFirstSibling();
+    faded.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    auto* fadedCanvas = faded.GetGameObject().AddComponent<Ui::Canvas>();
+    fadedCanvas->SetOverrideSorting(true);
+    fadedCanvas->SetSortingOrder(100);
+    Draw();
+    EXPECT_THAT(Pixel(25, 25), Near(255, 0, 0));       // the list over the field after it
+    EXPECT_THAT(Pixel(75, 25), Near(0, 255, 0));       // the field beside the list
+    EXPECT_THAT(Pixel(225, 25), Near(128, 128, 255));  // drawn once: a second pass would whiten it
+}
+
 TEST_F(RenderScene, AScaleAboutThePivotShrinksTheImageAroundItsCentre) {
     KORVO_REQUIRE_WINDOW();
     camera->SetBackgroundColor(Engine::Color::Black());
