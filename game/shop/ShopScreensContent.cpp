@@ -17,6 +17,7 @@
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/audio/api/UISoundEffect.h"
+#include "game/hud/api/Display/DropdownItems.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
@@ -259,19 +260,7 @@ Platform::Ui::Dropdown* AddDropdown(RectTransform& parent, const char* name, Vec
     RectTransform& arrow = Placed(rect, "Arrow", {size.x - size.y, 0.0f}, {size.y, size.y});
     Text(arrow, "▼", 20.0f, TextAnchor::MiddleCenter, Looks::DarkText);
     // Each entry as the closed control looks, as tall as the grid's adaptor counts it.
-    dropdown->SetItemBuilder(
-        [width = size.x, itemHeight](RectTransform& content, const Platform::Ui::Dropdown::OptionData& option) {
-            RectTransform& item = UIObjects::Create("Item: " + option.text, content);
-            item.SetSizeDelta({0.0f, itemHeight});
-            Platform::Ui::Dropdown::Item made;
-            made.image = item.GetGameObject().AddComponent<Platform::Ui::Image>();
-            made.image->SetSprite(Looks::RoundedPanel({width, itemHeight}, 4.0f, Looks::Field));
-            made.toggle = item.GetGameObject().AddComponent<Platform::Ui::Toggle>();
-            item.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
-            made.toggle->SetTargetGraphic(made.image);
-            made.text = Caption(item, option.text, BodySize, Looks::DarkText, TextAnchor::MiddleLeft, 16.0f);
-            return made;
-        });
+    dropdown->SetItemBuilder(Game::Hud::DropdownItems::Builder(size.x, itemHeight, BodySize));
     return dropdown;
 }
 

@@ -18,6 +18,7 @@
 #include "game/account/Auth/ResetPasswordDialog.h"
 #include "game/account/Auth/SignupDialog.h"
 #include "game/audio/api/UISoundEffect.h"
+#include "game/hud/api/Display/DropdownItems.h"
 #include "game/hud/api/Display/HudLooks.h"
 #include "game/ui/api/Forms/ExtendedDropdown.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
@@ -139,7 +140,9 @@ Game::UI::ExtendedDropdown& AddGradeDropdown(RectTransform& view, float y) {
         Text(rect, "Placeholder", {16.0f, 0.0f}, {Width - 32.0f, ControlHeight}, "Choose your grade", BodySize);
     placeholder->SetColor(Placeholder);
     dropdown->SetPlaceholder(placeholder);
-    dropdown->SetListHeight(5.0f * 40.0f);
+    constexpr float ItemHeight = 44.0f;
+    dropdown->SetListHeight(5.0f * ItemHeight);
+    dropdown->SetItemBuilder(Game::Hud::DropdownItems::Builder(Width, ItemHeight, BodySize));
     Platform::Ui::Label* error =
         Text(view, "GradeDropdownError", {Padding + 8.0f, y + ControlHeight}, {Width, ErrorHeight}, "", SmallSize);
     error->SetColor(Warning);

@@ -1,4 +1,5 @@
 #include "game/questions/Reports/McqReportPopupContent.h"
+#include "game/hud/api/Display/DropdownItems.h"
 
 #include <utility>
 
@@ -55,7 +56,9 @@ Game::UI::ExtendedDropdown& AddReasonDropdown(RectTransform& view) {
         Widgets::Text(rect, "Placeholder", {16.0f, 0.0f}, {Width - 32.0f, ControlHeight}, "Choose a reason", BodySize);
     placeholder->SetColor(Placeholder);
     dropdown->SetPlaceholder(placeholder);
-    dropdown->SetListHeight(4.0f * 40.0f);
+    constexpr float ItemHeight = 40.0f;
+    dropdown->SetListHeight(4.0f * ItemHeight);
+    dropdown->SetItemBuilder(Game::Hud::DropdownItems::Builder(Width, ItemHeight, BodySize));
     return *dropdown;
 }
 
