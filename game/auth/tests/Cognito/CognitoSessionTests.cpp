@@ -98,6 +98,10 @@ TEST_F(CognitoSessionTest, APasswordChangeGoesToThePoolAndIntoTheStore) {
     ASSERT_TRUE(changed.Success()) << changed.Error().value_or("");
     EXPECT_EQ(Store->Password(), "Tower-Blocks-77");
     EXPECT_EQ(Calls("ChangePassword"), 1);
+    // The pool took it: the old password no longer signs in, the new one does.
+    Cognito->SignOut(false);
+    EXPECT_FALSE(SignIn(Ada, AdaPassword).Success());
+    EXPECT_TRUE(SignIn(Ada, "Tower-Blocks-77").Success());
     ExpectNoneLogged({AdaPassword, "Tower-Blocks-77"});
 }
 
