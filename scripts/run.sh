@@ -2,8 +2,10 @@
 # Sets up, builds and runs the game against the local stand-in of the outside services
 # (tools/standin), on this machine alone. Extra arguments go to the program: -batchmode
 # runs it as the headless server, --headless as a player without a window, --profile NAME
-# gives a player a sign-in profile of its own (korvo --help lists every option). Without
-# -userName the run signs in as the fixture student Ada (tools/standin/fixtures/signin.json).
+# gives a player a sign-in profile of its own (korvo --help lists every option). A run
+# without a window (-batchmode, --headless) given no -userName signs in as the fixture
+# student Ada (tools/standin/fixtures/signin.json); a windowed one given none opens on the
+# game's own sign-up or login form.
 #
 # The stand-in listens on free ports of 127.0.0.1 and keeps its data under the run's data
 # folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/. The shipped
@@ -74,8 +76,12 @@ export KORVO_DATA_DIR="$data"
 
 args=("$@")
 has_user=0
-for argument in "${args[@]}"; do [[ "$argument" == -userName ]] && has_user=1; done
-if [[ $has_user == 0 ]]; then
+windowless=0
+for argument in "${args[@]}"; do
+  [[ "$argument" == -userName ]] && has_user=1
+  [[ "$argument" == -batchmode || "$argument" == --headless ]] && windowless=1
+done
+if [[ $has_user == 0 && $windowless == 1 ]]; then
   # The fixture's password goes by the environment, never on the command line.
   args+=(-userName "ada.student@example.org")
   export KORVO_SERVER_PASSWORD="${KORVO_SERVER_PASSWORD:-Tower-Blocks-42}"

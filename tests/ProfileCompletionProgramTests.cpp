@@ -65,7 +65,10 @@ TEST(ProfileCompletionProgram, AWindowsStudentCompletesTheProfileOverTheLoadingS
     })) << ::testing::PrintToString(game.console.Messages());
 
     Platform::Engine::Transform* view = form->GetPopup()->ViewTransform();
-    view->Find("PreferredNameInputField")->GetGameObject().GetComponent<Game::UI::ExtendedInputField>()->SetText("Devi");
+    view->Find("PreferredNameInputField")
+        ->GetGameObject()
+        .GetComponent<Game::UI::ExtendedInputField>()
+        ->SetText("Devi");
     view->Find("GradeDropdown")->GetGameObject().GetComponent<Game::UI::ExtendedDropdown>()->SetValue(2);
     Platform::Ui::Button* submit = view->Find("SubmitButton")->GetGameObject().GetComponent<Platform::Ui::Button>();
     ASSERT_TRUE(submit->IsInteractable());

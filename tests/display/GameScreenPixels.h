@@ -9,7 +9,7 @@ namespace App::Testing {
 // purpose, its rows here change with it: open the picture the test keeps in the build
 // folder (display-test/game-screens) and read the new colours off it.
 struct ScreenPixel {
-    const char* Screen;  // "loading", "hud" or "shop"
+    const char* Screen;  // "loading", "hud", "shop" or an account screen
     int X;
     int Y;
     std::uint8_t Red;
@@ -75,6 +75,42 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"shop", 420, 380, 51, 194, 143, "the redeem button"},
     {"shop", 400, 600, 20, 26, 41, "the box of the Roblox account"},
     {"shop", 1000, 600, 20, 26, 41, "the box of the instructions"},
+    // The account windows, each a plate of 760 canvas units (507 pixels) across in the
+    // middle of the window over the loading screen, its fields light, its submit button
+    // dim until the form may be sent. The sign-up form reaches almost from top to bottom.
+    {"signup", 400, 30, 30, 37, 55, "the sign-up window's plate near its top"},
+    {"signup", 840, 106, 242, 245, 250, "the e-mail field, right of its placeholder"},
+    {"signup", 440, 524, 45, 104, 63, "the Sign up button, dim: nothing is typed yet"},
+    {"signup-filled", 400, 30, 30, 37, 55, "the sign-up window's plate near its top"},
+    {"signup-filled", 440, 524, 77, 219, 92, "the Sign up button, lit: every field holds, a grade is chosen"},
+    {"signup-filled", 840, 362, 233, 235, 240, "the grade, chosen, the list closed and the control still focused"},
+    // The login form is shorter: above it the loading screen's backdrop shows.
+    {"login", 400, 30, 10, 15, 27, "the backdrop above the login window"},
+    {"login", 400, 90, 30, 37, 55, "the login window's plate near its top"},
+    {"login", 438, 293, 77, 219, 92, "the remember-me box, ticked as a new player finds it"},
+    {"login-remembered", 400, 30, 10, 15, 27, "the backdrop above the login window"},
+    {"login-remembered", 438, 173, 38, 38, 49, "the remembered e-mail's first letter"},
+    {"login-remembered", 440, 234, 26, 26, 36, "the remembered password, masked: its first star"},
+    {"login-refused", 400, 90, 30, 37, 55, "the login window's plate near its top"},
+    {"login-refused", 527, 334, 214, 121, 114, "the pool's refusal in the error line: its first letter"},
+    // The complete-profile form over the loading screen, while the load waits for it.
+    {"complete-profile", 400, 160, 30, 37, 55, "the complete-profile window's plate near its top"},
+    {"complete-profile", 840, 247, 242, 245, 250, "the name field, right of its placeholder"},
+    {"complete-profile", 440, 472, 45, 104, 63, "the Continue button, dim: nothing is typed yet"},
+    {"complete-profile-filled", 440, 472, 77, 219, 92, "the Continue button, lit: a name and a grade are given"},
+    // The reset form, shorter still; once the pool has taken the request its Send button is
+    // back and the success line says the code is on its way.
+    {"reset", 400, 180, 30, 37, 55, "the reset window's plate near its top"},
+    {"reset", 840, 320, 242, 245, 250, "the e-mail field, right of its placeholder"},
+    {"reset-sent", 400, 180, 30, 37, 55, "the reset window's plate near its top"},
+    {"reset-sent", 458, 380, 140, 242, 153, "the success line's first letter: the code is on its way"},
+    {"reset-sent", 440, 427, 74, 210, 88, "the Send button under the pointer, back once the request is answered"},
+    {"hud-ready", 5, 5, 49, 77, 121, "the world's background: the loading screen and the forms gone"},
+    {"hud-ready", 250, 140, 21, 31, 55, "the player card's dark panel"},
+    // The profile window over the HUD, opened from the player card's picture.
+    {"profile", 370, 160, 31, 38, 56, "the profile window's plate, top left"},
+    {"profile", 900, 560, 31, 38, 56, "the profile window's plate, bottom right"},
+    {"profile", 700, 440, 77, 219, 92, "the Log out button"},
 };
 
 // Where the player clicks, in the same window pixels.
@@ -88,5 +124,28 @@ inline constexpr ScreenPoint ShopCloseButton{1008, 99};
 inline constexpr ScreenPoint ShopBackdrop{113, 360};
 // The middle of the tower's up arrow key.
 inline constexpr ScreenPoint TowerUpArrow{640, 627};
+
+// The account forms' fields and buttons, and the entries of their open grade lists.
+inline constexpr ScreenPoint SignupEmail{640, 106};
+inline constexpr ScreenPoint SignupName{640, 170};
+inline constexpr ScreenPoint SignupPassword{640, 234};
+inline constexpr ScreenPoint SignupConfirm{640, 298};
+inline constexpr ScreenPoint SignupGrade{640, 362};
+inline constexpr ScreenPoint SignupThirdGrade{640, 485};
+inline constexpr ScreenPoint SignupButton{640, 524};
+inline constexpr ScreenPoint LoginEmail{640, 173};
+inline constexpr ScreenPoint LoginPassword{590, 237};
+inline constexpr ScreenPoint LoginForgotPassword{772, 293};
+inline constexpr ScreenPoint LoginButton{640, 374};
+inline constexpr ScreenPoint CompleteProfileName{640, 247};
+inline constexpr ScreenPoint CompleteProfileGrade{640, 311};
+inline constexpr ScreenPoint CompleteProfileSecondGrade{640, 375};
+inline constexpr ScreenPoint CompleteProfileSubmit{640, 472};
+inline constexpr ScreenPoint ResetEmail{640, 320};
+inline constexpr ScreenPoint ResetSend{640, 427};
+inline constexpr ScreenPoint ResetBackToLogin{640, 487};
+// The player card's picture opens the profile window; its Log out button.
+inline constexpr ScreenPoint PlayerCardPicture{300, 125};
+inline constexpr ScreenPoint ProfileLogOut{706, 460};
 
 }  // namespace App::Testing
