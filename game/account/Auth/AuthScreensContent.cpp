@@ -20,6 +20,7 @@
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/DropdownItems.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 #include "game/ui/api/Forms/ExtendedDropdown.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/ui/api/PopupContent.h"
@@ -28,6 +29,8 @@
 namespace Game::Account {
 
 namespace {
+
+namespace Widgets = Game::Hud::Widgets;
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;
@@ -48,7 +51,6 @@ constexpr float RowHeight = ControlHeight + ErrorHeight + 10.0f;
 constexpr float TitleSize = 40.0f;
 constexpr float BodySize = 24.0f;
 constexpr float SmallSize = 20.0f;
-constexpr float Radius = 14.0f;
 constexpr Color Placeholder{0.45f, 0.47f, 0.52f, 1.0f};
 constexpr Color Warning{1.0f, 0.55f, 0.5f, 1.0f};
 constexpr Color Success{0.55f, 0.95f, 0.6f, 1.0f};
@@ -59,34 +61,9 @@ constexpr Color Google{0.98f, 0.85f, 0.4f, 1.0f};
 constexpr Color ToggleBox{0.95f, 0.96f, 0.98f, 1.0f};
 constexpr Color Tick{0.3f, 0.86f, 0.36f, 1.0f};
 
-Platform::Ui::Label* Text(RectTransform& parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::string& text, float fontSize, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
-    auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(alignment);
-    label->SetColor(Looks::Text);
-    label->SetRichText(true);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Platform::Ui::Image* Plate(RectTransform& rect, Color color) {
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(Looks::RoundedPanel(rect.GetSizeDelta(), Radius, color));
-    return image;
-}
-
-Platform::Ui::Button* AddButton(RectTransform& parent, const std::string& name, Vector2 at, Vector2 size, Color look,
-                                const std::string& caption) {
-    RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
-    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
-    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
-    button->SetTargetGraphic(Plate(rect, look));
-    Text(rect, "Caption", {0.0f, 0.0f}, size, caption, BodySize, TextAnchor::MiddleCenter)->SetColor(Looks::DarkText);
-    return button;
-}
+using Widgets::AddButton;
+using Widgets::Plate;
+using Widgets::Text;
 
 // A text button without a plate, for the links between the forms.
 Platform::Ui::Button* AddLink(RectTransform& parent, const std::string& name, Vector2 at, Vector2 size,

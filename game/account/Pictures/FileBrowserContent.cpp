@@ -14,12 +14,15 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/account/Pictures/FileBrowserWindow.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 #include "game/ui/api/PopupContent.h"
 #include "game/ui/api/UIPopup.h"
 
 namespace Game::Account {
 
 namespace {
+
+namespace Widgets = Game::Hud::Widgets;
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;
@@ -49,21 +52,8 @@ Platform::Ui::Label* Text(RectTransform& parent, const char* name, Vector2 at, V
     return label;
 }
 
-Platform::Ui::Image* Plate(RectTransform& rect, Color color) {
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(Looks::RoundedPanel(rect.GetSizeDelta(), 12.0f, color));
-    return image;
-}
-
-Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color look,
-                                const std::string& caption) {
-    RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
-    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
-    button->SetTargetGraphic(Plate(rect, look));
-    Platform::Ui::Label* text = Text(rect, "Caption", {0.0f, 0.0f}, size, caption, 24.0f, Looks::DarkText);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    return button;
-}
+using Widgets::AddButton;
+using Widgets::Plate;
 
 Platform::Ui::InputField* AddPathField(RectTransform& view) {
     RectTransform& rect = UIObjects::CreateFromTopLeft("PathField", view, {Padding, 650.0f}, {Width, ControlHeight});

@@ -17,6 +17,7 @@
 #include "game/account/Profile/UserProfileDialog.h"
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/ui/api/Images/UserProfileImage.h"
 #include "game/ui/api/PopupContent.h"
@@ -26,6 +27,8 @@
 namespace Game::Account {
 
 namespace {
+
+namespace Widgets = Game::Hud::Widgets;
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;
@@ -38,7 +41,6 @@ using Looks = Game::Hud::HudLooks;
 constexpr float Padding = 40.0f;
 constexpr float ControlHeight = 60.0f;
 constexpr float BodySize = 24.0f;
-constexpr float Radius = 14.0f;
 constexpr Vector2 CloseSize{56.0f, 56.0f};
 constexpr Color Placeholder{0.45f, 0.47f, 0.52f, 1.0f};
 constexpr Color Warning{1.0f, 0.55f, 0.5f, 1.0f};
@@ -47,34 +49,9 @@ constexpr Color Submit{0.3f, 0.86f, 0.36f, 1.0f};
 constexpr Color Danger{0.92f, 0.36f, 0.32f, 1.0f};
 constexpr Color Neutral{0.78f, 0.82f, 0.9f, 1.0f};
 
-Platform::Ui::Label* Text(RectTransform& parent, const char* name, Vector2 at, Vector2 size, const std::string& text,
-                          float fontSize, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
-    auto* label = rect.GetGameObject().AddComponent<Platform::Ui::Label>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(alignment);
-    label->SetColor(Looks::Text);
-    label->SetRichText(true);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Platform::Ui::Image* Plate(RectTransform& rect, Color color) {
-    auto* image = rect.GetGameObject().AddComponent<Platform::Ui::Image>();
-    image->SetSprite(Looks::RoundedPanel(rect.GetSizeDelta(), Radius, color));
-    return image;
-}
-
-Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color look,
-                                const std::string& caption) {
-    RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
-    auto* button = rect.GetGameObject().AddComponent<Platform::Ui::Button>();
-    rect.GetGameObject().AddComponent<Game::Audio::UISoundEffect>();
-    button->SetTargetGraphic(Plate(rect, look));
-    Text(rect, "Caption", {0.0f, 0.0f}, size, caption, BodySize, TextAnchor::MiddleCenter)->SetColor(Looks::DarkText);
-    return button;
-}
+using Widgets::AddButton;
+using Widgets::Plate;
+using Widgets::Text;
 
 // A one-line field with its placeholder; the typed text is drawn as typed.
 Game::UI::ExtendedInputField* AddField(RectTransform& parent, const char* name, Vector2 at, float width,

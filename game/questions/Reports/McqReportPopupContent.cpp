@@ -1,5 +1,6 @@
 #include "game/questions/Reports/McqReportPopupContent.h"
 #include "game/hud/api/Display/DropdownItems.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 
 #include <utility>
 
@@ -11,7 +12,6 @@
 #include "Platform/Ui/UIObjects.h"
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
-#include "game/questions/McqScreenWidgets.h"
 #include "game/questions/Reports/McqReportPopup.h"
 #include "game/ui/api/Forms/ExtendedDropdown.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
@@ -22,6 +22,8 @@
 namespace Game::Questions {
 
 namespace {
+
+namespace Widgets = Game::Hud::Widgets;
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;

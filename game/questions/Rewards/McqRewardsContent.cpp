@@ -13,7 +13,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UIObjects.h"
 #include "game/hud/api/Display/HudLooks.h"
-#include "game/questions/McqScreenWidgets.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 #include "game/questions/Rewards/McqLevelMasteredService.h"
 #include "game/questions/Rewards/McqRewardDisplay.h"
 #include "game/questions/Rewards/McqRewardsPopup.h"
@@ -25,6 +25,8 @@
 namespace Game::Questions {
 
 namespace {
+
+namespace Widgets = Game::Hud::Widgets;
 
 using Platform::Engine::Color;
 using Platform::Engine::Vector2;

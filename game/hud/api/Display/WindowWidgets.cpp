@@ -1,4 +1,4 @@
-#include "game/questions/McqScreenWidgets.h"
+#include "game/hud/api/Display/WindowWidgets.h"
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
@@ -9,11 +9,11 @@
 #include "game/audio/api/UISoundEffect.h"
 #include "game/hud/api/Display/HudLooks.h"
 
-namespace Game::Questions::Widgets {
+namespace Game::Hud::Widgets {
 
 using Platform::Ui::RectTransform;
 using Platform::Ui::UIObjects;
-using Looks = Game::Hud::HudLooks;
+using Looks = HudLooks;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr float CaptionSize = 24.0f;
 
 }  // namespace
 
-Platform::Ui::Label* Text(RectTransform& parent, const char* name, Platform::Engine::Vector2 at,
+Platform::Ui::Label* Text(RectTransform& parent, const std::string& name, Platform::Engine::Vector2 at,
                           Platform::Engine::Vector2 size, const std::string& text, float fontSize,
                           Platform::Ui::TextAnchor alignment) {
     RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
@@ -42,7 +42,7 @@ Platform::Ui::Image* Plate(RectTransform& rect, Platform::Engine::Color color) {
     return image;
 }
 
-Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Platform::Engine::Vector2 at,
+Platform::Ui::Button* AddButton(RectTransform& parent, const std::string& name, Platform::Engine::Vector2 at,
                                 Platform::Engine::Vector2 size, Platform::Engine::Color look,
                                 const std::string& caption) {
     RectTransform& rect = UIObjects::CreateFromTopLeft(name, parent, at, size);
@@ -54,4 +54,4 @@ Platform::Ui::Button* AddButton(RectTransform& parent, const char* name, Platfor
     return button;
 }
 
-}  // namespace Game::Questions::Widgets
+}  // namespace Game::Hud::Widgets
