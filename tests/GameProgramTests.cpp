@@ -272,10 +272,12 @@ TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     }
     EXPECT_NE(counter, nullptr) << "the HUD's diamond counter";
 
-    // The treasure chests come to stand on the world's ground round the character.
+    // The treasure chests come to stand on the world's ground round the character. Their
+    // places are searched on the world's navigation mesh, which is built on the thread pool:
+    // on a busy machine it comes after many quick frames, so the wait is the fixture's real
+    // time guard, not a count of frames.
     auto chests = FindRootScope(engine)->Container()->Resolve<Game::Questions::IMcqChestSpawnService>();
-    Platform::Testing::StepFramesUntil([&engine] { engine.Step(FrameSeconds); },
-                                       [&chests] { return chests->GetSpawnedChests().size() == 10; }, 600);
+    game.StepUntil([&chests] { return chests->GetSpawnedChests().size() == 10; });
     EXPECT_EQ(chests->GetSpawnedChests().size(), 10u) << ::testing::PrintToString(console.Messages());
 }
 
