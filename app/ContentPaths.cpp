@@ -56,7 +56,7 @@ std::filesystem::path FindContentDirectory(const std::string& argv0) {
     return FindContentDirectory(DefaultContentSearch(argv0));
 }
 
-std::filesystem::path FindPersistentDataDirectory(bool batchMode) {
+std::filesystem::path FindSharedDataDirectory() {
     std::filesystem::path base;
     if (const char* configured = std::getenv("KORVO_DATA_DIR"); configured && *configured) {
         base = configured;
@@ -67,6 +67,12 @@ std::filesystem::path FindPersistentDataDirectory(bool batchMode) {
     } else {
         base = std::filesystem::temp_directory_path() / "korvo";
     }
+    std::filesystem::create_directories(base);
+    return base;
+}
+
+std::filesystem::path FindPersistentDataDirectory(bool batchMode) {
+    std::filesystem::path base = FindSharedDataDirectory();
     if (batchMode) base /= "server";
     std::filesystem::create_directories(base);
     return base;

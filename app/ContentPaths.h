@@ -30,9 +30,12 @@ ContentSearch DefaultContentSearch(const std::string& argv0);
 std::filesystem::path FindContentDirectory(const ContentSearch& search);
 std::filesystem::path FindContentDirectory(const std::string& argv0);
 
-// Where preferences, logs and saved data go: KORVO_DATA_DIR when set, else
-// $XDG_DATA_HOME/korvo or ~/.local/share/korvo; "-batchmode" runs keep their own
-// folder so a server never shares a player's preferences.
+// The data folder of this machine's runs: KORVO_DATA_DIR when set, else
+// $XDG_DATA_HOME/korvo or ~/.local/share/korvo. What a server and its players share (the
+// game-services database) lives here.
+std::filesystem::path FindSharedDataDirectory();
+// Where preferences, logs and saved data go: the shared folder; "-batchmode" runs keep
+// their own folder below it so a server never shares a player's preferences.
 std::filesystem::path FindPersistentDataDirectory(bool batchMode);
 
 // The seed data of a fresh embedded game-services database: KORVO_GAME_SERVICES_FIXTURE

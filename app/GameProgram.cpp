@@ -45,9 +45,10 @@ namespace App {
 
 namespace {
 
-std::filesystem::path FindDataDirectory(bool batchMode) {
+template <typename Find>
+std::filesystem::path FindDataDirectory(Find find) {
     try {
-        return FindPersistentDataDirectory(batchMode);
+        return find();
     } catch (const std::filesystem::filesystem_error& error) {
         // The folder that could not be made, said as every data-folder problem is.
         DataFolder::Require(error.path1());
@@ -74,8 +75,13 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
     const auto contentDirectory = options.ContentDirectory ? *options.ContentDirectory : FindContentDirectory(program);
     _content = GameContent::Load(contentDirectory);
     _content->CloudConfig->ApplyEnvironment();
-    const auto dataDirectory = launch.DataDirectory(options.PersistentDataDirectory ? *options.PersistentDataDirectory
-                                                                                    : FindDataDirectory(batchMode));
+    const auto dataDirectory =
+        launch.DataDirectory(options.PersistentDataDirectory
+                                 ? *options.PersistentDataDirectory
+                                 : FindDataDirectory([batchMode] { return FindPersistentDataDirectory(batchMode); }));
+    const auto sharedDataDirectory = options.PersistentDataDirectory
+                                         ? *options.PersistentDataDirectory
+                                         : FindDataDirectory([] { return FindSharedDataDirectory(); });
     // Before anything writes there (the link lock, the preferences, the error reports).
     DataFolder::Require(dataDirectory);
 
@@ -96,6 +102,7 @@ GameProgram::GameProgram(GameProgramOptions options) : _cursor(std::make_shared<
         batchMode ? Platform::Engine::RuntimePlatform::LinuxServer : Platform::Engine::RuntimePlatform::LinuxPlayer;
     engineOptions.StreamingAssetsPath = contentDirectory / "StreamingAssets";
     engineOptions.PersistentDataPath = dataDirectory;
+    engineOptions.SharedDataPath = sharedDataDirectory;
     engineOptions.Clock = options.Clock;
     _stop = std::make_unique<GracefulStop>(_content->ProgramStopConfig->StopGraceSeconds);
     _engine = std::make_unique<Platform::Engine::Engine>(engineOptions);

@@ -18,10 +18,11 @@
 namespace App {
 
 struct GameProgramOptions {
-    std::vector<std::string> Arguments;                            // argv, the program first
-    std::optional<std::filesystem::path> ContentDirectory;         // default: found from the executable
-    std::optional<std::filesystem::path> PersistentDataDirectory;  // default: the user's data folder
-    Platform::Engine::IClock* Clock = nullptr;                     // tests step the frames by hand
+    std::vector<std::string> Arguments;                     // argv, the program first
+    std::optional<std::filesystem::path> ContentDirectory;  // default: found from the executable
+    // Default: the user's data folder; a given one is also the folder shared with other runs.
+    std::optional<std::filesystem::path> PersistentDataDirectory;
+    Platform::Engine::IClock* Clock = nullptr;  // tests step the frames by hand
     // Default: "-batchmode" among the arguments, or no display to draw on.
     std::optional<bool> BatchMode;
 };

@@ -8,14 +8,16 @@
 # game's own sign-up or login form.
 #
 # The stand-in listens on free ports of 127.0.0.1 and keeps its data under the run's data
-# folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/. The shipped
+# folder (KORVO_DATA_DIR, default ~/.local/share/korvo), in standin/; the runs of one data
+# folder (a server and its players) share one stand-in, started by the first and stopped
+# after the last, and one game-services database, in GameServices/. The shipped
 # configuration keeps the real services' addresses: only this run's environment points
 # the program at the stand-in.
 #
 # Stopping: the stand-in runs in a session of its own, so a terminal's Ctrl-C (SIGINT to
 # the foreground process group) reaches the program alone, which ends as asked; a SIGTERM
-# to this script is passed on to the program. The stand-in is stopped once the program has
-# ended, and the run's exit code is the program's.
+# to this script is passed on to the program. The last run's stand-in is stopped once its
+# program has ended, and the run's exit code is the program's.
 #
 # Settings for a program that is already built (the tests run the test build this way):
 #   KORVO_SKIP_BUILD=1  neither installs the packages nor builds the release tree
@@ -32,21 +34,49 @@ data="${KORVO_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/korvo}"
 standin_data="$data/standin"
 mkdir -p "$standin_data"
 standin_out="$standin_data/standin.out"
-: >"$standin_out"
-# setsid execs in place (this background child leads no group), so $! is the stand-in.
-setsid "$bin/korvo-standin" --data-dir "$standin_data/platform" >"$standin_out" 2>"$standin_data/standin.err" \
-  </dev/null &
-standin=$!
+standin_pid="$standin_data/standin.pid"
+
+# Every run of a data folder holds a shared lock on runs.lock while it lasts (its program
+# inherits it, so a run killed outright still holds it until its program ends); starts
+# take turns on start.lock, so two runs never start two stand-ins.
+exec {start_lock}>"$standin_data/start.lock"
+flock -x "$start_lock"
+exec {runs_lock}>"$standin_data/runs.lock"
+flock -s "$runs_lock"
+
+# Whether the process is a stand-in that still runs (a stand-in that ended but is not yet
+# reaped by the one who started it counts as gone).
+standin_alive() {
+  [[ "$(cat "/proc/$1/comm" 2>/dev/null)" == korvo-standin ]] &&
+    ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+standin=
+if [[ -s "$standin_pid" ]]; then
+  standin="$(cat "$standin_pid")"
+  standin_alive "$standin" || standin=
+fi
+if [[ -z "$standin" ]]; then
+  : >"$standin_out"
+  setsid "$bin/korvo-standin" --data-dir "$standin_data/platform" --runs-lock "$standin_data/runs.lock" \
+    >"$standin_out" 2>"$standin_data/standin.err" </dev/null {start_lock}>&- {runs_lock}>&- &
+  standin=$!
+  echo "$standin" >"$standin_pid"
+fi
+# The last run of the folder stops the stand-in and waits for it to be gone; a stand-in
+# whose runs were all killed stops on its own.
 stop_standin() {
+  flock -n -x "$runs_lock" || return 0
   kill "$standin" 2>/dev/null || true
-  wait "$standin" 2>/dev/null || true
+  for _ in $(seq 100); do
+    standin_alive "$standin" || return 0
+    sleep 0.1
+  done
 }
 trap stop_standin EXIT
 
-# It prints both addresses once it serves; a stand-in that ends first has failed.
 for _ in $(seq 300); do
   grep -q '^korvo-standin real-time on ' "$standin_out" && break
-  if ! kill -0 "$standin" 2>/dev/null; then
+  if ! kill -0 "$standin" 2>/dev/null || grep -q '^State:[[:space:]]*Z' "/proc/$standin/status" 2>/dev/null; then
     echo "korvo-standin did not start:" >&2
     cat "$standin_data/standin.err" >&2
     exit 1
@@ -59,8 +89,9 @@ if [[ -z "$base" || -z "$realtime" ]]; then
   echo "korvo-standin gave no address within 30 s" >&2
   exit 1
 fi
+flock -u "$start_lock"
+exec {start_lock}>&-
 
-# The user pool, app client and API key are the stand-in fixture's.
 export KORVO_AUTH_URL="$base"
 export KORVO_USER_POOL_ENDPOINT="$base/"
 export KORVO_USER_POOL_ID="us-east-1_KorvoLocal"

@@ -116,9 +116,7 @@ protected:
     }
 
     // The shipped streaming-assets file names the environment "development".
-    std::filesystem::path Database() const {
-        return data.Path() / "profiles" / "ada" / "GameServices" / "development.sqlite3";
-    }
+    std::filesystem::path Database() const { return data.Path() / "GameServices" / "development.sqlite3"; }
 
     // The stored text of one of the student's records.
     std::optional<std::string> Stored(const std::string& saveKey) {

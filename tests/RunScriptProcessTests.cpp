@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -27,19 +28,31 @@ constexpr std::chrono::seconds Guard = ChildGuard;
 // foreground group, which a Ctrl-C signals as a whole.
 class RunScriptProcess : public ::testing::Test {
 protected:
-    void Start(std::vector<std::string> arguments) {
+    void Start(std::vector<std::string> arguments) { Run(script, std::move(arguments)); }
+    void Run(std::optional<ChildProcess>& run, std::vector<std::string> arguments) {
         std::vector<std::string> command = {"setsid", "bash",
                                             (Platform::Testing::SourceRoot() / "scripts" / "run.sh").string()};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        script.emplace("/usr/bin/setsid", command,
-                       ChildProcess::EnvironmentChanges{
-                           {"KORVO_SKIP_BUILD", "1"},
-                           {"KORVO_BIN_DIR", BuiltProgramPath("korvo").parent_path().string()},
-                           {"KORVO_DATA_DIR", data.Path().string()},
-                           {"KORVO_CONTENT_DIR", std::nullopt},
-                           {"KORVO_SENTRY_DSN", std::nullopt},
-                           {"KORVO_SERVER_PASSWORD", std::nullopt},
-                       });
+        run.emplace("/usr/bin/setsid", command,
+                    ChildProcess::EnvironmentChanges{
+                        {"KORVO_SKIP_BUILD", "1"},
+                        {"KORVO_BIN_DIR", BuiltProgramPath("korvo").parent_path().string()},
+                        {"KORVO_DATA_DIR", data.Path().string()},
+                        {"KORVO_CONTENT_DIR", std::nullopt},
+                        {"KORVO_SENTRY_DSN", std::nullopt},
+                        {"KORVO_SERVER_PASSWORD", std::nullopt},
+                    });
+    }
+    static bool Ready(ChildProcess& run) {
+        return run.ReadUntil([&run] { return run.Output().find(ReadyLine()) != std::string::npos; },
+                             ChildProcess::Clock::now() + Guard);
+    }
+    // The stand-in the folder's runs use, as the first of them recorded it.
+    int StandinPid() const { return std::atoi(ReadText(data.Path() / "standin" / "standin.pid").c_str()); }
+    // Running, and not merely unreaped.
+    static bool Running(int pid) {
+        const std::string status = ReadText("/proc/" + std::to_string(pid) + "/status");
+        return !status.empty() && !std::regex_search(status, std::regex("State:\\s*Z"));
     }
     std::string Describe() const {
         return "stdout:\n" + script->Output() + "\nstderr:\n" + script->Errors() + "\nstand-in's errors:\n" +
@@ -112,6 +125,34 @@ TEST_F(RunScriptProcess, ACtrlCStopsTheProgramBeforeTheStandinAndFilesNoErrorRep
     EXPECT_EQ(script->Output().find("Stop requested again"), std::string::npos) << "one Ctrl-C is one request";
     EXPECT_EQ(script->Errors().find("End of file"), std::string::npos) << Describe();
     EXPECT_FALSE(std::filesystem::exists(ReportFile())) << ReadText(ReportFile());
+}
+
+// A server and its player run on one data folder: the second run finds the stand-in the
+// first started (one key set for every token, one game-services database in the folder's
+// GameServices/), the stand-in outlives the first run and ends with the last.
+TEST_F(RunScriptProcess, RunsOfOneDataFolderShareOneStandinThatEndsWithTheLast) {
+    Start({"-batchmode"});
+    ASSERT_TRUE(Ready(*script)) << Describe();
+    const int standin = StandinPid();
+    ASSERT_GT(standin, 0);
+    std::optional<ChildProcess> player;
+    Run(player, {"--headless", "--profile", "second"});
+    ASSERT_TRUE(Ready(*player)) << player->Output() << player->Errors();
+
+    EXPECT_EQ(StandinPid(), standin) << "the second run started a stand-in of its own";
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "GameServices")) << "the runs' shared game services";
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "server" / "GameServices"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "profiles" / "second" / "GameServices"));
+
+    script->SendSignalToGroup(SIGINT);
+    ASSERT_FALSE(script->WaitForExit(ChildProcess::Clock::now() + Guard).TimedOut) << Describe();
+    EXPECT_TRUE(Running(standin)) << "the stand-in went while a run still used it";
+
+    player->SendSignalToGroup(SIGINT);
+    const ExitStatus status = player->WaitForExit(ChildProcess::Clock::now() + Guard);
+    ASSERT_FALSE(status.TimedOut) << player->Output() << player->Errors();
+    EXPECT_EQ(status.Code, 0) << player->Errors();
+    EXPECT_FALSE(Running(standin)) << "the last run left its stand-in running";
 }
 
 // The program's own failure is the run's: its exit code comes through, the stand-in is

@@ -279,7 +279,7 @@ TEST_F(StartupExitProcess, ASecondStartOnAProfileInUseEndsTheStart) {
     EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << "stderr:\n" << first.Errors();
 }
 
-// The game-services database of the profile holds a schema mark this version cannot use:
+// The game-services database of the data folder holds a schema mark this version cannot use:
 // the start ends with the line naming the file and what is wrong, and the file is left
 // byte for byte as it was.
 TEST_F(StartupExitProcess, AGameServicesDatabaseThisVersionCannotUseEndsTheStart) {
@@ -294,7 +294,7 @@ TEST_F(StartupExitProcess, AGameServicesDatabaseThisVersionCannotUseEndsTheStart
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         // The shipped streaming-assets file names the environment "development".
-        const auto file = data.Path() / c.Name / "profiles" / "ada" / "GameServices" / "development.sqlite3";
+        const auto file = data.Path() / c.Name / "GameServices" / "development.sqlite3";
         std::filesystem::create_directories(file.parent_path());
         {
             sqlite3* raw = nullptr;

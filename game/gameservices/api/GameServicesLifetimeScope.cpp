@@ -50,7 +50,8 @@ Platform::Services::EmbeddedServicesOptions GameServicesLifetimeScope::MakeServi
     const Game::Auth::AuthenticationConfig& authentication, const std::string& userPoolIssuer,
     const std::filesystem::path& fixturePath) {
     Platform::Services::EmbeddedServicesOptions options;
-    options.DataFolder = std::filesystem::path(Platform::Engine::Application::PersistentDataPath()) / "GameServices";
+    // One database for a server and its players: their own folders are apart.
+    options.DataFolder = std::filesystem::path(Platform::Engine::Application::SharedDataPath()) / "GameServices";
     options.FixturePath = fixturePath;
     // A provider name takes the ID tokens of each app client that signs in under it: the
     // e-mail users' client, and each federated provider's own (its ID token's "aud").

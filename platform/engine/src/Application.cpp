@@ -31,6 +31,10 @@ std::string Application::Version() { return State().options.Version; }
 const std::vector<std::string>& Application::CommandLineArgs() { return State().options.CommandLine; }
 std::string Application::StreamingAssetsPath() { return State().options.StreamingAssetsPath.string(); }
 std::string Application::PersistentDataPath() { return State().options.PersistentDataPath.string(); }
+std::string Application::SharedDataPath() {
+    const auto& options = State().options;
+    return (options.SharedDataPath.empty() ? options.PersistentDataPath : options.SharedDataPath).string();
+}
 std::string Application::AbsoluteURL() { return State().absoluteUrl; }
 bool Application::IsFocused() { return State().focused; }
 bool Application::IsPaused() { return State().paused; }

@@ -24,6 +24,9 @@ public:
     static const std::vector<std::string>& CommandLineArgs();
     static std::string StreamingAssetsPath();
     static std::string PersistentDataPath();
+    // What every run of this machine shares, where this run's own folder is a server's or
+    // a profile's below it.
+    static std::string SharedDataPath();
     // The last deep link the program was activated with, empty before any.
     static std::string AbsoluteURL();
     static bool IsFocused();

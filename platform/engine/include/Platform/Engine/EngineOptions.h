@@ -20,6 +20,9 @@ struct EngineOptions {
     RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
     std::filesystem::path StreamingAssetsPath;
     std::filesystem::path PersistentDataPath;
+    // The data folder every run of this machine shares (a server and its players, each
+    // player's profile); empty: PersistentDataPath.
+    std::filesystem::path SharedDataPath;
     // Empty: PersistentDataPath / "playerprefs.json"; with both empty the preferences
     // live in memory only.
     std::filesystem::path PreferencesPath;
