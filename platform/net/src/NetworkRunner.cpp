@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Messages.h"
+#include "NetworkRunnerDetail.h"
 #include "PeerBudget.h"
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/OperationCanceledException.h"
@@ -44,13 +45,6 @@ struct NetworkRunner::StartState {
     Async::CancellationToken Cancellation;
 };
 
-struct NetworkRunner::Connection {
-    PeerId Peer = 0;
-    PlayerRef Player;
-    bool Admitted = false;
-    PeerBudget Budget;
-};
-
 struct NetworkRunner::PendingSpawn {
     std::unique_ptr<NetworkObject> Object;
     std::function<void(NetworkObject&)> BeforeSpawn;
@@ -81,16 +75,6 @@ void NetworkRunner::AddCallbacks(INetworkRunnerCallbacks* callbacks) {
 }
 
 void NetworkRunner::RemoveCallbacks(INetworkRunnerCallbacks* callbacks) { std::erase(_callbacks, callbacks); }
-
-template <typename Call>
-void NetworkRunner::Raise(Call call) {
-    // A copy: a target may remove itself (or another) while it is called.
-    auto targets = _callbacks;
-    for (INetworkRunnerCallbacks* target : targets) {
-        if (std::find(_callbacks.begin(), _callbacks.end(), target) == _callbacks.end()) continue;
-        call(*target);
-    }
-}
 
 void NetworkRunner::RegisterObjectType(NetworkObjectTypeInfo type) {
     std::string name = type.Name;
