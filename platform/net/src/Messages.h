@@ -7,8 +7,8 @@ namespace Platform::Net::Messages {
 
 // The first byte of every message the runners exchange (docs in platform/net/README.md).
 enum class Type : std::uint8_t {
-    Hello = 1,         // client: protocol u32, token bytes
-    Welcome = 2,       // server: your player u32, tick u32, players u32 count + u32 each
+    Hello = 1,         // client: lobby text, join ticket bytes
+    Welcome = 2,       // server: your player u32, tick u32, players u32 count + u32 each, your identity 4 x text
     Refused = 3,       // server: reason i32
     PlayerJoined = 4,  // server: player u32
     PlayerLeft = 5,    // server: player u32
@@ -24,8 +24,9 @@ enum class Type : std::uint8_t {
 // arguments: the kind, source and target around them are the layer's routing.
 inline constexpr std::size_t RpcRoutingBytes = 1 + 4 + 4;
 
-// A hello of another protocol is refused with IncompatibleConfiguration.
-inline constexpr std::uint32_t ProtocolVersion = 1;
+// Sent as the transport's connect data: a connection of another protocol is refused with
+// IncompatibleConfiguration before any message of it is read.
+inline constexpr std::uint32_t ProtocolVersion = 2;
 
 // Reasons travel in the transport's close word as reason + 1, so that 0 stays "no word".
 inline std::uint32_t CloseWord(std::int32_t reason) { return static_cast<std::uint32_t>(reason) + 1; }

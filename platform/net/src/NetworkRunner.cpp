@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "Handshakes.h"
 #include "Messages.h"
+#include "NetworkRunnerDetail.h"
 #include "PeerBudget.h"
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/OperationCanceledException.h"
@@ -44,13 +46,6 @@ struct NetworkRunner::StartState {
     Async::CancellationToken Cancellation;
 };
 
-struct NetworkRunner::Connection {
-    PeerId Peer = 0;
-    PlayerRef Player;
-    bool Admitted = false;
-    PeerBudget Budget;
-};
-
 struct NetworkRunner::PendingSpawn {
     std::unique_ptr<NetworkObject> Object;
     std::function<void(NetworkObject&)> BeforeSpawn;
@@ -59,7 +54,9 @@ struct NetworkRunner::PendingSpawn {
 };
 
 NetworkRunner::NetworkRunner(NetworkSettings settings)
-    : _settings(std::move(settings)), _refusals(std::make_unique<RefusalLog>()) {}
+    : _settings(std::move(settings)),
+      _refusals(std::make_unique<RefusalLog>()),
+      _handshakes(std::make_unique<HandshakeState>()) {}
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
@@ -81,16 +78,6 @@ void NetworkRunner::AddCallbacks(INetworkRunnerCallbacks* callbacks) {
 }
 
 void NetworkRunner::RemoveCallbacks(INetworkRunnerCallbacks* callbacks) { std::erase(_callbacks, callbacks); }
-
-template <typename Call>
-void NetworkRunner::Raise(Call call) {
-    // A copy: a target may remove itself (or another) while it is called.
-    auto targets = _callbacks;
-    for (INetworkRunnerCallbacks* target : targets) {
-        if (std::find(_callbacks.begin(), _callbacks.end(), target) == _callbacks.end()) continue;
-        call(*target);
-    }
-}
 
 void NetworkRunner::RegisterObjectType(NetworkObjectTypeInfo type) {
     std::string name = type.Name;
@@ -134,6 +121,8 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
     _mode = args.Mode;
     _maxPlayers = args.MaxPlayers;
     _connectionToken = args.ConnectionToken;
+    _sessionName = args.SessionName;
+    _lobbyName = args.LobbyName;
     _state = State::Starting;
     _lastTime = Now();
     // One frame action per start: one left from a failed start ends itself.
@@ -231,6 +220,8 @@ void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
         }
     }
     CloseTransport();
+    _handshakes->ForgetAll();
+    _handshakes->Identities.clear();
     auto pending = std::move(_pendingSpawns);
     for (auto& spawn : pending) {
         spawn->Done.TrySetException(
@@ -307,6 +298,7 @@ void NetworkRunner::RunTick() {
     ServiceTransport();
     if (_state != State::Running) return;
     if (IsServer()) DropBackloggedPeers();
+    if (IsServer()) DropSilentPeers();
     ++_tick;
     if (IsClient() || _mode == GameMode::Host) {
         NetworkInput input;
@@ -387,8 +379,9 @@ void NetworkRunner::OnTransportEvent(TransportEvent& event) {
         switch (event.Type) {
             case TransportEventType::Connected: {
                 auto token = _connectionToken;
+                auto lobby = _lobbyName;
                 SendTo(_serverPeer, Channel::Reliable, Message(Type::Hello, [&](ByteWriter& w) {
-                           w.U32(Messages::ProtocolVersion);
+                           w.Text(lobby);
                            w.Bytes(token);
                        }));
                 break;
@@ -417,6 +410,7 @@ void NetworkRunner::OnTransportEvent(TransportEvent& event) {
             auto connection = std::make_unique<Connection>();
             connection->Peer = event.Peer;
             _connections[event.Peer] = std::move(connection);
+            OnPeerConnected(event);
             break;
         }
         case TransportEventType::Received: {
@@ -485,30 +479,10 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
     }
 }
 
-void NetworkRunner::OnHello(Connection& connection, std::span<const std::uint8_t> bytes) {
-    ByteReader reader(bytes);
-    std::uint32_t protocol = reader.U32();
-    auto token = reader.Bytes();
-    if (!reader.Ok() || protocol != Messages::ProtocolVersion) {
-        RefuseConnection(connection, SessionShutdownReason::IncompatibleConfiguration);
-        return;
-    }
-    if (static_cast<int>(_players.size()) >= _maxPlayers) {
-        RefuseConnection(connection, SessionShutdownReason::GameIsFull);
-        return;
-    }
-    NetworkConnectRequest request(std::move(token));
-    Raise([&](INetworkRunnerCallbacks& c) { c.OnConnectRequest(*this, request); });
-    if (request.Refusal()) {
-        RefuseConnection(connection, *request.Refusal());
-        return;
-    }
-    Admit(connection);
-}
-
-void NetworkRunner::RefuseConnection(Connection& connection, SessionShutdownReason reason) {
-    Log::Debug::Log("A connection is refused with reason " + ReasonText(reason));
+void NetworkRunner::RefuseConnection(Connection& connection, SessionShutdownReason reason, const std::string& why) {
+    Log::Debug::Log("A connection is refused with reason " + ReasonText(reason) + (why.empty() ? "" : ": " + why));
     PeerId peer = connection.Peer;
+    _handshakes->Forget(peer);
     auto code = static_cast<std::int32_t>(reason);
     SendTo(peer, Channel::Reliable, Message(Type::Refused, [&](ByteWriter& w) { w.I32(code); }));
     _transport->Disconnect(peer, Messages::CloseWord(code));
@@ -517,18 +491,26 @@ void NetworkRunner::RefuseConnection(Connection& connection, SessionShutdownReas
 
 // A joining client hears its own reference and a join for every player already there
 // (itself included), then every object whole; the others hear one join.
-void NetworkRunner::Admit(Connection& connection) {
+void NetworkRunner::Admit(Connection& connection, std::optional<PlayerIdentity> identity) {
+    _handshakes->Forget(connection.Peer);
     connection.Admitted = true;
     connection.Player = PlayerRef::FromEncoded(_nextPlayer++);
     _players.push_back(connection.Player);
     auto players = _players;
     PlayerRef player = connection.Player;
     auto tick = static_cast<std::uint32_t>(_tick);
+    // Bound before the join is reported, so that its call-backs can read it.
+    if (identity) _handshakes->Identities[player] = *identity;
+    PlayerIdentity own = identity.value_or(PlayerIdentity{});
     SendTo(connection.Peer, Channel::Reliable, Message(Type::Welcome, [&](ByteWriter& w) {
                w.U32(player.RawEncoded);
                w.U32(tick);
                w.U32(static_cast<std::uint32_t>(players.size()));
                for (PlayerRef p : players) w.U32(p.RawEncoded);
+               w.Text(own.Subject);
+               w.Text(own.StudentId);
+               w.Text(own.UserId);
+               w.Text(own.PlayerId);
            }));
     for (auto& [id, object] : _objects) {
         if (object->IsSpawned()) SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
@@ -539,12 +521,14 @@ void NetworkRunner::Admit(Connection& connection) {
 }
 
 void NetworkRunner::OnPeerGone(PeerId peer) {
+    _handshakes->Forget(peer);
     auto found = _connections.find(peer);
     if (found == _connections.end()) return;
     PlayerRef player = found->second->Player;
     bool admitted = found->second->Admitted;
     _connections.erase(found);
     if (!admitted) return;
+    _handshakes->Identities.erase(player);
     std::erase(_players, player);
     _inputs.erase(player);
     SendToAll(Channel::Reliable, Message(Type::PlayerLeft, [&](ByteWriter& w) { w.U32(player.RawEncoded); }));
@@ -585,7 +569,13 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             std::vector<PlayerRef> players;
             for (std::uint32_t i = 0; i < count && reader.Ok(); ++i)
                 players.push_back(PlayerRef::FromEncoded(reader.U32()));
+            PlayerIdentity own;
+            own.Subject = reader.Text();
+            own.StudentId = reader.Text();
+            own.UserId = reader.Text();
+            own.PlayerId = reader.Text();
             if (!reader.Ok() || _state != State::Starting) return true;
+            if (own != PlayerIdentity{}) _handshakes->Identities[_localPlayer] = own;
             _state = State::Running;
             for (PlayerRef player : players) {
                 _players.push_back(player);

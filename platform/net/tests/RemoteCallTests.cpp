@@ -337,7 +337,7 @@ TEST(PeerBacklogTests, APeerThatStopsReadingIsDroppedPastTheBacklogLimit) {
     }));
     ByteWriter hello;
     hello.U8(static_cast<std::uint8_t>(Messages::Type::Hello));
-    hello.U32(Messages::ProtocolVersion);
+    hello.Text("");
     hello.Bytes({});
     silent->Send(toServer, Channel::Reliable, hello.Data());
     ASSERT_TRUE(s.Session.Until([&] { return s.Server.Runner->Callbacks.Has("joined 3"); }));

@@ -12,11 +12,12 @@ namespace Platform::Net {
 
 class NetworkRunner;
 
-// A hello the server is about to admit. The seam where a join ticket is checked: a
-// refusal here sends its reason and no join is reported.
+// A hello that passed the protocol, lobby and ticket-size checks, before the server's
+// admission redeems its ticket. A refusal here sends its reason and no join is reported.
 class NetworkConnectRequest {
 public:
     explicit NetworkConnectRequest(std::vector<std::uint8_t> token) : _token(std::move(token)) {}
+    // The join ticket the client sent: a secret, never logged.
     const std::vector<std::uint8_t>& ConnectionToken() const { return _token; }
     void Refuse(SessionShutdownReason reason) { _refusal = reason; }
     std::optional<SessionShutdownReason> Refusal() const { return _refusal; }
@@ -48,7 +49,7 @@ public:
     virtual ~INetworkRunnerCallbacks() = default;
     virtual void OnPlayerJoined(NetworkRunner&, PlayerRef) {}
     virtual void OnPlayerLeft(NetworkRunner&, PlayerRef) {}
-    // Server only, at each hello.
+    // Server only, at each hello that passed the checks.
     virtual void OnConnectRequest(NetworkRunner&, NetworkConnectRequest&) {}
     // Client only: the server could not be reached or refused it.
     virtual void OnConnectFailed(NetworkRunner&, SessionShutdownReason) {}

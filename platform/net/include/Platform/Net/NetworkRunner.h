@@ -13,6 +13,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Net/INetworkRunnerCallbacks.h"
+#include "Platform/Net/IPlayerAdmission.h"
 #include "Platform/Net/ITransport.h"
 #include "Platform/Net/NetworkEnums.h"
 #include "Platform/Net/NetworkObject.h"
@@ -42,6 +43,9 @@ public:
     void RemoveCallbacks(INetworkRunnerCallbacks* callbacks);
     // Borrowed; none: every object is acquired at once with no instance behind it.
     void SetObjectProvider(INetworkObjectProvider* provider) { _provider = provider; }
+    // Borrowed; what a server asks before it admits a player (its hello's ticket). None:
+    // every hello that passes the checks is admitted, bound to no identity.
+    void SetPlayerAdmission(IPlayerAdmission* admission) { _admission = admission; }
     // Every peer registers the same types, before it starts.
     void RegisterObjectType(NetworkObjectTypeInfo type);
 
@@ -68,6 +72,9 @@ public:
     bool IsResimulation() const { return false; }
     PlayerRef LocalPlayer() const { return _localPlayer; }
     std::vector<PlayerRef> ActivePlayers() const;
+    // The identity an admitted player's connection is bound to (the server), or this
+    // client's own; none for an unknown player or one admitted without an admission.
+    std::optional<PlayerIdentity> GetPlayerIdentity(PlayerRef player) const;
     int Tick() const { return _tick; }
     double DeltaTime() const { return 1.0 / _settings.TickRate; }
     // The port a server listens on.
@@ -117,8 +124,16 @@ private:
     void OnClientMessage(std::span<const std::uint8_t> bytes);
     bool ApplyClientMessage(std::span<const std::uint8_t> bytes);
     void OnHello(Connection& connection, std::span<const std::uint8_t> bytes);
-    void Admit(Connection& connection);
-    void RefuseConnection(Connection& connection, SessionShutdownReason reason);
+    void Admit(Connection& connection, std::optional<PlayerIdentity> identity = std::nullopt);
+    void RefuseConnection(Connection& connection, SessionShutdownReason reason, const std::string& why = {});
+    bool OnPeerConnected(const TransportEvent& event);
+    void OnAdmissionAnswer(PeerId peer, std::uint64_t redemption, std::optional<PlayerAdmissionResult> answer,
+                           std::string failure);
+    void FinishAdmission(Connection& connection, std::optional<PlayerIdentity> identity);
+    void DropSilentPeers();
+    static Async::Task<void> RedeemTicket(std::weak_ptr<bool> alive, NetworkRunner* runner, PeerId peer,
+                                          std::uint64_t redemption, IPlayerAdmission* admission,
+                                          PlayerAdmissionRequest request, Async::CancellationToken cancellation);
     void OnPeerGone(PeerId peer);
     void FinishStart(StartGameResult result);
     void FailStart(SessionShutdownReason reason, std::string message, bool connectFailed);
@@ -179,6 +194,9 @@ private:
     std::shared_ptr<NetworkRunner*> _session = std::make_shared<NetworkRunner*>(this);
     std::vector<std::uint8_t> _connectionToken;
     std::unique_ptr<class RefusalLog> _refusals;
+    IPlayerAdmission* _admission = nullptr;
+    std::string _sessionName, _lobbyName;
+    std::unique_ptr<struct HandshakeState> _handshakes;
 };
 
 }  // namespace Platform::Net

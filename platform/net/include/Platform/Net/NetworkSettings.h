@@ -44,6 +44,13 @@ struct NetworkSettings {
     int MaxPeerBacklogBytes = 2097152;
     // One log line per kind of refusal and peer at most this often.
     double RefusalLogIntervalSeconds = 5.0;
+    // A connection that has not been admitted this long after it connected (no hello, or
+    // its ticket still not redeemed) is dropped: a silent peer would hold a connection
+    // for ever. As long as a client's start waits (ConnectTimeoutDuration): past that it
+    // has given up.
+    double HandshakeTimeoutSeconds = 10.0;
+    // A join ticket is a short random text; a longer one is refused unread.
+    int MaxJoinTicketBytes = 1024;
 };
 
 KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSettings::Address),
@@ -61,7 +68,9 @@ KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSe
                    Platform::Json::Member("MaxPeerCallsPerSecond", &NetworkSettings::MaxPeerCallsPerSecond),
                    Platform::Json::Member("MaxPeerBytesPerSecond", &NetworkSettings::MaxPeerBytesPerSecond),
                    Platform::Json::Member("MaxPeerBacklogBytes", &NetworkSettings::MaxPeerBacklogBytes),
-                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds))
+                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds),
+                   Platform::Json::Member("HandshakeTimeoutSeconds", &NetworkSettings::HandshakeTimeoutSeconds),
+                   Platform::Json::Member("MaxJoinTicketBytes", &NetworkSettings::MaxJoinTicketBytes))
 
 // Reads the settings asset; a malformed text or a limit that is not positive is an error.
 Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text);

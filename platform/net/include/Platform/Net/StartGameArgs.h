@@ -22,7 +22,12 @@ struct StartGameArgs {
     // A server's port (0: any free one), or the port a client dials.
     std::uint16_t Port = 0;
     int MaxPlayers = 4;
-    // What a client sends with its hello; the server's connect-request call-back reads it.
+    // The session's name (a server: what a join ticket is bound to) and its lobby: a
+    // client's hello names the lobby, and one of another lobby is refused.
+    std::string SessionName;
+    std::string LobbyName;
+    // What a client sends with its hello: its one-time join ticket, which the server's
+    // admission redeems and its connect-request call-back reads. A secret: never logged.
     std::vector<std::uint8_t> ConnectionToken;
     // Makes the session's transport; none: UDP with the runner's settings.
     std::function<std::unique_ptr<ITransport>()> TransportFactory;
