@@ -90,11 +90,14 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
         }
         auto database = std::make_unique<Sqlite::SqliteConnection>(path, connection);
         Sqlite::SqliteTransaction transaction(*database, Sqlite::SqliteTransactionKind::Immediate);
-        Detail::ServicesSchema::Apply(*database, path);
+        const int previous = Detail::ServicesSchema::Apply(*database, path);
         // Checked inside the write lock: of two processes opening a fresh file, one seeds.
         if (!Detail::ServicesSchema::IsSeeded(*database)) {
             Detail::ServicesFixture::Load(fixture, maxFixtureBytes).Seed(*database);
             Detail::ServicesSchema::MarkSeeded(*database);
+        } else if (previous == 1) {
+            // Seeded by the version before the matchmaker: only its queues are new.
+            Detail::ServicesFixture::Load(fixture, maxFixtureBytes).SeedQueues(*database);
         }
         transaction.Commit();
         slot = std::move(database);
