@@ -249,7 +249,7 @@ Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string provid
         impl.EndSession();
         auto lifetime = std::make_shared<Async::CancellationTokenSource>(
             Async::CancellationTokenSource::CreateLinkedTokenSource({impl.Lifetime.Token()}));
-        impl.CurrentSession = Implementation::Session{player.Id, Detail::RandomText::Hex(32), lifetime};
+        impl.CurrentSession = Implementation::Session{player.Id, identity, Detail::RandomText::Hex(32), lifetime};
         if (impl.Options.SessionLifetimeSeconds > 0) {
             impl.ExpireAfterAsync(impl.Options.SessionLifetimeSeconds, lifetime->Token()).Forget();
         }

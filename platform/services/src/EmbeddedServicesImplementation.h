@@ -19,6 +19,8 @@ namespace Platform::Services {
 struct EmbeddedGameServices::Implementation {
     struct Session {
         std::string PlayerId;
+        // The sign-in's verified identity, which join tickets are bound to.
+        Detail::VerifiedIdentity Identity;
         std::string AccessToken;
         // Ends this session's expiry wait; replaced at each sign-in.
         std::shared_ptr<Async::CancellationTokenSource> Lifetime;
