@@ -140,8 +140,10 @@ TEST_F(MatchmakingTest, ALeaversSeatGoesToTheNextTicket) {
     auto ben = Join("ben");
     auto cleo = Join("cleo");
     auto dev = Join("dev");
-    EXPECT_EQ(Poll(*ada, Ticket(*ada)).MatchId, match);
+    const std::string adaTicket = Ticket(*ada);
+    EXPECT_EQ(Poll(*ada, adaTicket).MatchId, match);
     EXPECT_EQ(Poll(*ben, Ticket(*ben)).MatchId, match);
+    Harness.Await(ada->DeleteTicketAsync(adaTicket, {}));  // a found ticket deleted keeps its seat
     const std::string cleoTicket = Ticket(*cleo);
     Seconds(1);
     const std::string devTicket = Ticket(*dev);
@@ -154,6 +156,19 @@ TEST_F(MatchmakingTest, ALeaversSeatGoesToTheNextTicket) {
     const MatchmakerAssignment cleoFound = Poll(*cleo, cleoTicket);
     EXPECT_EQ(cleoFound.Status, MatchmakerAssignmentStatus::Found);
     EXPECT_EQ(cleoFound.MatchId, match);
+}
+
+// A match whose server never publishes its session is open for the expiry after it
+// opened, then closed.
+TEST_F(MatchmakingTest, AMatchWithoutALiveSessionClosesAfterTheExpiry) {
+    auto server = Join("server", 4);
+    const std::string match = OpenMatch(*server);
+    auto ada = Join("ada");
+    auto ben = Join("ben");
+    Seconds(ExpirySeconds - 1);
+    EXPECT_EQ(Poll(*ada, Ticket(*ada)).MatchId, match);
+    Seconds(2);
+    EXPECT_EQ(Poll(*ben, Ticket(*ben)).Status, MatchmakerAssignmentStatus::InProgress);
 }
 
 // One live session per name: a second server's is refused while the first keeps it

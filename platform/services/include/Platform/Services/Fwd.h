@@ -14,6 +14,7 @@ class IPlayerAuthentication;
 class IRemoteConfig;
 class IServicesCore;
 class ISessionDirectory;
+struct InitializationOptions;
 struct JoinIdentity;
 struct JoinTicketRedemption;
 struct MatchmakerAssignment;
@@ -21,17 +22,16 @@ struct MatchmakerPlayer;
 struct MatchmakerServerBuild;
 struct MatchmakerTicketOptions;
 struct MatchmakerTicketStatus;
-struct InitializationOptions;
 struct OpenIdProvider;
 struct PlayerBalance;
 struct PlayerInfo;
 struct RemoteConfigAttributes;
-struct SessionEntry;
 class RemoteConfigValues;
 template <typename... Args>
 class ServicesEvent;
 class ServicesException;
 class ServicesHttpException;
+struct SessionEntry;
 struct SignInOptions;
 
 }  // namespace Platform::Services
