@@ -98,7 +98,7 @@ Task<std::string> EmbeddedGameServices::CreateTicketAsync(std::vector<Matchmaker
     const Detail::MatchmakerClock clock{impl.Now(), Milliseconds(impl.Options.SessionExpirySeconds),
                                         Milliseconds(impl.Options.TicketRetentionSeconds)};
     std::function<std::string(DatabaseWorker::DatabaseSlot&)> create = [request,
-                                                                         clock](DatabaseWorker::DatabaseSlot& slot) {
+                                                                        clock](DatabaseWorker::DatabaseSlot& slot) {
         return MatchmakerStore::Create(Implementation::Database(slot), request, clock);
     };
     Task<std::string> creating = impl.Worker.RunAsync(std::move(create), cancellation);
@@ -164,10 +164,10 @@ Task<void> EmbeddedGameServices::PublishSessionAsync(SessionEntry entry, Cancell
 Task<void> EmbeddedGameServices::RemoveSessionAsync(std::string name, CancellationToken cancellation) {
     Implementation& impl = *_impl;
     impl.RequireInitialized();
-    std::function<void(DatabaseWorker::DatabaseSlot&)> remove = [name, source = impl.SourceId](
-                                                                    DatabaseWorker::DatabaseSlot& slot) {
-        SessionDirectoryStore::Remove(Implementation::Database(slot), source, name);
-    };
+    std::function<void(DatabaseWorker::DatabaseSlot&)> remove =
+        [name, source = impl.SourceId](DatabaseWorker::DatabaseSlot& slot) {
+            SessionDirectoryStore::Remove(Implementation::Database(slot), source, name);
+        };
     Task<void> removing = impl.Worker.RunAsync(std::move(remove), cancellation);
     co_await removing;
 }
@@ -196,10 +196,10 @@ Task<std::string> EmbeddedGameServices::IssueJoinTicketAsync(std::string session
                                 session.PlayerId};
     const std::int64_t now = impl.Now();
     const std::int64_t expiresAt = now + Milliseconds(impl.Options.JoinTicketSeconds);
-    std::function<std::string(DatabaseWorker::DatabaseSlot&)> issue =
-        [identity, sessionName, now, expiresAt](DatabaseWorker::DatabaseSlot& slot) {
-            return JoinTicketStore::Issue(Implementation::Database(slot), identity, sessionName, now, expiresAt);
-        };
+    std::function<std::string(DatabaseWorker::DatabaseSlot&)> issue = [identity, sessionName, now,
+                                                                       expiresAt](DatabaseWorker::DatabaseSlot& slot) {
+        return JoinTicketStore::Issue(Implementation::Database(slot), identity, sessionName, now, expiresAt);
+    };
     Task<std::string> issuing = impl.Worker.RunAsync(std::move(issue), cancellation);
     std::string ticket = co_await issuing;
     co_return ticket;

@@ -169,8 +169,8 @@ MatchmakerTicketStatus MatchmakerStore::Poll(Sqlite::SqliteConnection& database,
     Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
     CloseDeadMatches(database, clock);
     DecideWaiting(database, clock);
-    auto statement = database.Prepare(
-        "SELECT status, message, match_id FROM match_tickets WHERE ticket_id = ?1 AND deleted = 0");
+    auto statement =
+        database.Prepare("SELECT status, message, match_id FROM match_tickets WHERE ticket_id = ?1 AND deleted = 0");
     statement.Bind(1, ticketId);
     if (!statement.Step()) {
         throw ServicesException(ServicesErrorReason::NotFound, "The matchmaker ticket does not exist");

@@ -45,9 +45,9 @@ void SessionDirectoryStore::Remove(Sqlite::SqliteConnection& database, const std
     statement.Bind(1, publisher).Bind(2, name).Run();
 }
 
-std::optional<SessionEntry> SessionDirectoryStore::Resolve(Sqlite::SqliteConnection& database,
-                                                           const std::string& lobby, const std::string& name,
-                                                           std::int64_t now, std::int64_t expiryMilliseconds) {
+std::optional<SessionEntry> SessionDirectoryStore::Resolve(Sqlite::SqliteConnection& database, const std::string& lobby,
+                                                           const std::string& name, std::int64_t now,
+                                                           std::int64_t expiryMilliseconds) {
     auto statement = database.Prepare(
         "SELECT address, port, mode, players, max_players FROM sessions WHERE name = ?1 AND lobby = ?2 AND "
         "refreshed_at > ?3");
