@@ -48,6 +48,11 @@ void DatabaseWorker::Enqueue(QueuedJob job) {
     _wake.notify_one();
 }
 
+void DatabaseWorker::SetFinalJob(std::function<void(DatabaseSlot&)> job) {
+    std::lock_guard lock(_mutex);
+    _finalJob = std::move(job);
+}
+
 void DatabaseWorker::Loop() {
     for (;;) {
         QueuedJob job;
@@ -59,6 +64,17 @@ void DatabaseWorker::Loop() {
             _queue.pop_front();
         }
         job.Run(_database);
+    }
+    std::function<void(DatabaseSlot&)> final;
+    {
+        std::lock_guard lock(_mutex);
+        final = std::move(_finalJob);
+    }
+    if (final && _database) {
+        try {
+            final(_database);
+        } catch (...) {  // NOLINT(bugprone-empty-catch): what it undoes expires on its own
+        }
     }
     // Closed on the thread that used it.
     _database.reset();

@@ -39,8 +39,9 @@ std::exception_ptr ServicesFailureOf(const Sqlite::SqliteException& failure);
 // Destruction ends the running job's wait for another process's lock at once (the
 // connections its jobs open take StopWaiting()), so that a program ending while another
 // holds the database is not kept by a whole busy wait; the job fails busy. The queued
-// jobs are abandoned (their waits end cancelled on the main thread) and the thread is
-// joined.
+// jobs are abandoned (their waits end cancelled on the main thread), the final job, when
+// one is set, runs on the open database (its lock waits end at once too: it is a best
+// effort, whose failure is dropped), and the thread is joined.
 class DatabaseWorker {
 public:
     using DatabaseSlot = std::unique_ptr<Sqlite::SqliteConnection>;
@@ -53,6 +54,10 @@ public:
     // Call on the main thread while a frame loop is current.
     template <typename T>
     Async::Task<T> RunAsync(std::function<T(DatabaseSlot&)> job, Async::CancellationToken cancellation);
+
+    // Work that must reach the database as this worker goes (this object's published
+    // sessions removed); replaces the one set before.
+    void SetFinalJob(std::function<void(DatabaseSlot&)> job);
 
     // For the connections the jobs open (SqliteConnectionOptions::StopWaiting): set when
     // the worker goes.
@@ -70,6 +75,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<QueuedJob> _queue;
+    std::function<void(DatabaseSlot&)> _finalJob;
     bool _stopping = false;
     const std::shared_ptr<std::atomic<bool>> _stopWaiting = std::make_shared<std::atomic<bool>>(false);
     DatabaseSlot _database;  // the worker thread's alone

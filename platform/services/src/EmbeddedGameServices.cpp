@@ -90,11 +90,14 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
         }
         auto database = std::make_unique<Sqlite::SqliteConnection>(path, connection);
         Sqlite::SqliteTransaction transaction(*database, Sqlite::SqliteTransactionKind::Immediate);
-        Detail::ServicesSchema::Apply(*database, path);
+        const int previous = Detail::ServicesSchema::Apply(*database, path);
         // Checked inside the write lock: of two processes opening a fresh file, one seeds.
         if (!Detail::ServicesSchema::IsSeeded(*database)) {
             Detail::ServicesFixture::Load(fixture, maxFixtureBytes).Seed(*database);
             Detail::ServicesSchema::MarkSeeded(*database);
+        } else if (previous == 1) {
+            // Seeded by the version before the matchmaker: only its queues are new.
+            Detail::ServicesFixture::Load(fixture, maxFixtureBytes).SeedQueues(*database);
         }
         transaction.Commit();
         slot = std::move(database);
@@ -246,7 +249,7 @@ Task<void> EmbeddedGameServices::SignInWithOpenIdConnectAsync(std::string provid
         impl.EndSession();
         auto lifetime = std::make_shared<Async::CancellationTokenSource>(
             Async::CancellationTokenSource::CreateLinkedTokenSource({impl.Lifetime.Token()}));
-        impl.CurrentSession = Implementation::Session{player.Id, Detail::RandomText::Hex(32), lifetime};
+        impl.CurrentSession = Implementation::Session{player.Id, identity, Detail::RandomText::Hex(32), lifetime};
         if (impl.Options.SessionLifetimeSeconds > 0) {
             impl.ExpireAfterAsync(impl.Options.SessionLifetimeSeconds, lifetime->Token()).Forget();
         }

@@ -19,6 +19,8 @@ namespace Platform::Services {
 struct EmbeddedGameServices::Implementation {
     struct Session {
         std::string PlayerId;
+        // The sign-in's verified identity, which join tickets are bound to.
+        Detail::VerifiedIdentity Identity;
         std::string AccessToken;
         // Ends this session's expiry wait; replaced at each sign-in.
         std::shared_ptr<Async::CancellationTokenSource> Lifetime;
@@ -38,6 +40,11 @@ struct EmbeddedGameServices::Implementation {
     void EndSession();
     Async::Task<void> ExpireAfterAsync(double seconds, Async::CancellationToken cancellation);
     Async::Task<void> PollBalancesAsync(Async::CancellationToken cancellation);
+    // Unix milliseconds of Options.Clock, or of this machine's clock.
+    std::int64_t Now() const;
+    // Every SessionRefreshSeconds, keeps this object's published sessions live, until
+    // this object goes; a failed refresh is logged and the next one tries again.
+    Async::Task<void> RefreshSessionsAsync(Async::CancellationToken cancellation);
     Async::Task<PlayerBalance> ChangeBalanceAsync(std::string currencyId, std::int64_t delta,
                                                   Async::CancellationToken cancellation);
 
@@ -59,6 +66,9 @@ struct EmbeddedGameServices::Implementation {
 
     std::vector<CurrencyDefinition> Currencies;
     bool Polling = false;
+    // Whether this object has published a session (the refresh runs, the worker's final
+    // job removes them).
+    bool Publishing = false;
     std::int64_t LastSeenChange = 0;
 
     ServicesEvent<> SignedInEvent;

@@ -3,6 +3,7 @@
 #include <jwt.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 
@@ -68,6 +69,19 @@ bool NamesAudience(const nlohmann::json& claims, const std::vector<std::string>&
     return known(*audience);
 }
 
+// The text claim of that name compared ignoring case (the user pool writes
+// "custom:studentID", some of its clients "custom:studentId"); empty when absent.
+std::string TextClaim(const nlohmann::json& claims, std::string_view lowerName) {
+    for (const auto& [name, value] : claims.items()) {
+        if (name.size() != lowerName.size() || !value.is_string()) continue;
+        const bool same = std::equal(name.begin(), name.end(), lowerName.begin(), [](char a, char b) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(a))) == b;
+        });
+        if (same) return value.get<std::string>();
+    }
+    return {};
+}
+
 }  // namespace
 
 OpenIdTokenValidator::OpenIdTokenValidator(std::shared_ptr<Http::IHttpClient> http,
@@ -122,7 +136,8 @@ Async::Task<VerifiedIdentity> OpenIdTokenValidator::ValidateAsync(std::string pr
     if (subject == claims->end() || !subject->is_string() || subject->get<std::string>().empty()) {
         Refuse("it names no subject");
     }
-    co_return VerifiedIdentity{provider.Issuer, subject->get<std::string>()};
+    co_return VerifiedIdentity{provider.Issuer, subject->get<std::string>(), TextClaim(*claims, "custom:studentid"),
+                               TextClaim(*claims, "custom:userid")};
 }
 
 }  // namespace Platform::Services::Detail

@@ -15,6 +15,11 @@ namespace Platform::Services::Detail {
 struct VerifiedIdentity {
     std::string Issuer;
     std::string Subject;
+    // The learning platform's student and user the user pool put in the token
+    // ("custom:studentID", "custom:userID", the claim names compared ignoring case); empty
+    // when the token names none (a server's or a teacher's sign-in).
+    std::string StudentId;
+    std::string UserId;
 };
 
 // Checks an OpenID Connect ID token the way a backend must before it names a player:

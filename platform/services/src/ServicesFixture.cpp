@@ -67,6 +67,18 @@ ServicesFixture ServicesFixture::Load(const std::filesystem::path& path, std::si
                 fixture._currencies.push_back(std::move(currency));
             }
         }
+        if (const auto matchmaker = document.find("Matchmaker"); matchmaker != document.end()) {
+            for (const auto& entry : matchmaker->at("Queues")) {
+                MatchmakerQueue queue;
+                queue.Name = entry.at("Name").get<std::string>();
+                queue.TicketTimeoutSeconds = entry.at("TicketTimeoutSeconds").get<double>();
+                if (queue.Name.empty()) Refuse(path, "has a matchmaker queue without a Name");
+                if (!(queue.TicketTimeoutSeconds > 0)) {
+                    Refuse(path, "has matchmaker queue " + queue.Name + " with a TicketTimeoutSeconds not above 0");
+                }
+                fixture._queues.push_back(std::move(queue));
+            }
+        }
     } catch (const nlohmann::json::exception& error) {
         Refuse(path, std::string("is malformed: ") + error.what());
     }
@@ -96,6 +108,16 @@ void ServicesFixture::Seed(Sqlite::SqliteConnection& database) const {
             .Bind(5, position++)
             .Run();
         currencies.Reset();
+    }
+    SeedQueues(database);
+}
+
+void ServicesFixture::SeedQueues(Sqlite::SqliteConnection& database) const {
+    auto queues =
+        database.Prepare("INSERT OR REPLACE INTO matchmaker_queues (name, ticket_timeout_seconds) VALUES (?1, ?2)");
+    for (const MatchmakerQueue& queue : _queues) {
+        queues.Bind(1, queue.Name).Bind(2, queue.TicketTimeoutSeconds).Run();
+        queues.Reset();
     }
 }
 

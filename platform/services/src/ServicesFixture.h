@@ -11,8 +11,14 @@
 
 namespace Platform::Services::Detail {
 
+struct MatchmakerQueue {
+    std::string Name;
+    double TicketTimeoutSeconds = 0;
+};
+
 // The seed data of a fresh database (docs/wire/game-services.md): remote-configuration
-// values by key, the cloud-code functions that exist, the currencies.
+// values by key, the cloud-code functions that exist, the currencies, the matchmaker's
+// queues.
 class ServicesFixture {
 public:
     // Raises ServicesException (InvalidArgument) naming the file and what is wrong: a
@@ -22,6 +28,8 @@ public:
 
     // Inside the caller's write transaction.
     void Seed(Sqlite::SqliteConnection& database) const;
+    // The queues alone, for a database seeded by a version that had no matchmaker.
+    void SeedQueues(Sqlite::SqliteConnection& database) const;
 
     const std::vector<std::pair<std::string, std::string>>& RemoteConfig() const { return _remoteConfig; }
     const std::vector<std::string>& Functions() const { return _functions; }
@@ -31,6 +39,7 @@ private:
     std::vector<std::pair<std::string, std::string>> _remoteConfig;  // key, JSON text
     std::vector<std::string> _functions;
     std::vector<CurrencyDefinition> _currencies;
+    std::vector<MatchmakerQueue> _queues;
 };
 
 }  // namespace Platform::Services::Detail

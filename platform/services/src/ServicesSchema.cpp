@@ -59,6 +59,52 @@ CREATE TABLE IF NOT EXISTS balance_changes (
     currency_id TEXT NOT NULL,
     source      TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS matchmaker_queues (
+    name                   TEXT PRIMARY KEY,
+    ticket_timeout_seconds REAL NOT NULL
+);
+CREATE TABLE IF NOT EXISTS matches (
+    match_id    TEXT PRIMARY KEY,
+    queue       TEXT NOT NULL,
+    app_version TEXT NOT NULL,
+    max_players INTEGER NOT NULL,
+    opened_at   INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS match_tickets (
+    ticket_id         TEXT PRIMARY KEY,
+    queue             TEXT NOT NULL,
+    app_version       TEXT NOT NULL,
+    players           INTEGER NOT NULL,
+    opens_match       INTEGER NOT NULL,
+    created_at        INTEGER NOT NULL,
+    status            INTEGER,
+    message           TEXT NOT NULL,
+    match_id          TEXT,
+    assigned_sequence INTEGER,
+    deleted           INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS match_tickets_of_match ON match_tickets (match_id);
+CREATE TABLE IF NOT EXISTS sessions (
+    name               TEXT PRIMARY KEY,
+    lobby              TEXT NOT NULL,
+    address            TEXT NOT NULL,
+    port               INTEGER NOT NULL,
+    mode               INTEGER NOT NULL,
+    players            INTEGER NOT NULL,
+    max_players        INTEGER NOT NULL,
+    publisher          TEXT NOT NULL,
+    published_sequence INTEGER NOT NULL,
+    refreshed_at       INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS join_tickets (
+    ticket_hash  TEXT PRIMARY KEY,
+    session_name TEXT NOT NULL,
+    subject      TEXT NOT NULL,
+    student_id   TEXT NOT NULL,
+    user_id      TEXT NOT NULL,
+    player_id    TEXT NOT NULL,
+    expires_at   INTEGER NOT NULL
+);
 )sql";
 
 std::string Meta(Sqlite::SqliteConnection& database, std::string_view name) {
@@ -142,10 +188,15 @@ void ServicesSchema::Check(Sqlite::SqliteConnection& database, const std::filesy
     }
 }
 
-void ServicesSchema::Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file) {
+int ServicesSchema::Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file) {
     Check(database, file);
+    const std::string mark = HasMetaTable(database) ? Meta(database, "schema_version") : std::string();
+    const int previous = mark.empty() ? 0 : VersionOf(mark).value_or(Version);
+    // Version 2 only adds tables to version 1's, so the statements that make a new file
+    // also migrate an old one; every row of version 1 stays as it is.
     database.Execute(Tables);
-    if (Meta(database, "schema_version").empty()) SetMeta(database, "schema_version", std::to_string(Version));
+    if (previous != Version) SetMeta(database, "schema_version", std::to_string(Version));
+    return previous;
 }
 
 bool ServicesSchema::IsSeeded(Sqlite::SqliteConnection& database) { return Meta(database, "seeded") == "1"; }

@@ -10,7 +10,9 @@ namespace Platform::Services::Detail {
 // idempotent, so every process that opens the file may do it.
 class ServicesSchema {
 public:
-    static constexpr int Version = 1;
+    // 1: players, cloud save, remote configuration, cloud code, economy. 2: adds the
+    // matchmaker's queues, matches and tickets, the session directory and join tickets.
+    static constexpr int Version = 2;
 
     // Reads the schema mark of `file` and writes nothing, so that a file this version
     // cannot use is left as it was: call it on a connection opened without changing the
@@ -20,8 +22,9 @@ public:
     // one; a busy file raises what a busy call does.
     static void Check(Sqlite::SqliteConnection& database, const std::filesystem::path& file);
     // Inside the caller's write transaction: checks the mark again (as Check), then makes
-    // the tables and marks a new file with Version.
-    static void Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file);
+    // the tables, migrating an older file to Version, and marks the file with Version.
+    // Answers the version the file had: 0 for a new one.
+    static int Apply(Sqlite::SqliteConnection& database, const std::filesystem::path& file);
     // Whether the seed data has been loaded into this database.
     static bool IsSeeded(Sqlite::SqliteConnection& database);
     static void MarkSeeded(Sqlite::SqliteConnection& database);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +41,14 @@ public:
         options.FixturePath = FixturePath();
         options.Providers = {{ProviderName, Standin().Issuer(), {ClientId}}};
         return options;
+    }
+
+    // Unix milliseconds that move with the loop's stepped real time, from this machine's
+    // clock as the harness was made: the clock of the matchmaker's, the directory's and
+    // the join tickets' expiry checks, so that a test steps past an expiry instead of
+    // waiting. Every object of the harness shares it.
+    std::function<std::int64_t()> SteppedClock() const {
+        return [this] { return ClockStart + std::llround(Loop.RealtimeSinceStartup() * 1000); };
     }
 
     std::unique_ptr<EmbeddedGameServices> Make() const { return Make(Options()); }
@@ -77,6 +89,9 @@ public:
         Await(services.SignInWithOpenIdConnectAsync(ProviderName, MintIdToken(subject), {true}, {}));
     }
 
+    const std::int64_t ClockStart =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     Testing::TempFolder Folder;
     Platform::Testing::SteppedLoop Loop;
     std::shared_ptr<Http::CurlHttpClient> Http;

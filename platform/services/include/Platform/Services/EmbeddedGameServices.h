@@ -8,9 +8,12 @@
 #include "Platform/Services/ICloudCode.h"
 #include "Platform/Services/ICloudSave.h"
 #include "Platform/Services/IEconomy.h"
+#include "Platform/Services/IJoinTickets.h"
+#include "Platform/Services/IMatchmaker.h"
 #include "Platform/Services/IPlayerAuthentication.h"
 #include "Platform/Services/IRemoteConfig.h"
 #include "Platform/Services/IServicesCore.h"
+#include "Platform/Services/ISessionDirectory.h"
 
 namespace Platform::Services {
 
@@ -25,13 +28,21 @@ namespace Platform::Services {
 // by this object's own worker thread, one call at a time in call order. The key sets of
 // the identity providers come through the HTTP client.
 //
+// The matchmaker, the session directory and the join tickets are shared the same way: a
+// server process and its players' processes on one database find each other's matches,
+// sessions and tickets. This object's published sessions are refreshed every
+// SessionRefreshSeconds while it lives and removed when it is destroyed.
+//
 // Destroy it before the frame loop it was used on.
 class EmbeddedGameServices final : public IServicesCore,
                                    public IPlayerAuthentication,
                                    public ICloudSave,
                                    public IRemoteConfig,
                                    public ICloudCode,
-                                   public IEconomy {
+                                   public IEconomy,
+                                   public IMatchmaker,
+                                   public ISessionDirectory,
+                                   public IJoinTickets {
 public:
     EmbeddedGameServices(EmbeddedServicesOptions options, std::shared_ptr<Http::IHttpClient> http);
     ~EmbeddedGameServices() override;
@@ -94,6 +105,26 @@ public:
     Async::Task<PlayerBalance> SetBalanceAsync(std::string currencyId, std::int64_t balance,
                                                Async::CancellationToken cancellation) override;
     ServicesEvent<std::string>& BalanceUpdated() override;
+
+    // IMatchmaker: the ticket's queue must be one of the fixture's (else NotFound); a
+    // player must be signed in (NotSignedIn).
+    Async::Task<std::string> CreateTicketAsync(std::vector<MatchmakerPlayer> players, MatchmakerTicketOptions options,
+                                               Async::CancellationToken cancellation) override;
+    Async::Task<MatchmakerTicketStatus> GetTicketAsync(std::string ticketId,
+                                                       Async::CancellationToken cancellation) override;
+    Async::Task<void> DeleteTicketAsync(std::string ticketId, Async::CancellationToken cancellation) override;
+
+    // ISessionDirectory
+    Async::Task<void> PublishSessionAsync(SessionEntry entry, Async::CancellationToken cancellation) override;
+    Async::Task<void> RemoveSessionAsync(std::string name, Async::CancellationToken cancellation) override;
+    Async::Task<std::optional<SessionEntry>> ResolveSessionAsync(std::string lobby, std::string name,
+                                                                 Async::CancellationToken cancellation) override;
+
+    // IJoinTickets
+    Async::Task<std::string> IssueJoinTicketAsync(std::string sessionName,
+                                                  Async::CancellationToken cancellation) override;
+    Async::Task<JoinTicketRedemption> RedeemJoinTicketAsync(std::string ticket, std::string sessionName,
+                                                            Async::CancellationToken cancellation) override;
 
     struct Implementation;
 

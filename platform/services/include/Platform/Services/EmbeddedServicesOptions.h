@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,15 @@ struct OpenIdProvider {
     std::string Name;
     std::string Issuer;
     std::vector<std::string> ClientIds;
+};
+
+// Set when this process is a dedicated server build: its matchmaker tickets open a match
+// instead of looking for one (the client library of a hosted matchmaker knows the same
+// of the build it runs in). The match's queue is the ticket's, its application version
+// the ticket's "appversion" attribute, so a server and its players name them alike.
+struct MatchmakerServerBuild {
+    // Players the match takes at most, the server's own MaxPlayers.
+    int MaxPlayers = 0;
 };
 
 // The embedded backend's settings. Paths are the program's own (never outside input).
@@ -66,6 +78,27 @@ struct EmbeddedServicesOptions {
     std::size_t MaxPlayerNameLength = 50;
     // Bytes of the fixture file read at most.
     std::size_t MaxFixtureBytes = 4 * 1024 * 1024;
+
+    // None: a player build, whose tickets look for a match.
+    std::optional<MatchmakerServerBuild> ServerBuild;
+    // Seconds a published session stays live without a refresh: three refreshes may be
+    // missed (a frame hitch, a busy database) before a running server's session counts as
+    // gone, and a killed server's session is gone within this long. A match also closes
+    // once its session has not been live for this long after it opened.
+    double SessionExpirySeconds = 15;
+    // Seconds between two refreshes of this object's published sessions.
+    double SessionRefreshSeconds = 5;
+    // Seconds a join ticket can be redeemed after it was issued: a client connects within
+    // a second or two of asking for it.
+    double JoinTicketSeconds = 30;
+    // Bytes: a longer join ticket is no ticket of ours and is refused unread.
+    std::size_t MaxJoinTicketBytes = 256;
+    // Seconds a decided matchmaker ticket nobody deleted is kept before it is removed.
+    double TicketRetentionSeconds = 3600;
+    // The time of the matchmaker's, the directory's and the join tickets' checks, in Unix
+    // milliseconds; read on the main thread only. Unset: this machine's clock. Tests set
+    // a clock they step, so that expiry is seen without waiting.
+    std::function<std::int64_t()> Clock;
 };
 
 }  // namespace Platform::Services

@@ -8,10 +8,20 @@ struct EmbeddedServicesOptions;
 class ICloudCode;
 class ICloudSave;
 class IEconomy;
+class IJoinTickets;
+class IMatchmaker;
 class IPlayerAuthentication;
 class IRemoteConfig;
 class IServicesCore;
+class ISessionDirectory;
 struct InitializationOptions;
+struct JoinIdentity;
+struct JoinTicketRedemption;
+struct MatchmakerAssignment;
+struct MatchmakerPlayer;
+struct MatchmakerServerBuild;
+struct MatchmakerTicketOptions;
+struct MatchmakerTicketStatus;
 struct OpenIdProvider;
 struct PlayerBalance;
 struct PlayerInfo;
@@ -21,6 +31,7 @@ template <typename... Args>
 class ServicesEvent;
 class ServicesException;
 class ServicesHttpException;
+struct SessionEntry;
 struct SignInOptions;
 
 }  // namespace Platform::Services

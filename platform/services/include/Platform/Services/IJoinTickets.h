@@ -44,7 +44,8 @@ public:
     // The signed-in player's ticket for the session; NotSignedIn without a valid sign-in.
     virtual Async::Task<std::string> IssueJoinTicketAsync(std::string sessionName,
                                                           Async::CancellationToken cancellation) = 0;
-    // Redeems a ticket a joining player sent for the session, at most once.
+    // Redeems a ticket a joining player sent for the session, at most once; the server
+    // that redeems it need not be signed in.
     virtual Async::Task<JoinTicketRedemption> RedeemJoinTicketAsync(std::string ticket, std::string sessionName,
                                                                     Async::CancellationToken cancellation) = 0;
 };

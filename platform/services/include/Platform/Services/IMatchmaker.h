@@ -43,8 +43,10 @@ struct MatchmakerTicketOptions {
 };
 
 // Finds a match for a ticket of players. A server build's ticket (the client library
-// knows it is one) opens a match of its queue for the players' tickets to be assigned to;
-// a player's ticket is assigned a match with room, or times out after its queue's time.
+// knows it is one) opens a match of its queue and application version (the attribute
+// "appversion") for the players' tickets to be assigned to; a player's ticket is assigned
+// a match of its queue and version with room (InProgress until then), or times out after
+// its queue's time. A match's server names its session "mm-" and the match id.
 // Calls are made on the main thread and complete there; failures raise ServicesException.
 class IMatchmaker {
 public:
