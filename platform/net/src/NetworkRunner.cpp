@@ -133,6 +133,34 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
         return RunFrame();
     });
 
+    if (_mode == GameMode::Client && args.Address.empty() && _locator && !_sessionName.empty()) {
+        std::optional<SessionLocation> location;
+        std::string failure;
+        try {
+            auto locate = _locator->LocateAsync(_lobbyName, _sessionName, cancellation);
+            location = co_await locate;
+        } catch (const Async::OperationCanceledException&) {
+            if (!alive.expired() && generation == _startGeneration) AbandonStart();
+            throw;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (alive.expired() || generation != _startGeneration || _state != State::Starting) {
+            co_return StartGameResult{false, SessionShutdownReason::OperationCanceled, "Shut down while starting"};
+        }
+        if (!failure.empty()) {
+            AbandonStart();
+            co_return StartGameResult{false, SessionShutdownReason::Error,
+                                      "The session could not be looked up: " + failure};
+        }
+        if (!location) {
+            AbandonStart();
+            co_return StartGameResult{false, SessionShutdownReason::GameNotFound,
+                                      "No session named \"" + _sessionName + "\" runs in lobby \"" + _lobbyName + "\""};
+        }
+        args.Address = location->Address;
+        args.Port = location->Port;
+    }
     if (_mode != GameMode::Single) {
         if (args.TransportFactory) {
             _transport = args.TransportFactory();
@@ -168,10 +196,39 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
         _mode = GameMode::Single;
         co_return StartGameResult{false, SessionShutdownReason::Error, "The server could not listen"};
     }
+    if (_mode != GameMode::Single && _locator && !_sessionName.empty()) {
+        _listedAddress = args.Address.empty() ? _settings.Address : args.Address;
+        SessionPublishResult published = SessionPublishResult::NameTaken;
+        std::string failure;
+        try {
+            auto publish = _locator->PublishAsync(Listing(), cancellation);
+            published = co_await publish;
+        } catch (const Async::OperationCanceledException&) {
+            if (!alive.expired() && generation == _startGeneration) AbandonStart();
+            throw;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (alive.expired() || generation != _startGeneration || _state != State::Starting) {
+            co_return StartGameResult{false, SessionShutdownReason::OperationCanceled, "Shut down while starting"};
+        }
+        if (!failure.empty()) {
+            AbandonStart();
+            co_return StartGameResult{false, SessionShutdownReason::Error,
+                                      "The session could not be listed: " + failure};
+        }
+        if (published == SessionPublishResult::NameTaken) {
+            AbandonStart();
+            co_return StartGameResult{false, SessionShutdownReason::ServerInRoom,
+                                      "A session named \"" + _sessionName + "\" already runs"};
+        }
+        _listed = true;
+    }
     _state = State::Running;
     if (_mode == GameMode::Host || _mode == GameMode::Single) {
         _localPlayer = PlayerRef::FromEncoded(_nextPlayer++);
         _players.push_back(_localPlayer);
+        Relist();
         PlayerRef self = _localPlayer;
         Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, self); });
     }
@@ -207,6 +264,7 @@ void NetworkRunner::Shutdown(SessionShutdownReason reason) {
 
 void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
     const bool server = IsServer();
+    Withdraw();
     _state = State::Ended;
     *_session = nullptr;
     _session = std::make_shared<NetworkRunner*>(nullptr);
@@ -295,6 +353,8 @@ bool NetworkRunner::RunFrame() {
 
 void NetworkRunner::RunTick() {
     _tickStart = _statistics;
+    // A server admits no one before its start has finished (while it lists its session).
+    if (_state == State::Starting && IsServer()) return;
     ServiceTransport();
     if (_state != State::Running) return;
     if (IsServer()) DropBackloggedPeers();
@@ -517,6 +577,7 @@ void NetworkRunner::Admit(Connection& connection, std::optional<PlayerIdentity> 
     }
     SendToAll(Channel::Reliable, Message(Type::PlayerJoined, [&](ByteWriter& w) { w.U32(player.RawEncoded); }),
               connection.Peer);
+    Relist();
     Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
 }
 
@@ -532,6 +593,7 @@ void NetworkRunner::OnPeerGone(PeerId peer) {
     std::erase(_players, player);
     _inputs.erase(player);
     SendToAll(Channel::Reliable, Message(Type::PlayerLeft, [&](ByteWriter& w) { w.U32(player.RawEncoded); }));
+    Relist();
     Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
 }
 

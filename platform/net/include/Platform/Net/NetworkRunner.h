@@ -14,6 +14,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Net/INetworkRunnerCallbacks.h"
 #include "Platform/Net/IPlayerAdmission.h"
+#include "Platform/Net/ISessionLocator.h"
 #include "Platform/Net/ITransport.h"
 #include "Platform/Net/NetworkEnums.h"
 #include "Platform/Net/NetworkObject.h"
@@ -46,6 +47,12 @@ public:
     // Borrowed; what a server asks before it admits a player (its hello's ticket). None:
     // every hello that passes the checks is admitted, bound to no identity.
     void SetPlayerAdmission(IPlayerAdmission* admission) { _admission = admission; }
+    // Borrowed, for the whole session. Set: a server or host with a session name lists it
+    // as it starts (a name another live session has refuses the start with ServerInRoom),
+    // again as its players change, and withdraws it as it ends; a client with a session
+    // name and no address dials the session found under that name in its lobby (none:
+    // GameNotFound).
+    void SetSessionLocator(ISessionLocator* locator) { _locator = locator; }
     // Every peer registers the same types, before it starts.
     void RegisterObjectType(NetworkObjectTypeInfo type);
 
@@ -139,6 +146,10 @@ private:
     void FailStart(SessionShutdownReason reason, std::string message, bool connectFailed);
     void EndSession(SessionShutdownReason reason, bool tellPeers);
     void CloseTransport();
+    void AbandonStart();
+    SessionListing Listing() const;
+    void Relist();
+    void Withdraw();
 
     bool TrySpawnPending(PendingSpawn& pending);
     void RetryPendingSpawns();
@@ -195,6 +206,10 @@ private:
     std::vector<std::uint8_t> _connectionToken;
     std::unique_ptr<class RefusalLog> _refusals;
     IPlayerAdmission* _admission = nullptr;
+    ISessionLocator* _locator = nullptr;
+    // The session is in the locator's list, at this address.
+    bool _listed = false;
+    std::string _listedAddress;
     std::string _sessionName, _lobbyName;
     std::unique_ptr<struct HandshakeState> _handshakes;
 };
