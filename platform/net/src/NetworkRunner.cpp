@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "InterestBook.h"
 #include "Messages.h"
 #include "PeerBudget.h"
 #include "Platform/Async/IFrameClock.h"
@@ -59,7 +60,9 @@ struct NetworkRunner::PendingSpawn {
 };
 
 NetworkRunner::NetworkRunner(NetworkSettings settings)
-    : _settings(std::move(settings)), _refusals(std::make_unique<RefusalLog>()) {}
+    : _settings(std::move(settings)),
+      _refusals(std::make_unique<RefusalLog>()),
+      _interest(std::make_unique<InterestBook>()) {}
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
@@ -237,6 +240,7 @@ void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
             std::make_exception_ptr(NetworkSpawnException("The runner shut down before the object spawned")));
     }
     ReleaseAllObjects();
+    *_interest = {};
     _connections.clear();
     _players.clear();
     _inputs.clear();
@@ -340,6 +344,8 @@ void NetworkRunner::RunTick() {
         }
     }
     if (IsServer()) SendChangedProperties();
+    if (IsServer()) UpdateInterest();
+    if (_state != State::Running) return;
     _inputs.clear();
     _lastTickStatistics = {_statistics.BytesOut - _tickStart.BytesOut, _statistics.PacketsOut - _tickStart.PacketsOut,
                            _statistics.BytesIn - _tickStart.BytesIn, _statistics.PacketsIn - _tickStart.PacketsIn};
@@ -533,6 +539,7 @@ void NetworkRunner::Admit(Connection& connection) {
     for (auto& [id, object] : _objects) {
         if (object->IsSpawned()) SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
     }
+    SendHeldObjectsToJoiner(connection.Peer, connection.Player);
     SendToAll(Channel::Reliable, Message(Type::PlayerJoined, [&](ByteWriter& w) { w.U32(player.RawEncoded); }),
               connection.Peer);
     Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
@@ -547,6 +554,7 @@ void NetworkRunner::OnPeerGone(PeerId peer) {
     if (!admitted) return;
     std::erase(_players, player);
     _inputs.erase(player);
+    ForgetPlayerInterest(player);
     SendToAll(Channel::Reliable, Message(Type::PlayerLeft, [&](ByteWriter& w) { w.U32(player.RawEncoded); }));
     Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
 }
@@ -611,6 +619,7 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             PlayerRef player = PlayerRef::FromEncoded(reader.U32());
             if (!reader.Ok()) return true;
             std::erase(_players, player);
+            _interest->PlayerObjects.erase(player);
             Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
             return true;
         }
@@ -628,6 +637,8 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             for (std::uint16_t i = 0; i < count; ++i) values.push_back(reader.Bytes());
             if (!reader.Ok()) return true;
             auto object = std::make_unique<NetworkObject>(*this, id, *known->second, inputAuthority);
+            // Frozen until the server says the object is in this player's interest.
+            object->_inInterest = !known->second->InterestManaged;
             if (_provider) {
                 auto result = _provider->AcquireInstance(*this, *object);
                 if (result == NetworkObjectAcquireResult::Retry) return false;
@@ -683,6 +694,10 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             InvokeRpc(*object, number, source, false, args);
             return true;
         }
+        case Type::InterestEnter:
+        case Type::InterestExit:
+        case Type::PlayerObject:
+            return ApplyInterestMessage(static_cast<std::uint8_t>(type), reader);
         case Type::Data: {
             reader.U32();
             PlayerRef source = PlayerRef::FromEncoded(reader.U32());
@@ -756,8 +771,11 @@ bool NetworkRunner::TrySpawnPending(PendingSpawn& pending) {
     std::uint32_t id = object.Id();
     _objects[id] = std::move(pending.Object);
     SendToAll(Channel::Reliable, EncodeSpawn(*_objects[id]));
+    DecideSpawnInterest(*_objects[id]);
     CompleteSpawn(*_objects[id]);
     NetworkObject* spawned = FindObject(id);
+    if (spawned != nullptr) RaiseSpawnInterest(*spawned);
+    spawned = FindObject(id);
     if (spawned == nullptr) {
         pending.Done.TrySetException(std::make_exception_ptr(NetworkSpawnException("The object went at its spawn")));
     } else {
@@ -788,6 +806,7 @@ bool NetworkRunner::Despawn(NetworkObject& object) {
     auto owned = std::move(found->second);
     _objects.erase(found);
     std::uint32_t id = owned->Id();
+    ForgetObjectInterest(id);
     SendToAll(Channel::Reliable, Message(Type::Despawn, [&](ByteWriter& w) { w.U32(id); }));
     owned->_spawned = false;
     NetworkObject& gone = *owned;
@@ -819,7 +838,7 @@ void NetworkRunner::SendChangedProperties() {
             }
         });
         for (std::uint16_t index : changed) o._sentValues[index] = o._values[index];
-        SendToAll(Channel::Reliable, message);
+        SendToHolders(o, Channel::Reliable, message);
     }
 }
 
@@ -868,6 +887,21 @@ bool HasSource(RpcSources sources, RpcSources role) {
 }
 
 }  // namespace
+
+std::vector<std::pair<PeerId, PlayerRef>> NetworkRunner::AdmittedPeers() const {
+    std::vector<std::pair<PeerId, PlayerRef>> peers;
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted) peers.emplace_back(peer, connection->Player);
+    }
+    return peers;
+}
+
+PeerId NetworkRunner::PeerOf(PlayerRef player) const {
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted && connection->Player == player) return peer;
+    }
+    return 0;
+}
 
 NetworkRunner::Connection* NetworkRunner::ConnectionOf(PlayerRef player) {
     for (auto& [peer, connection] : _connections) {
@@ -930,7 +964,7 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
         }
         if (IsServer()) {
             Connection* connection = ConnectionOf(target);
-            if (connection == nullptr) return SendResult::TargetUnreachable;
+            if (connection == nullptr || !Holds(target, object)) return SendResult::TargetUnreachable;
             SendTo(connection->Peer, Channel::Reliable, message);
             return SendResult::Sent;
         }
@@ -949,7 +983,7 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
     // To all: the sender runs it at once when invoke-local; the network copy never
     // comes back to it.
     if (IsServer()) {
-        SendToAll(Channel::Reliable, message);
+        SendToHolders(object, Channel::Reliable, message);
     } else {
         SendTo(_serverPeer, Channel::Reliable, message);
     }
@@ -1016,7 +1050,7 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::All:
-            SendToAll(Channel::Reliable, relay, connection.Peer);
+            SendToHolders(*object, Channel::Reliable, relay, connection.Peer);
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::Player: {
@@ -1033,6 +1067,8 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
                 refuse("its target is not in the session");
                 return;
             }
+            // A player not holding the object has no live copy to run it on.
+            if (!Holds(target, *object)) return;
             SendTo(to->Peer, Channel::Reliable, relay);
             break;
         }

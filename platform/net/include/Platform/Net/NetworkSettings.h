@@ -44,6 +44,10 @@ struct NetworkSettings {
     int MaxPeerBacklogBytes = 2097152;
     // One log line per kind of refusal and peer at most this often.
     double RefusalLogIntervalSeconds = 5.0;
+    // Spheres of interest one player holds at once: a character clears and adds its own
+    // each tick, so a handful is plenty, and areas added without ever being cleared stop
+    // here instead of growing every tick.
+    int MaxAreasOfInterestPerPlayer = 16;
 };
 
 KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSettings::Address),
@@ -61,7 +65,8 @@ KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSe
                    Platform::Json::Member("MaxPeerCallsPerSecond", &NetworkSettings::MaxPeerCallsPerSecond),
                    Platform::Json::Member("MaxPeerBytesPerSecond", &NetworkSettings::MaxPeerBytesPerSecond),
                    Platform::Json::Member("MaxPeerBacklogBytes", &NetworkSettings::MaxPeerBacklogBytes),
-                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds))
+                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds),
+                   Platform::Json::Member("MaxAreasOfInterestPerPlayer", &NetworkSettings::MaxAreasOfInterestPerPlayer))
 
 // Reads the settings asset; a malformed text or a limit that is not positive is an error.
 Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text);
