@@ -49,4 +49,10 @@ struct NetworkRunner::InterestBook {
     std::map<PlayerRef, std::uint32_t> PlayerObjects;
 };
 
+// The scene objects of a session, by scene path, and those registered before it started.
+struct NetworkRunner::SceneObjectBook {
+    std::map<std::string, std::vector<std::uint32_t>, std::less<>> Scenes;
+    std::vector<std::pair<std::string, std::vector<NetworkSceneObject>>> Pending;
+};
+
 }  // namespace Platform::Net

@@ -16,7 +16,8 @@ using Detail::LoopNow;
 
 bool IsFinite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool IsInterestManaged(const NetworkObject& object) { return object.Type().InterestManaged; }
+// Scene objects are global whatever their type says: every peer has them from its scene.
+bool IsInterestManaged(const NetworkObject& object) { return object.Type().InterestManaged && !object.IsSceneObject(); }
 
 // Whether a player's interest takes the object now: its own objects (input authority,
 // player object), its marks, then its spheres (a point on a sphere's surface is inside).
@@ -284,7 +285,7 @@ void NetworkRunner::SendHeldObjectsToJoiner(PeerId peer, PlayerRef player) {
     }
     std::vector<std::uint32_t> ids;
     for (auto& [id, object] : _objects) {
-        if (object->IsSpawned()) ids.push_back(id);
+        if (object->IsSpawned() && !object->IsSceneObject()) ids.push_back(id);
     }
     for (std::uint32_t id : ids) {
         NetworkObject* object = FindObject(id);

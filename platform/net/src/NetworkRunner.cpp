@@ -62,7 +62,8 @@ struct NetworkRunner::PendingSpawn {
 NetworkRunner::NetworkRunner(NetworkSettings settings)
     : _settings(std::move(settings)),
       _refusals(std::make_unique<RefusalLog>()),
-      _interest(std::make_unique<InterestBook>()) {}
+      _interest(std::make_unique<InterestBook>()),
+      _scenes(std::make_unique<SceneObjectBook>()) {}
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
@@ -183,6 +184,7 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
         co_return StartGameResult{false, SessionShutdownReason::Error, "The server could not listen"};
     }
     _state = State::Running;
+    PlacePendingSceneObjects();
     if (_mode == GameMode::Host || _mode == GameMode::Single) {
         _localPlayer = PlayerRef::FromEncoded(_nextPlayer++);
         _players.push_back(_localPlayer);
@@ -241,6 +243,8 @@ void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
     }
     ReleaseAllObjects();
     *_interest = {};
+    _scenes->Scenes.clear();
+    _scenes->Pending.clear();
     _connections.clear();
     _players.clear();
     _inputs.clear();
@@ -262,7 +266,11 @@ void NetworkRunner::ReleaseAllObjects() {
             object->_spawned = false;
             auto behaviours = object->Behaviours();
             for (auto& behaviour : behaviours) behaviour->Despawned(*object);
-            if (_provider) _provider->ReleaseInstance(*this, *object);
+            if (object->IsSceneObject()) {
+                ReleaseSceneObject(*object);
+            } else if (_provider) {
+                _provider->ReleaseInstance(*this, *object);
+            }
         }
         _despawned.push_back(std::move(object));
     }
@@ -465,6 +473,7 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
             _inputs[connection.Player] = std::move(input);
             break;
         }
+        case Type::SceneObjects:
         case Type::Rpc:
         case Type::Data: {
             if (!connection.Budget.TryTake(Now(), bytes.size(), _settings.MaxPeerCallsPerSecond,
@@ -478,6 +487,8 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
             }
             if (type == Type::Rpc) {
                 OnRpcFromClient(connection, bytes);
+            } else if (type == Type::SceneObjects) {
+                OnSceneObjectsFromClient(connection.Peer, connection.Player, bytes);
             } else {
                 OnDataFromClient(connection, bytes);
             }
@@ -537,7 +548,8 @@ void NetworkRunner::Admit(Connection& connection) {
                for (PlayerRef p : players) w.U32(p.RawEncoded);
            }));
     for (auto& [id, object] : _objects) {
-        if (object->IsSpawned()) SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
+        if (object->IsSpawned() && !object->IsSceneObject())
+            SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
     }
     SendHeldObjectsToJoiner(connection.Peer, connection.Player);
     SendToAll(Channel::Reliable, Message(Type::PlayerJoined, [&](ByteWriter& w) { w.U32(player.RawEncoded); }),
@@ -595,6 +607,7 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
                 players.push_back(PlayerRef::FromEncoded(reader.U32()));
             if (!reader.Ok() || _state != State::Starting) return true;
             _state = State::Running;
+            PlacePendingSceneObjects();
             for (PlayerRef player : players) {
                 _players.push_back(player);
                 Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
@@ -803,6 +816,10 @@ bool NetworkRunner::Despawn(NetworkObject& object) {
     }
     auto found = _objects.find(object.Id());
     if (found == _objects.end() || found->second.get() != &object || !object.IsSpawned()) return false;
+    if (object.IsSceneObject()) {
+        Log::Debug::LogWarning("Scene object " + std::to_string(object.Id()) + " stays: it goes with its session");
+        return false;
+    }
     auto owned = std::move(found->second);
     _objects.erase(found);
     std::uint32_t id = owned->Id();

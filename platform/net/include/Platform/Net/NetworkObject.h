@@ -117,6 +117,9 @@ public:
     // Whether this peer's own player holds the object in its interest: always for a
     // global object and on a dedicated server; false while a client's copy is frozen.
     bool IsInInterest() const;
+    // An object registered under a scene path rather than spawned.
+    bool IsSceneObject() const { return !_scenePath.empty(); }
+    const std::string& ScenePath() const { return _scenePath; }
 
     void AddBehaviour(std::shared_ptr<INetworkBehaviour> behaviour) { _behaviours.push_back(std::move(behaviour)); }
     const std::vector<std::shared_ptr<INetworkBehaviour>>& Behaviours() const { return _behaviours; }
@@ -156,6 +159,7 @@ private:
     std::vector<std::shared_ptr<INetworkBehaviour>> _behaviours;
     Engine::Vector3 _position;
     bool _inInterest = true;  // a client's view; the server asks its interest book
+    std::string _scenePath;
 };
 
 }  // namespace Platform::Net

@@ -18,6 +18,7 @@
 #include "Platform/Net/NetworkEnums.h"
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunnerHandle.h"
+#include "Platform/Net/NetworkSceneObject.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "Platform/Net/NetworkStatistics.h"
 #include "Platform/Net/PlayerRef.h"
@@ -132,6 +133,18 @@ public:
     // player when it holds it); at most MaxReliablePayloadBytes.
     SendResult SendReliableDataToHolders(NetworkObject& object, ReliableKey key, std::span<const std::uint8_t> data);
 
+    // ---- scene objects (NetworkSceneObjects.cpp) ----
+    // Registers the networked objects of one scene, in their scene order: each gets the
+    // id SceneObjectId(scenePath, place) on every peer, no input authority, and is global.
+    // Before the start they wait for it; a client registering them asks the server for
+    // their whole state and catch-up. At shutdown each goes to the provider's
+    // DestroySceneObject, which may keep it for the next session. False (logged) for an
+    // empty or already registered path, too many objects, an unknown type or an id taken
+    // by another path, or after the session ended.
+    bool RegisterSceneObjects(std::string scenePath, std::vector<NetworkSceneObject> objects);
+    NetworkObject* FindSceneObject(std::string_view scenePath, int place) const;
+    std::vector<NetworkObject*> SceneObjects(std::string_view scenePath) const;
+
 private:
     enum class State { Idle, Starting, Running, Ended };
     bool IsActive() const { return _state == State::Starting || _state == State::Running; }
@@ -178,8 +191,9 @@ private:
     template <typename Call>
     void Raise(Call call);
 
-    // Interest (NetworkInterest.cpp).
+    // Interest and scene objects (NetworkInterest.cpp, NetworkSceneObjects.cpp).
     struct InterestBook;
+    struct SceneObjectBook;
     bool Holds(PlayerRef player, const NetworkObject& object) const;
     bool IsInLocalInterest(const NetworkObject& object) const;
     void SendToHolders(const NetworkObject& object, Channel channel, const std::vector<std::uint8_t>& bytes,
@@ -197,6 +211,10 @@ private:
     bool ApplyInterestMessage(std::uint8_t type, ByteReader& reader);
     SendResult SendCatchUpRpc(NetworkCatchUp& catchUp, std::string_view call, std::span<const std::uint8_t> args);
     SendResult SendCatchUpData(NetworkCatchUp& catchUp, ReliableKey key, std::span<const std::uint8_t> data);
+    bool PlaceSceneObjects(const std::string& scenePath, std::vector<NetworkSceneObject> objects);
+    void PlacePendingSceneObjects();
+    void OnSceneObjectsFromClient(PeerId peer, PlayerRef player, std::span<const std::uint8_t> bytes);
+    void ReleaseSceneObject(NetworkObject& object);
 
     friend class NetworkObject;
     friend class NetworkCatchUp;
@@ -233,6 +251,7 @@ private:
     std::vector<std::uint8_t> _connectionToken;
     std::unique_ptr<class RefusalLog> _refusals;
     std::unique_ptr<InterestBook> _interest;
+    std::unique_ptr<SceneObjectBook> _scenes;
 };
 
 }  // namespace Platform::Net
