@@ -66,8 +66,8 @@ struct InterestPeer {
 // A server and two clients with the enemy and base types, each object watched.
 class InterestSession {
 public:
-    explicit InterestSession(bool udp = false) : Session(udp) {
-        Server.Peer = &Session.StartServer(4, GameMode::Server, Setup(Server));
+    explicit InterestSession(bool udp = false, GameMode mode = GameMode::Server) : Session(udp) {
+        Server.Peer = &Session.StartServer(4, mode, Setup(Server));
         A.Peer = &Session.StartClient(*Server.Peer, Setup(A));
         B.Peer = &Session.StartClient(*Server.Peer, Setup(B));
     }
@@ -327,6 +327,32 @@ TEST(InterestTests, GlobalObjectsGoToEveryPeerWhateverTheirAreas) {
     EXPECT_TRUE(s.Server.Runner().IsPlayerInterested(s.A.Player(), *base));
     EXPECT_EQ(s.Server.Runner().AreaOfInterestObjectCount(s.A.Player()), 0);
     for (InterestPeer* p : {&s.Server, &s.A, &s.B}) EXPECT_EQ(p->Log, Lines{"changed Health 2"});
+}
+
+TEST(InterestTests, AHostsOwnPlayerHasAnInterestOfItsOwnHeardOnlyOnTheHost) {
+    InterestSession s(false, GameMode::Host);
+    const PlayerRef host = s.Server.Player();
+    const std::string self = std::to_string(host.RawEncoded);
+    s.SetArea(s.A, {0, 0, 0});
+    NetworkObject* enemy = s.Spawn("Enemy", {0, 0, 0}, 1);
+    ASSERT_NE(enemy, nullptr);
+    s.Settle();
+    // The host holds every object's state, but its own player sees only what its
+    // interest holds.
+    EXPECT_FALSE(enemy->IsInInterest());
+    EXPECT_TRUE(s.On(s.A, enemy->Id())->IsInInterest());
+    s.SetArea(s.Server, {10, 0, 0});
+    s.Settle();
+    EXPECT_TRUE(enemy->IsInInterest());
+    EXPECT_TRUE(s.Server.Has("enter " + self));
+    s.Server.Runner().ClearPlayerAreaOfInterest(host);
+    s.Settle();
+    EXPECT_FALSE(enemy->IsInInterest());
+    EXPECT_TRUE(s.Server.Has("exit " + self));
+    for (InterestPeer* p : {&s.A, &s.B}) {
+        EXPECT_FALSE(p->Has("enter " + self));
+        EXPECT_FALSE(p->Has("exit " + self));
+    }
 }
 
 }  // namespace
