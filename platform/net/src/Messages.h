@@ -18,6 +18,12 @@ enum class Type : std::uint8_t {
     Input = 9,         // client: tick u32, input bytes
     Rpc = 10,          // object u32, call u16 (from 1), source u32 (the server's word), target u32, args (the rest)
     Data = 11,         // target u32 (0: the server), source u32 (the server's word), key 4 x i32, payload bytes
+
+    // Interest and scene objects.
+    InterestEnter = 20,  // server: object u32 (after its whole state and catch-up)
+    InterestExit = 21,   // server: object u32 (its updates stop; the copy stays)
+    PlayerObject = 22,   // server: player u32, object u32 (0: none)
+    SceneObjects = 23,   // client: scene path text (its objects are registered: send their whole state)
 };
 
 // A call's encoded size, which MaxRpcBytes bounds, is its object, its number and its

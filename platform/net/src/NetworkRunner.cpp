@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Handshakes.h"
+#include "InterestBook.h"
 #include "Messages.h"
 #include "NetworkRunnerDetail.h"
 #include "PeerBudget.h"
@@ -56,7 +57,9 @@ struct NetworkRunner::PendingSpawn {
 NetworkRunner::NetworkRunner(NetworkSettings settings)
     : _settings(std::move(settings)),
       _refusals(std::make_unique<RefusalLog>()),
-      _handshakes(std::make_unique<HandshakeState>()) {}
+      _handshakes(std::make_unique<HandshakeState>()),
+      _interest(std::make_unique<InterestBook>()),
+      _scenes(std::make_unique<SceneObjectBook>()) {}
 
 NetworkRunner::~NetworkRunner() {
     *_alive = false;
@@ -225,6 +228,7 @@ Async::Task<StartGameResult> NetworkRunner::Start(StartGameArgs args, Async::Can
         _listed = true;
     }
     _state = State::Running;
+    PlacePendingSceneObjects();
     if (_mode == GameMode::Host || _mode == GameMode::Single) {
         _localPlayer = PlayerRef::FromEncoded(_nextPlayer++);
         _players.push_back(_localPlayer);
@@ -286,6 +290,9 @@ void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
             std::make_exception_ptr(NetworkSpawnException("The runner shut down before the object spawned")));
     }
     ReleaseAllObjects();
+    *_interest = {};
+    _scenes->Scenes.clear();
+    _scenes->Pending.clear();
     _connections.clear();
     _players.clear();
     _inputs.clear();
@@ -307,7 +314,11 @@ void NetworkRunner::ReleaseAllObjects() {
             object->_spawned = false;
             auto behaviours = object->Behaviours();
             for (auto& behaviour : behaviours) behaviour->Despawned(*object);
-            if (_provider) _provider->ReleaseInstance(*this, *object);
+            if (object->IsSceneObject()) {
+                ReleaseSceneObject(*object);
+            } else if (_provider) {
+                _provider->ReleaseInstance(*this, *object);
+            }
         }
         _despawned.push_back(std::move(object));
     }
@@ -392,6 +403,8 @@ void NetworkRunner::RunTick() {
         }
     }
     if (IsServer()) SendChangedProperties();
+    if (IsServer()) UpdateInterest();
+    if (_state != State::Running) return;
     _inputs.clear();
     _lastTickStatistics = {_statistics.BytesOut - _tickStart.BytesOut, _statistics.PacketsOut - _tickStart.PacketsOut,
                            _statistics.BytesIn - _tickStart.BytesIn, _statistics.PacketsIn - _tickStart.PacketsIn};
@@ -513,6 +526,7 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
             _inputs[connection.Player] = std::move(input);
             break;
         }
+        case Type::SceneObjects:
         case Type::Rpc:
         case Type::Data: {
             if (!connection.Budget.TryTake(Now(), bytes.size(), _settings.MaxPeerCallsPerSecond,
@@ -526,6 +540,8 @@ void NetworkRunner::OnServerMessage(Connection& connection, std::span<const std:
             }
             if (type == Type::Rpc) {
                 OnRpcFromClient(connection, bytes);
+            } else if (type == Type::SceneObjects) {
+                OnSceneObjectsFromClient(connection.Peer, connection.Player, bytes);
             } else {
                 OnDataFromClient(connection, bytes);
             }
@@ -573,8 +589,10 @@ void NetworkRunner::Admit(Connection& connection, std::optional<PlayerIdentity> 
                w.Text(own.PlayerId);
            }));
     for (auto& [id, object] : _objects) {
-        if (object->IsSpawned()) SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
+        if (object->IsSpawned() && !object->IsSceneObject())
+            SendTo(connection.Peer, Channel::Reliable, EncodeSpawn(*object));
     }
+    SendHeldObjectsToJoiner(connection.Peer, connection.Player);
     SendToAll(Channel::Reliable, Message(Type::PlayerJoined, [&](ByteWriter& w) { w.U32(player.RawEncoded); }),
               connection.Peer);
     Relist();
@@ -592,6 +610,7 @@ void NetworkRunner::OnPeerGone(PeerId peer) {
     _handshakes->Identities.erase(player);
     std::erase(_players, player);
     _inputs.erase(player);
+    ForgetPlayerInterest(player);
     SendToAll(Channel::Reliable, Message(Type::PlayerLeft, [&](ByteWriter& w) { w.U32(player.RawEncoded); }));
     Relist();
     Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
@@ -639,6 +658,7 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             if (!reader.Ok() || _state != State::Starting) return true;
             if (own != PlayerIdentity{}) _handshakes->Identities[_localPlayer] = own;
             _state = State::Running;
+            PlacePendingSceneObjects();
             for (PlayerRef player : players) {
                 _players.push_back(player);
                 Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
@@ -663,6 +683,7 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             PlayerRef player = PlayerRef::FromEncoded(reader.U32());
             if (!reader.Ok()) return true;
             std::erase(_players, player);
+            _interest->PlayerObjects.erase(player);
             Raise([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
             return true;
         }
@@ -680,6 +701,8 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             for (std::uint16_t i = 0; i < count; ++i) values.push_back(reader.Bytes());
             if (!reader.Ok()) return true;
             auto object = std::make_unique<NetworkObject>(*this, id, *known->second, inputAuthority);
+            // Frozen until the server says the object is in this player's interest.
+            object->_inInterest = !known->second->InterestManaged;
             if (_provider) {
                 auto result = _provider->AcquireInstance(*this, *object);
                 if (result == NetworkObjectAcquireResult::Retry) return false;
@@ -735,6 +758,10 @@ bool NetworkRunner::ApplyClientMessage(std::span<const std::uint8_t> bytes) {
             InvokeRpc(*object, number, source, false, args);
             return true;
         }
+        case Type::InterestEnter:
+        case Type::InterestExit:
+        case Type::PlayerObject:
+            return ApplyInterestMessage(static_cast<std::uint8_t>(type), reader);
         case Type::Data: {
             reader.U32();
             PlayerRef source = PlayerRef::FromEncoded(reader.U32());
@@ -808,8 +835,11 @@ bool NetworkRunner::TrySpawnPending(PendingSpawn& pending) {
     std::uint32_t id = object.Id();
     _objects[id] = std::move(pending.Object);
     SendToAll(Channel::Reliable, EncodeSpawn(*_objects[id]));
+    DecideSpawnInterest(*_objects[id]);
     CompleteSpawn(*_objects[id]);
     NetworkObject* spawned = FindObject(id);
+    if (spawned != nullptr) RaiseSpawnInterest(*spawned);
+    spawned = FindObject(id);
     if (spawned == nullptr) {
         pending.Done.TrySetException(std::make_exception_ptr(NetworkSpawnException("The object went at its spawn")));
     } else {
@@ -837,9 +867,14 @@ bool NetworkRunner::Despawn(NetworkObject& object) {
     }
     auto found = _objects.find(object.Id());
     if (found == _objects.end() || found->second.get() != &object || !object.IsSpawned()) return false;
+    if (object.IsSceneObject()) {
+        Log::Debug::LogWarning("Scene object " + std::to_string(object.Id()) + " stays: it goes with its session");
+        return false;
+    }
     auto owned = std::move(found->second);
     _objects.erase(found);
     std::uint32_t id = owned->Id();
+    ForgetObjectInterest(id);
     SendToAll(Channel::Reliable, Message(Type::Despawn, [&](ByteWriter& w) { w.U32(id); }));
     owned->_spawned = false;
     NetworkObject& gone = *owned;
@@ -871,7 +906,7 @@ void NetworkRunner::SendChangedProperties() {
             }
         });
         for (std::uint16_t index : changed) o._sentValues[index] = o._values[index];
-        SendToAll(Channel::Reliable, message);
+        SendToHolders(o, Channel::Reliable, message);
     }
 }
 
@@ -920,6 +955,21 @@ bool HasSource(RpcSources sources, RpcSources role) {
 }
 
 }  // namespace
+
+std::vector<std::pair<PeerId, PlayerRef>> NetworkRunner::AdmittedPeers() const {
+    std::vector<std::pair<PeerId, PlayerRef>> peers;
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted) peers.emplace_back(peer, connection->Player);
+    }
+    return peers;
+}
+
+PeerId NetworkRunner::PeerOf(PlayerRef player) const {
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted && connection->Player == player) return peer;
+    }
+    return 0;
+}
 
 NetworkRunner::Connection* NetworkRunner::ConnectionOf(PlayerRef player) {
     for (auto& [peer, connection] : _connections) {
@@ -982,7 +1032,7 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
         }
         if (IsServer()) {
             Connection* connection = ConnectionOf(target);
-            if (connection == nullptr) return SendResult::TargetUnreachable;
+            if (connection == nullptr || !Holds(target, object)) return SendResult::TargetUnreachable;
             SendTo(connection->Peer, Channel::Reliable, message);
             return SendResult::Sent;
         }
@@ -1001,7 +1051,7 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
     // To all: the sender runs it at once when invoke-local; the network copy never
     // comes back to it.
     if (IsServer()) {
-        SendToAll(Channel::Reliable, message);
+        SendToHolders(object, Channel::Reliable, message);
     } else {
         SendTo(_serverPeer, Channel::Reliable, message);
     }
@@ -1068,7 +1118,7 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::All:
-            SendToAll(Channel::Reliable, relay, connection.Peer);
+            SendToHolders(*object, Channel::Reliable, relay, connection.Peer);
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::Player: {
@@ -1085,6 +1135,8 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
                 refuse("its target is not in the session");
                 return;
             }
+            // A player not holding the object has no live copy to run it on.
+            if (!Holds(target, *object)) return;
             SendTo(to->Peer, Channel::Reliable, relay);
             break;
         }

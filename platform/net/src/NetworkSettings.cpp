@@ -26,6 +26,7 @@ Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text) {
         {"RefusalLogIntervalSeconds", s.RefusalLogIntervalSeconds},
         {"HandshakeTimeoutSeconds", s.HandshakeTimeoutSeconds},
         {"MaxJoinTicketBytes", s.MaxJoinTicketBytes},
+        {"MaxAreasOfInterestPerPlayer", s.MaxAreasOfInterestPerPlayer},
     };
     for (const auto& [name, value] : positives) {
         if (!(value > 0)) return Json::ParseResult<NetworkSettings>::Fail(std::string(name) + " must be positive");

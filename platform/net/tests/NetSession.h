@@ -81,6 +81,13 @@ public:
         return Answer;
     }
     void ReleaseInstance(NetworkRunner&, NetworkObject&) override { ++Released; }
+    // Scene objects it was asked to destroy, in order; those of KeepSceneObjects it keeps.
+    std::vector<std::uint32_t> DestroyedSceneObjects;
+    std::vector<std::uint32_t> KeepSceneObjects;
+    bool DestroySceneObject(NetworkRunner&, std::uint32_t id, NetworkObject&) override {
+        DestroyedSceneObjects.push_back(id);
+        return std::find(KeepSceneObjects.begin(), KeepSceneObjects.end(), id) == KeepSceneObjects.end();
+    }
 };
 
 // One peer of a test session: a runner with its recorder.

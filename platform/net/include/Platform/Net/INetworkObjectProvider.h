@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Platform/Net/NetworkEnums.h"
 
 namespace Platform::Net {
@@ -14,6 +16,13 @@ public:
     virtual ~INetworkObjectProvider() = default;
     virtual NetworkObjectAcquireResult AcquireInstance(NetworkRunner& runner, NetworkObject& object) = 0;
     virtual void ReleaseInstance(NetworkRunner& runner, NetworkObject& object) = 0;
+    // A scene object at the end of its session. False keeps it: its scene registers it
+    // again with the next session's runner. Nothing stands behind it here, so the
+    // default only answers that it is gone.
+    virtual bool DestroySceneObject(NetworkRunner& /*runner*/, std::uint32_t /*sceneObjectId*/,
+                                    NetworkObject& /*object*/) {
+        return true;
+    }
 };
 
 }  // namespace Platform::Net

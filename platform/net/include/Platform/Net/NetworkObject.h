@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/Vector3.h"
 #include "Platform/Net/PlayerRef.h"
 
 namespace Platform::Net {
 
 class NetworkRunner;
 class NetworkObject;
+class NetworkCatchUp;
 
 // A networked property of an object type. Capacity: code points of a string, items of
 // an array, a byte array or a dictionary (0: a plain value).
@@ -55,6 +57,10 @@ struct NetworkObjectTypeInfo {
     std::string Name;
     std::vector<NetworkPropertyInfo> Properties;
     std::vector<NetworkRpcInfo> Calls;
+    // Interest-managed (characters, enemies, pets): a player's peer gets the object's
+    // changes, calls and data only while the object is in that player's interest. Global
+    // (tower bases, scene objects): every peer gets them.
+    bool InterestManaged = false;
 };
 
 // Who sent a remote call, as the server saw it.
@@ -77,6 +83,13 @@ public:
     virtual void OnChanged(NetworkObject&, std::string_view /*property*/) {}
     // A remote call of the object reached this peer; the arguments are the sender's bytes.
     virtual void OnRpc(NetworkObject&, const NetworkRpcInfo&, const RpcInfo&, std::span<const std::uint8_t> /*args*/) {}
+    // The object entered or left a player's interest: on the server for every player, on
+    // a client for its own. Outside it, the client's copy stays as it was, frozen.
+    virtual void InterestEnter(NetworkObject&, PlayerRef /*player*/) {}
+    virtual void InterestExit(NetworkObject&, PlayerRef /*player*/) {}
+    // Server: a peer gains the object (NetworkCatchUp.h); send it what this behaviour
+    // sent when the object spawned.
+    virtual void CatchUp(NetworkObject&, NetworkCatchUp&) {}
 };
 
 // One networked object of a session. Its state lives here as encoded values; the
@@ -96,6 +109,17 @@ public:
     PlayerRef InputAuthority() const { return _inputAuthority; }
     bool HasStateAuthority() const;
     bool HasInputAuthority() const;
+
+    // Where the object is, for areas of interest: set by its state authority (its
+    // networked transform), read by the server each tick.
+    Engine::Vector3 Position() const { return _position; }
+    void SetPosition(Engine::Vector3 position) { _position = position; }
+    // Whether this peer's own player holds the object in its interest: always for a
+    // global object and on a dedicated server; false while a client's copy is frozen.
+    bool IsInInterest() const;
+    // An object registered under a scene path rather than spawned.
+    bool IsSceneObject() const { return !_scenePath.empty(); }
+    const std::string& ScenePath() const { return _scenePath; }
 
     void AddBehaviour(std::shared_ptr<INetworkBehaviour> behaviour) { _behaviours.push_back(std::move(behaviour)); }
     const std::vector<std::shared_ptr<INetworkBehaviour>>& Behaviours() const { return _behaviours; }
@@ -133,6 +157,9 @@ private:
     std::vector<std::vector<std::uint8_t>> _sentValues;      // what peers hold (server)
     std::vector<std::vector<std::uint8_t>> _renderedValues;  // what the last render saw
     std::vector<std::shared_ptr<INetworkBehaviour>> _behaviours;
+    Engine::Vector3 _position;
+    bool _inInterest = true;  // a client's view; the server asks its interest book
+    std::string _scenePath;
 };
 
 }  // namespace Platform::Net

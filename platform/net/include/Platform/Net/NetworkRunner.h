@@ -16,9 +16,11 @@
 #include "Platform/Net/IPlayerAdmission.h"
 #include "Platform/Net/ISessionLocator.h"
 #include "Platform/Net/ITransport.h"
+#include "Platform/Net/NetworkCatchUp.h"
 #include "Platform/Net/NetworkEnums.h"
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunnerHandle.h"
+#include "Platform/Net/NetworkSceneObject.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "Platform/Net/NetworkStatistics.h"
 #include "Platform/Net/PlayerRef.h"
@@ -28,6 +30,7 @@
 namespace Platform::Net {
 
 class INetworkObjectProvider;
+class ByteReader;
 
 // One session: its transport, players, objects and ticks. It ticks on the engine's frame
 // loop (the current PlayerLoop when Start is called), services the transport there, and
@@ -114,6 +117,48 @@ public:
     SendResult SendReliableDataToServer(ReliableKey key, std::span<const std::uint8_t> data);
     SendResult SendReliableDataToPlayer(PlayerRef player, ReliableKey key, std::span<const std::uint8_t> data);
 
+    // ---- interest (NetworkInterest.cpp) ----
+    // A player holds an interest-managed object while it lies in one of the player's
+    // areas, the player is marked always interested in it, the player holds its input
+    // authority, or it is the player's object; a global object is always held. Only a
+    // holder's peer gets the object's changes, calls and data; a peer gaining it gets it
+    // whole (every property, then its behaviours' catch-up) and an enter notice; one
+    // losing it gets an exit notice and keeps a frozen copy. Decided on the server after
+    // each tick's updates, from the positions and areas of that tick.
+    //
+    // A sphere of interest until the player's areas are cleared (a character clears and
+    // adds its own every tick). False (logged) off a server, for a player not in the
+    // session, for a centre or a radius that is not finite or a negative radius, and past
+    // MaxAreasOfInterestPerPlayer.
+    bool AddPlayerAreaOfInterest(PlayerRef player, Engine::Vector3 centre, float radius);
+    void ClearPlayerAreaOfInterest(PlayerRef player);
+    // The interest-managed objects the player would hold now (areas, marks and its own).
+    int AreaOfInterestObjectCount(PlayerRef player) const;
+    // Server: whether the player holds the object now (as of the last tick's decision).
+    bool IsPlayerInterested(PlayerRef player, const NetworkObject& object) const;
+    // Server: the player gets the object wherever it is, until the mark is cleared, the
+    // object despawns or the player leaves.
+    void SetPlayerAlwaysInterested(PlayerRef player, NetworkObject& object, bool alwaysInterested);
+    // The player's own object (its character), told to every peer; none clears it.
+    // Refused (logged) off a server.
+    void SetPlayerObject(PlayerRef player, NetworkObject* object);
+    NetworkObject* GetPlayerObject(PlayerRef player) const;
+    // Server: reliable data about an object, to every peer holding it (and the host's own
+    // player when it holds it); at most MaxReliablePayloadBytes.
+    SendResult SendReliableDataToHolders(NetworkObject& object, ReliableKey key, std::span<const std::uint8_t> data);
+
+    // ---- scene objects (NetworkSceneObjects.cpp) ----
+    // Registers the networked objects of one scene, in their scene order: each gets the
+    // id SceneObjectId(scenePath, place) on every peer, no input authority, and is global.
+    // Before the start they wait for it; a client registering them asks the server for
+    // their whole state and catch-up. At shutdown each goes to the provider's
+    // DestroySceneObject, which may keep it for the next session. False (logged) for an
+    // empty or already registered path, too many objects, an unknown type or an id taken
+    // by another path, or after the session ended.
+    bool RegisterSceneObjects(std::string scenePath, std::vector<NetworkSceneObject> objects);
+    NetworkObject* FindSceneObject(std::string_view scenePath, int place) const;
+    std::vector<NetworkObject*> SceneObjects(std::string_view scenePath) const;
+
 private:
     enum class State { Idle, Starting, Running, Ended };
     bool IsActive() const { return _state == State::Starting || _state == State::Running; }
@@ -172,7 +217,33 @@ private:
     template <typename Call>
     void Raise(Call call);
 
+    // Interest and scene objects (NetworkInterest.cpp, NetworkSceneObjects.cpp).
+    struct InterestBook;
+    struct SceneObjectBook;
+    bool Holds(PlayerRef player, const NetworkObject& object) const;
+    bool IsInLocalInterest(const NetworkObject& object) const;
+    void SendToHolders(const NetworkObject& object, Channel channel, const std::vector<std::uint8_t>& bytes,
+                       PeerId except = 0);
+    std::vector<PlayerRef> InterestPlayers() const;
+    void UpdateInterest();
+    void DecideSpawnInterest(NetworkObject& object);
+    void RaiseSpawnInterest(NetworkObject& object);
+    void SendHeldObjectsToJoiner(PeerId peer, PlayerRef player);
+    void GiveWhole(NetworkObject& object, PeerId peer, PlayerRef player, bool sendProperties);
+    std::vector<std::pair<PeerId, PlayerRef>> AdmittedPeers() const;
+    PeerId PeerOf(PlayerRef player) const;
+    void ForgetPlayerInterest(PlayerRef player);
+    void ForgetObjectInterest(std::uint32_t id);
+    bool ApplyInterestMessage(std::uint8_t type, ByteReader& reader);
+    SendResult SendCatchUpRpc(NetworkCatchUp& catchUp, std::string_view call, std::span<const std::uint8_t> args);
+    SendResult SendCatchUpData(NetworkCatchUp& catchUp, ReliableKey key, std::span<const std::uint8_t> data);
+    bool PlaceSceneObjects(const std::string& scenePath, std::vector<NetworkSceneObject> objects);
+    void PlacePendingSceneObjects();
+    void OnSceneObjectsFromClient(PeerId peer, PlayerRef player, std::span<const std::uint8_t> bytes);
+    void ReleaseSceneObject(NetworkObject& object);
+
     friend class NetworkObject;
+    friend class NetworkCatchUp;
 
     NetworkSettings _settings;
     State _state = State::Idle;
@@ -212,6 +283,8 @@ private:
     std::string _listedAddress;
     std::string _sessionName, _lobbyName;
     std::unique_ptr<struct HandshakeState> _handshakes;
+    std::unique_ptr<InterestBook> _interest;
+    std::unique_ptr<SceneObjectBook> _scenes;
 };
 
 }  // namespace Platform::Net

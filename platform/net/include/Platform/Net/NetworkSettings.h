@@ -51,6 +51,10 @@ struct NetworkSettings {
     double HandshakeTimeoutSeconds = 10.0;
     // A join ticket is a short random text; a longer one is refused unread.
     int MaxJoinTicketBytes = 1024;
+    // Spheres of interest one player holds at once: a character clears and adds its own
+    // each tick, so a handful is plenty, and areas added without ever being cleared stop
+    // here instead of growing every tick.
+    int MaxAreasOfInterestPerPlayer = 16;
 };
 
 KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSettings::Address),
@@ -70,7 +74,8 @@ KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSe
                    Platform::Json::Member("MaxPeerBacklogBytes", &NetworkSettings::MaxPeerBacklogBytes),
                    Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds),
                    Platform::Json::Member("HandshakeTimeoutSeconds", &NetworkSettings::HandshakeTimeoutSeconds),
-                   Platform::Json::Member("MaxJoinTicketBytes", &NetworkSettings::MaxJoinTicketBytes))
+                   Platform::Json::Member("MaxJoinTicketBytes", &NetworkSettings::MaxJoinTicketBytes),
+                   Platform::Json::Member("MaxAreasOfInterestPerPlayer", &NetworkSettings::MaxAreasOfInterestPerPlayer))
 
 // Reads the settings asset; a malformed text or a limit that is not positive is an error.
 Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text);
