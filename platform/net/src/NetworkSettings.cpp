@@ -24,6 +24,7 @@ Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text) {
         {"MaxPeerBytesPerSecond", s.MaxPeerBytesPerSecond},
         {"MaxPeerBacklogBytes", s.MaxPeerBacklogBytes},
         {"RefusalLogIntervalSeconds", s.RefusalLogIntervalSeconds},
+        {"MaxSmoothingSeconds", s.MaxSmoothingSeconds},
     };
     for (const auto& [name, value] : positives) {
         if (!(value > 0)) return Json::ParseResult<NetworkSettings>::Fail(std::string(name) + " must be positive");

@@ -44,6 +44,9 @@ struct NetworkSettings {
     int MaxPeerBacklogBytes = 2097152;
     // One log line per kind of refusal and peer at most this often.
     double RefusalLogIntervalSeconds = 5.0;
+    // The longest a receiver glides a networked transform from one pose to the next: a
+    // longer gap between two updates was a rest, and the object moves on at the tick pace.
+    double MaxSmoothingSeconds = 0.25;
 };
 
 KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSettings::Address),
@@ -61,7 +64,8 @@ KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSe
                    Platform::Json::Member("MaxPeerCallsPerSecond", &NetworkSettings::MaxPeerCallsPerSecond),
                    Platform::Json::Member("MaxPeerBytesPerSecond", &NetworkSettings::MaxPeerBytesPerSecond),
                    Platform::Json::Member("MaxPeerBacklogBytes", &NetworkSettings::MaxPeerBacklogBytes),
-                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds))
+                   Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds),
+                   Platform::Json::Member("MaxSmoothingSeconds", &NetworkSettings::MaxSmoothingSeconds))
 
 // Reads the settings asset; a malformed text or a limit that is not positive is an error.
 Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text);
