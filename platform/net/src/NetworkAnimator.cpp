@@ -69,7 +69,8 @@ bool NetworkAnimator::SetTrigger(std::string_view name) {
         _model->SetTrigger(name);
         std::vector<std::int32_t> counts = _triggerCounts.Get();
         counts.resize(_triggers.size());
-        ++counts[slot];
+        // Counts wrap: a receiver fires on any change of one.
+        counts[slot] = static_cast<std::int32_t>(static_cast<std::uint32_t>(counts[slot]) + 1u);
         _triggerCounts.Set(counts);
         return true;
     }

@@ -39,7 +39,12 @@ NetworkTransform::NetworkTransform(NetworkObject& object, Engine::Transform& tar
 
 bool NetworkTransform::Teleport(Engine::Vector3 position, Engine::Quaternion rotation) {
     NetworkObject* object = _object;
-    if (!object->IsSpawned() || !object->HasStateAuthority()) {
+    if (!object->IsSpawned()) {
+        Log::Debug::LogWarning("Object " + std::to_string(object->Id()) +
+                               " is teleported before it spawned; its spawn pose is written in its before-spawn hook");
+        return false;
+    }
+    if (!object->HasStateAuthority()) {
         if (!_loggedNoAuthority) {
             _loggedNoAuthority = true;
             Log::Debug::LogWarning("Object " + std::to_string(object->Id()) +

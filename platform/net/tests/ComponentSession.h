@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "NetSession.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Net/EngineAnimatorModel.h"
 #include "Platform/Net/NetworkAnimator.h"
 #include "Platform/Net/NetworkTransform.h"
 #include "Platform/Net/Testing/FakeAnimatorModel.h"
@@ -15,7 +17,8 @@
 namespace Platform::Net::Tests {
 
 // What stands behind one networked object on one peer: its game object with the networked
-// transform and animator, and a body with the networked rigid body.
+// transform, an animator model and the engine's animator each with a networked animator,
+// and a body with the networked rigid body.
 struct Instance {
     Engine::GameObject* Object = nullptr;
     Engine::GameObject* Body = nullptr;
@@ -23,6 +26,9 @@ struct Instance {
     std::shared_ptr<NetworkTransform> Transform;
     std::shared_ptr<NetworkRigidbody> Rigidbody;
     std::shared_ptr<NetworkAnimator> Animator;
+    Engine::Animator* EngineAnimator = nullptr;
+    std::unique_ptr<EngineAnimatorModel> EngineModel;
+    std::shared_ptr<NetworkAnimator> EngineSync;
 };
 
 inline std::vector<AnimatorParameter> MoverParameters() {
@@ -38,6 +44,7 @@ inline NetworkObjectTypeInfo MoverType() {
     NetworkTransform::Declare(type);
     NetworkRigidbody::Declare(type);
     NetworkAnimator::Declare(type);
+    NetworkAnimator::Declare(type, "Engine");
     return type;
 }
 
@@ -56,6 +63,12 @@ public:
         object.AddBehaviour(instance->Transform);
         object.AddBehaviour(instance->Rigidbody);
         object.AddBehaviour(instance->Animator);
+        instance->EngineAnimator = instance->Object->AddComponent<Engine::Animator>();
+        instance->EngineAnimator->AddLayer("Upper", 1.f);
+        instance->EngineModel = std::make_unique<EngineAnimatorModel>(*instance->EngineAnimator);
+        instance->EngineSync =
+            std::make_shared<NetworkAnimator>(object, *instance->EngineModel, MoverParameters(), "Engine");
+        object.AddBehaviour(instance->EngineSync);
         Instances[object.Id()] = std::move(instance);
         return NetworkObjectAcquireResult::Success;
     }

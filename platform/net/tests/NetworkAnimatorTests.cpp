@@ -109,5 +109,28 @@ TEST(NetworkAnimatorTests, ADisabledReceiverAppliesNothingAndTakesTheStateWholeW
     EXPECT_EQ(onA.Model.Log, (Lines{Play(0, "Swim", 0.f)})) << "the state whole, no stale trigger";
 }
 
+TEST(NetworkAnimatorTests, TheEnginesAnimatorIsCarriedThroughItsModel) {
+    ComponentSession s;
+    std::uint32_t id = s.Spawn();
+    ASSERT_NE(id, 0u);
+    Instance& server = *s.Server.Of(id);
+    server.EngineAnimator->SetFloat("Speed", 3.f);
+    server.EngineAnimator->SetBool("Moving", true);
+    server.EngineModel->SetState(1, {AnimatorHash("Wave"), 0.5f});
+    server.EngineModel->SetState(5, {AnimatorHash("None"), 0.f});
+    ASSERT_TRUE(server.EngineSync->SetTrigger("Hit"));
+    ASSERT_TRUE(s.Session.Until([&] { return s.A.Of(id)->EngineAnimator->IsTriggerSet("Hit"); }));
+    s.Session.Frames(5);
+    for (ComponentPeer* peer : {&s.A, &s.B}) {
+        Instance& copy = *peer->Of(id);
+        EXPECT_EQ(copy.EngineAnimator->GetFloat("Speed"), 3.f);
+        EXPECT_TRUE(copy.EngineAnimator->GetBool("Moving"));
+        EXPECT_EQ(copy.EngineModel->GetLayerState(1).StateHash, AnimatorHash("Wave"));
+        EXPECT_EQ(copy.EngineModel->GetLayerState(5).StateHash, 0) << "no such layer";
+        EXPECT_EQ(copy.EngineAnimator->Snaps(), 1) << "the played state is snapped to";
+        EXPECT_EQ(copy.EngineAnimator->TimesSet("Hit"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Net::Tests
