@@ -80,6 +80,24 @@ TEST(NetworkTransformTests, AReceivedMoveIsSmoothedBetweenTheLastTwoPosesAndATel
     EXPECT_NEAR(PositionOn(s.A, id).z, -20.f, 1e-4f) << "a teleport is placed in the frame it arrives";
 }
 
+TEST(NetworkTransformTests, AWalkSeenOnAClientNeverStepsBackAndEndsWhereTheServersDid) {
+    ComponentSession s(false, {.LatencySeconds = 0.03, .JitterSeconds = 0.01, .Seed = 3});
+    std::uint32_t id = s.Spawn();
+    ASSERT_NE(id, 0u);
+    Engine::Transform& walker = s.Server.Of(id)->Object->GetTransform();
+    float last = PositionOn(s.B, id).z;
+    for (int frame = 0; frame < 60; ++frame) {
+        walker.SetPosition({0, 0, walker.GetPosition().z + 0.1f});
+        s.Session.Frames(1);
+        float seen = PositionOn(s.B, id).z;
+        EXPECT_GE(seen, last) << "frame " << frame;
+        EXPECT_LT(seen, walker.GetPosition().z) << "behind the server by the wire's delay";
+        last = seen;
+    }
+    s.Session.Frames(30);
+    EXPECT_NEAR(PositionOn(s.B, id).z, walker.GetPosition().z, 1e-4f);
+}
+
 TEST(NetworkTransformTests, OnlyTheStateAuthoritysWritesCount) {
     Platform::Testing::ScopedRecordingLogHandler log;
     ComponentSession s;
