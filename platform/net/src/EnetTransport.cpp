@@ -125,6 +125,23 @@ std::size_t EnetTransport::BacklogBytes(PeerId peer) const {
     return total;
 }
 
+// ENet's own figures: the mean round-trip time in milliseconds of its acknowledged
+// reliable commands, and its recent packet loss in units of ENET_PEER_PACKET_LOSS_SCALE.
+double EnetTransport::RoundTripSeconds(PeerId peer) const {
+    if (!_host) return 0;
+    auto found = _host->Peers.find(peer);
+    if (found == _host->Peers.end() || found->second->state != ENET_PEER_STATE_CONNECTED) return 0;
+    return found->second->roundTripTime / 1000.0;
+}
+
+double EnetTransport::PacketLoss(PeerId peer) const {
+    if (!_host) return 0;
+    auto found = _host->Peers.find(peer);
+    if (found == _host->Peers.end()) return 0;
+    return static_cast<double>(found->second->packetLoss) /
+           static_cast<double>(static_cast<int>(ENET_PEER_PACKET_LOSS_SCALE));
+}
+
 // Inputs: what ENet received since the last call; output: our events. Called once per
 // tick on the main thread; it never waits (a zero time-out).
 void EnetTransport::Service(std::vector<TransportEvent>& events) {

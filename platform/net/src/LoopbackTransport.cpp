@@ -35,17 +35,26 @@ void LoopbackNetwork::Post(Datagram datagram) {
     bool reliable = datagram.Type != Kind::Data || datagram.OnChannel == Channel::Reliable;
     double at = now + _conditions.LatencySeconds;
     if (_conditions.JitterSeconds > 0) at += Uniform() * _conditions.JitterSeconds;
+    Direction& direction = _directions[{datagram.From, datagram.To}];
+    direction.DelaySum += at - now;
+    ++direction.Delayed;
+    ++direction.Sends;
     if (reliable) {
         int resends = 0;
         while (_conditions.LossChance > 0 && Uniform() < _conditions.LossChance && resends < 16) {
             at += _conditions.RetransmitSeconds;
             ++resends;
         }
+        direction.Sends += static_cast<std::uint64_t>(resends);
+        direction.Lost += static_cast<std::uint64_t>(resends);
         auto& last = _lastReliableAt[{datagram.From, datagram.To}];
         at = std::max(at, last);
         last = at;
     } else {
-        if (_conditions.LossChance > 0 && Uniform() < _conditions.LossChance) return;
+        if (_conditions.LossChance > 0 && Uniform() < _conditions.LossChance) {
+            ++direction.Lost;
+            return;
+        }
         if (_conditions.ReorderChance > 0 && Uniform() < _conditions.ReorderChance) {
             at += Uniform() * _conditions.ReorderSeconds;
         }
@@ -53,6 +62,13 @@ void LoopbackNetwork::Post(Datagram datagram) {
     datagram.At = at;
     datagram.Sequence = ++_sequence;
     _inFlight.insert(std::move(datagram));
+}
+
+double LoopbackNetwork::MeanDelay(int from, int to) const {
+    auto found = _directions.find({from, to});
+    return found == _directions.end() || found->second.Delayed == 0
+               ? 0.0
+               : found->second.DelaySum / static_cast<double>(found->second.Delayed);
 }
 
 void LoopbackNetwork::Deliver() {
@@ -206,6 +222,21 @@ void LoopbackTransport::Service(std::vector<TransportEvent>& events) {
             ++it;
         }
     }
+}
+
+double LoopbackTransport::RoundTripSeconds(PeerId peer) const {
+    auto found = _peers.find(peer);
+    if (found == _peers.end() || !found->second.Connected) return 0;
+    return _network.MeanDelay(_endpoint, found->second.RemoteEndpoint) +
+           _network.MeanDelay(found->second.RemoteEndpoint, _endpoint);
+}
+
+double LoopbackTransport::PacketLoss(PeerId peer) const {
+    auto found = _peers.find(peer);
+    if (found == _peers.end()) return 0;
+    auto direction = _network._directions.find({_endpoint, found->second.RemoteEndpoint});
+    if (direction == _network._directions.end() || direction->second.Sends == 0) return 0;
+    return static_cast<double>(direction->second.Lost) / static_cast<double>(direction->second.Sends);
 }
 
 void LoopbackTransport::Close() {

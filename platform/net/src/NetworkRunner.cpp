@@ -408,6 +408,51 @@ void NetworkRunner::RunTick() {
     _inputs.clear();
     _lastTickStatistics = {_statistics.BytesOut - _tickStart.BytesOut, _statistics.PacketsOut - _tickStart.PacketsOut,
                            _statistics.BytesIn - _tickStart.BytesIn, _statistics.PacketsIn - _tickStart.PacketsIn};
+    SampleConnectionQuality(_lastTickStatistics);
+    _statistics.RoundTripTime = _lastTickStatistics.RoundTripTime;
+    _statistics.PacketLoss = _lastTickStatistics.PacketLoss;
+}
+
+// ---- connection quality ----
+
+double NetworkRunner::GetPlayerRtt(PlayerRef player) const {
+    if (!_transport || !IsActive()) return 0;
+    if (IsClient()) return player == _localPlayer ? _transport->RoundTripSeconds(_serverPeer) : 0;
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted && connection->Player == player) return _transport->RoundTripSeconds(peer);
+    }
+    return 0;
+}
+
+double NetworkRunner::GetPlayerPacketLoss(PlayerRef player) const {
+    if (!_transport || !IsActive()) return 0;
+    if (IsClient()) return player == _localPlayer ? _transport->PacketLoss(_serverPeer) : 0;
+    for (const auto& [peer, connection] : _connections) {
+        if (connection->Admitted && connection->Player == player) return _transport->PacketLoss(peer);
+    }
+    return 0;
+}
+
+void NetworkRunner::SampleConnectionQuality(NetworkStatistics& statistics) const {
+    statistics.RoundTripTime = 0;
+    statistics.PacketLoss = 0;
+    if (!_transport) return;
+    if (IsClient()) {
+        statistics.RoundTripTime = _transport->RoundTripSeconds(_serverPeer);
+        statistics.PacketLoss = _transport->PacketLoss(_serverPeer);
+        return;
+    }
+    int count = 0;
+    for (const auto& [peer, connection] : _connections) {
+        if (!connection->Admitted) continue;
+        statistics.RoundTripTime += _transport->RoundTripSeconds(peer);
+        statistics.PacketLoss += _transport->PacketLoss(peer);
+        ++count;
+    }
+    if (count > 0) {
+        statistics.RoundTripTime /= count;
+        statistics.PacketLoss /= count;
+    }
 }
 
 // The change detector: what each property held at the last render (its spawn value at

@@ -27,6 +27,7 @@ Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text) {
         {"HandshakeTimeoutSeconds", s.HandshakeTimeoutSeconds},
         {"MaxJoinTicketBytes", s.MaxJoinTicketBytes},
         {"MaxAreasOfInterestPerPlayer", s.MaxAreasOfInterestPerPlayer},
+        {"MaxSmoothingSeconds", s.MaxSmoothingSeconds},
     };
     for (const auto& [name, value] : positives) {
         if (!(value > 0)) return Json::ParseResult<NetworkSettings>::Fail(std::string(name) + " must be positive");

@@ -25,6 +25,8 @@ public:
     std::size_t BacklogBytes(PeerId peer) const override;
     void Service(std::vector<TransportEvent>& events) override;
     void Close() override;
+    double RoundTripSeconds(PeerId peer) const override;
+    double PacketLoss(PeerId peer) const override;
 
 private:
     struct Host;

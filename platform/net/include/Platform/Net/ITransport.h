@@ -54,6 +54,11 @@ public:
     virtual void Service(std::vector<TransportEvent>& events) = 0;
     // Stops at once without a word to any peer, as a crashed process would.
     virtual void Close() = 0;
+    // The round-trip time to the peer in seconds as the transport last measured it; 0 when
+    // it has none (an unknown peer, nothing measured yet).
+    virtual double RoundTripSeconds(PeerId) const { return 0; }
+    // The share (0 to 1) of datagrams to the peer that were lost, as the transport reckons it.
+    virtual double PacketLoss(PeerId) const { return 0; }
 };
 
 }  // namespace Platform::Net

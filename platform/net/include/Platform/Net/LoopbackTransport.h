@@ -66,6 +66,16 @@ private:
     void Deliver();
     double Uniform();
     bool IsClosed(int endpoint) const { return _closedAt.contains(endpoint); }
+    // The datagrams posted from one endpoint to another: their mean one-way delay and how
+    // many sends (a reliable one's resends included) there were and were lost.
+    struct Direction {
+        double DelaySum = 0;
+        std::uint64_t Delayed = 0;
+        std::uint64_t Sends = 0;
+        std::uint64_t Lost = 0;
+    };
+    double MeanDelay(int from, int to) const;
+    std::map<std::pair<int, int>, Direction> _directions;
 
     std::function<double()> _now;
     LoopbackConditions _conditions;
@@ -94,6 +104,10 @@ public:
     std::size_t BacklogBytes(PeerId peer) const override;
     void Service(std::vector<TransportEvent>& events) override;
     void Close() override;
+    // What the network did to this peer's datagrams: the mean delay each way (before resends),
+    // and the share of sends to the peer it lost.
+    double RoundTripSeconds(PeerId peer) const override;
+    double PacketLoss(PeerId peer) const override;
 
 private:
     friend class LoopbackNetwork;

@@ -93,6 +93,11 @@ public:
     // Since the session started, and for the last tick alone.
     const NetworkStatistics& Statistics() const { return _statistics; }
     const NetworkStatistics& LastTickStatistics() const { return _lastTickStatistics; }
+    // Seconds: on a server a player's connection (its own player's, on a host, is 0), on a
+    // client its server's, asked for its own player; 0 for a player not connected here.
+    double GetPlayerRtt(PlayerRef player) const;
+    // The share (0 to 1) of datagrams lost on the same connection.
+    double GetPlayerPacketLoss(PlayerRef player) const;
 
     NetworkObject* FindObject(std::uint32_t id) const;
     // Server only. The hook runs before the object spawns: what it writes is what every
@@ -195,6 +200,8 @@ private:
     SessionListing Listing() const;
     void Relist();
     void Withdraw();
+    // The round-trip time and loss the tick's statistics carry.
+    void SampleConnectionQuality(NetworkStatistics& statistics) const;
 
     bool TrySpawnPending(PendingSpawn& pending);
     void RetryPendingSpawns();

@@ -55,6 +55,9 @@ struct NetworkSettings {
     // each tick, so a handful is plenty, and areas added without ever being cleared stop
     // here instead of growing every tick.
     int MaxAreasOfInterestPerPlayer = 16;
+    // The longest a receiver glides a networked transform from one pose to the next: a
+    // longer gap between two updates was a rest, and the object moves on at the tick pace.
+    double MaxSmoothingSeconds = 0.25;
 };
 
 KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSettings::Address),
@@ -75,7 +78,8 @@ KORVO_JSON_MEMBERS(NetworkSettings, Platform::Json::Member("Address", &NetworkSe
                    Platform::Json::Member("RefusalLogIntervalSeconds", &NetworkSettings::RefusalLogIntervalSeconds),
                    Platform::Json::Member("HandshakeTimeoutSeconds", &NetworkSettings::HandshakeTimeoutSeconds),
                    Platform::Json::Member("MaxJoinTicketBytes", &NetworkSettings::MaxJoinTicketBytes),
-                   Platform::Json::Member("MaxAreasOfInterestPerPlayer", &NetworkSettings::MaxAreasOfInterestPerPlayer))
+                   Platform::Json::Member("MaxAreasOfInterestPerPlayer", &NetworkSettings::MaxAreasOfInterestPerPlayer),
+                   Platform::Json::Member("MaxSmoothingSeconds", &NetworkSettings::MaxSmoothingSeconds))
 
 // Reads the settings asset; a malformed text or a limit that is not positive is an error.
 Json::ParseResult<NetworkSettings> ReadNetworkSettings(std::string_view text);
