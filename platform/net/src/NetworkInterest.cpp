@@ -27,7 +27,8 @@ bool Wants(PlayerRef player, const NetworkObject& object, const PlayerInterest* 
     if (interest == nullptr) return false;
     if (interest->Always.contains(object.Id())) return true;
     for (const AreaOfInterest& area : interest->Areas) {
-        if (Engine::Vector3::Distance(area.Centre, object.Position()) <= area.Radius) return true;
+        const Engine::Vector3 offset = object.Position() - area.Centre;
+        if (Engine::Vector3::Dot(offset, offset) <= area.Radius * area.Radius) return true;
     }
     return false;
 }
@@ -210,29 +211,42 @@ void NetworkRunner::GiveWhole(NetworkObject& object, PeerId peer, PlayerRef play
 // holds; output: for each change, the whole object and an enter notice, or an exit
 // notice, to the player's peer, and the notice to the object's behaviours here.
 void NetworkRunner::UpdateInterest() {
-    std::vector<std::uint32_t> ids;
+    std::vector<std::pair<std::uint32_t, NetworkObject*>> objects;
     for (auto& [id, object] : _objects) {
-        if (object->IsSpawned() && IsInterestManaged(*object)) ids.push_back(id);
+        if (object->IsSpawned() && IsInterestManaged(*object)) objects.emplace_back(id, object.get());
     }
-    if (ids.empty()) return;
+    if (objects.empty()) return;
+    // Until a behaviour has been told of a change, nothing can have despawned an object or
+    // dropped a player, so what was looked up stays good; after one, everything is looked
+    // up again.
+    bool called = false;
     for (PlayerRef player : InterestPlayers()) {
-        for (std::uint32_t id : ids) {
-            if (_state != State::Running) return;
-            NetworkObject* object = FindObject(id);
-            if (object == nullptr) continue;
-            PlayerInterest& interest = _interest->Players[player];
+        PlayerInterest* interest = &_interest->Players[player];
+        auto lookUpPlayerObject = [this, player] {
             auto own = _interest->PlayerObjects.find(player);
-            std::uint32_t playerObject = own == _interest->PlayerObjects.end() ? 0 : own->second;
-            const bool now = Wants(player, *object, &interest, playerObject);
-            if (now == interest.Held.contains(id)) continue;
+            return own == _interest->PlayerObjects.end() ? std::uint32_t{0} : own->second;
+        };
+        std::uint32_t playerObject = lookUpPlayerObject();
+        for (auto [id, cached] : objects) {
+            if (_state != State::Running) return;
+            NetworkObject* object = cached;
+            if (called) {
+                object = FindObject(id);
+                if (object == nullptr) continue;
+                interest = &_interest->Players[player];
+                playerObject = lookUpPlayerObject();
+            }
+            const bool now = Wants(player, *object, interest, playerObject);
+            if (now == interest->Held.contains(id)) continue;
             const PeerId peer = player == _localPlayer ? 0 : PeerOf(player);
             auto behaviours = object->Behaviours();
+            called = true;
             if (now) {
-                interest.Held.insert(id);
+                interest->Held.insert(id);
                 if (peer != 0) GiveWhole(*object, peer, player, true);
                 for (auto& behaviour : behaviours) behaviour->InterestEnter(*object, player);
             } else {
-                interest.Held.erase(id);
+                interest->Held.erase(id);
                 if (peer != 0) {
                     SendTo(peer, Channel::Reliable,
                            Detail::EncodeMessage(Type::InterestExit, [&](ByteWriter& w) { w.U32(id); }));
