@@ -13,10 +13,12 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/RecordingLogHandler.h"
+#include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
 #include "game/multiplayer/api/Gameplay/CompositeSubscriberNetworkComponent.h"
 #include "game/multiplayer/api/Gameplay/MultiplayerAwareComponent.h"
 #include "game/multiplayer/api/Gameplay/MultiplayerUtilities.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
+#include "game/multiplayer/api/testing/FakeSceneNetworkObjectRegistry.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "platform/net/tests/NetSession.h"
 
@@ -231,6 +233,19 @@ TEST_F(NetworkComponentTest, ARunnerInNoRoleHasNoNetworkRole) {
         EXPECT_NE(std::string(error.what()).find("NetworkRole for runner NetworkRunner"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("is not implemented"), std::string::npos);
     }
+}
+
+TEST_F(NetworkComponentTest, ASceneObjectIsRegisteredWhenInjectedAndUnregisteredWhenItGoes) {
+    auto registry = std::make_shared<Testing::FakeSceneNetworkObjectRegistry>();
+    auto& object = scene->CreateGameObject("Door");
+    auto& registrable = *object.AddComponent<SceneNetworkObjectRegistrable>();
+    registrable.Construct(registry);
+    registrable.Construct(registry);
+    ASSERT_EQ(registry->Registered.size(), 1u);
+    EXPECT_EQ(&registry->Registered[0]->SceneObject(), &object);
+    Platform::Engine::GameObject::DestroyImmediate(object);
+    EXPECT_TRUE(registry->Registered.empty());
+    EXPECT_EQ(registry->Calls, (std::vector<std::string>{"register Door", "unregister Door"}));
 }
 
 }  // namespace
