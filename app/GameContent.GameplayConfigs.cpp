@@ -5,6 +5,9 @@
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
+#include "game/multiplayer/api/GameServerRetryConfig.h"
+#include "game/multiplayer/api/MultiplayerConfigurations.h"
+#include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/shop/World/WorldShopsConfig.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Builder/WorldConfig.h"
@@ -25,6 +28,12 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     WorldShopsConfig = LoadContentAsset<Game::Shop::World::WorldShopsConfig>(config / "WorldShopsConfig.json");
     CharacterAbilitiesAttributesConfig = LoadContentAsset<Game::Character::CharacterAbilitiesAttributesConfig>(
         config / "CharacterAbilitiesAttributesConfig.json");
+    MultiplayerConfigurations =
+        LoadContentAsset<Game::Multiplayer::MultiplayerConfigurations>(config / "MultiplayerConfigurations.json");
+    GameServerRetryConfig =
+        LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
+    MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
+        directory / "localization" / "MultiplayerLocalizationDatabase.json");
 }
 
 }  // namespace App

@@ -13,6 +13,7 @@
 #include "game/hud/api/Fwd.h"
 #include "game/input/api/Fwd.h"
 #include "game/logs/api/Fwd.h"
+#include "game/multiplayer/api/Fwd.h"
 #include "game/platformdata/api/Fwd.h"
 #include "game/profile/api/Fwd.h"
 #include "game/shop/api/Fwd.h"
@@ -70,6 +71,11 @@ struct GameContent {
     std::shared_ptr<Game::Shop::World::WorldShopsConfig> WorldShopsConfig;
     // What the characters' abilities cost of their attributes.
     std::shared_ptr<Game::Character::CharacterAbilitiesAttributesConfig> CharacterAbilitiesAttributesConfig;
+    // The multiplayer module's assets, read at start-up so a malformed one stops it; the
+    // multiplayer scene takes a fresh copy of the configurations at each of its loads.
+    std::shared_ptr<Game::Multiplayer::MultiplayerConfigurations> MultiplayerConfigurations;
+    std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
+    std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.
     std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;

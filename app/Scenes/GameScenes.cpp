@@ -23,9 +23,14 @@
 #include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/input/World/WorldInputContent.h"
 #include "game/loading/ScenesLoadingScreen.h"
+#include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
+#include "game/multiplayer/api/GameServerRetryConfig.h"
+#include "game/multiplayer/api/MultiplayerConfigurations.h"
+#include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
+#include "game/multiplayer/api/TowerSpawnPositions.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
@@ -187,7 +192,18 @@ void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
     module.AddComponent<Game::Multiplayer::SinglePlayerSpawnerService>();
 }
 
-void BuildMultiplayerScene(Platform::Engine::Scene& scene) { scene.CreateGameObject("Multiplayer"); }
+void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& content) {
+    auto& module =
+        *scene.CreateGameObject("Multiplayer").AddComponent<Game::Multiplayer::MultiplayerModuleLifetimeScope>();
+    // A fresh copy at each load: enabling it gives a host configuration a new session name.
+    module.multiplayerConfiguration =
+        std::make_shared<Game::Multiplayer::MultiplayerConfigurations>(*content.MultiplayerConfigurations);
+    module.multiplayerConfiguration->OnEnable();
+    module.multiplayerLocalizationDatabase = content.MultiplayerLocalizationDatabase;
+    module.serverRetryConfig = content.GameServerRetryConfig;
+    // The slots are placed with the shared world.
+    module.towerSpawnPositions = std::make_shared<Game::Multiplayer::TowerSpawnPositions>();
+}
 
 }  // namespace
 
@@ -200,7 +216,9 @@ void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneService
         BuildUIScene(scene, *services.Content, services.StudentForms);
     });
     scenes.RegisterScene("Scenes/SinglePlayer.scene", BuildSinglePlayerScene);
-    scenes.RegisterScene("Scenes/Multiplayer.scene", BuildMultiplayerScene);
+    scenes.RegisterScene("Scenes/Multiplayer.scene", [services](Platform::Engine::Scene& scene) {
+        BuildMultiplayerScene(scene, *services.Content);
+    });
 }
 
 }  // namespace App

@@ -25,6 +25,7 @@
 #include "Platform/Testing/SteppedEngine.h"
 #include "Platform/Ui/Testing/ScriptedImageGallery.h"
 #include "app/GameContent.h"
+#include "app/Scenes/GameScenes.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "base/files/BasicImageDownloadService.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
@@ -97,6 +98,9 @@
 #include "game/loading/api/LoadingAestheticMessagesDisplayer.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/logs/ErrorReports/SentryOptions.h"
+#include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
+#include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
+#include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/platformdata/Push/ServerSubscriptionMessageService.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketClient.h"
 #include "game/platformdata/StudentData/KorvoStudentDataLoader.h"
@@ -507,6 +511,38 @@ TEST_F(RootScopeRegistrations, TheCoreImplementationOfASharedServiceComesBeforeT
     EXPECT_THAT(ImplementationsOf<Game::Auth::IAuthenticationService>(),
                 ::testing::ElementsAre(std::type_index(typeid(Game::Auth::NativeSDKCognitoAuthService)),
                                        std::type_index(typeid(Game::GameServices::GameServicesAuthenticationService))));
+}
+
+// The multiplayer scene carries the module's scope with the shipped assets, a fresh copy of
+// the configurations at each load; the root scope installs its rows after the core's.
+TEST_F(RootScopeRegistrations, TheMultiplayerSceneInstallsItsModuleAfterTheCore) {
+    auto& scenes = engine.Get().Scenes();
+    BootSceneServices services;
+    services.Content = scope->Content;
+    RegisterGameScenes(scenes, services);
+    scenes.LoadScene("Scenes/Multiplayer.scene");
+    const auto modules = scenes.FindObjectsOfType<Game::Multiplayer::MultiplayerModuleLifetimeScope>(false);
+    ASSERT_EQ(modules.size(), 1u);
+    const auto& module = *modules[0];
+    ASSERT_NE(module.multiplayerConfiguration, nullptr);
+    EXPECT_NE(module.multiplayerConfiguration, scope->Content->MultiplayerConfigurations);
+    EXPECT_EQ(module.multiplayerConfiguration->buildConfig.SessionName, "OpenWorldHelloWorld");
+    EXPECT_NE(module.serverRetryConfig, nullptr);
+    EXPECT_NE(module.multiplayerLocalizationDatabase, nullptr);
+    EXPECT_NE(module.towerSpawnPositions, nullptr);
+
+    Platform::Di::ContainerBuilder withModule;
+    scope->ConfigureInto(withModule);
+    std::optional<std::size_t> settings, economy;
+    const auto& registrations = withModule.Registrations();
+    for (std::size_t index = 0; index < registrations.size(); ++index) {
+        const std::type_index type = registrations[index].ImplementationType;
+        if (type == typeid(Game::Multiplayer::MultiplayerApplicationSettingsService)) settings = index;
+        if (type == typeid(Game::GameServices::GameServicesEconomyService)) economy = index;
+    }
+    ASSERT_TRUE(settings.has_value()) << "the multiplayer module was not installed";
+    ASSERT_TRUE(economy.has_value());
+    EXPECT_GT(*settings, *economy);
 }
 
 // The picker each platform gets: a desktop player's or the editor's file browser, a phone's

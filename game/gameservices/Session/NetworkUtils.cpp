@@ -18,13 +18,13 @@ ShutdownReasonText NetworkUtils::ShutdownReasonToHuman(ShutdownReason reason) {
             return {"Incompatible Config", "Mismatching type between client Server Mode and Shared Mode"};
         case ShutdownReason::ServerInRoom:
             return {"Room name in use", "There's a room with that name! Please try a different name or wait a while."};
-        case ShutdownReason::DisconnectedByPluginLogic:
+        case ShutdownReason::RemovedByRelayLogic:
             return {"Disconnected By Plugin Logic", "You were kicked, the room may have been closed"};
         case ShutdownReason::GameClosed:
             return {"Game Closed", "The session cannot be joined, the game is closed"};
         case ShutdownReason::GameNotFound:
             return {"Game Not Found", "This room does not exist"};
-        case ShutdownReason::MaxCcuReached:
+        case ShutdownReason::ConcurrentUserLimitReached:
             return {"Max Players", "The Max CCU has been reached, please try again later"};
         case ShutdownReason::InvalidRegion:
             return {"Invalid Region", "The currently selected region is invalid"};
@@ -38,7 +38,7 @@ ShutdownReasonText NetworkUtils::ShutdownReasonToHuman(ShutdownReason reason) {
             return {"Authentication Failed", "Custom authentication has failed"};
         case ShutdownReason::AuthenticationTicketExpired:
             return {"Authentication Expired", "The authentication ticket has expired"};
-        case ShutdownReason::RelayServiceTimeout:
+        case ShutdownReason::RelayTimeout:
             return {"Cloud Timeout", "The connection with the hosted relay service has timed out"};
         case ShutdownReason::AlreadyRunning:
             return {"Already Running", "The networking session is already running; it was asked to start again"};

@@ -2,8 +2,33 @@
 
 namespace Game::Multiplayer {
 
-// The area offers no contract yet: these are its implementation's, for the composition root.
+struct MultiplayerBuildConfiguration;
+struct MultiplayerConfigurations;
+struct GameServerRetryConfig;
+struct MultiplayerLocalizationDatabase;
+struct TowerSpawnPositions;
+struct MultiplayerTicket;
+struct MultiplayerMatchInfo;
+class MultiplayerErrorCodes;
+class MultiplayerOperationException;
+template <typename T>
+class MultiplayerOperationResult;
+class IMultiplayerApplicationSettingsService;
+class IGameServicesService;
+class NetworkRunnerReadyEventArgs;
+class INetworkRegistrable;
+class ISceneNetworkObjectRegistry;
+class NetworkObjectComponent;
+class CompositeSubscriberNetworkComponent;
+class MultiplayerAwareComponent;
+class NetworkObjectSpawnPublisher;
+class MultiplayerUtilities;
+enum class NetworkMode;
+enum class NetworkRole;
+
+// The implementation's, for the composition root.
 class SinglePlayerModuleLifetimeScope;
 class SinglePlayerSpawnerService;
+class MultiplayerModuleLifetimeScope;
 
 }  // namespace Game::Multiplayer

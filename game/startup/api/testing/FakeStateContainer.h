@@ -11,10 +11,11 @@
 
 namespace Game::Startup::Testing {
 
-// The state of the run as the test sets it: the student, the friends and the game state, no
-// user, never multiplayer nor quitting. Built alone, it stores a state change without
-// announcing it, and the run is at GameReady; built by a container, it announces each
-// change on the real asynchronous broker, and the run starts at UpdateCheck as a real one does.
+// The state of the run as the test sets it: the student, the friends, the game state and
+// whether the run is multiplayer (not unless set); no user, never quitting. Built alone, it
+// stores a state change without announcing it, and the run is at GameReady; built by a
+// container, it announces each change on the real asynchronous broker, and the run starts
+// at UpdateCheck as a real one does.
 class FakeStateContainer final : public IStateContainer {
 public:
     FakeStateContainer() = default;
@@ -26,6 +27,7 @@ public:
     Game::Startup::GameState State = Game::Startup::GameState::GameReady;
     // The signed-in user's platform record; none until set.
     std::shared_ptr<Game::PlatformData::User> UserRecord;
+    bool Multiplayer = false;
 
     std::shared_ptr<Game::PlatformData::LumenspireStudent> CurrentStudent() const override { return Student; }
     void SetCurrentStudent(std::shared_ptr<Game::PlatformData::LumenspireStudent> student) override {
@@ -35,7 +37,7 @@ public:
     void SetCurrentUser(std::shared_ptr<Game::PlatformData::User> user) override { UserRecord = std::move(user); }
     const std::vector<Game::PlatformData::StudentUser>& Friends() const override { return _friends; }
     void SetFriends(std::vector<Game::PlatformData::StudentUser> friends) override { _friends = std::move(friends); }
-    bool IsMultiplayer() const override { return false; }
+    bool IsMultiplayer() const override { return Multiplayer; }
     bool IsQuitting() const override { return false; }
     bool WantsToQuit() const override { return false; }
     Game::Startup::GameState GameState() const override { return State; }

@@ -1,0 +1,28 @@
+#include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
+
+#include "Platform/Bus/BusRegistration.h"
+#include "game/multiplayer/Session/GameClientGameServicesService.h"
+#include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
+#include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
+
+namespace Game::Multiplayer {
+
+void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& builder,
+                                             const Platform::Bus::MessageBusOptions& options) {
+    using Platform::Di::Lifetime;
+    builder.Register<MultiplayerApplicationSettingsService>(Lifetime::Singleton)
+        .As<IMultiplayerApplicationSettingsService>();
+    // A scene without an asset registers none: whoever needs it then fails naming it.
+    if (multiplayerLocalizationDatabase) builder.RegisterInstance(multiplayerLocalizationDatabase);
+    if (multiplayerConfiguration) builder.RegisterInstance(multiplayerConfiguration);
+    if (serverRetryConfig) builder.RegisterInstance(serverRetryConfig);
+    if (towerSpawnPositions) builder.RegisterInstance(towerSpawnPositions);
+    builder.RegisterFactory<IGameServicesService>(
+        [](Platform::Di::IObjectResolver& resolver) {
+            return std::make_shared<GameClientGameServicesService>(resolver);
+        },
+        Lifetime::Scoped);
+    Platform::Bus::RegisterMessageBroker<NetworkRunnerReadyEventArgs>(builder, options);
+}
+
+}  // namespace Game::Multiplayer

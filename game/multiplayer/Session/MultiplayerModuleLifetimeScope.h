@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "game/multiplayer/api/GameServerRetryConfig.h"
+#include "game/multiplayer/api/MultiplayerConfigurations.h"
+#include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
+#include "game/multiplayer/api/TowerSpawnPositions.h"
+#include "game/startup/api/Startup/ModuleLifetimeScope.h"
+
+namespace Game::Multiplayer {
+
+// The multiplayer module, in the multiplayer scene. Install registers, in this order:
+//   MultiplayerApplicationSettingsService as IMultiplayerApplicationSettingsService (singleton);
+//   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
+//     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
+//   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
+//   the brokers of the module's events (NetworkRunnerReadyEventArgs).
+class MultiplayerModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
+public:
+    std::shared_ptr<MultiplayerConfigurations> multiplayerConfiguration;
+    std::shared_ptr<MultiplayerLocalizationDatabase> multiplayerLocalizationDatabase;
+    std::shared_ptr<GameServerRetryConfig> serverRetryConfig;
+    std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
+
+    void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) override;
+};
+
+}  // namespace Game::Multiplayer

@@ -1,0 +1,47 @@
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
+
+#include <stdexcept>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectHandle.h"
+#include "game/multiplayer/api/Gameplay/CompositeSubscriberNetworkComponent.h"
+
+namespace Game::Multiplayer {
+
+// Hands the object's call-backs to the networked components of the bound game object, in
+// their order on it; once the game object went it hands them to nobody.
+class NetworkObjectComponent::Forwarder final : public Platform::Net::INetworkBehaviour {
+public:
+    explicit Forwarder(NetworkObjectComponent& owner) : _owner(&owner) {}
+
+    void Spawned(Platform::Net::NetworkObject&) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->Spawned();
+    }
+    void Despawned(Platform::Net::NetworkObject&) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->Despawned();
+        if (NetworkObjectComponent* owner = _owner.Get()) owner->_object = nullptr;
+    }
+    void FixedUpdateNetwork(Platform::Net::NetworkObject&) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->FixedUpdateNetwork();
+    }
+    void Render(Platform::Net::NetworkObject&) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->Render();
+    }
+
+private:
+    std::vector<CompositeSubscriberNetworkComponent*> Components() const {
+        NetworkObjectComponent* owner = _owner.Get();
+        if (!owner) return {};
+        return owner->GetGameObject().GetComponents<CompositeSubscriberNetworkComponent>();
+    }
+
+    Platform::Engine::ObjectHandle<NetworkObjectComponent> _owner;
+};
+
+void NetworkObjectComponent::Bind(Platform::Net::NetworkObject& object) {
+    if (_object) throw std::logic_error("NetworkObjectComponent: bound twice");
+    _object = &object;
+    object.AddBehaviour(std::make_shared<Forwarder>(*this));
+}
+
+}  // namespace Game::Multiplayer
