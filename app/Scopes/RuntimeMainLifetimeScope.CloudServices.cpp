@@ -14,6 +14,8 @@
 #include "game/auth/api/LocalPrefsAuthenticationStore.h"
 #include "game/gameservices/api/GameServicesLifetimeScope.h"
 #include "game/gameservices/api/Storage/S3Storage.h"
+#include "game/multiplayer/api/IMultiplayerApplicationSettingsService.h"
+#include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/platformdata/Realtime/GraphQlWebSocketClient.h"
 #include "game/platformdata/api/CloudConfig.h"
 #include "game/platformdata/api/Database/AwsDatabase.h"
@@ -63,9 +65,18 @@ void RuntimeMainLifetimeScope::ConfigureCloudServices(ContainerBuilder& builder,
     builder.RegisterFactory<Platform::Services::EmbeddedServicesOptions>([](Platform::Di::IObjectResolver& resolver) {
         const auto& authentication = *resolver.Resolve<Game::PlatformData::CloudConfig>()->Authentication;
         const auto fixture = FindGameServicesFixture();
-        return std::make_shared<Platform::Services::EmbeddedServicesOptions>(
+        auto services = std::make_shared<Platform::Services::EmbeddedServicesOptions>(
             Game::GameServices::GameServicesLifetimeScope::MakeServicesOptions(
                 authentication, Game::Auth::CognitoEndpoint::Issuer(authentication), fixture));
+        // A dedicated server that matchmakes files the ticket that opens its match; the
+        // multiplayer module is there only when the world is shared.
+        if (auto multiplayer = resolver.TryResolve<Game::Multiplayer::IMultiplayerApplicationSettingsService>()) {
+            const auto& selected = multiplayer->SelectedBuildConfiguration();
+            if (selected.IsDedicatedServer && selected.UseMatchMaking) {
+                services->ServerBuild = Platform::Services::MatchmakerServerBuild{selected.MaxPlayers};
+            }
+        }
+        return services;
     });
 }
 

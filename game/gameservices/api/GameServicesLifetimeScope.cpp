@@ -41,7 +41,10 @@ void RegisterEmbeddedBackend(ContainerBuilder& builder,
         .As<Platform::Services::ICloudSave>()
         .As<Platform::Services::IRemoteConfig>()
         .As<Platform::Services::ICloudCode>()
-        .As<Platform::Services::IEconomy>();
+        .As<Platform::Services::IEconomy>()
+        .As<Platform::Services::IMatchmaker>()
+        .As<Platform::Services::ISessionDirectory>()
+        .As<Platform::Services::IJoinTickets>();
 }
 
 }  // namespace

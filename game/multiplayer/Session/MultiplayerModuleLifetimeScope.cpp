@@ -2,6 +2,8 @@
 
 #include "Platform/Bus/BusRegistration.h"
 #include "game/multiplayer/Session/GameClientGameServicesService.h"
+#include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
+#include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
 
@@ -22,6 +24,24 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
             return std::make_shared<GameClientGameServicesService>(resolver);
         },
         Lifetime::Scoped);
+    // What a session's runner is given: a server admits players by the game services' join
+    // tickets, and every peer finds sessions in their directory.
+    builder
+        .RegisterFactory<GameServicesPlayerAdmission>(
+            [](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<GameServicesPlayerAdmission>(
+                    resolver.Resolve<Platform::Services::IJoinTickets>());
+            },
+            Lifetime::Singleton)
+        .As<Platform::Net::IPlayerAdmission>();
+    builder
+        .RegisterFactory<GameServicesSessionLocator>(
+            [](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<GameServicesSessionLocator>(
+                    resolver.Resolve<Platform::Services::ISessionDirectory>());
+            },
+            Lifetime::Singleton)
+        .As<Platform::Net::ISessionLocator>();
     Platform::Bus::RegisterMessageBroker<NetworkRunnerReadyEventArgs>(builder, options);
 }
 
