@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
-
-extern char** environ;
 
 namespace Platform::Services::Testing {
 namespace {
@@ -195,27 +192,7 @@ TEST_F(MatchmakingTest, ASecondServerOfOneNameIsRefused) {
 
 // ---- A killed server, in a process of its own ----
 
-constexpr const char* ChildFolderVariable = "KORVO_MATCH_SERVER_FOLDER";
-constexpr const char* ChildTokenVariable = "KORVO_MATCH_SERVER_TOKEN";
-constexpr const char* ChildIssuerVariable = "KORVO_MATCH_SERVER_ISSUER";
 constexpr const char* MatchFileName = "match-id";
-
-pid_t SpawnServer(const std::filesystem::path& folder, const std::string& token) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back(std::string(ChildFolderVariable) + "=" + folder.string());
-    environment.push_back(std::string(ChildTokenVariable) + "=" + token);
-    environment.push_back(std::string(ChildIssuerVariable) + "=" + Standin().Issuer());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=MatchServerChild.OpensAMatchAndRunsUntilKilled";
-    char* argv[] = {program.data(), filter.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    return child;
-}
 
 // The server process: opens a match, publishes its session, writes the match id beside
 // the database and keeps its session refreshed until it is killed (or a minute passes).
@@ -252,7 +229,7 @@ TEST(MatchServerChild, OpensAMatchAndRunsUntilKilled) {
 TEST_F(MatchmakingTest, AKilledServersSessionExpiresAndItsMatchCloses) {
     const auto folder = Harness.Options().DataFolder;
     auto ada = Join("ada");  // makes the database before the server process opens it
-    const pid_t child = SpawnServer(folder, MintIdToken("server"));
+    const pid_t child = SpawnChildTest("MatchServerChild.OpensAMatchAndRunsUntilKilled", folder, MintIdToken("server"));
     ASSERT_GT(child, 0);
     // Waiting for another process to start, not for a timer of ours.
     const auto matchFile = folder / MatchFileName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <spawn.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@
 #include "Platform/Services/Testing/StandinIdTokens.h"
 #include "Platform/Services/Testing/TempFolder.h"
 #include "Platform/Testing/SteppedLoop.h"
+
+extern "C" char** environ;
 
 namespace Platform::Services::Testing {
 
@@ -96,5 +101,30 @@ public:
     Platform::Testing::SteppedLoop Loop;
     std::shared_ptr<Http::CurlHttpClient> Http;
 };
+
+// What a test's second process is told through its environment: its data folder, a
+// sign-in token and the issuer whose keys check it.
+inline constexpr const char* ChildFolderVariable = "KORVO_SERVICES_CHILD_FOLDER";
+inline constexpr const char* ChildTokenVariable = "KORVO_SERVICES_CHILD_TOKEN";
+inline constexpr const char* ChildIssuerVariable = "KORVO_SERVICES_CHILD_ISSUER";
+
+// Runs this test binary again as a second process running only `test` (which skips when
+// run without the variables); -1 when it could not be started.
+inline pid_t SpawnChildTest(const std::string& test, const std::filesystem::path& folder, const std::string& token) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    environment.push_back(std::string(ChildFolderVariable) + "=" + folder.string());
+    environment.push_back(std::string(ChildTokenVariable) + "=" + token);
+    environment.push_back(std::string(ChildIssuerVariable) + "=" + Standin().Issuer());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=" + test;
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    return child;
+}
 
 }  // namespace Platform::Services::Testing

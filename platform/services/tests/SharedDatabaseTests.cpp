@@ -1,4 +1,3 @@
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,15 +11,9 @@
 
 #include "ServicesTestSupport.h"
 
-extern char** environ;
-
 namespace Platform::Services::Testing {
 namespace {
 
-// What the child process is told through its environment.
-constexpr const char* ChildFolderVariable = "KORVO_SERVICES_CHILD_FOLDER";
-constexpr const char* ChildTokenVariable = "KORVO_SERVICES_CHILD_TOKEN";
-constexpr const char* ChildIssuerVariable = "KORVO_SERVICES_CHILD_ISSUER";
 constexpr int Rounds = 100;
 // Large enough that a value torn by two writers would show.
 constexpr std::size_t ValueBytes = 32 * 1024;
@@ -35,25 +28,6 @@ void WriteRounds(ServicesHarness& harness, EmbeddedGameServices& services, char 
         const std::string own = std::string(1, writer) + "-" + std::to_string(round);
         harness.Await(services.SaveAsync({{own, ValueOf(writer, round)}, {"shared", ValueOf(writer, round)}}, {}));
     }
-}
-
-// Runs this test binary again as the second process: only the child's test, with the
-// folder, the token and the issuer in its environment.
-pid_t SpawnChild(const std::filesystem::path& folder, const std::string& token) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back(std::string(ChildFolderVariable) + "=" + folder.string());
-    environment.push_back(std::string(ChildTokenVariable) + "=" + token);
-    environment.push_back(std::string(ChildIssuerVariable) + "=" + Standin().Issuer());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=SharedDatabaseChild.WritesItsRounds";
-    char* argv[] = {program.data(), filter.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    return child;
 }
 
 // The second process's half; it does nothing when run on its own.
@@ -78,7 +52,8 @@ TEST(SharedDatabaseTest, TwoProcessesKeepEveryKeyAndWholeValues) {
     ServicesHarness harness;
     auto services = harness.Make();
     harness.Start(*services, "ada");
-    const pid_t child = SpawnChild(harness.Options().DataFolder, MintIdToken("ada"));
+    const pid_t child =
+        SpawnChildTest("SharedDatabaseChild.WritesItsRounds", harness.Options().DataFolder, MintIdToken("ada"));
     ASSERT_GT(child, 0);
     WriteRounds(harness, *services, 'p');
     int status = 0;
