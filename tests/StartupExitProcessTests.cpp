@@ -209,7 +209,8 @@ TEST_F(StartupExitProcess, ADataFolderThatCannotBeMadeEndsTheStart) {
         std::vector<std::string> Arguments;
         std::filesystem::path Folder;
     } cases[] = {
-        {"server", {"korvo", "-batchmode"}, file / "korvo" / "server"},
+        // The folder every run shares comes first, a server's own below it.
+        {"server", {"korvo", "-batchmode"}, file / "korvo"},
         {"headless player", {"korvo", "--headless", "--profile", "ada"}, file / "korvo"},
     };
     for (const auto& c : cases) {
