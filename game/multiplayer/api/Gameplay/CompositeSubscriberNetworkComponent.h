@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Platform/Bus/Subscription.h"
@@ -14,7 +16,7 @@ namespace Game::Multiplayer {
 // returns as one bag, dropped when disabled (or only when its object is removed, with
 // unsubscribeOnRemovalOnly) and taken again when enabled. Its networked object is the one
 // its game object's NetworkObjectComponent binds; the session's call-backs (spawned,
-// despawned, tick, render) reach it through that component.
+// despawned, tick, render, remote calls, interest) reach it through that component.
 class CompositeSubscriberNetworkComponent : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
     bool unsubscribeOnRemovalOnly = false;
@@ -33,6 +35,14 @@ public:
     virtual void Despawned() {}
     virtual void FixedUpdateNetwork() {}
     virtual void Render() {}
+    // A remote call of the bound object reached this peer; the arguments are the sender's
+    // bytes, which the layer checked against the call's declared arguments on the server.
+    virtual void OnRpc(const Platform::Net::NetworkRpcInfo& /*call*/, const Platform::Net::RpcInfo& /*info*/,
+                       std::span<const std::uint8_t> /*args*/) {}
+    // The bound object entered or left a player's interest: on the server for every
+    // player, on a client for its own.
+    virtual void InterestEnter(Platform::Net::PlayerRef /*player*/) {}
+    virtual void InterestExit(Platform::Net::PlayerRef /*player*/) {}
 
     // The bound object; none before its instance was bound and after its despawn.
     Platform::Net::NetworkObject* Object() const;
