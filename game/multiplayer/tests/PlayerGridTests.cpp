@@ -34,6 +34,7 @@ using Platform::Net::NetworkObject;
 using Platform::Net::PlayerRef;
 
 constexpr const char* CharacterType = "Character";
+constexpr const char* EnemyType = "Enemy";
 
 // The grid the world gives, with its corner at the origin.
 class OriginGrid final : public Game::World::IWorldGridService {
@@ -87,6 +88,11 @@ public:
                                                               NetworkObject& object) override {
         Platform::Engine::GameObject& made = _scene->CreateGameObject(object.TypeName());
         auto* link = made.AddComponent<NetworkObjectComponent>();
+        if (object.TypeName() == EnemyType) {
+            made.AddComponent<InterestBasedActivator>();
+            link->Bind(object);
+            return Platform::Net::NetworkObjectAcquireResult::Success;
+        }
         made.AddComponent<AoIPlayer>();
         made.AddComponent<NetworkCharacterInterestActivator>();
         made.AddComponent<RecordingCalls>();
@@ -150,6 +156,7 @@ protected:
     static std::function<void(Platform::Net::NetworkRunner&)> Setup(PeerWorld& world) {
         return [&world](Platform::Net::NetworkRunner& runner) {
             runner.RegisterObjectType(CharacterTypeInfo());
+            runner.RegisterObjectType({EnemyType, {}, {}, true});
             runner.SetObjectProvider(&world);
         };
     }
@@ -342,6 +349,33 @@ TEST_F(PlayerGridTest, OnAHostTheCallsToItsOwnPlayerAreDroppedWhileItsMarksChang
     // The host's own sphere is cleared, so only the mark holds the other character.
     server.Runner().ClearPlayerAreaOfInterest(server.Player());
     EXPECT_EQ(server.Runner().AreaOfInterestObjectCount(server.Player()), 2);
+}
+
+TEST_F(PlayerGridTest, AnObjectShowsOnAClientOnlyWhileItsPlayerIsInterestedInIt) {
+    StartServer();
+    WorldPeer& a = AddClient();
+    NetworkObject* character = SpawnCharacter(a.Player(), {0, 0, 0});
+    auto spawn = server.Runner().Spawn(EnemyType, {}, [](NetworkObject& o) { o.SetPosition({30, 0, 0}); });
+    ASSERT_TRUE(session.Until([&] { return spawn.IsCompleted(); }));
+    ASSERT_TRUE(character && spawn.IsCompletedSuccessfully());
+    const std::uint32_t enemy = spawn.GetResult()->Id();
+    const auto shown = [&](Platform::Net::NetworkRunner& runner) {
+        return NetworkObjectComponent::Of(*runner.FindObject(enemy))->GetGameObject().IsActiveSelf();
+    };
+    Frames(5);
+    ASSERT_TRUE(
+        session.Until([&] { return a.Runner().FindObject(enemy) && a.Runner().FindObject(enemy)->IsInInterest(); }));
+    EXPECT_TRUE(shown(a.Runner()));
+
+    Place(*character, {200, 0, 0});
+    ASSERT_TRUE(session.Until([&] { return !a.Runner().FindObject(enemy)->IsInInterest(); }));
+    EXPECT_FALSE(shown(a.Runner()));
+    // A dedicated server has no player of its own: it shows everything.
+    EXPECT_TRUE(shown(server.Runner()));
+
+    Place(*character, {10, 0, 0});
+    ASSERT_TRUE(session.Until([&] { return a.Runner().FindObject(enemy)->IsInInterest(); }));
+    EXPECT_TRUE(shown(a.Runner()));
 }
 
 // radius asked for, radius in use after it.
