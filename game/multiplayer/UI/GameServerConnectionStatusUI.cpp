@@ -100,7 +100,7 @@ void GameServerConnectionStatusUI::OnDestroy() {
 
 Task<void> GameServerConnectionStatusUI::OnJoinGameWorldState(std::shared_ptr<const JoinGameWorldStateEventArgs> args,
                                                               CancellationToken cancellation) {
-    const JoinGameWorldState state = args->JoinGameWorldState();
+    const JoinGameWorldState state = args->State;
     Trace(std::string("join game world state change to ") + StateName(state));
     if (state == JoinGameWorldState::PollingForMatchmakerTicket) {
         Notify(_texts->ConnectToGameServerMessage.GetValue(), ConnectNoticeSeconds);
@@ -112,8 +112,8 @@ Task<void> GameServerConnectionStatusUI::OnJoinGameWorldState(std::shared_ptr<co
 }
 
 void GameServerConnectionStatusUI::OnConnectionStatus(const ConnectionStatusEventArgs& args) {
-    Trace("connection status change to " + std::to_string(static_cast<int>(args.ConnectionStatus())));
-    if (args.ConnectionStatus() != ConnectionStatus::Disconnected) return;
+    Trace("connection status change to " + std::to_string(static_cast<int>(args.Status)));
+    if (args.Status != ConnectionStatus::Disconnected) return;
     if (_authStateContainer->GameAuthState() != Game::Auth::GameAuthState::SignedIn) return;
     if (_stateContainer->GameState() == GameState::Error) return;
     const std::optional<Game::Startup::GameLoadingContext> context = _loadingContext->GameLoadingContext();

@@ -16,7 +16,7 @@ std::vector<Platform::Bus::Subscription> PlayerCountDisplay::SubscribeToEvents()
     std::vector<Platform::Bus::Subscription> subscriptions;
     if (!_serverInfos) return subscriptions;
     subscriptions.push_back(_serverInfos->Subscribe([this](const ServerInfoChangeEventArgs& args) {
-        _serverInfo = args.ServerInfo();
+        _serverInfo = args.ServerInfo;
         Repaint();
     }));
     if (_gameStates) {

@@ -31,6 +31,9 @@ public:
                const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->OnRpc(call, info, args);
     }
+    void OnChanged(Platform::Net::NetworkObject&, std::string_view property) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnChanged(property);
+    }
     void InterestEnter(Platform::Net::NetworkObject&, Platform::Net::PlayerRef player) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->InterestEnter(player);
     }

@@ -95,9 +95,7 @@ protected:
     }
     void Disconnect() {
         container->Resolve<Platform::Bus::IAsyncPublisher<ConnectionStatusEventArgs>>()->Publish(
-            std::make_shared<const ConnectionStatusEventArgs>(ConnectionStatus::Disconnected,
-                                                              Platform::Net::NetworkRunnerHandle(), "gone"),
-            {});
+            std::make_shared<const ConnectionStatusEventArgs>(ConnectionStatus::Disconnected, nullptr, "gone"), {});
     }
     void GameStateChanged(std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
         state->State = args->GameState();
@@ -106,7 +104,7 @@ protected:
     }
     void ServerInfo(int players) {
         container->Resolve<Platform::Bus::IPublisher<ServerInfoChangeEventArgs>>()->Publish(
-            ServerInfoChangeEventArgs(GameServerInfo{"1.0.0", "", players}));
+            ServerInfoChangeEventArgs{GameServerInfo{"1.0.0", "", players}});
     }
     // The countdown's notices so far.
     Strings Waits() const {
