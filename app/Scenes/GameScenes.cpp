@@ -47,10 +47,10 @@
 #include "game/tower/World/TowerBaseSensors.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
-#include "game/world/Interactions/BasicInteractableWorldElement.h"
 #include "game/world/Interactions/InputInteractionEventPublisher.h"
 #include "game/world/Interactions/InteractionsContent.h"
 #include "game/world/World/WorldSceneContent.h"
+#include "game/world/api/Interactions/BasicInteractableWorldElement.h"
 
 namespace App {
 

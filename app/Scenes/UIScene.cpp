@@ -20,6 +20,7 @@
 #include "game/loading/PreGameContent.h"
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/multiplayer/UI/ConnectionStatusContent.h"
 #include "game/questions/Popup/McqQuestionPopup.h"
 #include "game/questions/Popup/QuestionPopupContent.h"
 #include "game/questions/Reports/McqReportPopup.h"
@@ -121,6 +122,8 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content, bo
                                     &blockPopup.GetGameObject(),
                                     &questionPopup.GetGameObject()};
 
+    scope.autoInjectSceneObjects.push_back(
+        &Game::Multiplayer::ConnectionStatusContent::BuildConnectionStatus(canvasRect));
     const auto giftShop = Game::Shop::ShopScreensContent::BuildGiftShopScene(canvasRect, windowAnimation);
     scope.autoInjectSceneObjects.insert(scope.autoInjectSceneObjects.end(), giftShop.begin(), giftShop.end());
     // The window a shopkeeper in the world opens.

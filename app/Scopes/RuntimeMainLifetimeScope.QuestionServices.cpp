@@ -18,8 +18,8 @@
 #include "game/questions/api/MCQQuerySet.h"
 #include "game/questions/api/McqEventArgs.h"
 #include "game/questions/api/TreasureChestMcqConfig.h"
-#include "game/world/Interactions/BasicInteractableWorldElement.h"
 #include "game/world/Interactions/InputInteractionEventPublisher.h"
+#include "game/world/api/Interactions/BasicInteractableWorldElement.h"
 
 namespace App {
 

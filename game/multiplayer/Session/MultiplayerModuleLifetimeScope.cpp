@@ -1,6 +1,7 @@
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 
 #include "Platform/Bus/BusRegistration.h"
+#include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/Session/GameClientGameServicesService.h"
 #include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
 #include "game/multiplayer/Session/GameServicesSessionLocator.h"
@@ -19,6 +20,9 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
     if (multiplayerConfiguration) builder.RegisterInstance(multiplayerConfiguration);
     if (serverRetryConfig) builder.RegisterInstance(serverRetryConfig);
     if (towerSpawnPositions) builder.RegisterInstance(towerSpawnPositions);
+    // The server's index of the player characters, an entry point ticked every frame and
+    // what the characters' interest activators ask.
+    builder.RegisterEntryPoint<NetworkPlayerGridService>().As<INetworkPlayerGridService>();
     builder.RegisterFactory<IGameServicesService>(
         [](Platform::Di::IObjectResolver& resolver) {
             return std::make_shared<GameClientGameServicesService>(resolver);

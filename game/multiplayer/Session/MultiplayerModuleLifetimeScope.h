@@ -14,6 +14,7 @@ namespace Game::Multiplayer {
 //   MultiplayerApplicationSettingsService as IMultiplayerApplicationSettingsService (singleton);
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
 //     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
+//   the entry point NetworkPlayerGridService (singleton), also as INetworkPlayerGridService;
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
 //   the brokers of the module's events (NetworkRunnerReadyEventArgs).
 class MultiplayerModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {

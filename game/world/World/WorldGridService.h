@@ -2,7 +2,7 @@
 
 #include "Platform/Di/IObjectResolver.h"
 #include "Platform/Engine/Vector2.h"
-#include "game/world/World/IWorldGridService.h"
+#include "game/world/api/World/IWorldGridService.h"
 
 namespace Game::World {
 

@@ -27,6 +27,21 @@ public:
     void Render(Platform::Net::NetworkObject&) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->Render();
     }
+    void OnRpc(Platform::Net::NetworkObject&, const Platform::Net::NetworkRpcInfo& call,
+               const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnRpc(call, info, args);
+    }
+    void OnChanged(Platform::Net::NetworkObject&, std::string_view property) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnChanged(property);
+    }
+    void InterestEnter(Platform::Net::NetworkObject&, Platform::Net::PlayerRef player) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->InterestEnter(player);
+    }
+    void InterestExit(Platform::Net::NetworkObject&, Platform::Net::PlayerRef player) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->InterestExit(player);
+    }
+
+    NetworkObjectComponent* Owner() const { return _owner.Get(); }
 
 private:
     std::vector<CompositeSubscriberNetworkComponent*> Components() const {
@@ -37,6 +52,13 @@ private:
 
     Platform::Engine::ObjectHandle<NetworkObjectComponent> _owner;
 };
+
+NetworkObjectComponent* NetworkObjectComponent::Of(const Platform::Net::NetworkObject& object) {
+    for (const auto& behaviour : object.Behaviours()) {
+        if (const auto* forwarder = dynamic_cast<const Forwarder*>(behaviour.get())) return forwarder->Owner();
+    }
+    return nullptr;
+}
 
 void NetworkObjectComponent::Bind(Platform::Net::NetworkObject& object) {
     if (_object) throw std::logic_error("NetworkObjectComponent: bound twice");

@@ -16,6 +16,9 @@ class NetworkObjectComponent final : public Platform::Engine::Component {
 public:
     // Once, before the object spawns.
     void Bind(Platform::Net::NetworkObject& object);
+    // The component an object is bound to on this peer; none for an object bound to no
+    // game object, or once that game object is gone.
+    static NetworkObjectComponent* Of(const Platform::Net::NetworkObject& object);
 
     // None before the bind and after the despawn.
     Platform::Net::NetworkObject* Object() const { return _object; }

@@ -12,9 +12,9 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/EventData.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
-#include "game/world/Interactions/BasicInteractableWorldElement.h"
 #include "game/world/Interactions/InputInteractionEventPublisher.h"
 #include "game/world/Interactions/WorldElementsInteractionsModuleLifetimeScope.h"
+#include "game/world/api/Interactions/BasicInteractableWorldElement.h"
 #include "game/world/api/Interactions/InteractionEventArgs.h"
 #include "game/world/tests/World/WorldTestObjects.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/Interactions/BasicInteractableWorldElement.h"
+#include "game/world/api/Interactions/BasicInteractableWorldElement.h"
 
 #include <cmath>
 
