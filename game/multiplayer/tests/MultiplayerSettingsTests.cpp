@@ -27,6 +27,7 @@
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
 #include "game/startup/api/Config/AppUpdateConfig.h"
+#include "game/world/api/testing/FakeWorldGridService.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -271,6 +272,8 @@ TEST(MultiplayerModuleLifetimeScopeTest, InstallsTheSettingsTheGameServicesStepA
     auto authentication = std::make_shared<Game::Auth::Testing::FakeAuthCollection>(
         std::make_shared<Game::Auth::Testing::FakeAuthService>());
     builder.RegisterInstance(authentication).As<Game::Auth::IAuthenticationServiceCollection>();
+    builder.RegisterInstance(std::make_shared<Game::World::Testing::FakeWorldGridService>())
+        .As<Game::World::IWorldGridService>();
     run.engine.Get().Scenes().RegisterScene("Multiplayer", [](Platform::Engine::Scene&) {});
     auto& scope = *run.engine.Get()
                        .Scenes()

@@ -23,6 +23,7 @@
 #include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
+#include "game/world/api/testing/FakeWorldGridService.h"
 #include "platform/net/tests/NetSession.h"
 
 namespace Game::Multiplayer {
@@ -36,16 +37,7 @@ using Platform::Net::PlayerRef;
 constexpr const char* CharacterType = "Character";
 constexpr const char* EnemyType = "Enemy";
 
-// The grid the world gives, with its corner at the origin.
-class OriginGrid final : public Game::World::IWorldGridService {
-public:
-    Game::World::GridCell GetCellCoordinate(Vector3 p) const override {
-        return {Platform::Engine::Mathf::FloorToInt(p.x / 10.0f), Platform::Engine::Mathf::FloorToInt(p.z / 10.0f)};
-    }
-    Vector3 GetWorldPosition(Game::World::GridCell cell) const override {
-        return {static_cast<float>(cell.x) * 10.0f + 5.0f, 0.0f, static_cast<float>(cell.y) * 10.0f + 5.0f};
-    }
-};
+using OriginGrid = Game::World::Testing::FakeWorldGridService;
 
 // Notes the interest calls the character's owner hears: "RPC_InterestEnter 2 3".
 class RecordingCalls final : public CompositeSubscriberNetworkComponent {
