@@ -15,7 +15,11 @@ namespace Game::Multiplayer {
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
 //     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
-//   the brokers of the module's events (NetworkRunnerReadyEventArgs).
+//   the brokers of the module's events (NetworkRunnerReadyEventArgs);
+//   TowerSpawnPositionManager as ITowerSpawnPositionManager and SceneNetworkObjectRegistry as
+//     ISceneNetworkObjectRegistry (singletons);
+//   the scene's MultiplayerPlayerSpawner as IMultiplayerPlayerSpawner and NetworkInstanceProvider
+//     as the session's INetworkObjectProvider.
 class MultiplayerModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
 public:
     std::shared_ptr<MultiplayerConfigurations> multiplayerConfiguration;
