@@ -23,6 +23,7 @@
 #include "game/multiplayer/Spawning/MultiplayerPlayerSpawner.h"
 #include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/Spawning/NetworkInstances.h"
+#include "game/multiplayer/Spawning/SceneNetworkObjectRegistry.h"
 #include "game/multiplayer/Spawning/TowerSpawnPositionManager.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
@@ -79,6 +80,15 @@ struct SpawnPeer {
         Platform::Bus::RegisterMessageBroker<Game::Tower::TowerBaseReadyEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::PlayerLeavingBaseEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<NetworkRunnerReadyEventArgs>(builder, bus);
+        builder
+            .RegisterFactory<SceneNetworkObjectRegistry>(
+                [](Platform::Di::IObjectResolver& resolver) {
+                    return std::make_shared<SceneNetworkObjectRegistry>(
+                        resolver.Resolve<Platform::Bus::ISubscriber<NetworkRunnerReadyEventArgs>>());
+                },
+                Platform::Di::Lifetime::Singleton)
+            .As<ISceneNetworkObjectRegistry>();
         builder.RegisterInstance(State).As<Game::Startup::IStateContainer>();
         if (slots) builder.RegisterInstance(slots).As<ITowerSpawnPositionManager>();
         Container = builder.Build();
