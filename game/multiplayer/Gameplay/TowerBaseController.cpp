@@ -198,7 +198,7 @@ void TowerBaseController::OnUpdatePlayerPosition(PlayerRef source, std::span<con
     auto* locomotion = character ? character->GetComponent<Platform::Character::CharacterLocomotion>() : nullptr;
     if (!locomotion) return;
     const Vector3 euler = character->GetTransform().GetRotation().EulerAngles();
-    locomotion->SetPosition(position, true);
+    // One teleport that places and turns it, snapping its animation.
     locomotion->SetPositionAndRotation(position, Platform::Engine::Quaternion::Euler(euler.x, yaw, euler.z), true);
 }
 

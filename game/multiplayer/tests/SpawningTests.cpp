@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "base/collections/ArgumentException.h"
 #include "game/multiplayer/tests/SpawningWorld.h"
@@ -219,6 +220,48 @@ TEST_F(SpawnerSession, ABaseLearnsItsOwnerFromTheConnectionCutTo48AndIgnoresAnot
     EXPECT_TRUE(controller->IsTowerOwner(cut));
     EXPECT_FALSE(controller->IsTowerOwner(longId));
     EXPECT_FALSE(controller->IsTowerOwner("ben"));
+}
+
+// The owner's base visits move its character on the dedicated server: an entry at once, a
+// leave at most once a cool-down; a call with a position or yaw that is not finite moves
+// nothing.
+TEST_F(SpawnerSession, TheOwnersBaseVisitsMoveItsCharacterOnTheServerWithinTheCoolDown) {
+    SpawnPeer& ada = world.Join("ada");
+    const PlayerRef player = world.PlayerOf(ada);
+    world.Spawner->ProcessJoinedPlayer(world.ServerRunner(), player);
+    ASSERT_TRUE(world.Session.Until([&] {
+        return ada.Peer->Runner->FindObject(world.Spawner->TowerBaseOf(player)) != nullptr &&
+               ada.Peer->Runner->FindObject(world.Spawner->CharacterOf(player)) != nullptr;
+    }));
+    auto* character = FindNetworkInstance(ServerObject(world.Spawner->CharacterOf(player)))
+                          ->GetComponent<Platform::Character::CharacterLocomotion>();
+    std::vector<float> teleportsZ;
+    Platform::Engine::EventConnection heard =
+        character->OnTeleport([&](const Platform::Character::TeleportEvent& e) { teleportsZ.push_back(e.Position.z); });
+    auto* own = FindNetworkInstance(ada.Peer->Runner->FindObject(world.Spawner->TowerBaseOf(player)))
+                    ->GetComponent<TowerBaseController>();
+    // Tenths of a second pass frame by frame, as the owner's frames count them.
+    const auto at = [&](int tenths, Game::World::PlayerInBaseState state) {
+        world.Session.Engine.Steps(tenths, 0.1);
+        own->OnPlayerLeavingBase(state);
+    };
+    using State = Game::World::PlayerInBaseState;
+    at(6, State::LeftBase);     // over a second since the spawn: sent
+    at(5, State::LeftBase);     // 0.5 s later: within the cool-down
+    at(1, State::EnteredBase);  // sent whatever the cool-down, which it does not reset
+    at(1, State::LeavingBase);  // never sent
+    at(4, State::LeftBase);     // 1.1 s after the first: sent
+    world.Session.Frames(10);
+    EXPECT_EQ(teleportsZ, (std::vector<float>{8, 1, 8}));
+
+    // A forged call with a yaw that is not finite is refused.
+    Platform::Net::ByteWriter writer;
+    writer.U32(player.RawEncoded);
+    for (float value : {0.0f, 0.0f, 50.0f, std::nanf("")}) writer.F32(value);
+    ada.Peer->Runner->Rpc(*ada.Peer->Runner->FindObject(world.Spawner->TowerBaseOf(player)),
+                          TowerBaseController::UpdatePlayerPositionCall, writer.Data());
+    world.Session.Frames(10);
+    EXPECT_EQ(teleportsZ.size(), 3u);
 }
 
 // ---- instance rules ----

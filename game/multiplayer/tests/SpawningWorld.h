@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Bus/BusRegistration.h"
+#include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/GameObject.h"
@@ -100,17 +101,18 @@ struct SpawnPeer {
         Platform::Engine::GameObject& holder = scene.CreateGameObject("NetworkInstanceProvider");
         Provider = holder.AddComponent<NetworkInstanceProvider>();
         Provider->Construct(*Container);
-        Provider->RegisterTemplate(TowerBaseType,
-                                   [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
-                                       Platform::Engine::GameObject& base =
-                                           parent.GetGameObject().GetScene()->CreateGameObject("TowerBase", &parent);
-                                       base.AddComponent<NetworkObjectComponent>();
-                                       base.AddComponent<TowerBaseSpawnPublisher>();
-                                       base.AddComponent<TowerBaseController>();
-                                       base.AddComponent<TowerBaseOnObject>()->fake.outsidePose = {
-                                           {0, 0, 8}, Platform::Engine::Quaternion::Identity()};
-                                       return base;
-                                   });
+        Provider->RegisterTemplate(
+            TowerBaseType, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                Platform::Engine::GameObject& base =
+                    parent.GetGameObject().GetScene()->CreateGameObject("TowerBase", &parent);
+                base.AddComponent<NetworkObjectComponent>();
+                base.AddComponent<TowerBaseSpawnPublisher>();
+                base.AddComponent<TowerBaseController>();
+                auto* poses = base.AddComponent<TowerBaseOnObject>();
+                poses->fake.outsidePose = {{0, 0, 8}, Platform::Engine::Quaternion::Identity()};
+                poses->fake.inTowerDefaultPose = {{1, 0, 1}, Platform::Engine::Quaternion::Euler(0, 90, 0)};
+                return base;
+            });
         Provider->RegisterTemplate(PlayerType,
                                    [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
                                        Platform::Engine::GameObject& player =
@@ -118,6 +120,7 @@ struct SpawnPeer {
                                        player.AddComponent<NetworkObjectComponent>();
                                        player.AddComponent<NetworkedPlayerSpawnPublisher>();
                                        player.AddComponent<Game::Character::CharacterReferences>();
+                                       player.AddComponent<Platform::Character::CharacterLocomotion>();
                                        return player;
                                    });
         Provider->RegisterTemplate(PropType, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
