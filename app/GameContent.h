@@ -75,6 +75,8 @@ struct GameContent {
     // multiplayer scene takes a fresh copy of the configurations at each of its loads.
     std::shared_ptr<Game::Multiplayer::MultiplayerConfigurations> MultiplayerConfigurations;
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
+    // The shared world's tower slots.
+    std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.

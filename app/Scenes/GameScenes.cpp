@@ -27,6 +27,7 @@
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
+#include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
@@ -201,8 +202,13 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     module.multiplayerConfiguration->OnEnable();
     module.multiplayerLocalizationDatabase = content.MultiplayerLocalizationDatabase;
     module.serverRetryConfig = content.GameServerRetryConfig;
-    // The slots are placed with the shared world.
-    module.towerSpawnPositions = std::make_shared<Game::Multiplayer::TowerSpawnPositions>();
+    module.towerSpawnPositions = content.TowerSpawnPositions;
+    // The networked player and tower base (the tower's base content with its markers and
+    // sensors), the instance provider that builds them and the server's spawner.
+    Game::Multiplayer::MultiplayerSpawnContent::Build(
+        scene, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+            return Game::Tower::TowerContent::CreateTowerBase(parent).GetGameObject();
+        });
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 
 #include "Platform/Bus/BusRegistration.h"
+#include "Platform/Di/SceneRegistrations.h"
+#include "base/math/Random.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/Session/GameClientGameServicesService.h"
 #include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
 #include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
+#include "game/multiplayer/Spawning/MultiplayerPlayerSpawner.h"
+#include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
+#include "game/multiplayer/Spawning/SceneNetworkObjectRegistry.h"
+#include "game/multiplayer/Spawning/TowerSpawnPositionManager.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
 
 namespace Game::Multiplayer {
@@ -47,6 +53,32 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
             Lifetime::Singleton)
         .As<Platform::Net::ISessionLocator>();
     Platform::Bus::RegisterMessageBroker<NetworkRunnerReadyEventArgs>(builder, options);
+    // Step 8, spawning's singletons: the tower slots (shuffled with the game's random
+    // source when there is one) and the registry of the scenes' networked objects, which
+    // hands them to each session at its ready event.
+    builder
+        .RegisterFactory<TowerSpawnPositionManager>(
+            [](Platform::Di::IObjectResolver& resolver) {
+                std::shared_ptr<Base::Math::Random> random = resolver.TryResolve<Base::Math::Random>();
+                if (!random) random = std::make_shared<Base::Math::Random>();
+                return std::make_shared<TowerSpawnPositionManager>(resolver.Resolve<TowerSpawnPositions>(), random);
+            },
+            Lifetime::Singleton)
+        .As<ITowerSpawnPositionManager>();
+    builder
+        .RegisterFactory<SceneNetworkObjectRegistry>(
+            [](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<SceneNetworkObjectRegistry>(
+                    resolver.Resolve<Platform::Bus::ISubscriber<NetworkRunnerReadyEventArgs>>());
+            },
+            Lifetime::Singleton)
+        .As<ISceneNetworkObjectRegistry>();
+    // Step 9, spawning's scene components: the server's player spawner and the provider
+    // of every networked object's instance.
+    Platform::Di::RegisterComponentInHierarchy<MultiplayerPlayerSpawner>(builder, false)
+        .As<IMultiplayerPlayerSpawner>();
+    Platform::Di::RegisterComponentInHierarchy<NetworkInstanceProvider>(builder, false)
+        .As<Platform::Net::INetworkObjectProvider>();
 }
 
 }  // namespace Game::Multiplayer

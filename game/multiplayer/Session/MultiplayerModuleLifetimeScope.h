@@ -16,7 +16,11 @@ namespace Game::Multiplayer {
 //     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
 //   the entry point NetworkPlayerGridService (singleton), also as INetworkPlayerGridService;
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
-//   the brokers of the module's events (NetworkRunnerReadyEventArgs).
+//   the brokers of the module's events (NetworkRunnerReadyEventArgs);
+//   TowerSpawnPositionManager as ITowerSpawnPositionManager and SceneNetworkObjectRegistry as
+//     ISceneNetworkObjectRegistry (singletons);
+//   the scene's MultiplayerPlayerSpawner as IMultiplayerPlayerSpawner and NetworkInstanceProvider
+//     as the session's INetworkObjectProvider.
 class MultiplayerModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
 public:
     std::shared_ptr<MultiplayerConfigurations> multiplayerConfiguration;

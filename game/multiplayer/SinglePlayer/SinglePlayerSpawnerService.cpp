@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,9 +20,11 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Navigation/NavMeshAgent.h"
+#include "base/utils/EnumFlags.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/character/api/PlayerInfo.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerCharacterLocomotionHandler.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
 #include "game/tower/api/IPlayerTowerBase.h"
 #include "game/world/api/Cameras/ThirdPersonAutoNavigationMovementType.h"
 
@@ -40,11 +43,49 @@ void SinglePlayerSpawnerService::Construct(Platform::Di::IObjectResolver& resolv
         _towerBaseSpawns =
             spawns->Subscribe([this](const Game::World::EntitySpawnEventArgs& args) { OnEntitySpawn(args); });
     }
+    _settings = resolver.TryResolve<Game::Startup::IGameSettings>();
+    if (auto states =
+            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>()) {
+        _stateChanges =
+            states->Subscribe([this](std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args,
+                                     CancellationToken) { return OnGameStateChangedAsync(std::move(args)); });
+    }
+    if (auto settings =
+            resolver.TryResolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameSettingChangedEventArgs>>()) {
+        _settingChanges = settings->Subscribe(
+            [this](std::shared_ptr<const Game::Startup::GameSettingChangedEventArgs> args, CancellationToken) {
+                if (args && args->ChangedSetting() == Game::Startup::GameSetting::EntityFlags) ApplyCharacterSetting();
+                return Platform::Async::CompletedTask();
+            });
+    }
 }
 
 void SinglePlayerSpawnerService::OnDestroy() {
     _towerBaseSpawns.Dispose();
-    _character = nullptr;
+    _stateChanges.Dispose();
+    _settingChanges.Dispose();
+    DespawnLocalCharacter();
+}
+
+Task<void> SinglePlayerSpawnerService::OnGameStateChangedAsync(
+    std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args) {
+    if (args && args->GameState() != Game::Startup::GameState::GameReady) DespawnLocalCharacter();
+    co_return;
+}
+
+void SinglePlayerSpawnerService::DespawnLocalCharacter() {
+    Platform::Engine::GameObject* character = std::exchange(_character, nullptr);
+    const Platform::Engine::ObjectHandle<Platform::Engine::GameObject> alive = character;
+    if (!alive || character->IsPendingDestroy()) return;
+    PublishSpawn(*character, Game::World::EntitySpawnEventType::DeSpawned);
+    Platform::Engine::GameObject::Destroy(*character);
+}
+
+void SinglePlayerSpawnerService::ApplyCharacterSetting() {
+    if (!_character || !_settings) return;
+    const bool disabled = Base::Utils::HasFlag(_settings->EntityFlags(), Game::Startup::EntityFlags::DisableCharacter);
+    if (_character->IsActiveSelf() == !disabled) return;
+    _character->SetActive(!disabled);
 }
 
 void SinglePlayerSpawnerService::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args) {
@@ -101,11 +142,7 @@ void SinglePlayerSpawnerService::PublishSpawn(Platform::Engine::GameObject& char
 }
 
 Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter() {
-    if (_character) {
-        PublishSpawn(*_character, Game::World::EntitySpawnEventType::DeSpawned);
-        Platform::Engine::GameObject::Destroy(*_character);
-    }
-    _character = nullptr;
+    DespawnLocalCharacter();
     Platform::Engine::Scene* scene = GetGameObject().GetScene();
     if (!scene) throw std::logic_error("The single-player spawner is not in a scene");
     if (!_resolver) throw std::logic_error("The single-player spawner was not injected");
@@ -116,7 +153,7 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter() 
     AddLocomotion(character);
     _character = &character;
     PlaceInTowerBase();
-    PublishSpawn(character, Game::World::EntitySpawnEventType::Spawned);
+    ApplyCharacterSetting();
     return character;
 }
 
@@ -134,13 +171,24 @@ Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
         Task<std::vector<Game::Startup::PrepareLocalPlayerRequestOutput>> preparing =
             _prepareLocalPlayer->InvokeAllAsync(Game::Startup::PrepareLocalPlayerRequestInput(&character),
                                                 cancellation);
+        const Platform::Engine::ObjectHandle<Platform::Engine::GameObject> prepared = &character;
         const std::vector<Game::Startup::PrepareLocalPlayerRequestOutput> answers = co_await preparing;
+        cancellation.ThrowIfCancellationRequested();
         for (const auto& answer : answers) {
             if (answer.Success() || !answer.AbortLoadIfFailed()) continue;
             failure = answer.Exception();
             if (!failure) failure = std::make_exception_ptr(std::runtime_error("Preparing the local player failed"));
             break;
         }
+        // A state change while the preparers ran despawned it: a character that is gone
+        // is never announced.
+        Platform::Engine::GameObject* standing = prepared.Get();
+        if (!failure && (!standing || standing->IsPendingDestroy() || standing != _character)) {
+            Platform::Log::Debug::LogWarning("The local player went while it was prepared; its join ends unannounced");
+            co_return JoinGameWorldRequestOutput(
+                false, std::make_exception_ptr(std::runtime_error("The local player went while it was prepared")));
+        }
+        if (!failure) PublishSpawn(*standing, Game::World::EntitySpawnEventType::Spawned);
     } catch (...) {
         failure = std::current_exception();
     }

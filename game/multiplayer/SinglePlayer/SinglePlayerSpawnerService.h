@@ -9,6 +9,8 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "base/requests/IRegisterableAsyncAllRequestsHandler.h"
 #include "game/startup/api/GameLoad/GameLoadRequests.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/Settings/IGameSettings.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 
 namespace Game::Multiplayer {
@@ -16,8 +18,10 @@ namespace Game::Multiplayer {
 // Joins the single-player world for the game load: places the local character (a fresh one
 // per load, so a reload for another student never keeps the previous one's identity) with
 // its locomotion, its identity read from the sign-in, inside the local tower base once that
-// is known, announces its spawn (and the previous one's despawn) and asks every
-// local-player preparation handler to prepare it.
+// is known, shown unless the DisableCharacter entity flag is set, asks every local-player
+// preparation handler to prepare it, and then announces its spawn. A game state other than
+// GameReady (a new load, an error, a sign-out) despawns it; a character that went while
+// the preparers ran (such a state change) is never announced, and its join ends unannounced.
 // The join succeeds once every handler that may abort the load has succeeded.
 class SinglePlayerSpawnerService final
     : public Platform::Engine::Component,
@@ -44,6 +48,12 @@ private:
                                                              Game::Startup::PrepareLocalPlayerRequestOutput>;
 
     Platform::Engine::GameObject& SpawnLocalCharacter();
+    // Announces the character's despawn and destroys it; nothing once it went.
+    void DespawnLocalCharacter();
+    // Active exactly when the DisableCharacter entity flag is clear.
+    void ApplyCharacterSetting();
+    Platform::Async::Task<void> OnGameStateChangedAsync(
+        std::shared_ptr<const Game::Startup::GameLoadStateChangeEventArgs> args);
     // The walk, the walk to a point and the abilities they use, and the character's references.
     static void AddLocomotion(Platform::Engine::GameObject& character);
     void PublishSpawn(Platform::Engine::GameObject& character, Game::World::EntitySpawnEventType type);
@@ -57,6 +67,9 @@ private:
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>> _spawnPublisher;
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>> _preSpawnPublisher;
     Platform::Engine::GameObject* _character = nullptr;
+    std::shared_ptr<Game::Startup::IGameSettings> _settings;
+    Platform::Bus::Subscription _stateChanges;
+    Platform::Bus::Subscription _settingChanges;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _towerBase;
     Platform::Bus::Subscription _towerBaseSpawns;
 };

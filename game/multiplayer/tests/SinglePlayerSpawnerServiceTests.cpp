@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Platform/Bus/AsyncMessageBroker.h"
 #include "Platform/Bus/MessageBroker.h"
 #include "Platform/Bus/MessageBusOptions.h"
 #include "Platform/Character/CharacterLocomotion.h"
@@ -42,11 +44,14 @@ public:
     bool Fail = false;
     bool Abort = true;
     std::vector<std::string> SeenStudents;
+    // Runs while the character is prepared.
+    std::function<void()> WhilePreparing;
 
     Platform::Async::Task<PrepareLocalPlayerRequestOutput> InvokeAsync(PrepareLocalPlayerRequestInput request,
                                                                        Platform::Async::CancellationToken) override {
         auto* info = request.Character() ? request.Character()->GetComponent<Game::Character::PlayerInfo>() : nullptr;
         SeenStudents.push_back(info ? info->StudentId() : std::string("<none>"));
+        if (WhilePreparing) WhilePreparing();
         if (Fail) {
             co_return PrepareLocalPlayerRequestOutput(Abort, std::make_exception_ptr(std::runtime_error("no avatar")));
         }
@@ -63,6 +68,8 @@ public:
         std::make_shared<Platform::Bus::MessageBroker<Game::World::EntitySpawnEventArgs>>();
     std::shared_ptr<Platform::Bus::MessageBroker<Game::World::EntityPreSpawnEventArgs>> PreSpawns =
         std::make_shared<Platform::Bus::MessageBroker<Game::World::EntityPreSpawnEventArgs>>();
+    std::shared_ptr<Platform::Bus::AsyncMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>> States =
+        std::make_shared<Platform::Bus::AsyncMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>>();
 
     std::shared_ptr<void> ResolveErased(std::type_index type) override {
         if (type == typeid(Game::Auth::IAuthenticationServiceCollection)) {
@@ -81,6 +88,10 @@ public:
         }
         if (type == typeid(Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>)) {
             return std::static_pointer_cast<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>(Spawns);
+        }
+        if (type == typeid(Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>)) {
+            return std::static_pointer_cast<
+                Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>(States);
         }
         if (type == typeid(Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>)) {
             return std::static_pointer_cast<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>>(PreSpawns);
@@ -220,6 +231,39 @@ TEST_F(SinglePlayerSpawnerTest, TheCharacterStandsAtItsTowerBasesInTowerPose) {
     resolver.Spawns->Publish(Game::Tower::TowerBaseSpawnEventArgs(&other->GetGameObject(), false,
                                                                   Game::World::EntitySpawnEventType::Spawned));
     standsInTheBase(*base);
+}
+
+// The character is announced only once every preparer answered; a game state other than
+// GameReady despawns it; one that came while the preparers ran ends the join unannounced.
+TEST_F(SinglePlayerSpawnerTest, TheCharacterIsAnnouncedAfterItsPreparationAndNeverOnceAStateChangeTookIt) {
+    std::vector<std::string> heard;
+    const Platform::Bus::Subscription spawn =
+        resolver.Spawns->Subscribe([&](const Game::World::EntitySpawnEventArgs& args) {
+            heard.push_back(args.SpawnEventType() == Game::World::EntitySpawnEventType::Spawned ? "spawned"
+                                                                                                : "despawned");
+        });
+    preparer->WhilePreparing = [&] { heard.push_back("prepared"); };
+    ASSERT_TRUE(Join("student-ada").Success());
+    EXPECT_EQ(heard, (std::vector<std::string>{"prepared", "spawned"}));
+
+    auto error = resolver.States->PublishAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>("lost", 1),
+                                               Platform::Async::CancellationToken::None());
+    engine.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"prepared", "spawned", "despawned"}));
+    EXPECT_EQ(spawner->LocalCharacter(), nullptr);
+
+    heard.clear();
+    preparer->WhilePreparing = [&] {
+        heard.push_back("prepared");
+        auto again = resolver.States->PublishAsync(std::make_shared<const Game::Startup::GameAuthStateEventArgs>(),
+                                                   Platform::Async::CancellationToken::None());
+    };
+    const JoinGameWorldRequestOutput join = Join("student-ada");
+    EXPECT_FALSE(join.Success());
+    EXPECT_FALSE(join.AbortLoadIfFailed());
+    engine.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"prepared", "despawned"})) << "never announced as spawned";
+    EXPECT_EQ(LocalPlayers(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Net/NetworkObject.h"
@@ -14,6 +15,10 @@ namespace Game::Multiplayer {
 // object its session freed.
 class NetworkObjectComponent final : public Platform::Engine::Component {
 public:
+    // The registered networked type of an object placed in a scene (a spawned object's
+    // type comes with its spawn).
+    std::string typeName;
+
     // Once, before the object spawns.
     void Bind(Platform::Net::NetworkObject& object);
     // The component an object is bound to on this peer; none for an object bound to no
