@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Bus/Subscription.h"
@@ -14,7 +17,7 @@ namespace Game::Multiplayer {
 // returns as one bag, dropped when disabled (or only when its object is removed, with
 // unsubscribeOnRemovalOnly) and taken again when enabled. Its networked object is the one
 // its game object's NetworkObjectComponent binds; the session's call-backs (spawned,
-// despawned, tick, render) reach it through that component.
+// despawned, tick, render, remote calls, changes) reach it through that component.
 class CompositeSubscriberNetworkComponent : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
     bool unsubscribeOnRemovalOnly = false;
@@ -33,6 +36,11 @@ public:
     virtual void Despawned() {}
     virtual void FixedUpdateNetwork() {}
     virtual void Render() {}
+    // A remote call of the bound object reached this peer; info.Source is the layer's true
+    // sender. At the render after a networked property changed.
+    virtual void OnRpc(const Platform::Net::NetworkRpcInfo&, const Platform::Net::RpcInfo&,
+                       std::span<const std::uint8_t> /*args*/) {}
+    virtual void OnChanged(std::string_view /*property*/) {}
 
     // The bound object; none before its instance was bound and after its despawn.
     Platform::Net::NetworkObject* Object() const;

@@ -27,6 +27,13 @@ public:
     void Render(Platform::Net::NetworkObject&) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->Render();
     }
+    void OnRpc(Platform::Net::NetworkObject&, const Platform::Net::NetworkRpcInfo& call,
+               const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnRpc(call, info, args);
+    }
+    void OnChanged(Platform::Net::NetworkObject&, std::string_view property) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnChanged(property);
+    }
 
 private:
     std::vector<CompositeSubscriberNetworkComponent*> Components() const {
