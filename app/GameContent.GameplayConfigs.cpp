@@ -8,6 +8,7 @@
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
+#include "game/multiplayer/api/WorldServicesConfig.h"
 #include "game/shop/World/WorldShopsConfig.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Builder/WorldConfig.h"
@@ -32,6 +33,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
         LoadContentAsset<Game::Multiplayer::MultiplayerConfigurations>(config / "MultiplayerConfigurations.json");
     GameServerRetryConfig =
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
+    WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");
 }

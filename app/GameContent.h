@@ -75,6 +75,7 @@ struct GameContent {
     // multiplayer scene takes a fresh copy of the configurations at each of its loads.
     std::shared_ptr<Game::Multiplayer::MultiplayerConfigurations> MultiplayerConfigurations;
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
+    std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.

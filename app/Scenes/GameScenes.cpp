@@ -31,6 +31,7 @@
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
+#include "game/multiplayer/api/WorldServicesConfig.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
@@ -201,6 +202,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     module.multiplayerConfiguration->OnEnable();
     module.multiplayerLocalizationDatabase = content.MultiplayerLocalizationDatabase;
     module.serverRetryConfig = content.GameServerRetryConfig;
+    module.worldServicesConfig = content.WorldServicesConfig;
     // The slots are placed with the shared world.
     module.towerSpawnPositions = std::make_shared<Game::Multiplayer::TowerSpawnPositions>();
 }
