@@ -9,6 +9,7 @@
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
+#include "game/multiplayer/api/WorldServicesConfig.h"
 #include "game/shop/World/WorldShopsConfig.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Builder/WorldConfig.h"
@@ -34,6 +35,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     GameServerRetryConfig =
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
     TowerSpawnPositions = LoadContentAsset<Game::Multiplayer::TowerSpawnPositions>(config / "TowerSpawnPositions.json");
+    WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");
 }

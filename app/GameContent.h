@@ -77,6 +77,7 @@ struct GameContent {
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
     // The shared world's tower slots.
     std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
+    std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.

@@ -32,6 +32,7 @@
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
+#include "game/multiplayer/api/WorldServicesConfig.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
@@ -202,6 +203,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     module.multiplayerConfiguration->OnEnable();
     module.multiplayerLocalizationDatabase = content.MultiplayerLocalizationDatabase;
     module.serverRetryConfig = content.GameServerRetryConfig;
+    module.worldServicesConfig = content.WorldServicesConfig;
     module.towerSpawnPositions = content.TowerSpawnPositions;
     // The networked player and tower base (the tower's base content with its markers and
     // sensors), the instance provider that builds them and the server's spawner.

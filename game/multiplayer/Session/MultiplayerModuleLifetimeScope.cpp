@@ -4,6 +4,8 @@
 #include "Platform/Di/SceneRegistrations.h"
 #include "base/math/Random.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
+#include "game/multiplayer/Gameplay/ServerCurrencyChangeService.h"
+#include "game/multiplayer/Gameplay/ServerPlayerMetadataProvider.h"
 #include "game/multiplayer/Session/GameClientGameServicesService.h"
 #include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
 #include "game/multiplayer/Session/GameServicesSessionLocator.h"
@@ -12,6 +14,9 @@
 #include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/Spawning/SceneNetworkObjectRegistry.h"
 #include "game/multiplayer/Spawning/TowerSpawnPositionManager.h"
+#include "game/multiplayer/api/BooleanChangeEventArgs.h"
+#include "game/multiplayer/api/GameServerInfo.h"
+#include "game/multiplayer/api/NetworkPlayerDataSentEventArgs.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
 
 namespace Game::Multiplayer {
@@ -79,6 +84,23 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
         .As<IMultiplayerPlayerSpawner>();
     Platform::Di::RegisterComponentInHierarchy<NetworkInstanceProvider>(builder, false)
         .As<Platform::Net::INetworkObjectProvider>();
+    // Step 5, the world services' events.
+    Platform::Bus::RegisterMessageBroker<NetworkPlayerDataSentEventArgs>(builder, options);
+    Platform::Bus::RegisterMessageBroker<ServerInfoChangeEventArgs>(builder, options);
+    Platform::Bus::RegisterMessageBroker<BooleanChangeRequestEventArgs>(builder, options);
+    Platform::Bus::RegisterMessageBroker<BooleanChangeEventArgs>(builder, options);
+    // Step 8, the world services' singletons.
+    if (worldServicesConfig) builder.RegisterInstance(worldServicesConfig);
+    builder
+        .RegisterFactory<ServerCurrencyChangeService>(
+            [](Platform::Di::IObjectResolver& resolver) {
+                return std::make_shared<ServerCurrencyChangeService>(resolver);
+            },
+            Lifetime::Singleton)
+        .As<Game::Economy::IAdminCurrencyChangeService>();
+    // Step 9, the world services' scene components.
+    Platform::Di::RegisterComponentInHierarchy<ServerPlayerMetadataProvider>(builder, false)
+        .As<IGlobalPlayerMetadataProvider>();
 }
 
 }  // namespace Game::Multiplayer

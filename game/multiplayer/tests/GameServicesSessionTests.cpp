@@ -74,7 +74,15 @@ protected:
         task.GetResult();
     }
 
-    NetworkRunner& NewRunner() { return *Runners.emplace_back(std::make_unique<NetworkRunner>()); }
+    // The frames of these tests take no time while the services' worker takes real time:
+    // the session's own waits must outlast any of its answers.
+    NetworkRunner& NewRunner() {
+        Platform::Net::NetworkSettings settings;
+        settings.ConnectTimeoutDuration = 3600;
+        settings.HandshakeTimeoutSeconds = 3600;
+        settings.PeerTimeoutSeconds = 3600;
+        return *Runners.emplace_back(std::make_unique<NetworkRunner>(settings));
+    }
     StartGameArgs Args(GameMode mode) {
         StartGameArgs args;
         args.Mode = mode;

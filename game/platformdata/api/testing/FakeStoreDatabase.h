@@ -76,6 +76,25 @@ public:
     std::deque<Platform::Async::TaskCompletionSource<ItemsResponse>> HeldItems;
     std::deque<Platform::Async::TaskCompletionSource<PurchaseResponse>> HeldPurchases;
 
+    using CurrencyTransactionResponse =
+        Game::PlatformData::DatabaseResponse<Game::PlatformData::CreateStudentCurrencyTransactionQueryData>;
+    struct CurrencyTransaction {
+        std::string StudentId;
+        std::string LearningAppName;
+        std::int32_t Amount = 0;
+        Game::PlatformData::PlatformCurrency Currency = Game::PlatformData::PlatformCurrency::Point;
+        std::optional<std::string> TransactionId;
+        Token Cancellation;
+    };
+    // Every currency transaction asked for, in order. Each takes the next of CurrencyAnswers;
+    // past them a success, or, with HoldCurrencyTransactions, an answer held until the test
+    // gives it or the call's token is cancelled.
+    std::vector<CurrencyTransaction> CurrencyTransactions;
+    std::deque<CurrencyTransactionResponse> CurrencyAnswers;
+    bool HoldCurrencyTransactions = false;
+    std::vector<Platform::Async::TaskCompletionSource<CurrencyTransactionResponse>> HeldCurrencyTransactions;
+    std::vector<Platform::Async::CancellationTokenRegistration> CurrencyCancellations;
+
     using SignUpResponse = Game::PlatformData::DatabaseResponse<Game::PlatformData::LumenspireSignUpQueryData>;
     using UsernameResponse =
         Game::PlatformData::DatabaseResponse<Game::PlatformData::CheckUsernameAvailabilityQueryData>;
@@ -218,7 +237,22 @@ public:
         std::string platformStudentId, std::string learningAppName, std::int32_t amount,
         Game::PlatformData::PlatformCurrency currencyKey, std::optional<std::string> transactionId,
         Token token) override {
-        return Unused<Game::PlatformData::CreateStudentCurrencyTransactionQueryData>();
+        CurrencyTransactions.push_back({platformStudentId, learningAppName, amount, currencyKey, transactionId, token});
+        if (!CurrencyAnswers.empty()) {
+            CurrencyTransactionResponse answer = CurrencyAnswers.front();
+            CurrencyAnswers.pop_front();
+            return Platform::Async::FromResult(std::move(answer));
+        }
+        if (!HoldCurrencyTransactions) {
+            return Platform::Async::FromResult(CurrencyTransactionResponse::FromResult(
+                std::make_shared<Game::PlatformData::CreateStudentCurrencyTransactionQueryData>()));
+        }
+        // Held until answered, or until its token is cancelled, as a platform that never answers.
+        Platform::Async::TaskCompletionSource<CurrencyTransactionResponse> held;
+        HeldCurrencyTransactions.push_back(held);
+        CurrencyCancellations.push_back(
+            token.Register([held]() mutable { held.TrySetResult(CurrencyTransactionResponse::FromCancelled()); }));
+        return held.GetTask();
     }
     Response<Game::PlatformData::LumenspireSignUpQueryData> LumenspireSignUpAsync(
         Game::PlatformData::LumenspireSignUpInput input, Token token) override {
