@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include "Platform/Engine/Fwd.h"
 
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
@@ -15,13 +18,28 @@ namespace Game::Multiplayer {
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
 //     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
-//   the brokers of the module's events (NetworkRunnerReadyEventArgs).
+//   the entry points NetworkQualityCheckerService (and the player grid's);
+//   the brokers of the module's events;
+//   MultiplayerGameStarter (singleton) as the JoinGameWorldRequestInput handler;
+//   INetworkRunnerBootstrapper (transient): a fresh copy of runnerBootstrapperTemplate under
+//     runnerBootstrapperContainer, injected, per session start attempt;
+//   the session's singletons behind their interfaces (LocalClientJoinWorldStateProvider,
+//     MultiplayerMatchInfoProvider, MultiplayerDisconnectionService, MultiplayerMatchJoinService
+//     among them).
 class MultiplayerModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
 public:
     std::shared_ptr<MultiplayerConfigurations> multiplayerConfiguration;
     std::shared_ptr<MultiplayerLocalizationDatabase> multiplayerLocalizationDatabase;
     std::shared_ptr<GameServerRetryConfig> serverRetryConfig;
     std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
+    // Builds one start attempt's object (a bootstrapper and its runner) under the parent;
+    // none: the standard one, with the runner's own transport.
+    std::function<Platform::Engine::GameObject&(Platform::Engine::Transform* parent)> runnerBootstrapperTemplate;
+    // The parent of each copy; none: the active scene's root.
+    Platform::Engine::Transform* runnerBootstrapperContainer = nullptr;
+
+    // The standard bootstrapper object: MultiplayerNetworkRunner, then NetworkRunnerBootstrapper.
+    static Platform::Engine::GameObject& DefaultRunnerBootstrapper(Platform::Engine::Transform* parent);
 
     void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) override;
 };
