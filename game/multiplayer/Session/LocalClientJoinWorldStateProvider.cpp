@@ -88,7 +88,8 @@ Task<Result> LocalClientJoinWorldStateProvider::FullfillAsync(Platform::Net::Net
 
 // Inputs: the held entities (shared, so a wait outliving the service ends safely), the
 // awaited session. Output: true once both belong to it; 3060 after SpawnTimeOut seconds.
-Task<Result> LocalClientJoinWorldStateProvider::Wait(std::shared_ptr<State> state, Platform::Net::NetworkRunnerHandle runner,
+Task<Result> LocalClientJoinWorldStateProvider::Wait(std::shared_ptr<State> state,
+                                                     Platform::Net::NetworkRunnerHandle runner,
                                                      CancellationToken cancellation) {
     try {
         const double deadline = Platform::Engine::Time::GameTimeAsDouble() + SpawnTimeOut;

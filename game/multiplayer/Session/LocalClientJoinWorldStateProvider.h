@@ -54,9 +54,9 @@ private:
 
     void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
     static bool Counts(const Entity& entity, const Platform::Net::NetworkRunnerHandle& runner);
-    static Platform::Async::Task<MultiplayerOperationResult<bool>> Wait(std::shared_ptr<State> state,
-                                                                        Platform::Net::NetworkRunnerHandle runner,
-                                                                        Platform::Async::CancellationToken cancellation);
+    static Platform::Async::Task<MultiplayerOperationResult<bool>> Wait(
+        std::shared_ptr<State> state, Platform::Net::NetworkRunnerHandle runner,
+        Platform::Async::CancellationToken cancellation);
 
     std::shared_ptr<State> _state = std::make_shared<State>();
     Platform::Bus::SubscriptionBag _subscriptions;

@@ -44,7 +44,8 @@ MultiplayerGameStarter::MultiplayerGameStarter(Platform::Di::IObjectResolver& re
       _gameServices(resolver.Resolve<IGameServicesService>()),
       _settings(resolver.Resolve<IMultiplayerApplicationSettingsService>()),
       _authState(resolver.TryResolve<Game::Auth::IGameAuthStateContainer>()),
-      _restart(resolver.TryResolve<Platform::Bus::IAsyncPublisher<Game::Startup::RestartGameWithStudentRequestEventArgs>>()),
+      _restart(
+          resolver.TryResolve<Platform::Bus::IAsyncPublisher<Game::Startup::RestartGameWithStudentRequestEventArgs>>()),
       _statePublisher(resolver.TryResolve<Platform::Bus::IAsyncPublisher<JoinGameWorldStateEventArgs>>()),
       _prepareLocalPlayer(resolver.TryResolve<PrepareHandler>()),
       _loadingContext(resolver.TryResolve<Game::Startup::IGameLoadingContextService>()),
@@ -117,7 +118,7 @@ void MultiplayerGameStarter::DropGivenMatch() {
 // replaced. Output: success once joined, or the failure with its code (Part of the load's
 // error); Failed is announced only for a failed preparation or an exception.
 Task<Game::Startup::JoinGameWorldRequestOutput> MultiplayerGameStarter::InvokeAsync(JoinGameWorldRequestInput request,
-                                                                                   CancellationToken cancellation) {
+                                                                                    CancellationToken cancellation) {
     ShutDownCurrentSession("a new join");
     const bool givenMatch = request.GameLoadingContext().JoinGivenMatch();
     Task<Output> joining = JoinAsync(std::move(request), cancellation);
@@ -131,7 +132,7 @@ Task<Game::Startup::JoinGameWorldRequestOutput> MultiplayerGameStarter::InvokeAs
 }
 
 Task<Game::Startup::JoinGameWorldRequestOutput> MultiplayerGameStarter::JoinAsync(JoinGameWorldRequestInput request,
-                                                                                 CancellationToken cancellation) {
+                                                                                  CancellationToken cancellation) {
     std::exception_ptr failure;
     try {
         const bool serverBuild = Base::Utils::RuntimeBuildUtils::IsServerBuild();
@@ -144,9 +145,10 @@ Task<Game::Startup::JoinGameWorldRequestOutput> MultiplayerGameStarter::JoinAsyn
             matchId = context.MatchId();
             Debug::Log("MultiplayerGameStarter.InvokeAsync - Joining friend's match with MatchId : " + matchId);
             if (!IsValidMatchId(matchId, MaxMatchIdLength())) {
-                co_return Output(true, std::make_exception_ptr(MultiplayerOperationException(
-                                           MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode,
-                                           InvalidMatchIdMessage)));
+                co_return Output(true,
+                                 std::make_exception_ptr(MultiplayerOperationException(
+                                     MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode,
+                                     InvalidMatchIdMessage)));
             }
         } else if (configuration.UseServerHosting) {
             Task<MultiplayerOperationResult<MultiplayerTicket>> service =
@@ -158,9 +160,10 @@ Task<Game::Startup::JoinGameWorldRequestOutput> MultiplayerGameStarter::JoinAsyn
             Debug::Log("MultiplayerGameStarter.InvokeAsync - MatchId obtained from matchmaker: " + matchId);
             // An empty id would name the strangers' session "mm-"; a malformed one no session.
             if (configuration.UseMatchMaking && !IsValidMatchId(matchId, MaxMatchIdLength())) {
-                co_return Output(true, std::make_exception_ptr(MultiplayerOperationException(
-                                           MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode,
-                                           InvalidMatchIdMessage)));
+                co_return Output(true,
+                                 std::make_exception_ptr(MultiplayerOperationException(
+                                     MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode,
+                                     InvalidMatchIdMessage)));
             }
         } else {
             matchId = configuration.SessionName;
@@ -228,7 +231,8 @@ Task<std::optional<Game::Startup::JoinGameWorldRequestOutput>> MultiplayerGameSt
 // Inputs: the match id, ServerRetryIntervals (one attempt each). State: the attempt index.
 // Output: the first attempt's runner that started, or 3018 once every attempt failed, each
 // failure followed by its wait (the last one's too).
-Task<RunnerResult> MultiplayerGameStarter::StartNetworkSessionAsync(std::string matchId, CancellationToken cancellation) {
+Task<RunnerResult> MultiplayerGameStarter::StartNetworkSessionAsync(std::string matchId,
+                                                                    CancellationToken cancellation) {
     const std::vector<std::int32_t> intervals = _retryConfig->ServerRetryIntervals;
     for (std::size_t index = 0;; ++index) {
         if (index >= intervals.size() || cancellation.IsCancellationRequested()) {
@@ -240,9 +244,10 @@ Task<RunnerResult> MultiplayerGameStarter::StartNetworkSessionAsync(std::string 
         Task<RunnerResult> bootstrapping = bootstrapper->BootstrapNetworkRunnerAsync(matchId, cancellation);
         const RunnerResult result = co_await bootstrapping;
         if (result.Success()) co_return result;
-        cancellation.ThrowIfCancellationRequested();
+        // Its session, when it started, ends with it.
         bootstrapper->DestroyBootstrapper();
         bootstrapper.reset();
+        cancellation.ThrowIfCancellationRequested();
         const std::int32_t wait = intervals[index];
         Debug::LogWarning(fmt::format("MultiplayerGameStarter: attempt {} failed: {}; next in {} ms", index + 1,
                                       result.Exception() ? result.Exception()->what() : "", wait));
@@ -256,7 +261,8 @@ bool MultiplayerGameStarter::IsStopping() const {
 }
 
 void MultiplayerGameStarter::OnConnectionStatus(const ConnectionStatusEventArgs& args) {
-    Debug::Log(fmt::format("MultiplayerGameStarter.OnConnectionStatusChanged ConnectionStatus: {}", ToString(args.Status)));
+    Debug::Log(
+        fmt::format("MultiplayerGameStarter.OnConnectionStatusChanged ConnectionStatus: {}", ToString(args.Status)));
     if (args.Status != ConnectionStatus::Disconnected) return;
     // Another session's end (one this program ended itself, a failed attempt's) is no lost connection.
     if (!_currentRunner || args.NetworkRunner != _currentRunner) return;
@@ -297,9 +303,10 @@ void MultiplayerGameStarter::OnConnectionStatus(const ConnectionStatusEventArgs&
     Debug::Log(fmt::format("MultiplayerGameStarter.OnConnectionDisconnected - auth state {}, context {}",
                            static_cast<int>(authState), context ? context->ToString() : "none"));
     if (!context || authState != Game::Auth::GameAuthState::SignedIn) return;
-    Debug::Log(fmt::format("MultiplayerGameStarter.OnConnectionDisconnected - Restarting game with studentId: {} ; "
-                           "should join friend game? {} with matchId: {}",
-                           context->StudentId(), context->JoinGivenMatch(), context->MatchId()));
+    Debug::Log(
+        fmt::format("MultiplayerGameStarter.OnConnectionDisconnected - Restarting game with studentId: {} ; "
+                    "should join friend game? {} with matchId: {}",
+                    context->StudentId(), context->JoinGivenMatch(), context->MatchId()));
     if (_restart) {
         _restart->Publish(std::make_shared<const Game::Startup::RestartGameWithStudentRequestEventArgs>(
                               Game::Startup::RestartGameWithStudentRequestEventArgs{*context}),

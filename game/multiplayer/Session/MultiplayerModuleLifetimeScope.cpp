@@ -6,17 +6,17 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "game/multiplayer/Session/GameClientGameServicesService.h"
+#include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
+#include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/Session/LocalClientJoinWorldStateProvider.h"
+#include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
 #include "game/multiplayer/Session/MultiplayerDisconnectionService.h"
 #include "game/multiplayer/Session/MultiplayerGameStarter.h"
 #include "game/multiplayer/Session/MultiplayerMatchServices.h"
 #include "game/multiplayer/Session/MultiplayerNetworkRunner.h"
 #include "game/multiplayer/Session/NetworkQualityCheckerService.h"
 #include "game/multiplayer/Session/NetworkRunnerBootstrapper.h"
-#include "game/multiplayer/Session/GameClientGameServicesService.h"
-#include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
-#include "game/multiplayer/Session/GameServicesSessionLocator.h"
-#include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
 #include "game/multiplayer/api/ConnectionStatusEventArgs.h"
 #include "game/multiplayer/api/JoinGameWorldStateEventArgs.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
@@ -25,8 +25,8 @@ namespace Game::Multiplayer {
 
 Platform::Engine::GameObject& MultiplayerModuleLifetimeScope::DefaultRunnerBootstrapper(
     Platform::Engine::Transform* parent) {
-    Platform::Engine::Scene* scene = parent ? parent->GetGameObject().GetScene()
-                                            : Platform::Engine::Engine::Current().Scenes().GetActiveScene();
+    Platform::Engine::Scene* scene =
+        parent ? parent->GetGameObject().GetScene() : Platform::Engine::Engine::Current().Scenes().GetActiveScene();
     if (!scene) throw std::logic_error("No scene to place a network runner bootstrapper in");
     Platform::Engine::GameObject& object = scene->CreateGameObject("NetworkRunnerBootstrapper", parent);
     // The runner first: the bootstrapper takes it from its object when injected.
@@ -93,9 +93,11 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
         },
         Lifetime::Transient);
 
-    builder.Register<LocalClientJoinWorldStateProvider>(Lifetime::Singleton).As<ILocalClientJoinWorldProvider>();
-    builder.Register<MultiplayerMatchInfoProvider>(Lifetime::Singleton).As<IMultiplayerMatchInfoProvider>();
-    builder.Register<MultiplayerDisconnectionService>(Lifetime::Singleton).As<IMultiplayerDisconnectionService>();
+    // Made at the build, as entry points: each hears its events (a spawn before the join's
+    // wait, the first Joined, the first ready session) from the start.
+    builder.RegisterEntryPoint<LocalClientJoinWorldStateProvider>().As<ILocalClientJoinWorldProvider>();
+    builder.RegisterEntryPoint<MultiplayerMatchInfoProvider>().As<IMultiplayerMatchInfoProvider>();
+    builder.RegisterEntryPoint<MultiplayerDisconnectionService>().As<IMultiplayerDisconnectionService>();
     builder.Register<MultiplayerMatchJoinService>(Lifetime::Singleton).As<IMultiplayerMatchJoinService>();
 }
 

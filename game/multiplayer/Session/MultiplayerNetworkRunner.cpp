@@ -117,20 +117,22 @@ void MultiplayerNetworkRunner::OnConnectRequest(Platform::Net::NetworkRunner&, P
 
 void MultiplayerNetworkRunner::OnConnectFailed(Platform::Net::NetworkRunner&, SessionShutdownReason reason) {
     Debug::Log(fmt::format("OnConnectFailed: {}", static_cast<int>(reason)));
+    // The failed start ends its session itself, with this reason.
+    _shutdownUnderWay = true;
     SetStatus(ConnectionStatus::Failed, {});
-    // The failed start has ended its session already.
     LeaveSession();
 }
 
 void MultiplayerNetworkRunner::OnDisconnectedFromServer(Platform::Net::NetworkRunner&, SessionShutdownReason reason) {
     Debug::Log(fmt::format("OnDisconnectedFromServer: {}", static_cast<int>(reason)));
     // The runner ends the session with this reason right after this report; leaving here
-    // would end it a second time with another.
+    // would end it first with another.
+    _shutdownUnderWay = true;
     LeaveSession();
 }
 
 void MultiplayerNetworkRunner::LeaveSession() {
-    if (!_runner || !_runner->IsRunning()) return;
+    if (!_runner || !_runner->IsRunning() || _shutdownUnderWay) return;
     _runner->Shutdown(SessionShutdownReason::InvalidAuthentication);
 }
 

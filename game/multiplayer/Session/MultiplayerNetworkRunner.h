@@ -78,6 +78,8 @@ private:
     std::vector<Platform::Net::PlayerRef> _pendingPlayers;
     ConnectionStatus _status = ConnectionStatus::None;
     bool _registered = false;
+    // The runner is ending the session with its own reason.
+    bool _shutdownUnderWay = false;
 };
 
 }  // namespace Game::Multiplayer

@@ -84,7 +84,7 @@ Task<MultiplayerOperationResult<Platform::Net::NetworkRunner*>> NetworkRunnerBoo
 // once it is ready for this peer, or the failure with its code (3050 + the reason for a
 // refused start, 3019 for a time-out, 3012 for any other exception, the wait's own).
 Task<NetworkRunnerBootstrapper::Result> NetworkRunnerBootstrapper::Bootstrap(std::string matchId,
-                                                                           CancellationToken cancellation) {
+                                                                             CancellationToken cancellation) {
     const MultiplayerBuildConfiguration& configuration = _settings->SelectedBuildConfiguration();
     Platform::Net::StartGameArgs args;
     args.Mode = configuration.GameMode;
@@ -98,12 +98,14 @@ Task<NetworkRunnerBootstrapper::Result> NetworkRunnerBootstrapper::Bootstrap(std
     const CancellationToken token = linked.Token();
     try {
         Platform::Net::NetworkRunner& runner = _networkRunner->NetworkRunner();
-        Task<MultiplayerOperationResult<bool>> initializing = _networkRunner->InitializeAsync(GetDestroyCancellationToken());
+        Task<MultiplayerOperationResult<bool>> initializing =
+            _networkRunner->InitializeAsync(GetDestroyCancellationToken());
         const MultiplayerOperationResult<bool> runnerInitialized = co_await initializing;
         token.ThrowIfCancellationRequested();
 
         _spawner->SetRunner(runner);
-        Task<MultiplayerOperationResult<bool>> spawnerInitializing = _spawner->InitializeAsync(GetDestroyCancellationToken());
+        Task<MultiplayerOperationResult<bool>> spawnerInitializing =
+            _spawner->InitializeAsync(GetDestroyCancellationToken());
         const MultiplayerOperationResult<bool> spawnerInitialized = co_await spawnerInitializing;
         token.ThrowIfCancellationRequested();
         if (!runnerInitialized.Success()) co_return Result::FromException(*runnerInitialized.Exception());
@@ -133,8 +135,8 @@ Task<NetworkRunnerBootstrapper::Result> NetworkRunnerBootstrapper::Bootstrap(std
                                result.Ok, static_cast<int>(result.ShutdownReason), result.ErrorMessage));
         token.ThrowIfCancellationRequested();
         if (!result.Ok || !runner.IsRunning()) {
-            Debug::LogWarning(fmt::format("StartGame failed: {} {}", static_cast<int>(result.ShutdownReason),
-                                          result.ErrorMessage));
+            Debug::LogWarning(
+                fmt::format("StartGame failed: {} {}", static_cast<int>(result.ShutdownReason), result.ErrorMessage));
             co_return Result::FromError(MultiplayerErrorCodes::ShutdownReasonStartError(result.ShutdownReason),
                                         result.ErrorMessage);
         }
@@ -162,6 +164,10 @@ void NetworkRunnerBootstrapper::DestroyBootstrapper() {
     if (_destroyed) return;
     _destroyed = true;
     try {
+        // The session ends now, not at the end of the frame when its object goes.
+        if (_networkRunner && _networkRunner->NetworkRunner().IsRunning()) {
+            _networkRunner->NetworkRunner().Shutdown(Platform::Net::SessionShutdownReason::Ok);
+        }
         Platform::Engine::GameObject& object = GetGameObject();
         object.GetTransform().SetParent(nullptr);
         if (!object.IsPendingDestroy()) {

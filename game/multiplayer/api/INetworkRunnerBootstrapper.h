@@ -14,8 +14,8 @@ class INetworkRunnerBootstrapper {
 public:
     virtual ~INetworkRunnerBootstrapper() = default;
     // The running session's runner, or the failure of the attempt.
-    virtual Platform::Async::Task<MultiplayerOperationResult<Platform::Net::NetworkRunner*>> BootstrapNetworkRunnerAsync(
-        std::string matchId, Platform::Async::CancellationToken cancellation) = 0;
+    virtual Platform::Async::Task<MultiplayerOperationResult<Platform::Net::NetworkRunner*>>
+    BootstrapNetworkRunnerAsync(std::string matchId, Platform::Async::CancellationToken cancellation) = 0;
     // Destroys the attempt's object and with it its runner; never throws.
     virtual void DestroyBootstrapper() = 0;
 };
