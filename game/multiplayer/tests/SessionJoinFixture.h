@@ -72,8 +72,9 @@ protected:
         options.CommandLine = std::move(arguments);
         options.BatchMode = batchMode;
         Engine = std::make_unique<Platform::Testing::SteppedEngine>(options);
-        Network = std::make_unique<Platform::Net::LoopbackNetwork>(
-            [this] { return Engine->Get().FrameClock().UnscaledTime(); }, Conditions);
+        // The stepped clock itself, which outlives the scene's runners as the engine goes.
+        Platform::Engine::SteppedClock* clock = &Engine->Clock();
+        Network = std::make_unique<Platform::Net::LoopbackNetwork>([clock] { return clock->Now(); }, Conditions);
         Engine->Get().Scenes().RegisterScene("Multiplayer", [](Platform::Engine::Scene&) {});
         Platform::Engine::Scene& scene = Engine->Get().Scenes().LoadScene("Multiplayer");
         Engine->Get().Scenes().SetActiveScene(scene);
