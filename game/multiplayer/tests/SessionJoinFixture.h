@@ -21,6 +21,7 @@
 #include "Platform/Net/Testing/FakePlayerAdmission.h"
 #include "Platform/Net/Testing/FakeSessionLocator.h"
 #include "Platform/Services/Testing/FakeJoinTickets.h"
+#include "Platform/Services/Testing/FakeMatchmaker.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/auth/api/testing/FakeAuthCollection.h"
@@ -123,6 +124,7 @@ protected:
         builder.RegisterInstance(Admission).As<Platform::Net::IPlayerAdmission>();
         builder.RegisterInstance(Locator).As<Platform::Net::ISessionLocator>();
         builder.RegisterInstance(Tickets).As<Platform::Services::IJoinTickets>();
+        builder.RegisterInstance(Matchmaker).As<Platform::Services::IMatchmaker>();
         builder.RegisterInstance(Spawner).As<IMultiplayerPlayerSpawner>();
         Container = builder.Build();
 
@@ -278,6 +280,8 @@ protected:
         std::make_shared<Platform::Net::Testing::FakeSessionLocator>();
     std::shared_ptr<Platform::Services::Testing::FakeJoinTickets> Tickets =
         std::make_shared<Platform::Services::Testing::FakeJoinTickets>();
+    std::shared_ptr<Platform::Services::Testing::FakeMatchmaker> Matchmaker =
+        std::make_shared<Platform::Services::Testing::FakeMatchmaker>();
     std::shared_ptr<FakeMultiplayerPlayerSpawner> Spawner = std::make_shared<FakeMultiplayerPlayerSpawner>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<MultiplayerGameStarter> Starter;

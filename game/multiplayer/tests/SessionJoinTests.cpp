@@ -427,6 +427,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// ---- matchmaking -----------------------------------------------------------------------
+
+struct MatchmakingCase {
+    const char* Name;
+    Platform::Services::MatchmakerAssignmentStatus Status;
+    std::string MatchId;
+    int Code;
+    // The session the player then dials; empty: none.
+    std::string Dialled;
+};
+
+class MatchmakingJoinTest : public SessionJoinFixture, public ::testing::WithParamInterface<MatchmakingCase> {};
+
+TEST_P(MatchmakingJoinTest, TheTicketsMatchNamesTheSessionAndAFailureKeepsItsOwnCodeWithoutFailed) {
+    ClientConfiguration.UseServerHosting = true;
+    ClientConfiguration.UseMatchMaking = true;
+    Build({0});
+    AuthService->User->PlayerId = "player-ada";
+    Matchmaker->Script.push_back(
+        Platform::Services::Testing::FakeMatchmaker::Step::Assignment(GetParam().Status, "no", GetParam().MatchId));
+
+    const auto output = Join();
+
+    EXPECT_EQ(CodeOf(output), GetParam().Code);
+    for (const auto& state : States) EXPECT_NE(state.State, State::Failed);
+    if (GetParam().Dialled.empty()) {
+        EXPECT_TRUE(Tickets->Issued.empty()) << "no session is dialled";
+    } else {
+        ASSERT_EQ(Tickets->Issued.size(), 1u);
+        EXPECT_EQ(Tickets->Issued[0].second, GetParam().Dialled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assignments, MatchmakingJoinTest,
+    ::testing::Values(
+        MatchmakingCase{"Failed", Platform::Services::MatchmakerAssignmentStatus::Failed, "",
+                        MultiplayerErrorCodes::HostingPollTicketFailedErrorCode, ""},
+        MatchmakingCase{"FoundWithoutAnId", Platform::Services::MatchmakerAssignmentStatus::Found, "",
+                        MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode, ""},
+        MatchmakingCase{"FoundWithAMalformedId", Platform::Services::MatchmakerAssignmentStatus::Found, "0af3c9/..",
+                        MultiplayerErrorCodes::HostingPollTicketFailedToDetermineTicketStatusErrorCode, ""},
+        MatchmakingCase{"Found", Platform::Services::MatchmakerAssignmentStatus::Found, "0af3c9",
+                        MultiplayerErrorCodes::FailedToFullyBootstrapNetworkRunner, "mm-0af3c9"}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
 // ---- network quality -------------------------------------------------------------------
 
 struct QualityCase {
