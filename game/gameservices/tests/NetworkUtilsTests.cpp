@@ -5,7 +5,7 @@
 
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "game/gameservices/Session/MultiplayerConstants.h"
-#include "game/gameservices/Session/NetworkUtils.h"
+#include "game/gameservices/api/Session/NetworkUtils.h"
 
 namespace Game::GameServices {
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include "Platform/Engine/Fwd.h"
 
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
@@ -14,16 +17,21 @@ namespace Game::Multiplayer {
 // The multiplayer module, in the multiplayer scene. Install registers, in this order:
 //   MultiplayerApplicationSettingsService as IMultiplayerApplicationSettingsService (singleton);
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
-//     GameServerRetryConfig, TowerSpawnPositions (each one the scene set);
-//   the entry point NetworkPlayerGridService (singleton), also as INetworkPlayerGridService;
-//   IGameServicesService (scoped), a GameClientGameServicesService made with the container;
-//   the brokers of the module's events (NetworkRunnerReadyEventArgs, then the world services'
-//     NetworkPlayerDataSentEventArgs, ServerInfoChangeEventArgs, BooleanChangeRequestEventArgs,
-//     BooleanChangeEventArgs);
-//   TowerSpawnPositionManager as ITowerSpawnPositionManager and SceneNetworkObjectRegistry as
-//     ISceneNetworkObjectRegistry (singletons);
-//   ServerCurrencyChangeService as IAdminCurrencyChangeService (singleton), with the
-//     WorldServicesConfig instance the scene set;
+//     GameServerRetryConfig, TowerSpawnPositions, WorldServicesConfig (each one the scene set);
+//   the entry points NetworkQualityCheckerService and NetworkPlayerGridService (also as
+//     INetworkPlayerGridService);
+//   IGameServicesService (scoped), a GameClientGameServicesService made with the container, and
+//     the session runner's admission and session locator over the game services;
+//   the brokers of the module's events (NetworkPlayerDataSentEventArgs, NetworkRunnerReadyEventArgs,
+//     NetworkPlayerLeftEventArgs, PendingNetworkPlayerAddedEventArgs, ConnectionStatusEventArgs,
+//     UpdateBackfillEventArgs, ServerInfoChangeEventArgs, JoinGameWorldStateEventArgs,
+//     BooleanChangeRequestEventArgs, BooleanChangeEventArgs);
+//   MultiplayerGameStarter (singleton) as the JoinGameWorldRequestInput handler;
+//   INetworkRunnerBootstrapper (transient): a fresh copy of runnerBootstrapperTemplate under
+//     runnerBootstrapperContainer, injected, per session start attempt;
+//   the session's singletons behind their interfaces: TowerSpawnPositionManager,
+//     LocalClientJoinWorldStateProvider, ServerCurrencyChangeService, SceneNetworkObjectRegistry,
+//     MultiplayerMatchInfoProvider, MultiplayerDisconnectionService, MultiplayerMatchJoinService;
 //   the scene's MultiplayerPlayerSpawner as IMultiplayerPlayerSpawner, NetworkInstanceProvider
 //     as the session's INetworkObjectProvider and ServerPlayerMetadataProvider as
 //     IGlobalPlayerMetadataProvider.
@@ -34,6 +42,14 @@ public:
     std::shared_ptr<GameServerRetryConfig> serverRetryConfig;
     std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
     std::shared_ptr<WorldServicesConfig> worldServicesConfig;
+    // Builds one start attempt's object (a bootstrapper and its runner) under the parent;
+    // none: the standard one, with the runner's own transport.
+    std::function<Platform::Engine::GameObject&(Platform::Engine::Transform* parent)> runnerBootstrapperTemplate;
+    // The parent of each copy; none: the active scene's root.
+    Platform::Engine::Transform* runnerBootstrapperContainer = nullptr;
+
+    // The standard bootstrapper object: MultiplayerNetworkRunner, then NetworkRunnerBootstrapper.
+    static Platform::Engine::GameObject& DefaultRunnerBootstrapper(Platform::Engine::Transform* parent);
 
     void Install(Platform::Di::ContainerBuilder& builder, const Platform::Bus::MessageBusOptions& options) override;
 };

@@ -44,6 +44,10 @@ struct MultiplayerConfigurations {
     // time-out (60 s in the shipped queues), so a matchmaker that answers reports its
     // time-out first; this only ends the wait on one that stays silent.
     double TicketPollTimeoutSeconds = 120.0;
+    // The longest match id taken from a ticket or a friend's presence: the matchmaker's ids
+    // are 32 hexadecimal characters; twice that leaves room for another backend's ids while
+    // a session name built from one stays short.
+    std::int32_t MaxMatchIdLength = 64;
 
     // Enables both configurations, as loading the asset does.
     void OnEnable();
@@ -64,6 +68,7 @@ KORVO_JSON_MEMBERS(MultiplayerConfigurations,
                    Platform::Json::Member("buildConfig", &MultiplayerConfigurations::buildConfig),
                    Platform::Json::Member("MaxPlayersLimit", &MultiplayerConfigurations::MaxPlayersLimit),
                    Platform::Json::Member("TicketPollTimeoutSeconds",
-                                          &MultiplayerConfigurations::TicketPollTimeoutSeconds))
+                                          &MultiplayerConfigurations::TicketPollTimeoutSeconds),
+                   Platform::Json::Member("MaxMatchIdLength", &MultiplayerConfigurations::MaxMatchIdLength))
 
 }  // namespace Game::Multiplayer

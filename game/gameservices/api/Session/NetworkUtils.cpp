@@ -1,4 +1,4 @@
-#include "game/gameservices/Session/NetworkUtils.h"
+#include "game/gameservices/api/Session/NetworkUtils.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/gameservices/Session/ShutdownReason.h"
+#include "game/gameservices/api/Session/ShutdownReason.h"
 
 namespace Game::GameServices {
 
