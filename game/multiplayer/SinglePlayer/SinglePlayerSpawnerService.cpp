@@ -74,18 +74,19 @@ Task<void> SinglePlayerSpawnerService::OnGameStateChangedAsync(
 }
 
 void SinglePlayerSpawnerService::DespawnLocalCharacter() {
-    Platform::Engine::GameObject* character = std::exchange(_character, nullptr);
-    const Platform::Engine::ObjectHandle<Platform::Engine::GameObject> alive = character;
-    if (!alive || character->IsPendingDestroy()) return;
+    Platform::Engine::GameObject* character = _character.Get();
+    _character.Reset();
+    if (!character || character->IsPendingDestroy()) return;
     PublishSpawn(*character, Game::World::EntitySpawnEventType::DeSpawned);
     Platform::Engine::GameObject::Destroy(*character);
 }
 
 void SinglePlayerSpawnerService::ApplyCharacterSetting() {
-    if (!_character || !_settings) return;
+    Platform::Engine::GameObject* character = _character.Get();
+    if (!character || !_settings) return;
     const bool disabled = Base::Utils::HasFlag(_settings->EntityFlags(), Game::Startup::EntityFlags::DisableCharacter);
-    if (_character->IsActiveSelf() == !disabled) return;
-    _character->SetActive(!disabled);
+    if (character->IsActiveSelf() == !disabled) return;
+    character->SetActive(!disabled);
 }
 
 void SinglePlayerSpawnerService::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args) {
@@ -101,13 +102,14 @@ void SinglePlayerSpawnerService::OnEntitySpawn(const Game::World::EntitySpawnEve
 void SinglePlayerSpawnerService::PlaceInTowerBase() {
     Platform::Engine::GameObject* base = _towerBase.Get();
     const auto* pose = base ? base->GetComponent<Game::Tower::IPlayerTowerBase>() : nullptr;
-    if (!pose || !_character) return;
+    Platform::Engine::GameObject* character = _character.Get();
+    if (!pose || !character) return;
     const auto [position, rotation] = pose->GetInTowerDefaultPose();
-    if (auto* locomotion = _character->GetComponent<Platform::Character::CharacterLocomotion>()) {
+    if (auto* locomotion = character->GetComponent<Platform::Character::CharacterLocomotion>()) {
         locomotion->SetPositionAndRotation(position, rotation);
     } else {
-        _character->GetTransform().SetPosition(position);
-        _character->GetTransform().SetRotation(rotation);
+        character->GetTransform().SetPosition(position);
+        character->GetTransform().SetRotation(rotation);
     }
 }
 
@@ -183,7 +185,7 @@ Task<JoinGameWorldRequestOutput> SinglePlayerSpawnerService::InvokeAsync(
         // A state change while the preparers ran despawned it: a character that is gone
         // is never announced.
         Platform::Engine::GameObject* standing = prepared.Get();
-        if (!failure && (!standing || standing->IsPendingDestroy() || standing != _character)) {
+        if (!failure && (!standing || standing->IsPendingDestroy() || !_character.Refers(standing))) {
             Platform::Log::Debug::LogWarning("The local player went while it was prepared; its join ends unannounced");
             co_return JoinGameWorldRequestOutput(
                 false, std::make_exception_ptr(std::runtime_error("The local player went while it was prepared")));

@@ -37,7 +37,7 @@ public:
         Game::Startup::JoinGameWorldRequestInput request, Platform::Async::CancellationToken cancellation) override;
 
     // The character of the last join; null before the first.
-    Platform::Engine::GameObject* LocalCharacter() const { return _character; }
+    Platform::Engine::GameObject* LocalCharacter() const { return _character.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -66,7 +66,8 @@ private:
     std::shared_ptr<PrepareHandler> _prepareLocalPlayer;
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>> _spawnPublisher;
     std::shared_ptr<Platform::Bus::IPublisher<Game::World::EntityPreSpawnEventArgs>> _preSpawnPublisher;
-    Platform::Engine::GameObject* _character = nullptr;
+    // A handle: the scene's unload may destroy the character before this component.
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _character;
     std::shared_ptr<Game::Startup::IGameSettings> _settings;
     Platform::Bus::Subscription _stateChanges;
     Platform::Bus::Subscription _settingChanges;
