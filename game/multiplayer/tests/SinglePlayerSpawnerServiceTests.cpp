@@ -176,6 +176,18 @@ TEST_F(SinglePlayerSpawnerTest, EachJoinPlacesOnePreparedCharacterForTheStudent)
     EXPECT_EQ(preparer->SeenStudents, (std::vector<std::string>{"student-ada", "student-ben"}));
 }
 
+// A scene's unload may destroy the character before the spawner: the spawner's own end
+// then finds no character rather than the freed one.
+TEST_F(SinglePlayerSpawnerTest, ACharacterDestroyedBeforeTheSpawnerIsNotTouchedAtItsEnd) {
+    ASSERT_TRUE(Join("student-ada").Success());
+    ASSERT_NE(spawner->LocalCharacter(), nullptr);
+    Platform::Engine::GameObject::DestroyImmediate(*spawner->LocalCharacter());
+    EXPECT_EQ(spawner->LocalCharacter(), nullptr);
+    Platform::Engine::GameObject::DestroyImmediate(spawner->GetGameObject());
+    spawner = nullptr;
+    EXPECT_EQ(LocalPlayers(), 0u);
+}
+
 // Each character's spawn and despawn is announced wrapped first, then itself.
 TEST_F(SinglePlayerSpawnerTest, EachSpawnAndDespawnIsAnnouncedWrappedFirst) {
     std::vector<std::string> heard;
