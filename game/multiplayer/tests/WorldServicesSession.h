@@ -54,7 +54,7 @@ struct HeardEvents {
 // One peer: its runner, its own container (bus, fakes) and the game objects its provider
 // made for the session's objects.
 struct WorldPeer {
-    Platform::Net::Tests::Peer* Net = nullptr;
+    Platform::Net::Tests::Peer* LayerPeer = nullptr;
     std::shared_ptr<Platform::Di::Container> Services;
     Platform::Net::Tests::TestProvider Provider;
     std::shared_ptr<Game::Auth::Testing::FakeAuthService> Auth =
@@ -70,7 +70,7 @@ struct WorldPeer {
     HeardEvents Heard;
     Platform::Bus::SubscriptionBag Subscriptions;
 
-    Platform::Net::NetworkRunner& Runner() const { return *Net->Runner; }
+    Platform::Net::NetworkRunner& Runner() const { return *LayerPeer->Runner; }
     template <typename T>
     std::shared_ptr<Platform::Bus::IPublisher<T>> Publisher() const {
         return Services->Resolve<Platform::Bus::IPublisher<T>>();
@@ -108,15 +108,15 @@ public:
                std::vector<std::string> tickets = {"ticket-ada", "ticket-ben"}) {
         WorldPeer& server = AddPeer([this](Platform::Net::NetworkRunner& r) { r.SetPlayerAdmission(&Admission); });
         *server.Config = ServerConfig;
-        auto args = Session.Args(*server.Net, serverMode, 0, 4);
+        auto args = Session.Args(*server.LayerPeer, serverMode, 0, 4);
         args.SessionName = "OpenWorld";
-        auto started = Session.Start(*server.Net, std::move(args));
+        auto started = Session.Start(*server.LayerPeer, std::move(args));
         ASSERT_TRUE(started.Ok) << started.ErrorMessage;
         for (const std::string& ticket : tickets) {
             WorldPeer& client = AddPeer();
-            auto clientArgs = Session.Args(*client.Net, Platform::Net::GameMode::Client, server.Runner().Port());
+            auto clientArgs = Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client, server.Runner().Port());
             clientArgs.ConnectionToken.assign(ticket.begin(), ticket.end());
-            auto joined = Session.Start(*client.Net, std::move(clientArgs));
+            auto joined = Session.Start(*client.LayerPeer, std::move(clientArgs));
             ASSERT_TRUE(joined.Ok) << joined.ErrorMessage;
         }
         ASSERT_TRUE(Session.Until([this] { return Server().Runner().ActivePlayers().size() >= Peers.size() - 1; }));
@@ -182,7 +182,7 @@ private:
         Peers.push_back(std::make_unique<WorldPeer>());
         WorldPeer& peer = *Peers.back();
         peer.Services = BuildServices(peer);
-        peer.Net = &Session.AddPeer([this, &peer, setup](Platform::Net::NetworkRunner& runner) {
+        peer.LayerPeer = &Session.AddPeer([this, &peer, setup](Platform::Net::NetworkRunner& runner) {
             RegisterTypes(runner);
             runner.SetObjectProvider(&peer.Provider);
             if (setup) setup(runner);
