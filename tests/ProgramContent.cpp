@@ -1,0 +1,42 @@
+#include "tests/ProgramContent.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Platform/Testing/SourceTree.h"
+
+namespace App::Testing {
+
+ProgramContent::ProgramContent() {
+    std::filesystem::copy(Platform::Testing::SourceRoot() / "content", Path(),
+                          std::filesystem::copy_options::recursive);
+}
+
+void ProgramContent::Edit(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
+    const std::filesystem::path path = Path() / file;
+    nlohmann::json document;
+    {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("No content file " + path.string());
+        in >> document;
+    }
+    edit(document);
+    std::ofstream out(path, std::ios::trunc);
+    out << document.dump(2) << '\n';
+    if (!out) throw std::runtime_error("Could not write " + path.string());
+}
+
+void ProgramContent::UseSinglePlayer() {
+    Edit("config/GameScenesConfig.json", [](nlohmann::json& config) { config["GameSocialMode"] = "SinglePlayer"; });
+}
+
+void ProgramContent::UseNamedSessions() {
+    Edit("config/MultiplayerConfigurations.json", [](nlohmann::json& config) {
+        for (const char* name : {"buildConfig", "editorConfig"}) {
+            config[name]["UseServerHosting"] = true;
+            config[name]["UseMatchMaking"] = false;
+        }
+    });
+}
+
+}  // namespace App::Testing
