@@ -13,6 +13,7 @@
 
 #include "Platform/Audio/AudioOutputText.h"
 #include "game/auth/api/Cognito/ServerCredentials.h"
+#include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
 
 namespace App {
 
@@ -20,7 +21,9 @@ namespace {
 
 using Game::Auth::ServerCredentials;
 
-constexpr std::array<CommandLineOption, 11> OptionTable{{
+using Game::Multiplayer::MultiplayerApplicationSettingsService;
+
+constexpr std::array<CommandLineOption, 18> OptionTable{{
     {ClientLaunchOptions::HelpFlag, "", "show this text and end without starting"},
     {ClientLaunchOptions::BatchModeFlag, "", "run as the dedicated server, without a window"},
     {ClientLaunchOptions::HeadlessFlag, "", "run a player without a window (it signs in with -userName)"},
@@ -36,6 +39,14 @@ constexpr std::array<CommandLineOption, 11> OptionTable{{
     {ServerCredentials::PasswordCLA, "PASSWORD",
      "its password (any user of the machine sees it: prefer -passwordFile or KORVO_SERVER_PASSWORD)"},
     {ServerCredentials::PasswordFileCLA, "FILE", "read the password from FILE, which only its owner may read"},
+    {MultiplayerApplicationSettingsService::DedicatedServerFlag, "", "the server runs the session as its only host"},
+    {MultiplayerApplicationSettingsService::ServerHostingFlag, "", "the session is found by name on the game services"},
+    {MultiplayerApplicationSettingsService::MatchmakingFlag, "", "the session's players come from the matchmaker"},
+    {MultiplayerApplicationSettingsService::SessionNameOption, "NAME",
+     "the session to run, or for a player on a hosting server without matchmaking, to join"},
+    {MultiplayerApplicationSettingsService::MaxPlayersOption, "N", "the most players the server's session takes"},
+    {MultiplayerApplicationSettingsService::RegionOption, "REGION", "the server's region"},
+    {MultiplayerApplicationSettingsService::EnvironmentNameOption, "NAME", "the server's environment name"},
 }};
 
 const CommandLineOption* FindOption(const std::string& name) {

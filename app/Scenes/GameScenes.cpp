@@ -205,9 +205,14 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     module.serverRetryConfig = content.GameServerRetryConfig;
     module.worldServicesConfig = content.WorldServicesConfig;
     module.towerSpawnPositions = content.TowerSpawnPositions;
+    // Each start attempt registers the session's networked types with its runner.
+    module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
     // The networked player and tower base (the tower's base content with its markers and
-    // sensors), the instance provider that builds them and the server's spawner.
-    Game::Multiplayer::MultiplayerSpawnContent::Build(
+    // sensors), the instance provider that builds them, the server's spawner and the
+    // session's server services, which the scene's injector takes once the root is built.
+    scene.CreateGameObject("MultiplayerLifetimeScope")
+        .AddComponent<Game::Startup::AutoDependencyInjector>()
+        ->autoInjectSceneObjects = Game::Multiplayer::MultiplayerSpawnContent::Build(
         scene, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
             return Game::Tower::TowerContent::CreateTowerBase(parent).GetGameObject();
         });

@@ -146,9 +146,11 @@ TEST(ClientLaunchOptionsTest, HelpEndsTheReadingAndListsEveryOptionOnALineOfItsO
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     // Every option the program reads, each once, at the start of its own line.
-    const char* const everyOption[] = {"--help",       "-batchmode", "--headless",         "--profile",
-                                       "--screenshot", "--frames",   "--ready-screenshot", "--audio",
-                                       "-userName",    "-password",  "-passwordFile"};
+    const char* const everyOption[] = {"--help",         "-batchmode",   "--headless",         "--profile",
+                                       "--screenshot",   "--frames",     "--ready-screenshot", "--audio",
+                                       "-userName",      "-password",    "-passwordFile",      "-dedicatedServer",
+                                       "-serverHosting", "-matchmaking", "-sessionName",       "-maxPlayers",
+                                       "-region",        "-envName"};
     for (const char* option : everyOption) {
         const std::string start = std::string("  ") + option + " ";
         const auto count = std::count_if(lines.begin(), lines.end(),

@@ -13,6 +13,10 @@ void NetworkPlayerInfo::Declare(Platform::Net::NetworkObjectTypeInfo& type) {
     type.Properties.push_back({"UserId", UserIdCapacity});
 }
 
+bool NetworkPlayerInfo::IsDeclaredOn(const Platform::Net::NetworkObject& object) {
+    return object.PropertyIndex("StudentId") >= 0;
+}
+
 bool NetworkPlayerInfo::WriteConnectionIdentity(Platform::Net::NetworkObject& object) {
     const auto identity = object.Runner().GetPlayerIdentity(object.InputAuthority());
     if (!identity) {

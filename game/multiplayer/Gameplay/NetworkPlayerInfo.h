@@ -27,6 +27,8 @@ public:
 
     // Adds the four networked strings to the character's type, in their order.
     static void Declare(Platform::Net::NetworkObjectTypeInfo& type);
+    // Whether the object's type carries the identity.
+    static bool IsDeclaredOn(const Platform::Net::NetworkObject& object);
     // Server, in the character's before-spawn hook: the student, player and user ids of
     // its input authority's checked connection. False (logged) when the connection has
     // no identity.

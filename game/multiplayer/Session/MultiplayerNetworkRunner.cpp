@@ -11,6 +11,8 @@
 #include "Platform/Net/NetworkSettings.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
 #include "game/gameservices/api/Session/NetworkUtils.h"
+#include "game/multiplayer/Gameplay/NetworkPlayerInfo.h"
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 
 namespace Game::Multiplayer {
 
@@ -38,6 +40,10 @@ void MultiplayerNetworkRunner::OnConstruct() {
 
 std::vector<Platform::Bus::Subscription> MultiplayerNetworkRunner::SubscribeToEvents() {
     std::vector<Platform::Bus::Subscription> subscriptions;
+    if (auto data = Resolver().TryResolve<Platform::Bus::ISubscriber<NetworkPlayerDataSentEventArgs>>()) {
+        subscriptions.push_back(
+            data->Subscribe([this](const NetworkPlayerDataSentEventArgs& args) { OnPlayerDataReceived(args); }));
+    }
     if (auto auth = Resolver().TryResolve<Platform::Bus::ISubscriber<Game::Auth::GameAuthStateChangeEventArgs>>()) {
         subscriptions.push_back(auth->Subscribe([this](const Game::Auth::GameAuthStateChangeEventArgs& args) {
             if (args.State != Game::Auth::GameAuthState::SignedOut) return;
@@ -109,6 +115,58 @@ void MultiplayerNetworkRunner::OnShutdown(Platform::Net::NetworkRunner&, Session
     const std::string message = text.Message.value_or("");
     Debug::Log("OnShutdown " + title + " " + message);
     SetStatus(ConnectionStatus::Disconnected, message, reason);
+}
+
+void MultiplayerNetworkRunner::OnPlayerDataReceived(const NetworkPlayerDataSentEventArgs& data) {
+    if (data.SourcePlayerRef.IsNone()) {
+        Debug::LogError("OnPlayerDataReceived: Received data for an invalid PlayerRef (None).");
+        return;
+    }
+    if (!_runner || !_runner->IsRunning()) {
+        Debug::LogError("OnPlayerDataReceived: NetworkRunner is null.");
+        return;
+    }
+    ApplyPlayerData(*_runner, _playerIds, data);
+}
+
+void MultiplayerNetworkRunner::ApplyPlayerData(Platform::Net::NetworkRunner& runner,
+                                               std::map<PlayerRef, std::string>& playerIds,
+                                               const NetworkPlayerDataSentEventArgs& data) {
+    const PlayerRef player = data.SourcePlayerRef;
+    try {
+        Debug::Log(fmt::format("{}: identity of {}", LogPrefix, Describe(player)));
+        const std::vector<PlayerRef> active = runner.ActivePlayers();
+        const bool present = std::find(active.begin(), active.end(), player) != active.end();
+        // A late announcement of a leaver files nothing.
+        const bool checkedId = runner.IsServer() && runner.GetPlayerIdentity(player).has_value();
+        if (present && !(checkedId && playerIds.contains(player))) playerIds[player] = data.PlayerId;
+        // Only the server writes the character's identity; its copies follow its state.
+        if (!runner.IsServer()) return;
+        Platform::Net::NetworkObject* object = runner.GetPlayerObject(player);
+        if (!object) {
+            Debug::LogWarning(
+                fmt::format("{}: Failed to get player object for PlayerRef {}.", LogPrefix, Describe(player)));
+            return;
+        }
+        auto* binding = NetworkObjectComponent::Of(*object);
+        auto* info = binding ? binding->GetComponent<NetworkPlayerInfo>() : nullptr;
+        if (!info) {
+            Debug::LogWarning(
+                fmt::format("{}: IPlayerInfo component not found for PlayerRef {}.", LogPrefix, Describe(player)));
+            return;
+        }
+        try {
+            if (info->ApplyAnnouncement(data)) {
+                Debug::Log(fmt::format("{}: identity of {} set on its character", LogPrefix, Describe(player)));
+            }
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("OnPlayerDataReceived: Exception occurred while assigning player data: ") +
+                            error.what());
+        }
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("OnPlayerDataReceived: Exception occurred while processing player data: ") +
+                        error.what());
+    }
 }
 
 void MultiplayerNetworkRunner::OnConnectRequest(Platform::Net::NetworkRunner&, Platform::Net::NetworkConnectRequest&) {

@@ -12,6 +12,7 @@
 #include "game/multiplayer/api/ConnectionStatusEventArgs.h"
 #include "game/multiplayer/api/IMultiplayerNetworkRunner.h"
 #include "game/multiplayer/api/IMultiplayerPlayerSpawner.h"
+#include "game/multiplayer/api/NetworkPlayerDataSentEventArgs.h"
 #include "game/world/api/Components/CompositeSubscriberComponent.h"
 
 namespace Game::Auth {
@@ -28,7 +29,9 @@ namespace Game::Multiplayer {
 //           players, the last status (None at each attempt);
 //   output: ConnectionStatusEventArgs on each change, the backfill events.
 // A server's id map takes each player's id from its checked connection, never from what a
-// client says of itself.
+// client says of itself. A player's identity announcement reaches its character on the
+// server, which takes only its display name (the ids are the connection's); a client's
+// copy gets the values with the character's state.
 class MultiplayerNetworkRunner final : public Game::World::CompositeSubscriberComponent,
                                        public Platform::Net::INetworkRunnerCallbacks,
                                        public IMultiplayerNetworkRunner {
@@ -52,6 +55,14 @@ public:
     void OnDisconnectedFromServer(Platform::Net::NetworkRunner& runner,
                                   Platform::Net::SessionShutdownReason reason) override;
     void OnShutdown(Platform::Net::NetworkRunner& runner, Platform::Net::SessionShutdownReason reason) override;
+    // A player's identity announcement, as every peer's bus hears it.
+    void OnPlayerDataReceived(const NetworkPlayerDataSentEventArgs& data);
+    // What a running session's peer does with an announcement: files the player's id (a
+    // present player's; a server keeps a checked connection's id) and, on the server,
+    // gives it to the player's character.
+    static void ApplyPlayerData(Platform::Net::NetworkRunner& runner,
+                                std::map<Platform::Net::PlayerRef, std::string>& playerIds,
+                                const NetworkPlayerDataSentEventArgs& data);
 
 protected:
     void OnConstruct() override;

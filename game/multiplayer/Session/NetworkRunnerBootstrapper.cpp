@@ -110,6 +110,7 @@ Task<NetworkRunnerBootstrapper::Result> NetworkRunnerBootstrapper::Bootstrap(std
         token.ThrowIfCancellationRequested();
         if (!runnerInitialized.Success()) co_return Result::FromException(*runnerInitialized.Exception());
 
+        if (registerNetworkTypes) registerNetworkTypes(runner);
         if (_objectProvider) runner.SetObjectProvider(_objectProvider.get());
         // Every peer finds sessions by name; a client dials what the name is listed at.
         if (_locator) runner.SetSessionLocator(_locator.get());

@@ -39,6 +39,9 @@ public:
 
     // Makes each session's transport; none: the runner's UDP. Set by the template.
     std::function<std::unique_ptr<Platform::Net::ITransport>()> transportFactory;
+    // Registers the session's networked types with each attempt's runner before it starts:
+    // every peer registers the same ones. Set by the template.
+    std::function<void(Platform::Net::NetworkRunner&)> registerNetworkTypes;
 
     Platform::Async::Task<MultiplayerOperationResult<Platform::Net::NetworkRunner*>> BootstrapNetworkRunnerAsync(
         std::string matchId, Platform::Async::CancellationToken cancellation) override;

@@ -8,6 +8,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "base/utils/PhysicsUtils.h"
+#include "game/multiplayer/Gameplay/NetworkPlayerInfo.h"
 #include "game/multiplayer/Spawning/NetworkInstances.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectSpawnPublisher.h"
 #include "game/tower/api/IPlayerTowerBase.h"
@@ -213,6 +214,9 @@ Task<void> MultiplayerPlayerSpawner::SpawnAsync(Platform::Engine::ObjectHandle<M
             [position, rotation](NetworkObject& object) {
                 WriteSpawnPose(object, position, rotation);
                 object.SetPosition(position);
+                // The owner's ids are its checked connection's, there before any peer sees
+                // the character.
+                if (NetworkPlayerInfo::IsDeclaredOn(object)) NetworkPlayerInfo::WriteConnectionIdentity(object);
             },
             state->Cancellation.Token());
         character = co_await characterSpawn;

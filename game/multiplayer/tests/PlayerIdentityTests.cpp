@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Testing/RecordingLogHandler.h"
+#include "game/multiplayer/Session/MultiplayerNetworkRunner.h"
 #include "game/multiplayer/tests/WorldServicesSession.h"
 #include "game/platformdata/api/LumenspireStudent.h"
 
@@ -87,6 +90,46 @@ TEST_F(PlayerIdentityTest, TheIdsComeFromTheConnectionAndTheNameFromItsOwner) {
     auto forged = serverHeard[0];
     forged.SourcePlayerRef = world.Client(1).Runner().LocalPlayer();
     EXPECT_FALSE(InfoOn(world.Server(), ada)->ApplyAnnouncement(forged));
+}
+
+TEST_F(PlayerIdentityTest, TheSessionGivesAnAnnouncementToItsSendersCharacterOnTheServerOnly) {
+    world.Start();
+    SignIn(world.Client(0), WorldServicesSession::Ben(), "Ada Lovelace");
+    auto& ada = world.SpawnCharacter(world.Client(0).Runner().LocalPlayer());
+    world.Session.Frames(5);
+    std::vector<std::map<Platform::Net::PlayerRef, std::string>> ids(world.Peers.size());
+    Platform::Testing::ScopedRecordingLogHandler log;
+    for (std::size_t peer = 0; peer < world.Peers.size(); ++peer) {
+        ASSERT_EQ(world.Peers[peer]->Heard.DataSent.size(), 1u) << peer;
+        MultiplayerNetworkRunner::ApplyPlayerData(world.Peers[peer]->Runner(), ids[peer],
+                                                  world.Peers[peer]->Heard.DataSent[0]);
+    }
+    world.Session.Frames(5);
+    for (auto& peer : world.Peers) EXPECT_EQ(LabelOn(*peer, ada), "Ada Lovelace");
+    // The server files the player's checked id once known; a client files what it heard.
+    EXPECT_EQ(ids[1][ada.InputAuthority()], "player-ben");
+    std::map<Platform::Net::PlayerRef, std::string> serverIds{{ada.InputAuthority(), "player-ada"}};
+    MultiplayerNetworkRunner::ApplyPlayerData(world.Server().Runner(), serverIds, world.Server().Heard.DataSent[0]);
+    EXPECT_EQ(serverIds[ada.InputAuthority()], "player-ada");
+    EXPECT_EQ(InfoOn(world.Server(), ada)->PlayerId(), "player-ada");
+
+    // Ben has no character yet: nothing to write to.
+    auto bens = world.Server().Heard.DataSent[0];
+    bens.SourcePlayerRef = world.Client(1).Runner().LocalPlayer();
+    MultiplayerNetworkRunner::ApplyPlayerData(world.Server().Runner(), serverIds, bens);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "OnPlayerDataReceived: Failed to get player object for PlayerRef"));
+    EXPECT_EQ(InfoOn(world.Server(), ada)->Username(), "Ada Lovelace");
+
+    // A late announcement of a player who left files no id.
+    const auto left = ada.InputAuthority();
+    world.Client(0).Runner().Shutdown(Platform::Net::SessionShutdownReason::Ok);
+    ASSERT_TRUE(world.Session.Until([&] {
+        const auto active = world.Client(1).Runner().ActivePlayers();
+        return std::find(active.begin(), active.end(), left) == active.end();
+    }));
+    std::map<Platform::Net::PlayerRef, std::string> clientIds;
+    MultiplayerNetworkRunner::ApplyPlayerData(world.Client(1).Runner(), clientIds, world.Client(1).Heard.DataSent[0]);
+    EXPECT_TRUE(clientIds.empty());
 }
 
 TEST_F(PlayerIdentityTest, AnIdentityCallNamingAnotherSourceCountsAsItsTrueSenders) {

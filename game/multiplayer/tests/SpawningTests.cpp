@@ -9,6 +9,8 @@
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "base/collections/ArgumentException.h"
+#include "game/multiplayer/Gameplay/NetworkPlayerInfo.h"
+#include "game/multiplayer/Gameplay/PlayerNameUI.h"
 #include "game/multiplayer/tests/SpawningWorld.h"
 
 namespace Game::Multiplayer::Tests {
@@ -144,6 +146,35 @@ TEST_F(SpawnerSession, AJoinerGetsItsBaseAtItsSlotAndItsCharacterInFrontBothItsO
     // The owner's base carries the student its connection proved, and is ready there as its own.
     ASSERT_TRUE(world.Session.Until([&] { return !ada.Ready.empty(); }));
     EXPECT_EQ(ada.Ready, std::vector<std::string>{"ada mine"});
+}
+
+TEST(ShippedPlayerSession, EveryPeerSeesEachCharacterWithItsOwnersCheckedIdentity) {
+    SpawningWorld world(Slots({{20, 0, 0}, {0, 0, 20}}), 4, true);
+    SpawnPeer& ada = world.Join("ada");
+    SpawnPeer& ben = world.Join("ben");
+    for (SpawnPeer* peer : {&ada, &ben})
+        world.Spawner->ProcessJoinedPlayer(world.ServerRunner(), world.PlayerOf(*peer));
+    ASSERT_TRUE(world.Session.Until([&] {
+        return world.Spawner->CharacterOf(world.PlayerOf(ada)) != 0 &&
+               world.Spawner->CharacterOf(world.PlayerOf(ben)) != 0;
+    }));
+    world.Session.Frames(5);
+    for (SpawnPeer* owner : {&ada, &ben}) {
+        const std::uint32_t id = world.Spawner->CharacterOf(world.PlayerOf(*owner));
+        const std::string student = owner == &ada ? "ada" : "ben";
+        for (SpawnPeer* peer : {&world.Server, &ada, &ben}) {
+            auto* object = peer->Peer->Runner->FindObject(id);
+            ASSERT_NE(object, nullptr);
+            auto* binding = NetworkObjectComponent::Of(*object);
+            ASSERT_NE(binding, nullptr);
+            auto* info = binding->GetComponent<NetworkPlayerInfo>();
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->StudentId(), student);
+            EXPECT_EQ(info->PlayerId(), "gs-" + student);
+            EXPECT_EQ(info->UserId(), "user-" + student);
+            EXPECT_TRUE(binding->GetComponent<PlayerNameUI>()->playerNameLabel);
+        }
+    }
 }
 
 TEST_F(SpawnerSession, ALeaveDespawnsBothAndFreesTheSlot) {

@@ -17,22 +17,30 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Net/Testing/FakePlayerAdmission.h"
 #include "base/math/Random.h"
+#include "game/auth/api/testing/FakeAuthCollection.h"
+#include "game/auth/api/testing/FakeAuthService.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/CharacterReferences.h"
+#include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/Gameplay/NetworkedPlayerSpawnPublisher.h"
 #include "game/multiplayer/Gameplay/TowerBaseController.h"
 #include "game/multiplayer/Gameplay/TowerBaseSpawnPublisher.h"
 #include "game/multiplayer/Spawning/MultiplayerPlayerSpawner.h"
+#include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 #include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/Spawning/NetworkInstances.h"
 #include "game/multiplayer/Spawning/SceneNetworkObjectRegistry.h"
 #include "game/multiplayer/Spawning/TowerSpawnPositionManager.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
+#include "game/multiplayer/api/NetworkPlayerDataSentEventArgs.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/startup/api/testing/FakeStateContainer.h"
 #include "game/tower/api/TowerEventArgs.h"
 #include "game/tower/api/testing/FakePlayerTowerBase.h"
+#include "game/ui/api/UserProfileChangeEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
+#include "game/world/api/testing/FakeWorldGridService.h"
 #include "platform/net/tests/NetSession.h"
 
 namespace Game::Multiplayer::Tests {
@@ -72,6 +80,11 @@ struct SpawnPeer {
     Platform::Net::Tests::Peer* Peer = nullptr;
     std::vector<std::string> Ready;  // "<student> mine|theirs"
     std::vector<Platform::Bus::Subscription> Subscriptions;
+    // The player type and template the game ships instead of the plain character, with
+    // what its components resolve.
+    bool ShippedPlayer = false;
+    std::shared_ptr<Game::Auth::Testing::FakeAuthService> Auth =
+        std::make_shared<Game::Auth::Testing::FakeAuthService>();
 
     void Build(Platform::Engine::Scene& scene, const std::shared_ptr<ITowerSpawnPositionManager>& slots) {
         Platform::Di::ContainerBuilder builder;
@@ -92,6 +105,23 @@ struct SpawnPeer {
             .As<ISceneNetworkObjectRegistry>();
         builder.RegisterInstance(State).As<Game::Startup::IStateContainer>();
         if (slots) builder.RegisterInstance(slots).As<ITowerSpawnPositionManager>();
+        if (ShippedPlayer) {
+            Platform::Bus::RegisterMessageBroker<NetworkPlayerDataSentEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::World::PlayerInfoUpdateEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::UI::UserProfileChangeEventArgs>(builder, bus);
+            Platform::Bus::RegisterMessageBroker<Game::Character::AbilityUsedEventArgs>(builder, bus);
+            builder.RegisterInstance(std::make_shared<Game::Auth::Testing::FakeAuthCollection>(Auth))
+                .As<Game::Auth::IAuthenticationServiceCollection>();
+            builder.RegisterInstance(std::make_shared<Game::World::Testing::FakeWorldGridService>())
+                .As<Game::World::IWorldGridService>();
+            builder
+                .RegisterFactory<NetworkPlayerGridService>(
+                    [](Platform::Di::IObjectResolver& resolver) {
+                        return std::make_shared<NetworkPlayerGridService>(resolver);
+                    },
+                    Platform::Di::Lifetime::Singleton)
+                .As<INetworkPlayerGridService>();
+        }
         Container = builder.Build();
         Subscriptions.push_back(
             Container->Resolve<Platform::Bus::ISubscriber<Game::Tower::TowerBaseReadyEventArgs>>()->Subscribe(
@@ -113,16 +143,20 @@ struct SpawnPeer {
                 poses->fake.inTowerDefaultPose = {{1, 0, 1}, Platform::Engine::Quaternion::Euler(0, 90, 0)};
                 return base;
             });
-        Provider->RegisterTemplate(PlayerType,
-                                   [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
-                                       Platform::Engine::GameObject& player =
-                                           parent.GetGameObject().GetScene()->CreateGameObject("Player", &parent);
-                                       player.AddComponent<NetworkObjectComponent>();
-                                       player.AddComponent<NetworkedPlayerSpawnPublisher>();
-                                       player.AddComponent<Game::Character::CharacterReferences>();
-                                       player.AddComponent<Platform::Character::CharacterLocomotion>();
-                                       return player;
-                                   });
+        if (ShippedPlayer) {
+            Provider->RegisterTemplate(PlayerType, &MultiplayerSpawnContent::CreatePlayer);
+        } else {
+            Provider->RegisterTemplate(PlayerType,
+                                       [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                                           Platform::Engine::GameObject& player =
+                                               parent.GetGameObject().GetScene()->CreateGameObject("Player", &parent);
+                                           player.AddComponent<NetworkObjectComponent>();
+                                           player.AddComponent<NetworkedPlayerSpawnPublisher>();
+                                           player.AddComponent<Game::Character::CharacterReferences>();
+                                           player.AddComponent<Platform::Character::CharacterLocomotion>();
+                                           return player;
+                                       });
+        }
         Provider->RegisterTemplate(PropType, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
             Platform::Engine::GameObject& prop = parent.GetGameObject().GetScene()->CreateGameObject("Prop", &parent);
             prop.AddComponent<NetworkObjectComponent>();
@@ -137,7 +171,13 @@ struct SpawnPeer {
     std::function<void(Platform::Net::NetworkRunner&)> Setup() {
         return [this](Platform::Net::NetworkRunner& runner) {
             runner.RegisterObjectType(TowerBaseController::TypeInfo(TowerBaseType));
-            runner.RegisterObjectType({PlayerType, NetworkObjectSpawnPublisher::NetworkProperties(), {}, true});
+            if (ShippedPlayer) {
+                auto shipped = MultiplayerSpawnContent::PlayerTypeInfo();
+                shipped.Name = PlayerType;
+                runner.RegisterObjectType(shipped);
+            } else {
+                runner.RegisterObjectType({PlayerType, NetworkObjectSpawnPublisher::NetworkProperties(), {}, true});
+            }
             runner.RegisterObjectType({PropType, {}, {}});
             runner.SetObjectProvider(Provider);
         };
@@ -148,11 +188,13 @@ struct SpawnPeer {
 // clients, on the in-process network of one stepped engine.
 class SpawningWorld {
 public:
-    explicit SpawningWorld(TowerSpawnPositions slots, int maxPlayers = 4) {
+    explicit SpawningWorld(TowerSpawnPositions slots, int maxPlayers = 4, bool shippedPlayer = false)
+        : _shippedPlayer(shippedPlayer) {
         Session.Engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
         Scene = &Session.Engine.Get().Scenes().LoadScene("World");
         Positions = std::make_shared<TowerSpawnPositionManager>(
             std::make_shared<const TowerSpawnPositions>(std::move(slots)), std::make_shared<Base::Math::Random>(7u));
+        Server.ShippedPlayer = shippedPlayer;
         Server.Build(*Scene, Positions);
         Platform::Engine::GameObject& spawnerObject = Scene->CreateGameObject("MultiplayerPlayerSpawner");
         Spawner = spawnerObject.AddComponent<MultiplayerPlayerSpawner>();
@@ -178,6 +220,7 @@ public:
     // A client signed in as the student, with its ticket.
     SpawnPeer& Join(const std::string& studentId) {
         auto& peer = *Clients.emplace_back(std::make_unique<SpawnPeer>());
+        peer.ShippedPlayer = _shippedPlayer;
         peer.Build(*Scene, nullptr);
         const std::string ticket = "ticket-" + studentId;
         Admission.Issue(ticket, "World", {"subject-" + studentId, studentId, "user-" + studentId, "gs-" + studentId});
@@ -196,6 +239,9 @@ public:
     SpawnPeer Server;
     MultiplayerPlayerSpawner* Spawner = nullptr;
     std::vector<std::unique_ptr<SpawnPeer>> Clients;
+
+private:
+    bool _shippedPlayer;
 };
 
 }  // namespace Game::Multiplayer::Tests
