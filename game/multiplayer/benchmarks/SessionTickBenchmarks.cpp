@@ -3,7 +3,7 @@
 // player's character carries what the server runs for it: its area of interest
 // (AoIPlayer), the interest in the characters near it (NetworkCharacterInterestActivator
 // over the grid), its owner's identity (NetworkPlayerInfo) and a networked pose; the grid
-// service is ticked as the entry point it is, and one world-services object holds every
+// service is ticked as the entry point it is, and one server-services object holds every
 // player's metadata (ServerPlayerMetadataProvider) and the server's facts with its player
 // count (ServerInfoSyncer). A player is a bare transport speaking the layer's wire (a hello
 // with its join ticket, then an input each tick), so the time measured is the server's
@@ -48,6 +48,7 @@
 #include "game/multiplayer/Gameplay/NetworkPlayerInfo.h"
 #include "game/multiplayer/Gameplay/ServerInfoSyncer.h"
 #include "game/multiplayer/Gameplay/ServerPlayerMetadataProvider.h"
+#include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 #include "game/multiplayer/api/GameServerInfo.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
@@ -64,8 +65,8 @@ using namespace Platform::Net;
 using namespace Game::Multiplayer;
 
 constexpr double TickSeconds = 1.0 / 60.0;
-constexpr const char* CharacterType = "SessionCharacter";
-constexpr const char* WorldServicesType = "SessionWorldServices";
+constexpr const char* CharacterType = MultiplayerSpawnContent::PlayerTypeName;
+constexpr const char* ServerServicesType = MultiplayerSpawnContent::ServerServicesTypeName;
 constexpr const char* SessionName = "OpenWorld";
 // What a player's input weighs on the wire each tick.
 constexpr std::size_t InputBytes = 172;
@@ -116,24 +117,17 @@ private:
     std::int64_t _ticks = 0;
 };
 
+// The session's player type, with the layer's networked pose on top: the benchmark's
+// characters move on the server, and their pose is what carries the movement to the
+// layer's interest and to the other players.
 NetworkObjectTypeInfo CharacterTypeInfo() {
-    NetworkObjectTypeInfo type{CharacterType, AoIPlayer::NetworkProperties(), AoIPlayer::NetworkCalls(), true};
-    for (auto& call : NetworkCharacterInterestActivator::NetworkCalls()) type.Calls.push_back(call);
-    NetworkPlayerInfo::Declare(type);
+    NetworkObjectTypeInfo type = MultiplayerSpawnContent::PlayerTypeInfo();
     NetworkTransform::Declare(type);
     return type;
 }
 
-NetworkObjectTypeInfo WorldServicesTypeInfo(int capacity) {
-    NetworkObjectTypeInfo type;
-    type.Name = WorldServicesType;
-    ServerPlayerMetadataProvider::Declare(type, capacity);
-    ServerInfoSyncer::Declare(type);
-    return type;
-}
-
 // Makes each object as the player template and the world scene would: the character with
-// its walker, pose and the session's components on it, the world services with theirs, all
+// its walker, pose and the session's components on it, the server services with theirs, all
 // injected from the server's container. The spawner's list follows the characters, so its
 // player count is that of the characters in the session.
 class SessionProvider final : public INetworkObjectProvider {
@@ -269,8 +263,7 @@ public:
         settings.MaxConnections = players + 8;
         _server = std::make_unique<NetworkRunner>(settings);
         _server->RegisterObjectType(CharacterTypeInfo());
-        // The list's capacity is the session's player limit.
-        _server->RegisterObjectType(WorldServicesTypeInfo(players + 1));
+        _server->RegisterObjectType(MultiplayerSpawnContent::ServerServicesTypeInfo());
         _server->SetObjectProvider(_provider.get());
         _server->SetPlayerAdmission(&_admission);
         StartGameArgs args;
@@ -283,10 +276,10 @@ public:
         if (!started.IsCompletedSuccessfully() || !started.GetResult().Ok) throw std::runtime_error("no server");
         _services->Resolve<Bus::IPublisher<NetworkRunnerReadyEventArgs>>()->Publish(
             NetworkRunnerReadyEventArgs(*_server));
-        auto worldServices = _server->Spawn(WorldServicesType);
+        auto serverServices = _server->Spawn(ServerServicesType);
         Frames(2);
-        if (!worldServices.IsCompletedSuccessfully()) throw std::runtime_error("no world services");
-        _worldServices = worldServices.GetResult();
+        if (!serverServices.IsCompletedSuccessfully()) throw std::runtime_error("no server services");
+        _serverServices = serverServices.GetResult();
 
         for (int i = 0; i < players; ++i) {
             _players.push_back(
@@ -332,11 +325,11 @@ public:
     }
     // What the session's services hold, read to make sure they run as they would.
     std::size_t MetadataEntries() const {
-        auto* provider = NetworkObjectComponent::Of(*_worldServices)->GetComponent<ServerPlayerMetadataProvider>();
+        auto* provider = NetworkObjectComponent::Of(*_serverServices)->GetComponent<ServerPlayerMetadataProvider>();
         return provider->GetAllPlayers().size();
     }
     int ServerInfoPlayerCount() const {
-        auto* syncer = NetworkObjectComponent::Of(*_worldServices)->GetComponent<ServerInfoSyncer>();
+        auto* syncer = NetworkObjectComponent::Of(*_serverServices)->GetComponent<ServerInfoSyncer>();
         return syncer->ServerClientInfo().PlayerCount;
     }
     std::size_t GridPlayers() const { return _grid->Players().size(); }
@@ -405,7 +398,7 @@ private:
     std::shared_ptr<NetworkPlayerGridService> _grid;
     std::unique_ptr<SessionProvider> _provider;
     std::unique_ptr<NetworkRunner> _server;
-    NetworkObject* _worldServices = nullptr;
+    NetworkObject* _serverServices = nullptr;
     std::vector<std::unique_ptr<SimulatedPlayer>> _players;
 };
 
