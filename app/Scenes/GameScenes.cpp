@@ -10,6 +10,7 @@
 #include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Physics/Layers.h"
+#include "Platform/Ui/Canvas.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "app/Scenes/UIScene.h"
@@ -47,6 +48,7 @@
 #include "game/tower/TowerContent.h"
 #include "game/tower/World/PlayerTowerBase.h"
 #include "game/tower/World/TowerBaseSensors.h"
+#include "game/ui/Services/WorldCanvasesCameraResolver.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "game/vfx/StreakEffectsContent.h"
 #include "game/world/Interactions/InputInteractionEventPublisher.h"
@@ -213,8 +215,13 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     scene.CreateGameObject("MultiplayerLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()
         ->autoInjectSceneObjects = Game::Multiplayer::MultiplayerSpawnContent::Build(
-        scene, [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+        scene,
+        [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
             return Game::Tower::TowerContent::CreateTowerBase(parent).GetGameObject();
+        },
+        [](Platform::Ui::Canvas& canvas) {
+            canvas.GetGameObject().AddComponent<Game::UI::WorldCanvasesCameraResolver>()->worldSpaceCanvases = {
+                &canvas};
         });
 }
 

@@ -127,6 +127,8 @@ Task<NetworkRunnerBootstrapper::Result> NetworkRunnerBootstrapper::Bootstrap(std
             runner.SetPlayerAdmission(_admission.get());
         }
 
+        Debug::Log(fmt::format("Starting session {} in lobby {} as mode {}", args.SessionName, args.LobbyName,
+                               static_cast<int>(args.Mode)));
         const auto started = std::chrono::steady_clock::now();
         Task<Platform::Net::StartGameResult> starting = runner.Start(std::move(args), token);
         const Platform::Net::StartGameResult result = co_await starting;

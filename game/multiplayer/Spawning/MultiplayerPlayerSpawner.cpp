@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
@@ -184,6 +186,8 @@ Task<void> MultiplayerPlayerSpawner::SpawnAsync(Platform::Engine::ObjectHandle<M
     try {
         MultiplayerPlayerSpawner& spawner = *self.Get();
         const TowerSpawnSlot slot = spawner._positions->RegisterPlayer(player);
+        Debug::Log(fmt::format("MultiplayerPlayerSpawner: {} takes the slot at ({}, {}, {})", PlayerText(player),
+                               slot.Position.x, slot.Position.y, slot.Position.z));
         const Quaternion towerRotation = Quaternion::Euler(0.0f, slot.RotationY, 0.0f);
         Task<NetworkObject*> baseSpawn = runner.Get()->Spawn(
             spawner.towerBaseTemplate, player,

@@ -11,6 +11,7 @@
 #include "Platform/Ui/UIObjects.h"
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
+#include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
@@ -36,19 +37,31 @@ using Platform::Engine::GameObject;
 
 namespace {
 
-constexpr float NameLabelWidth = 3.0f;
-constexpr float NameLabelLineHeight = 0.4f;
+// The label's canvas is laid out in canvas units, a hundred to the world unit.
+constexpr float CanvasUnitsPerWorldUnit = 100.0f;
+constexpr float NameLabelWidth = 400.0f;
+constexpr float NameLabelLineHeight = 50.0f;
+constexpr float NameFontSize = 32.0f;
 
-// The owner's name on a world-space canvas above the character.
-Platform::Ui::Label& CreateNameLabel(GameObject& character) {
+// The owner's name on a world-space canvas above the character, turned as the camera is.
+Platform::Ui::Label& CreateNameLabel(GameObject& character, const MultiplayerSpawnContent::WorldCanvasCamera& camera) {
     Platform::Ui::RectTransform& root =
         Platform::Ui::UIObjects::Create(*character.GetScene(), "PlayerName", &character.GetTransform());
-    root.GetGameObject().AddComponent<Platform::Ui::Canvas>()->SetRenderMode(Platform::Ui::RenderMode::WorldSpace);
+    auto* canvas = root.GetGameObject().AddComponent<Platform::Ui::Canvas>();
+    canvas->SetRenderMode(Platform::Ui::RenderMode::WorldSpace);
     root.SetSizeDelta({NameLabelWidth, NameLabelLineHeight});
     root.GetTransform().SetLocalPosition({0.0f, MultiplayerSpawnContent::NameLabelHeight, 0.0f});
+    root.GetTransform().SetLocalScale(Platform::Engine::Vector3{1.0f, 1.0f, 1.0f} * (1.0f / CanvasUnitsPerWorldUnit));
+    root.GetGameObject().AddComponent<Game::Hud::HorizontalBillboard>();
+    if (camera) camera(*canvas);
     Platform::Ui::RectTransform& text = Platform::Ui::UIObjects::Create("Name", root);
     Platform::Ui::UIObjects::Stretch(text);
-    return *text.GetGameObject().AddComponent<Platform::Ui::Label>();
+    auto* label = text.GetGameObject().AddComponent<Platform::Ui::Label>();
+    label->SetRichText(false);
+    label->SetEnableWordWrapping(false);
+    label->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    label->SetFontSize(NameFontSize);
+    return *label;
 }
 
 template <typename T>
@@ -58,7 +71,8 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
 
 }  // namespace
 
-GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& parent) {
+GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& parent,
+                                                  const WorldCanvasCamera& nameLabelCamera) {
     GameObject& character = parent.GetGameObject().GetScene()->CreateGameObject("NetworkPlayer", &parent);
     character.AddComponent<NetworkObjectComponent>();
     Platform::Character::CharacterFigure::Build(character);
@@ -70,16 +84,19 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<NetworkCharacterInitializer>();
     character.AddComponent<NetworkPlayerInfo>();
     character.AddComponent<NetworkPlayerDataSender>();
-    character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character);
+    character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
     return character;
 }
 
-std::vector<GameObject*> MultiplayerSpawnContent::Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase) {
+std::vector<GameObject*> MultiplayerSpawnContent::Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase,
+                                                        WorldCanvasCamera nameLabelCamera) {
     GameObject& providerObject = scene.CreateGameObject(ProviderObjectName);
     auto* provider = providerObject.AddComponent<NetworkInstanceProvider>();
-    provider->RegisterTemplate(PlayerTypeName, &CreatePlayer);
+    provider->RegisterTemplate(PlayerTypeName, [nameLabelCamera](Platform::Engine::Transform& parent) -> GameObject& {
+        return CreatePlayer(parent, nameLabelCamera);
+    });
     provider->RegisterTemplate(TowerBaseTypeName, [towerBase](Platform::Engine::Transform& parent) -> GameObject& {
         GameObject& base = towerBase ? towerBase(parent)
                                      : parent.GetGameObject().GetScene()->CreateGameObject("NetworkTowerBase", &parent);

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "Platform/Ui/Fwd.h"
 
 namespace Game::Multiplayer {
 
@@ -30,15 +31,19 @@ public:
     // The tower base's own content (its markers, sensors and pose), built under the parent;
     // the networked components are added here.
     using TowerBaseContent = std::function<Platform::Engine::GameObject&(Platform::Engine::Transform&)>;
+    // Gives a world-space canvas of a template the world camera once it is injected.
+    using WorldCanvasCamera = std::function<void(Platform::Ui::Canvas&)>;
 
     // Answers the scene objects the scene's injector takes (the server services and, on a
     // player, the builder of the other players' towers); the provider and the spawner are
     // injected when the module's scope first hands them out.
-    static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase);
+    static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase,
+                                                            WorldCanvasCamera nameLabelCamera = {});
     // The player's character: its figure, references and locomotion, its spawn and remote
     // abilities' announcements, its owner's identity with the name label, and its area of
     // interest with the activator of the characters in it.
-    static Platform::Engine::GameObject& CreatePlayer(Platform::Engine::Transform& parent);
+    static Platform::Engine::GameObject& CreatePlayer(Platform::Engine::Transform& parent,
+                                                      const WorldCanvasCamera& nameLabelCamera = {});
     // One start attempt's object: the standard bootstrapper, registering these types.
     static Platform::Engine::GameObject& CreateRunnerBootstrapper(Platform::Engine::Transform* parent);
 

@@ -144,7 +144,10 @@ struct SpawnPeer {
                 return base;
             });
         if (ShippedPlayer) {
-            Provider->RegisterTemplate(PlayerType, &MultiplayerSpawnContent::CreatePlayer);
+            Provider->RegisterTemplate(PlayerType,
+                                       [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                                           return MultiplayerSpawnContent::CreatePlayer(parent);
+                                       });
         } else {
             Provider->RegisterTemplate(PlayerType,
                                        [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {

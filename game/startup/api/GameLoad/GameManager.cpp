@@ -377,6 +377,7 @@ Task<void> GameManager::ErrorAsync(std::string message, int code, CancellationTo
         co_await authentication;
         co_return;
     }
+    Debug::Log(fmt::format("Error occurred while loading game. {} ErrorCode: {}", message, code));
     Task<void> error = SetStateAsync(std::make_shared<GameLoadErrorEventArgs>(std::move(message), code), cancellation);
     co_await error;
 }
