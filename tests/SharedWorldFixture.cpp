@@ -88,7 +88,12 @@ void SharedWorldFixture::TearDown() {
         if (!program._reaped && !program._closed) program._process.SendSignal(SIGTERM);
     }
     for (auto& program : _programs) {
-        if (!program._reaped) WaitForExit(program, std::chrono::seconds(20));
+        if (program._reaped) continue;
+        // One still running ends as a stopped program does, its data saved.
+        const ExitStatus status = WaitForExit(program, std::chrono::seconds(20));
+        EXPECT_TRUE(status.Exited && status.Code == 0)
+            << program._name << " did not end cleanly when stopped (signal " << status.Signal << ", code "
+            << status.Code << ")" << Describe();
     }
     _programs.clear();
     StandinProcessTest::TearDown();

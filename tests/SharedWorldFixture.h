@@ -68,7 +68,7 @@ private:
 //
 // Every program is read while any one is awaited, so that none stalls on a full pipe, and
 // every wait has a deadline. The programs still running at the end are stopped as a
-// service manager does, then killed.
+// service manager does, and must end cleanly; one that does not end is killed.
 class SharedWorldFixture : public StandinProcessTest {
 protected:
     using Clock = ChildProcess::Clock;
