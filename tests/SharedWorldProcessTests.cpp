@@ -154,7 +154,8 @@ TEST_F(SharedWorldProcess, TwoStudentsSeeEachOthersBaseTowerCharacterAndNameAndA
     const auto base = SpawnedObjectOf(*ada, "PlayerTowerBase", *maxPlayer);
     ASSERT_TRUE(character && base) << Describe();
     const ExitStatus left = Stop(*max);
-    EXPECT_FALSE(left.TimedOut) << "a stop request ends the program within its grace" << Describe();
+    // It leaves as a stopped program does: its session ends with it, cleanly.
+    EXPECT_TRUE(left.Exited && left.Code == 0) << Describe();
     EXPECT_TRUE(WaitForLine(*ada, Despawned("NetworkPlayer", *character, *maxPlayer))) << Describe();
     EXPECT_TRUE(WaitForLine(*ada, Despawned("PlayerTowerBase", *base, *maxPlayer))) << Describe();
     EXPECT_TRUE(server->Logged("OnPlayerLeft: Player:" + *maxPlayer)) << Describe();
@@ -229,10 +230,10 @@ TEST_F(SharedWorldProcess, ASecondStartOfAStudentTakesTheSeatAndTheFirstDoesNotR
     EXPECT_FALSE(second.Logged("OnDisconnectedFromServer")) << Describe();
     EXPECT_EQ(server->Occurrences("is replaced by a newer connection of its student"), 1u) << Describe();
 
-    // Out of the session, the first copy stops as any player does.
-    const ExitStatus stopped = Stop(first);
-    EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << Describe();
-    EXPECT_FALSE(Stop(second).TimedOut) << Describe();
+    for (SharedWorldProgram* copy : {&first, &second}) {
+        const ExitStatus stopped = Stop(*copy);
+        EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << copy->Name() << Describe();
+    }
 }
 
 }  // namespace
