@@ -189,12 +189,14 @@ TEST_F(SharedWorldProcess, AThirdPlayerIsRefusedAsFullUntilAKilledPlayersSlotIsF
     EXPECT_TRUE(benStopped.Exited && benStopped.Code == 0) << Describe();
 
     const auto maxBase = SpawnedObjectOf(*server, "PlayerTowerBase", *maxPlayer);
-    ASSERT_TRUE(maxBase) << Describe();
+    const auto maxCharacter = SpawnedObjectOf(*server, "NetworkPlayer", *maxPlayer);
+    ASSERT_TRUE(maxBase && maxCharacter) << Describe();
     EXPECT_EQ(Kill(*max).Signal, SIGKILL);
     // Found gone by its silence, within the peer time-out.
     EXPECT_TRUE(WaitForLine(*server, "OnPlayerLeft: Player:" + *maxPlayer)) << Describe();
     EXPECT_TRUE(WaitForLine(*server, Despawned("PlayerTowerBase", *maxBase, *maxPlayer))) << Describe();
     EXPECT_TRUE(WaitForLine(*ada, Despawned("PlayerTowerBase", *maxBase, *maxPlayer))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, Despawned("NetworkPlayer", *maxCharacter, *maxPlayer))) << Describe();
 
     SharedWorldProgram& benAgain = StartPlayer(BenAccount());
     ASSERT_TRUE(WaitForLine(benAgain, ReadyLineOf(BenAccount()))) << Describe();
