@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/SharedWorldFixture.h"
+
+namespace App::Testing {
+namespace {
+
+// What a shared world's program logs of it, as its own lines.
+std::string ReadyLineOf(const SharedWorldAccount& account) {
+    return "Settings game state to ready. " + account.StudentId;
+}
+std::string BaseReady(const SharedWorldAccount& account, const char* whose) {
+    return "TowerBaseController: the base of student " + account.StudentId + " is ready (" + whose + ")";
+}
+std::string TowerBuilt(const SharedWorldAccount& account) {
+    return "NetworkTowerPopulator: the tower of student " + account.StudentId + " is built at its base";
+}
+std::string Named(const SharedWorldAccount& account, const std::string& name) {
+    return " is student " + account.StudentId + " named \"" + name + "\"";
+}
+constexpr const char* AttemptsExhausted = "Failed to fully bootstrap network runner, exhausted all attempts";
+constexpr const char* LoadEndsInError = "GameServerConnectionStatusUI: game load state change to Error";
+constexpr const char* ReplacedNoReload = "MultiplayerGameStarter: replaced by a newer connection; no reload";
+
+// The player number a program's log gives the student's character.
+std::optional<std::string> PlayerOf(const SharedWorldProgram& program, const SharedWorldAccount& account) {
+    const std::regex line("NetworkPlayerInfo: Player:(\\d+) is student " + account.StudentId + " ");
+    std::smatch match;
+    const std::string log = program.Log();
+    if (!std::regex_search(log, match, line)) return std::nullopt;
+    return match[1].str();
+}
+
+// The id of the object of that kind ("NetworkPlayer", "PlayerTowerBase") the program
+// announced as spawned for the player.
+std::optional<std::string> SpawnedObjectOf(const SharedWorldProgram& program, const std::string& kind,
+                                           const std::string& player) {
+    const std::regex line(": Spawned " + kind + " (\\d+) of Player:" + player + " ");
+    std::smatch match;
+    const std::string log = program.Log();
+    if (!std::regex_search(log, match, line)) return std::nullopt;
+    return match[1].str();
+}
+
+std::string Despawned(const std::string& kind, const std::string& object, const std::string& player) {
+    return ": DeSpawned " + kind + " " + object + " of Player:" + player + " ";
+}
+
+// Whether each text stands in the log after the one before it; `missing` is the first that
+// does not.
+bool InOrder(const std::string& log, const std::vector<std::string>& texts, std::string& missing) {
+    std::size_t from = 0;
+    for (const auto& text : texts) {
+        const auto at = log.find(text, from);
+        if (at == std::string::npos) {
+            missing = text;
+            return false;
+        }
+        from = at + text.size();
+    }
+    return true;
+}
+
+class SharedWorldProcess : public SharedWorldFixture {
+protected:
+    // The player's whole load road, in its order, to the shared world's ready game.
+    void ExpectTheLoadRoad(const SharedWorldProgram& player, const SharedWorldAccount& account) {
+        std::string missing;
+        const std::string id = account.StudentId;
+        EXPECT_TRUE(InOrder(player.Output(),
+                            {"OnAuthStateChanged to SignedIn", "Preparing for game load for student " + id,
+                             "Downloading student data for student " + id, "Joining game world for student " + id,
+                             "MultiplayerGameStarter: session start attempt 1",
+                             "MultiplayerGameStarter.OnConnectionStatusChanged ConnectionStatus: Connected",
+                             "StartGame took", ReadyLineOf(account)},
+                            missing))
+            << player.Name() << " never logged, in its place: " << missing << Describe();
+    }
+
+    // The number of start attempts a join makes: one per configured wait.
+    std::size_t StartAttempts() {
+        std::ifstream in(content.Path() / "config" / "GameServerRetryConfig.json");
+        const nlohmann::json config = nlohmann::json::parse(in);
+        return config.at("ServerRetryIntervals").size();
+    }
+
+    // A server of the slots and two students who both reached the ready game.
+    void StartServerWithAdaAndMax(int maxPlayers) {
+        server = &StartServer(maxPlayers);
+        ASSERT_TRUE(WaitForReady(*server)) << Describe();
+        ada = &StartPlayer(AdaAccount());
+        max = &StartPlayer(MaxAccount());
+        ASSERT_TRUE(WaitForLine(*ada, ReadyLineOf(AdaAccount()))) << Describe();
+        ASSERT_TRUE(WaitForLine(*max, ReadyLineOf(MaxAccount()))) << Describe();
+    }
+
+    SharedWorldProgram* server = nullptr;
+    SharedWorldProgram* ada = nullptr;
+    SharedWorldProgram* max = nullptr;
+};
+
+// Two students on one dedicated server: each loads to the ready game, sees the other's
+// base ready with the other's tower built at it, the other's character and its name, the
+// 40-character one cut to its 32 before it is sent; the server sets each identity on its
+// character. A student who leaves takes character and base along on the other's world.
+TEST_F(SharedWorldProcess, TwoStudentsSeeEachOthersBaseTowerCharacterAndNameAndALeaveTakesThemAway) {
+    ASSERT_NO_FATAL_FAILURE(StartServerWithAdaAndMax(4));
+    ExpectTheLoadRoad(*ada, AdaAccount());
+    ExpectTheLoadRoad(*max, MaxAccount());
+
+    const std::string cutName = MaxAccount().DisplayName.substr(0, 32);
+    struct Sight {
+        SharedWorldProgram* viewer;
+        const SharedWorldAccount& other;
+        std::string shownName;
+    };
+    const Sight sights[] = {{ada, MaxAccount(), cutName}, {max, AdaAccount(), AdaAccount().DisplayName}};
+    for (const auto& sight : sights) {
+        SharedWorldProgram& viewer = *sight.viewer;
+        for (const std::string& line :
+             {BaseReady(sight.other, "theirs"), TowerBuilt(sight.other), Named(sight.other, sight.shownName)}) {
+            EXPECT_TRUE(WaitForLine(viewer, line)) << viewer.Name() << " never logged: " << line << Describe();
+        }
+        const auto player = PlayerOf(viewer, sight.other);
+        ASSERT_TRUE(player) << viewer.Name() << " never named " << sight.other.StudentId << Describe();
+        const auto character = SpawnedObjectOf(viewer, "NetworkPlayer", *player);
+        ASSERT_TRUE(character) << viewer.Name() << " never announced the character of " << sight.other.StudentId
+                               << Describe();
+        EXPECT_TRUE(viewer.Logged("NetworkedPlayerSpawnPublisher: Spawned NetworkPlayer " + *character +
+                                  " of Player:" + *player + " (theirs)"))
+            << Describe();
+        EXPECT_TRUE(
+            WaitForLine(*server, "OnPlayerDataReceived: identity of Player:" + *player + " set on its character"))
+            << Describe();
+    }
+    // Cut before it was sent: no peer ever shows the whole name.
+    EXPECT_TRUE(max->Logged("name " + cutName + " player id")) << Describe();
+    for (SharedWorldProgram* program : {server, ada, max}) {
+        EXPECT_FALSE(program->Logged(Named(MaxAccount(), MaxAccount().DisplayName))) << program->Name() << Describe();
+    }
+
+    const auto maxPlayer = PlayerOf(*ada, MaxAccount());
+    ASSERT_TRUE(maxPlayer);
+    const auto character = SpawnedObjectOf(*ada, "NetworkPlayer", *maxPlayer);
+    const auto base = SpawnedObjectOf(*ada, "PlayerTowerBase", *maxPlayer);
+    ASSERT_TRUE(character && base) << Describe();
+    const ExitStatus left = Stop(*max);
+    // It leaves as a stopped program does: its session ends with it, cleanly.
+    EXPECT_TRUE(left.Exited && left.Code == 0) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, Despawned("NetworkPlayer", *character, *maxPlayer))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, Despawned("PlayerTowerBase", *base, *maxPlayer))) << Describe();
+    EXPECT_TRUE(server->Logged("OnPlayerLeft: Player:" + *maxPlayer)) << Describe();
+    // Ada's own stay as they were.
+    const auto adaPlayer = PlayerOf(*ada, AdaAccount());
+    ASSERT_TRUE(adaPlayer) << Describe();
+    const auto own = SpawnedObjectOf(*ada, "NetworkPlayer", *adaPlayer);
+    ASSERT_TRUE(own) << Describe();
+    EXPECT_FALSE(ada->Logged(Despawned("NetworkPlayer", *own, *adaPlayer))) << Describe();
+}
+
+// At two players the session is full: a third is refused as full at each of his start
+// attempts and his load ends with the attempts exhausted, never ready. A player killed
+// without a word frees its slot once the server finds it gone, and the third, started
+// again, is admitted and stands on it.
+TEST_F(SharedWorldProcess, AThirdPlayerIsRefusedAsFullUntilAKilledPlayersSlotIsFreed) {
+    ASSERT_NO_FATAL_FAILURE(StartServerWithAdaAndMax(2));
+    const auto maxPlayer = PlayerOf(*server, MaxAccount());
+    ASSERT_TRUE(maxPlayer) << Describe();
+
+    SharedWorldProgram& ben = StartPlayer(BenAccount());
+    ASSERT_TRUE(WaitForLine(ben, AttemptsExhausted)) << Describe();
+    const std::size_t attempts = StartAttempts();
+    EXPECT_EQ(ben.Occurrences("StartGame failed: 10 "), attempts) << Describe();
+    EXPECT_EQ(ben.Occurrences("MultiplayerGameStarter: session start attempt "), attempts) << Describe();
+    EXPECT_GE(server->Occurrences("A connection is refused with reason 10"), attempts) << Describe();
+    EXPECT_TRUE(WaitForLine(ben, LoadEndsInError)) << Describe();
+    EXPECT_FALSE(ben.Logged("Settings game state to ready.")) << Describe();
+    EXPECT_FALSE(server->Logged(BaseReady(BenAccount(), "theirs"))) << Describe();
+    const ExitStatus benStopped = Stop(ben);
+    EXPECT_TRUE(benStopped.Exited && benStopped.Code == 0) << Describe();
+
+    const auto maxBase = SpawnedObjectOf(*server, "PlayerTowerBase", *maxPlayer);
+    const auto maxCharacter = SpawnedObjectOf(*server, "NetworkPlayer", *maxPlayer);
+    ASSERT_TRUE(maxBase && maxCharacter) << Describe();
+    EXPECT_EQ(Kill(*max).Signal, SIGKILL);
+    // Found gone by its silence, within the peer time-out.
+    EXPECT_TRUE(WaitForLine(*server, "OnPlayerLeft: Player:" + *maxPlayer)) << Describe();
+    EXPECT_TRUE(WaitForLine(*server, Despawned("PlayerTowerBase", *maxBase, *maxPlayer))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, Despawned("PlayerTowerBase", *maxBase, *maxPlayer))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, Despawned("NetworkPlayer", *maxCharacter, *maxPlayer))) << Describe();
+
+    SharedWorldProgram& benAgain = StartPlayer(BenAccount());
+    ASSERT_TRUE(WaitForLine(benAgain, ReadyLineOf(BenAccount()))) << Describe();
+    EXPECT_FALSE(benAgain.Logged("StartGame failed")) << Describe();
+    EXPECT_TRUE(WaitForLine(*server, BaseReady(BenAccount(), "theirs"))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, BaseReady(BenAccount(), "theirs"))) << Describe();
+    EXPECT_TRUE(WaitForLine(*ada, TowerBuilt(BenAccount()))) << Describe();
+}
+
+// A student started again on a second profile takes the seat: the server closes the first
+// connection as replaced, and the first copy ends its load on it without reloading, which
+// would take the seat back.
+TEST_F(SharedWorldProcess, ASecondStartOfAStudentTakesTheSeatAndTheFirstDoesNotReload) {
+    server = &StartServer(4);
+    ASSERT_TRUE(WaitForReady(*server)) << Describe();
+    SharedWorldProgram& first = StartPlayer(AdaAccount());
+    ASSERT_TRUE(WaitForLine(first, ReadyLineOf(AdaAccount()))) << Describe();
+    const auto firstPlayer = PlayerOf(*server, AdaAccount());
+    ASSERT_TRUE(firstPlayer) << Describe();
+
+    SharedWorldProgram& second = StartPlayer(AdaAccount(), {}, "ada-second");
+    ASSERT_TRUE(WaitForLine(second, ReadyLineOf(AdaAccount()))) << Describe();
+    EXPECT_TRUE(WaitForLine(*server, "Player " + *firstPlayer + " is replaced by a newer connection of its student"))
+        << Describe();
+    ASSERT_TRUE(WaitForLine(first, ReplacedNoReload)) << Describe();
+    EXPECT_TRUE(first.Logged("OnDisconnectedFromServer: 4")) << Describe();
+    EXPECT_TRUE(WaitForLine(first, LoadEndsInError)) << Describe();
+
+    // The second copy keeps its seat while the first would have started again.
+    const auto attemptsBefore = first.Occurrences("MultiplayerGameStarter: session start attempt ");
+    EXPECT_FALSE(WaitForLine(first, "Reloading game for student", std::chrono::seconds(4))) << Describe();
+    EXPECT_EQ(first.Occurrences("MultiplayerGameStarter: session start attempt "), attemptsBefore) << Describe();
+    EXPECT_FALSE(second.Logged("OnDisconnectedFromServer")) << Describe();
+    EXPECT_EQ(server->Occurrences("is replaced by a newer connection of its student"), 1u) << Describe();
+
+    for (SharedWorldProgram* copy : {&first, &second}) {
+        const ExitStatus stopped = Stop(*copy);
+        EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << copy->Name() << Describe();
+    }
+}
+
+}  // namespace
+}  // namespace App::Testing
