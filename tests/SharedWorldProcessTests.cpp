@@ -40,6 +40,15 @@ std::optional<std::string> PlayerOf(const SharedWorldProgram& program, const Sha
     return match[1].str();
 }
 
+// Where the server placed the player's base: "(x, y, z)".
+std::optional<std::string> SlotOf(const SharedWorldProgram& program, const std::string& player) {
+    const std::regex line("MultiplayerPlayerSpawner: Player:" + player + " takes the slot at (\\([^)]*\\))");
+    std::smatch match;
+    const std::string log = program.Log();
+    if (!std::regex_search(log, match, line)) return std::nullopt;
+    return match[1].str();
+}
+
 // The id of the object of that kind ("NetworkPlayer", "PlayerTowerBase") the program
 // announced as spawned for the player.
 std::optional<std::string> SpawnedObjectOf(const SharedWorldProgram& program, const std::string& kind,
@@ -183,11 +192,14 @@ TEST_F(SharedWorldProcess, AThirdPlayerIsRefusedAsFullUntilAKilledPlayersSlotIsF
     EXPECT_EQ(ben.Occurrences("MultiplayerGameStarter: session start attempt "), attempts) << Describe();
     EXPECT_GE(server->Occurrences("A connection is refused with reason 10"), attempts) << Describe();
     EXPECT_TRUE(WaitForLine(ben, LoadEndsInError)) << Describe();
+    EXPECT_TRUE(ben.Logged("ErrorCode: 3018")) << Describe();
     EXPECT_FALSE(ben.Logged("Settings game state to ready.")) << Describe();
     EXPECT_FALSE(server->Logged(BaseReady(BenAccount(), "theirs"))) << Describe();
     const ExitStatus benStopped = Stop(ben);
     EXPECT_TRUE(benStopped.Exited && benStopped.Code == 0) << Describe();
 
+    const auto maxSlot = SlotOf(*server, *maxPlayer);
+    ASSERT_TRUE(maxSlot) << Describe();
     const auto maxBase = SpawnedObjectOf(*server, "PlayerTowerBase", *maxPlayer);
     const auto maxCharacter = SpawnedObjectOf(*server, "NetworkPlayer", *maxPlayer);
     ASSERT_TRUE(maxBase && maxCharacter) << Describe();
@@ -204,6 +216,10 @@ TEST_F(SharedWorldProcess, AThirdPlayerIsRefusedAsFullUntilAKilledPlayersSlotIsF
     EXPECT_TRUE(WaitForLine(*server, BaseReady(BenAccount(), "theirs"))) << Describe();
     EXPECT_TRUE(WaitForLine(*ada, BaseReady(BenAccount(), "theirs"))) << Describe();
     EXPECT_TRUE(WaitForLine(*ada, TowerBuilt(BenAccount()))) << Describe();
+    // Ben stands where Max stood.
+    const auto benPlayer = PlayerOf(*server, BenAccount());
+    ASSERT_TRUE(benPlayer) << Describe();
+    EXPECT_EQ(SlotOf(*server, *benPlayer), maxSlot) << Describe();
 }
 
 // A student started again on a second profile takes the seat: the server closes the first
@@ -224,6 +240,7 @@ TEST_F(SharedWorldProcess, ASecondStartOfAStudentTakesTheSeatAndTheFirstDoesNotR
     ASSERT_TRUE(WaitForLine(first, ReplacedNoReload)) << Describe();
     EXPECT_TRUE(first.Logged("OnDisconnectedFromServer: 4")) << Describe();
     EXPECT_TRUE(WaitForLine(first, LoadEndsInError)) << Describe();
+    EXPECT_TRUE(first.Logged("ErrorCode: 3054")) << Describe();
 
     // The second copy keeps its seat while the first would have started again.
     const auto attemptsBefore = first.Occurrences("MultiplayerGameStarter: session start attempt ");
