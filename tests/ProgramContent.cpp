@@ -39,4 +39,11 @@ void ProgramContent::UseNamedSessions() {
     });
 }
 
+const std::filesystem::path& SinglePlayerContentDirectory() {
+    static ProgramContent content;
+    static const bool singlePlayer = (content.UseSinglePlayer(), true);
+    (void)singlePlayer;
+    return content.Path();
+}
+
 }  // namespace App::Testing
