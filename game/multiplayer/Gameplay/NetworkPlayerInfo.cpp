@@ -3,6 +3,7 @@
 #include "Platform/Log/Debug.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "game/multiplayer/Gameplay/PlayerNameUI.h"
 
 namespace Game::Multiplayer {
 
@@ -74,6 +75,8 @@ void NetworkPlayerInfo::Render() {
     if (_published && !_changed) return;
     _published = true;
     _changed = false;
+    Platform::Log::Debug::Log("NetworkPlayerInfo: Player:" + std::to_string(object->InputAuthority().RawEncoded) +
+                              " is student " + StudentId() + " named \"" + PlayerNameUI::PlainText(Username()) + "\"");
     if (_publisher) {
         _publisher->Publish(Game::World::PlayerInfoUpdateEventArgs(
             this, static_cast<std::int32_t>(object->InputAuthority().RawEncoded)));

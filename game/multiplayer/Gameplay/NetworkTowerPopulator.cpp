@@ -114,7 +114,11 @@ Task<void> NetworkTowerPopulator::BuildAsync(Platform::Engine::ObjectHandle<Netw
         entry->Building = false;
         token.ThrowIfCancellationRequested();
         if (entry->Released || !self) throw Platform::Async::OperationCanceledException();
-        if (!built) Debug::LogWarning("NetworkTowerPopulator: the tower of student " + studentId + " was not built");
+        if (built) {
+            Debug::Log("NetworkTowerPopulator: the tower of student " + studentId + " is built at its base");
+        } else {
+            Debug::LogWarning("NetworkTowerPopulator: the tower of student " + studentId + " was not built");
+        }
         Task<void> announce = self.Get()->_towerPublisher->PublishAsync(
             Game::Tower::StandaloneTowerEventArgs(entry->Player, true), CancellationToken::None());
         co_await announce;

@@ -129,6 +129,8 @@ void TowerBaseController::PublishTowerReadyEvent(bool isLocalPlayer) {
     auto* base = GetComponent<Game::Tower::IPlayerTowerBase>();
     if (!base || !_readyPublisher) return;
     _ready = true;
+    Debug::Log("TowerBaseController: the base of student " + StudentId() + " is ready" +
+               (isLocalPlayer ? " (mine)" : " (theirs)"));
     _readyPublisher->Publish(Game::Tower::TowerBaseReadyEventArgs(&GetGameObject(), StudentId(), isLocalPlayer, base));
 }
 

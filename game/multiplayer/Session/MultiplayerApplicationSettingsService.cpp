@@ -23,10 +23,18 @@ MultiplayerApplicationSettingsService::MultiplayerApplicationSettingsService(
     : _configurations(std::move(configurations)) {
     if (!_configurations) throw std::invalid_argument("MultiplayerApplicationSettingsService needs its configurations");
     _dedicatedServer = BuildDedicatedServerConfiguration();
+    _clientBuild = _configurations->buildConfig;
+    if (_clientBuild.LobbyName.empty()) _clientBuild.LobbyName = VersionLobbyName();
 }
 
 const MultiplayerBuildConfiguration& MultiplayerApplicationSettingsService::SelectedBuildConfiguration() const {
-    return Base::Utils::RuntimeBuildUtils::IsServerBuild() ? _dedicatedServer : _configurations->buildConfig;
+    return Base::Utils::RuntimeBuildUtils::IsServerBuild() ? _dedicatedServer : _clientBuild;
+}
+
+std::string MultiplayerApplicationSettingsService::VersionLobbyName() {
+    const std::string version =
+        Platform::Engine::Application::IsPlaying() ? Platform::Engine::Application::Version() : std::string();
+    return std::string(LobbyNamePrefix) + version;
 }
 
 // A count no session can be opened for (none, or fewer) or one past what a server serves
@@ -66,9 +74,7 @@ MultiplayerBuildConfiguration MultiplayerApplicationSettingsService::BuildDedica
     if (ApplicationUtility::TryGetCommandLineStringArgument(EnvironmentNameOption, value)) environment = *value;
     (void)environment;
 
-    const std::string version =
-        Platform::Engine::Application::IsPlaying() ? Platform::Engine::Application::Version() : std::string();
-    configuration.LobbyName = std::string(LobbyNamePrefix) + version;
+    configuration.LobbyName = VersionLobbyName();
 
     Platform::Log::Debug::Log(fmt::format(
         "Dedicated server configuration: GameMode {}, MaxPlayers {}, Region {}, SessionName {}, LobbyName {}, "

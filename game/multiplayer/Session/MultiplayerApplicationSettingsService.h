@@ -41,17 +41,19 @@ public:
 
     const MultiplayerBuildConfiguration& DedicatedServerConfiguration() const override { return _dedicatedServer; }
     const MultiplayerBuildConfiguration& EditorConfiguration() const override { return _configurations->editorConfig; }
-    const MultiplayerBuildConfiguration& ClientBuildConfiguration() const override {
-        return _configurations->buildConfig;
-    }
+    // The shipped client build, its lobby the server's when the asset names none: a player
+    // finds only the sessions of its own version.
+    const MultiplayerBuildConfiguration& ClientBuildConfiguration() const override { return _clientBuild; }
     const MultiplayerBuildConfiguration& SelectedBuildConfiguration() const override;
 
 private:
     MultiplayerBuildConfiguration BuildDedicatedServerConfiguration() const;
+    static std::string VersionLobbyName();
     std::int32_t ReadMaxPlayers() const;
 
     std::shared_ptr<const MultiplayerConfigurations> _configurations;
     MultiplayerBuildConfiguration _dedicatedServer;
+    MultiplayerBuildConfiguration _clientBuild;
 };
 
 }  // namespace Game::Multiplayer

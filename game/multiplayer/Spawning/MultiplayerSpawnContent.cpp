@@ -9,12 +9,14 @@
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UIObjects.h"
+#include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerDataSender.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerInfo.h"
+#include "game/multiplayer/Gameplay/NetworkTowerPopulator.h"
 #include "game/multiplayer/Gameplay/NetworkedPlayerSpawnPublisher.h"
 #include "game/multiplayer/Gameplay/PlayerNameUI.h"
 #include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
@@ -100,7 +102,15 @@ std::vector<GameObject*> MultiplayerSpawnContent::Build(Platform::Engine::Scene&
     // The module's scope hands the list out too, constructing it once more.
     services.AddComponent<ServerPlayerMetadataProvider>()->ignoreDoubleInitialization = true;
     services.AddComponent<ServerInfoSyncer>();
-    return {&services};
+    std::vector<GameObject*> injected{&services};
+    // A player sees the other players' towers at their bases; a server, which shows
+    // nothing, builds none.
+    if (!Base::Utils::RuntimeBuildUtils::IsServerBuild()) {
+        GameObject& populator = scene.CreateGameObject(TowerPopulatorObjectName);
+        populator.AddComponent<NetworkTowerPopulator>();
+        injected.push_back(&populator);
+    }
+    return injected;
 }
 
 GameObject& MultiplayerSpawnContent::CreateRunnerBootstrapper(Platform::Engine::Transform* parent) {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* ProviderObjectName = "NetworkInstanceProvider";
     static constexpr const char* SpawnerObjectName = "MultiplayerPlayerSpawner";
     static constexpr const char* ServerServicesObjectName = "ServerServices";
+    static constexpr const char* TowerPopulatorObjectName = "NetworkTowerPopulator";
     // The metadata list holds an entry per player of the largest session.
     static constexpr int MetadataCapacity = 64;
     // Where the name label stands above the character's feet.
@@ -30,8 +31,9 @@ public:
     // the networked components are added here.
     using TowerBaseContent = std::function<Platform::Engine::GameObject&(Platform::Engine::Transform&)>;
 
-    // Answers the scene objects the scene's injector takes (the server services); the
-    // provider and the spawner are injected when the module's scope first hands them out.
+    // Answers the scene objects the scene's injector takes (the server services and, on a
+    // player, the builder of the other players' towers); the provider and the spawner are
+    // injected when the module's scope first hands them out.
     static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase);
     // The player's character: its figure, references and locomotion, its spawn and remote
     // abilities' announcements, its owner's identity with the name label, and its area of

@@ -26,6 +26,9 @@ void NetworkInstanceProvider::OnConstruct() {
     _stateContainer = Resolver().Resolve<Game::Startup::IStateContainer>();
     _stateSubscriber =
         Resolver().Resolve<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>>();
+    // Taken now: a session's end can come after the container is gone (the program's quit).
+    _sceneObjects =
+        std::dynamic_pointer_cast<SceneNetworkObjectRegistry>(Resolver().TryResolve<ISceneNetworkObjectRegistry>());
 }
 
 std::vector<Platform::Bus::Subscription> NetworkInstanceProvider::SubscribeToEvents() {
@@ -128,11 +131,7 @@ void NetworkInstanceProvider::ReleaseInstance(NetworkRunner&, NetworkObject& obj
 
 bool NetworkInstanceProvider::DestroySceneObject(NetworkRunner&, std::uint32_t sceneObjectId, NetworkObject& object) {
     GameObject* instance = InstanceOf(object);
-    if (!instance) {
-        auto registry =
-            std::dynamic_pointer_cast<SceneNetworkObjectRegistry>(Resolver().TryResolve<ISceneNetworkObjectRegistry>());
-        if (registry) instance = registry->FindSceneObject(sceneObjectId);
-    }
+    if (!instance && _sceneObjects) instance = _sceneObjects->FindSceneObject(sceneObjectId);
     if (instance && instance->GetComponent<DontDestroyNetworkSceneObject>()) return false;
     // Its registrable leaves the registry as it goes, so no later session is given it.
     if (instance) GameObject::Destroy(*instance);

@@ -18,6 +18,8 @@
 
 namespace Game::Multiplayer {
 
+class SceneNetworkObjectRegistry;
+
 // Builds what stands behind every networked object on this peer, from the template its
 // type is registered with, and injects it through the container. It holds instances back
 // (the runner asks again at a later tick) while the game state or the spawn pacing does
@@ -84,6 +86,7 @@ private:
     std::map<const Platform::Net::NetworkObject*, Platform::Engine::ObjectHandle<Platform::Engine::GameObject>>
         _instances;
     std::shared_ptr<Game::Startup::IStateContainer> _stateContainer;
+    std::shared_ptr<SceneNetworkObjectRegistry> _sceneObjects;
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _stateSubscriber;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _shelf;
     long long _lastAcquisitionFrame = 0;

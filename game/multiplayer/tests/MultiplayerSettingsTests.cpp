@@ -206,6 +206,17 @@ TEST(MultiplayerApplicationSettingsTest, APlayerStartsWithTheShippedBuildConfigu
     EXPECT_EQ(service.DedicatedServerConfiguration().SessionName, "Mine");
 }
 
+TEST(MultiplayerApplicationSettingsTest, APlayerLooksForSessionsInTheLobbyOfItsVersionUnlessTheAssetNamesOne) {
+    ProgramRun run({}, false);
+    auto configurations = Configurations();
+    configurations->buildConfig.LobbyName.clear();
+    EXPECT_EQ(MultiplayerApplicationSettingsService(configurations).SelectedBuildConfiguration().LobbyName,
+              "korvo-1.2.3");
+    configurations->buildConfig.LobbyName = "Rehearsal";
+    EXPECT_EQ(MultiplayerApplicationSettingsService(configurations).SelectedBuildConfiguration().LobbyName,
+              "Rehearsal");
+}
+
 TEST(MultiplayerApplicationSettingsTest, AClientBuildWithoutASessionNameLeavesTheServerTheDefaultOne) {
     ProgramRun run({"-dedicatedServer"});
     auto configurations = Configurations();

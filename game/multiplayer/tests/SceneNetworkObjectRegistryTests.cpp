@@ -82,6 +82,17 @@ TEST_F(RegistryTest, AtTheSessionsEndAMarkedObjectIsKeptAndAnUnmarkedOneGoesAndL
     EXPECT_EQ(left[0]->GetName(), "Kept");
 }
 
+TEST_F(RegistryTest, ASessionEndingAfterItsContainerIsGoneStillKeepsTheMarkedObject) {
+    // As at the program's quit: the scope is disposed before the scenes and their sessions.
+    Platform::Engine::GameObject& kept = Place("Kept", true, true);
+    ready->Publish(NetworkRunnerReadyEventArgs(world.ServerRunner()));
+    ASSERT_EQ(world.ServerRunner().SceneObjects("World").size(), 1u);
+    world.Server.Container->Dispose();
+    world.ServerRunner().Shutdown();
+    world.Session.Frames(3);
+    EXPECT_FALSE(kept.IsPendingDestroy());
+}
+
 // An organiser gathering tower bases.
 class BaseOrganiser final : public MultiplayerSpawnOrganiser {
 protected:

@@ -67,6 +67,13 @@ void NetworkObjectSpawnPublisher::NotifySpawnEvent(Game::World::EntitySpawnEvent
     }
     std::shared_ptr<const Game::World::EntitySpawnEventArgs> args = BuildEventArgs(_isMine, eventType);
     _announced = eventType == Game::World::EntitySpawnEventType::Spawned;
+    // Each peer's record of what it announces, which a look at the session's logs follows.
+    const Platform::Net::NetworkObject* object = Object();
+    Platform::Log::Debug::Log(MultiplayerUtilities::TypeName(typeid(*this)) + ": " +
+                              (_announced ? "Spawned " : "DeSpawned ") + GetGameObject().GetName() + " " +
+                              std::to_string(object ? object->Id() : 0U) +
+                              " of Player:" + std::to_string(object ? object->InputAuthority().RawEncoded : 0U) +
+                              (_isMine ? " (mine)" : " (theirs)"));
     // The wrapped announcement first, so that listeners prepare before the general one.
     _preSpawnPublisher->Publish(Game::World::EntityPreSpawnEventArgs(args));
     _spawnPublisher->Publish(*args);
