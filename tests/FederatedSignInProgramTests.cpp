@@ -25,6 +25,7 @@
 #include "game/auth/api/IAuthenticationServiceCollection.h"
 #include "game/auth/api/IGameAuthStateContainer.h"
 #include "game/startup/api/GameLoad/IStateContainer.h"
+#include "tests/ProgramContent.h"
 #include "tests/StandinEnvironment.h"
 #include "tests/StandinProgram.h"
 #include "tests/TempDirectory.h"
@@ -43,13 +44,12 @@ std::string ReadText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The shipped content as it is, but for the desktop's link opener: a script that notes
+// The single-player world's content, but for the desktop's link opener: a script that notes
 // the page the program asks to open, where the test, as the browser, reads it.
 class ContentWithNotedPages {
 public:
     ContentWithNotedPages() {
-        std::filesystem::copy(Platform::Testing::SourceRoot() / "content", Path(),
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(SinglePlayerContentDirectory(), Path(), std::filesystem::copy_options::recursive);
         const std::filesystem::path opener = _folder.Path() / "open-page";
         // Written aside and renamed, so the page is whole once the file is there.
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << Opened().string() << ".part' && mv '"

@@ -51,6 +51,7 @@
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/ui/api/Localization/LocalizationDatabase.h"
 #include "tests/HudChecks.h"
+#include "tests/ProgramContent.h"
 #include "tests/StandinEnvironment.h"
 #include "tests/StandinProgram.h"
 #include "tests/SteppedProgramOptions.h"
@@ -246,7 +247,7 @@ TEST_F(StartedProgram, ItsServicesResolveAndMeetOnTheSharedBrokers) {
 TEST(LoadedProgram, TheHudIsLiveAfterTheLoadWithTheStandin) {
     GameProgramOptions options;
     options.Arguments = {"korvo", "-batchmode", "-userName", "ada.student@example.org"};
-    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.ContentDirectory = SinglePlayerContentDirectory();
     StandinProgram game(options, {{"KORVO_SERVER_PASSWORD", "Tower-Blocks-42"}});
     Platform::Engine::Engine& engine = game.Engine();
     const Platform::Testing::RecordingLogHandler& console = game.console;

@@ -13,6 +13,7 @@
 #include "game/ui/api/Forms/ExtendedDropdown.h"
 #include "game/ui/api/Forms/ExtendedInputField.h"
 #include "game/ui/api/UIPopup.h"
+#include "tests/ProgramContent.h"
 #include "tests/StandinProgram.h"
 
 namespace App::Testing {
@@ -28,7 +29,7 @@ GameProgramOptions DevOptions(bool headless) {
     options.Arguments = {"korvo", "-userName", Dev};
     if (headless) options.Arguments.insert(options.Arguments.begin() + 1, "--headless");
     options.BatchMode = false;
-    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.ContentDirectory = SinglePlayerContentDirectory();
     return options;
 }
 

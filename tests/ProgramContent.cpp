@@ -39,4 +39,19 @@ void ProgramContent::UseNamedSessions() {
     });
 }
 
+const std::filesystem::path& SinglePlayerContentDirectory() {
+    static ProgramContent content;
+    static const bool singlePlayer = [] {
+        content.UseSinglePlayer();
+        // Shipped content is no secret: a test that runs the program as another user reads it.
+        std::filesystem::permissions(content.Path(),
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+        return true;
+    }();
+    (void)singlePlayer;
+    return content.Path();
+}
+
 }  // namespace App::Testing

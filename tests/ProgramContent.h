@@ -32,4 +32,9 @@ private:
     TempDirectory _directory;
 };
 
+// The shipped content in the single-player world, copied once for the whole test process:
+// the programs of the tests that expect that world (in-process or children) run alone,
+// with no server to join. A test of the shared world points its programs elsewhere.
+const std::filesystem::path& SinglePlayerContentDirectory();
+
 }  // namespace App::Testing

@@ -22,6 +22,7 @@
 #include "game/tower/Popup/BlockPopup.h"
 #include "game/tower/api/IPlayerTower.h"
 #include "game/tower/api/TowerEventArgs.h"
+#include "tests/ProgramContent.h"
 #include "tests/StandinProgram.h"
 
 namespace App::Testing {
@@ -36,7 +37,7 @@ using Game::PlatformData::LumenspireStackStandardState;
 TEST(QuestionRunProgram, AnsweringAStandardUntilMasteredTurnsItsBlockLearned) {
     GameProgramOptions options;
     options.Arguments = {"korvo", "-batchmode", "-userName", "ada.student@example.org"};
-    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.ContentDirectory = SinglePlayerContentDirectory();
     StandinProgram game(options, {{"KORVO_SERVER_PASSWORD", "Tower-Blocks-42"}});
     Platform::Engine::Engine& engine = game.Engine();
     ASSERT_TRUE(game.LoadToGameReady()) << ::testing::PrintToString(game.console.Messages());

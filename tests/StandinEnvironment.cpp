@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tests/ProgramContent.h"
 #include "tools/standin/src/RealtimeService.h"
 #include "tools/standin/src/StandinServer.h"
 
@@ -23,7 +24,7 @@ EnvironmentChanges StandinEnvironment(Tools::Standin::StandinServer& standin,
                                       const std::filesystem::path& dataDirectory) {
     const std::string base = standin.BaseUrl();
     return {{"KORVO_DATA_DIR", dataDirectory.string()},
-            {"KORVO_CONTENT_DIR", std::nullopt},
+            {"KORVO_CONTENT_DIR", SinglePlayerContentDirectory().string()},
             {"KORVO_SENTRY_DSN", std::nullopt},
             {"KORVO_SERVER_PASSWORD", std::nullopt},
             {"KORVO_AUTH_URL", base},

@@ -15,8 +15,10 @@ namespace App::Testing {
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
 // What the run command exports to point the program at a running stand-in: its
-// addresses, the fixture's user pool and API key and the data folder; the machine's own
-// content folder, error-report address and server password are taken away.
+// addresses, the fixture's user pool and API key and the data folder; the content is the
+// single-player world's (SinglePlayerContentDirectory: a test of the shared world sets its
+// own KORVO_CONTENT_DIR); the machine's error-report address and server password are
+// taken away.
 EnvironmentChanges StandinEnvironment(Tools::Standin::StandinServer& standin,
                                       const std::filesystem::path& dataDirectory);
 

@@ -11,17 +11,18 @@
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
 #include "game/platformdata/api/CloudConfig.h"
+#include "tests/ProgramContent.h"
 
 namespace App::Testing {
 
-// The program with the shipped content and a data folder of the test's, its frames
-// stepped by hand on `clock`.
+// The program with the shipped content in the single-player world and a data folder of
+// the test's, its frames stepped by hand on `clock`.
 inline GameProgramOptions SteppedProgramOptions(std::vector<std::string> arguments,
                                                 const std::filesystem::path& dataDirectory,
                                                 Platform::Engine::SteppedClock& clock) {
     GameProgramOptions options;
     options.Arguments = std::move(arguments);
-    options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+    options.ContentDirectory = SinglePlayerContentDirectory();
     options.PersistentDataDirectory = dataDirectory;
     options.Clock = &clock;
     return options;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/ProgramContent.h"
+
 namespace App::Testing {
 
 std::unique_ptr<ChildProcess> StartRunCommand(const std::vector<std::string>& programArguments,
@@ -20,7 +22,8 @@ std::unique_ptr<ChildProcess> StartRunCommand(const std::vector<std::string>& pr
             {"KORVO_SKIP_BUILD", "1"},
             {"KORVO_BIN_DIR", KORVO_PROGRAM_DIR},
             {"KORVO_DATA_DIR", data.Path().string()},
-            {"KORVO_CONTENT_DIR", std::nullopt},
+            // The single-player world: the window shows its student's own world.
+            {"KORVO_CONTENT_DIR", SinglePlayerContentDirectory().string()},
             {"KORVO_SENTRY_DSN", std::nullopt},
             // The password goes by the environment, never on the command line.
             {"KORVO_SERVER_PASSWORD", account ? std::optional<std::string>(account->Password) : std::nullopt},

@@ -35,6 +35,7 @@
 #include "game/tower/Camera/TowerController.h"
 #include "game/world/api/PlayerEventArgs.h"
 #include "platform/render/tests/RenderFixture.h"
+#include "tests/ProgramContent.h"
 #include "tests/StandinEnvironment.h"
 #include "tests/TempDirectory.h"
 #include "tools/standin/src/StandinServer.h"
@@ -74,7 +75,7 @@ protected:
         App::GameProgramOptions options;
         options.Arguments = {"korvo", "-userName", "ada.student@example.org"};
         options.BatchMode = false;
-        options.ContentDirectory = Platform::Testing::SourceRoot() / "content";
+        options.ContentDirectory = App::Testing::SinglePlayerContentDirectory();
         options.PersistentDataDirectory = data.Path();
         options.Clock = &clock;
         program.emplace(options);

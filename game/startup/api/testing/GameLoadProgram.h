@@ -58,6 +58,8 @@ struct ProgramOptions {
     // The dedicated server runs in batch mode.
     bool Server = false;
     std::vector<std::string> BlockedStudentIds;
+    // The scene set of the shared world rather than the single-player one.
+    bool Multiplayer = false;
     GameLoadConfig Config = {};
 };
 
@@ -83,7 +85,9 @@ public:
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<RestartGameWithStudentRequestEventArgs>(builder, bus);
         builder.Register<GameStateContainer>(Platform::Di::Lifetime::Singleton).As<IStateContainer>();
-        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
+        auto scenes = std::make_shared<Game::Startup::GameScenesConfig>();
+        if (options.Multiplayer) scenes->GameSocialMode = Game::Startup::GameSocialMode::Multiplayer;
+        builder.RegisterInstance(scenes);
         builder.RegisterInstance(studentsConfig);
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(std::make_shared<GameLoadConfig>(options.Config));
