@@ -42,7 +42,7 @@ std::optional<std::string> PlayerOf(const SharedWorldProgram& program, const Sha
 
 // Where the server placed the player's base: "(x, y, z)".
 std::optional<std::string> SlotOf(const SharedWorldProgram& program, const std::string& player) {
-    const std::regex line("MultiplayerPlayerSpawner: Player:" + player + " takes the slot at (\\([^)]*\\))");
+    const std::regex line("MultiplayerPlayerSpawner: player " + player + " takes the slot at (\\([^)]*\\))");
     std::smatch match;
     const std::string log = program.Log();
     if (!std::regex_search(log, match, line)) return std::nullopt;

@@ -288,12 +288,12 @@ void MultiplayerGameStarter::OnConnectionStatus(const ConnectionStatusEventArgs&
         // The student's newer connection took the seat; reloading would take it back.
         const auto text = Game::GameServices::NetworkUtils::ShutdownReasonToHuman(reason);
         const std::string message = text.Message.value_or(args.Messsage);
-        Debug::LogWarning("MultiplayerGameStarter: replaced by a newer connection; no reload: " + message);
+        const int code = MultiplayerErrorCodes::ShutdownReasonStartError(reason);
+        Debug::LogWarning(fmt::format(
+            "MultiplayerGameStarter: replaced by a newer connection; no reload: {} ErrorCode: {}", message, code));
         if (_stateContainer) {
             _stateContainer
-                ->SetGameStateAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>(
-                                        message, MultiplayerErrorCodes::ShutdownReasonStartError(reason)),
-                                    {})
+                ->SetGameStateAsync(std::make_shared<const Game::Startup::GameLoadErrorEventArgs>(message, code), {})
                 .Forget();
         }
         return;
