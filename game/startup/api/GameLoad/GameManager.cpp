@@ -203,10 +203,8 @@ Task<void> GameManager::RetryFailedGameLoadAsync(bool totalRestart) {
         Debug::LogWarning(Base::Utils::CompositeFormat::Format(_localization->RetryWarning.GetValue(), threshold));
     }
     if (totalRestart) return TotalRestartAsync();
-    // The shared world's server reloads its world without a student.
     if (_lastGameLoadingContext &&
-        (!Base::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId()) ||
-         (_isServer && _stateContainer->IsMultiplayer()))) {
+        !Base::Utils::StringUtils::IsNullOrWhiteSpace(_lastGameLoadingContext->StudentId())) {
         return ReloadGameForStudentAsync(*_lastGameLoadingContext);
     }
     return Platform::Async::CompletedTask();
@@ -232,15 +230,6 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::Startup::GameLoadingContex
                                                 CancellationToken cancellation) {
     const std::string studentId = context.StudentId();
     _lastGameLoadingContext = context;
-    // The shared world's dedicated server hosts the players' students and has none of its
-    // own: its account signs in without one, and its load prepares and joins the world.
-    const bool hostWithoutStudent =
-        Base::Utils::StringUtils::IsNullOrWhiteSpace(studentId) && _isServer && _stateContainer->IsMultiplayer();
-    if (hostWithoutStudent) {
-        Task<void> load = LoadServerWorldAsync(std::move(context), std::move(cancellation));
-        co_await load;
-        co_return;
-    }
     if (Base::Utils::StringUtils::IsNullOrWhiteSpace(studentId)) {
         Debug::Log("Attempting to load missing student id.");
         Task<void> error = ErrorAsync(_localization->StudentIdNotFoundErrorMessage.GetValue(),
@@ -287,34 +276,6 @@ Task<void> GameManager::LoadGameForStudentAsync(Game::Startup::GameLoadingContex
         co_await ready;
     } catch (...) {
         // A cancelled load ends here too, silently as far as the game state goes.
-        Debug::LogException(std::current_exception());
-    }
-}
-
-Task<void> GameManager::LoadServerWorldAsync(Game::Startup::GameLoadingContext context,
-                                             CancellationToken cancellation) {
-    try {
-        Debug::Log("Loading the shared world's server: its account has no student to load");
-        Task<bool> prepare = PrepareGameLoadAsync("", cancellation);
-        const bool prepared = co_await prepare;
-        if (!prepared) co_return;
-
-        Task<void> loadingState = SetStateAsync(std::make_shared<GameLoadingPlatformDataEventArgs>(""), cancellation);
-        co_await loadingState;
-        Task<bool> join = JoinGameWorldAsync(std::move(context), cancellation);
-        const bool joined = co_await join;
-        if (!joined) co_return;
-
-        Debug::Log("Settings game state to ready. ");
-        _startAttemptCount = 0;
-        _autoRestartAttemptCount = 0;
-        _serverRetryDelay = _config->InitialRetryDelaySeconds;
-        CancelIfAny(_serverRetryCts);
-        _serverRetryCts.reset();
-        EndServerLoad({ServerLoadOutcome::Kind::Ready});
-        Task<void> ready = SetStateAsync(std::make_shared<GameReadyEventArgs>(""), cancellation);
-        co_await ready;
-    } catch (...) {
         Debug::LogException(std::current_exception());
     }
 }

@@ -63,10 +63,6 @@ private:
     Platform::Async::Task<void> TotalRestartAsync();
     Platform::Async::Task<void> LoadGameForStudentAsync(Game::Startup::GameLoadingContext context,
                                                         Platform::Async::CancellationToken cancellation);
-    // The shared world's dedicated server, signed in with an account of no student: the
-    // preparation and the join, without the student's steps.
-    Platform::Async::Task<void> LoadServerWorldAsync(Game::Startup::GameLoadingContext context,
-                                                     Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> PrepareGameLoadAsync(std::string studentId,
                                                      Platform::Async::CancellationToken cancellation);
     Platform::Async::Task<bool> DownloadStudentDataAsync(std::string studentId,

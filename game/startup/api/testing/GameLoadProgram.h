@@ -58,8 +58,6 @@ struct ProgramOptions {
     // The dedicated server runs in batch mode.
     bool Server = false;
     std::vector<std::string> BlockedStudentIds;
-    // The scene set of the shared world rather than the single-player one.
-    bool Multiplayer = false;
     GameLoadConfig Config = {};
 };
 
@@ -85,9 +83,7 @@ public:
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<RestartGameWithStudentRequestEventArgs>(builder, bus);
         builder.Register<GameStateContainer>(Platform::Di::Lifetime::Singleton).As<IStateContainer>();
-        auto scenes = std::make_shared<Game::Startup::GameScenesConfig>();
-        if (options.Multiplayer) scenes->GameSocialMode = Game::Startup::GameSocialMode::Multiplayer;
-        builder.RegisterInstance(scenes);
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameScenesConfig>());
         builder.RegisterInstance(studentsConfig);
         builder.RegisterInstance(Texts);
         builder.RegisterInstance(std::make_shared<GameLoadConfig>(options.Config));

@@ -152,27 +152,6 @@ TEST(GameManagerServerTest, PermanentErrorWaitsTheMaximumDelay) {
     }
 }
 
-// The shared world's server signs in with an account of no student: it prepares and
-// joins the world without loading a student, and a failed join is retried the same way.
-TEST(GameManagerServerTest, SharedWorldServerWithoutAStudentJoinsTheWorldAndRetriesItsJoin) {
-    GameLoadProgram program({.Server = true, .BlockedStudentIds = {}, .Multiplayer = true});
-    program.MainService->User->StudentId = std::nullopt;
-    program.JoinWorld->Failure = std::make_exception_ptr(std::runtime_error("No session could be started"));
-    program.StepFrames();
-    ASSERT_EQ(program.JoinWorld->Contexts.size(), 1u);
-    EXPECT_EQ(program.JoinWorld->Contexts[0].StudentId(), "");
-
-    program.JoinWorld->Failure = nullptr;
-    program.Advance(1.25);  // the initial delay is one second
-
-    EXPECT_EQ(program.JoinWorld->Contexts.size(), 2u);
-    EXPECT_EQ(program.State->GameState(), GameState::GameReady);
-    EXPECT_THAT(program.StudentData->CallTimes, IsEmpty());
-    EXPECT_THAT(program.Errors(), IsEmpty());
-    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Settings game state to ready. "), 1);
-    EXPECT_EQ(program.Log.Count(Platform::Log::LogType::Log, "Attempting to load missing student id."), 0);
-}
-
 TEST(GameManagerServerTest, BlockedStudentDoesNotSpin) {
     GameLoadProgram program({.Server = true, .BlockedStudentIds = {"student-1"}});
     program.StepFrames();
