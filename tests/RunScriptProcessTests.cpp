@@ -50,8 +50,8 @@ protected:
         return run.ReadUntil([&run, &line] { return run.Output().find(line) != std::string::npos; },
                              ChildProcess::Clock::now() + Guard);
     }
-    // The dedicated server's ready line: its account has no student.
-    static std::string ServerReadyLine() { return "Settings game state to ready. \n"; }
+    // The dedicated server's ready line, with its account's student.
+    static std::string ServerReadyLine() { return "Settings game state to ready. student-server\n"; }
     // The server a player's run started for the folder, as it recorded it; 0 when none.
     int ServerPid() const { return std::atoi(ReadText(data.Path() / "standin" / "server.pid").c_str()); }
     std::filesystem::path ServerLog() const { return data.Path() / "server" / "server.log"; }
@@ -178,8 +178,8 @@ TEST_F(RunScriptProcess, RunsOfOneDataFolderShareOneStandinThatEndsWithTheLast) 
 }
 
 // A player's run needs the shared world's server: the first player of the folder starts
-// it beside itself (its log in the folder's server/), the server signs in with its account
-// of no student, reaches its ready state and opens its session, and the player joins it
+// it beside itself (its log in the folder's server/), the server signs in with its account,
+// reaches its ready state and opens its session, and the player joins it
 // through the matchmaker. A second player of the folder joins the same server; the server
 // outlives the first player and ends with the last, and the stand-in after it.
 TEST_F(RunScriptProcess, APlayersRunStartsTheFoldersServerWhichTheLastOfItsPlayersStops) {

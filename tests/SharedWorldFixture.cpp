@@ -44,7 +44,8 @@ const SharedWorldAccount& MaxAccount() {
 }
 
 const SharedWorldAccount& ServerAccount() {
-    static const SharedWorldAccount account{"server@example.org", "Dedicated-Server-1", "", "", "server"};
+    static const SharedWorldAccount account{"server@example.org", "Dedicated-Server-1", "student-server",
+                                            "Korvo Server", "server"};
     return account;
 }
 

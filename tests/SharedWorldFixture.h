@@ -17,7 +17,7 @@ namespace App::Testing {
 struct SharedWorldAccount {
     std::string Email;
     std::string Password;
-    std::string StudentId;  // empty for the server's account
+    std::string StudentId;
     std::string DisplayName;
     std::string Profile;  // the profile folder a player of it runs on by default
 };
@@ -26,7 +26,7 @@ const SharedWorldAccount& AdaAccount();
 const SharedWorldAccount& BenAccount();
 // Maximiliana, whose display name has 40 characters.
 const SharedWorldAccount& MaxAccount();
-// The account with no student that a dedicated server signs in with.
+// The account a dedicated server signs in with.
 const SharedWorldAccount& ServerAccount();
 
 // One program of the shared world: the dedicated server or a headless player, with what
