@@ -6,8 +6,9 @@
 namespace Game::Hud {
 
 void HorizontalBillboard::Construct(Platform::Di::IObjectResolver& resolver) {
-    if (auto worldCamera = resolver.TryResolve<Game::Tower::IWorldCamera>()) {
-        if (Platform::Engine::Camera* camera = worldCamera->Camera()) _camera = &camera->GetTransform();
+    _worldCamera = resolver.TryResolve<Game::Tower::IWorldCamera>();
+    if (_worldCamera) {
+        if (Platform::Engine::Camera* camera = _worldCamera->Camera()) _camera = &camera->GetTransform();
     }
 }
 
@@ -16,6 +17,9 @@ void HorizontalBillboard::OnEnable() {
 }
 
 void HorizontalBillboard::Face() {
+    if (!_camera && _worldCamera) {
+        if (Platform::Engine::Camera* found = _worldCamera->Camera()) _camera = &found->GetTransform();
+    }
     const Platform::Engine::Transform* camera = _camera.Get();
     if (!camera) return;
     Platform::Engine::Transform& own = GetTransform();
