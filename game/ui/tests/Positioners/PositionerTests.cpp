@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "Platform/Engine/Camera.h"
@@ -9,6 +10,7 @@
 #include "game/hud/api/WorldFollow/Followable3DEntityBy2D.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/hud/api/WorldFollow/TransformCopier.h"
+#include "game/tower/api/testing/FakeWorldCamera.h"
 #include "game/ui/Positioners/AnimatedScrollRectFixer.h"
 #include "game/ui/Positioners/UI3DObjectFollower.h"
 #include "game/ui/Positioners/UITransformExtension.h"
@@ -259,6 +261,25 @@ TEST_F(PositionerTest, FollowersAfterEveryCameraUpdateAndNeverTouchATargetThatIs
     bar.GetGameObject().SetActive(false);
     bar.GetGameObject().SetActive(true);
     EXPECT_EQ(follower->ExtraOffset(), std::nullopt);
+}
+
+TEST_F(PositionerTest, ABillboardInjectedBeforeTheWorldHasACameraTurnsOnceItHasOne) {
+    auto worldCamera = std::make_shared<Game::Tower::Testing::FakeWorldCamera>();
+    auto scope = program.container->CreateScope([worldCamera](Platform::Di::ContainerBuilder& builder) {
+        builder.RegisterInstance(worldCamera).As<Game::Tower::IWorldCamera>();
+    });
+    Platform::Engine::GameObject& sign = program.scene->CreateGameObject("Sign");
+    sign.AddComponent<Game::Hud::HorizontalBillboard>();
+    scope->InjectGameObject(sign);
+    program.engine.Steps(2, 0.05);
+    EXPECT_NEAR(sign.GetTransform().GetForward().z, 1.0f, 1e-4f);
+
+    Platform::Engine::GameObject& cameraObject = program.scene->CreateGameObject("Camera");
+    cameraObject.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    worldCamera->camera = cameraObject.AddComponent<Platform::Engine::Camera>();
+    program.engine.Step(0.05);
+    EXPECT_NEAR(sign.GetTransform().GetForward().x, 1.0f, 1e-4f);
+    scope->Dispose();
 }
 
 }  // namespace
