@@ -56,20 +56,19 @@
 #include "game/world/api/EntitySpawnEventArgs.h"
 #include "game/world/api/PlayerEventArgs.h"
 #include "game/world/api/testing/FakeWorldGridService.h"
-#include "platform/net/src/Messages.h"
+#include "platform/net/benchmarks/SimulatedPlayer.h"
 
 namespace {
 
 using namespace Platform;
 using namespace Platform::Net;
 using namespace Game::Multiplayer;
+using Platform::Net::Benchmarks::SimulatedPlayer;
 
 constexpr double TickSeconds = 1.0 / 60.0;
 constexpr const char* CharacterType = MultiplayerSpawnContent::PlayerTypeName;
 constexpr const char* ServerServicesType = MultiplayerSpawnContent::ServerServicesTypeName;
 constexpr const char* SessionName = "OpenWorld";
-// What a player's input weighs on the wire each tick.
-constexpr std::size_t InputBytes = 172;
 
 // The characters stand on a square lattice, 8 to a row, 30 units apart, and each walks a
 // circle of 12 units round its lattice point at 6 units a second, each from its own start
@@ -168,56 +167,6 @@ private:
     Game::Multiplayer::Testing::FakeMultiplayerPlayerSpawner& _spawner;
     const bool& _moving;
     int _nextSlot = 0;
-};
-
-// A player without a runner: dials, says hello with its join ticket, then sends its input
-// every tick and takes what the server sends it, counting the remote calls.
-class SimulatedPlayer {
-public:
-    SimulatedPlayer(LoopbackNetwork& network, std::uint16_t port, std::string ticket)
-        : _transport(network.CreateTransport()), _ticket(std::move(ticket)) {
-        _server = _transport->Connect("127.0.0.1", port, Messages::ProtocolVersion);
-    }
-    void Service() {
-        _events.clear();
-        _transport->Service(_events);
-        for (auto& event : _events) {
-            if (event.Type == TransportEventType::Connected) {
-                ByteWriter hello;
-                hello.U8(static_cast<std::uint8_t>(Messages::Type::Hello));
-                hello.Text("");  // the lobby
-                hello.Bytes(std::vector<std::uint8_t>(_ticket.begin(), _ticket.end()));
-                _transport->Send(_server, Channel::Reliable, hello.Data());
-            } else if (event.Type == TransportEventType::Received && !event.Payload.empty()) {
-                const auto kind = static_cast<Messages::Type>(event.Payload[0]);
-                if (kind == Messages::Type::Welcome) {
-                    ByteReader reader(event.Payload);
-                    reader.U8();
-                    Player = PlayerRef::FromEncoded(reader.U32());
-                } else if (kind == Messages::Type::Rpc) {
-                    ++CallsHeard;
-                }
-            }
-        }
-    }
-    void SendInput(std::uint32_t tick) {
-        if (Player.IsNone()) return;
-        ByteWriter input;
-        input.U8(static_cast<std::uint8_t>(Messages::Type::Input));
-        input.U32(tick);
-        input.Bytes(_input);
-        _transport->Send(_server, Channel::Unreliable, input.Data());
-    }
-
-    PlayerRef Player;
-    std::int64_t CallsHeard = 0;
-
-private:
-    std::unique_ptr<LoopbackTransport> _transport;
-    std::string _ticket;
-    PeerId _server = 0;
-    std::vector<TransportEvent> _events;
-    const std::vector<std::uint8_t> _input = std::vector<std::uint8_t>(InputBytes, 7);
 };
 
 // Keeps the session's information lines (a join, a leave) off the benchmark's table unless

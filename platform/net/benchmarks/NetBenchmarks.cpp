@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Messages.h"
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Engine.h"
@@ -23,13 +22,14 @@
 #include "Platform/Net/LoopbackTransport.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "Platform/Net/NetworkTransform.h"
+#include "platform/net/benchmarks/SimulatedPlayer.h"
 
 namespace {
 
 using namespace Platform;
 using namespace Platform::Net;
+using Platform::Net::Benchmarks::SimulatedPlayer;
 
-constexpr std::size_t InputBytes = 172;
 constexpr double TickSeconds = 1.0 / 60.0;
 
 // Players stand this far apart in a row and see this far around them: each holds its
@@ -79,47 +79,6 @@ public:
 private:
     Engine::Scene& _scene;
     const bool& _moving;
-};
-
-// A player without a runner: dials, says hello, then sends its input every tick and takes
-// what the server sends it.
-class SimulatedPlayer {
-public:
-    SimulatedPlayer(LoopbackNetwork& network, std::uint16_t port) : _transport(network.CreateTransport()) {
-        _server = _transport->Connect("127.0.0.1", port, Messages::ProtocolVersion);
-    }
-    void Service() {
-        std::vector<TransportEvent> events;
-        _transport->Service(events);
-        for (auto& event : events) {
-            if (event.Type == TransportEventType::Connected) {
-                ByteWriter hello;
-                hello.U8(static_cast<std::uint8_t>(Messages::Type::Hello));
-                hello.Text("");   // the lobby
-                hello.Bytes({});  // no ticket: the benchmark's server admits every hello
-                _transport->Send(_server, Channel::Reliable, hello.Data());
-            } else if (event.Type == TransportEventType::Received && !event.Payload.empty() &&
-                       event.Payload[0] == static_cast<std::uint8_t>(Messages::Type::Welcome)) {
-                ByteReader reader(event.Payload);
-                reader.U8();
-                Player = PlayerRef::FromEncoded(reader.U32());
-            }
-        }
-    }
-    void SendInput(std::uint32_t tick) {
-        if (Player.IsNone()) return;
-        ByteWriter input;
-        input.U8(static_cast<std::uint8_t>(Messages::Type::Input));
-        input.U32(tick);
-        input.Bytes(std::vector<std::uint8_t>(InputBytes, 7));
-        _transport->Send(_server, Channel::Unreliable, input.Data());
-    }
-
-    PlayerRef Player;
-
-private:
-    std::unique_ptr<LoopbackTransport> _transport;
-    PeerId _server = 0;
 };
 
 // A running server with its players joined and their objects spawned.
