@@ -5,6 +5,7 @@
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
+#include "game/multiplayer/api/CharacterReplicationSettings.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
@@ -35,6 +36,8 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     GameServerRetryConfig =
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
     TowerSpawnPositions = LoadContentAsset<Game::Multiplayer::TowerSpawnPositions>(config / "TowerSpawnPositions.json");
+    CharacterReplicationSettings =
+        LoadContentAsset<Game::Multiplayer::CharacterReplicationSettings>(config / "CharacterReplicationSettings.json");
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");

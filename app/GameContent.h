@@ -77,6 +77,8 @@ struct GameContent {
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
     // The shared world's tower slots.
     std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
+    // The limits a replicated character is held to.
+    std::shared_ptr<Game::Multiplayer::CharacterReplicationSettings> CharacterReplicationSettings;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;

@@ -207,6 +207,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     module.serverRetryConfig = content.GameServerRetryConfig;
     module.worldServicesConfig = content.WorldServicesConfig;
     module.towerSpawnPositions = content.TowerSpawnPositions;
+    module.characterReplicationSettings = content.CharacterReplicationSettings;
     // Each start attempt registers the session's networked types with its runner.
     module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
     // The networked player and tower base (the tower's base content with its markers and

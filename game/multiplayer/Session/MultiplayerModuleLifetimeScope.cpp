@@ -59,6 +59,8 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
     if (multiplayerConfiguration) builder.RegisterInstance(multiplayerConfiguration);
     if (serverRetryConfig) builder.RegisterInstance(serverRetryConfig);
     if (towerSpawnPositions) builder.RegisterInstance(towerSpawnPositions);
+    builder.RegisterInstance(characterReplicationSettings ? characterReplicationSettings
+                                                          : std::make_shared<CharacterReplicationSettings>());
     if (worldServicesConfig) builder.RegisterInstance(worldServicesConfig);
     // 3. Entry points: the round-trip check, and the server's index of the player
     // characters, ticked every frame, which the characters' interest activators ask.

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Fwd.h"
 
+#include "game/multiplayer/api/CharacterReplicationSettings.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
@@ -17,7 +18,8 @@ namespace Game::Multiplayer {
 // The multiplayer module, in the multiplayer scene. Install registers, in this order:
 //   MultiplayerApplicationSettingsService as IMultiplayerApplicationSettingsService (singleton);
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
-//     GameServerRetryConfig, TowerSpawnPositions, WorldServicesConfig (each one the scene set);
+//     GameServerRetryConfig, TowerSpawnPositions, WorldServicesConfig (each one the scene set),
+//     CharacterReplicationSettings (the scene's, else the defaults);
 //   the entry points NetworkQualityCheckerService and NetworkPlayerGridService (also as
 //     INetworkPlayerGridService);
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container, and
@@ -42,6 +44,7 @@ public:
     std::shared_ptr<GameServerRetryConfig> serverRetryConfig;
     std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
     std::shared_ptr<WorldServicesConfig> worldServicesConfig;
+    std::shared_ptr<CharacterReplicationSettings> characterReplicationSettings;
     // Builds one start attempt's object (a bootstrapper and its runner) under the parent;
     // none: the standard one, with the runner's own transport.
     std::function<Platform::Engine::GameObject&(Platform::Engine::Transform* parent)> runnerBootstrapperTemplate;

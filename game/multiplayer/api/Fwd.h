@@ -8,6 +8,7 @@ struct GameServerRetryConfig;
 struct MultiplayerLocalizationDatabase;
 struct TowerSpawnPositions;
 struct WorldServicesConfig;
+struct CharacterReplicationSettings;
 struct NetworkPlayerDataSentEventArgs;
 struct GameServerInfo;
 struct ServerInfoChangeEventArgs;

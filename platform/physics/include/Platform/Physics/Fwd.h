@@ -17,6 +17,7 @@ struct MeshShape;
 class PhysicsWorld;
 struct PhysicsWorldOptions;
 struct RaycastHit;
+class Rigidbody;
 class SphereCollider;
 struct SphereShape;
 class TerrainCollider;
