@@ -2,6 +2,8 @@
 
 #include "Platform/Character/CharacterFigure.h"
 #include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/Fall.h"
+#include "Platform/Character/Jump.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
@@ -12,6 +14,9 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/NetworkCharacterAbilitySyncer.h"
+#include "game/multiplayer/Character/NetworkCharacterAbilityUpdater.h"
+#include "game/multiplayer/Character/NetworkLocomotionHandler.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
@@ -76,7 +81,11 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     GameObject& character = parent.GetGameObject().GetScene()->CreateGameObject("NetworkPlayer", &parent);
     character.AddComponent<NetworkObjectComponent>();
     Platform::Character::CharacterFigure::Build(character);
+    // Before the locomotion, so that the owner's input of a frame moves it in that frame.
+    character.AddComponent<NetworkLocomotionHandler>();
     auto* locomotion = character.AddComponent<Platform::Character::CharacterLocomotion>();
+    locomotion->AddAbility<Platform::Character::Fall>();
+    locomotion->AddAbility<Platform::Character::Jump>();
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
     references->MainCollider = locomotion->MainCollider();
@@ -87,6 +96,8 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
+    character.AddComponent<NetworkCharacterAbilitySyncer>();
+    character.AddComponent<NetworkCharacterAbilityUpdater>();
     return character;
 }
 
@@ -146,6 +157,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Properties, AoIPlayer::NetworkProperties());
     Append(type.Calls, AoIPlayer::NetworkCalls());
     Append(type.Calls, NetworkCharacterInterestActivator::NetworkCalls());
+    Append(type.Calls, NetworkCharacterAbilitySyncer::NetworkCalls());
     return type;
 }
 
