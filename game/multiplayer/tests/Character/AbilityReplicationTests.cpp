@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "AbilitySession.h"
+#include "Platform/Character/Jump.h"
 #include "Platform/Net/ByteCodec.h"
+#include "game/multiplayer/Character/NetworkLocomotionHandler.h"
+#include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 
 namespace Game::Multiplayer::Tests {
 namespace {
@@ -65,6 +69,40 @@ TEST(AbilityStartData, TheCallsArgumentsAreLittleEndianWords) {
     const std::vector<float> raw{1.0f};
     EXPECT_EQ(Syncer::EncodeStartAbility(false, 3, raw),
               (std::vector<std::uint8_t>{0, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0x00, 0x00, 0x80, 0x3f}));
+}
+
+// The player template: its input handler before its locomotion (a frame's input moves it that
+// frame), the fall and jump abilities, and the syncer's calls on the character's type as the
+// owner's to send.
+TEST(AbilityTemplate, ThePlayerCarriesTheAbilityPartsAndDeclaresTheCalls) {
+    Platform::Testing::ScopedRecordingLogHandler log;
+    Platform::Testing::SteppedEngine engine;
+    engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
+    Platform::Engine::Scene& scene = engine.Get().Scenes().LoadScene("World");
+    Platform::Engine::GameObject& root = scene.CreateGameObject("Players");
+    Platform::Engine::GameObject& player = MultiplayerSpawnContent::CreatePlayer(root.GetTransform());
+    const auto components = player.GetComponents<Platform::Engine::Component>();
+    const auto at = [&components](const Platform::Engine::Component* component) {
+        return std::find(components.begin(), components.end(), component) - components.begin();
+    };
+    auto* locomotion = player.GetComponent<Platform::Character::CharacterLocomotion>();
+    ASSERT_NE(locomotion, nullptr);
+    ASSERT_NE(player.GetComponent<NetworkLocomotionHandler>(), nullptr);
+    EXPECT_LT(at(player.GetComponent<NetworkLocomotionHandler>()), at(locomotion));
+    EXPECT_NE(player.GetComponent<NetworkCharacterAbilitySyncer>(), nullptr);
+    EXPECT_NE(player.GetComponent<NetworkCharacterAbilityUpdater>(), nullptr);
+    EXPECT_NE(locomotion->GetAbility<Platform::Character::Fall>(), nullptr);
+    EXPECT_NE(locomotion->GetAbility<Platform::Character::Jump>(), nullptr);
+
+    const Platform::Net::NetworkObjectTypeInfo type = MultiplayerSpawnContent::PlayerTypeInfo();
+    for (const char* name : {Syncer::OnAbilityActiveCall, Syncer::StartAbilityCall}) {
+        const auto call = std::find_if(type.Calls.begin(), type.Calls.end(),
+                                       [name](const Platform::Net::NetworkRpcInfo& c) { return c.Name == name; });
+        ASSERT_NE(call, type.Calls.end()) << name;
+        EXPECT_EQ(call->Sources, Platform::Net::RpcSources::InputAuthority) << name;
+        EXPECT_FALSE(call->InvokeLocal) << name;
+        EXPECT_TRUE(call->Arguments.has_value()) << name;
+    }
 }
 
 class AbilityReplication : public AbilitySession {
