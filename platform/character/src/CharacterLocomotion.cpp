@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/ICharacterAnimator.h"
 #include "Platform/Character/ILookSource.h"
 #include "Platform/Engine/GameObject.h"
@@ -40,6 +41,17 @@ void CharacterLocomotion::Awake() {
         _mainCollider = capsule;
     }
     _agent = GetComponent<Navigation::NavMeshAgent>();
+    _lookSourceAttached =
+        CharacterEvents::Of(GetGameObject())
+            .Register<ILookSource*>(
+                "OnCharacterAttachLookSource",
+                std::function<void(ILookSource*)>([this](ILookSource* source) { _lookSource = source; }));
+}
+
+void CharacterLocomotion::SetLookSource(ILookSource* source) {
+    if (_lookSource == source) return;
+    _lookSource = source;
+    CharacterEvents::Of(GetGameObject()).Execute<ILookSource*>("OnCharacterAttachLookSource", source);
 }
 
 void CharacterLocomotion::SetMainCollider(Physics::Collider* collider) { _mainCollider = collider; }
