@@ -13,7 +13,6 @@
 #include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/Fall.h"
-#include "Platform/Character/INetworkInfo.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/GameObject.h"
@@ -23,32 +22,11 @@
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilitySyncer.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilityUpdater.h"
+#include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "platform/net/tests/NetSession.h"
 
 namespace Game::Multiplayer::Tests {
-
-// Who this peer is to the character, read from its bound networked object: the server, and
-// the peer whose player holds the character's input authority.
-class SessionNetworkInfo final : public Platform::Engine::Component, public Platform::Character::INetworkInfo {
-public:
-    bool IsServerAuthoritative() const override { return true; }
-    bool IsServer() const override {
-        const auto* object = Bound();
-        return object && object->Runner().IsServer();
-    }
-    bool HasAuthority() const override { return IsServer() || IsLocalPlayer(); }
-    bool IsLocalPlayer() const override {
-        const auto* object = Bound();
-        return object && object->InputAuthority() == object->Runner().LocalPlayer();
-    }
-
-private:
-    const Platform::Net::NetworkObject* Bound() const {
-        const auto* component = GetComponent<NetworkObjectComponent>();
-        return component && component->IsSpawned() ? component->Object() : nullptr;
-    }
-};
 
 // An ability that notes what happens to it ("started", "stopped", "late"), hands out the
 // start data it is given and keeps what it takes; it may be told it may not start, and to
@@ -96,7 +74,7 @@ struct CharacterCopy {
 
 // A dedicated server and the clients Ada and Ben on the in-process loopback network and the
 // engine's stepped clock; each peer's character copies carry the locomotion with the
-// abilities above, a network info, the ability syncer and the updater. There is no physics
+// abilities above, the authority info, the ability syncer and the updater. There is no physics
 // world: nothing falls, every copy stands.
 class AbilitySession : public ::testing::Test {
 protected:
@@ -193,7 +171,7 @@ private:
         CharacterCopy copy;
         copy.Object = &_scene->CreateGameObject("Character " + std::to_string(object.Id()));
         copy.Object->AddComponent<NetworkObjectComponent>()->Bind(object);
-        copy.Object->AddComponent<SessionNetworkInfo>();
+        auto* authority = copy.Object->AddComponent<NetworkCharacterAuthorityInfo>();
         copy.Locomotion = copy.Object->AddComponent<Platform::Character::CharacterLocomotion>();
         copy.Fall = &copy.Locomotion->AddAbility<Platform::Character::Fall>();
         copy.Aim = &copy.Locomotion->AddAbility<NotedAbility>("Aim");
@@ -201,6 +179,7 @@ private:
         copy.Equip = &copy.Locomotion->AddItemAbility<NotedAbility>("Equip");
         copy.Syncer = copy.Object->AddComponent<NetworkCharacterAbilitySyncer>();
         auto* updater = copy.Object->AddComponent<NetworkCharacterAbilityUpdater>();
+        authority->Construct(*_services);
         copy.Syncer->Construct(*_services);
         updater->Construct(*_services);
         _copies[{&peer, object.Id()}] = copy;

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Character/CharacterLocomotion.h"
-#include "Platform/Character/INetworkInfo.h"
 #include "Platform/Character/MovementType.h"
 #include "Platform/Character/PlayerInput.h"
 #include "Platform/Character/PlayerInputProxy.h"
 #include "Platform/Character/Testing/FakeInputSource.h"
 #include "Platform/Character/Testing/FakeLookSource.h"
+#include "Platform/Character/Testing/FakeNetworkInfo.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Di/SceneRegistrations.h"
@@ -29,16 +29,6 @@ namespace {
 
 using Platform::Engine::GameObject;
 
-// Whether this peer owns the character, as the test says.
-class OwnerInfo final : public Platform::Engine::Component, public Platform::Character::INetworkInfo {
-public:
-    bool local = false;
-    bool IsServerAuthoritative() const override { return true; }
-    bool IsServer() const override { return false; }
-    bool HasAuthority() const override { return local; }
-    bool IsLocalPlayer() const override { return local; }
-};
-
 class DashAbility final : public Platform::Character::Ability {
 public:
     DashAbility() {
@@ -52,7 +42,7 @@ struct Character {
     GameObject* Object = nullptr;
     NetworkLocomotionHandler* Handler = nullptr;
     Platform::Character::CharacterLocomotion* Locomotion = nullptr;
-    OwnerInfo* Info = nullptr;
+    Platform::Character::Testing::FakeNetworkInfo* Info = nullptr;
     DashAbility* Dash = nullptr;
 };
 
@@ -76,7 +66,7 @@ protected:
     Character Make(bool proxied) {
         Character c;
         c.Object = &_scene->CreateGameObject("NetworkPlayer");
-        c.Info = c.Object->AddComponent<OwnerInfo>();
+        c.Info = c.Object->AddComponent<Platform::Character::Testing::FakeNetworkInfo>();
         if (proxied) c.Object->AddComponent<Platform::Character::PlayerInputProxy>();
         c.Handler = c.Object->AddComponent<NetworkLocomotionHandler>();
         c.Locomotion = c.Object->AddComponent<Platform::Character::CharacterLocomotion>();
@@ -109,7 +99,7 @@ TEST_F(NetworkLocomotion, TheOwnerWalksByTheSessionsInputAndACopyIsSwitchedOff) 
         EXPECT_EQ(proxy->GetInput(), _sessionInput) << test.name;
         EXPECT_EQ(c.Handler->GetPlayerInput(), proxy) << test.name;
         c.Locomotion->SetEnabled(false);
-        c.Info->local = test.local;
+        c.Info->localPlayer = test.local;
         c.Handler->Initialize();
         EXPECT_EQ(c.Handler->IsEnabled(), test.local) << test.name;
         EXPECT_EQ(c.Locomotion->IsEnabled(), test.local) << test.name << ": the owner's locomotion is switched on";
@@ -141,7 +131,7 @@ TEST_F(NetworkLocomotion, ACopyDeactivatesAPlayerInputOfItsOwnObjectOnly) {
 TEST_F(NetworkLocomotion, AbilityCostsAreAskedBeforeAnInputStart) {
     Character c = Make(true);
     auto* costs = c.Object->AddComponent<Game::Character::Testing::FakeAbilityStartCheck>();
-    c.Info->local = true;
+    c.Info->localPlayer = true;
     c.Handler->Initialize();
     for (const bool blocked : {true, false}) {
         costs->blocked = blocked;
