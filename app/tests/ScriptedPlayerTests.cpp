@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,13 @@
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ModelManager.h"
 #include "Platform/Engine/Application.h"
+#include "app/ClientLaunchOptions.h"
 #include "app/Testing/PlayerScript.h"
+#include "app/Testing/RemotePositions.h"
 #include "app/Testing/ScriptRunner.h"
+#include "game/multiplayer/tests/WorldServicesSession.h"
 #include "platform/character/tests/CharacterFixture.h"
+#include "tests/TempDirectory.h"
 
 namespace App::Testing {
 namespace {
@@ -91,6 +96,40 @@ TEST(PlayerScriptTest, ABadLineIsNamedByItsNumberAndNoActionIsKept) {
         const PlayerScriptResult script = PlayerScript::Parse(c.Text);
         EXPECT_EQ(script.Error, c.Error) << c.Text;
         EXPECT_TRUE(script.Actions.empty()) << c.Text;
+    }
+}
+
+// The program refuses to start on a script it cannot play: the reason names the file and
+// its first bad line.
+TEST(PlayerScriptTest, TheLaunchOptionTakesASoundFileAndRefusesAnyOther) {
+    const TempDirectory folder;
+    const auto good = folder.Path() / "good.txt";
+    const auto bad = folder.Path() / "bad.txt";
+    std::ofstream(good) << "1 walk 1 0 1\n2 quit\n";
+    std::ofstream(bad) << "1 walk 1 0 1\n2 fly\n";
+
+    const ClientLaunchOptions options = ClientLaunchOptions::Parse({"korvo", "--headless", "--script", good.string()});
+    EXPECT_EQ(options.Script, good);
+    EXPECT_EQ(PlayerScript::FileOf({"korvo", "--headless", "--script", good.string()}), good);
+    EXPECT_TRUE(PlayerScript::FileOf({"korvo", "--headless"}).empty());
+
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {{"korvo", "--script", bad.string()}, "--script: " + bad.string() + ": line 2: unknown action \"fly\""},
+        {{"korvo", "--script", (folder.Path() / "none.txt").string()},
+         "--script: " + (folder.Path() / "none.txt").string() + ": cannot be read"},
+        {{"korvo", "--script"}, "--script needs the script's file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ClientLaunchOptions::Parse(c.Arguments);
+            ADD_FAILURE() << "taken: " << c.Error;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), c.Error);
+        }
     }
 }
 
@@ -231,6 +270,46 @@ TEST_F(ScriptRunnerTest, AnActionTheCharacterCannotDoIsLoggedAndTheScriptGoesOn)
         EXPECT_TRUE(runner.Finished()) << c0.Line;
         EXPECT_EQ(quits, quitsBefore + 1) << c0.Line;
     }
+}
+
+// One process holds every peer here: Ada's own copy is the one left out, the server's and
+// Ben's copies of her character are logged, other networked types never.
+TEST(RemotePositionsTest, EachSecondEveryRemoteCopyOfThePlayerTypeIsLoggedButTheOwnersOwn) {
+    Platform::Testing::ScopedRecordingLogHandler log;
+    Game::Multiplayer::Tests::WorldServicesSession world;
+    ASSERT_NO_FATAL_FAILURE(world.Start());
+    world.SpawnWorldServices();
+    Platform::Net::NetworkObject& ada = world.SpawnCharacter(world.Client(0).Runner().LocalPlayer());
+    world.Client(1).Objects.at(ada.Id())->GetTransform().SetPosition({3.0f, 0.0f, 4.5f});
+    world.scene->CreateGameObject("RemotePositions").AddComponent<RemotePositions>()->typeName =
+        Game::Multiplayer::Tests::CharacterType;
+    const std::string prefix = "RemotePositions: tick ";
+    const std::string adaText = " Player:" + std::to_string(ada.InputAuthority().RawEncoded) + " at (";
+    const auto lines = [&log, &prefix] {
+        std::vector<std::string> found;
+        for (const std::string& message : log.Messages()) {
+            if (message.rfind(prefix, 0) == 0) found.push_back(message);
+        }
+        return found;
+    };
+
+    world.Session.Frames(static_cast<int>(0.9 / Platform::Testing::SteppedEngine::DefaultFrameSeconds));
+    EXPECT_TRUE(lines().empty()) << "none before the first second";
+    world.Session.Frames(static_cast<int>(0.2 / Platform::Testing::SteppedEngine::DefaultFrameSeconds));
+    const std::vector<std::string> first = lines();
+    ASSERT_EQ(first.size(), 2u) << "the server's copy and Ben's";
+    for (const std::string& line : first) EXPECT_NE(line.find(adaText), std::string::npos) << line;
+    EXPECT_EQ(
+        std::count_if(first.begin(), first.end(),
+                      [&adaText](const std::string& line) { return line.ends_with(adaText + "3.00, 0.00, 4.50)"); }),
+        1)
+        << "Ben's copy where it stands";
+    const std::string tick =
+        first.front().substr(prefix.size(), first.front().find(' ', prefix.size()) - prefix.size());
+    EXPECT_GT(std::stoi(tick), 0);
+
+    world.Session.Frames(static_cast<int>(1.0 / Platform::Testing::SteppedEngine::DefaultFrameSeconds));
+    EXPECT_EQ(lines().size(), 4u) << "again a second later";
 }
 
 }  // namespace
