@@ -169,7 +169,8 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
                 const auto at = character.GetTransform().GetPosition();
                 done(fmt::format("quits at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
             }
-            Platform::Engine::Application::Quit(0);
+            // As a stop request does: an exit code set before stands.
+            Platform::Engine::Application::Quit(Platform::Engine::Application::ExitCode());
             return {};
     }
     return "unknown action";
