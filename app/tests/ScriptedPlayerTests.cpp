@@ -8,15 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Bus/BusRegistration.h"
 #include "Platform/Character/AttributeManager.h"
 #include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ModelManager.h"
+#include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "app/ClientLaunchOptions.h"
 #include "app/Testing/PlayerScript.h"
 #include "app/Testing/RemotePositions.h"
 #include "app/Testing/ScriptRunner.h"
+#include "app/Testing/ScriptedPlayer.h"
 #include "game/multiplayer/tests/WorldServicesSession.h"
 #include "platform/character/tests/CharacterFixture.h"
 #include "tests/TempDirectory.h"
@@ -238,6 +241,35 @@ TEST_F(ScriptRunnerTest, EachActionReachesTheCharactersOwnPart) {
     EXPECT_NEAR(c.Position().z, 4.0f, 0.3f);
     EXPECT_TRUE(runner.Finished());
     EXPECT_EQ(_log.Count(Platform::Log::LogType::Error), 0u);
+}
+
+// The scene's scripted player starts on the local player's own character only, and plays
+// on the frame's time.
+TEST_F(ScriptRunnerTest, TheScriptedPlayerStartsOnTheLocalPlayersOwnSpawnOnly) {
+    Platform::Di::ContainerBuilder builder;
+    const auto bus = Platform::Bus::RegisterMessageBus(builder);
+    Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
+    auto container = builder.Build();
+    auto* player = _scene->CreateGameObject("ScriptedPlayer").AddComponent<ScriptedPlayer>();
+    player->actions = Script("0.5 sprint on\n");
+    player->actionsGiven = true;
+    player->Construct(*container);
+    auto spawns = container->Resolve<Platform::Bus::IPublisher<Game::World::EntitySpawnEventArgs>>();
+    Platform::Engine::GameObject& other = _scene->CreateGameObject("Other");
+    using Game::World::EntitySpawnEventType;
+
+    spawns->Publish(Game::World::PlayerSpawnEventArgs(&other, false, EntitySpawnEventType::Spawned));
+    spawns->Publish(Game::World::EntitySpawnEventArgs(c.Object, true, EntitySpawnEventType::Spawned));
+    spawns->Publish(Game::World::PlayerSpawnEventArgs(c.Object, true, EntitySpawnEventType::DeSpawned));
+    ASSERT_NE(player->Runner(), nullptr);
+    EXPECT_FALSE(player->Runner()->Started()) << "another's character, no player, or a despawn";
+    spawns->Publish(Game::World::PlayerSpawnEventArgs(c.Object, true, EntitySpawnEventType::Spawned));
+    EXPECT_TRUE(player->Runner()->Started());
+    StepSeconds(0.4);
+    EXPECT_FALSE(c.Speed->IsActive());
+    StepSeconds(0.2);
+    EXPECT_TRUE(c.Speed->IsActive());
+    container->Dispose();
 }
 
 // What the character cannot do is an error naming the line, and the script goes on to
