@@ -15,6 +15,10 @@
 #include "game/auth/api/Cognito/ServerCredentials.h"
 #include "game/multiplayer/Session/MultiplayerApplicationSettingsService.h"
 
+#ifdef KORVO_SCRIPTED_PLAYER
+#include "app/Testing/PlayerScript.h"
+#endif
+
 namespace App {
 
 namespace {
@@ -23,7 +27,13 @@ using Game::Auth::ServerCredentials;
 
 using Game::Multiplayer::MultiplayerApplicationSettingsService;
 
-constexpr std::array<CommandLineOption, 18> OptionTable{{
+#ifdef KORVO_SCRIPTED_PLAYER
+constexpr std::size_t OptionCount = 19;
+#else
+constexpr std::size_t OptionCount = 18;
+#endif
+
+constexpr std::array<CommandLineOption, OptionCount> OptionTable{{
     {ClientLaunchOptions::HelpFlag, "", "show this text and end without starting"},
     {ClientLaunchOptions::BatchModeFlag, "", "run as the dedicated server, without a window"},
     {ClientLaunchOptions::HeadlessFlag, "", "run a player without a window (it signs in with -userName)"},
@@ -47,6 +57,10 @@ constexpr std::array<CommandLineOption, 18> OptionTable{{
     {MultiplayerApplicationSettingsService::MaxPlayersOption, "N", "the most players the server's session takes"},
     {MultiplayerApplicationSettingsService::RegionOption, "REGION", "the server's region"},
     {MultiplayerApplicationSettingsService::EnvironmentNameOption, "NAME", "the server's environment name"},
+#ifdef KORVO_SCRIPTED_PLAYER
+    {Testing::PlayerScript::ScriptOption, "FILE",
+     "test builds: play the timed actions of FILE on this player's character (docs/scripted-player.md)"},
+#endif
 }};
 
 const CommandLineOption* FindOption(const std::string& name) {
@@ -151,6 +165,14 @@ ClientLaunchOptions ClientLaunchOptions::Parse(const std::vector<std::string>& a
         } else if (argument == FramesOption) {
             if (i + 1 >= arguments.size()) throw std::invalid_argument("--frames needs a positive whole number");
             options.Frames = FrameCount(arguments[++i]);
+#ifdef KORVO_SCRIPTED_PLAYER
+        } else if (argument == Testing::PlayerScript::ScriptOption) {
+            const std::filesystem::path file = ValueAfter(arguments, i, "--script needs the script's file");
+            // A bad script never starts the program: its first bad line is the reason.
+            const Testing::PlayerScriptResult script = Testing::PlayerScript::Load(file);
+            if (!script.Succeeded()) throw std::invalid_argument("--script: " + script.Error);
+            options.Script = file;
+#endif
         } else if (const CommandLineOption* option = FindOption(argument)) {
             // Read where it is used, whatever the next argument is (a password may begin
             // with "-"); here it only has to be there.

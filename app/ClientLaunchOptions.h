@@ -55,6 +55,9 @@ struct ClientLaunchOptions {
     std::optional<std::filesystem::path> ReadyScreenshot;
     // "--audio": none leaves the engine's own choice (the device, silence in batch mode).
     std::optional<Platform::Audio::AudioOutputOptions> AudioOutput;
+    // "--script FILE", which only a test build knows: the scripted player's file, read and
+    // found sound before the program starts.
+    std::optional<std::filesystem::path> Script;
 
     // Reads the arguments in order; "--help" ends the reading there, with Help set.
     // Throws std::invalid_argument, with a one-line reason that names the option, for an
@@ -64,7 +67,8 @@ struct ClientLaunchOptions {
     // one is a player, the other the server); for "--frames" without a positive whole
     // number; for "--audio" with an output that is none of "device", "device:NAME", "none"
     // and "wav:FILE"; and for a screenshot or wave file that cannot be written: its folder
-    // is missing or is no folder, or the system refuses to create (or open) the file. The
+    // is missing or is no folder, or the system refuses to create (or open) the file; in a
+    // test build, for "--script" with a file that cannot be read or holds a bad line. The
     // check makes no folder and leaves no file behind.
     static ClientLaunchOptions Parse(const std::vector<std::string>& arguments);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ TEST_F(CommandLineProcess, HelpListsEveryOptionAndEndsWithoutStartingAnything) {
 // Each refusal is one line on the error output, exit code 1, and nothing made on disk.
 TEST_F(CommandLineProcess, ABadCommandLineEndsTheStartWithOneLineThatSaysWhy) {
     const auto missing = folder.Path() / "no-such-folder";
+    const auto script = folder.Path() / "script.txt";
+    std::ofstream(script) << "1 walk 1 0 1\n2 fly\n";
     struct Case {
         std::vector<std::string> Arguments;
         std::string Line;
@@ -63,6 +66,8 @@ TEST_F(CommandLineProcess, ABadCommandLineEndsTheStartWithOneLineThatSaysWhy) {
              " does not exist"},
         {{"--ready-screenshot", folder.Path().string()},
          "korvo: --ready-screenshot: cannot write " + folder.Path().string() + ": it is a folder"},
+        {{"--headless", "--script", script.string()},
+         "korvo: --script: " + script.string() + ": line 2: unknown action \"fly\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.front());

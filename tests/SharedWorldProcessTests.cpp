@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/SharedWorldFixture.h"
+#include "tests/TempDirectory.h"
 
 namespace App::Testing {
 namespace {
@@ -253,6 +255,104 @@ TEST_F(SharedWorldProcess, ASecondStartOfAStudentTakesTheSeatAndTheFirstDoesNotR
         const ExitStatus stopped = Stop(*copy);
         EXPECT_TRUE(stopped.Exited && stopped.Code == 0) << copy->Name() << Describe();
     }
+}
+
+// Where a log line put a character: "(x, y, z)" after the text.
+struct LoggedPosition {
+    int Tick = -1;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+
+    float DistanceAcross(float x, float z) const { return std::hypot(X - x, Z - z); }
+};
+
+// Every position the program logged of the player's remote copy, in their order.
+std::vector<LoggedPosition> RemotePositionsOf(const SharedWorldProgram& program, const std::string& player) {
+    const std::regex line("RemotePositions: tick (\\d+) Player:" + player +
+                          " at \\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\\)");
+    std::vector<LoggedPosition> positions;
+    const std::string log = program.Log();
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        positions.push_back({std::stoi((*it)[1].str()), std::stof((*it)[2].str()), std::stof((*it)[3].str()),
+                             std::stof((*it)[4].str())});
+    }
+    return positions;
+}
+
+std::optional<LoggedPosition> QuitPositionOf(const SharedWorldProgram& program) {
+    const std::regex line("ScriptedPlayer: line \\d+ quits at \\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\\)");
+    std::smatch match;
+    const std::string log = program.Log();
+    if (!std::regex_search(log, match, line)) return std::nullopt;
+    return LoggedPosition{-1, std::stof(match[1].str()), std::stof(match[2].str()), std::stof(match[3].str())};
+}
+
+// Ben watches while Ada, started second, plays a script: a walk to a point, a wait, and a
+// quit of her own. The session gives either of them either slot.
+class ScriptedPlayerProcess : public SharedWorldProcess {
+protected:
+    // In front of the two bases, between them: some ten to thirteen units from the
+    // character's spawn at either slot, a straight walk of a few seconds.
+    static constexpr float PointX = FirstSlotX + SlotSpacing / 2.0f;
+    static constexpr float PointZ = SlotZ - 5.0f;
+    // Across the ground: the walk ends within its arrival distance, the rest is the copy's
+    // last step and the two decimals of the log.
+    static constexpr float Reach = 1.0f;
+
+    void StartBenThenScriptedAda() {
+        server = &StartServer(4);
+        ASSERT_TRUE(WaitForReady(*server)) << Describe();
+        ben = &StartPlayer(BenAccount());
+        ASSERT_TRUE(WaitForLine(*ben, ReadyLineOf(BenAccount()))) << Describe();
+        const auto script = folder.Path() / "ada.txt";
+        std::ofstream(script) << "1 walk " << PointX << " 0 " << PointZ << "\n12 quit\n";
+        ada = &StartPlayer(AdaAccount(), {"--script", script.string()});
+        ASSERT_TRUE(WaitForLine(*ada, ReadyLineOf(AdaAccount()))) << Describe();
+        const auto player = PlayerOf(*server, AdaAccount());
+        ASSERT_TRUE(player) << Describe();
+        adaPlayer = *player;
+    }
+
+    TempDirectory folder;
+    SharedWorldProgram* ben = nullptr;
+    std::string adaPlayer;
+};
+
+// Her own peer walks her there and she ends the run herself, cleanly; the server and Ben
+// log her remote copy once a second while she is in the world.
+TEST_F(ScriptedPlayerProcess, AScriptedWalkEndsAtItsPointAndEveryOtherPeerLogsTheRemoteCopy) {
+    ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda());
+    EXPECT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 1 walks to")) << Describe();
+    const ExitStatus quit = WaitForExit(*ada);
+    EXPECT_TRUE(quit.Exited && quit.Code == 0) << Describe();
+    const auto end = QuitPositionOf(*ada);
+    ASSERT_TRUE(end) << Describe();
+    EXPECT_LE(end->DistanceAcross(PointX, PointZ), Reach) << end->X << ", " << end->Z << Describe();
+    EXPECT_FALSE(ada->Logged(": cannot ")) << "no action refused" << Describe();
+
+    for (SharedWorldProgram* viewer : {server, ben}) {
+        const std::vector<LoggedPosition> seen = RemotePositionsOf(*viewer, adaPlayer);
+        // Thirteen seconds in the world at the least, her script's.
+        EXPECT_GE(seen.size(), 10u) << viewer->Name() << Describe();
+        for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i].Tick, seen[i - 1].Tick) << viewer->Name();
+    }
+    // Ada logs no copy of her own character.
+    EXPECT_TRUE(RemotePositionsOf(*ada, adaPlayer).empty()) << Describe();
+}
+
+// Ben's copy of Ada stands where her walk ended before she quits.
+// DISABLED_: the character's pose is not replicated yet, so Ben's copy stays at her spawn.
+TEST_F(ScriptedPlayerProcess, DISABLED_TheOtherPlayersCopyEndsWithinReachOfTheScriptedPoint) {
+    ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda());
+    const ExitStatus quit = WaitForExit(*ada);
+    EXPECT_TRUE(quit.Exited && quit.Code == 0) << Describe();
+    const std::vector<LoggedPosition> seen = RemotePositionsOf(*ben, adaPlayer);
+    ASSERT_FALSE(seen.empty()) << Describe();
+    // Her walk ends within some five seconds of its start and she stays on for more: Ben's
+    // copy is there for his last lines before she leaves.
+    EXPECT_LE(seen.back().DistanceAcross(PointX, PointZ), Reach)
+        << seen.back().X << ", " << seen.back().Z << Describe();
 }
 
 }  // namespace

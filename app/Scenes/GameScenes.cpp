@@ -1,5 +1,7 @@
 #include "app/Scenes/GameScenes.h"
 
+#include <vector>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Scene.h"
@@ -55,6 +57,10 @@
 #include "game/world/Interactions/InteractionsContent.h"
 #include "game/world/World/WorldSceneContent.h"
 #include "game/world/api/Interactions/BasicInteractableWorldElement.h"
+
+#ifdef KORVO_SCRIPTED_PLAYER
+#include "app/Testing/ScriptedPlayerContent.h"
+#endif
 
 namespace App {
 
@@ -213,9 +219,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
     // The networked player and tower base (the tower's base content with its markers and
     // sensors), the instance provider that builds them, the server's spawner and the
     // session's server services, which the scene's injector takes once the root is built.
-    scene.CreateGameObject("MultiplayerLifetimeScope")
-        .AddComponent<Game::Startup::AutoDependencyInjector>()
-        ->autoInjectSceneObjects = Game::Multiplayer::MultiplayerSpawnContent::Build(
+    std::vector<Platform::Engine::GameObject*> injected = Game::Multiplayer::MultiplayerSpawnContent::Build(
         scene,
         [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
             return Game::Tower::TowerContent::CreateTowerBase(parent).GetGameObject();
@@ -224,6 +228,15 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
             canvas.GetGameObject().AddComponent<Game::UI::WorldCanvasesCameraResolver>()->worldSpaceCanvases = {
                 &canvas};
         });
+#ifdef KORVO_SCRIPTED_PLAYER
+    // Test builds only: the scripted player and the remote copies' position log.
+    for (Platform::Engine::GameObject* object : Testing::ScriptedPlayerContent::Build(scene)) {
+        injected.push_back(object);
+    }
+#endif
+    scene.CreateGameObject("MultiplayerLifetimeScope")
+        .AddComponent<Game::Startup::AutoDependencyInjector>()
+        ->autoInjectSceneObjects = std::move(injected);
 }
 
 }  // namespace

@@ -151,18 +151,30 @@ TEST(ClientLaunchOptionsTest, HelpEndsTheReadingAndListsEveryOptionOnALineOfItsO
                                        "-userName",      "-password",    "-passwordFile",      "-dedicatedServer",
                                        "-serverHosting", "-matchmaking", "-sessionName",       "-maxPlayers",
                                        "-region",        "-envName"};
-    for (const char* option : everyOption) {
+    // And the one of a test build (the release program lacks it).
+    const char* const testBuildOptions[] = {"--script"};
+    std::vector<const char*> listed(std::begin(everyOption), std::end(everyOption));
+    listed.insert(listed.end(), std::begin(testBuildOptions), std::end(testBuildOptions));
+    for (const char* option : listed) {
         const std::string start = std::string("  ") + option + " ";
         const auto count = std::count_if(lines.begin(), lines.end(),
                                          [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
         EXPECT_EQ(count, 1) << option << " in:\n" << text;
     }
-    EXPECT_EQ(ClientLaunchOptions::Options().size(), std::size(everyOption));
+    EXPECT_EQ(ClientLaunchOptions::Options().size(), listed.size());
     // Each listed option is one the parser takes (with its value when it has one).
+    const Testing::TempDirectory folder;
+    const std::string script = (folder.Path() / "quit.txt").string();
+    std::ofstream(script) << "1 quit\n";
     for (const CommandLineOption& option : ClientLaunchOptions::Options()) {
         std::vector<std::string> arguments = {"korvo", option.Name};
         const std::string name = option.Name;
-        if (*option.Value) arguments.push_back(name == "--frames" ? "2" : name == "--audio" ? "none" : "value-1");
+        if (*option.Value) {
+            arguments.push_back(name == "--frames"   ? "2"
+                                : name == "--audio"  ? "none"
+                                : name == "--script" ? script
+                                                     : "value-1");
+        }
         EXPECT_NO_THROW(ClientLaunchOptions::Parse(arguments)) << option.Name;
     }
 }

@@ -1,0 +1,188 @@
+#include "app/Testing/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Platform/Character/Ability.h"
+#include "Platform/Character/AttributeManager.h"
+#include "Platform/Character/CharacterEvents.h"
+#include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/Inventory.h"
+#include "Platform/Character/ModelManager.h"
+#include "Platform/Character/MoveTowards.h"
+#include "Platform/Character/SpeedChange.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Log/Debug.h"
+
+namespace App::Testing {
+
+namespace {
+
+using Platform::Character::Ability;
+using Platform::Character::CharacterLocomotion;
+using Platform::Engine::GameObject;
+using Platform::Log::Debug;
+
+constexpr const char* StateChangeEvent = "OnStateChange";
+
+Ability* FindAbility(const CharacterLocomotion& locomotion, std::string_view typeName) {
+    for (const auto* list : {&locomotion.Abilities(), &locomotion.ItemAbilities()}) {
+        for (const auto& ability : *list) {
+            if (ability->GetTypeName() == typeName) return ability.get();
+        }
+    }
+    return nullptr;
+}
+
+// The walk and the sprint need only the controller's own abilities: a character built
+// without them gets them here, last, so that no other ability's index moves.
+template <class T>
+T& AbilityOf(CharacterLocomotion& locomotion) {
+    if (T* found = locomotion.GetAbility<T>()) return *found;
+    Debug::Log(fmt::format("ScriptedPlayer: the character had no {} ability; one is added", T::TypeName));
+    return locomotion.AddAbility<T>();
+}
+
+std::string StartByName(CharacterLocomotion& locomotion, std::string_view typeName) {
+    Ability* ability = FindAbility(locomotion, typeName);
+    if (!ability) return fmt::format("the character has no ability \"{}\"", typeName);
+    if (ability->IsActive()) return {};
+    if (!locomotion.TryStartAbility(*ability)) return fmt::format("the ability \"{}\" did not start", typeName);
+    return {};
+}
+
+}  // namespace
+
+void ScriptRunner::Start(GameObject& character) {
+    if (_started) return;
+    _started = true;
+    _character = &character;
+    Debug::Log(fmt::format("ScriptedPlayer: {} action(s) for {}", _actions.size(), character.GetName()));
+}
+
+void ScriptRunner::Advance(double seconds) {
+    if (!_started) return;
+    if (!_character.Get()) {
+        // The character went (a despawn): nothing is left to steer, and nothing is due.
+        if (_next < _actions.size()) Debug::LogError("ScriptedPlayer: the character is gone; the script stops");
+        _next = _actions.size();
+        _held.clear();
+        return;
+    }
+    for (Held& held : _held) held.Left -= seconds;
+    const auto released = std::stable_partition(_held.begin(), _held.end(), [](const Held& h) { return h.Left > 0; });
+    for (auto it = released; it != _held.end(); ++it) Release(*it);
+    _held.erase(released, _held.end());
+
+    _sinceLast += seconds;
+    // Several actions may fall due in one frame; each keeps its own time after the one
+    // before it, so a late frame delays none of the later ones.
+    while (_next < _actions.size() && _sinceLast >= _actions[_next].After) {
+        const ScriptAction& action = _actions[_next++];
+        _sinceLast -= action.After;
+        const std::string problem = Run(action);
+        if (!problem.empty()) {
+            Debug::LogError(fmt::format("ScriptedPlayer: line {}: cannot {}: {}", action.Line,
+                                        PlayerScript::NameOf(action.Kind), problem));
+        }
+        if (!_character.Get()) return;
+    }
+}
+
+std::string ScriptRunner::Run(const ScriptAction& action) {
+    GameObject& character = *_character.Get();
+    auto* locomotion = character.GetComponent<CharacterLocomotion>();
+    const auto done = [&action](const std::string& what) {
+        Debug::Log(fmt::format("ScriptedPlayer: line {} {}", action.Line, what));
+        return std::string();
+    };
+    switch (action.Kind) {
+        case ScriptActionKind::Walk: {
+            if (!locomotion) return "the character has no locomotion";
+            if (!AbilityOf<Platform::Character::MoveTowards>(*locomotion).MoveTowardsLocation(action.Point)) {
+                return "the walk did not start";
+            }
+            return done(fmt::format("walks to ({}, {}, {})", action.Point.x, action.Point.y, action.Point.z));
+        }
+        case ScriptActionKind::Sprint: {
+            if (!locomotion) return "the character has no locomotion";
+            auto& sprint = AbilityOf<Platform::Character::SpeedChange>(*locomotion);
+            if (action.On && !sprint.IsActive() && !locomotion->TryStartAbility(sprint))
+                return "the sprint did not start";
+            if (!action.On && sprint.IsActive()) locomotion->TryStopAbility(sprint, true);
+            return done(action.On ? "sprints" : "stops sprinting");
+        }
+        case ScriptActionKind::Jump: {
+            if (!locomotion) return "the character has no locomotion";
+            const std::string problem = StartByName(*locomotion, "Jump");
+            return problem.empty() ? done("jumps") : problem;
+        }
+        case ScriptActionKind::Hold: {
+            if (!locomotion) return "the character has no locomotion";
+            const std::string problem = StartByName(*locomotion, action.Name);
+            if (!problem.empty()) return problem;
+            _held.push_back({action.Name, action.Seconds, action.Line});
+            return done(fmt::format("holds {} for {} s", action.Name, action.Seconds));
+        }
+        case ScriptActionKind::Equip: {
+            auto* inventory = character.GetComponent<Platform::Character::Inventory>();
+            if (!inventory) return "the character has no inventory";
+            for (Platform::Character::CharacterItem* item : inventory->GetAllCharacterItems()) {
+                if (item->GetId() != action.Name) continue;
+                if (!inventory->EquipItem(*item->GetDefinition(), action.Index, true)) {
+                    return fmt::format("the inventory refused {} in slot {}", action.Name, action.Index);
+                }
+                return done(fmt::format("equips {} in slot {}", action.Name, action.Index));
+            }
+            return fmt::format("the character holds no item \"{}\"", action.Name);
+        }
+        case ScriptActionKind::Model: {
+            auto* models = character.GetComponent<Platform::Character::ModelManager>();
+            if (!models) return "the character has no model manager";
+            const std::vector<GameObject*> all = models->GetModels();
+            if (static_cast<std::size_t>(action.Index) >= all.size()) {
+                return fmt::format("the character has {} model(s), no index {}", all.size(), action.Index);
+            }
+            models->SwitchCharacterModel(*all[static_cast<std::size_t>(action.Index)]);
+            return done(fmt::format("switches to model {}", action.Index));
+        }
+        case ScriptActionKind::Fall: {
+            auto* attributes = character.GetComponent<Platform::Character::AttributeManager>();
+            if (!attributes) return "the character has no attribute manager";
+            Platform::Character::Attribute* attribute = attributes->GetAttribute(action.Name);
+            if (!attribute) return fmt::format("the character has no attribute \"{}\"", action.Name);
+            attribute->SetValue(attribute->GetValue() - action.Amount);
+            return done(fmt::format("lowers {} to {}", action.Name, attribute->GetValue()));
+        }
+        case ScriptActionKind::State:
+            Platform::Character::CharacterEvents::Global().Execute<GameObject*, std::string, bool>(
+                StateChangeEvent, &character, action.Name, action.On);
+            return done(fmt::format("sets the state {} {}", action.Name, action.On ? "on" : "off"));
+        case ScriptActionKind::Quit:
+            for (const Held& held : _held) Release(held);
+            _held.clear();
+            {
+                // Where it ends: the whole-program tests compare it with what the others saw.
+                const auto at = character.GetTransform().GetPosition();
+                done(fmt::format("quits at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
+            }
+            // As a stop request does: an exit code set before stands.
+            Platform::Engine::Application::Quit(Platform::Engine::Application::ExitCode());
+            return {};
+    }
+    return "unknown action";
+}
+
+void ScriptRunner::Release(const Held& held) {
+    GameObject* character = _character.Get();
+    auto* locomotion = character ? character->GetComponent<CharacterLocomotion>() : nullptr;
+    Ability* ability = locomotion ? FindAbility(*locomotion, held.Ability) : nullptr;
+    if (!ability || !ability->IsActive()) return;
+    locomotion->TryStopAbility(*ability, true);
+    Debug::Log(fmt::format("ScriptedPlayer: line {} releases {}", held.Line, held.Ability));
+}
+
+}  // namespace App::Testing
