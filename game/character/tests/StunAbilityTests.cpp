@@ -33,7 +33,7 @@ TEST_F(StunAbilityWorld, OnlyAnExplicitStartFreezesTheCharacterAndTellsThePlayer
     EXPECT_TRUE(notifications->Toasts.empty());
     ASSERT_TRUE(c.Pathfinding->SetDestination({15, 0, 15}));
 
-    ASSERT_TRUE(c.Locomotion->TryStartAbility(*stun, true));
+    ASSERT_TRUE(c.Locomotion->TryStartAbility(*stun, false, true));
     ASSERT_EQ(notifications->Toasts.size(), 1u);
     EXPECT_EQ(notifications->Toasts[0].Message, "You ran out of energy, you can't move!");
     EXPECT_EQ(notifications->Toasts[0].Flags, Game::UI::NotificationFlags::All);
