@@ -100,7 +100,7 @@ bool Inventory::SetItemIdentifierAmount(const ItemIdentifier& identifier, int sl
     const int held = GetItemIdentifierAmount(identifier);
     if (amount > held) return PickupItem(identifier, slotId, amount - held, true, false, false, spawnCharacterItems);
     if (amount < held) RemoveItemIdentifierAmount(identifier, slotId, held - amount, false, false, false);
-    if (amount == held && spawnCharacterItems && amount > 0 && !GetCharacterItem(identifier, slotId)) {
+    if (amount == held && spawnCharacterItems && !GetCharacterItem(identifier, slotId)) {
         RegisterDefinition(identifier);
         SpawnCharacterItem(identifier, slotId);
     }

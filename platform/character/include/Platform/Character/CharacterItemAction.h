@@ -77,6 +77,8 @@ public:
     ActionModuleGroup<GenericItemEffectModule> EffectsModuleGroup;
     ActionModuleGroup<AttributeModifierToggleModule> AttributeModifierModuleGroup;
 
+    UsableAction();
+
     // One use of the item (a swing, a shot); false when it may not be used now: its item
     // is not equipped, or its character is not alive.
     bool UseItem();
@@ -87,7 +89,6 @@ public:
     bool AreAttributeModifiersOn() const { return _modifiersOn; }
 
 protected:
-    UsableAction();
     virtual bool CanUseItem() const;
     // The kind's use; a plain usable action invokes its generic effects.
     virtual void DoUseItem() { InvokeEffects(); }

@@ -47,7 +47,7 @@ public:
     bool PickupItem(const ItemIdentifier& identifier, int slotId, int amount, bool immediatePickup, bool forceEquip,
                     bool notify, bool spawnCharacterItems);
     // Makes the amount held exactly amount (a catch-up from the character's owner), adding
-    // or removing the difference.
+    // or removing the difference; the character item is made even for an amount of 0.
     bool SetItemIdentifierAmount(const ItemIdentifier& identifier, int slotId, int amount,
                                  bool spawnCharacterItems = true);
     // Takes up to amount of the item away: how many went. drop: the character item's drop
