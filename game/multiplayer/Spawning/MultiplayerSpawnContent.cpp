@@ -12,6 +12,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
@@ -87,6 +88,7 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
+    CharacterStatesContent::AddPlayerStates(character);
     return character;
 }
 

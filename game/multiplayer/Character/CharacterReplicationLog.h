@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Platform/Net/PlayerRef.h"
+
+namespace Game::Multiplayer {
+
+// The log lines a replicated character's component writes about other peers: each
+// operation it replays on a remote copy, and each call or message it refuses.
+//   Inputs: refusals keyed by sender and operation; state: when each key last logged and
+//   how many it held back since; output: at most one warning per key and interval, so a
+//   flooding peer cannot flood the log too.
+class CharacterReplicationLog {
+public:
+    explicit CharacterReplicationLog(std::string component) : _component(std::move(component)) {}
+
+    // "<Component>: tick <T> replays <operation> on Player:<n>".
+    void Replays(int tick, std::string_view operation, Platform::Net::PlayerRef player) const;
+    // "<Component>: refused <operation> from Player:<n>: <why>", rate-limited per sender and
+    // operation to one line per `intervalSeconds` of the loop's unscaled clock.
+    void Refused(std::string_view operation, Platform::Net::PlayerRef from, std::string_view why,
+                 double intervalSeconds);
+    // "<Component>: <line>", under the same limit as the refusals of `operation`'s kind.
+    void Warn(std::string_view operation, Platform::Net::PlayerRef from, std::string_view line, double intervalSeconds);
+    // Forgets the held-back counts (a session ended).
+    void Clear() { _refusals.clear(); }
+
+private:
+    struct Entry {
+        double LastAt = 0;
+        int HeldBack = 0;
+    };
+    std::string _component;
+    std::map<std::pair<std::uint32_t, std::string>, Entry, std::less<>> _refusals;
+};
+
+}  // namespace Game::Multiplayer
