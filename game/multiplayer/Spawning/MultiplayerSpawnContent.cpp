@@ -13,6 +13,7 @@
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
+#include "game/multiplayer/Character/NetworkCharacterAttributesMonitor.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
@@ -88,6 +89,7 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
+    character.AddComponent<NetworkCharacterAttributesMonitor>();
     CharacterStatesContent::AddPlayerStates(character);
     return character;
 }
@@ -148,6 +150,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Properties, AoIPlayer::NetworkProperties());
     Append(type.Calls, AoIPlayer::NetworkCalls());
     Append(type.Calls, NetworkCharacterInterestActivator::NetworkCalls());
+    NetworkCharacterAttributesMonitor::Declare(type);
     return type;
 }
 

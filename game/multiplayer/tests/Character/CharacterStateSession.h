@@ -17,8 +17,12 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/RecordingLogHandler.h"
+#include "game/character/api/CharacterEventArgs.h"
+#include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
+#include "game/multiplayer/Character/NetworkCharacterAttributesMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterStateManager.h"
+#include "game/multiplayer/api/Character/ClientAuthoredAttributeLimits.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/multiplayer/api/NetworkKeysUtils.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
@@ -40,7 +44,8 @@ public:
     }
 };
 
-// One peer: its runner, its bus, its state manager and its copies of the characters.
+// One peer: its runner, its bus, its state manager and its copies of the characters with
+// their attributes (Energy 0 to 100 at 100, Luck 0 to 50 at 0, Prosperity 0 to 1000 at 0).
 struct StatePeer {
     Platform::Net::Tests::Peer* LayerPeer = nullptr;
     std::shared_ptr<Platform::Di::Container> Services;
@@ -48,10 +53,22 @@ struct StatePeer {
     StateMessageRecorder Received;
     NetworkCharacterStateManager* States = nullptr;
     std::map<std::uint32_t, Platform::Engine::GameObject*> Objects;
+    std::map<std::uint32_t, std::unique_ptr<Game::Character::Testing::FakeAttributes>> Attributes;
 
     Platform::Net::NetworkRunner& Runner() const { return *LayerPeer->Runner; }
     Platform::Net::PlayerRef Player() const { return Runner().LocalPlayer(); }
     Platform::Engine::GameObject& Copy(std::uint32_t id) const { return *Objects.at(id); }
+    Game::Character::Testing::FakeAttribute& Attribute(std::uint32_t id, const std::string& name) const {
+        return Attributes.at(id)->attributes.at(name);
+    }
+    NetworkCharacterAttributesMonitor& Monitor(std::uint32_t id) const {
+        return *Copy(id).GetComponent<NetworkCharacterAttributesMonitor>();
+    }
+    // A change of the copy's attribute as the game makes it, announced on this peer's bus.
+    bool SetAttribute(std::uint32_t id, const std::string& name, float value,
+                      Game::Character::CharacterAttributeModifyFlags flags) const {
+        return Attributes.at(id)->TrySetAttributeValue(name, value, flags);
+    }
     const std::set<std::string, std::less<>>* ActiveStates(std::uint32_t id) const {
         return States->ActiveStates(Copy(id));
     }
@@ -61,8 +78,8 @@ struct StatePeer {
 };
 
 // A dedicated server (or a host) and clients on the in-process loopback network and the
-// engine's stepped clock, each peer with the world scene's state manager. Characters
-// settle when the test says so.
+// engine's stepped clock, each peer with the world scene's state manager and the
+// characters' attribute monitors. Characters settle when the test says so.
 class CharacterStateSession {
 public:
     CharacterStateSession() {
@@ -134,6 +151,9 @@ public:
         return count;
     }
 
+    // The fourth attribute a character of this session carries, when set.
+    std::string ExtraAttribute;
+    ClientAuthoredAttributeLimits Limits;
     Platform::Testing::ScopedRecordingLogHandler Log;
     Platform::Net::Tests::NetSession Session;
     Platform::Engine::Scene* scene = nullptr;
@@ -159,6 +179,7 @@ private:
         peer.LayerPeer = &Session.AddPeer([&peer](Platform::Net::NetworkRunner& runner) {
             Platform::Net::NetworkObjectTypeInfo character;
             character.Name = StateCharacterType;
+            NetworkCharacterAttributesMonitor::Declare(character);
             runner.RegisterObjectType(character);
             runner.SetObjectProvider(&peer.Provider);
             runner.AddCallbacks(&peer.Received);
@@ -174,6 +195,8 @@ private:
         Platform::Di::ContainerBuilder builder;
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<NetworkRunnerReadyEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Character::AttributeChangeEventArgs>(builder, bus);
+        builder.RegisterInstance(std::make_shared<ClientAuthoredAttributeLimits>(Limits));
         return builder.Build();
     }
 
@@ -182,6 +205,20 @@ private:
         auto& character = scene->CreateGameObject("Character " + std::to_string(object.Id()));
         character.AddComponent<NetworkObjectComponent>()->Bind(object);
         CharacterStatesContent::AddPlayerStates(character);
+        auto attributes = std::make_unique<Game::Character::Testing::FakeAttributes>();
+        attributes->owner = &character;
+        attributes->Add("Energy", 0, 100, 100);
+        attributes->Add("Luck", 0, 50, 0);
+        attributes->Add("Prosperity", 0, 1000, 0);
+        if (!ExtraAttribute.empty()) attributes->Add(ExtraAttribute, 0, 10, 5);
+        auto publisher = peer.Services->Resolve<Platform::Bus::IPublisher<Game::Character::AttributeChangeEventArgs>>();
+        attributes->announce = [publisher](const Game::Character::AttributeChangeEventArgs& change) {
+            publisher->Publish(change);
+        };
+        auto* monitor = character.AddComponent<NetworkCharacterAttributesMonitor>();
+        monitor->characterAttributes = attributes.get();
+        monitor->Construct(*peer.Services);
+        peer.Attributes[object.Id()] = std::move(attributes);
         peer.Objects[object.Id()] = &character;
     }
 };
