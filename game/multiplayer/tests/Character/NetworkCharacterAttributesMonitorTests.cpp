@@ -169,6 +169,23 @@ TEST_F(NetworkCharacterAttributesMonitorTest, TheServerTakesOnlyWhatAnOwnerMayAu
     EXPECT_FLOAT_EQ(On(s.Server(), "Luck"), 11.0f);
 }
 
+TEST_F(NetworkCharacterAttributesMonitorTest, ANameTooLongForOneCallIsNotSent) {
+    // Object id, call number, the name's length and the float leave 498 bytes of 512.
+    struct Case {
+        std::size_t nameBytes;
+        Platform::Net::SendResult result;
+    };
+    for (const Case& c : {Case{498, Platform::Net::SendResult::Sent}, Case{499, Platform::Net::SendResult::TooLarge}}) {
+        Platform::Net::ByteWriter writer;
+        writer.Text(std::string(c.nameBytes, 'x'));
+        writer.F32(1.0f);
+        EXPECT_EQ(
+            s.Client(0).Runner().Rpc(*s.Client(0).Runner().FindObject(ada), Monitor::SendAttributeCall, writer.Data()),
+            c.result)
+            << c.nameBytes;
+    }
+}
+
 TEST(NetworkCharacterAttributesRefusalTest, RefusalsOfOneSenderAreLoggedOncePerInterval) {
     CharacterStateSession s;
     s.Session.Settings.RefusalLogIntervalSeconds = 5.0;
