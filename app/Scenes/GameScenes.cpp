@@ -26,6 +26,7 @@
 #include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/input/World/WorldInputContent.h"
 #include "game/loading/ScenesLoadingScreen.h"
+#include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
@@ -187,6 +188,8 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::World::InteractionsContent::Build(scene)) {
         injected.push_back(object);
     }
+    // The characters' named states, replicated in a shared world.
+    injected.push_back(&Game::Multiplayer::CharacterStatesContent::Build(scene));
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()

@@ -1,36 +1,54 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/PlayerRef.h"
 
 namespace Game::Multiplayer {
 
-// The lines every peer writes about a character's replication, which the whole-program
-// tests read: "<Component>: tick <T> replays <operation> on Player:<n>" for an operation
-// replayed on a remote copy (T the runner's tick, n the player holding the character's
-// input authority), and "<Component>: refused <operation> from Player:<n>: <why>" for a
-// refusal, at most once per component and operation per the session's
-// RefusalLogIntervalSeconds, so a flooding peer cannot flood the log.
+// The log lines a replicated character's component writes about other peers, which the
+// whole-program tests read: each operation it replays on a remote copy, and each call or
+// message it refuses.
+//   Inputs: refusals keyed by sender and operation; state: when each key last logged and
+//   how many it held back since; output: at most one warning per key and interval, so a
+//   flooding peer cannot flood the log too.
 class CharacterReplicationLog {
 public:
     explicit CharacterReplicationLog(std::string component) : _component(std::move(component)) {}
 
+    // "<Component>: tick <T> replays <operation> on Player:<n>" (T the runner's tick, n the
+    // player holding the character's input authority).
+    void Replays(int tick, std::string_view operation, Platform::Net::PlayerRef player) const;
     void Replays(const Platform::Net::NetworkObject& object, std::string_view operation) const;
-    // Whether the line was written (false while the operation's interval runs).
+    // "<Component>: refused <operation> from Player:<n>: <why>", rate-limited per sender and
+    // operation to one line per `intervalSeconds` of the loop's unscaled clock (the
+    // object's session's RefusalLogIntervalSeconds where an object is given). Whether the
+    // line was written.
+    bool Refused(std::string_view operation, Platform::Net::PlayerRef from, std::string_view why,
+                 double intervalSeconds);
     bool Refused(const Platform::Net::NetworkObject& object, std::string_view operation, Platform::Net::PlayerRef from,
                  std::string_view why);
+    // "<Component>: <line>", under the same limit as the refusals of `operation`'s kind.
+    bool Warn(std::string_view operation, Platform::Net::PlayerRef from, std::string_view line, double intervalSeconds);
+    // Forgets the held-back counts (a session ended).
+    void Clear() { _refusals.clear(); }
 
     static std::string PlayerName(Platform::Net::PlayerRef player) {
         return "Player:" + std::to_string(player.RawEncoded);
     }
 
 private:
+    struct Entry {
+        double LastAt = 0;
+        int HeldBack = 0;
+    };
     std::string _component;
-    std::map<std::string, double, std::less<>> _lastRefusal;
+    std::map<std::pair<std::uint32_t, std::string>, Entry, std::less<>> _refusals;
 };
 
 }  // namespace Game::Multiplayer

@@ -62,6 +62,9 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
     builder.RegisterInstance(characterReplicationSettings ? characterReplicationSettings
                                                           : std::make_shared<CharacterReplicationSettings>());
     if (worldServicesConfig) builder.RegisterInstance(worldServicesConfig);
+    // How far a character's owner may raise its attributes on the server.
+    builder.RegisterInstance(clientAuthoredAttributeLimits ? clientAuthoredAttributeLimits
+                                                           : std::make_shared<ClientAuthoredAttributeLimits>());
     // 3. Entry points: the round-trip check, and the server's index of the player
     // characters, ticked every frame, which the characters' interest activators ask.
     builder.RegisterEntryPoint<NetworkQualityCheckerService>();

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Fwd.h"
 
+#include "game/multiplayer/api/Character/ClientAuthoredAttributeLimits.h"
 #include "game/multiplayer/api/CharacterReplicationSettings.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
@@ -19,7 +20,7 @@ namespace Game::Multiplayer {
 //   MultiplayerApplicationSettingsService as IMultiplayerApplicationSettingsService (singleton);
 //   the scene's assets as instances: MultiplayerLocalizationDatabase, MultiplayerConfigurations,
 //     GameServerRetryConfig, TowerSpawnPositions, WorldServicesConfig (each one the scene set),
-//     CharacterReplicationSettings (the scene's, else the defaults);
+//     CharacterReplicationSettings and ClientAuthoredAttributeLimits (the scene's, else the defaults);
 //   the entry points NetworkQualityCheckerService and NetworkPlayerGridService (also as
 //     INetworkPlayerGridService);
 //   IGameServicesService (scoped), a GameClientGameServicesService made with the container, and
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
     std::shared_ptr<WorldServicesConfig> worldServicesConfig;
     std::shared_ptr<CharacterReplicationSettings> characterReplicationSettings;
+    // None: the defaults.
+    std::shared_ptr<ClientAuthoredAttributeLimits> clientAuthoredAttributeLimits;
     // Builds one start attempt's object (a bootstrapper and its runner) under the parent;
     // none: the standard one, with the runner's own transport.
     std::function<Platform::Engine::GameObject&(Platform::Engine::Transform* parent)> runnerBootstrapperTemplate;

@@ -15,10 +15,12 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilitySyncer.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilityUpdater.h"
 #include "game/multiplayer/Character/NetworkCharacterAnimatorMonitor.h"
+#include "game/multiplayer/Character/NetworkCharacterAttributesMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
 #include "game/multiplayer/Character/NetworkCharacterDataMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterTransformMonitor.h"
@@ -116,6 +118,8 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<NetworkCharacterAnimatorMonitor>();
     character.AddComponent<NetworkCharacterAbilitySyncer>();
     character.AddComponent<NetworkCharacterAbilityUpdater>();
+    character.AddComponent<NetworkCharacterAttributesMonitor>();
+    CharacterStatesContent::AddPlayerStates(character);
     return character;
 }
 
@@ -179,6 +183,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Platform::Net::NetworkTransform::Declare(type);
     Append(type.Calls, NetworkCharacterAnimatorMonitor::NetworkCalls());
     Append(type.Calls, NetworkCharacterAbilitySyncer::NetworkCalls());
+    NetworkCharacterAttributesMonitor::Declare(type);
     return type;
 }
 

@@ -1280,6 +1280,12 @@ void NetworkRunner::OnDataFromClient(Connection& connection, std::span<const std
         refuse("its target is not in the session");
         return;
     }
+    bool relay = true;
+    Raise(
+        [&](INetworkRunnerCallbacks& c) { relay = c.OnReliableDataRelay(*this, sender, target, key, data) && relay; });
+    if (!relay) return;
+    to = ConnectionOf(target);
+    if (to == nullptr) return;
     SendTo(to->Peer, Channel::Reliable, Message(Type::Data, [&](ByteWriter& w) {
                w.U32(target.RawEncoded);
                w.U32(sender.RawEncoded);

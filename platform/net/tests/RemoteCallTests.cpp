@@ -305,6 +305,35 @@ TEST(ReliableDataTests, OneByteOverTheLimitIsRefusedAtSendAndOnReceiptAndAForged
     ASSERT_TRUE(s.Session.Until([&] { return s.B.Runner->Callbacks.Has("data from 1 key 9 4 bytes"); }));
 }
 
+// What a server's check of relayed data was asked, refusing one key.
+class RelayGate final : public INetworkRunnerCallbacks {
+public:
+    Lines Asked;
+    bool OnReliableDataRelay(NetworkRunner&, PlayerRef source, PlayerRef target, ReliableKey key,
+                             std::span<const std::uint8_t>) override {
+        Asked.push_back(std::to_string(source.RawEncoded) + " to " + std::to_string(target.RawEncoded) + " key " +
+                        std::to_string(key.A));
+        return key.A != 13;
+    }
+};
+
+TEST(ReliableDataTests, TheServerRelaysOnlyWhatItsCallBacksLetThrough) {
+    RelayGate gate;  // outlives the session that holds it
+    CallSession s;
+    s.Server.Runner->Runner->AddCallbacks(&gate);
+    const PlayerRef b = s.Player(s.B);
+    EXPECT_EQ(s.A.Runner->Runner->SendReliableDataToPlayer(b, {13, 0, 0, 0}, Pattern(1, 0)), SendResult::Sent);
+    EXPECT_EQ(s.A.Runner->Runner->SendReliableDataToPlayer(b, {14, 0, 0, 0}, Pattern(2, 0)), SendResult::Sent);
+    EXPECT_EQ(s.A.Runner->Runner->SendReliableDataToServer({13, 0, 0, 0}, Pattern(3, 0)), SendResult::Sent);
+    ASSERT_TRUE(s.Session.Until([&] { return s.B.Runner->Callbacks.Has("data from 1 key 14 2 bytes"); }));
+    s.Settle();
+    EXPECT_FALSE(s.B.Runner->Callbacks.Has("data from 1 key 13 1 bytes"));
+    EXPECT_TRUE(s.Server.Runner->Callbacks.Has("data from 1 key 13 3 bytes"));  // data for the server is not relayed
+    const std::string to = " to " + std::to_string(b.RawEncoded) + " key ";
+    EXPECT_EQ(gate.Asked, (Lines{"1" + to + "13", "1" + to + "14"}));
+    s.Server.Runner->Runner->RemoveCallbacks(&gate);
+}
+
 TEST(RemoteCallTests, CallsAndDataTravelOverUdp) {
     CallSession s(true);
     EXPECT_EQ(s.A.Runner->Runner->Rpc(*s.Object(s.A), "ToAll", {}), SendResult::Sent);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/GameObject.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/character/api/ICharacterAttributes.h"
 #include "game/character/api/IRoamingPlayer.h"
 
@@ -30,7 +33,10 @@ public:
 };
 
 // The attributes by name; "Energy" is the energy attribute. Changes are stored as asked
-// (clamped to the range) and recorded, with none of the game's no-change rules.
+// (clamped to the range) and recorded, with none of the game's no-change rules unless
+// `announce` is set: then a set about equal to the value (relative tolerance 0.000001)
+// without ForceChange is refused, and each stored change is announced as the game's
+// attributes announce it.
 class FakeAttributes final : public Game::Character::ICharacterAttributes {
 public:
     struct Change {
@@ -44,6 +50,7 @@ public:
     float fatigueThreshold = 25.0f;
     Platform::Engine::GameObject* owner = nullptr;
     mutable std::vector<Change> changes;
+    std::function<void(const Game::Character::AttributeChangeEventArgs&)> announce;
 
     FakeAttribute& Add(std::string name, float min, float max, float value) {
         return attributes.insert_or_assign(name, FakeAttribute(name, min, max, value)).first->second;
@@ -64,14 +71,23 @@ public:
         if (found == attributes.end()) return false;
         changes.push_back({std::string(name), changeAmount, flags, true});
         found->second.value = std::clamp(found->second.value + changeAmount, found->second.min, found->second.max);
+        if (announce)
+            announce(Game::Character::AttributeChangeEventArgs(
+                owner, &found->second, changeAmount,
+                flags | Game::Character::CharacterAttributeModifyFlags::IsValueChange));
         return true;
     }
     bool TrySetAttributeValue(std::string_view name, float value,
                               Game::Character::CharacterAttributeModifyFlags flags) const override {
         const auto found = attributes.find(name);
         if (found == attributes.end()) return false;
+        if (announce && !Base::Utils::HasFlag(flags, Game::Character::CharacterAttributeModifyFlags::ForceChange)) {
+            const float current = found->second.value;
+            if (std::fabs(value - current) <= 0.000001f * std::max(std::fabs(value), std::fabs(current))) return false;
+        }
         changes.push_back({std::string(name), value, flags, false});
         found->second.value = std::clamp(value, found->second.min, found->second.max);
+        if (announce) announce(Game::Character::AttributeChangeEventArgs(owner, &found->second, 0.0f, flags));
         return true;
     }
     std::vector<const Game::Character::CharacterAttribute*> GetAllAttributes() const override {

@@ -60,6 +60,13 @@ public:
     // A client (or host) fills its input for the tick.
     virtual void OnInput(NetworkRunner&, NetworkInput&) {}
     virtual void OnReliableDataReceived(NetworkRunner&, PlayerRef, ReliableKey, std::span<const std::uint8_t>) {}
+    // Server only: data a client addressed to another player, before it is relayed with
+    // its true sender. False from any target refuses it (that target logs why): it
+    // reaches no peer.
+    virtual bool OnReliableDataRelay(NetworkRunner&, PlayerRef /*source*/, PlayerRef /*target*/, ReliableKey,
+                                     std::span<const std::uint8_t>) {
+        return true;
+    }
 };
 
 }  // namespace Platform::Net

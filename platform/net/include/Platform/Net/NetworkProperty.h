@@ -26,6 +26,11 @@ struct NetworkCodec<std::int32_t> {
     static std::int32_t Read(ByteReader& r) { return r.I32(); }
 };
 template <>
+struct NetworkCodec<std::uint32_t> {
+    static bool Write(ByteWriter& w, std::uint32_t v, int) { return w.U32(v), true; }
+    static std::uint32_t Read(ByteReader& r) { return r.U32(); }
+};
+template <>
 struct NetworkCodec<std::int64_t> {
     static bool Write(ByteWriter& w, std::int64_t v, int) { return w.I64(v), true; }
     static std::int64_t Read(ByteReader& r) { return r.I64(); }
