@@ -12,6 +12,7 @@
 #include "Platform/Character/AttributeManager.h"
 #include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/Inventory.h"
+#include "Platform/Character/ItemIdentifier.h"
 #include "Platform/Character/ModelManager.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
@@ -157,7 +158,7 @@ protected:
         inventory = c.Object->AddComponent<Platform::Character::Inventory>();
         sword = std::make_shared<Platform::Character::ItemDefinition>(
             Platform::Character::ItemDefinition{"Sword", "Sword"});
-        ASSERT_TRUE(inventory->PickupItem(sword, 1, -1, true, false));
+        ASSERT_TRUE(inventory->PickupItem(Platform::Character::ItemIdentifier(sword), -1, 1, true, false));
         models = c.Object->AddComponent<Platform::Character::ModelManager>();
         for (const char* name : {"Model0", "Model1"}) {
             Platform::Engine::GameObject& model = _scene->CreateGameObject(name, &c.Object->GetTransform());
