@@ -12,6 +12,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/NetworkCharacter.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInterestActivator.h"
@@ -87,6 +88,7 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
+    character.AddComponent<NetworkCharacter>();
     return character;
 }
 
@@ -146,6 +148,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Properties, AoIPlayer::NetworkProperties());
     Append(type.Calls, AoIPlayer::NetworkCalls());
     Append(type.Calls, NetworkCharacterInterestActivator::NetworkCalls());
+    Append(type.Calls, NetworkCharacter::NetworkCalls());
     return type;
 }
 
