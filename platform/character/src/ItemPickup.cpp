@@ -19,7 +19,13 @@ bool ItemPickup::DoPickup(Engine::GameObject& character, int slot, bool immediat
         return false;
     }
     _taken = true;
-    for (const Entry& entry : Items) inventory->PickupItem(entry.Definition, entry.Amount, slot, immediate, forceEquip);
+    for (const Entry& entry : Items) {
+        if (!entry.Definition) {
+            Log::Debug::LogError("ItemPickup: an entry names no item definition", this);
+            continue;
+        }
+        inventory->PickupItem(ItemIdentifier(entry.Definition), slot, entry.Amount, immediate, forceEquip);
+    }
     GetGameObject().SetActive(false);
     return true;
 }

@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(Items, ItemSetsEquipSlotBySlotByTheirIndex) {
-    for (const auto& item : {_sword, _shield, _hat}) ASSERT_TRUE(_inventory->PickupItem(item, 1, -1, true, false));
+    for (const auto& item : {_sword, _shield, _hat})
+        ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(item), -1, 1, true, false));
     _sets->Groups.push_back(ItemSetGroup{{}, {ItemSet{{_sword, _shield}}, ItemSet{{_hat, nullptr}}}});
     EXPECT_EQ(_sets->GetActiveItemSetIndex(0), -1);
 
@@ -81,8 +82,8 @@ TEST_F(Items, ItemSetsEquipSlotBySlotByTheirIndex) {
 }
 
 TEST_F(Items, ASetTheRulesOrTheInventoryCannotHoldChangesNothing) {
-    ASSERT_TRUE(_inventory->PickupItem(_sword, 1, -1, true, false));
-    ASSERT_TRUE(_inventory->PickupItem(_hat, 1, -1, true, false));
+    ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_sword), -1, 1, true, false));
+    ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_hat), -1, 1, true, false));
     _sets->Groups.push_back(ItemSetGroup{
         {std::make_shared<OnlyInFirstSlot>("sword")},
         {ItemSet{{_sword, nullptr}}, ItemSet{{_hat, nullptr}}, ItemSet{{_sword, _shield}}, ItemSet{{nullptr, _hat}}}});
@@ -103,13 +104,13 @@ TEST_F(Items, ASetTheRulesOrTheInventoryCannotHoldChangesNothing) {
 }
 
 TEST_F(Items, PickupsStackAndForcedEquipsAnnounceTheEquipWhenNotImmediate) {
-    ASSERT_TRUE(_inventory->PickupItem(_sword, 2, -1, true, false));
-    ASSERT_TRUE(_inventory->PickupItem(_sword, 3, -1, true, false));
+    ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_sword), -1, 2, true, false));
+    ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_sword), -1, 3, true, false));
     EXPECT_EQ(_inventory->GetItemAmount(*_sword), 5);
     EXPECT_EQ(Slot(0), "") << "not equipped without being asked";
-    ASSERT_TRUE(_inventory->PickupItem(_hat, 1, 1, false, true));
+    ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_hat), 1, 1, false, true));
     EXPECT_EQ(_calls, (std::vector<std::string>{"will hat 1", "equip hat 1"}));
-    EXPECT_FALSE(_inventory->PickupItem(_shield, 0, -1, true, false));
+    EXPECT_FALSE(_inventory->PickupItem(ItemIdentifier(_shield), -1, 0, true, false));
     EXPECT_FALSE(_inventory->EquipItem(*_shield, 0, true)) << "not held";
     EXPECT_FALSE(_inventory->EquipItem(*_sword, 2, true)) << "no such slot";
 }

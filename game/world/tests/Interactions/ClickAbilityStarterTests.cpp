@@ -172,7 +172,7 @@ TEST_F(ClickStarter, TheFrameAnItemIsEquippedRefusesTheStart) {
     Release({100, 100});
     auto sword = std::make_shared<Platform::Character::ItemDefinition>();
     sword->Id = "Sword";
-    ASSERT_TRUE(inventory->PickupItem(sword, 1, 0, true, true));
+    ASSERT_TRUE(inventory->PickupItem(Platform::Character::ItemIdentifier(sword), 0, 1, true, true));
     EXPECT_EQ(Check(), Error::ItemBeingEquipped);
     EXPECT_EQ(Click(), Error::None) << "the next frame is free";
 }

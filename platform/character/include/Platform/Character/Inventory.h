@@ -1,77 +1,101 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Character/CharacterEvent.h"
+#include "Platform/Character/CharacterItem.h"
 #include "Platform/Character/Fwd.h"
+#include "Platform/Character/ItemIdentifier.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectHandle.h"
 
 namespace Platform::Character {
 
-// A kind of item a character can hold; items of one definition are one stack. The id is
-// what configuration and the network name it by.
-struct ItemDefinition {
-    std::string Id;
-    std::string Name;
-};
-
-// A character's holding of one definition: how many, and in which slot it is equipped.
-class CharacterItem {
-public:
-    CharacterItem(std::shared_ptr<const ItemDefinition> definition, int amount)
-        : _definition(std::move(definition)), _amount(amount) {}
-
-    const std::shared_ptr<const ItemDefinition>& GetDefinition() const { return _definition; }
-    const std::string& GetId() const { return _definition->Id; }
-    int GetAmount() const { return _amount; }
-    // -1 while not equipped.
-    int GetSlotId() const { return _slot; }
-    bool IsEquipped() const { return _slot >= 0; }
-
-    // What shows the item on the character; the handle reads null once it is destroyed.
-    Engine::ObjectHandle<Engine::GameObject> VisibleObject;
-    void SetVisible(bool visible);
-
-private:
-    friend class Inventory;
-
-    std::shared_ptr<const ItemDefinition> _definition;
-    int _amount = 0;
-    int _slot = -1;
-};
-
-// The items of a character and what is equipped in each of its slots (one item a slot).
+// The items of a character: how many of each it holds, the character items made for them,
+// and what is equipped in each of its slots (one item a slot). Each operation, once done,
+// is told to the character's INetworkCharacter when there is one (an operation made of
+// others is told once, as itself). Outside input is checked: an amount below 0 (below 1
+// for a pickup) and a slot neither -1 nor one of the inventory's are refused, logged,
+// changing nothing.
 class Inventory final : public Engine::Component {
 public:
     int SlotCount = 2;
+    // Whether a pickup that does not say otherwise makes the character items its items
+    // need.
+    bool SpawnCharacterItemsOnPickup = true;
 
-    // Adds amount items of the definition; with forceEquip the item is equipped in the
-    // slot (-1: the first empty slot, else slot 0). immediate: equipped now rather than
-    // announced as about to be. False for no definition or an amount below 1.
-    bool PickupItem(std::shared_ptr<const ItemDefinition> definition, int amount, int slot, bool immediate,
-                    bool forceEquip);
-    bool HasItem(const ItemDefinition& definition) const { return GetCharacterItem(definition) != nullptr; }
+    struct LoadoutItem {
+        std::shared_ptr<const ItemDefinition> Definition;
+        int Amount = 1;
+        // Equipped (immediately) into its slot once picked up.
+        bool Equip = false;
+    };
+    std::vector<LoadoutItem> DefaultLoadout;
+
+    // Adds amount of the item. slotId: the slot the character item is for (-1: its
+    // definition's, or any); immediatePickup: equipped now rather than announced as about
+    // to be; forceEquip: equipped into the slot (-1: the item's slot, else the first empty
+    // one, else slot 0); notify: the pickup listeners hear of it; spawnCharacterItems:
+    // makes the character item when there is none (else only the amount is held).
+    bool PickupItem(const ItemIdentifier& identifier, int slotId, int amount, bool immediatePickup, bool forceEquip,
+                    bool notify = true);
+    bool PickupItem(const ItemIdentifier& identifier, int slotId, int amount, bool immediatePickup, bool forceEquip,
+                    bool notify, bool spawnCharacterItems);
+    // Makes the amount held exactly amount (a catch-up from the character's owner), adding
+    // or removing the difference; the character item is made even for an amount of 0.
+    bool SetItemIdentifierAmount(const ItemIdentifier& identifier, int slotId, int amount,
+                                 bool spawnCharacterItems = true);
+    // Takes up to amount of the item away: how many went. drop: the character item's drop
+    // object is left at the character; removeCharacterItem: once none is left the
+    // character item goes too (unequipped first); destroyCharacterItem: its visible object
+    // is destroyed with it, else hidden.
+    int RemoveItemIdentifierAmount(const ItemIdentifier& identifier, int slotId, int amount, bool drop,
+                                   bool removeCharacterItem, bool destroyCharacterItem);
+    // Removes every item and character item, dropping each that has a drop object.
+    void RemoveAllItems(bool drop = true);
+    // Picks up the default loadout's items (without notifying), equipping those marked.
+    void LoadDefaultLoadout();
+
+    // The amount held; includeExternalItems adds what the character items' modules hold
+    // of the definition (rounds in an ammunition module).
+    int GetItemIdentifierAmount(const ItemIdentifier& identifier, bool includeExternalItems = false) const;
     int GetItemAmount(const ItemDefinition& definition) const;
+    bool HasItem(const ItemDefinition& definition) const { return GetCharacterItem(definition) != nullptr; }
+    // The character item of the definition, for any slot.
     CharacterItem* GetCharacterItem(const ItemDefinition& definition) const;
+    // The character item of the identifier for the slot (-1: any; an item for any slot
+    // fits every slot); null when there is none.
+    CharacterItem* GetCharacterItem(const ItemIdentifier& identifier, int slotId) const;
     CharacterItem* GetActiveCharacterItem(int slot) const;
     std::vector<CharacterItem*> GetAllCharacterItems() const;
+    const std::vector<std::unique_ptr<CharacterItem>>& CharacterItems() const { return _items; }
+    bool IsValidSlot(int slot) const { return slot >= 0 && slot < SlotCount; }
 
     // Puts a held item into the slot, unequipping what was there; false (logged) for an
     // item not held or a slot out of range. Not immediate: the will-equip call-back is
     // raised first, then the item is equipped.
+    bool EquipItem(const ItemIdentifier& identifier, int slotId, bool immediate);
     bool EquipItem(const ItemDefinition& definition, int slot, bool immediate);
+    // Unequips the item from the slot when it is the one there; false otherwise.
+    bool UnequipItem(const ItemIdentifier& identifier, int slotId);
     // Nothing there: nothing happens.
     void UnequipItem(int slot);
     // Tells the listeners that the item is about to go into the slot.
     void WillEquipItem(CharacterItem& item, int slot) { _willEquip.Raise(item, slot); }
 
+    // (the character item, the amount picked up or removed)
     [[nodiscard]] Engine::EventConnection OnPickupItem(std::function<void(CharacterItem&, int)> handler) {
         return _pickedUp.Connect(std::move(handler));
     }
+    [[nodiscard]] Engine::EventConnection OnRemoveItem(std::function<void(CharacterItem&, int)> handler) {
+        return _removed.Connect(std::move(handler));
+    }
+    // (the character item, the slot)
     [[nodiscard]] Engine::EventConnection OnWillEquipItem(std::function<void(CharacterItem&, int)> handler) {
         return _willEquip.Connect(std::move(handler));
     }
@@ -83,10 +107,20 @@ public:
     }
 
 private:
-    bool ValidSlot(int slot) const { return slot >= 0 && slot < SlotCount; }
+    // While an operation runs those it is made of, they tell the session nothing.
+    class Compound;
+    INetworkCharacter* Network() const;
+    bool CheckSlot(int slotId, const char* operation) const;
+    CharacterItem& SpawnCharacterItem(const ItemIdentifier& identifier, int slotId);
+    void Drop(CharacterItem& item);
+    bool DoEquip(CharacterItem& item, int slot, bool immediate);
+    CharacterItem* DoUnequip(int slot);
 
+    std::map<std::uint32_t, int> _amounts;
     std::vector<std::unique_ptr<CharacterItem>> _items;
+    int _compoundDepth = 0;
     CharacterEvent<CharacterItem&, int> _pickedUp;
+    CharacterEvent<CharacterItem&, int> _removed;
     CharacterEvent<CharacterItem&, int> _willEquip;
     CharacterEvent<CharacterItem&, int> _equipped;
     CharacterEvent<CharacterItem&, int> _unequipped;
