@@ -61,7 +61,7 @@ protected:
                 std::make_shared<const Game::World::PlayerSpawnEventArgs>(object, local, type)));
     }
     void Use() {
-        locomotion->TryStartAbility(*wave, true);
+        locomotion->TryStartAbility(*wave, false, true);
         locomotion->TryStopAbility(*wave, true);
     }
 

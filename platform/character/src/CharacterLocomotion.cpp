@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "Platform/Character/CharacterEvents.h"
+#include "Platform/Character/Fall.h"
 #include "Platform/Character/ICharacterAnimator.h"
 #include "Platform/Character/ILookSource.h"
 #include "Platform/Engine/GameObject.h"
@@ -42,6 +44,26 @@ void CharacterLocomotion::Awake() {
     _agent = GetComponent<Navigation::NavMeshAgent>();
 }
 
+void CharacterLocomotion::RunStartStep() {
+    if (!_mainCollider) Awake();
+    if (!_agent) _agent = GetComponent<Navigation::NavMeshAgent>();
+    Vector3 normal;
+    const auto free = Sweep(GetTransform().GetPosition(), Vector3::Down(), Settings.SkinWidth, &normal);
+    // Without a physics world nothing holds the character up, and nothing makes it fall.
+    _grounded = !Physics::PhysicsWorld::TryCurrent() || (free && IsWalkable(normal));
+    UpdateFall();
+}
+
+void CharacterLocomotion::UpdateFall() {
+    Fall* fall = GetAbility<Fall>();
+    if (!fall) return;
+    if (!_grounded && _verticalSpeed <= 0.0f && !fall->IsActive()) {
+        TryStartAbility(*fall);
+    } else if (_grounded && fall->IsActive()) {
+        TryStopAbility(*fall);
+    }
+}
+
 void CharacterLocomotion::SetMainCollider(Physics::Collider* collider) { _mainCollider = collider; }
 
 void CharacterLocomotion::AdoptMovementType(std::unique_ptr<MovementType> type) {
@@ -75,7 +97,14 @@ void CharacterLocomotion::AdoptAbility(std::unique_ptr<Ability> ability, bool it
 
 bool CharacterLocomotion::Owns(const Ability& ability) const { return ability._locomotion == this; }
 
-bool CharacterLocomotion::TryStartAbility(Ability& ability, bool ignoreCanStart) {
+bool CharacterLocomotion::IsBlockedByPriority(const Ability& ability) const {
+    const auto& active = ability._itemAbility ? _activeItemAbilities : _activeAbilities;
+    return std::any_of(active.begin(), active.end(), [&ability](const Ability* other) {
+        return other->_index < ability._index && other->ShouldBlockAbilityStart(ability);
+    });
+}
+
+bool CharacterLocomotion::TryStartAbility(Ability& ability, bool ignorePriority, bool ignoreCanStart) {
     if (!Owns(ability)) {
         Log::Debug::LogError("CharacterLocomotion.TryStartAbility: the ability " + std::string(ability.GetTypeName()) +
                                  " is not one of this character's",
@@ -83,6 +112,7 @@ bool CharacterLocomotion::TryStartAbility(Ability& ability, bool ignoreCanStart)
         return false;
     }
     if (ability._active) return false;
+    if (!ignorePriority && IsBlockedByPriority(ability)) return false;
     if (!ignoreCanStart && !ability.CanStartAbility()) return false;
     bool allowed = true;
     _starting.Raise(ability, allowed);
@@ -90,7 +120,7 @@ bool CharacterLocomotion::TryStartAbility(Ability& ability, bool ignoreCanStart)
     ability._active = true;
     (ability._itemAbility ? _activeItemAbilities : _activeAbilities).push_back(&ability);
     ability.AbilityStarted();
-    (ability._itemAbility ? _itemAbilityActive : _abilityActive).Raise(ability, true);
+    RaiseActive(ability, true);
     return true;
 }
 
@@ -100,8 +130,18 @@ bool CharacterLocomotion::TryStopAbility(Ability& ability, bool force) {
     ability._active = false;
     std::erase(ability._itemAbility ? _activeItemAbilities : _activeAbilities, &ability);
     ability.AbilityStopped(force);
-    (ability._itemAbility ? _itemAbilityActive : _abilityActive).Raise(ability, false);
+    RaiseActive(ability, false);
     return true;
+}
+
+// The named events reach only a character that has its hub already: no one can listen to a
+// hub that does not exist, and a start should not add a component to the character.
+void CharacterLocomotion::RaiseActive(Ability& ability, bool active) {
+    (ability._itemAbility ? _itemAbilityActive : _abilityActive).Raise(ability, active);
+    if (auto* handler = GetComponent<CharacterEventHandler>()) {
+        handler->Events().Execute<Ability*, bool>(
+            ability._itemAbility ? "OnCharacterItemAbilityActive" : "OnCharacterAbilityActive", &ability, active);
+    }
 }
 
 void CharacterLocomotion::StopAllAbilities() {
@@ -163,6 +203,7 @@ void CharacterLocomotion::Update() {
     const Vector3 after = transform.GetPosition();
     _velocity = (after - before) / deltaTime;
     _moving = Flat(after - before).Magnitude() > MinMove;
+    UpdateFall();
 
     if (_movementType) {
         if (const float yaw = _movementType->GetDeltaYawRotation(input); yaw != 0.0f) {
@@ -177,6 +218,14 @@ void CharacterLocomotion::Update() {
     if (_animator) {
         const Vector3 local = Engine::Quaternion::Inverse(transform.GetRotation()) * Flat(_velocity);
         _animator->SetMovement(local.x, local.z, Flat(_velocity).Magnitude(), _moving, _grounded);
+    }
+}
+
+void CharacterLocomotion::LateUpdate() {
+    for (auto* list : {&_activeAbilities, &_activeItemAbilities}) {
+        for (Ability* ability : std::vector<Ability*>(*list)) {
+            if (ability->_active) ability->LateUpdate();
+        }
     }
 }
 

@@ -32,21 +32,36 @@ void CharacterLocomotionHandler::Update() {
     FindParts();
     CharacterLocomotion* locomotion = _locomotion.Get();
     if (!locomotion) return;
-    if (!HasPlayerInput() || !locomotion->GetLookSource()) {
-        locomotion->SetInputVector({});
-        return;
-    }
+    float horizontal = 0.0f;
+    float forward = 0.0f;
+    GetPositionInput(horizontal, forward);
+    locomotion->SetInputVector({horizontal, forward});
+    CheckAbilityInput(locomotion->Abilities());
+    CheckAbilityInput(locomotion->ItemAbilities());
+}
+
+void CharacterLocomotionHandler::GetPositionInput(float& horizontal, float& forward) {
+    horizontal = 0.0f;
+    forward = 0.0f;
+    const CharacterLocomotion* locomotion = _locomotion.Get();
+    if (!locomotion || !HasPlayerInput() || !locomotion->GetLookSource()) return;
+    horizontal = _input.Get()->GetAxis(HorizontalInputName);
+    forward = _input.Get()->GetAxis(ForwardInputName);
+}
+
+void CharacterLocomotionHandler::CheckAbilityInput(const std::vector<std::unique_ptr<Ability>>& list) {
+    CharacterLocomotion* locomotion = _locomotion.Get();
+    if (!locomotion || !HasPlayerInput() || !locomotion->GetLookSource()) return;
     const PlayerInput& input = *_input.Get();
-    locomotion->SetInputVector({input.GetAxis(HorizontalInputName), input.GetAxis(ForwardInputName)});
-    for (const auto* list : {&locomotion->Abilities(), &locomotion->ItemAbilities()}) {
-        std::vector<Ability*> abilities;
-        for (const auto& ability : *list) abilities.push_back(ability.get());
-        for (Ability* ability : abilities) {
-            if (ability->IsActive()) {
-                if (ability->CanInputStopAbility(input)) locomotion->TryStopAbility(*ability);
-            } else if (ability->CanInputStartAbility(input)) {
-                TryStartAbility(*ability);
-            }
+    // A start or stop may change the lists' order of activity, never the lists themselves.
+    std::vector<Ability*> abilities;
+    abilities.reserve(list.size());
+    for (const auto& ability : list) abilities.push_back(ability.get());
+    for (Ability* ability : abilities) {
+        if (ability->IsActive()) {
+            if (ability->CanInputStopAbility(input)) locomotion->TryStopAbility(*ability);
+        } else if (ability->CanInputStartAbility(input)) {
+            TryStartAbility(*ability);
         }
     }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "Platform/Character/CharacterEvents.h"
 
 namespace Platform::Character::Testing {
 namespace {
@@ -16,8 +19,12 @@ public:
     bool CanStartAbility() const override { return Ability::CanStartAbility() && MayStart; }
     bool CanStopAbility() const override { return MayStop; }
 
+    bool ShouldBlockAbilityStart(const Ability&) const override { return Blocks; }
+    void LateUpdate() override { Calls.push_back("late"); }
+
     bool MayStart = true;
     bool MayStop = true;
+    bool Blocks = false;
     std::vector<std::string> Calls;
 
 protected:
@@ -99,9 +106,75 @@ TEST_F(Abilities, AStartingListenerVetoesAStartAndLaterListenersAreNotAsked) {
 TEST_F(Abilities, CanStartIsAskedUnlessTheStarterSkipsIt) {
     _first->MayStart = false;
     EXPECT_FALSE(_c.Locomotion->TryStartAbility(*_first));
-    EXPECT_TRUE(_c.Locomotion->TryStartAbility(*_first, true));
+    EXPECT_TRUE(_c.Locomotion->TryStartAbility(*_first, false, true));
     _second->Enabled = false;
     EXPECT_FALSE(_c.Locomotion->TryStartAbility(*_second));
+}
+
+// Priority is the place in the list: an active ability that blocks keeps the later ones of
+// its own list from starting, never the earlier ones nor the other list's.
+TEST_F(Abilities, PriorityAndCanStartAreEachSkippedOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        bool blocks;
+        bool mayStart;
+        bool ignorePriority;
+        bool ignoreCanStart;
+        bool started;
+    };
+    for (const Case test :
+         {Case{"free", false, true, false, false, true}, Case{"blocked", true, true, false, false, false},
+          Case{"blocked, priority ignored", true, true, true, false, true},
+          Case{"blocked, only can-start ignored", true, true, false, true, false},
+          Case{"may not start", false, false, false, false, false},
+          Case{"may not start, priority ignored", false, false, true, false, false},
+          Case{"may not start, can-start ignored", false, false, false, true, true},
+          Case{"blocked and may not, both ignored", true, false, true, true, true}}) {
+        _c.Locomotion->StopAllAbilities();
+        _first->Blocks = test.blocks;
+        _second->MayStart = test.mayStart;
+        ASSERT_TRUE(_c.Locomotion->TryStartAbility(*_first)) << test.name;
+        EXPECT_EQ(_c.Locomotion->TryStartAbility(*_second, test.ignorePriority, test.ignoreCanStart), test.started)
+            << test.name;
+        EXPECT_EQ(_second->IsActive(), test.started) << test.name;
+    }
+    _c.Locomotion->StopAllAbilities();
+    _second->Blocks = true;
+    _second->MayStart = true;
+    ASSERT_TRUE(_c.Locomotion->TryStartAbility(*_second));
+    EXPECT_TRUE(_c.Locomotion->TryStartAbility(*_first)) << "a later ability blocks no earlier one";
+    EXPECT_TRUE(_c.Locomotion->TryStartAbility(*_item)) << "nor one of the item list";
+}
+
+TEST_F(Abilities, StartsAndStopsAreAlsoTheCharactersNamedEvents) {
+    std::vector<std::pair<Ability*, bool>> named;
+    std::vector<std::pair<Ability*, bool>> namedItems;
+    auto& events = CharacterEvents::Of(*_c.Object);
+    auto abilities = events.Register<Ability*, bool>(
+        "OnCharacterAbilityActive",
+        std::function<void(Ability*, bool)>([&named](Ability* a, bool on) { named.emplace_back(a, on); }));
+    auto items = events.Register<Ability*, bool>(
+        "OnCharacterItemAbilityActive",
+        std::function<void(Ability*, bool)>([&namedItems](Ability* a, bool on) { namedItems.emplace_back(a, on); }));
+    ASSERT_TRUE(_c.Locomotion->TryStartAbility(*_first));
+    ASSERT_TRUE(_c.Locomotion->TryStartAbility(*_item));
+    ASSERT_TRUE(_c.Locomotion->TryStopAbility(*_first, true));
+    EXPECT_EQ(named, (std::vector<std::pair<Ability*, bool>>{{_first, true}, {_first, false}}));
+    EXPECT_EQ(namedItems, (std::vector<std::pair<Ability*, bool>>{{_item, true}}));
+    EXPECT_EQ(named, _heard) << "beside the members, in the same order";
+}
+
+TEST_F(Abilities, TheLateStepRunsWhileActiveAndOnlyWhileTheLocomotionRuns) {
+    ASSERT_TRUE(_c.Locomotion->TryStartAbility(*_first));
+    _engine.Steps(2);
+    EXPECT_EQ(std::count(_first->Calls.begin(), _first->Calls.end(), "late"), 2);
+    EXPECT_EQ(std::count(_second->Calls.begin(), _second->Calls.end(), "late"), 0) << "not active";
+    _c.Locomotion->SetEnabled(false);
+    _first->Calls.clear();
+    _engine.Steps(2);
+    EXPECT_TRUE(_first->Calls.empty()) << "a disabled locomotion leaves it to whoever moves the copy";
+    _first->LateUpdate();
+    EXPECT_EQ(_first->Calls, (std::vector<std::string>{"late"}));
 }
 
 TEST_F(Abilities, AForcedStopEndsAnAbilityThatRefusesToStop) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "Platform/Character/PlayerInputProxy.h"
 
 namespace Platform::Character::Testing {
 namespace {
@@ -141,6 +142,47 @@ TEST_F(Input, AHandlerSubclassDecidesInputStarts) {
     _engine.Step();
     EXPECT_FALSE(sprint.IsActive());
     EXPECT_EQ(handler->Refused, std::vector<std::string>{"Sprint"});
+}
+
+// The character's input stands in for one that lives on another object: it answers while
+// that input is set and alive, like an input without a source otherwise.
+TEST_F(Input, AProxyAnswersFromTheRealInputWhileThereIsOne) {
+    Engine::GameObject& session = _scene->CreateGameObject("Session input");
+    auto* real = session.AddComponent<PlayerInput>();
+    real->SetSource(&_inputSource);
+    _inputSource.SetAxis("Vertical", 1);
+    _inputSource.Press("Sprint");
+
+    Engine::GameObject& object = _scene->CreateGameObject("Proxied");
+    object.GetTransform().SetPosition({5, 0, 5});
+    auto* proxy = object.AddComponent<PlayerInputProxy>();
+    object.AddComponent<CharacterLocomotionHandler>();
+    auto* locomotion = object.AddComponent<CharacterLocomotion>();
+    locomotion->AddMovementType<ThirdPersonMovementType>();
+    locomotion->SetLookSource(&_look);
+    auto& sprint = locomotion->AddAbility<Sprint>();
+
+    EXPECT_FALSE(proxy->HasSource()) << "no input yet";
+    EXPECT_EQ(proxy->GetAxis("Vertical"), 0.0f);
+    proxy->SetInput(real);
+    EXPECT_EQ(proxy->GetInput(), real);
+    EXPECT_EQ(proxy->GetAxis("Vertical"), 1.0f);
+    EXPECT_TRUE(proxy->GetButtonDown("Sprint"));
+    _engine.Step();
+    EXPECT_TRUE(sprint.IsActive()) << "the handler found the proxy as the character's input";
+    StepSeconds(0.5);
+    EXPECT_GT(object.GetTransform().GetPosition().z, 6.0f);
+
+    proxy->SetInput(proxy);
+    EXPECT_FALSE(proxy->HasInput()) << "its own input would ask itself";
+    proxy->SetInput(real);
+    real->SetEnabled(false);
+    EXPECT_EQ(proxy->GetAxis("Vertical"), 0.0f) << "the real input's own state counts";
+    real->SetEnabled(true);
+    Engine::GameObject::DestroyImmediate(session);
+    EXPECT_EQ(proxy->GetAxis("Vertical"), 0.0f);
+    EXPECT_FALSE(proxy->GetButton("Sprint"));
+    EXPECT_FALSE(proxy->HasInput());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "RayQuery.h"
 #include "SweepQuery.h"
 #include "TriggerContacts.h"
@@ -128,6 +129,8 @@ struct PhysicsWorld::Impl {
     TriggerContacts triggers;
     long long lastSyncFrame = -2;
     bool simulating = false;
+    // The stepping bodies, in the order they joined.
+    std::vector<Rigidbody*> rigidbodies;
     // Read by the frame-loop action, which outlives the world by up to one frame.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
@@ -138,6 +141,9 @@ PhysicsWorld::PhysicsWorld(PhysicsWorldOptions options) : _impl(std::make_unique
     if (Engine::Engine* engine = Engine::Engine::TryCurrent()) {
         for (Collider* collider : engine->Scenes().FindObjectsOfType<Collider>(false)) {
             if (collider->IsActiveAndEnabled()) Attach(*collider);
+        }
+        for (Rigidbody* body : engine->Scenes().FindObjectsOfType<Rigidbody>(false)) {
+            if (body->IsActiveAndEnabled()) AttachBody(*body);
         }
     }
     if (options.AutoSimulate) {
@@ -161,6 +167,7 @@ PhysicsWorld::~PhysicsWorld() {
         body->Owner()._world = nullptr;
         body->Owner()._bodyIndex = -1;
     }
+    for (Rigidbody* body : _impl->rigidbodies) body->_world = nullptr;
     if (g_current == this) g_current = nullptr;
 }
 
@@ -251,6 +258,7 @@ void PhysicsWorld::Simulate() {
     }
     _impl->simulating = true;
     try {
+        StepBodies();
         _impl->SyncAll();
         _impl->triggers.Update(_impl->world, _impl->TriggerBodies());
     } catch (...) {
@@ -258,6 +266,31 @@ void PhysicsWorld::Simulate() {
         throw;
     }
     _impl->simulating = false;
+}
+
+int PhysicsWorld::BodyCount() const { return static_cast<int>(_impl->rigidbodies.size()); }
+
+void PhysicsWorld::AttachBody(Rigidbody& body) {
+    if (body._world == this) return;
+    if (body._world) body._world->DetachBody(body);
+    _impl->rigidbodies.push_back(&body);
+    body._world = this;
+}
+
+void PhysicsWorld::DetachBody(Rigidbody& body) {
+    if (body._world != this) return;
+    std::erase(_impl->rigidbodies, &body);
+    body._world = nullptr;
+}
+
+// Walked by place, not by a copy: a body that leaves during the walk (a listener of a moved
+// transform may destroy one) is then never touched again.
+void PhysicsWorld::StepBodies() {
+    if (_impl->rigidbodies.empty() || !Engine::Engine::TryCurrent()) return;
+    const float deltaTime = Engine::Time::FixedDeltaTime();
+    for (std::size_t i = 0; i < _impl->rigidbodies.size(); ++i) {
+        _impl->rigidbodies[i]->Step(deltaTime, _impl->options.Gravity);
+    }
 }
 
 void PhysicsWorld::Attach(Collider& collider) {

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Platform/Character/Fwd.h"
 #include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Character {
@@ -42,10 +45,17 @@ struct LocomotionFrame {
     float DeltaTime = 0.0f;
 };
 
+// What an ability hands out so that another copy of its character starts it the same way
+// (where it aims, where it goes), and takes back before such a start: points, directions
+// and rotations, in the ability's own order.
+using AbilityStartDatum = std::variant<Engine::Vector3, Engine::Quaternion>;
+using AbilityStartData = std::vector<AbilityStartDatum>;
+
 // Something a character does for a while (walking a path, sprinting, being stunned): it is
 // started and stopped through its character's locomotion, which tells the listeners. An
 // ability belongs to one locomotion from AddAbility on; its index is its place in the
-// locomotion's list (abilities and item abilities are numbered apart).
+// locomotion's list (abilities and item abilities are numbered apart), and that place is
+// also its priority: an ability earlier in its list comes first.
 class Ability {
 public:
     virtual ~Ability() = default;
@@ -83,6 +93,18 @@ public:
     virtual bool CanInputStopAbility(const PlayerInput& input) const;
     // Whether an unforced stop may end it now; a forced stop always does.
     virtual bool CanStopAbility() const { return true; }
+    // Asked of this active ability when one of lower priority (later in the same list)
+    // starts: true keeps that one from starting, unless the start ignores priority.
+    virtual bool ShouldBlockAbilityStart(const Ability& /*starting*/) const { return false; }
+
+    // The data another copy of the character needs to start this ability as it runs here
+    // (empty: none), and where that copy takes it, before its start.
+    virtual AbilityStartData GetNetworkStartData() const { return {}; }
+    virtual void SetNetworkStartData(const AbilityStartData& /*data*/) {}
+
+    // Each frame while active, after the frame's updates: the locomotion runs it while it
+    // is enabled, and whoever moves a copy whose locomotion is disabled runs it there.
+    virtual void LateUpdate() {}
 
 protected:
     Ability() = default;

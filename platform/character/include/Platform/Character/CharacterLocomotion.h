@@ -108,11 +108,16 @@ public:
     const std::vector<Ability*>& ActiveAbilities() const { return _activeAbilities; }
     const std::vector<Ability*>& ActiveItemAbilities() const { return _activeItemAbilities; }
 
-    // Starts an ability of this character: refused when it is active already, when it may
-    // not start (CanStartAbility, unless ignoreCanStart) or when a starting listener
-    // refuses it. Listeners of OnAbilityActive hear of a start that happened.
-    bool TryStartAbility(Ability& ability, bool ignoreCanStart = false);
-    // Stops an active ability; without force, refused when it may not stop now.
+    // Starts an ability of this character: refused when it is active already, when an
+    // active ability of higher priority in its list blocks it (ShouldBlockAbilityStart,
+    // unless ignorePriority), when it may not start (CanStartAbility, unless
+    // ignoreCanStart) or when a starting listener refuses it. Listeners of OnAbilityActive
+    // hear of a start that happened, and so do those of the character's named events
+    // "OnCharacterAbilityActive" and "OnCharacterItemAbilityActive" (Ability*, bool).
+    bool TryStartAbility(Ability& ability, bool ignorePriority, bool ignoreCanStart);
+    bool TryStartAbility(Ability& ability) { return TryStartAbility(ability, false, false); }
+    // Stops an active ability; without force, refused when it may not stop now. Heard as a
+    // start is, with false.
     bool TryStopAbility(Ability& ability, bool force = false);
     // Forced stops of every active ability and item ability, newest first.
     void StopAllAbilities();
@@ -142,6 +147,15 @@ public:
                                 bool stopAllAbilities = false, bool forceServer = false);
     void SetPosition(Engine::Vector3 position, bool snapAnimator = true, bool forceServer = false);
 
+    // What the engine runs before the first Update, open to whoever enables a disabled
+    // character and wants it placed at once: finds the body's parts, whether it stands on
+    // ground, and starts the fall ability (when it has one) if it does not.
+    void RunStartStep();
+
+    // Upwards positive, metres per second; a jump sets it, gravity takes it down.
+    float VerticalSpeed() const { return _verticalSpeed; }
+    void SetVerticalSpeed(float metresPerSecond) { _verticalSpeed = metresPerSecond; }
+
     bool IsGrounded() const { return _grounded; }
     // Whether the last frame moved the character across the ground.
     bool IsMoving() const { return _moving; }
@@ -150,12 +164,19 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override { RunStartStep(); }
     void Update() override;
+    // The active abilities' late step, in their start order.
+    void LateUpdate() override;
 
 private:
     void AdoptMovementType(std::unique_ptr<MovementType> type);
     void AdoptAbility(std::unique_ptr<Ability> ability, bool itemAbility);
     bool Owns(const Ability& ability) const;
+    bool IsBlockedByPriority(const Ability& ability) const;
+    void RaiseActive(Ability& ability, bool active);
+    // Airborne and not rising starts the fall ability; ground under the feet stops it.
+    void UpdateFall();
     // One frame's move of the capsule: a slide across the ground, then the step down or
     // the fall.
     void Move(Engine::Vector3 horizontal, float deltaTime);

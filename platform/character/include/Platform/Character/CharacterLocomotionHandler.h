@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Character/Fwd.h"
 #include "Platform/Engine/Component.h"
@@ -29,6 +31,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+    // The frame's movement axes; 0 and 0 without a live player input or a look source.
+    virtual void GetPositionInput(float& horizontal, float& forward);
+    // Starts and stops the list's abilities by their buttons; nothing without a live
+    // player input or a look source.
+    virtual void CheckAbilityInput(const std::vector<std::unique_ptr<Ability>>& abilities);
+    CharacterLocomotion* GetLocomotion() const { return _locomotion.Get(); }
 
 private:
     void FindParts();

@@ -13,8 +13,9 @@ enum class ButtonAction { GetButton = 0, GetButtonDown = 1, GetButtonUp = 2 };
 // The character's player input: what its handler and abilities ask about buttons and axes.
 // It answers from the source plugged in (the game's input layer); without one, or while
 // disabled, every axis reads 0 and no button is pressed, so a character nobody steers
-// stands still.
-class PlayerInput final : public Engine::Component {
+// stands still. A stand-in that answers from another object's input derives from it
+// (PlayerInputProxy).
+class PlayerInput : public Engine::Component {
 public:
     // The source must outlive this component or be unplugged (null) first.
     void SetSource(IInputSource* source) { _source = source; }

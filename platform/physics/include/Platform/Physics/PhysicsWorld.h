@@ -23,6 +23,9 @@ namespace Platform::Physics {
 // finds every touching pair in which at least one side is a trigger, and tells the
 // ITriggerReceivers of both sides about pairs that began (OnTriggerEnter) or ended
 // (OnTriggerExit) since the previous Simulate.
+//
+// Bodies (Rigidbody): Simulate first moves each one by a step of the engine's fixed delta
+// time (nothing moves without a running engine).
 class PhysicsWorld {
 public:
     // Throws std::logic_error when another world is current.
@@ -76,13 +79,20 @@ public:
     // Moves the colliders whose pose or scale changed since they were last moved: each
     // collider hears of its transform's changes, so a still world reads no transform.
     void SyncTransforms();
-    // SyncTransforms, then the trigger contacts (see above). Ignored (logged) when called
-    // from inside a trigger callback.
+    // The bodies' step, SyncTransforms, then the trigger contacts (see above). Ignored
+    // (logged) when called from inside a trigger callback.
     void Simulate();
+    // Bodies stepping in the world.
+    int BodyCount() const;
 
 private:
     friend class Collider;
+    friend class Rigidbody;
     struct Impl;
+
+    void AttachBody(Rigidbody& body);
+    void DetachBody(Rigidbody& body);
+    void StepBodies();
 
     void Attach(Collider& collider);
     // notify: the collider is still whole (OnDisable), so its trigger contacts can end

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Vector3.h"
+
 namespace Platform::Physics {
 
 // Whether a query reports trigger colliders.
@@ -31,6 +33,8 @@ struct PhysicsWorldOptions {
     // Boxes get edges rounded by this radius (inside their size), which the convex
     // algorithms need; small enough not to move a hit by a visible amount.
     float BoxMargin = 0.001f;
+    // What pulls the bodies that use gravity, world units per second squared.
+    Engine::Vector3 Gravity{0.0f, -9.81f, 0.0f};
 };
 
 }  // namespace Platform::Physics
