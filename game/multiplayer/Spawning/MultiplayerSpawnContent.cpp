@@ -5,6 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Net/NetworkTransform.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/RectTransform.h"
@@ -12,6 +13,12 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
+#include "game/multiplayer/Character/NetworkCharacterAnimatorMonitor.h"
+#include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
+#include "game/multiplayer/Character/NetworkCharacterDataMonitor.h"
+#include "game/multiplayer/Character/NetworkCharacterTransformMonitor.h"
+#include "game/multiplayer/Character/NetworkLookSource.h"
 #include "game/multiplayer/Character/NetworkCharacter.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
@@ -76,8 +83,12 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
                                                   const WorldCanvasCamera& nameLabelCamera) {
     GameObject& character = parent.GetGameObject().GetScene()->CreateGameObject("NetworkPlayer", &parent);
     character.AddComponent<NetworkObjectComponent>();
+    // The figure's animator monitor is the networked one, so it takes no setter while its
+    // animator is off and tells the character's animator sync of its snaps.
+    character.AddComponent<NetworkAnimatorMonitor>()->SetParameterSlotCount(NetworkCharacterSyncData::ItemSlotCount);
     Platform::Character::CharacterFigure::Build(character);
     auto* locomotion = character.AddComponent<Platform::Character::CharacterLocomotion>();
+    locomotion->SetAnimator(character.GetComponent<NetworkAnimatorMonitor>());
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
     references->MainCollider = locomotion->MainCollider();
@@ -88,6 +99,13 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<PlayerNameUI>()->playerNameLabel = &CreateNameLabel(character, nameLabelCamera);
     character.AddComponent<AoIPlayer>();
     character.AddComponent<NetworkCharacterInterestActivator>();
+    // The character's sync record and what rides on it, in this order: the layer's networked
+    // transform is bound by the transform monitor at the spawn.
+    character.AddComponent<NetworkCharacterDataMonitor>();
+    character.AddComponent<NetworkLookSource>();
+    character.AddComponent<NetworkCharacterTransformMonitor>();
+    character.AddComponent<NetworkCharacterAuthorityInfo>();
+    character.AddComponent<NetworkCharacterAnimatorMonitor>();
     character.AddComponent<NetworkCharacter>();
     return character;
 }
@@ -148,6 +166,9 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Properties, AoIPlayer::NetworkProperties());
     Append(type.Calls, AoIPlayer::NetworkCalls());
     Append(type.Calls, NetworkCharacterInterestActivator::NetworkCalls());
+    NetworkCharacterDataMonitor::Declare(type);
+    Platform::Net::NetworkTransform::Declare(type);
+    Append(type.Calls, NetworkCharacterAnimatorMonitor::NetworkCalls());
     Append(type.Calls, NetworkCharacter::NetworkCalls());
     return type;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Platform/Character/CharacterAnimator.h"
+#include "Platform/Character/AnimatorMonitor.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/Mesh.h"
@@ -86,7 +86,7 @@ CharacterFigure& CharacterFigure::Build(Engine::GameObject& character, Engine::C
         Part(bone(feet[side]), "FootMesh", PrimitiveType::Cube, {0, ankle / 2.0f - ankle, 0.05f},
              {0.11f, std::max(ankle, 0.02f), 0.24f}, body);
     }
-    if (!character.GetComponent<CharacterAnimator>()) character.AddComponent<CharacterAnimator>();
+    if (!character.GetComponent<AnimatorMonitor>()) character.AddComponent<AnimatorMonitor>();
     auto* figure = character.AddComponent<CharacterFigure>();
     figure->_animator = animator;
     return *figure;
@@ -103,8 +103,8 @@ void CharacterFigure::Update() {
         _phase = 0.0f;
         _swing = 0.0f;
     }
-    const bool moving = animator->GetBool(CharacterAnimator::MovingParameter);
-    const float speed = std::max(animator->GetFloat(CharacterAnimator::SpeedParameter), 0.0f);
+    const bool moving = animator->GetBool(AnimatorMonitor::MovingParameter);
+    const float speed = std::max(animator->GetFloat(AnimatorMonitor::SpeedParameter), 0.0f);
     if (moving && speed > 0.0f && strideLength > 0.0f) {
         _phase = std::fmod(_phase + TwoPi * speed / strideLength * deltaTime, TwoPi);
         const float pace = fullSwingSpeed > 0.0f ? std::min(speed / fullSwingSpeed, 1.0f) : 1.0f;
@@ -126,6 +126,8 @@ void CharacterFigure::Pose() {
     // The knee of the leg swinging back bends.
     Turn(animator, HumanBodyBones::LeftLowerLeg, std::max(_swing, 0.0f) * 0.6f);
     Turn(animator, HumanBodyBones::RightLowerLeg, std::max(-_swing, 0.0f) * 0.6f);
+    // The head follows the look's pitch (down positive), within what a neck bends.
+    Turn(animator, HumanBodyBones::Head, std::clamp(animator.GetFloat(AnimatorMonitor::PitchParameter), -60.0f, 60.0f));
 }
 
 }  // namespace Platform::Character

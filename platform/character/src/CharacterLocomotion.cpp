@@ -42,6 +42,17 @@ void CharacterLocomotion::Awake() {
         _mainCollider = capsule;
     }
     _agent = GetComponent<Navigation::NavMeshAgent>();
+    _lookSourceAttached =
+        CharacterEvents::Of(GetGameObject())
+            .Register<ILookSource*>(
+                "OnCharacterAttachLookSource",
+                std::function<void(ILookSource*)>([this](ILookSource* source) { _lookSource = source; }));
+}
+
+void CharacterLocomotion::SetLookSource(ILookSource* source) {
+    if (_lookSource == source) return;
+    _lookSource = source;
+    CharacterEvents::Of(GetGameObject()).Execute<ILookSource*>("OnCharacterAttachLookSource", source);
 }
 
 void CharacterLocomotion::RunStartStep() {

@@ -1,8 +1,11 @@
 #include "Platform/Character/ModelManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "Platform/Character/CharacterEvents.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Log/Debug.h"
 
 namespace Platform::Character {
 
@@ -31,6 +34,24 @@ void ModelManager::SwitchCharacterModel(Engine::GameObject& model, bool fromServ
     model.SetActive(true);
     _active = &model;
     _switched.Raise(model, fromServer);
+    CharacterEvents::Of(GetGameObject()).Execute<Engine::GameObject*>("OnCharacterSwitchModels", &model);
+}
+
+int ModelManager::ActiveModelIndex() const {
+    const auto models = GetModels();
+    const auto found = std::find(models.begin(), models.end(), _active.Get());
+    return found == models.end() ? -1 : static_cast<int>(found - models.begin());
+}
+
+bool ModelManager::ChangeModels(int index, bool fromNetwork) {
+    const auto models = GetModels();
+    if (index < 0 || index >= static_cast<int>(models.size())) {
+        Log::Debug::LogWarning("The character has no model " + std::to_string(index) + " (it has " +
+                               std::to_string(models.size()) + "); its model stays");
+        return false;
+    }
+    SwitchCharacterModel(*models[static_cast<std::size_t>(index)], fromNetwork);
+    return true;
 }
 
 }  // namespace Platform::Character

@@ -103,6 +103,7 @@ void NetworkTransform::FixedUpdateNetwork(NetworkObject& object) {
         Write(object, false);
         return;
     }
+    if (!_receiving) return;
     NetworkPose pose = _property.Get();
     if (!pose.IsWritten() || (pose.Tick == _latest.Tick && pose.Teleports == _latest.Teleports)) return;
     const bool teleported = pose.Teleports != _latest.Teleports;
@@ -119,7 +120,7 @@ void NetworkTransform::FixedUpdateNetwork(NetworkObject& object) {
 // Each frame on a receiver: the transform stands between the last two poses, as far along
 // as the time since the latest arrived says.
 void NetworkTransform::Render(NetworkObject& object) {
-    if (!_enabled || object.HasStateAuthority() || !_latest.IsWritten()) return;
+    if (!_enabled || !_receiving || object.HasStateAuthority() || !_latest.IsWritten()) return;
     const double elapsed = Now() - _arrivedAt;
     const float t = _smoothingSeconds > 0 ? static_cast<float>(std::clamp(elapsed / _smoothingSeconds, 0.0, 1.0)) : 1.f;
     Place({_latest.Tick, _latest.Teleports, Engine::Vector3::Lerp(_previous.Position, _latest.Position, t),

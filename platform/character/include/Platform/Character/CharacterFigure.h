@@ -25,7 +25,7 @@ public:
     // How fast standing limbs settle back, as a share of the swing per second.
     float settleRate = 6.0f;
 
-    // Adds the animator and the locomotion's CharacterAnimator (when the object has
+    // Adds the animator and the locomotion's AnimatorMonitor (when the object has
     // none), the rig, the figure's meshes in the colours given and this component to the
     // object; a second call returns the first figure.
     static constexpr Engine::Color DefaultBodyColor{0.2f, 0.45f, 0.85f, 1.0f};

@@ -48,8 +48,10 @@ public:
     void SetMainCollider(Physics::Collider* collider);
 
     // Both must outlive the character or be taken away (null) first. Without a look source
-    // the character's own facing is where the input is seen from.
-    void SetLookSource(ILookSource* source) { _lookSource = source; }
+    // the character's own facing is where the input is seen from. A new look source is
+    // announced as the character's "OnCharacterAttachLookSource", and one announced there
+    // is taken, so the parts that aim with it (a networked copy's look) meet through it.
+    void SetLookSource(ILookSource* source);
     ILookSource* GetLookSource() const { return _lookSource; }
     void SetAnimator(ICharacterAnimator* animator) { _animator = animator; }
     ICharacterAnimator* GetAnimator() const { return _animator; }
@@ -192,6 +194,7 @@ private:
     Engine::ObjectHandle<Physics::Collider> _mainCollider;
     Engine::ObjectHandle<Navigation::NavMeshAgent> _agent;
     ILookSource* _lookSource = nullptr;
+    Engine::EventConnection _lookSourceAttached;
     ICharacterAnimator* _animator = nullptr;
     Engine::Vector2 _input;
     std::vector<std::unique_ptr<MovementType>> _movementTypes;

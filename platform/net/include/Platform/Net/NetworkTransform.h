@@ -67,6 +67,11 @@ public:
     // a character moves it itself.
     void SetEnabled(bool enabled) { _enabled = enabled; }
     bool IsEnabled() const { return _enabled; }
+    // A peer that does not receive leaves its transform to local code (a client's own
+    // character, which it moves itself), while the state authority keeps sending: on a
+    // host the owner's character is the server's and still reaches every client.
+    void SetReceiving(bool receiving) { _receiving = receiving; }
+    bool IsReceiving() const { return _receiving; }
 
     // State authority only: moves the transform and has every peer place it there without
     // smoothing. False (logged once) elsewhere, and nothing moves.
@@ -88,6 +93,7 @@ private:
     NetworkProperty<NetworkPose> _property;
     Engine::ObjectHandle<Engine::Transform> _target;
     bool _enabled = true;
+    bool _receiving = true;
     bool _loggedNoAuthority = false;
     // Receiver: the pose received before the latest, the latest, and when it arrived.
     NetworkPose _previous, _latest;
