@@ -10,8 +10,10 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/Fall.h"
 #include "Platform/Character/ILookSource.h"
 #include "Platform/Character/INetworkInfo.h"
+#include "Platform/Character/INetworkLocomotionHandler.h"
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ModelManager.h"
 #include "Platform/Engine/GameObject.h"
@@ -116,12 +118,7 @@ bool NetworkCharacter::IsLocalPlayer() const {
     return local.IsRealPlayer() && object->InputAuthority() == local;
 }
 
-int NetworkCharacter::ActiveModelIndex() const {
-    if (!_modelManager) return 0;
-    const auto models = _modelManager->GetModels();
-    const auto found = std::find(models.begin(), models.end(), _modelManager->GetActiveModel());
-    return found == models.end() ? 0 : static_cast<int>(found - models.begin());
-}
+int NetworkCharacter::ActiveModelIndex() const { return _modelManager ? _modelManager->ActiveModelIndex() : 0; }
 
 bool NetworkCharacter::IsOfThisSession(const GameObject* character) const {
     const Platform::Net::NetworkObject* object = Object();
@@ -152,6 +149,9 @@ void NetworkCharacter::Spawned() {
     } else {
         PickupItems();
     }
+    if (auto* handler = GetGameObject().GetComponent<Platform::Character::INetworkLocomotionHandler>()) {
+        handler->Initialize();
+    }
     StopSettling();
     _delayedDisableTokenSource = std::make_unique<Platform::Async::CancellationTokenSource>();
     Platform::Async::Forget(DelayDisableIfRemoteController(this, _delayedDisableTokenSource->Token()));
@@ -169,7 +169,11 @@ void NetworkCharacter::StopSettling() {
     running->Cancel();
 }
 
-bool NetworkCharacter::Settles() const { return !_characterLocomotion || _characterLocomotion->IsGrounded(); }
+bool NetworkCharacter::Settles() const {
+    if (!_characterLocomotion) return true;
+    const auto* fall = _characterLocomotion->GetAbility<Platform::Character::Fall>();
+    return _characterLocomotion->IsGrounded() && (!fall || !fall->IsActive());
+}
 
 // Inputs: the character's grounding each frame; state: the deadline of the wait; output:
 // the locomotion switched off on copies the owner drives, and "OnPlayerEnteredRoom". A
@@ -178,7 +182,10 @@ bool NetworkCharacter::Settles() const { return !_characterLocomotion || _charac
 Platform::Async::Task<void> NetworkCharacter::DelayDisableIfRemoteController(NetworkCharacter* self,
                                                                              Platform::Async::CancellationToken token) {
     try {
-        if (self->_characterLocomotion) self->_characterLocomotion->SetEnabled(true);
+        if (self->_characterLocomotion) {
+            self->_characterLocomotion->SetEnabled(true);
+            self->_characterLocomotion->RunStartStep();
+        }
         co_await Platform::Async::Delay(SettleDelaySeconds, Platform::Async::DelayType::DeltaTime,
                                         Platform::Async::PlayerLoopTiming::Update, token);
         const double timeout = std::max(0.0, static_cast<double>(self->_settings->SettleTimeoutSeconds));
@@ -212,19 +219,6 @@ void NetworkCharacter::OnPlayerLeftRoom(PlayerRef, GameObject* character) {
     if (_characterLocomotion->GetLookSource() == nullptr) return;
     CharacterEvents::Of(GetGameObject())
         .Execute<Platform::Character::ILookSource*>("OnCharacterAttachLookSource", nullptr);
-}
-
-void NetworkCharacter::PickupItems() {
-    if (_itemsPickedUp) return;
-    _itemsPickedUp = true;
-}
-
-void NetworkCharacter::SyncItemIdentifiersToPlayer(PlayerRef player) {
-    if (!_inventory || player == _ownerPlayer) return;
-}
-
-void NetworkCharacter::SyncCharacterEquipmentToPlayer(PlayerRef player) {
-    if (player == _ownerPlayer) return;
 }
 
 // ---- sending ----
@@ -268,44 +262,6 @@ void NetworkCharacter::RemoveAllItems() {
     if (IsConnected() && IsLocalPlayer()) Send(Calls::RemoveAllItems, {});
 }
 
-void NetworkCharacter::InvokeShootableFireEffectModules(Platform::Character::CharacterItemAction&,
-                                                        Platform::Character::ActionModuleGroupBase&, int,
-                                                        Platform::Character::ShootableUseDataStream&) {}
-void NetworkCharacter::InvokeShootableDryFireEffectModules(Platform::Character::CharacterItemAction&,
-                                                           Platform::Character::ActionModuleGroupBase&, int,
-                                                           Platform::Character::ShootableUseDataStream&) {}
-void NetworkCharacter::InvokeShootableImpactModules(Platform::Character::CharacterItemAction&,
-                                                    Platform::Character::ActionModuleGroupBase&, int,
-                                                    Platform::Character::ImpactCallbackContext&) {}
-void NetworkCharacter::StartItemReload(Platform::Character::ActionModule&) {}
-void NetworkCharacter::ReloadItem(Platform::Character::ActionModule&, bool) {}
-void NetworkCharacter::ItemReloadComplete(Platform::Character::ActionModule&, bool, bool) {}
-void NetworkCharacter::InvokeMeleeAttackModule(Platform::Character::ActionModule&,
-                                               Platform::Character::MeleeUseDataStream&) {}
-void NetworkCharacter::InvokeMeleeAttackEffectModule(Platform::Character::ActionModule&,
-                                                     Platform::Character::MeleeUseDataStream&) {}
-void NetworkCharacter::InvokeMeleeImpactModules(Platform::Character::CharacterItemAction&,
-                                                Platform::Character::ActionModuleGroupBase&, int,
-                                                Platform::Character::ImpactCallbackContext&) {}
-void NetworkCharacter::InvokeThrowableEffectModules(Platform::Character::CharacterItemAction&,
-                                                    Platform::Character::ActionModuleGroupBase&, int,
-                                                    Platform::Character::ThrowableUseDataStream&) {}
-void NetworkCharacter::EnableThrowableObjectMeshRenderers(Platform::Character::ActionModule&, bool) {}
-void NetworkCharacter::InvokeMagicBeginEndModules(Platform::Character::CharacterItemAction&,
-                                                  Platform::Character::ActionModuleGroupBase&, int, bool,
-                                                  Platform::Character::MagicUseDataStream&) {}
-void NetworkCharacter::InvokeMagicCastEffectsModules(Platform::Character::CharacterItemAction&,
-                                                     Platform::Character::ActionModuleGroupBase&, int,
-                                                     Platform::Character::CastEffectState,
-                                                     Platform::Character::MagicUseDataStream&) {}
-void NetworkCharacter::InvokeMagicImpactModules(Platform::Character::CharacterItemAction&,
-                                                Platform::Character::ActionModuleGroupBase&, int,
-                                                Platform::Character::ImpactCallbackContext&) {}
-void NetworkCharacter::InvokeGenericEffectModule(Platform::Character::ActionModule&) {}
-void NetworkCharacter::InvokeUseAttributeModifierToggleModule(Platform::Character::ActionModule&, bool) {}
-
-void NetworkCharacter::PushRigidbody(Platform::Physics::Rigidbody&, Vector3, Vector3) {}
-
 void NetworkCharacter::SetRotation(Quaternion rotation, bool snapAnimator) {
     if (IsLocalPlayer()) Send(Calls::SetRotation, CallArguments().Rotation(rotation).Bool(snapAnimator).Take());
 }
@@ -342,7 +298,9 @@ void NetworkCharacter::ExecuteBoolEvent(std::string_view eventName, bool value) 
 bool NetworkCharacter::AcceptRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
                                  std::span<const std::uint8_t> args) {
     if (!CallNames().contains(call.Name)) return true;
-    if (auto why = Check(call.Name, args)) {
+    auto why = Check(call.Name, args);
+    if (!why) why = CheckOnServer(call.Name, args);
+    if (why) {
         Refuse(call.Name, info.Source, *why);
         return false;
     }
@@ -419,7 +377,7 @@ std::optional<std::string> NetworkCharacter::Check(std::string_view call, std::s
     } else if (call == Calls::LoadDefaultLoadout || call == Calls::RemoveAllItems ||
                call == Calls::ResetRotationPosition) {
     } else {
-        return std::nullopt;
+        return CheckItemCall(call, args);
     }
     if (!in.Whole()) return "its arguments do not decode";
     return why;
@@ -460,10 +418,8 @@ void NetworkCharacter::Replay(std::string_view call, std::span<const std::uint8_
         }
     } else if (call == Calls::ChangeModels) {
         const int index = in.Int();
-        if (!_modelManager) return;
-        const auto models = _modelManager->GetModels();
-        if (index < 0 || index >= static_cast<int>(models.size())) return;
-        _modelManager->SwitchCharacterModel(*models[static_cast<std::size_t>(index)], true);
+        if (!_modelManager || index < 0 || index >= _modelManager->ModelCount()) return;
+        _modelManager->ChangeModels(index, true);
     } else if (call == Calls::SetActive) {
         const bool active = in.Bool();
         const bool uiEvent = in.Bool();
@@ -475,8 +431,13 @@ void NetworkCharacter::Replay(std::string_view call, std::span<const std::uint8_
         // A name no part of this copy declared reaches no one here.
         auto& events = CharacterEvents::Of(character);
         if (events.IsDeclaredWith<bool>(name)) events.Execute<bool>(name, value);
-    } else if (call == Calls::LoadDefaultLoadout) {
-        CharacterEvents::Of(character).Execute<bool>("OnCharacterSnapAnimator", false);
+    } else if (call == Calls::PushRigidbody) {
+        const std::uint32_t body = in.UInt();
+        const Vector3 force = in.Vector();
+        const Vector3 point = in.Vector();
+        ReplayPush(body, force, point);
+    } else {
+        ReplayItemCall(call, args);
     }
 }
 

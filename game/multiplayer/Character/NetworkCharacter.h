@@ -15,6 +15,7 @@
 #include "Platform/Character/INetworkCharacter.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Net/PlayerRef.h"
+#include "game/multiplayer/Character/NetworkCharacterCalls.h"
 #include "game/multiplayer/api/CharacterReplicationSettings.h"
 #include "game/multiplayer/api/Gameplay/CompositeSubscriberNetworkComponent.h"
 
@@ -139,6 +140,29 @@ private:
     bool Settles() const;
     void StopSettling();
     void PickupItems();
+
+    bool IsServerCopy() const;
+    bool IsAlive() const;
+    void SharedEquipUnEquipItem(std::uint32_t itemIdentifierId, int slotId, bool equip);
+    // The item action a call addresses on this copy: the item active in the slot, its
+    // action of the id; null when either is missing.
+    Platform::Character::CharacterItemAction* AddressedAction(int slotId, int actionId) const;
+    std::optional<std::string> CheckItemCall(std::string_view call, std::span<const std::uint8_t> args) const;
+    // What only the server's copy can tell: the items it holds, and where the acting
+    // character stands for an impact.
+    std::optional<std::string> CheckOnServer(std::string_view call, std::span<const std::uint8_t> args);
+    void ReplayItemCall(std::string_view call, std::span<const std::uint8_t> args);
+    void ReplayPush(std::uint32_t bodyId, Platform::Engine::Vector3 force, Platform::Engine::Vector3 point);
+    // Impacts (calls 11, 17 and 22): sends, or reads and rebuilds the collision on this copy.
+    void SendImpact(const char* call, Platform::Character::CharacterItemAction& itemAction,
+                    Platform::Character::ActionModuleGroupBase& moduleGroup, int invokedBitmask,
+                    Platform::Character::ImpactCallbackContext& context, bool magic);
+    bool RebuildImpact(CallArgumentReader& in, Platform::Character::ImpactCollisionData& collision) const;
+    void ReplayImpact(std::string_view call, std::span<const std::uint8_t> args);
+    void SendModuleCall(const char* call, Platform::Character::ActionModule& module, std::vector<std::uint8_t> rest);
+    void SendGroupCall(const char* call, Platform::Character::CharacterItemAction& itemAction,
+                       Platform::Character::ActionModuleGroupBase& moduleGroup, int invokedBitmask,
+                       std::vector<std::uint8_t> rest);
 
     void Send(const char* call, std::vector<std::uint8_t> args, Platform::Net::PlayerRef target = {});
     void Replay(std::string_view call, std::span<const std::uint8_t> args);

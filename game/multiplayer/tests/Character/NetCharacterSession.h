@@ -154,6 +154,8 @@ public:
     std::shared_ptr<CharacterReplicationSettings> Settings;
     std::shared_ptr<Platform::Di::Container> Services;
     std::vector<std::unique_ptr<CharacterPeer>> Peers;
+    // What a test adds to every copy of a character before its network character.
+    std::function<void(Platform::Engine::GameObject&)> Dress;
 
 private:
     std::function<void(Platform::Net::NetworkRunner&)> Setup(CharacterPeer& peer) {
@@ -184,6 +186,7 @@ private:
             model.GetTransform().SetParent(&character.GetTransform());
             models->AddModel(model);
         }
+        if (Dress) Dress(character);
         character.AddComponent<NetworkCharacter>()->Construct(*Services);
         object.AddBehaviour(std::make_shared<CallListener>(peer.Heard[object.Id()]));
         peer.Objects[object.Id()] = &character;
