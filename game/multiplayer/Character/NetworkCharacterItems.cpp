@@ -417,7 +417,7 @@ std::optional<std::string> NetworkCharacter::CheckItemCall(std::string_view call
 
 std::optional<std::string> NetworkCharacter::CheckOnServer(std::string_view call, std::span<const std::uint8_t> args) {
     CallArgumentReader in(args);
-    if (call == Calls::EquipUnequipItem) {
+    if (call == Calls::EquipUnequipItem || call == Calls::PlayerEquipUnEquipItem) {
         const ItemIdentifier* identifier = Resolve(in.UInt());
         const int slot = in.Int();
         const bool equip = in.Bool();

@@ -15,6 +15,7 @@
 #include "Platform/Character/ItemObjectPool.h"
 #include "Platform/Character/ObjectIdentifier.h"
 #include "Platform/Character/UseDataStreams.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "game/multiplayer/Character/NetworkCharacterCalls.h"
 #include "game/multiplayer/tests/Character/NetCharacterSession.h"
@@ -263,6 +264,29 @@ TEST(NetworkCharacterItemTests, TheServerRefusesAnImpactInAnotherCharactersNameO
         EXPECT_TRUE(log.Contains(Platform::Log::LogType::Warning, test.Why));
         s.PastRefusalInterval();
     }
+}
+
+TEST(NetworkCharacterItemTests, APushReachesTheBodysCopiesCappedAndABodyOfNoNetworkedObjectIsNotSent) {
+    ItemSession s;
+    s.Dress = [](GameObject& character) { character.AddComponent<Platform::Physics::Rigidbody>(); };
+    const std::uint32_t ada = s.SpawnSettled(s.Ada().Player());
+    const std::uint32_t ben = s.SpawnSettled(s.Ben().Player(), {3, 0.05f, 0});
+    auto* body = s.Ada().Character(ben).GetComponent<Platform::Physics::Rigidbody>();
+    s.Ada().Network(ada).PushRigidbody(*body, {100, 0, 0}, {3, 1, 0});
+    s.Settle();
+    for (CharacterPeer* peer : {&s.Server(), &s.Ben()}) {
+        const auto* pushed = peer->Character(ben).GetComponent<Platform::Physics::Rigidbody>();
+        EXPECT_NEAR(pushed->GetVelocity().Magnitude(), s.Settings->MaxPushVelocityChange, 1e-3f);
+    }
+    auto& loose = s.scene->CreateGameObject("Loose crate");
+    auto* looseBody = loose.AddComponent<Platform::Physics::Rigidbody>();
+    Platform::Testing::ScopedRecordingLogHandler log;
+    s.ClearHeard();
+    s.Ada().Network(ada).PushRigidbody(*looseBody, {1, 0, 0}, {0, 0, 0});
+    s.Settle();
+    EXPECT_TRUE(s.Ben().Heard[ada].empty());
+    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Error,
+                             "Error: The object Loose crate must have a NetworkObject component added."));
 }
 
 }  // namespace
