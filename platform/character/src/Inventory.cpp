@@ -54,15 +54,17 @@ bool Inventory::PickupItem(const ItemIdentifier& identifier, int slotId, int amo
     }
     if (!CheckSlot(slotId, "PickupItem")) return false;
     RegisterDefinition(identifier);
+    // An item made for one slot goes there whatever slot the pickup names.
+    const int itemSlot = identifier.GetItemDefinition().SlotId >= 0 ? identifier.GetItemDefinition().SlotId : slotId;
     {
         Compound inner(*this);
         int& held = _amounts[identifier.ID()];
         held = held > INT32_MAX - amount ? INT32_MAX : held + amount;
-        CharacterItem* item = GetCharacterItem(identifier, slotId);
-        if (!item && spawnCharacterItems) item = &SpawnCharacterItem(identifier, slotId);
+        CharacterItem* item = GetCharacterItem(identifier, itemSlot);
+        if (!item && spawnCharacterItems) item = &SpawnCharacterItem(identifier, itemSlot);
         if (item && notify) _pickedUp.Raise(*item, amount);
         if (item && forceEquip && !item->IsEquipped()) {
-            int target = slotId >= 0 ? slotId : item->GetSlotID();
+            int target = itemSlot >= 0 ? itemSlot : item->GetSlotID();
             if (target < 0) {
                 target = 0;
                 for (int i = 0; i < SlotCount; ++i) {

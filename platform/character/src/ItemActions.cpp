@@ -78,14 +78,15 @@ void DealDamage(CharacterItemAction& action, ImpactCallbackContext& context) {
 }
 
 // Where this peer acts for the character, the group's enabled impact modules run and the
-// session hears of them (through `tell`).
+// session hears of them (through `tell`); a group with none enabled has nothing to repeat.
 template <class M, class Tell>
 void RunImpact(CharacterItemAction& action, const ActionModuleGroup<M>& group, ImpactCallbackContext& context,
                Tell&& tell) {
     if (!action.IsOwnedHere()) return;
     const std::int32_t mask = group.EnabledMask();
     group.ForEachInvoked(mask, [&context](M& module) { module.OnImpact(context); });
-    if (INetworkCharacter* network = action.GetNetworkCharacter()) tell(*network, mask);
+    INetworkCharacter* network = mask != 0 ? action.GetNetworkCharacter() : nullptr;
+    if (network) tell(*network, mask);
 }
 
 Engine::Vector3 ChestOf(const Engine::GameObject& character) {
@@ -182,7 +183,7 @@ void ShootableAction::DoUseItem() {
     const std::int32_t mask = effects.EnabledMask();
     effects.ForEachInvoked(mask,
                            [&data, empty](ShootableFireEffectModule& module) { module.InvokeEffects(empty, *data); });
-    if (INetworkCharacter* network = GetNetworkCharacter()) {
+    if (INetworkCharacter* network = mask != 0 ? GetNetworkCharacter() : nullptr) {
         if (empty) {
             network->InvokeShootableDryFireEffectModules(*this, effects, mask, *data);
         } else {
@@ -214,7 +215,7 @@ void ThrowableAction::DoUseItem() {
     const std::int32_t mask = ThrowEffectModuleGroup.EnabledMask();
     ThrowEffectModuleGroup.ForEachInvoked(mask,
                                           [&data](ThrowableThrowEffectModule& module) { module.InvokeEffect(*data); });
-    if (INetworkCharacter* network = GetNetworkCharacter())
+    if (INetworkCharacter* network = mask != 0 ? GetNetworkCharacter() : nullptr)
         network->InvokeThrowableEffectModules(*this, ThrowEffectModuleGroup, mask, *data);
     for (int i = 0; i < ObjectSpawnModuleGroup.ModuleCount(); ++i) {
         ThrowableObjectSpawnModule& module = *ObjectSpawnModuleGroup.GetModule(i);
@@ -260,11 +261,12 @@ void MagicAction::DoUseItem() {
     const std::int32_t beginMask = BeginEndModuleGroup.EnabledMask();
     BeginEndModuleGroup.ForEachInvoked(beginMask, [&data](MagicStartStopModule& module) { module.Start(*data); });
     INetworkCharacter* network = GetNetworkCharacter();
-    if (network) network->InvokeMagicBeginEndModules(*this, BeginEndModuleGroup, beginMask, true, *data);
+    if (network && beginMask != 0)
+        network->InvokeMagicBeginEndModules(*this, BeginEndModuleGroup, beginMask, true, *data);
 
     const std::int32_t castMask = CastEffectModuleGroup.EnabledMask();
     CastEffectModuleGroup.ForEachInvoked(castMask, [&data](MagicCastEffectModule& module) { module.StartCast(*data); });
-    if (network)
+    if (network && castMask != 0)
         network->InvokeMagicCastEffectsModules(*this, CastEffectModuleGroup, castMask, CastEffectState::Start, *data);
 
     const auto hit = CastFrom(character, origin, cast.Direction, Range);
@@ -275,7 +277,7 @@ void MagicAction::DoUseItem() {
     }
     CastEffectModuleGroup.ForEachInvoked(castMask,
                                          [&data](MagicCastEffectModule& module) { module.OnCastUpdate(*data); });
-    if (network)
+    if (network && castMask != 0)
         network->InvokeMagicCastEffectsModules(*this, CastEffectModuleGroup, castMask, CastEffectState::Update, *data);
 
     if (hit && (IsOwnedHere() || DecidesDamage())) {
@@ -288,10 +290,11 @@ void MagicAction::DoUseItem() {
     }
 
     CastEffectModuleGroup.ForEachInvoked(castMask, [](MagicCastEffectModule& module) { module.StopCast(); });
-    if (network)
+    if (network && castMask != 0)
         network->InvokeMagicCastEffectsModules(*this, CastEffectModuleGroup, castMask, CastEffectState::End, *data);
     BeginEndModuleGroup.ForEachInvoked(beginMask, [&data](MagicStartStopModule& module) { module.Stop(*data); });
-    if (network) network->InvokeMagicBeginEndModules(*this, BeginEndModuleGroup, beginMask, false, *data);
+    if (network && beginMask != 0)
+        network->InvokeMagicBeginEndModules(*this, BeginEndModuleGroup, beginMask, false, *data);
 }
 
 }  // namespace Platform::Character

@@ -201,6 +201,15 @@ TEST_F(InventoryOperations, AnIdentifierIsEquippedAndUnequippedInASlotNow) {
                      "EquipUnequipItem " + Id("sword") + " 0 false"}));
 }
 
+TEST_F(InventoryOperations, AnItemForOneSlotStaysOneItemOfThatSlotWhateverThePickupNames) {
+    for (const int slot : {1, -1, 0})
+        ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_sword), slot, 1, true, true)) << slot;
+    EXPECT_EQ(_inventory->CharacterItems().size(), 1u);
+    EXPECT_EQ(Slot(0), "sword");
+    EXPECT_EQ(Slot(1), "");
+    EXPECT_EQ(_inventory->GetItemAmount(*_sword), 3);
+}
+
 TEST_F(InventoryOperations, ACatchUpSetsTheAmountNeverAddsToIt) {
     ASSERT_TRUE(_inventory->PickupItem(ItemIdentifier(_arrows), -1, 3, true, false));
     for (const int amount : {5, 5, 2, 0}) {

@@ -8,6 +8,7 @@
 #include "ItemFixture.h"
 #include "Platform/Character/ImpactCallbackContext.h"
 #include "Platform/Character/ItemObjectPool.h"
+#include "Platform/Character/Use.h"
 #include "Platform/Engine/MeshRenderer.h"
 
 namespace Platform::Character::Testing {
@@ -302,6 +303,30 @@ TEST_F(ItemActions, StreamsAndContextsGoBackToThePoolOnEveryPathAndAreMadeOnce) 
     Pooled<MeleeImpactCallbackContext> context = pool.Get<MeleeImpactCallbackContext>();
     EXPECT_NE(context->Collision, nullptr);
     EXPECT_NE(context->ImpactDamage, nullptr);
+}
+
+TEST_F(ItemActions, ThePlayersUseButtonSwingsTheSlotsItemForOneFrame) {
+    Use& use = _c.Locomotion->AddItemAbility<Use>();
+    _c.Input->SetSource(&_inputSource);
+    Health& target = AddTarget({5, 1, 6.6f});
+    _inputSource.Press("Fire");
+    _engine.Step();
+    _inputSource.NextFrame();
+    EXPECT_FALSE(use.IsActive()) << "nothing usable in slot 0";
+    _inputSource.Release("Fire");
+
+    Equip<MeleeAction>(ItemWith<MeleeAction>("sword", [](MeleeAction& a) {
+        a.DamageAmount = 15;
+        a.AttackModuleGroup.AddModule();
+    }));
+    _inputSource.Press("Fire");
+    _engine.Step();
+    _inputSource.NextFrame();
+    EXPECT_EQ(HealthOf(target), 85);
+    EXPECT_EQ(_network->Calls, Calls{"InvokeMeleeAttackModule 0/0/2/0"});
+    _engine.Step();
+    EXPECT_FALSE(use.IsActive()) << "one frame long";
+    EXPECT_EQ(HealthOf(target), 85) << "one swing a press";
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ class ThrowableObjectSpawnModule;
 class ThrowableThrowEffectModule;
 class ThrowableUseDataStream;
 class UsableAction;
+class Use;
 class UseDataStream;
 
 // The phase of a spell's cast that its cast effects run for (start 0, update 1, end 2).

@@ -15,7 +15,8 @@ namespace Platform::Character {
 // context of the controller's pool: where this peer acts for the character its enabled
 // impact modules run and the session hears of it; where it decides damage the target (the
 // IDamageTarget in the hit collider's parents) takes DamageAmount through the character's
-// DamageProcessorModule.
+// DamageProcessorModule. A group whose modules are all disabled (or that has none) runs
+// nothing and tells the session nothing.
 
 // Melee: 2 attack, 3 attack effects, 4 impact.
 class MeleeAction final : public UsableAction {
