@@ -1,8 +1,10 @@
 #include "game/world/Cameras/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 
@@ -66,6 +68,15 @@ bool CameraController::SetViewType(ViewType& view) {
 
 Vector3 CameraController::LookDirection() const {
     return _active ? _active->LookDirection() : GetTransform().GetForward();
+}
+
+float CameraController::Pitch() const {
+    const Vector3 forward = LookDirection().Normalized();
+    return -std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * Platform::Engine::Mathf::Rad2Deg;
+}
+
+Vector3 CameraController::LookPosition(bool) const {
+    return _active ? _active->LookPosition() : GetTransform().GetPosition();
 }
 
 void CameraController::LateUpdate() {

@@ -77,6 +77,13 @@ public:
     void SetRotationInput(float horizontal, float vertical) { _rotationInput = {horizontal, vertical}; }
 
     Platform::Engine::Vector3 LookDirection() const override;
+    // How far the player's aim reaches from the camera (units), told to the other peers.
+    float lookDirectionDistance = 100.0f;
+    float LookDirectionDistance() const override { return lookDirectionDistance; }
+    // Degrees below the horizontal the camera looks (negative above).
+    float Pitch() const override;
+    // The active view's look position.
+    Platform::Engine::Vector3 LookPosition(bool characterLookPosition) const override;
 
     // Named events with an amount, raised by the input handler for its input events.
     [[nodiscard]] Platform::Engine::EventConnection SubscribeEvent(const std::string& name,

@@ -80,6 +80,21 @@ TEST(NetworkTransformTests, AReceivedMoveIsSmoothedBetweenTheLastTwoPosesAndATel
     EXPECT_NEAR(PositionOn(s.A, id).z, -20.f, 1e-4f) << "a teleport is placed in the frame it arrives";
 }
 
+// A client's own character: its copy leaves the transform to local code, while the state
+// authority with the same switch still sends (a host's own character).
+TEST(NetworkTransformTests, APeerThatDoesNotReceiveKeepsItsOwnPoseAndAnAuthorityStillSends) {
+    ComponentSession s;
+    std::uint32_t id = s.Spawn();
+    ASSERT_NE(id, 0u);
+    s.A.Of(id)->Transform->SetReceiving(false);
+    s.Server.Of(id)->Transform->SetReceiving(false);
+    s.A.Of(id)->Object->GetTransform().SetPosition({3, 0, 0});
+    s.Server.Of(id)->Object->GetTransform().SetPosition({0, 0, 7});
+    ASSERT_TRUE(s.Session.Until([&] { return PositionOn(s.B, id).z > 6.999f; }));
+    s.Session.Frames(20);
+    ExpectNear(PositionOn(s.A, id), {3, 0, 0}, "the copy that does not receive");
+}
+
 TEST(NetworkTransformTests, AWalkSeenOnAClientNeverStepsBackAndEndsWhereTheServersDid) {
     ComponentSession s(false, {.LatencySeconds = 0.03, .JitterSeconds = 0.01, .Seed = 3});
     std::uint32_t id = s.Spawn();

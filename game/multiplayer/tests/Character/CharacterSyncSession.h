@@ -14,7 +14,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Net/NetworkAnimator.h"
 #include "Platform/Net/NetworkTransform.h"
+#include "Platform/Net/Testing/FakeAnimatorModel.h"
+#include "game/multiplayer/Character/MultiplayerAnimatorExtension.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
@@ -44,6 +47,8 @@ struct SyncPeer {
     Platform::Net::Tests::TestProvider Provider;
     std::shared_ptr<Platform::Di::Container> Services;
     std::map<std::uint32_t, SyncCopy> Copies;
+    std::map<std::uint32_t, MultiplayerAnimatorExtension*> Extensions;
+    std::map<std::uint32_t, Platform::Net::Testing::FakeAnimatorModel> Models;
 
     Platform::Net::NetworkRunner& Runner() const { return *LayerPeer->Runner; }
     SyncCopy& Of(const Platform::Net::NetworkObject& object) { return Copies.at(object.Id()); }
@@ -54,6 +59,7 @@ struct SyncPeer {
 class CharacterSyncSession {
 public:
     static constexpr const char* CharacterType = "SyncCharacter";
+    static constexpr const char* CreatureType = "SyncCreature";
 
     CharacterSyncSession() {
         Session.Engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
@@ -68,15 +74,26 @@ public:
         SyncPeer& server = AddPeer();
         auto started = Session.Start(*server.LayerPeer, Session.Args(*server.LayerPeer, serverMode));
         ASSERT_TRUE(started.Ok) << started.ErrorMessage;
-        for (int i = 0; i < clients; ++i) {
-            SyncPeer& client = AddPeer();
-            auto joined =
-                Session.Start(*client.LayerPeer,
-                              Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client, server.Runner().Port()));
-            ASSERT_TRUE(joined.Ok) << joined.ErrorMessage;
-        }
-        ASSERT_TRUE(Session.Until(
+        for (int i = 0; i < clients; ++i) Join();
+    }
+    // A client that joins the running session, with the objects it already holds.
+    SyncPeer& Join() {
+        SyncPeer& client = AddPeer();
+        auto joined = Session.Start(*client.LayerPeer, Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client,
+                                                                    Server().Runner().Port()));
+        EXPECT_TRUE(joined.Ok) << joined.ErrorMessage;
+        EXPECT_TRUE(Session.Until(
             [this] { return Server().Runner().ActivePlayers().size() >= Peers.size() - (IsHost() ? 0 : 1); }));
+        Session.Frames(5);
+        return client;
+    }
+    // An AI creature with the layer's networked animator (trigger "Attack") under the
+    // extension.
+    Platform::Net::NetworkObject& SpawnCreature() {
+        auto spawning = Server().Runner().Spawn(CreatureType);
+        EXPECT_TRUE(Session.Until([&] { return spawning.IsCompleted(); }));
+        Session.Frames(5);
+        return *spawning.GetResult();
     }
 
     SyncPeer& Server() { return *Peers[0]; }
@@ -120,6 +137,10 @@ private:
             Platform::Net::NetworkTransform::Declare(type);
             type.Calls = NetworkCharacterAnimatorMonitor::NetworkCalls();
             runner.RegisterObjectType(type);
+            Platform::Net::NetworkObjectTypeInfo creature;
+            creature.Name = CreatureType;
+            Platform::Net::NetworkAnimator::Declare(creature);
+            runner.RegisterObjectType(creature);
             runner.SetObjectProvider(&peer.Provider);
         });
         peer.Provider.OnAcquired = [this, &peer](Platform::Net::NetworkObject& object) { MakeCopy(peer, object); };
@@ -127,6 +148,17 @@ private:
     }
 
     void MakeCopy(SyncPeer& peer, Platform::Net::NetworkObject& object) {
+        if (object.TypeName() == CreatureType) {
+            auto& creature = scene->CreateGameObject("Creature " + std::to_string(object.Id()));
+            creature.AddComponent<NetworkObjectComponent>()->Bind(object);
+            peer.Extensions[object.Id()] = creature.AddComponent<MultiplayerAnimatorExtension>();
+            auto& model = peer.Models[object.Id()];
+            object.AddBehaviour(std::make_shared<Platform::Net::NetworkAnimator>(
+                object, model,
+                std::vector<Platform::Net::AnimatorParameter>{
+                    {"Attack", Platform::Net::AnimatorParameterType::Trigger}}));
+            return;
+        }
         auto& character = scene->CreateGameObject("Character " + std::to_string(object.Id()));
         character.AddComponent<NetworkObjectComponent>()->Bind(object);
         character.AddComponent<Platform::Engine::Animator>();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/Net/ByteCodec.h"
+#include "Platform/Physics/Colliders.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "game/multiplayer/tests/Character/CharacterSyncSession.h"
 
 namespace Game::Multiplayer::Tests {
@@ -219,6 +221,71 @@ TEST_F(CharacterSync, ASnappedAbilityIndexHoldsOtherRecordsOnlyForTheSnapHold) {
     EXPECT_FALSE(copy.Animator->SetAbilityIndexParameter(2));
     EXPECT_FALSE(copy.Animator->SetItemIDParameter(0, 5));
     EXPECT_EQ(copy.Animator->AbilityIndex(), 0) << "a disabled animator takes nothing";
+}
+
+// A peer that joins after the owner's record settled applies it at the character's spawn,
+// before any new record.
+TEST_F(CharacterSync, ALateJoinerAppliesTheCurrentRecordAtTheSpawn) {
+    OnAda().Animator->SetForwardMovementParameter(0.5f, 1.0f, 0.0f);
+    OnAda().Animator->SetAimingParameter(true);
+    ASSERT_TRUE(world.Session.Until([&] { return OnBen().Animator->Aiming(); }));
+    world.Session.Frames(5);
+    SyncPeer& late = world.Join();
+    SyncCopy& copy = late.Of(*adaObject);
+    EXPECT_TRUE(copy.Animator->Aiming());
+    EXPECT_TRUE(copy.Monitor->LastAppliedValue().IsEqual(world.Server().Of(*adaObject).Monitor->CurrentData()));
+}
+
+// The creatures' triggers go through the networked animator from the server alone.
+TEST_F(CharacterSync, TheNetworkedAnimatorExtensionFiresTriggersFromTheServerOnly) {
+    auto& creature = world.SpawnCreature();
+    MultiplayerAnimatorExtension& onServer = *world.Server().Extensions.at(creature.Id());
+    MultiplayerAnimatorExtension& onAda = *world.Client(0).Extensions.at(creature.Id());
+    EXPECT_TRUE(onServer.EnableExtension());
+    onAda.SetTrigger("Attack");
+    world.Session.Frames(5);
+    EXPECT_TRUE(world.Client(1).Models.at(creature.Id()).Log.empty()) << "a client's trigger goes nowhere";
+    onServer.SetTrigger("Attack");
+    world.Session.Frames(5);
+    EXPECT_EQ(world.Client(1).Models.at(creature.Id()).Log, std::vector<std::string>{"trigger Attack"});
+    onServer.EnableExtension(false);
+    EXPECT_FALSE(onServer.EnableExtension());
+    onServer.SetTrigger("Attack");
+    world.Session.Frames(5);
+    EXPECT_EQ(world.Client(1).Models.at(creature.Id()).Log.size(), 1u) << "switched off, nothing fires";
+}
+
+struct CastCase {
+    const char* name;
+    float distance;
+    Vector3 direction;
+    Vector3 expected;
+};
+
+// A remote copy's aim meets what its look ray reaches within the look's distance, seen
+// from the point asked; short of it, or along no direction, the look direction stands.
+TEST_F(CharacterSync, TheRemoteLookCastsAlongTheLookForItsDistance) {
+    Platform::Physics::PhysicsWorld physics;
+    auto& wall = world.scene->CreateGameObject("Wall");
+    wall.GetTransform().SetPosition({0.0f, 1.0f, 5.0f});
+    wall.AddComponent<Platform::Physics::BoxCollider>()->SetSize({10.0f, 10.0f, 1.0f});
+    const Vector3 from{0.0f, 1.0f, 0.0f};
+    const std::vector<CastCase> cases{
+        {"the 10-unit cast meets the wall", 10.0f, Vector3::Forward(), Vector3{3.0f, 0.0f, 4.5f}.Normalized()},
+        {"the 3-unit cast falls short", 3.0f, Vector3::Forward(), Vector3::Forward()},
+        {"no direction meets nothing", 10.0f, Vector3::Zero(), Vector3::Zero()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkCharacterSyncData data;
+        data.LookDirectionDistance = CompressedFloat::FromFloat(c.distance);
+        data.LookSourcePosition = CompressedVector3::FromVector(from);
+        data.LookSourceDirection = CompressedVector3::FromVector(c.direction);
+        NetworkLookSource& look = *world.scene->CreateGameObject("Look").AddComponent<NetworkLookSource>();
+        look.ProcessData(data);
+        const Vector3 got = look.LookDirection(Vector3{-3.0f, 1.0f, 0.0f}, false, -1, false, false);
+        EXPECT_NEAR(Vector3::Distance(got, c.expected), 0.0f, 1e-3f);
+    }
 }
 
 TEST(CharacterSyncAuthority, BeforeTheSpawnEveryAnswerButServerAuthorityIsFalse) {
