@@ -2,6 +2,8 @@
 
 #include "Platform/Character/CharacterFigure.h"
 #include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/Fall.h"
+#include "Platform/Character/Jump.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
@@ -15,10 +17,13 @@
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacter.h"
+#include "game/multiplayer/Character/NetworkCharacterAbilitySyncer.h"
+#include "game/multiplayer/Character/NetworkCharacterAbilityUpdater.h"
 #include "game/multiplayer/Character/NetworkCharacterAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
 #include "game/multiplayer/Character/NetworkCharacterDataMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacterTransformMonitor.h"
+#include "game/multiplayer/Character/NetworkLocomotionHandler.h"
 #include "game/multiplayer/Character/NetworkLookSource.h"
 #include "game/multiplayer/Gameplay/AoIPlayer.h"
 #include "game/multiplayer/Gameplay/NetworkCharacterInitializer.h"
@@ -87,8 +92,12 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     // animator is off and tells the character's animator sync of its snaps.
     character.AddComponent<NetworkAnimatorMonitor>()->SetParameterSlotCount(NetworkCharacterSyncData::ItemSlotCount);
     Platform::Character::CharacterFigure::Build(character);
+    // Before the locomotion, so that the owner's input of a frame moves it in that frame.
+    character.AddComponent<NetworkLocomotionHandler>();
     auto* locomotion = character.AddComponent<Platform::Character::CharacterLocomotion>();
     locomotion->SetAnimator(character.GetComponent<NetworkAnimatorMonitor>());
+    locomotion->AddAbility<Platform::Character::Fall>();
+    locomotion->AddAbility<Platform::Character::Jump>();
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
     references->MainCollider = locomotion->MainCollider();
@@ -106,6 +115,8 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<NetworkCharacterTransformMonitor>();
     character.AddComponent<NetworkCharacterAuthorityInfo>();
     character.AddComponent<NetworkCharacterAnimatorMonitor>();
+    character.AddComponent<NetworkCharacterAbilitySyncer>();
+    character.AddComponent<NetworkCharacterAbilityUpdater>();
     character.AddComponent<NetworkCharacter>();
     return character;
 }
@@ -169,6 +180,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     NetworkCharacterDataMonitor::Declare(type);
     Platform::Net::NetworkTransform::Declare(type);
     Append(type.Calls, NetworkCharacterAnimatorMonitor::NetworkCalls());
+    Append(type.Calls, NetworkCharacterAbilitySyncer::NetworkCalls());
     Append(type.Calls, NetworkCharacter::NetworkCalls());
     return type;
 }
