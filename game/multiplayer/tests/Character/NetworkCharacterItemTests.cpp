@@ -40,6 +40,15 @@ public:
     std::vector<Vector3> Points;
 };
 
+// A cast effect that keeps the origin and state of each cast step.
+class RecordingCast final : public MagicCastEffectModule {
+public:
+    void StartCast(MagicUseDataStream& data) override { Steps.push_back({0, data.CastData->CastOrigin}); }
+    void OnCastUpdate(MagicUseDataStream& data) override { Steps.push_back({1, data.CastData->CastOrigin}); }
+    void StopCast() override { Steps.push_back({2, nullptr}); }
+    std::vector<std::pair<int, Platform::Engine::Transform*>> Steps;
+};
+
 // Ben's and Ada's characters carry a gun (slot 0: fire effects 0, 1 and 33, one impact
 // module) and a sword (slot 1), each copy a muzzle marked 55; a thin wall marked 77 stands
 // 6 units ahead.
@@ -52,6 +61,9 @@ public:
             action.ImpactModuleGroup.AddModule<RecordingImpact>();
         });
         Sword = Definition("Sword", 1, [](CharacterItem& item) { item.AddItemAction<MeleeAction>(); });
+        Staff = Definition("Staff", 1, [](CharacterItem& item) {
+            item.AddItemAction<MagicAction>().CastEffectModuleGroup.AddModule<RecordingCast>();
+        });
         Dress = [this](GameObject& character) {
             auto& muzzle = scene->CreateGameObject("Muzzle");
             muzzle.GetTransform().SetParent(&character.GetTransform());
@@ -90,7 +102,7 @@ public:
         return dynamic_cast<ShootableAction&>(
             *InventoryOf(character).GetCharacterItem(ItemIdentifier(Gun), 0)->GetAllItemActions().front());
     }
-    std::shared_ptr<ItemDefinition> Gun, Sword;
+    std::shared_ptr<ItemDefinition> Gun, Sword, Staff;
 };
 
 TEST(NetworkCharacterItemTests, PickupsAndEquipsReachTheOthersButTheServersCopyHoldsOnlyWhatItSawCome) {
@@ -264,6 +276,45 @@ TEST(NetworkCharacterItemTests, TheServerRefusesAnImpactInAnotherCharactersNameO
         EXPECT_TRUE(log.Contains(Platform::Log::LogType::Warning, test.Why));
         s.PastRefusalInterval();
     }
+}
+
+TEST(NetworkCharacterItemTests, ACastRunsByItsStateFromTheOriginNamedAndWithoutOneWhenItNamesNothing) {
+    ItemSession s;
+    const std::uint32_t ada = s.SpawnSettled(s.Ada().Player());
+    s.GiveEverywhere(ada, s.Staff);
+    auto cast = [&](std::int32_t state, NetworkEntitySlotId origin) {
+        // Magic groups: 2 begin and end, 3 cast effects.
+        s.Ada().Runner().Rpc(*s.Ada().Runner().FindObject(ada), Calls::InvokeMagicCastEffectsModules,
+                             CallArguments()
+                                 .Int(1)
+                                 .Int(0)
+                                 .Int(3)
+                                 .Int(1)
+                                 .Int(state)
+                                 .UInt(9)
+                                 .Float(0.5f)
+                                 .Slot(origin)
+                                 .Vector({})
+                                 .Vector({})
+                                 .Vector({0, 0, 1})
+                                 .Vector({0, 0, 5})
+                                 .Take());
+        s.Settle();
+    };
+    cast(0, NetworkEntitySlotId::FromObjectId(77));
+    cast(1, NetworkEntitySlotId::FromObjectId(12345));
+    cast(7, NetworkEntitySlotId::Empty());
+    cast(2, NetworkEntitySlotId::Empty());
+    auto* staff = ItemSession::InventoryOf(s.Ben().Character(ada)).GetActiveCharacterItem(1);
+    auto& magic = dynamic_cast<MagicAction&>(*staff->GetAllItemActions().front());
+    const auto& steps = dynamic_cast<RecordingCast&>(*magic.CastEffectModuleGroup.GetModule(0)).Steps;
+    ASSERT_EQ(steps.size(), 3u) << "state 7 runs nothing";
+    EXPECT_EQ(steps[0].first, 0);
+    ASSERT_NE(steps[0].second, nullptr);
+    EXPECT_EQ(steps[0].second->GetGameObject().GetName(), "Wall");
+    EXPECT_EQ(steps[1].first, 1);
+    EXPECT_EQ(steps[1].second, nullptr) << "an origin naming nothing leaves the cast's own";
+    EXPECT_EQ(steps[2].first, 2);
 }
 
 TEST(NetworkCharacterItemTests, APushReachesTheBodysCopiesCappedAndABodyOfNoNetworkedObjectIsNotSent) {
