@@ -55,11 +55,17 @@ public:
 class ItemSession : public NetCharacterSession {
 public:
     ItemSession(Platform::Net::GameMode mode = Platform::Net::GameMode::Server) : NetCharacterSession(mode) {
-        Gun = Definition("Gun", 0, [](CharacterItem& item) {
-            auto& action = item.AddItemAction<ShootableAction>();
-            for (int id : {0, 1, 33}) action.FireEffectsModuleGroup.AddModule<CountingFireEffect>().ID = id;
-            action.ImpactModuleGroup.AddModule<RecordingImpact>();
-        });
+        Gun = Definition(
+            "Gun", 0,
+            [](CharacterItem& item) {
+                auto& action = item.AddItemAction<ShootableAction>();
+                for (int id : {0, 1, 33}) action.FireEffectsModuleGroup.AddModule<CountingFireEffect>().ID = id;
+                action.ImpactModuleGroup.AddModule<RecordingImpact>();
+                action.ReloaderModuleGroup.AddModule<ShootableReloaderModule>();
+                action.EffectsModuleGroup.AddModule<GenericItemEffectModule>();
+                action.AttributeModifierModuleGroup.AddModule<AttributeModifierToggleModule>();
+            },
+            GunItemId);
         Sword = Definition("Sword", 1, [](CharacterItem& item) { item.AddItemAction<MeleeAction>(); });
         Staff = Definition("Staff", 1, [](CharacterItem& item) {
             item.AddItemAction<MagicAction>().CastEffectModuleGroup.AddModule<RecordingCast>();
@@ -76,8 +82,12 @@ public:
         wall.AddComponent<ObjectIdentifier>()->ID = 77;
         Physics->SyncTransforms();
     }
-    std::shared_ptr<ItemDefinition> Definition(std::string id, int slot, std::function<void(CharacterItem&)> build) {
+    // The gun's id, as content would fix it.
+    static constexpr std::uint32_t GunItemId = 0x0A0B0C0D;
+    std::shared_ptr<ItemDefinition> Definition(std::string id, int slot, std::function<void(CharacterItem&)> build,
+                                               std::uint32_t itemId = 0) {
         auto definition = std::make_shared<ItemDefinition>();
+        definition->ItemId = itemId;
         definition->Id = id;
         definition->Name = std::move(id);
         definition->SlotId = slot;
@@ -104,6 +114,75 @@ public:
     }
     std::shared_ptr<ItemDefinition> Gun, Sword, Staff;
 };
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    for (std::uint8_t b : bytes) {
+        const char* digits = "0123456789abcdef";
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
+    ItemSession s;
+    const std::uint32_t ada = s.SpawnSettled(s.Ada().Player());
+    s.GiveEverywhere(ada, s.Gun);
+    NetworkCharacter& network = s.Ada().Network(ada);
+    ShootableAction& gun = s.GunOf(s.Ada().Character(ada));
+    auto& reloader = *gun.ReloaderModuleGroup.GetModule(0);
+    auto fire = [&](bool dry) {
+        auto stream = ItemObjectPool::Current().Get<ShootableUseDataStream>();
+        stream->FireData->FirePoint = {1, 2, 3};
+        stream->FireData->FireDirection = {0, 0, 1};
+        if (dry) {
+            network.InvokeShootableDryFireEffectModules(gun, gun.DryFireEffectsModuleGroup, 1, *stream);
+        } else {
+            network.InvokeShootableFireEffectModules(gun, gun.FireEffectsModuleGroup, 3, *stream);
+        }
+    };
+    struct Case {
+        const char* Call;
+        std::function<void()> Operation;
+        std::string Bytes;
+    };
+    const std::string gunId = "0d0c0b0a", zero = "00000000", one = "01000000";
+    const std::string address = zero + zero;  // slot 0, action 0
+    const std::vector<Case> cases = {
+        {Calls::LoadDefaultLoadout, [&] { network.LoadDefaultLoadout(); }, ""},
+        {Calls::EquipUnequipItem, [&] { network.EquipUnequipItem(ItemSession::GunItemId, 0, true); },
+         gunId + zero + one},
+        {Calls::ItemIdentifierPickup, [&] { network.ItemIdentifierPickup(ItemSession::GunItemId, 0, 2, true, false); },
+         gunId + zero + "02000000" + one + zero},
+        {Calls::RemoveItemIdentifierAmount,
+         [&] { network.RemoveItemIdentifierAmount(ItemSession::GunItemId, 0, 1, false, false, true); },
+         gunId + zero + one + zero + zero + one},
+        {Calls::InvokeShootableFireEffectModules, [&] { fire(false); },
+         address + "05000000" + "03000000" + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"},
+        {Calls::InvokeShootableDryFireEffectModules, [&] { fire(true); },
+         address + "06000000" + one + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"},
+        {Calls::StartItemReload, [&] { network.StartItemReload(reloader); }, address + "04000000" + zero},
+        {Calls::ReloadItem, [&] { network.ReloadItem(reloader, true); }, address + "04000000" + zero + one},
+        {Calls::ItemReloadComplete, [&] { network.ItemReloadComplete(reloader, true, false); },
+         address + "04000000" + zero + one + zero},
+        {Calls::InvokeGenericEffectModule,
+         [&] { network.InvokeGenericEffectModule(*gun.EffectsModuleGroup.GetModule(0)); }, address + zero + zero},
+        {Calls::InvokeUseAttributeModifierToggleModule,
+         [&] { network.InvokeUseAttributeModifierToggleModule(*gun.AttributeModifierModuleGroup.GetModule(0), true); },
+         address + one + zero + one},
+        {Calls::RemoveAllItems, [&] { network.RemoveAllItems(); }, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Call);
+        s.ClearHeard();
+        test.Operation();
+        s.Settle();
+        ASSERT_EQ(s.Ben().CallNames(ada), std::vector<std::string>{test.Call});
+        EXPECT_EQ(Hex(s.Ben().Heard[ada][0].Args), test.Bytes);
+        EXPECT_TRUE(s.Ada().Heard[ada].empty());
+    }
+}
 
 TEST(NetworkCharacterItemTests, PickupsAndEquipsReachTheOthersButTheServersCopyHoldsOnlyWhatItSawCome) {
     ItemSession s;
