@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
-#include <set>
+#include <string_view>
 
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
@@ -46,13 +47,43 @@ bool IsFinite(Vector3 v) { return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z
 bool IsFinite(Quaternion q) { return IsFinite(q.x) && IsFinite(q.y) && IsFinite(q.z) && IsFinite(q.w); }
 float SquaredLength(Quaternion q) { return q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w; }
 
-const std::set<std::string, std::less<>>& CallNames() {
-    static const std::set<std::string, std::less<>> names = [] {
-        std::set<std::string, std::less<>> all;
-        for (const auto& call : Calls::Declarations()) all.insert(call.Name);
-        return all;
-    }();
-    return names;
+// Whether the call is one of this component's (the object's other components have theirs).
+bool IsOwnCall(std::string_view name) {
+    static constexpr std::string_view Names[] = {
+        Calls::LoadDefaultLoadout,
+        Calls::PickupItemIdentifier,
+        Calls::PickupUsableItemAction,
+        Calls::EquipUnequipItem,
+        Calls::PlayerEquipUnEquipItem,
+        Calls::ItemIdentifierPickup,
+        Calls::RemoveItemIdentifierAmount,
+        Calls::RemoveAllItems,
+        Calls::InvokeShootableFireEffectModules,
+        Calls::InvokeShootableDryFireEffectModules,
+        Calls::InvokeShootableImpactModules,
+        Calls::StartItemReload,
+        Calls::ReloadItem,
+        Calls::ItemReloadComplete,
+        Calls::InvokeMeleeAttackModule,
+        Calls::InvokeMeleeAttackEffectModules,
+        Calls::InvokeMeleeImpactModules,
+        Calls::InvokeThrowableEffectModules,
+        Calls::EnableThrowableObjectMeshRenderers,
+        Calls::InvokeMagicBeginEndModules,
+        Calls::InvokeMagicCastEffectsModules,
+        Calls::InvokeMagicImpactModules,
+        Calls::InvokeGenericEffectModule,
+        Calls::InvokeUseAttributeModifierToggleModule,
+        Calls::PushRigidbody,
+        Calls::SetRotation,
+        Calls::SetPosition,
+        Calls::ResetRotationPosition,
+        Calls::SetPositionAndRotation,
+        Calls::ChangeModels,
+        Calls::SetActive,
+        Calls::ExecuteBoolEvent,
+    };
+    return std::find(std::begin(Names), std::end(Names), name) != std::end(Names);
 }
 
 std::string PlayerText(PlayerRef player) { return "Player:" + std::to_string(player.RawEncoded); }
@@ -297,7 +328,7 @@ void NetworkCharacter::ExecuteBoolEvent(std::string_view eventName, bool value) 
 
 bool NetworkCharacter::AcceptRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
                                  std::span<const std::uint8_t> args) {
-    if (!CallNames().contains(call.Name)) return true;
+    if (!IsOwnCall(call.Name)) return true;
     auto why = Check(call.Name, args);
     if (!why) why = CheckOnServer(call.Name, args);
     if (why) {
@@ -309,7 +340,7 @@ bool NetworkCharacter::AcceptRpc(const Platform::Net::NetworkRpcInfo& call, cons
 
 void NetworkCharacter::OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
                              std::span<const std::uint8_t> args) {
-    if (info.IsInvokedLocally || !CallNames().contains(call.Name)) return;
+    if (info.IsInvokedLocally || !IsOwnCall(call.Name)) return;
     if (auto why = Check(call.Name, args)) {
         Refuse(call.Name, info.Source, *why);
         return;

@@ -184,6 +184,18 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
     }
 }
 
+TEST(NetworkCharacterItemTests, AHostsOwnCharacterTellsTheClientsOfItsPickupsAndItemActions) {
+    ItemSession s(Platform::Net::GameMode::Host);
+    const std::uint32_t host = s.SpawnSettled(s.Server().Player());
+    s.GiveEverywhere(host, s.Gun);
+    ItemSession::InventoryOf(s.Server().Character(host)).PickupItem(ItemIdentifier(s.Sword), 1, 1, true, false);
+    ShootableAction& gun = s.GunOf(s.Server().Character(host));
+    s.Server().Network(host).StartItemReload(*gun.ReloaderModuleGroup.GetModule(0));
+    s.Settle();
+    EXPECT_EQ(s.Ada().CallNames(host), (std::vector<std::string>{Calls::ItemIdentifierPickup, Calls::StartItemReload}));
+    EXPECT_EQ(ItemSession::Amount(s.Ada().Character(host), s.Sword), 1);
+}
+
 TEST(NetworkCharacterItemTests, PickupsAndEquipsReachTheOthersButTheServersCopyHoldsOnlyWhatItSawCome) {
     ItemSession s;
     const std::uint32_t ada = s.SpawnSettled(s.Ada().Player());
