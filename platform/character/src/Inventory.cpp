@@ -159,11 +159,12 @@ void Inventory::RemoveAllItems(bool drop) {
         Compound inner(*this);
         for (int slot = 0; slot < SlotCount; ++slot) DoUnequip(slot);
         while (!_items.empty()) {
-            const ItemIdentifier identifier = _items.back()->GetItemIdentifier();
+            CharacterItem* last = _items.back().get();
+            const ItemIdentifier identifier = last->GetItemIdentifier();
             const int held = std::max(1, GetItemIdentifierAmount(identifier));
-            RemoveItemIdentifierAmount(identifier, -1, held, drop, true, true);
-            // An item held at no amount still goes.
-            if (!_items.empty() && _items.back()->GetItemIdentifier() == identifier) _items.pop_back();
+            RemoveItemIdentifierAmount(identifier, last->GetSlotID(), held, drop, true, true);
+            // An item held at no amount, or given more by a listener meanwhile, still goes.
+            std::erase_if(_items, [last](const auto& item) { return item.get() == last; });
         }
         _amounts.clear();
     }
