@@ -17,6 +17,7 @@
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
+#include "game/multiplayer/Character/NetworkCharacter.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilitySyncer.h"
 #include "game/multiplayer/Character/NetworkCharacterAbilityUpdater.h"
 #include "game/multiplayer/Character/NetworkCharacterAnimatorMonitor.h"
@@ -120,6 +121,7 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<NetworkCharacterAbilityUpdater>();
     character.AddComponent<NetworkCharacterAttributesMonitor>();
     CharacterStatesContent::AddPlayerStates(character);
+    character.AddComponent<NetworkCharacter>();
     return character;
 }
 
@@ -184,6 +186,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Calls, NetworkCharacterAnimatorMonitor::NetworkCalls());
     Append(type.Calls, NetworkCharacterAbilitySyncer::NetworkCalls());
     NetworkCharacterAttributesMonitor::Declare(type);
+    Append(type.Calls, NetworkCharacter::NetworkCalls());
     return type;
 }
 

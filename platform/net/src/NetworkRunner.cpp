@@ -1077,7 +1077,9 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
         }
         if (IsServer()) {
             Connection* connection = ConnectionOf(target);
-            if (connection == nullptr || !Holds(target, object)) return SendResult::TargetUnreachable;
+            if (connection == nullptr || (!call.ReachesEveryCopy && !Holds(target, object))) {
+                return SendResult::TargetUnreachable;
+            }
             SendTo(connection->Peer, Channel::Reliable, message);
             return SendResult::Sent;
         }
@@ -1096,7 +1098,11 @@ SendResult NetworkRunner::Rpc(NetworkObject& object, std::string_view callName, 
     // To all: the sender runs it at once when invoke-local; the network copy never
     // comes back to it.
     if (IsServer()) {
-        SendToHolders(object, Channel::Reliable, message);
+        if (call.ReachesEveryCopy) {
+            SendToAll(Channel::Reliable, message);
+        } else {
+            SendToHolders(object, Channel::Reliable, message);
+        }
     } else {
         SendTo(_serverPeer, Channel::Reliable, message);
     }
@@ -1151,6 +1157,13 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
         refuse("its sender lacks the call's source authority");
         return;
     }
+    const RpcInfo asked{sender, false};
+    for (const auto& behaviour : std::vector(object->Behaviours())) {
+        if (!behaviour->AcceptRpc(*object, call, asked, args)) {
+            refuse("its object refused it");
+            return;
+        }
+    }
     auto relay = Message(Type::Rpc, [&](ByteWriter& w) {
         w.U32(id);
         w.U16(number);
@@ -1163,7 +1176,11 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::All:
-            SendToHolders(*object, Channel::Reliable, relay, connection.Peer);
+            if (call.ReachesEveryCopy) {
+                SendToAll(Channel::Reliable, relay, connection.Peer);
+            } else {
+                SendToHolders(*object, Channel::Reliable, relay, connection.Peer);
+            }
             InvokeRpc(*object, number, sender, false, args);
             break;
         case RpcTargets::Player: {
@@ -1181,7 +1198,7 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
                 return;
             }
             // A player not holding the object has no live copy to run it on.
-            if (!Holds(target, *object)) return;
+            if (!call.ReachesEveryCopy && !Holds(target, *object)) return;
             SendTo(to->Peer, Channel::Reliable, relay);
             break;
         }

@@ -238,6 +238,51 @@ TEST(InterestTests, CallsAndDataAboutAnObjectReachOnlyThePeersHoldingIt) {
               SendResult::NoSourceAuthority);
 }
 
+// A behaviour of the server's copy that refuses every call naming "Refused".
+class RefusingBehaviour final : public INetworkBehaviour {
+public:
+    bool AcceptRpc(NetworkObject&, const NetworkRpcInfo& call, const RpcInfo&, std::span<const std::uint8_t>) override {
+        return call.Name != "Refused";
+    }
+};
+
+TEST(InterestTests, CallsThatReachEveryCopyReachFrozenOnesAndTheServerMayRefuseOneBeforeItGoesOn) {
+    InterestSession s;
+    NetworkObjectTypeInfo character{"Character", {{"Health"}}, {}, true};
+    for (const char* name : {"Everyone", "Refused"}) {
+        NetworkRpcInfo call{name, RpcSources::InputAuthority, RpcTargets::All, false, {}};
+        call.ReachesEveryCopy = true;
+        character.Calls.push_back(call);
+    }
+    NetworkRpcInfo targeted{"One", RpcSources::InputAuthority, RpcTargets::Player, false, {}};
+    targeted.ReachesEveryCopy = true;
+    character.Calls.push_back(targeted);
+    for (InterestPeer* p : {&s.Server, &s.A, &s.B}) p->Runner().RegisterObjectType(character);
+    s.Server.Provider.OnAcquired = [&](NetworkObject& o) {
+        o.AddBehaviour(std::make_shared<WatchBehaviour>(s.Server.Log));
+        o.AddBehaviour(std::make_shared<RefusingBehaviour>());
+    };
+    s.SetArea(s.A, {0, 0, 0});
+    s.SetArea(s.B, {500, 0, 0});
+    NetworkObject* object = s.Spawn("Character", {0, 0, 0}, 5, s.A.Player());
+    ASSERT_TRUE(object);
+    s.Settle();
+    ASSERT_FALSE(s.On(s.B, object->Id())->IsInInterest());
+    for (InterestPeer* p : {&s.Server, &s.A, &s.B}) p->Log.clear();
+    Platform::Testing::ScopedRecordingLogHandler log;
+
+    NetworkObject& owned = *s.On(s.A, object->Id());
+    EXPECT_EQ(s.A.Runner().Rpc(owned, "Everyone", {}), SendResult::Sent);
+    EXPECT_EQ(s.A.Runner().Rpc(owned, "One", {}, s.B.Player()), SendResult::Sent);
+    EXPECT_EQ(s.A.Runner().Rpc(owned, "Refused", {}), SendResult::Sent);
+    s.Settle();
+
+    EXPECT_EQ(s.B.Log, (Lines{"call Everyone", "call One"})) << "the frozen copy hears both";
+    EXPECT_EQ(s.Server.Log, Lines{"call Everyone"});
+    EXPECT_TRUE(s.A.Log.empty());
+    EXPECT_TRUE(log.Contains(Log::LogType::Warning, "its object refused it"));
+}
+
 TEST(InterestTests, MarksInputAuthorityAndThePlayerObjectHoldAnObjectWhereverItIs) {
     InterestSession s;
     NetworkRunner& server = s.Server.Runner();

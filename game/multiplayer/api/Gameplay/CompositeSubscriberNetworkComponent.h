@@ -40,6 +40,12 @@ public:
     // sender. At the render after a networked property changed.
     virtual void OnRpc(const Platform::Net::NetworkRpcInfo&, const Platform::Net::RpcInfo&,
                        std::span<const std::uint8_t> /*args*/) {}
+    // Server: asked before a client's call of the bound object is relayed or run; false
+    // refuses it (the component logs why) and no peer sees it.
+    virtual bool AcceptRpc(const Platform::Net::NetworkRpcInfo&, const Platform::Net::RpcInfo&,
+                           std::span<const std::uint8_t> /*args*/) {
+        return true;
+    }
     virtual void OnChanged(std::string_view /*property*/) {}
     // The bound object entered or left a player's interest: on the server for every
     // player, on a client for its own.

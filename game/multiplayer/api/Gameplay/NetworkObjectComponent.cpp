@@ -31,6 +31,13 @@ public:
                const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->OnRpc(call, info, args);
     }
+    bool AcceptRpc(Platform::Net::NetworkObject&, const Platform::Net::NetworkRpcInfo& call,
+                   const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
+        for (CompositeSubscriberNetworkComponent* component : Components()) {
+            if (!component->AcceptRpc(call, info, args)) return false;
+        }
+        return true;
+    }
     void OnChanged(Platform::Net::NetworkObject&, std::string_view property) override {
         for (CompositeSubscriberNetworkComponent* component : Components()) component->OnChanged(property);
     }

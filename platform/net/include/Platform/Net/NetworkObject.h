@@ -50,6 +50,10 @@ struct NetworkRpcInfo {
     // When declared, the server refuses a call whose arguments do not decode as these,
     // exactly (a length past the end, invalid UTF-8, bytes left over).
     std::optional<std::vector<RpcArgument>> Arguments;
+    // Of an interest-managed object: delivered to every peer's copy, frozen ones too, so
+    // that what a call changes (a character's items, its being shown) is never missed
+    // while the object is out of a player's interest.
+    bool ReachesEveryCopy = false;
 };
 
 // What every object of one type holds, registered with the runner before any spawn.
@@ -83,6 +87,12 @@ public:
     virtual void OnChanged(NetworkObject&, std::string_view /*property*/) {}
     // A remote call of the object reached this peer; the arguments are the sender's bytes.
     virtual void OnRpc(NetworkObject&, const NetworkRpcInfo&, const RpcInfo&, std::span<const std::uint8_t> /*args*/) {}
+    // Server: a client's call that passed the layer's checks, asked before it is relayed
+    // or run anywhere; false refuses it (the behaviour logs why), so it reaches no peer.
+    virtual bool AcceptRpc(NetworkObject&, const NetworkRpcInfo&, const RpcInfo&,
+                           std::span<const std::uint8_t> /*args*/) {
+        return true;
+    }
     // The object entered or left a player's interest: on the server for every player, on
     // a client for its own. Outside it, the client's copy stays as it was, frozen.
     virtual void InterestEnter(NetworkObject&, PlayerRef /*player*/) {}
