@@ -31,7 +31,7 @@ bool CharacterReplicationLog::Refused(const Platform::Net::NetworkObject& object
 bool CharacterReplicationLog::Warn(std::string_view operation, Platform::Net::PlayerRef from, std::string_view text,
                                    double intervalSeconds) {
     const double now = Platform::Async::PlayerLoop::Require().Clock().UnscaledTime();
-    const auto key = std::make_pair(from.RawEncoded, std::string(operation));
+    const auto key = std::make_tuple(from.RawEncoded, std::string(operation), std::string(text));
     auto found = _refusals.find(key);
     if (found != _refusals.end() && now - found->second.LastAt < intervalSeconds) {
         ++found->second.HeldBack;

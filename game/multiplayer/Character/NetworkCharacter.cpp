@@ -347,8 +347,7 @@ void NetworkCharacter::OnRpc(const Platform::Net::NetworkRpcInfo& call, const Pl
     }
     const Platform::Net::NetworkObject* object = Object();
     if (object) {
-        Platform::Log::Debug::Log(std::string(ComponentName) + ": tick " + std::to_string(object->Runner().Tick()) +
-                                  " replays " + call.Name + " on " + PlayerText(_ownerPlayer));
+        _log.Replays(object->Runner().Tick(), call.Name, _ownerPlayer);
     }
     _replaying = true;
     try {
@@ -472,19 +471,9 @@ void NetworkCharacter::Replay(std::string_view call, std::span<const std::uint8_
     }
 }
 
-// Inputs: refusals keyed by sender and call; state: when each key last logged; output: at
-// most one line per key and the session's refusal interval, so a flooding peer cannot
-// flood the log too.
 void NetworkCharacter::Refuse(std::string_view call, PlayerRef from, const std::string& why) {
     const Platform::Net::NetworkObject* object = Object();
-    const double interval = object ? object->Runner().Settings().RefusalLogIntervalSeconds : 0.0;
-    const double now = Platform::Engine::Time::UnscaledTimeAsDouble();
-    const auto key = std::make_pair(from.RawEncoded, std::string(call));
-    const auto logged = _refusalLoggedAt.find(key);
-    if (logged != _refusalLoggedAt.end() && now - logged->second < interval) return;
-    _refusalLoggedAt[key] = now;
-    Platform::Log::Debug::LogWarning(std::string(ComponentName) + ": refused " + std::string(call) + " from " +
-                                     PlayerText(from) + ": " + why);
+    _log.Refused(call, from, why, object ? object->Runner().Settings().RefusalLogIntervalSeconds : 0.0);
 }
 
 }  // namespace Game::Multiplayer

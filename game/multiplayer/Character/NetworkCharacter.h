@@ -15,6 +15,7 @@
 #include "Platform/Character/INetworkCharacter.h"
 #include "Platform/Engine/EventConnection.h"
 #include "Platform/Net/PlayerRef.h"
+#include "game/multiplayer/Character/CharacterReplicationLog.h"
 #include "game/multiplayer/Character/NetworkCharacterCalls.h"
 #include "game/multiplayer/api/CharacterReplicationSettings.h"
 #include "game/multiplayer/api/Gameplay/CompositeSubscriberNetworkComponent.h"
@@ -185,7 +186,7 @@ private:
     // on again.
     bool _replaying = false;
     // When each (player, call) was last refused in the log.
-    std::map<std::pair<std::uint32_t, std::string>, double> _refusalLoggedAt;
+    CharacterReplicationLog _log{ComponentName};
 };
 
 }  // namespace Game::Multiplayer

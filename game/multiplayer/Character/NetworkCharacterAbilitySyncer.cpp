@@ -148,8 +148,6 @@ bool NetworkCharacterAbilitySyncer::StopNetworkedAbility(Ability& ability) {
 
 void NetworkCharacterAbilitySyncer::Spawned() {
     FindParts();
-    if (Platform::Net::NetworkObject* object = Object())
-        _refusals.SetInterval(object->Runner().Settings().RefusalLogIntervalSeconds);
     if (!HasAuthority()) return;
     _playerEnteredRoom =
         Platform::Character::CharacterEvents::Global().Register<PlayerRef, Platform::Engine::GameObject*>(
@@ -212,12 +210,12 @@ void NetworkCharacterAbilitySyncer::ReceiveAbilityActive(const Platform::Net::Rp
     const int index = reader.I32();
     const bool active = reader.I32() != 0;
     if (!reader.Ok() || !reader.AtEnd()) {
-        _refusals.Refuse(OnAbilityActiveCall, info.Source, "its arguments do not decode");
+        Refuse(OnAbilityActiveCall, info.Source, "its arguments do not decode");
         return;
     }
     Ability* ability = TryGetAbility(isItemAbility, index);
     if (!ability) {
-        _refusals.Refuse(
+        Refuse(
             OnAbilityActiveCall, info.Source,
             std::string("this copy has no ") + (isItemAbility ? "item ability " : "ability ") + std::to_string(index));
         return;
@@ -237,7 +235,7 @@ void NetworkCharacterAbilitySyncer::ReceiveStartAbility(const Platform::Net::Rpc
     const int index = reader.I32();
     const std::vector<std::uint8_t> bytes = reader.Bytes();
     if (!reader.Ok() || !reader.AtEnd() || bytes.size() % sizeof(float) != 0) {
-        _refusals.Refuse(StartAbilityCall, info.Source, "its arguments do not decode");
+        Refuse(StartAbilityCall, info.Source, "its arguments do not decode");
         return;
     }
     std::vector<float> raw(bytes.size() / sizeof(float));
@@ -245,12 +243,12 @@ void NetworkCharacterAbilitySyncer::ReceiveStartAbility(const Platform::Net::Rpc
     for (float& value : raw) value = floats.F32();
     const std::optional<AbilityStartData> startData = DeserializeStartData(raw);
     if (!startData) {
-        _refusals.Refuse(StartAbilityCall, info.Source, "its start data does not decode whole");
+        Refuse(StartAbilityCall, info.Source, "its start data does not decode whole");
         return;
     }
     Ability* ability = TryGetAbility(isItemAbility, index);
     if (!ability) {
-        _refusals.Refuse(
+        Refuse(
             StartAbilityCall, info.Source,
             std::string("this copy has no ") + (isItemAbility ? "item ability " : "ability ") + std::to_string(index));
         return;
@@ -260,10 +258,15 @@ void NetworkCharacterAbilitySyncer::ReceiveStartAbility(const Platform::Net::Rpc
     StartNetworkedAbility(*ability);
 }
 
+void NetworkCharacterAbilitySyncer::Refuse(const std::string& operation, Platform::Net::PlayerRef sender,
+                                           const std::string& why) {
+    if (const Platform::Net::NetworkObject* object = Object()) _log.Refused(*object, operation, sender, why);
+}
+
 void NetworkCharacterAbilitySyncer::Replay(const std::string& operation) const {
     const Platform::Net::NetworkObject* object = Object();
     if (!object) return;
-    _refusals.Replay(object->Runner().Tick(), operation, object->InputAuthority());
+    _log.Replays(*object, operation);
 }
 
 }  // namespace Game::Multiplayer

@@ -12,7 +12,7 @@
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/PlayerRef.h"
-#include "game/multiplayer/Character/CharacterRefusalLog.h"
+#include "game/multiplayer/Character/CharacterReplicationLog.h"
 #include "game/multiplayer/api/Gameplay/CompositeSubscriberNetworkComponent.h"
 
 namespace Game::Multiplayer {
@@ -76,6 +76,7 @@ private:
     void OnAbilityActive(Platform::Character::Ability* ability, bool active);
     void ReceiveAbilityActive(const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args);
     void ReceiveStartAbility(const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args);
+    void Refuse(const std::string& operation, Platform::Net::PlayerRef sender, const std::string& why);
     void Replay(const std::string& operation) const;
 
     Platform::Engine::ObjectHandle<Platform::Character::CharacterLocomotion> _characterLocomotion;
@@ -84,7 +85,7 @@ private:
     Platform::Engine::EventConnection _playerEnteredRoom;
     Platform::Engine::EventConnection _abilityActive;
     Platform::Engine::EventConnection _itemAbilityActive;
-    CharacterRefusalLog _refusals{"NetworkCharacterAbilitySyncer", 5.0};
+    CharacterReplicationLog _log{"NetworkCharacterAbilitySyncer"};
 };
 
 }  // namespace Game::Multiplayer

@@ -9,6 +9,7 @@
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "game/multiplayer/api/Character/NetworkCharacterSyncData.h"
 
 namespace Game::Multiplayer {
 
@@ -33,23 +34,6 @@ void NetworkCharacterAttributesMonitor::Declare(Platform::Net::NetworkObjectType
     send.Arguments =
         std::vector<Platform::Net::RpcArgument>{Platform::Net::RpcArgument::Text, Platform::Net::RpcArgument::Float};
     type.Calls.push_back(std::move(send));
-}
-
-std::uint32_t NetworkCharacterAttributesMonitor::Compress(float value) {
-    // In double, where a float times 1024 is exact, so only the rounding rounds.
-    const double scaled = std::round(static_cast<double>(value) * 1024.0);
-    std::int32_t integer = std::numeric_limits<std::int32_t>::min();
-    if (std::isfinite(scaled) && scaled >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
-        scaled <= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        integer = static_cast<std::int32_t>(scaled);
-    }
-    // Zig-zag: small magnitudes of either sign give small words.
-    return (static_cast<std::uint32_t>(integer) << 1) ^ static_cast<std::uint32_t>(integer >> 31);
-}
-
-float NetworkCharacterAttributesMonitor::Decompress(std::uint32_t word) {
-    const auto integer = static_cast<std::int32_t>((word >> 1) ^ (~(word & 1u) + 1u));
-    return static_cast<float>(static_cast<double>(integer) / 1024.0);
 }
 
 void NetworkCharacterAttributesMonitor::OnConstruct() {
@@ -110,7 +94,7 @@ void NetworkCharacterAttributesMonitor::SetAttributeOnServer(const std::string& 
     AttributeMap attributes = property.Get();
     const std::string name = Platform::Net::TruncateToCodePoints(attributeName, NameCapacity);
     if (attributes.find(name) == attributes.end() && attributes.size() >= AttributeCapacity) return;
-    attributes[name] = Compress(value);
+    attributes[name] = CompressedFloat::FromFloat(value).Word;
     property.Set(attributes);
 }
 
@@ -133,7 +117,8 @@ void NetworkCharacterAttributesMonitor::TryUpdateServerAttributeValues() {
             }
             continue;
         }
-        rebuilt[Platform::Net::TruncateToCodePoints(attribute->Name(), NameCapacity)] = Compress(attribute->Value());
+        rebuilt[Platform::Net::TruncateToCodePoints(attribute->Name(), NameCapacity)] =
+            CompressedFloat::FromFloat(attribute->Value()).Word;
     }
     // An unchanged dictionary is no change: the session sends nothing for it.
     Platform::Net::NetworkProperty<AttributeMap>(*Object(), AttributesProperty).Set(rebuilt);
@@ -170,7 +155,7 @@ void NetworkCharacterAttributesMonitor::OnAttributesServerChange() {
     for (const auto& [name, word] : NetworkedAttributes()) {
         // Without ForceChange a value about equal to the copy's changes nothing, so only
         // real differences reach the character; none carries IsClientAuthored back.
-        const bool changed = attributes->TrySetAttributeValue(name, Decompress(word), Flags::None);
+        const bool changed = attributes->TrySetAttributeValue(name, CompressedFloat{word}.ToFloat(), Flags::None);
         if (changed && remoteCopy) _log.Replays(object->Runner().Tick(), AttributesProperty, object->InputAuthority());
     }
 }

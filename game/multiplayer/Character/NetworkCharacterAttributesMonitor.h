@@ -35,16 +35,11 @@ public:
     // The attributes to replicate; none: the ICharacterAttributes of the character's object.
     const Game::Character::ICharacterAttributes* characterAttributes = nullptr;
 
-    // Name -> compressed value (Compress).
+    // Name -> compressed value (CompressedFloat's word).
     using AttributeMap = std::map<std::string, std::uint32_t>;
 
     // The networked property and the remote call, for the character's type.
     static void Declare(Platform::Net::NetworkObjectTypeInfo& type);
-
-    // A value × 1024 rounded half away from zero, as a zig-zag 32-bit word. One whose
-    // product is not finite or lies outside 32 bits is the smallest 32-bit integer.
-    static std::uint32_t Compress(float value);
-    static float Decompress(std::uint32_t word);
 
     // Server: the dictionary's entry for the name, replaced or added.
     void SetAttributeOnServer(const std::string& attributeName, float value);

@@ -9,6 +9,7 @@
 #include "CharacterStateSession.h"
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "game/multiplayer/api/Character/NetworkCharacterSyncData.h"
 
 namespace Game::Multiplayer::Tests {
 namespace {
@@ -39,11 +40,12 @@ TEST(NetworkCharacterAttributesCodecTest, ValuesTravelAsZigZagWordsOfTheirTimes1
     for (const Case& c : cases) {
         const std::uint32_t zigZag =
             (static_cast<std::uint32_t>(c.integer) << 1) ^ static_cast<std::uint32_t>(c.integer >> 31);
-        EXPECT_EQ(Monitor::Compress(c.value), zigZag) << c.what;
-        EXPECT_EQ(Monitor::Decompress(zigZag), static_cast<float>(static_cast<double>(c.integer) / 1024.0)) << c.what;
+        EXPECT_EQ(CompressedFloat::FromFloat(c.value).Word, zigZag) << c.what;
+        EXPECT_EQ(CompressedFloat{zigZag}.ToFloat(), static_cast<float>(static_cast<double>(c.integer) / 1024.0))
+            << c.what;
     }
-    EXPECT_EQ(Monitor::Compress(2.7f), 5530u);
-    EXPECT_EQ(Monitor::Compress(-2.7f), 5529u);
+    EXPECT_EQ(CompressedFloat::FromFloat(2.7f).Word, 5530u);
+    EXPECT_EQ(CompressedFloat::FromFloat(-2.7f).Word, 5529u);
 }
 
 class NetworkCharacterAttributesMonitorTest : public ::testing::Test {
@@ -72,10 +74,10 @@ protected:
 };
 
 TEST_F(NetworkCharacterAttributesMonitorTest, TheServerPublishesItsValuesAndAnUnchangedRebuildSendsNothing) {
-    EXPECT_EQ(
-        s.Server().Monitor(ada).NetworkedAttributes(),
-        (Monitor::AttributeMap{
-            {"Energy", Monitor::Compress(100)}, {"Luck", Monitor::Compress(0)}, {"Prosperity", Monitor::Compress(0)}}));
+    EXPECT_EQ(s.Server().Monitor(ada).NetworkedAttributes(),
+              (Monitor::AttributeMap{{"Energy", CompressedFloat::FromFloat(100).Word},
+                                     {"Luck", CompressedFloat::FromFloat(0).Word},
+                                     {"Prosperity", CompressedFloat::FromFloat(0).Word}}));
     const std::uint64_t before = s.Server().Runner().Statistics().BytesOut;
     s.Frames(20);
     EXPECT_EQ(s.Server().Runner().Statistics().BytesOut, before);
