@@ -342,8 +342,7 @@ TEST_F(ScriptedPlayerProcess, AScriptedWalkEndsAtItsPointAndEveryOtherPeerLogsTh
 }
 
 // Ben's copy of Ada stands where her walk ended before she quits.
-// DISABLED_: the character's pose is not replicated yet, so Ben's copy stays at her spawn.
-TEST_F(ScriptedPlayerProcess, DISABLED_TheOtherPlayersCopyEndsWithinReachOfTheScriptedPoint) {
+TEST_F(ScriptedPlayerProcess, TheOtherPlayersCopyEndsWithinReachOfTheScriptedPoint) {
     ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda());
     const ExitStatus quit = WaitForExit(*ada);
     EXPECT_TRUE(quit.Exited && quit.Code == 0) << Describe();

@@ -6,12 +6,12 @@
 
 #include "Platform/Character/Ability.h"
 #include "Platform/Character/AttributeManager.h"
-#include "Platform/Character/CharacterEvents.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ModelManager.h"
 #include "Platform/Character/MoveTowards.h"
 #include "Platform/Character/SpeedChange.h"
+#include "Platform/Character/StateManager.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -25,8 +25,6 @@ using Platform::Character::Ability;
 using Platform::Character::CharacterLocomotion;
 using Platform::Engine::GameObject;
 using Platform::Log::Debug;
-
-constexpr const char* StateChangeEvent = "OnStateChange";
 
 Ability* FindAbility(const CharacterLocomotion& locomotion, std::string_view typeName) {
     for (const auto* list : {&locomotion.Abilities(), &locomotion.ItemAbilities()}) {
@@ -157,10 +155,15 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
             attribute->SetValue(attribute->GetValue() - action.Amount);
             return done(fmt::format("lowers {} to {}", action.Name, attribute->GetValue()));
         }
-        case ScriptActionKind::State:
-            Platform::Character::CharacterEvents::Global().Execute<GameObject*, std::string, bool>(
-                StateChangeEvent, &character, action.Name, action.On);
+        case ScriptActionKind::State: {
+            // Through the world's manager, as the game switches states, so that the switch is
+            // the character's own and reaches the others as every switch does.
+            auto* states = Platform::Character::StateManager::FindIn(*character.GetScene());
+            if (!states) return "the world has no state manager";
+            if (!states->SetState(character, action.Name, action.On))
+                return fmt::format("the character cannot set the state {} {}", action.Name, action.On ? "on" : "off");
             return done(fmt::format("sets the state {} {}", action.Name, action.On ? "on" : "off"));
+        }
         case ScriptActionKind::Quit:
             for (const Held& held : _held) Release(held);
             _held.clear();

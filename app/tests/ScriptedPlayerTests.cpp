@@ -14,6 +14,7 @@
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ItemIdentifier.h"
 #include "Platform/Character/ModelManager.h"
+#include "Platform/Character/StateManager.h"
 #include "Platform/Di/ContainerBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "app/ClientLaunchOptions.h"
@@ -166,6 +167,9 @@ protected:
         }
         attributes = c.Object->AddComponent<Platform::Character::AttributeManager>();
         energy = attributes->AddAttribute("Energy", 100.0f, 0.0f, 100.0f);
+        c.Object->AddComponent<Platform::Character::CharacterStates>()->knownStates = {"Blocking"};
+        _scene->CreateGameObject("States").AddComponent<Platform::Character::StateManager>()->sendStateChangeEvents =
+            true;
         ASSERT_TRUE(Settle(c));
     }
 

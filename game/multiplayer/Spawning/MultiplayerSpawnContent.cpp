@@ -4,6 +4,8 @@
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/Fall.h"
 #include "Platform/Character/Jump.h"
+#include "Platform/Character/MoveTowards.h"
+#include "Platform/Character/SpeedChange.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
@@ -100,6 +102,10 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     locomotion->SetAnimator(character.GetComponent<NetworkAnimatorMonitor>());
     locomotion->AddAbility<Platform::Character::Fall>();
     locomotion->AddAbility<Platform::Character::Jump>();
+    // Walking to a point and sprinting, which a player's clicks and buttons start; every
+    // peer's copy has them at the same places, so their starts name them alike.
+    locomotion->AddAbility<Platform::Character::MoveTowards>();
+    locomotion->AddAbility<Platform::Character::SpeedChange>();
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
     references->MainCollider = locomotion->MainCollider();

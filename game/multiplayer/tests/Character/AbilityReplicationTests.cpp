@@ -9,6 +9,8 @@
 
 #include "AbilitySession.h"
 #include "Platform/Character/Jump.h"
+#include "Platform/Character/MoveTowards.h"
+#include "Platform/Character/SpeedChange.h"
 #include "Platform/Net/ByteCodec.h"
 #include "game/multiplayer/Character/NetworkLocomotionHandler.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
@@ -93,6 +95,8 @@ TEST(AbilityTemplate, ThePlayerCarriesTheAbilityPartsAndDeclaresTheCalls) {
     EXPECT_NE(player.GetComponent<NetworkCharacterAbilityUpdater>(), nullptr);
     EXPECT_NE(locomotion->GetAbility<Platform::Character::Fall>(), nullptr);
     EXPECT_NE(locomotion->GetAbility<Platform::Character::Jump>(), nullptr);
+    EXPECT_NE(locomotion->GetAbility<Platform::Character::MoveTowards>(), nullptr);
+    EXPECT_NE(locomotion->GetAbility<Platform::Character::SpeedChange>(), nullptr);
 
     const Platform::Net::NetworkObjectTypeInfo type = MultiplayerSpawnContent::PlayerTypeInfo();
     for (const char* name : {Syncer::OnAbilityActiveCall, Syncer::StartAbilityCall}) {
