@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "Platform/Async/IFrameClock.h"
 #include "Platform/Async/PlayerLoop.h"
@@ -149,14 +150,51 @@ void NetworkCharacterAnimatorMonitor::PlayerEntered(Platform::Net::PlayerRef pla
     }
 }
 
-void NetworkCharacterAnimatorMonitor::OnRpc(const Platform::Net::NetworkRpcInfo& call,
-                                            const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) {
-    if (call.Name == SynchronizeParametersCall) ReceiveParameters(info, args);
-    if (call.Name == SynchronizeItemParametersCall) ReceiveItemParameters(info, args);
+std::optional<std::string> NetworkCharacterAnimatorMonitor::Unsound(std::string_view call,
+                                                                    std::span<const std::uint8_t> args) const {
+    Platform::Net::ByteReader r(args);
+    if (call == SynchronizeParametersCall) {
+        bool finite = true;
+        for (int i = 0; i < 6; ++i) finite = std::isfinite(r.F32()) && finite;
+        for (int i = 0; i < 5; ++i) r.I32();
+        finite = std::isfinite(r.F32()) && finite;
+        if (!r.Ok()) return "its arguments do not decode";
+        if (!finite) return "a float is not finite";
+        return std::nullopt;
+    }
+    if (call == SynchronizeItemParametersCall) {
+        const std::int32_t slot = r.I32();
+        for (int i = 0; i < 3; ++i) r.I32();
+        if (!r.Ok()) return "its arguments do not decode";
+        const int slots = m_AnimatorMonitor ? m_AnimatorMonitor->ParameterSlotCount() : 0;
+        if (slot < 0 || slot >= slots)
+            return "slot " + std::to_string(slot) + " is outside 0 to " + std::to_string(slots - 1);
+    }
+    return std::nullopt;
 }
 
-void NetworkCharacterAnimatorMonitor::ReceiveParameters(const Platform::Net::RpcInfo& info,
-                                                        std::span<const std::uint8_t> args) {
+bool NetworkCharacterAnimatorMonitor::AcceptRpc(const Platform::Net::NetworkRpcInfo& call,
+                                                const Platform::Net::RpcInfo& info,
+                                                std::span<const std::uint8_t> args) {
+    if (const std::optional<std::string> why = Unsound(call.Name, args)) {
+        if (const Platform::Net::NetworkObject* object = Object()) _log.Refused(*object, call.Name, info.Source, *why);
+        return false;
+    }
+    return true;
+}
+
+void NetworkCharacterAnimatorMonitor::OnRpc(const Platform::Net::NetworkRpcInfo& call,
+                                            const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) {
+    if (call.Name != SynchronizeParametersCall && call.Name != SynchronizeItemParametersCall) return;
+    if (const std::optional<std::string> why = Unsound(call.Name, args)) {
+        _log.Refused(*Object(), call.Name, info.Source, *why);
+        return;
+    }
+    if (call.Name == SynchronizeParametersCall) ReceiveParameters(args);
+    if (call.Name == SynchronizeItemParametersCall) ReceiveItemParameters(args);
+}
+
+void NetworkCharacterAnimatorMonitor::ReceiveParameters(std::span<const std::uint8_t> args) {
     Platform::Net::NetworkObject& object = *Object();
     Platform::Net::ByteReader r(args);
     float floats[6];
@@ -167,16 +205,6 @@ void NetworkCharacterAnimatorMonitor::ReceiveParameters(const Platform::Net::Rpc
     const std::int32_t abilityIndex = r.I32();
     const std::int32_t abilityIntData = r.I32();
     const float abilityFloatData = r.F32();
-    if (!r.Ok()) {
-        _log.Refused(object, SynchronizeParametersCall, info.Source, "its arguments do not decode");
-        return;
-    }
-    const bool finite = std::all_of(std::begin(floats), std::end(floats), [](float f) { return std::isfinite(f); }) &&
-                        std::isfinite(abilityFloatData);
-    if (!finite) {
-        _log.Refused(object, SynchronizeParametersCall, info.Source, "a float is not finite");
-        return;
-    }
     Platform::Character::AnimatorMonitor* a = m_AnimatorMonitor;
     if (a == nullptr) return;
     _log.Replays(object, SynchronizeParametersCall);
@@ -201,8 +229,7 @@ void NetworkCharacterAnimatorMonitor::ReceiveParameters(const Platform::Net::Rpc
     Snap();
 }
 
-void NetworkCharacterAnimatorMonitor::ReceiveItemParameters(const Platform::Net::RpcInfo& info,
-                                                            std::span<const std::uint8_t> args) {
+void NetworkCharacterAnimatorMonitor::ReceiveItemParameters(std::span<const std::uint8_t> args) {
     Platform::Net::NetworkObject& object = *Object();
     Platform::Net::ByteReader r(args);
     const std::int32_t slot = r.I32();
@@ -210,16 +237,7 @@ void NetworkCharacterAnimatorMonitor::ReceiveItemParameters(const Platform::Net:
     const std::int32_t stateIndex = r.I32();
     const std::int32_t substateIndex = r.I32();
     Platform::Character::AnimatorMonitor* a = m_AnimatorMonitor;
-    if (!r.Ok()) {
-        _log.Refused(object, SynchronizeItemParametersCall, info.Source, "its arguments do not decode");
-        return;
-    }
-    const int slots = a ? a->ParameterSlotCount() : 0;
-    if (slot < 0 || slot >= slots) {
-        _log.Refused(object, SynchronizeItemParametersCall, info.Source,
-                     "slot " + std::to_string(slot) + " is outside 0 to " + std::to_string(slots - 1));
-        return;
-    }
+    if (a == nullptr) return;
     _log.Replays(object, SynchronizeItemParametersCall);
     a->SetItemIDParameter(slot, itemId);
     a->SetItemStateIndexParameter(slot, stateIndex, false);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Engine/EventConnection.h"
@@ -45,6 +49,9 @@ public:
     void Spawned() override;
     void OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
                std::span<const std::uint8_t> args) override;
+    // The server refuses a catch-up call that no receiver would take, so that no peer sees it.
+    bool AcceptRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
+                   std::span<const std::uint8_t> args) override;
 
 protected:
     void OnConstruct() override;
@@ -63,8 +70,11 @@ private:
     bool IsLocalPlayer() const;
     void TakeAnimatorMonitor();
     void PlayerEntered(Platform::Net::PlayerRef player);
-    void ReceiveParameters(const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args);
-    void ReceiveItemParameters(const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args);
+    // Why a catch-up call is refused (arguments that do not decode, a float that is not
+    // finite, a slot outside the animator's); none for a sound one.
+    std::optional<std::string> Unsound(std::string_view call, std::span<const std::uint8_t> args) const;
+    void ReceiveParameters(std::span<const std::uint8_t> args);
+    void ReceiveItemParameters(std::span<const std::uint8_t> args);
     void Snap();
     double Now() const;
 

@@ -8,6 +8,7 @@
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Physics/Colliders.h"
 #include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "game/multiplayer/tests/Character/CharacterSyncSession.h"
 
 namespace Game::Multiplayer::Tests {
@@ -184,6 +185,7 @@ TEST_F(CharacterSync, APlayerWhoEntersGetsTheOwnersPoseAtOnceAndBadCallsAreRefus
     EXPECT_EQ(OnServer().AnimatorSync->SnappedAbilityIndex(), 0) << "the catch-up went to Ben alone";
     EXPECT_EQ(OnAda().AnimatorSync->SnappedAbilityIndex(), 0) << "never to the owner itself";
 
+    Platform::Testing::ScopedRecordingLogHandler log;
     auto send = [&](const char* call, const std::vector<std::uint8_t>& args) {
         world.Client(0).Runner().Rpc(*world.Client(0).Runner().FindObject(adaObject->Id()), call, args, ben);
         world.Session.Frames(10);
@@ -198,6 +200,15 @@ TEST_F(CharacterSync, APlayerWhoEntersGetsTheOwnersPoseAtOnceAndBadCallsAreRefus
     send(NetworkCharacterAnimatorMonitor::SynchronizeParametersCall, notFinite.Data());
     EXPECT_EQ(OnBen().Animator->AbilityIndex(), 4) << "both refused";
     EXPECT_EQ(OnBen().Animator->ForwardMovement(), 0.75f);
+    // The server refuses them before they go on: a slot Ben's copy has but the server's
+    // does not never reaches Ben.
+    OnBen().Animator->SetParameterSlotCount(3);
+    Platform::Net::ByteWriter beyondServer;
+    for (std::int32_t v : {2, 7, 1, 1}) beyondServer.I32(v);
+    send(NetworkCharacterAnimatorMonitor::SynchronizeItemParametersCall, beyondServer.Data());
+    EXPECT_NE(OnBen().Animator->ItemSlotID(2), 7) << "refused by the server";
+    EXPECT_TRUE(log.Contains(Platform::Log::LogType::Warning,
+                             "NetworkCharacterAnimatorMonitor: refused RPC_SynchronizeItemParameters"));
 }
 
 // After a snap, records of another ability wait only SnapHoldSeconds, so a copy whose owner
