@@ -11,11 +11,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/multiplayer/api/NetworkKeysUtils.h"
+#include "game/multiplayer/api/ReliableJsonBody.h"
 
 namespace Game::Multiplayer {
 
@@ -58,16 +58,9 @@ std::vector<std::uint8_t> StateData::ToBytes() const {
 }
 
 std::optional<StateData> StateData::Parse(std::span<const std::uint8_t> body, std::string& why) {
-    const std::string text(body.begin(), body.end());
-    if (!Platform::Net::ByteReader::IsValidUtf8(text)) {
-        why = "it is not UTF-8";
-        return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        why = "it is not a JSON object";
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> parsed = ParseReliableJsonObject(body, why);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& json = *parsed;
     const auto target = json.find("TargetPlayerRaw");
     const auto name = json.find("StateName");
     const auto on = json.find("PlayerReceivedAllStateEvents");

@@ -11,11 +11,11 @@
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Ids/Guid.h"
 #include "Platform/Log/Debug.h"
-#include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "base/retry/RetryLoop.h"
 #include "game/economy/api/EconomyEnums.h"
 #include "game/multiplayer/api/NetworkKeysUtils.h"
+#include "game/multiplayer/api/ReliableJsonBody.h"
 #include "game/platformdata/api/CreateStudentCurrencyTransaction.h"
 #include "game/platformdata/api/GraphQl/WebRequestException.h"
 #include "game/profile/api/IJsonSettingsProvider.h"
@@ -145,16 +145,9 @@ std::string CreateStudentCurrencyTransactionArgs::ToJson(int indent) const {
 
 std::optional<CreateStudentCurrencyTransactionArgs> CreateStudentCurrencyTransactionArgs::Parse(
     std::span<const std::uint8_t> body, std::string& why) {
-    const std::string text(body.begin(), body.end());
-    if (!Platform::Net::ByteReader::IsValidUtf8(text)) {
-        why = "it is not UTF-8";
-        return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        why = "it is not a JSON object";
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> parsed = ParseReliableJsonObject(body, why);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& json = *parsed;
     const auto isInt32 = [&json](const char* name) {
         const auto found = json.find(name);
         if (found == json.end() || !found->is_number_integer()) return false;
