@@ -39,8 +39,13 @@ public:
 template <class Kind>
 class RecordingImpactOf final : public Kind {
 public:
-    void OnImpact(ImpactCallbackContext& context) override { Points.push_back(context.Collision->Hit.point); }
+    void OnImpact(ImpactCallbackContext& context) override {
+        Points.push_back(context.Collision->Hit.point);
+        Sources.push_back(context.Collision->SourceItemAction);
+    }
     std::vector<Vector3> Points;
+    // The item action each impact's collision names as its source.
+    std::vector<CharacterItemAction*> Sources;
 };
 using RecordingImpact = RecordingImpactOf<ShootableImpactModule>;
 
@@ -227,8 +232,10 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
         collision.ImpactDirection = {0, 0, 1};
         collision.ImpactStrength = 2;
     };
-    auto rebuiltOnTheWall = [](const std::vector<Vector3>& points) {
-        return points.size() == 1 && std::abs(points[0].z - 5.9f) < 1e-3f;
+    // Once, on the wall's face, with the copy's own action as the collision's source.
+    auto rebuiltOnTheWall = [](const auto& module, CharacterItemAction& action) {
+        return module.Points.size() == 1 && std::abs(module.Points[0].z - 5.9f) < 1e-3f &&
+               module.Sources == std::vector<CharacterItemAction*>{&action};
     };
     auto melee = [](GameObject& c) -> MeleeAction& { return ItemSession::ActionIn<MeleeAction>(c, 1); };
     auto throwable = [](GameObject& c) -> ThrowableAction& { return ItemSession::ActionIn<ThrowableAction>(c, 2); };
@@ -291,7 +298,7 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
          {{Calls::InvokeShootableImpactModules, address + "07000000" + one + impact}},
          [&](GameObject& c) {
              auto& module = dynamic_cast<RecordingImpact&>(*s.GunOf(c).ImpactModuleGroup.GetModule(0));
-             return rebuiltOnTheWall(module.Points);
+             return rebuiltOnTheWall(module, s.GunOf(c));
          }},
         {[&] { network.StartItemReload(reloader); }, {{Calls::StartItemReload, address + "04000000" + zero}}, nullptr},
         {[&] { network.ReloadItem(reloader, true); },
@@ -342,7 +349,8 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
          {{Calls::InvokeMeleeImpactModules, sword + "04000000" + one + impact}},
          [&](GameObject& c) {
              return rebuiltOnTheWall(
-                 dynamic_cast<RecordingImpactOf<MeleeImpactModule>&>(*melee(c).ImpactModuleGroup.GetModule(0)).Points);
+                 dynamic_cast<RecordingImpactOf<MeleeImpactModule>&>(*melee(c).ImpactModuleGroup.GetModule(0)),
+                 melee(c));
          }},
         {[&] {
              auto stream = ItemObjectPool::Current().Get<ThrowableUseDataStream>();
@@ -388,7 +396,8 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
          {{Calls::InvokeMagicImpactModules, wandSlot + "04000000" + one + impact}},
          [&](GameObject& c) {
              return rebuiltOnTheWall(
-                 dynamic_cast<RecordingImpactOf<MagicImpactModule>&>(*magic(c).ImpactModuleGroup.GetModule(0)).Points);
+                 dynamic_cast<RecordingImpactOf<MagicImpactModule>&>(*magic(c).ImpactModuleGroup.GetModule(0)),
+                 magic(c));
          }},
         {[&] { network.RemoveAllItems(); }, {{Calls::RemoveAllItems, ""}}, nullptr},
     };
