@@ -285,7 +285,14 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
         {[&] { fire(false); },
          {{Calls::InvokeShootableFireEffectModules,
            address + "05000000" + "03000000" + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"}},
-         nullptr},
+         [&](GameObject& c) {
+             // Mask 3 selects ids 0 and 1, and 33 by its bit 1.
+             auto& group = s.GunOf(c).FireEffectsModuleGroup;
+             for (int i = 0; i < 3; ++i) {
+                 if (dynamic_cast<CountingFireEffect&>(*group.GetModule(i)).Runs != 1) return false;
+             }
+             return true;
+         }},
         {[&] { fire(true); },
          {{Calls::InvokeShootableDryFireEffectModules,
            address + "06000000" + one + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"}},
@@ -300,19 +307,21 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
              auto& module = dynamic_cast<RecordingImpact&>(*s.GunOf(c).ImpactModuleGroup.GetModule(0));
              return rebuiltOnTheWall(module, s.GunOf(c));
          }},
-        {[&] { network.StartItemReload(reloader); }, {{Calls::StartItemReload, address + "04000000" + zero}}, nullptr},
+        {[&] { network.StartItemReload(reloader); },
+         {{Calls::StartItemReload, address + "04000000" + zero}},
+         [&](GameObject& c) { return s.GunOf(c).ReloaderModuleGroup.GetModule(0)->IsReloading(); }},
         {[&] { network.ReloadItem(reloader, true); },
          {{Calls::ReloadItem, address + "04000000" + zero + one}},
          nullptr},
         {[&] { network.ItemReloadComplete(reloader, true, false); },
          {{Calls::ItemReloadComplete, address + "04000000" + zero + one + zero}},
-         nullptr},
+         [&](GameObject& c) { return !s.GunOf(c).ReloaderModuleGroup.GetModule(0)->IsReloading(); }},
         {[&] { network.InvokeGenericEffectModule(*gun.EffectsModuleGroup.GetModule(0)); },
          {{Calls::InvokeGenericEffectModule, address + zero + zero}},
          nullptr},
         {[&] { network.InvokeUseAttributeModifierToggleModule(*gun.AttributeModifierModuleGroup.GetModule(0), true); },
          {{Calls::InvokeUseAttributeModifierToggleModule, address + one + zero + one}},
-         nullptr},
+         [&](GameObject& c) { return s.GunOf(c).AttributeModifierModuleGroup.GetModule(0)->IsOn(); }},
         {[&] {
              network.PushRigidbody(*adas.GetComponent<Platform::Physics::Rigidbody>(), {1, 0, 0}, {0, 1, 0});
          },
