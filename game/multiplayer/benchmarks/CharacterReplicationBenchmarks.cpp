@@ -201,6 +201,19 @@ public:
         return true;
     }
 
+    // How many characters the players see in all (their own among them): the interest the
+    // bytes out go to.
+    int CharactersSeen() {
+        int seen = 0;
+        for (const auto& viewer : _bench.SimulatedPlayers()) {
+            for (const auto& owner : _bench.SimulatedPlayers()) {
+                const NetworkObject* character = Server().GetPlayerObject(owner->Player);
+                if (character != nullptr && Server().IsPlayerInterested(viewer->Player, *character)) ++seen;
+            }
+        }
+        return seen;
+    }
+
     bool Moving = false;
 
 private:
@@ -294,9 +307,17 @@ void Run(benchmark::State& state, bool moving) {
         return;
     }
 
-    // The bytes over the fixed window, untimed.
+    // The bytes over the fixed window, untimed, with the interest sampled every half second.
     const NetworkStatistics start = session.Server().Statistics();
-    session.Frames(MeasuredTicks);
+    std::int64_t seen = 0;
+    int samples = 0;
+    for (int tick = 0; tick < MeasuredTicks; ++tick) {
+        session.Frame();
+        if (tick % 30 == 29) {
+            seen += session.CharactersSeen();
+            ++samples;
+        }
+    }
     const NetworkStatistics end = session.Server().Statistics();
     const double seconds = MeasuredTicks * TickSeconds;
 
@@ -327,6 +348,11 @@ void Run(benchmark::State& state, bool moving) {
         state.counters["out_B_per_s_per_player"] =
             static_cast<double>(end.BytesOut - start.BytesOut) / seconds / players;
         state.counters["in_B_per_s_per_player"] = static_cast<double>(end.BytesIn - start.BytesIn) / seconds / players;
+        const double seenPerPlayer = static_cast<double>(seen) / samples / players;
+        state.counters["seen_per_player"] = seenPerPlayer;
+        // What one character seen costs its viewer each tick.
+        state.counters["out_B_per_seen_tick"] =
+            static_cast<double>(end.BytesOut - start.BytesOut) / MeasuredTicks / (seenPerPlayer * players);
     } else {
         state.counters["out_B_per_s"] = static_cast<double>(end.BytesOut - start.BytesOut) / seconds;
     }
