@@ -22,7 +22,15 @@
 #include "app/Testing/RemotePositions.h"
 #include "app/Testing/ScriptRunner.h"
 #include "app/Testing/ScriptedPlayer.h"
+#include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/character/Attributes/CharacterAttributes.h"
+#include "game/character/api/CharacterEventArgs.h"
 #include "game/multiplayer/tests/WorldServicesSession.h"
+#include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
+#include "game/startup/api/Settings/GameSettingChangedEventArgs.h"
+#include "game/startup/api/Settings/GameSettings.h"
+#include "game/startup/api/Settings/GameSettingsInitialConfig.h"
+#include "game/tower/api/TowerEventArgs.h"
 #include "platform/character/tests/CharacterFixture.h"
 #include "tests/TempDirectory.h"
 
@@ -167,10 +175,30 @@ protected:
         }
         attributes = c.Object->AddComponent<Platform::Character::AttributeManager>();
         energy = attributes->AddAttribute("Energy", 100.0f, 0.0f, 100.0f);
+        // The game's attribute façade, which tells who changed a value.
+        Platform::Di::ContainerBuilder builder;
+        const auto bus = Platform::Bus::RegisterMessageBus(builder);
+        Platform::Bus::RegisterMessageBroker<Game::Character::AttributeChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameSettingChangedEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Auth::GameAuthStateChangeEventArgs>(builder, bus);
+        Platform::Bus::RegisterMessageBroker<Game::Tower::TowerStatusChangedEventArgs>(builder, bus);
+        builder.RegisterInstance(std::make_shared<Game::Startup::GameSettingsInitialConfig>());
+        builder.Register<Game::Startup::GameSettings>(Platform::Di::Lifetime::Singleton)
+            .As<Game::Startup::IGameSettings>();
+        services = builder.Build();
+        attributeChanges =
+            services->Resolve<Platform::Bus::ISubscriber<Game::Character::AttributeChangeEventArgs>>()->Subscribe(
+                [this](const Game::Character::AttributeChangeEventArgs& change) { changes.push_back(change.Flags()); });
+        c.Object->AddComponent<Game::Character::CharacterAttributes>()->Construct(*services);
         c.Object->AddComponent<Platform::Character::CharacterStates>()->knownStates = {"Blocking"};
         _scene->CreateGameObject("States").AddComponent<Platform::Character::StateManager>()->sendStateChangeEvents =
             true;
         ASSERT_TRUE(Settle(c));
+    }
+    void TearDown() override {
+        attributeChanges = {};
+        if (services) services->Dispose();
     }
 
     // Frames of the engine, the runner told each frame's seconds as the component does.
@@ -195,6 +223,9 @@ protected:
     Platform::Character::ModelManager* models = nullptr;
     Platform::Character::AttributeManager* attributes = nullptr;
     Platform::Character::Attribute* energy = nullptr;
+    std::shared_ptr<Platform::Di::Container> services;
+    Platform::Bus::Subscription attributeChanges;
+    std::vector<Game::Character::CharacterAttributeModifyFlags> changes;
 };
 
 // Each time counts from the action before it (the first from the start); nothing runs
@@ -238,6 +269,9 @@ TEST_F(ScriptRunnerTest, EachActionReachesTheCharactersOwnPart) {
     EXPECT_EQ(inventory->GetActiveCharacterItem(1), inventory->GetCharacterItem(*sword));
     EXPECT_EQ(models->GetActiveModel()->GetName(), "Model1");
     EXPECT_FLOAT_EQ(energy->GetValue(), 70.0f);
+    // The owner's own change, which a session forwards to the server.
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(Base::Utils::HasFlag(changes[0], Game::Character::CharacterAttributeModifyFlags::IsClientAuthored));
     EXPECT_EQ(states, std::vector<std::string>{"Blocking on"});
     Run(runner, 3.0);
     EXPECT_FALSE(c.Speed->IsActive());
