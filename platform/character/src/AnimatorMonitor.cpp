@@ -135,27 +135,29 @@ bool AnimatorMonitor::SetAbilityIntDataParameter(int value) {
     return SetInt(_abilityIntData, value, AbilityIntDataParameter);
 }
 
-bool AnimatorMonitor::SetSlotInt(int slot, int Slot::*field, int value, bool forceChange, const std::string& name) {
+bool AnimatorMonitor::SetSlotInt(int slot, int Slot::*field, int value, bool forceChange,
+                                 std::string (*name)(int slot)) {
     if (slot < 0 || slot >= ParameterSlotCount()) {
         Log::Debug::LogWarning("The animator has no item slot " + std::to_string(slot) + " (it has " +
-                               std::to_string(ParameterSlotCount()) + "); " + name + " stays");
+                               std::to_string(ParameterSlotCount()) + "); " + name(slot) + " stays");
         return false;
     }
     int& current = _slots[static_cast<std::size_t>(slot)].*field;
+    // Each frame repeats most values: the parameter's name is made only for a change.
     if (current == value && !forceChange) return false;
     current = value;
-    if (Engine::Animator* animator = GetAnimator()) animator->SetInteger(name, value);
+    if (Engine::Animator* animator = GetAnimator()) animator->SetInteger(name(slot), value);
     return true;
 }
 
 bool AnimatorMonitor::SetItemIDParameter(int slot, int value) {
-    return SetSlotInt(slot, &Slot::itemId, value, false, ItemIdParameter(slot));
+    return SetSlotInt(slot, &Slot::itemId, value, false, &ItemIdParameter);
 }
 bool AnimatorMonitor::SetItemStateIndexParameter(int slot, int value, bool forceChange) {
-    return SetSlotInt(slot, &Slot::stateIndex, value, forceChange, ItemStateIndexParameter(slot));
+    return SetSlotInt(slot, &Slot::stateIndex, value, forceChange, &ItemStateIndexParameter);
 }
 bool AnimatorMonitor::SetItemSubstateIndexParameter(int slot, int value, bool forceChange) {
-    return SetSlotInt(slot, &Slot::substateIndex, value, forceChange, ItemSubstateIndexParameter(slot));
+    return SetSlotInt(slot, &Slot::substateIndex, value, forceChange, &ItemSubstateIndexParameter);
 }
 
 void AnimatorMonitor::SnapAnimator(bool executeEvent) {

@@ -116,7 +116,7 @@ private:
     static const char* FloatName(int index);
     bool SetDamped(int index, float value, float timeScale, float dampingTime);
     bool SetInt(int& field, int value, const char* name);
-    bool SetSlotInt(int slot, int Slot::*field, int value, bool forceChange, const std::string& name);
+    bool SetSlotInt(int slot, int Slot::*field, int value, bool forceChange, std::string (*name)(int slot));
     void WriteFloat(int index);
     // The character the monitor belongs to: the object of the locomotion above it, else
     // its own.
