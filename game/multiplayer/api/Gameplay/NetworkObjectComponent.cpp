@@ -15,46 +15,57 @@ public:
     explicit Forwarder(NetworkObjectComponent& owner) : _owner(&owner) {}
 
     void Spawned(Platform::Net::NetworkObject&) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->Spawned();
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.Spawned(); });
     }
     void Despawned(Platform::Net::NetworkObject&) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->Despawned();
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.Despawned(); });
         if (NetworkObjectComponent* owner = _owner.Get()) owner->_object = nullptr;
     }
     void FixedUpdateNetwork(Platform::Net::NetworkObject&) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->FixedUpdateNetwork();
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.FixedUpdateNetwork(); });
     }
     void Render(Platform::Net::NetworkObject&) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->Render();
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.Render(); });
     }
     void OnRpc(Platform::Net::NetworkObject&, const Platform::Net::NetworkRpcInfo& call,
                const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnRpc(call, info, args);
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.OnRpc(call, info, args); });
     }
     bool AcceptRpc(Platform::Net::NetworkObject&, const Platform::Net::NetworkRpcInfo& call,
                    const Platform::Net::RpcInfo& info, std::span<const std::uint8_t> args) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) {
-            if (!component->AcceptRpc(call, info, args)) return false;
-        }
-        return true;
+        bool accepted = true;
+        ForEach([&](CompositeSubscriberNetworkComponent& component) {
+            accepted = accepted && component.AcceptRpc(call, info, args);
+        });
+        return accepted;
     }
     void OnChanged(Platform::Net::NetworkObject&, std::string_view property) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->OnChanged(property);
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.OnChanged(property); });
     }
     void InterestEnter(Platform::Net::NetworkObject&, Platform::Net::PlayerRef player) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->InterestEnter(player);
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.InterestEnter(player); });
     }
     void InterestExit(Platform::Net::NetworkObject&, Platform::Net::PlayerRef player) override {
-        for (CompositeSubscriberNetworkComponent* component : Components()) component->InterestExit(player);
+        ForEach([&](CompositeSubscriberNetworkComponent& component) { component.InterestExit(player); });
     }
 
     NetworkObjectComponent* Owner() const { return _owner.Get(); }
 
 private:
-    std::vector<CompositeSubscriberNetworkComponent*> Components() const {
-        NetworkObjectComponent* owner = _owner.Get();
-        if (!owner) return {};
-        return owner->GetGameObject().GetComponents<CompositeSubscriberNetworkComponent>();
+    // Every tick calls this for each networked object: it walks the object's own list by
+    // place rather than making a list each time, and looks the object up again at each
+    // step, so that a call-back that destroys it or changes its components at once leaves
+    // no component called after it went.
+    template <class Call>
+    void ForEach(Call&& call) const {
+        for (std::size_t index = 0;; ++index) {
+            NetworkObjectComponent* owner = _owner.Get();
+            if (!owner) return;
+            const auto& components = owner->GetGameObject().Components();
+            if (index >= components.size()) return;
+            if (auto* component = dynamic_cast<CompositeSubscriberNetworkComponent*>(components[index].get()))
+                call(*component);
+        }
     }
 
     Platform::Engine::ObjectHandle<NetworkObjectComponent> _owner;
