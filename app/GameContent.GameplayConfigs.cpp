@@ -1,5 +1,10 @@
 #include "app/GameContent.h"
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "Platform/Character/ItemCatalogue.h"
 #include "Platform/Input/InputActionAsset.h"
 #include "app/ContentAsset.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
@@ -19,6 +24,20 @@
 
 namespace App {
 
+namespace {
+
+std::shared_ptr<const Platform::Character::ItemCatalogue> LoadItemCatalogue(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto parsed = Platform::Character::ItemCatalogue::Parse(text.str());
+    if (!parsed.Succeeded()) throw std::runtime_error(path.string() + ": " + parsed.Error);
+    return parsed.Catalogue;
+}
+
+}  // namespace
+
 void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     const auto config = directory / "config";
     InputConfig = LoadContentAsset<Game::Input::InputConfig>(config / "InputConfig.json");
@@ -36,6 +55,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     GameServerRetryConfig =
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
     TowerSpawnPositions = LoadContentAsset<Game::Multiplayer::TowerSpawnPositions>(config / "TowerSpawnPositions.json");
+    CharacterItems = LoadItemCatalogue(config / "CharacterItems.json");
     CharacterReplicationSettings =
         LoadContentAsset<Game::Multiplayer::CharacterReplicationSettings>(config / "CharacterReplicationSettings.json");
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Platform/Character/Fwd.h"
 #include "Platform/Input/Fwd.h"
 #include "app/Fwd.h"
 #include "base/Fwd.h"
@@ -77,6 +78,8 @@ struct GameContent {
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
     // The shared world's tower slots.
     std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
+    // The items a player character can hold, the same on every peer of a session.
+    std::shared_ptr<const Platform::Character::ItemCatalogue> CharacterItems;
     // The limits a replicated character is held to.
     std::shared_ptr<Game::Multiplayer::CharacterReplicationSettings> CharacterReplicationSettings;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;

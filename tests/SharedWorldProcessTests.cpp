@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -301,13 +302,21 @@ protected:
     static constexpr float Reach = 1.0f;
 
     void StartBenThenScriptedAda() {
+        std::ostringstream walk;
+        walk << "1 walk " << PointX << " 0 " << PointZ << "\n12 quit\n";
+        StartBenThenScriptedAda(walk.str());
+    }
+    void StartBenThenScriptedAda(const std::string& script) {
         server = &StartServer(4);
         ASSERT_TRUE(WaitForReady(*server)) << Describe();
         ben = &StartPlayer(BenAccount());
         ASSERT_TRUE(WaitForLine(*ben, ReadyLineOf(BenAccount()))) << Describe();
-        const auto script = folder.Path() / "ada.txt";
-        std::ofstream(script) << "1 walk " << PointX << " 0 " << PointZ << "\n12 quit\n";
-        ada = &StartPlayer(AdaAccount(), {"--script", script.string()});
+        ASSERT_NO_FATAL_FAILURE(StartScriptedAda(script));
+    }
+    void StartScriptedAda(const std::string& script) {
+        const auto file = folder.Path() / "ada.txt";
+        std::ofstream(file) << script;
+        ada = &StartPlayer(AdaAccount(), {"--script", file.string()});
         ASSERT_TRUE(WaitForLine(*ada, ReadyLineOf(AdaAccount()))) << Describe();
         const auto player = PlayerOf(*server, AdaAccount());
         ASSERT_TRUE(player) << Describe();
@@ -352,6 +361,145 @@ TEST_F(ScriptedPlayerProcess, TheOtherPlayersCopyEndsWithinReachOfTheScriptedPoi
     // copy is there for his last lines before she leaves.
     EXPECT_LE(seen.back().DistanceAcross(PointX, PointZ), Reach)
         << seen.back().X << ", " << seen.back().Z << Describe();
+}
+
+// The session's tick a scripted player logged with its first action line holding the
+// text ("ScriptedPlayer: line N <text> (tick T)"); -1 if there is none.
+int ActionTickOf(const SharedWorldProgram& program, const std::string& text) {
+    const std::string log = program.Log();
+    const auto at = log.find("ScriptedPlayer: line ");
+    for (auto from = at; from != std::string::npos; from = log.find("ScriptedPlayer: line ", from + 1)) {
+        const std::string line = log.substr(from, log.find('\n', from) - from);
+        if (line.find(text) == std::string::npos) continue;
+        const auto tick = line.rfind("(tick ");
+        return tick == std::string::npos ? -1 : std::stoi(line.substr(tick + 6));
+    }
+    return -1;
+}
+
+// The ticks at which a peer logged "<component>: tick T replays <operation> on Player:<n>",
+// in their order.
+std::vector<int> ReplayTicksOf(const SharedWorldProgram& viewer, const std::string& component,
+                               const std::string& operation, const std::string& player) {
+    const std::string head = component + ": tick ";
+    const std::string tail = " replays " + operation + " on Player:" + player;
+    std::vector<int> ticks;
+    std::istringstream log(viewer.Log());
+    for (std::string line; std::getline(log, line);) {
+        const auto at = line.find(head);
+        if (at == std::string::npos) continue;
+        const auto rest = line.find(tail, at);
+        // The player's number ends the line: Player:1 is not Player:12.
+        if (rest == std::string::npos || rest + tail.size() != line.size()) continue;
+        ticks.push_back(std::stoi(line.substr(at + head.size())));
+    }
+    return ticks;
+}
+
+// How a peer's copies of a player's character show what that player's own peer did.
+class ReplicatedCharacterProcess : public ScriptedPlayerProcess {
+protected:
+    // A second and a half of the session's 60 ticks a second: an action reaches the
+    // server and goes on to Ben within a few ticks on loopback; the rest is room for a
+    // loaded machine. Each peer's tick follows the server's from its welcome, so a replay
+    // may log a tick or so before the action's own.
+    static constexpr int ReplayBoundTicks = 90;
+    static constexpr int TickSkew = 30;
+
+    // Whether the viewer replayed the operation within the bound after the action's tick.
+    ::testing::AssertionResult ReplayedWithinBound(const SharedWorldProgram& viewer, const std::string& action,
+                                                   const std::string& component, const std::string& operation) {
+        const int acted = ActionTickOf(*ada, action);
+        if (acted < 0) return ::testing::AssertionFailure() << "Ada never logged \"" << action << "\" with a tick";
+        for (int tick : ReplayTicksOf(viewer, component, operation, adaPlayer)) {
+            if (tick < acted - TickSkew) continue;
+            if (tick <= acted + ReplayBoundTicks) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << viewer.Name() << " replayed " << operation << " at tick " << tick
+                                                 << ", past " << acted << " + " << ReplayBoundTicks;
+        }
+        return ::testing::AssertionFailure()
+               << viewer.Name() << " never replayed " << operation << " after tick " << acted;
+    }
+};
+
+// Ada sprints, jumps, equips her sword and shield and loses energy: Ben's copy of her and
+// the server's replay each within the bound. Her first action waits for her spawn's own
+// catch-ups (her restored attributes among them) to be over.
+TEST_F(ReplicatedCharacterProcess, AdasSprintJumpEquipmentAndAttributeFallReachTheOthersWithinTheBound) {
+    ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda(
+        "4 fall Energy 10\n1 sprint on\n1 sprint off\n1 jump\n1 equip sword 0\n1 equip shield 1\n2 quit\n"));
+    const ExitStatus quit = WaitForExit(*ada);
+    EXPECT_TRUE(quit.Exited && quit.Code == 0) << Describe();
+    EXPECT_FALSE(ada->Logged(": cannot ")) << "no action refused" << Describe();
+    for (SharedWorldProgram* viewer : {server, ben}) {
+        SCOPED_TRACE(viewer->Name());
+        EXPECT_TRUE(ReplayedWithinBound(*viewer, "sprints", "NetworkCharacterAbilitySyncer",
+                                        "RPC_OnAbilityActive(SpeedChange, true)"))
+            << Describe();
+        EXPECT_TRUE(ReplayedWithinBound(*viewer, "stops sprinting", "NetworkCharacterAbilitySyncer",
+                                        "RPC_OnAbilityActive(SpeedChange, false)"))
+            << Describe();
+        EXPECT_TRUE(
+            ReplayedWithinBound(*viewer, "jumps", "NetworkCharacterAbilitySyncer", "RPC_OnAbilityActive(Jump, true)"))
+            << Describe();
+        EXPECT_TRUE(ReplayedWithinBound(*viewer, "equips sword", "NetworkCharacter", "RPC_EquipUnequipItem"))
+            << Describe();
+        EXPECT_TRUE(ReplayedWithinBound(*viewer, "equips shield", "NetworkCharacter", "RPC_EquipUnequipItem"))
+            << Describe();
+    }
+    // The fall is Ada's to author: the server takes her call, and Ben hears the server's
+    // attributes.
+    EXPECT_TRUE(
+        ReplayedWithinBound(*server, "lowers Energy", "NetworkCharacterAttributesMonitor", "RPC_SendAttributeToServer"))
+        << Describe();
+    EXPECT_TRUE(ReplayedWithinBound(*ben, "lowers Energy", "NetworkCharacterAttributesMonitor", "NetworkedAttributes"))
+        << Describe();
+}
+
+// Ben comes in once Ada has equipped her sword, switched her model, sat down and lost
+// energy, while she holds her sprint: his copy of her is caught up with all of it, and
+// stands where she stands, before she acts again (her next action is her quit).
+TEST_F(ReplicatedCharacterProcess, ALateJoinerIsCaughtUpWithItemsEquipmentModelAttributesTheHeldAbilityStatesAndPose) {
+    server = &StartServer(4);
+    ASSERT_TRUE(WaitForReady(*server)) << Describe();
+    ASSERT_NO_FATAL_FAILURE(StartScriptedAda(
+        "2 equip sword 0\n0 model 1\n0 state Sit on\n0 fall Energy 10\n0 hold SpeedChange 90\n60 quit\n"));
+    ASSERT_TRUE(WaitForLine(*ada, "holds SpeedChange")) << Describe();
+    EXPECT_FALSE(ada->Logged(": cannot ")) << "no action refused" << Describe();
+    ben = &StartPlayer(BenAccount());
+    ASSERT_TRUE(WaitForLine(*ben, ReadyLineOf(BenAccount()))) << Describe();
+
+    struct CatchUp {
+        const char* Component;
+        const char* Operation;
+        std::size_t Count;
+    };
+    const std::vector<CatchUp> catchUps = {
+        {"NetworkCharacter", "RPC_PickupItemIdentifier", 2},  // the sword and the shield, by amount
+        {"NetworkCharacter", "RPC_PlayerEquipUnEquipItem", 1},
+        {"NetworkCharacter", "RPC_ChangeModels", 1},
+        {"NetworkCharacterAttributesMonitor", "NetworkedAttributes", 1},
+        {"NetworkCharacterAbilitySyncer", "RPC_StartAbility(SpeedChange)", 1},
+        {"NetworkCharacterStateManager", "StateData", 1},
+    };
+    const bool caughtUp = WaitUntil([&] {
+        for (const CatchUp& c : catchUps) {
+            if (ReplayTicksOf(*ben, c.Component, c.Operation, adaPlayer).size() < c.Count) return false;
+        }
+        return !RemotePositionsOf(*ben, adaPlayer).empty() && !RemotePositionsOf(*server, adaPlayer).empty();
+    });
+    for (const CatchUp& c : catchUps) {
+        EXPECT_GE(ReplayTicksOf(*ben, c.Component, c.Operation, adaPlayer).size(), c.Count)
+            << "Ben never replayed " << c.Operation;
+    }
+    ASSERT_TRUE(caughtUp) << Describe();
+    EXPECT_FALSE(ada->Closed()) << "she has not acted again" << Describe();
+    const LoggedPosition seen = RemotePositionsOf(*ben, adaPlayer).front();
+    const LoggedPosition there = RemotePositionsOf(*server, adaPlayer).back();
+    EXPECT_LE(seen.DistanceAcross(there.X, there.Z), Reach) << seen.X << ", " << seen.Z << Describe();
+    // Her sprint still drains her energy, and so her saved record, as she goes: her run
+    // is not this test's, and she leaves without a word.
+    Kill(*ada);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "app/Scenes/GameScenes.h"
 
+#include <memory>
 #include <vector>
 
+#include "Platform/Character/ItemCatalogue.h"
+#include "Platform/Character/ItemIdentifier.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Scene.h"
@@ -15,6 +18,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "app/GameContent.h"
 #include "app/GameProgram.h"
+#include "app/Scenes/PlayerCharacterContent.h"
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/audio/AudioSceneContent.h"
@@ -205,7 +209,11 @@ void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
     module.AddComponent<Game::Multiplayer::SinglePlayerSpawnerService>();
 }
 
-void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& content) {
+void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const GameContent> shared) {
+    const GameContent& content = *shared;
+    // Every peer names the items by the same ids: the calls of a session carry them.
+    if (content.CharacterItems)
+        content.CharacterItems->RegisterAll(Platform::Character::ItemIdentifierRegistry::Current());
     auto& module =
         *scene.CreateGameObject("Multiplayer").AddComponent<Game::Multiplayer::MultiplayerModuleLifetimeScope>();
     // A fresh copy at each load: enabling it gives a host configuration a new session name.
@@ -230,7 +238,8 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, const GameContent& co
         [](Platform::Ui::Canvas& canvas) {
             canvas.GetGameObject().AddComponent<Game::UI::WorldCanvasesCameraResolver>()->worldSpaceCanvases = {
                 &canvas};
-        });
+        },
+        [shared](Platform::Engine::GameObject& character) { PlayerCharacterContent::AddTo(character, *shared); });
 #ifdef KORVO_SCRIPTED_PLAYER
     // Test builds only: the scripted player and the remote copies' position log.
     for (Platform::Engine::GameObject* object : Testing::ScriptedPlayerContent::Build(scene)) {
@@ -254,7 +263,7 @@ void RegisterGameScenes(Platform::Engine::SceneManager& scenes, BootSceneService
     });
     scenes.RegisterScene("Scenes/SinglePlayer.scene", BuildSinglePlayerScene);
     scenes.RegisterScene("Scenes/Multiplayer.scene", [services](Platform::Engine::Scene& scene) {
-        BuildMultiplayerScene(scene, *services.Content);
+        BuildMultiplayerScene(scene, services.Content);
     });
 }
 

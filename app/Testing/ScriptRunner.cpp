@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Platform/Character/Ability.h"
-#include "Platform/Character/AttributeManager.h"
 #include "Platform/Character/CharacterLocomotion.h"
 #include "Platform/Character/Inventory.h"
 #include "Platform/Character/ModelManager.h"
@@ -16,6 +15,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Net/NetworkObject.h"
+#include "Platform/Net/NetworkRunner.h"
+#include "game/character/api/ICharacterAttributes.h"
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 
 namespace App::Testing {
 
@@ -50,6 +53,13 @@ std::string StartByName(CharacterLocomotion& locomotion, std::string_view typeNa
     if (ability->IsActive()) return {};
     if (!locomotion.TryStartAbility(*ability)) return fmt::format("the ability \"{}\" did not start", typeName);
     return {};
+}
+
+// -1 outside a running session.
+int SessionTick(const GameObject& character) {
+    const auto* binding = character.GetComponent<Game::Multiplayer::NetworkObjectComponent>();
+    const Platform::Net::NetworkObject* object = binding ? binding->Object() : nullptr;
+    return object && object->IsSpawned() ? object->Runner().Tick() : -1;
 }
 
 }  // namespace
@@ -93,8 +103,9 @@ void ScriptRunner::Advance(double seconds) {
 std::string ScriptRunner::Run(const ScriptAction& action) {
     GameObject& character = *_character.Get();
     auto* locomotion = character.GetComponent<CharacterLocomotion>();
-    const auto done = [&action](const std::string& what) {
-        Debug::Log(fmt::format("ScriptedPlayer: line {} {}", action.Line, what));
+    // With the session's tick, against which the others' replays of it are measured.
+    const auto done = [&action, &character](const std::string& what) {
+        Debug::Log(fmt::format("ScriptedPlayer: line {} {} (tick {})", action.Line, what, SessionTick(character)));
         return std::string();
     };
     switch (action.Kind) {
@@ -148,12 +159,17 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
             return done(fmt::format("switches to model {}", action.Index));
         }
         case ScriptActionKind::Fall: {
-            auto* attributes = character.GetComponent<Platform::Character::AttributeManager>();
-            if (!attributes) return "the character has no attribute manager";
-            Platform::Character::Attribute* attribute = attributes->GetAttribute(action.Name);
-            if (!attribute) return fmt::format("the character has no attribute \"{}\"", action.Name);
-            attribute->SetValue(attribute->GetValue() - action.Amount);
-            return done(fmt::format("lowers {} to {}", action.Name, attribute->GetValue()));
+            // As the game's own logic lowers an attribute: the owner's change, which the
+            // session forwards to the server.
+            const auto* attributes = character.GetComponent<Game::Character::ICharacterAttributes>();
+            if (!attributes) return "the character has no attributes";
+            const Game::Character::CharacterAttribute* attribute = nullptr;
+            if (!attributes->TryGetAttribute(action.Name, attribute) || !attribute)
+                return fmt::format("the character has no attribute \"{}\"", action.Name);
+            if (!attributes->TryChangeAttributeValue(action.Name, -action.Amount,
+                                                     Game::Character::CharacterAttributeModifyFlags::IsClientAuthored))
+                return fmt::format("{} did not fall by {}", action.Name, action.Amount);
+            return done(fmt::format("lowers {} to {}", action.Name, attribute->Value()));
         }
         case ScriptActionKind::State: {
             // Through the world's manager, as the game switches states, so that the switch is

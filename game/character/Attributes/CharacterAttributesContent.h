@@ -38,6 +38,10 @@ class CharacterAttributesContent {
 public:
     static void AddTo(Platform::Engine::GameObject& character, const CharacterAttributeSetConfig& config,
                       Platform::Di::IObjectResolver& resolver);
+    // A template's share, on every copy of a networked character: the attribute manager
+    // with the template's set and the façade, injected with the object. The ability costs
+    // are left to the character's owner (AddTo), whose changes the others hear of.
+    static void AddToTemplate(Platform::Engine::GameObject& character, const CharacterAttributeSetConfig& config);
 };
 
 }  // namespace Game::Character

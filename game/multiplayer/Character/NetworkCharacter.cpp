@@ -177,6 +177,10 @@ void NetworkCharacter::Spawned() {
             "OnPlayerLeftRoom",
             std::function<void(PlayerRef, GameObject*)>(
                 [this](PlayerRef player, GameObject* character) { OnPlayerLeftRoom(player, character); })));
+        // The owner's copy takes its default loadout once, and its call hands every other
+        // copy the same; a late joiner is caught up with what it holds by then.
+        if (_inventory && !_inventory->DefaultLoadout.empty() && _inventory->CharacterItems().empty())
+            _inventory->LoadDefaultLoadout();
     } else {
         PickupItems();
     }

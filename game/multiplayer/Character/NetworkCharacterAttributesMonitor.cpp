@@ -77,6 +77,10 @@ double NetworkCharacterAttributesMonitor::RefusalInterval() const {
 void NetworkCharacterAttributesMonitor::Spawned() {
     _clientSetAttributes.clear();
     _loggedOverCapacity = false;
+    // A copy made after the server's values changed starts from them: its first state
+    // carries them, and no change follows until the server's next.
+    const Platform::Net::NetworkObject* object = Object();
+    if (object && !object->HasStateAuthority()) OnAttributesServerChange();
 }
 
 void NetworkCharacterAttributesMonitor::Despawned() { _log.Clear(); }

@@ -773,6 +773,9 @@ void NetworkCharacter::ReplayImpact(std::string_view call, std::span<const std::
         if (!group) return;
         auto context = pool.Get<ImpactCallbackContext>();
         if (!RebuildImpact(in, *context->Collision)) return;
+        // A spell's hit names its action as its source here too, as it does on the owner's
+        // copy; only the plain context carries no action of its own.
+        context->Collision->SourceItemAction = action;
         group->ForEachInvoked(mask, [&](MagicImpactModule& m) { m.OnImpact(*context); });
     }
 }

@@ -181,8 +181,13 @@ void NetworkCharacterStateManager::SendStateToTargetPlayers(const std::vector<Pl
 void NetworkCharacterStateManager::OnStateChange(GameObject* character, const std::string& stateName, bool active) {
     Platform::Net::NetworkRunner* runner = _runner.Get();
     if (!runner || !character || OfAnotherSession(character, runner)) return;
-    const auto found = _activeCharacterStates.find(character);
-    if (found == _activeCharacterStates.end()) return;
+    auto found = _activeCharacterStates.find(character);
+    if (found == _activeCharacterStates.end()) {
+        // A networked character switched a state before it entered the room: tracked from
+        // now on, so that the state still reaches those who come later.
+        if (!NetworkObjectOf(character)) return;
+        found = _activeCharacterStates.try_emplace(character, CharacterEntry{character, {}}).first;
+    }
     if (active) {
         found->second.States.insert(stateName);
     } else {

@@ -17,6 +17,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/multiplayer/Character/CharacterModelsContent.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
 #include "game/multiplayer/Character/NetworkCharacter.h"
@@ -89,13 +90,15 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
 }  // namespace
 
 GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& parent,
-                                                  const WorldCanvasCamera& nameLabelCamera) {
+                                                  const WorldCanvasCamera& nameLabelCamera,
+                                                  const PlayerContent& playerContent) {
     GameObject& character = parent.GetGameObject().GetScene()->CreateGameObject("NetworkPlayer", &parent);
     character.AddComponent<NetworkObjectComponent>();
     // The figure's animator monitor is the networked one, so it takes no setter while its
     // animator is off and tells the character's animator sync of its snaps.
     character.AddComponent<NetworkAnimatorMonitor>()->SetParameterSlotCount(NetworkCharacterSyncData::ItemSlotCount);
     Platform::Character::CharacterFigure::Build(character);
+    CharacterModelsContent::AddPlayerModels(character);
     // Before the locomotion, so that the owner's input of a frame moves it in that frame.
     character.AddComponent<NetworkLocomotionHandler>();
     auto* locomotion = character.AddComponent<Platform::Character::CharacterLocomotion>();
@@ -106,6 +109,7 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     // peer's copy has them at the same places, so their starts name them alike.
     locomotion->AddAbility<Platform::Character::MoveTowards>();
     locomotion->AddAbility<Platform::Character::SpeedChange>();
+    if (playerContent) playerContent(character);
     auto* references = character.AddComponent<Game::Character::CharacterReferences>();
     references->FollowTarget = &character.GetTransform();
     references->MainCollider = locomotion->MainCollider();
@@ -132,12 +136,14 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
 }
 
 std::vector<GameObject*> MultiplayerSpawnContent::Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase,
-                                                        WorldCanvasCamera nameLabelCamera) {
+                                                        WorldCanvasCamera nameLabelCamera,
+                                                        PlayerContent playerContent) {
     GameObject& providerObject = scene.CreateGameObject(ProviderObjectName);
     auto* provider = providerObject.AddComponent<NetworkInstanceProvider>();
-    provider->RegisterTemplate(PlayerTypeName, [nameLabelCamera](Platform::Engine::Transform& parent) -> GameObject& {
-        return CreatePlayer(parent, nameLabelCamera);
-    });
+    provider->RegisterTemplate(PlayerTypeName,
+                               [nameLabelCamera, playerContent](Platform::Engine::Transform& parent) -> GameObject& {
+                                   return CreatePlayer(parent, nameLabelCamera, playerContent);
+                               });
     provider->RegisterTemplate(TowerBaseTypeName, [towerBase](Platform::Engine::Transform& parent) -> GameObject& {
         GameObject& base = towerBase ? towerBase(parent)
                                      : parent.GetGameObject().GetScene()->CreateGameObject("NetworkTowerBase", &parent);

@@ -33,17 +33,24 @@ public:
     using TowerBaseContent = std::function<Platform::Engine::GameObject&(Platform::Engine::Transform&)>;
     // Gives a world-space canvas of a template the world camera once it is injected.
     using WorldCanvasCamera = std::function<void(Platform::Ui::Canvas&)>;
+    // What the program adds to every copy of the player character beside the session's
+    // parts (its items, attributes and item abilities), after the locomotion's own
+    // abilities, so that every peer's copy has its abilities in one order.
+    using PlayerContent = std::function<void(Platform::Engine::GameObject&)>;
 
     // Answers the scene objects the scene's injector takes (the server services and, on a
     // player, the builder of the other players' towers); the provider and the spawner are
     // injected when the module's scope first hands them out.
     static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene, TowerBaseContent towerBase,
-                                                            WorldCanvasCamera nameLabelCamera = {});
-    // The player's character: its figure, references and locomotion, its spawn and remote
-    // abilities' announcements, its owner's identity with the name label, and its area of
-    // interest with the activator of the characters in it.
+                                                            WorldCanvasCamera nameLabelCamera = {},
+                                                            PlayerContent playerContent = {});
+    // The player's character: its figure with its models, references and locomotion, its
+    // spawn and remote abilities' announcements, its owner's identity with the name label,
+    // its area of interest with the activator of the characters in it, and the parts that
+    // replicate it.
     static Platform::Engine::GameObject& CreatePlayer(Platform::Engine::Transform& parent,
-                                                      const WorldCanvasCamera& nameLabelCamera = {});
+                                                      const WorldCanvasCamera& nameLabelCamera = {},
+                                                      const PlayerContent& playerContent = {});
     // One start attempt's object: the standard bootstrapper, registering these types.
     static Platform::Engine::GameObject& CreateRunnerBootstrapper(Platform::Engine::Transform* parent);
 

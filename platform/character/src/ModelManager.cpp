@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Character/CharacterEvents.h"
+#include "Platform/Character/INetworkCharacter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
 
@@ -35,6 +36,9 @@ void ModelManager::SwitchCharacterModel(Engine::GameObject& model, bool fromServ
     _active = &model;
     _switched.Raise(model, fromServer);
     CharacterEvents::Of(GetGameObject()).Execute<Engine::GameObject*>("OnCharacterSwitchModels", &model);
+    // A switch of this peer's own tells the session; one the network made came from it.
+    if (fromServer) return;
+    if (auto* network = GetGameObject().GetComponent<INetworkCharacter>()) network->ChangeModels(ActiveModelIndex());
 }
 
 int ModelManager::ActiveModelIndex() const {

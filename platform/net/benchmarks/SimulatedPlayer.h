@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,14 @@ public:
             }
         }
     }
-    void SendInput(std::uint32_t tick) {
+    void SendInput(std::uint32_t tick) { SendInput(tick, _input); }
+    // An input of the game's own, such as a character's record of this tick.
+    void SendInput(std::uint32_t tick, std::span<const std::uint8_t> bytes) {
         if (Player.IsNone()) return;
         ByteWriter input;
         input.U8(static_cast<std::uint8_t>(Messages::Type::Input));
         input.U32(tick);
-        input.Bytes(_input);
+        input.Bytes(bytes);
         _transport->Send(_server, Channel::Unreliable, input.Data());
     }
 

@@ -107,6 +107,19 @@ TEST_F(NetworkCharacterAttributesMonitorTest, AnOwnersChangeGoesToTheServerAndBa
     EXPECT_FLOAT_EQ(On(s.Client(1), "Luck"), 5.0f);
 }
 
+TEST_F(NetworkCharacterAttributesMonitorTest, ACopyMadeAfterAChangeStartsFromTheServersValues) {
+    EXPECT_TRUE(s.Client(0).SetAttribute(ada, "Luck", 7.0f, Flags::ForceChange | Flags::IsClientAuthored));
+    s.Frames(8);
+    StatePeer& cara = s.Join();
+    ASSERT_TRUE(s.Session.Until([&] {
+        const Platform::Net::NetworkObject* object = cara.Runner().FindObject(ada);
+        return object && object->IsSpawned();
+    }));
+    EXPECT_FLOAT_EQ(On(cara, "Luck"), 7.0f);
+    EXPECT_EQ(s.LinesWith("replays NetworkedAttributes on Player:" + std::to_string(s.Client(0).Player().RawEncoded)),
+              2u);  // Ben's copy at the change, Cara's at its spawn
+}
+
 TEST_F(NetworkCharacterAttributesMonitorTest, AChangeThatIsNotTheOwnersStaysLocalUntilTheServersValuesChange) {
     StatePeer& owner = s.Client(0);
     owner.SetAttribute(ada, "Energy", 40.0f, Flags::None);

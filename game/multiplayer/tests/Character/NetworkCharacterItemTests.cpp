@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Platform/Character/ItemObjectPool.h"
 #include "Platform/Character/ObjectIdentifier.h"
 #include "Platform/Character/UseDataStreams.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "game/multiplayer/Character/NetworkCharacterCalls.h"
@@ -34,10 +36,35 @@ public:
     void InvokeEffects(bool, ShootableUseDataStream&) override { ++Runs; }
     int Runs = 0;
 };
-class RecordingImpact final : public ShootableImpactModule {
+template <class Kind>
+class RecordingImpactOf final : public Kind {
 public:
-    void OnImpact(ImpactCallbackContext& context) override { Points.push_back(context.Collision->Hit.point); }
+    void OnImpact(ImpactCallbackContext& context) override {
+        Points.push_back(context.Collision->Hit.point);
+        Sources.push_back(context.Collision->SourceItemAction);
+    }
     std::vector<Vector3> Points;
+    // The item action each impact's collision names as its source.
+    std::vector<CharacterItemAction*> Sources;
+};
+using RecordingImpact = RecordingImpactOf<ShootableImpactModule>;
+
+// A swing, a swing's effect and a throw's effect that count their runs (a counted swing
+// looks for no hits).
+class CountingAttack final : public MeleeAttackModule {
+public:
+    void AttackStart(MeleeUseDataStream&) override { ++Runs; }
+    int Runs = 0;
+};
+class CountingAttackEffect final : public MeleeAttackEffectModule {
+public:
+    void StartEffects() override { ++Runs; }
+    int Runs = 0;
+};
+class CountingThrowEffect final : public ThrowableThrowEffectModule {
+public:
+    void InvokeEffect(ThrowableUseDataStream&) override { ++Runs; }
+    int Runs = 0;
 };
 
 // A cast effect that keeps the origin and state of each cast step.
@@ -49,16 +76,18 @@ public:
     std::vector<std::pair<int, Platform::Engine::Transform*>> Steps;
 };
 
-// Ben's and Ada's characters carry a gun (slot 0: fire effects 0, 1 and 33, one impact
-// module) and a sword (slot 1), each copy a muzzle marked 55; a thin wall marked 77 stands
-// 6 units ahead.
+// Ben's and Ada's characters carry a gun (slot 0: rounds, fire effects 0, 1 and 33, one
+// impact module) and a sword (slot 1: a swing, its effect and an impact), each copy a
+// muzzle marked 55; a thin wall marked 77 stands 6 units ahead, its face at z = 5.9.
 class ItemSession : public NetCharacterSession {
 public:
     ItemSession(Platform::Net::GameMode mode = Platform::Net::GameMode::Server) : NetCharacterSession(mode) {
+        Rounds = Definition("Rounds", -1, nullptr, RoundsItemId);
         Gun = Definition(
             "Gun", 0,
-            [](CharacterItem& item) {
+            [rounds = Rounds](CharacterItem& item) {
                 auto& action = item.AddItemAction<ShootableAction>();
+                action.AmmoModuleGroup.AddModule<ShootableAmmoModule>().AmmoDefinition = rounds;
                 for (int id : {0, 1, 33}) action.FireEffectsModuleGroup.AddModule<CountingFireEffect>().ID = id;
                 action.ImpactModuleGroup.AddModule<RecordingImpact>();
                 action.ReloaderModuleGroup.AddModule<ShootableReloaderModule>();
@@ -66,7 +95,12 @@ public:
                 action.AttributeModifierModuleGroup.AddModule<AttributeModifierToggleModule>();
             },
             GunItemId);
-        Sword = Definition("Sword", 1, [](CharacterItem& item) { item.AddItemAction<MeleeAction>(); });
+        Sword = Definition("Sword", 1, [](CharacterItem& item) {
+            auto& action = item.AddItemAction<MeleeAction>();
+            action.AttackModuleGroup.AddModule<CountingAttack>();
+            action.AttackEffectModuleGroup.AddModule<CountingAttackEffect>();
+            action.ImpactModuleGroup.AddModule<RecordingImpactOf<MeleeImpactModule>>();
+        });
         Staff = Definition("Staff", 1, [](CharacterItem& item) {
             item.AddItemAction<MagicAction>().CastEffectModuleGroup.AddModule<RecordingCast>();
         });
@@ -77,6 +111,7 @@ public:
             (void)this;
         };
         GameObject& wall = scene->CreateGameObject("Wall");
+        Wall = &wall;
         wall.GetTransform().SetPosition({0, 1, 6});
         wall.AddComponent<Platform::Physics::BoxCollider>()->SetSize({4, 2, 0.2f});
         wall.AddComponent<ObjectIdentifier>()->ID = 77;
@@ -84,6 +119,7 @@ public:
     }
     // The gun's id, as content would fix it.
     static constexpr std::uint32_t GunItemId = 0x0A0B0C0D;
+    static constexpr std::uint32_t RoundsItemId = 0x00C0FFEE;
     std::shared_ptr<ItemDefinition> Definition(std::string id, int slot, std::function<void(CharacterItem&)> build,
                                                std::uint32_t itemId = 0) {
         auto definition = std::make_shared<ItemDefinition>();
@@ -112,7 +148,12 @@ public:
         return dynamic_cast<ShootableAction&>(
             *InventoryOf(character).GetCharacterItem(ItemIdentifier(Gun), 0)->GetAllItemActions().front());
     }
-    std::shared_ptr<ItemDefinition> Gun, Sword, Staff;
+    template <class A>
+    static A& ActionIn(GameObject& character, int slot) {
+        return dynamic_cast<A&>(*InventoryOf(character).GetActiveCharacterItem(slot)->GetAllItemActions().front());
+    }
+    std::shared_ptr<ItemDefinition> Rounds, Gun, Sword, Staff;
+    GameObject* Wall = nullptr;
 };
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
@@ -125,13 +166,50 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+// The little-endian hex of a number the session chose (an object id).
+std::string LittleEndian(std::uint32_t value) {
+    return Hex({static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
+}
+
+// Ada's copy holds the gun (slot 0), then also the sword (1), a grenade (2) and a wand (3);
+// each row is one operation of her copy, the calls it sends with their exact arguments, and
+// what every copy that heard them shows after replaying them. Calls 2, 3 and 5 go to Ben
+// alone; every other call reaches the server's copy too.
 TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
     ItemSession s;
+    s.Dress = [muzzle = s.Dress](GameObject& character) {
+        muzzle(character);
+        ItemSession::InventoryOf(character).SlotCount = 4;
+        character.AddComponent<Platform::Physics::Rigidbody>();
+    };
+    s.Gun->DropObject = [](GameObject&) -> GameObject* { return nullptr; };
+    auto grenade = s.Definition("Grenade", 2, [](CharacterItem& item) {
+        auto& action = item.AddItemAction<ThrowableAction>();
+        action.ThrowEffectModuleGroup.AddModule<CountingThrowEffect>();
+        action.ObjectSpawnModuleGroup.AddModule<ThrowableObjectSpawnModule>();
+    });
+    auto wand = s.Definition("Wand", 3, [](CharacterItem& item) {
+        auto& action = item.AddItemAction<MagicAction>();
+        action.BeginEndModuleGroup.AddModule<MagicStartStopModule>();
+        action.CastEffectModuleGroup.AddModule<MagicCastEffectModule>();
+        action.ImpactModuleGroup.AddModule<RecordingImpactOf<MagicImpactModule>>();
+    });
     const std::uint32_t ada = s.SpawnSettled(s.Ada().Player());
     s.GiveEverywhere(ada, s.Gun);
+    GameObject& adas = s.Ada().Character(ada);
     NetworkCharacter& network = s.Ada().Network(ada);
-    ShootableAction& gun = s.GunOf(s.Ada().Character(ada));
+    ShootableAction& gun = s.GunOf(adas);
     auto& reloader = *gun.ReloaderModuleGroup.GetModule(0);
+    // Ada holds 30 rounds and 12 in the gun; Ben's copy more of both, and the gun three times.
+    ItemSession::InventoryOf(adas).PickupItem(ItemIdentifier(s.Rounds), -1, 30, true, false, false, false);
+    gun.AmmoModuleGroup.GetModule(0)->RemainingCount = 12;
+    GameObject& bens = s.Ben().Character(ada);
+    ItemSession::InventoryOf(bens).PickupItem(ItemIdentifier(s.Rounds), -1, 40, true, false, false, false);
+    ItemSession::InventoryOf(bens).PickupItem(ItemIdentifier(s.Gun), 0, 2, true, false, false);
+    s.GunOf(bens).AmmoModuleGroup.GetModule(0)->RemainingCount = 3;
+    s.Settle();
+
     auto fire = [&](bool dry) {
         auto stream = ItemObjectPool::Current().Get<ShootableUseDataStream>();
         stream->FireData->FirePoint = {1, 2, 3};
@@ -142,46 +220,222 @@ TEST(NetworkCharacterItemTests, EachItemCallCarriesItsExactBytesToTheOthers) {
             network.InvokeShootableFireEffectModules(gun, gun.FireEffectsModuleGroup, 3, *stream);
         }
     };
-    struct Case {
+    // A hit of Ada's muzzle on the wall at (0, 1, 5) along +z, of strength 2.
+    auto hit = [&](ImpactCallbackContext& context) {
+        ImpactCollisionData& collision = *context.Collision;
+        collision.SourceID = 55;
+        collision.SourceCharacterLocomotion = adas.GetComponent<CharacterLocomotion>();
+        collision.SourceGameObject = &adas.GetComponentInChildren<ObjectIdentifier>()->GetGameObject();
+        collision.ImpactGameObject = s.Wall;
+        collision.ImpactCollider = s.Wall->GetComponent<Platform::Physics::Collider>();
+        collision.ImpactPosition = {0, 1, 5};
+        collision.ImpactDirection = {0, 0, 1};
+        collision.ImpactStrength = 2;
+    };
+    // Once, on the wall's face, with the copy's own action as the collision's source.
+    auto rebuiltOnTheWall = [](const auto& module, CharacterItemAction& action) {
+        return module.Points.size() == 1 && std::abs(module.Points[0].z - 5.9f) < 1e-3f &&
+               module.Sources == std::vector<CharacterItemAction*>{&action};
+    };
+    auto melee = [](GameObject& c) -> MeleeAction& { return ItemSession::ActionIn<MeleeAction>(c, 1); };
+    auto throwable = [](GameObject& c) -> ThrowableAction& { return ItemSession::ActionIn<ThrowableAction>(c, 2); };
+    auto magic = [](GameObject& c) -> MagicAction& { return ItemSession::ActionIn<MagicAction>(c, 3); };
+
+    struct Sent {
         const char* Call;
-        std::function<void()> Operation;
         std::string Bytes;
     };
-    const std::string gunId = "0d0c0b0a", zero = "00000000", one = "01000000";
-    const std::string address = zero + zero;  // slot 0, action 0
-    const std::vector<Case> cases = {
-        {Calls::LoadDefaultLoadout, [&] { network.LoadDefaultLoadout(); }, ""},
-        {Calls::EquipUnequipItem, [&] { network.EquipUnequipItem(ItemSession::GunItemId, 0, true); },
-         gunId + zero + one},
-        {Calls::ItemIdentifierPickup, [&] { network.ItemIdentifierPickup(ItemSession::GunItemId, 0, 2, true, false); },
-         gunId + zero + "02000000" + one + zero},
-        {Calls::RemoveItemIdentifierAmount,
-         [&] { network.RemoveItemIdentifierAmount(ItemSession::GunItemId, 0, 1, false, false, true); },
-         gunId + zero + one + zero + zero + one},
-        {Calls::InvokeShootableFireEffectModules, [&] { fire(false); },
-         address + "05000000" + "03000000" + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"},
-        {Calls::InvokeShootableDryFireEffectModules, [&] { fire(true); },
-         address + "06000000" + one + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"},
-        {Calls::StartItemReload, [&] { network.StartItemReload(reloader); }, address + "04000000" + zero},
-        {Calls::ReloadItem, [&] { network.ReloadItem(reloader, true); }, address + "04000000" + zero + one},
-        {Calls::ItemReloadComplete, [&] { network.ItemReloadComplete(reloader, true, false); },
-         address + "04000000" + zero + one + zero},
-        {Calls::InvokeGenericEffectModule,
-         [&] { network.InvokeGenericEffectModule(*gun.EffectsModuleGroup.GetModule(0)); }, address + zero + zero},
-        {Calls::InvokeUseAttributeModifierToggleModule,
-         [&] { network.InvokeUseAttributeModifierToggleModule(*gun.AttributeModifierModuleGroup.GetModule(0), true); },
-         address + one + zero + one},
-        {Calls::RemoveAllItems, [&] { network.RemoveAllItems(); }, ""},
+    struct Case {
+        std::function<void()> Operation;
+        std::vector<Sent> Heard;
+        // What a copy that heard the calls shows; none: the bytes are what counts.
+        std::function<bool(GameObject&)> Shown;
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.Call);
-        s.ClearHeard();
-        test.Operation();
-        s.Settle();
-        ASSERT_EQ(s.Ben().CallNames(ada), std::vector<std::string>{test.Call});
-        EXPECT_EQ(Hex(s.Ben().Heard[ada][0].Args), test.Bytes);
-        EXPECT_TRUE(s.Ada().Heard[ada].empty());
-    }
+    const std::string gunId = "0d0c0b0a", zero = "00000000", one = "01000000", none = "ffffffff";
+    const std::string address = zero + zero;  // slot 0, action 0
+    const std::string adaId = LittleEndian(ada);
+    // The five slot ids, position, direction and strength of the hit above.
+    const std::string impact = zero + "37000000" + none + adaId + zero + none + zero + "37000000" + none + zero +
+                               "4d000000" + none + zero + "4d000000" + none + zero + "0000803f" + "0000a040" + zero +
+                               zero + "0000803f" + "00000040";
+    const std::vector<Case> withTheGun = {
+        {[&] { network.LoadDefaultLoadout(); }, {{Calls::LoadDefaultLoadout, ""}}, nullptr},
+        {[&] { network.SyncItemIdentifiersToPlayer(s.Ben().Player()); },
+         {{Calls::PickupItemIdentifier, gunId + one},
+          {Calls::PickupUsableItemAction, "eeffc000" + zero + zero + "02000000" + zero + "1e000000" + "0c000000"}},
+         [&](GameObject& c) {
+             return ItemSession::Amount(c, s.Gun) == 1 && ItemSession::Amount(c, s.Rounds) == 30 &&
+                    s.GunOf(c).AmmoModuleGroup.GetModule(0)->RemainingCount == 12;
+         }},
+        {[&] {
+             ItemSession::InventoryOf(bens).UnequipItem(ItemIdentifier(s.Gun), 0);
+             network.SyncCharacterEquipmentToPlayer(s.Ben().Player());
+         },
+         {{Calls::PlayerEquipUnEquipItem, gunId + zero + one}},
+         [](GameObject& c) { return ItemSession::InventoryOf(c).GetActiveCharacterItem(0) != nullptr; }},
+        {[&] { network.EquipUnequipItem(ItemSession::GunItemId, 0, true); },
+         {{Calls::EquipUnequipItem, gunId + zero + one}},
+         nullptr},
+        {[&] { network.ItemIdentifierPickup(ItemSession::GunItemId, 0, 2, true, false); },
+         {{Calls::ItemIdentifierPickup, gunId + zero + "02000000" + one + zero}},
+         nullptr},
+        {[&] { network.RemoveItemIdentifierAmount(ItemSession::GunItemId, 0, 1, false, false, true); },
+         {{Calls::RemoveItemIdentifierAmount, gunId + zero + one + zero + zero + one}},
+         nullptr},
+        {[&] { fire(false); },
+         {{Calls::InvokeShootableFireEffectModules,
+           address + "05000000" + "03000000" + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"}},
+         [&](GameObject& c) {
+             // Mask 3 selects ids 0 and 1, and 33 by its bit 1.
+             auto& group = s.GunOf(c).FireEffectsModuleGroup;
+             for (int i = 0; i < 3; ++i) {
+                 if (dynamic_cast<CountingFireEffect&>(*group.GetModule(i)).Runs != 1) return false;
+             }
+             return true;
+         }},
+        {[&] { fire(true); },
+         {{Calls::InvokeShootableDryFireEffectModules,
+           address + "06000000" + one + "0000803f" + "00000040" + "00004040" + zero + zero + "0000803f"}},
+         nullptr},
+        {[&] {
+             auto context = ItemObjectPool::Current().Get<ShootableImpactCallbackContext>();
+             hit(*context);
+             network.InvokeShootableImpactModules(gun, gun.ImpactModuleGroup, 1, *context);
+         },
+         {{Calls::InvokeShootableImpactModules, address + "07000000" + one + impact}},
+         [&](GameObject& c) {
+             auto& module = dynamic_cast<RecordingImpact&>(*s.GunOf(c).ImpactModuleGroup.GetModule(0));
+             return rebuiltOnTheWall(module, s.GunOf(c));
+         }},
+        {[&] { network.StartItemReload(reloader); },
+         {{Calls::StartItemReload, address + "04000000" + zero}},
+         [&](GameObject& c) { return s.GunOf(c).ReloaderModuleGroup.GetModule(0)->IsReloading(); }},
+        {[&] { network.ReloadItem(reloader, true); },
+         {{Calls::ReloadItem, address + "04000000" + zero + one}},
+         nullptr},
+        {[&] { network.ItemReloadComplete(reloader, true, false); },
+         {{Calls::ItemReloadComplete, address + "04000000" + zero + one + zero}},
+         [&](GameObject& c) { return !s.GunOf(c).ReloaderModuleGroup.GetModule(0)->IsReloading(); }},
+        {[&] { network.InvokeGenericEffectModule(*gun.EffectsModuleGroup.GetModule(0)); },
+         {{Calls::InvokeGenericEffectModule, address + zero + zero}},
+         nullptr},
+        {[&] { network.InvokeUseAttributeModifierToggleModule(*gun.AttributeModifierModuleGroup.GetModule(0), true); },
+         {{Calls::InvokeUseAttributeModifierToggleModule, address + one + zero + one}},
+         [&](GameObject& c) { return s.GunOf(c).AttributeModifierModuleGroup.GetModule(0)->IsOn(); }},
+        {[&] {
+             network.PushRigidbody(*adas.GetComponent<Platform::Physics::Rigidbody>(), {1, 0, 0}, {0, 1, 0});
+         },
+         {{Calls::PushRigidbody, adaId + "0000803f" + zero + zero + zero + "0000803f" + zero}},
+         [](GameObject& c) {
+             return std::abs(c.GetComponent<Platform::Physics::Rigidbody>()->GetVelocity().x - 1) < 1e-3f;
+         }},
+    };
+    // Slots 1 to 3: the sword's groups 2 swing, 3 swing effects, 4 impact; the grenade's 2
+    // throw effects, 3 held object; the wand's 2 begin and end, 3 cast effects, 4 impact.
+    const std::string sword = one + zero, grenadeSlot = "02000000" + zero, wandSlot = "03000000" + zero;
+    const std::vector<Case> withEveryKind = {
+        {[&] {
+             auto stream = ItemObjectPool::Current().Get<MeleeUseDataStream>();
+             network.InvokeMeleeAttackModule(*melee(adas).AttackModuleGroup.GetModule(0), *stream);
+         },
+         {{Calls::InvokeMeleeAttackModule, sword + "02000000" + zero}},
+         [&](GameObject& c) {
+             return dynamic_cast<CountingAttack&>(*melee(c).AttackModuleGroup.GetModule(0)).Runs == 1;
+         }},
+        {[&] {
+             auto stream = ItemObjectPool::Current().Get<MeleeUseDataStream>();
+             network.InvokeMeleeAttackEffectModule(*melee(adas).AttackEffectModuleGroup.GetModule(0), *stream);
+         },
+         {{Calls::InvokeMeleeAttackEffectModules, sword + "03000000" + zero}},
+         [&](GameObject& c) {
+             return dynamic_cast<CountingAttackEffect&>(*melee(c).AttackEffectModuleGroup.GetModule(0)).Runs == 1;
+         }},
+        {[&] {
+             auto context = ItemObjectPool::Current().Get<MeleeImpactCallbackContext>();
+             hit(*context);
+             network.InvokeMeleeImpactModules(melee(adas), melee(adas).ImpactModuleGroup, 1, *context);
+         },
+         {{Calls::InvokeMeleeImpactModules, sword + "04000000" + one + impact}},
+         [&](GameObject& c) {
+             return rebuiltOnTheWall(
+                 dynamic_cast<RecordingImpactOf<MeleeImpactModule>&>(*melee(c).ImpactModuleGroup.GetModule(0)),
+                 melee(c));
+         }},
+        {[&] {
+             auto stream = ItemObjectPool::Current().Get<ThrowableUseDataStream>();
+             network.InvokeThrowableEffectModules(throwable(adas), throwable(adas).ThrowEffectModuleGroup, 1, *stream);
+         },
+         {{Calls::InvokeThrowableEffectModules, grenadeSlot + "02000000" + one}},
+         [&](GameObject& c) {
+             return dynamic_cast<CountingThrowEffect&>(*throwable(c).ThrowEffectModuleGroup.GetModule(0)).Runs == 1;
+         }},
+        {[&] {
+             network.EnableThrowableObjectMeshRenderers(*throwable(adas).ObjectSpawnModuleGroup.GetModule(0), false);
+         },
+         {{Calls::EnableThrowableObjectMeshRenderers, grenadeSlot + "03000000" + zero + zero}},
+         [&](GameObject& c) { return !throwable(c).ObjectSpawnModuleGroup.GetModule(0)->AreMeshRenderersEnabled(); }},
+        {[&] {
+             auto stream = ItemObjectPool::Current().Get<MagicUseDataStream>();
+             network.InvokeMagicBeginEndModules(magic(adas), magic(adas).BeginEndModuleGroup, 1, true, *stream);
+         },
+         {{Calls::InvokeMagicBeginEndModules, wandSlot + "02000000" + one + one}},
+         [&](GameObject& c) { return magic(c).BeginEndModuleGroup.GetModule(0)->IsStarted(); }},
+        {[&] {
+             auto stream = ItemObjectPool::Current().Get<MagicUseDataStream>();
+             MagicCastData& cast = *stream->CastData;
+             cast.CastID = 9;
+             cast.StartCastTime = 0.5f;
+             cast.CastOrigin = &s.Wall->GetTransform();
+             cast.CastPosition = {0, 1, 5};
+             cast.CastNormal = {0, 0, -1};
+             cast.Direction = {0, 0, 1};
+             cast.CastTargetPosition = {0, 1, 5};
+             network.InvokeMagicCastEffectsModules(magic(adas), magic(adas).CastEffectModuleGroup, 1,
+                                                   CastEffectState::Start, *stream);
+         },
+         {{Calls::InvokeMagicCastEffectsModules,
+           wandSlot + "03000000" + one + zero + "09000000" + "0000003f" + zero + "4d000000" + none + zero + "0000803f" +
+               "0000a040" + zero + zero + "000080bf" + zero + zero + "0000803f" + zero + "0000803f" + "0000a040"}},
+         [&](GameObject& c) { return magic(c).CastEffectModuleGroup.GetModule(0)->IsCasting(); }},
+        {[&] {
+             auto context = ItemObjectPool::Current().Get<ImpactCallbackContext>();
+             hit(*context);
+             network.InvokeMagicImpactModules(magic(adas), magic(adas).ImpactModuleGroup, 1, *context);
+         },
+         {{Calls::InvokeMagicImpactModules, wandSlot + "04000000" + one + impact}},
+         [&](GameObject& c) {
+             return rebuiltOnTheWall(
+                 dynamic_cast<RecordingImpactOf<MagicImpactModule>&>(*magic(c).ImpactModuleGroup.GetModule(0)),
+                 magic(c));
+         }},
+        {[&] { network.RemoveAllItems(); }, {{Calls::RemoveAllItems, ""}}, nullptr},
+    };
+    auto run = [&](const std::vector<Case>& cases) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.Heard.front().Call);
+            s.ClearHeard();
+            test.Operation();
+            s.Settle();
+            std::vector<std::string> names;
+            for (const Sent& sent : test.Heard) names.push_back(sent.Call);
+            const std::string first = names.front();
+            const bool targeted = first == Calls::PickupItemIdentifier || first == Calls::PlayerEquipUnEquipItem;
+            EXPECT_TRUE(s.Ada().Heard[ada].empty()) << "never on its sender";
+            EXPECT_EQ(s.Server().CallNames(ada), targeted ? std::vector<std::string>{} : names);
+            ASSERT_EQ(s.Ben().CallNames(ada), names);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                EXPECT_EQ(Hex(s.Ben().Heard[ada][i].Args), test.Heard[i].Bytes);
+            }
+            if (!test.Shown) continue;
+            EXPECT_TRUE(test.Shown(bens));
+            if (!targeted) {
+                EXPECT_TRUE(test.Shown(s.Server().Character(ada)));
+            }
+        }
+    };
+    run(withTheGun);
+    for (const auto& definition : {s.Sword, grenade, wand}) s.GiveEverywhere(ada, definition);
+    run(withEveryKind);
 }
 
 TEST(NetworkCharacterItemTests, AHostsOwnCharacterTellsTheClientsOfItsPickupsAndItemActions) {

@@ -109,15 +109,20 @@ TEST_F(NetworkCharacterStateManagerTest, AStateSwitchedOffTravelsAsFalseAndLeave
     EXPECT_TRUE(Ada().ActiveStates(ada)->empty());
 }
 
-TEST_F(NetworkCharacterStateManagerTest, ACharacterNotSettledIsNeitherTrackedNorSent) {
+TEST_F(NetworkCharacterStateManagerTest, AStateSwitchedBeforeTheCharacterSettlesIsSentAndKeptForLaterJoiners) {
     StatePeer& ben = s.Join();
     const std::uint32_t bens = s.SpawnCharacter(ben.Player());
-    // Ben's character has settled nowhere: his switch stays on his copy.
+    // Ben's character has settled nowhere yet: his switch still reaches Ada, and his peer
+    // keeps it for those who come later.
     EXPECT_TRUE(s.Controller->SetState(ben.Copy(bens), "Sit", true));
     s.Frames(8);
-    EXPECT_EQ(ben.ActiveStates(bens), nullptr);
-    EXPECT_FALSE(Ada().IsOn(bens, "Sit"));
-    EXPECT_TRUE(Ada().Received.Messages.empty());
+    EXPECT_EQ(*ben.ActiveStates(bens), (States{"Sit"}));
+    EXPECT_TRUE(Ada().IsOn(bens, "Sit"));
+    StatePeer& cara = s.Join();
+    const std::uint32_t caras = s.SpawnCharacter(cara.Player());
+    s.Settle(ben, caras);
+    s.Frames(8);
+    EXPECT_TRUE(cara.IsOn(bens, "Sit"));
     // Once it leaves, a settled character is forgotten too.
     Platform::Character::CharacterEvents::Global().Execute<Platform::Net::PlayerRef, Platform::Engine::GameObject*>(
         "OnPlayerLeftRoom", Ada().Player(), &Ada().Copy(ada));

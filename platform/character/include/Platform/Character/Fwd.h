@@ -38,6 +38,7 @@ struct ImpactCollisionData;
 struct ImpactDamageData;
 class ImpactModule;
 class INetworkCharacter;
+class ItemCatalogue;
 class INetworkInfo;
 class INetworkLocomotionHandler;
 class Inventory;

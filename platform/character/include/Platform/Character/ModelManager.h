@@ -21,7 +21,8 @@ public:
     // Shows the model (added when new) and hides the others; the listeners hear which and
     // whether the change came from the authority, and the character (the manager's object)
     // hears "OnCharacterSwitchModels" with the model. Switching to the active model changes
-    // nothing and tells no one.
+    // nothing and tells no one. A switch not from the network is told to the character's
+    // INetworkCharacter, when it has one.
     void SwitchCharacterModel(Engine::GameObject& model, bool fromServer = false);
 
     // The models by their place in the list (the order they were added): the active one's

@@ -1,0 +1,26 @@
+#include "app/Scenes/PlayerCharacterContent.h"
+
+#include "Platform/Character/CharacterLocomotion.h"
+#include "Platform/Character/Inventory.h"
+#include "Platform/Character/ItemCatalogue.h"
+#include "Platform/Character/ItemIdentifier.h"
+#include "Platform/Character/Use.h"
+#include "Platform/Engine/GameObject.h"
+#include "app/GameContent.h"
+#include "game/character/Attributes/CharacterAttributesContent.h"
+
+namespace App {
+
+void PlayerCharacterContent::AddTo(Platform::Engine::GameObject& character, const GameContent& content) {
+    auto* inventory = character.AddComponent<Platform::Character::Inventory>();
+    if (content.CharacterItems) {
+        for (const auto& item : content.CharacterItems->Items()) inventory->DefaultLoadout.push_back({item, 1, false});
+    }
+    if (auto* locomotion = character.GetComponent<Platform::Character::CharacterLocomotion>())
+        locomotion->AddAbility<Platform::Character::Use>().SlotID = 0;
+    // The template's set as the program's scope holds it: the defaults.
+    Game::Character::CharacterAttributesContent::AddToTemplate(character,
+                                                               Game::Character::CharacterAttributeSetConfig{});
+}
+
+}  // namespace App
