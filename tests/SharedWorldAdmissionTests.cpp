@@ -3,161 +3,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Net/ByteCodec.h"
-#include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
-#include "Platform/Services/EmbeddedGameServices.h"
-#include "Platform/Testing/SteppedEngine.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerDataSender.h"
 #include "game/multiplayer/Gameplay/ServerCurrencyChangeService.h"
 #include "game/multiplayer/Gameplay/TowerBaseController.h"
-#include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 #include "game/multiplayer/api/NetworkKeysUtils.h"
+#include "tests/LayerClient.h"
 #include "tests/SharedWorldFixture.h"
-#include "tools/standin/src/SignInDirectory.h"
-#include "tools/standin/src/TokenIssuer.h"
 
 namespace App::Testing {
 namespace {
 
-using Platform::Net::GameMode;
 using Platform::Net::NetworkObject;
 using Platform::Net::NetworkRunner;
 using Platform::Net::SessionShutdownReason;
 using Platform::Net::StartGameResult;
-using Platform::Services::EmbeddedGameServices;
-
-// The e-mail users' app client of the fixture's user pool (what the run command exports).
-constexpr const char* AppClientId = "korvo-local-client";
-// The game-services environment of local runs (content/StreamingAssets).
-constexpr const char* ServicesEnvironment = "development";
-
-// A peer of the session that is no player of the game: the network layer in this process,
-// with the game's own networked types, and a game-services backend of its own over the
-// data folder's database (as a player's process has), whose ticket it asks for as the
-// game's client does. It sends what it likes, as a modified client would.
-class LayerClient {
-public:
-    // Waits until the condition holds (reading the programs meanwhile); whether it held.
-    using Wait = std::function<bool(const std::function<bool()>&)>;
-
-    // `clock`: the game services' clock (the join tickets' issue and expiry); empty: this
-    // machine's.
-    LayerClient(Tools::Standin::StandinServer& standin, const std::filesystem::path& dataFolder,
-                const std::filesystem::path& content, Wait wait, std::function<std::int64_t()> clock = {})
-        : _standin(standin), _wait(std::move(wait)) {
-        Platform::Services::EmbeddedServicesOptions options;
-        options.DataFolder = dataFolder / "GameServices";
-        options.FixturePath = std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json";
-        const auto cloud = nlohmann::json::parse(ReadText(content / "config/CloudConfig.json"));
-        _provider = cloud.at("Authentication").at("GameServicesOpenIdProviderName").get<std::string>();
-        options.Providers = {{_provider, standin.Issuer(), {AppClientId}}};
-        options.Clock = std::move(clock);
-        _services = std::make_shared<EmbeddedGameServices>(std::move(options),
-                                                           std::make_shared<Platform::Http::CurlHttpClient>());
-        _locator = std::make_unique<Game::Multiplayer::GameServicesSessionLocator>(_services);
-    }
-    ~LayerClient() {
-        _runners.clear();
-        _engine.Step();
-    }
-    LayerClient(const LayerClient&) = delete;
-    LayerClient& operator=(const LayerClient&) = delete;
-
-    // Signs the student in with the ID token the user pool issues at a password sign-in.
-    bool SignIn(const std::string& email) {
-        auto initializing = _services->InitializeAsync({ServicesEnvironment, "layer-client"}, {});
-        if (!Until([&] { return initializing.IsCompleted(); })) return false;
-        initializing.GetResult();
-        const auto user = _standin.Directory().FindUser(email);
-        if (!user) return false;
-        const std::string idToken = _standin.Tokens().Issue(*user, AppClientId, false).IdToken;
-        auto signingIn = _services->SignInWithOpenIdConnectAsync(_provider, idToken, {true}, {});
-        if (!Until([&] { return signingIn.IsCompleted(); })) return false;
-        signingIn.GetResult();
-        return true;
-    }
-    std::string IssueTicket(const std::string& sessionName) {
-        auto issuing = _services->IssueJoinTicketAsync(sessionName, {});
-        if (!Until([&] { return issuing.IsCompleted(); })) return {};
-        return issuing.GetResult();
-    }
-
-    // Dials the session by its name, as a player does, on a runner of its own.
-    StartGameResult Join(const std::string& sessionName, const std::string& lobby, const std::string& ticket) {
-        Platform::Net::NetworkSettings settings;
-        // This process's frames follow real time only loosely: the session's own waits
-        // must outlast any pause of it.
-        settings.ConnectTimeoutDuration = 60;
-        settings.PeerTimeoutSeconds = 60;
-        _runners.push_back(std::make_unique<NetworkRunner>(settings));
-        NetworkRunner& runner = *_runners.back();
-        Game::Multiplayer::MultiplayerSpawnContent::RegisterNetworkTypes(runner);
-        runner.SetSessionLocator(_locator.get());
-        Platform::Net::StartGameArgs args;
-        args.Mode = GameMode::Client;
-        args.SessionName = sessionName;
-        args.LobbyName = lobby;
-        args.ConnectionToken.assign(ticket.begin(), ticket.end());
-        auto starting = runner.Start(std::move(args), {});
-        if (!Until([&] { return starting.IsCompleted(); })) return {false, SessionShutdownReason::Error, "no answer"};
-        if (!starting.IsCompletedSuccessfully()) return {false, SessionShutdownReason::Error, "the start threw"};
-        return starting.GetResult();
-    }
-    NetworkRunner& Runner() { return *_runners.back(); }
-
-    // This peer's own object of the type, once spawned here.
-    NetworkObject* Own(const std::string& typeName) {
-        if (_runners.empty()) return nullptr;
-        NetworkRunner& runner = Runner();
-        // Spawned objects are numbered from 1 in spawn order; a short session holds few.
-        for (std::uint32_t id = 1; id < 4096; ++id) {
-            NetworkObject* object = runner.FindObject(id);
-            if (object && object->IsSpawned() && object->TypeName() == typeName &&
-                object->InputAuthority() == runner.LocalPlayer()) {
-                return object;
-            }
-        }
-        return nullptr;
-    }
-    static std::string Text(NetworkObject& object, const std::string& property) {
-        return Platform::Net::NetworkProperty<std::string>(object, property).Get();
-    }
-
-    // Runs this process's frames until the condition holds: each wait's check moves the
-    // engine's clock on by the real time that passed since the last.
-    bool Until(const std::function<bool()>& done) {
-        _last = std::chrono::steady_clock::now();
-        return _wait([this, &done] {
-            const auto now = std::chrono::steady_clock::now();
-            const double seconds = std::chrono::duration<double>(now - _last).count();
-            _last = now;
-            _engine.Step(std::clamp(seconds, 0.001, 0.1));
-            return done();
-        });
-    }
-
-private:
-    Tools::Standin::StandinServer& _standin;
-    Wait _wait;
-    Platform::Testing::SteppedEngine _engine;
-    std::chrono::steady_clock::time_point _last;
-    std::string _provider;
-    std::shared_ptr<EmbeddedGameServices> _services;
-    std::unique_ptr<Game::Multiplayer::GameServicesSessionLocator> _locator;
-    std::vector<std::unique_ptr<NetworkRunner>> _runners;
-};
 
 // Ada's ids, as a client claiming them would send them.
 constexpr const char* AdaUserId = "user-ada";
@@ -168,11 +35,8 @@ protected:
     void StartSession() {
         server = &StartServer(4);
         ASSERT_TRUE(WaitForLine(*server, "Ok: true")) << Describe();
-        const std::string marker = "LobbyName ";
-        const std::string log = server->Log();
-        const auto at = log.find(marker);
-        ASSERT_NE(at, std::string::npos) << Describe();
-        lobby = log.substr(at + marker.size(), log.find(',', at) - at - marker.size());
+        lobby = LayerClient::LobbyIn(server->Log());
+        ASSERT_FALSE(lobby.empty()) << Describe();
     }
     std::unique_ptr<LayerClient> NewClient(std::function<std::int64_t()> clock = {}) {
         return std::make_unique<LayerClient>(
