@@ -1126,41 +1126,43 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
     PlayerRef target = PlayerRef::FromEncoded(reader.U32());
     auto args = reader.Rest();
     PlayerRef sender = connection.Player;
-    auto refuse = [&](const std::string& why) {
-        RefuseFromPeer(connection, "rpc",
+    // Each reason is rate-limited on its own, so that one kind of refusal never hides
+    // another of the same sender.
+    auto refuse = [&](const char* reason, const std::string& why) {
+        RefuseFromPeer(connection, std::string("rpc ") + reason,
                        "Refused a remote call from player " + std::to_string(sender.RawEncoded) + ", object " +
                            std::to_string(id) + ", call " + std::to_string(number) + ": " + why);
     };
     const std::size_t encoded = bytes.size() > Messages::RpcRoutingBytes ? bytes.size() - Messages::RpcRoutingBytes : 0;
     if (encoded > static_cast<std::size_t>(_settings.MaxRpcBytes)) {
-        refuse(std::to_string(encoded) + " bytes, past " + std::to_string(_settings.MaxRpcBytes));
+        refuse("size", std::to_string(encoded) + " bytes, past " + std::to_string(_settings.MaxRpcBytes));
         return;
     }
     NetworkObject* object = reader.Ok() ? FindObject(id) : nullptr;
     if (object == nullptr) {
-        refuse("it does not decode (unknown object)");
+        refuse("object", "it does not decode (unknown object)");
         return;
     }
     if (number == 0 || number > object->Type().Calls.size()) {
-        refuse("it does not decode (unknown call)");
+        refuse("call", "it does not decode (unknown call)");
         return;
     }
     const NetworkRpcInfo& call = object->Type().Calls[number - 1u];
     if (call.Arguments && !ArgumentsDecode(*call.Arguments, args)) {
-        refuse("it does not decode (its arguments)");
+        refuse("arguments", "it does not decode (its arguments)");
         return;
     }
     bool isInput = object->InputAuthority() == sender;
     bool allowed = (isInput && HasSource(call.Sources, RpcSources::InputAuthority)) ||
                    (!isInput && HasSource(call.Sources, RpcSources::Proxies));
     if (!allowed) {
-        refuse("its sender lacks the call's source authority");
+        refuse("source", "its sender lacks the call's source authority");
         return;
     }
     const RpcInfo asked{sender, false};
     for (const auto& behaviour : std::vector(object->Behaviours())) {
         if (!behaviour->AcceptRpc(*object, call, asked, args)) {
-            refuse("its object refused it");
+            refuse("object refused", "its object refused it");
             return;
         }
     }
@@ -1185,7 +1187,7 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
             break;
         case RpcTargets::Player: {
             if (target == sender) {
-                refuse("it is addressed to its sender");
+                refuse("target", "it is addressed to its sender");
                 return;
             }
             if (target == _localPlayer && _localPlayer.IsRealPlayer()) {
@@ -1194,7 +1196,7 @@ void NetworkRunner::OnRpcFromClient(Connection& connection, std::span<const std:
             }
             Connection* to = ConnectionOf(target);
             if (to == nullptr) {
-                refuse("its target is not in the session");
+                refuse("target", "its target is not in the session");
                 return;
             }
             // A player not holding the object has no live copy to run it on.
@@ -1272,16 +1274,17 @@ void NetworkRunner::OnDataFromClient(Connection& connection, std::span<const std
     ReliableKey key{reader.I32(), reader.I32(), reader.I32(), reader.I32()};
     auto data = reader.Bytes();
     PlayerRef sender = connection.Player;
-    auto refuse = [&](const std::string& why) {
-        RefuseFromPeer(connection, "data",
+    auto refuse = [&](const char* reason, const std::string& why) {
+        RefuseFromPeer(connection, std::string("data ") + reason,
                        "Refused reliable data from player " + std::to_string(sender.RawEncoded) + ": " + why);
     };
     if (!reader.Ok() || !reader.AtEnd()) {
-        refuse("it does not decode");
+        refuse("decode", "it does not decode");
         return;
     }
     if (data.size() > static_cast<std::size_t>(_settings.MaxReliablePayloadBytes)) {
-        refuse(std::to_string(data.size()) + " bytes, past " + std::to_string(_settings.MaxReliablePayloadBytes));
+        refuse("size",
+               std::to_string(data.size()) + " bytes, past " + std::to_string(_settings.MaxReliablePayloadBytes));
         return;
     }
     if (target.IsNone() || (target == _localPlayer && _localPlayer.IsRealPlayer())) {
@@ -1289,12 +1292,12 @@ void NetworkRunner::OnDataFromClient(Connection& connection, std::span<const std
         return;
     }
     if (target == sender) {
-        refuse("it is addressed to its sender");
+        refuse("target", "it is addressed to its sender");
         return;
     }
     Connection* to = ConnectionOf(target);
     if (to == nullptr) {
-        refuse("its target is not in the session");
+        refuse("target", "its target is not in the session");
         return;
     }
     bool relay = true;

@@ -232,6 +232,28 @@ TEST(RemoteCallTests, ForgedCallsAreRefusedSeenByNoPeerAndTheSessionGoesOn) {
     EXPECT_EQ(s.B.Calls, Lines{"ToAll from 1"});
 }
 
+// Two reasons within one interval are two lines; the same reason again is held back and
+// counted on its next line.
+TEST(RemoteCallTests, EachReasonOfRefusalIsLoggedOnItsOwnWithinAnInterval) {
+    CallSession s;
+    Platform::Testing::ScopedRecordingLogHandler log;
+    s.SendRaw(s.B, s.RawCall(99, 2, 0));
+    s.SendRaw(s.B, s.RawCall(2, 1, 0));
+    s.SendRaw(s.B, s.RawCall(99, 2, 0));
+    s.Settle();
+    const auto lines = [&log](const std::string& text) {
+        std::size_t count = 0;
+        for (const std::string& message : log.Messages()) count += message.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(lines("it does not decode (unknown call)"), 1u);
+    EXPECT_EQ(lines("its sender lacks the call's source authority"), 1u);
+    s.Session.Frames(static_cast<int>(s.Session.Settings.RefusalLogIntervalSeconds / 0.02) + 1);
+    s.SendRaw(s.B, s.RawCall(99, 2, 0));
+    s.Settle();
+    EXPECT_EQ(lines("(unknown call) (1 more since the last notice)"), 1u);
+}
+
 TEST(RemoteCallTests, AFloodingPeerIsHeldToItsBudgetWithOneLogLine) {
     CallSession s;
     Platform::Testing::ScopedRecordingLogHandler log;
