@@ -6,6 +6,7 @@
 
 #include "Platform/Character/ItemCatalogue.h"
 #include "Platform/Input/InputActionAsset.h"
+#include "Platform/Net/NetworkSettings.h"
 #include "app/ContentAsset.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
@@ -26,14 +27,25 @@ namespace App {
 
 namespace {
 
-std::shared_ptr<const Platform::Character::ItemCatalogue> LoadItemCatalogue(const std::filesystem::path& path) {
+std::string ReadContentText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("Cannot read " + path.string());
     std::ostringstream text;
     text << file.rdbuf();
-    auto parsed = Platform::Character::ItemCatalogue::Parse(text.str());
+    return text.str();
+}
+
+std::shared_ptr<const Platform::Character::ItemCatalogue> LoadItemCatalogue(const std::filesystem::path& path) {
+    auto parsed = Platform::Character::ItemCatalogue::Parse(ReadContentText(path));
     if (!parsed.Succeeded()) throw std::runtime_error(path.string() + ": " + parsed.Error);
     return parsed.Catalogue;
+}
+
+// Checked as the layer reads it: a limit that is not positive stops the start.
+std::shared_ptr<Platform::Net::NetworkSettings> LoadNetworkSettings(const std::filesystem::path& path) {
+    auto read = Platform::Net::ReadNetworkSettings(ReadContentText(path));
+    if (!read) throw std::runtime_error(path.string() + ": " + read.Error());
+    return std::make_shared<Platform::Net::NetworkSettings>(std::move(read).Value());
 }
 
 }  // namespace
@@ -56,6 +68,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
     TowerSpawnPositions = LoadContentAsset<Game::Multiplayer::TowerSpawnPositions>(config / "TowerSpawnPositions.json");
     CharacterItems = LoadItemCatalogue(config / "CharacterItems.json");
+    NetworkSettings = LoadNetworkSettings(config / "NetworkSettings.json");
     CharacterReplicationSettings =
         LoadContentAsset<Game::Multiplayer::CharacterReplicationSettings>(config / "CharacterReplicationSettings.json");
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");

@@ -5,6 +5,7 @@
 
 #include "Platform/Character/Fwd.h"
 #include "Platform/Input/Fwd.h"
+#include "Platform/Net/Fwd.h"
 #include "app/Fwd.h"
 #include "base/Fwd.h"
 #include "game/audio/AudioContent.h"
@@ -80,6 +81,8 @@ struct GameContent {
     std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
     // The items a player character can hold, the same on every peer of a session.
     std::shared_ptr<const Platform::Character::ItemCatalogue> CharacterItems;
+    // The network layer's limits and tick rate, which every session of the run takes.
+    std::shared_ptr<Platform::Net::NetworkSettings> NetworkSettings;
     // The limits a replicated character is held to.
     std::shared_ptr<Game::Multiplayer::CharacterReplicationSettings> CharacterReplicationSettings;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;

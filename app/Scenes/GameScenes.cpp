@@ -225,6 +225,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
     module.worldServicesConfig = content.WorldServicesConfig;
     module.towerSpawnPositions = content.TowerSpawnPositions;
     module.characterReplicationSettings = content.CharacterReplicationSettings;
+    module.networkSettings = content.NetworkSettings;
     // Each start attempt registers the session's networked types with its runner.
     module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
     // The networked player and tower base (the tower's base content with its markers and

@@ -530,6 +530,9 @@ TEST_F(RootScopeRegistrations, TheMultiplayerSceneInstallsItsModuleAfterTheCore)
     EXPECT_NE(module.serverRetryConfig, nullptr);
     EXPECT_NE(module.multiplayerLocalizationDatabase, nullptr);
     EXPECT_NE(module.towerSpawnPositions, nullptr);
+    // The shipped network settings, not the layer's defaults.
+    ASSERT_NE(module.networkSettings, nullptr);
+    EXPECT_EQ(module.networkSettings, scope->Content->NetworkSettings);
 
     Platform::Di::ContainerBuilder withModule;
     scope->ConfigureInto(withModule);

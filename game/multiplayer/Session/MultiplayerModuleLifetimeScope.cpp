@@ -1,5 +1,7 @@
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 
+#include "Platform/Net/NetworkSettings.h"
+
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/SceneRegistrations.h"
 #include "Platform/Engine/Engine.h"
@@ -62,6 +64,7 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
     builder.RegisterInstance(characterReplicationSettings ? characterReplicationSettings
                                                           : std::make_shared<CharacterReplicationSettings>());
     if (worldServicesConfig) builder.RegisterInstance(worldServicesConfig);
+    if (networkSettings) builder.RegisterInstance(networkSettings);
     // How far a character's owner may raise its attributes on the server.
     builder.RegisterInstance(clientAuthoredAttributeLimits ? clientAuthoredAttributeLimits
                                                            : std::make_shared<ClientAuthoredAttributeLimits>());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Platform/Engine/Fwd.h"
+#include "Platform/Net/Fwd.h"
 
 #include "game/multiplayer/api/Character/ClientAuthoredAttributeLimits.h"
 #include "game/multiplayer/api/CharacterReplicationSettings.h"
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<TowerSpawnPositions> towerSpawnPositions;
     std::shared_ptr<WorldServicesConfig> worldServicesConfig;
     std::shared_ptr<CharacterReplicationSettings> characterReplicationSettings;
+    // The network layer's settings every runner of the module takes; without them, the
+    // layer's defaults.
+    std::shared_ptr<Platform::Net::NetworkSettings> networkSettings;
     // None: the defaults.
     std::shared_ptr<ClientAuthoredAttributeLimits> clientAuthoredAttributeLimits;
     // Builds one start attempt's object (a bootstrapper and its runner) under the parent;
