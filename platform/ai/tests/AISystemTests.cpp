@@ -117,6 +117,11 @@ TEST_F(Agents, AnUnreachableTargetIsReportedAndWaitedForWithoutEndlessWalking) {
         Engine::GameObject& owner = MakeObject("Owner", c.target);
         ai.SetFollowTarget(&owner.GetTransform());
         _engine.Steps(300);
+        // The target moves about out of reach: planned for again, reported once.
+        for (int move = 1; move <= 3; ++move) {
+            owner.GetTransform().SetPosition(c.target + Vector3{0, 0, static_cast<float>(move) * 0.6f});
+            _engine.Steps(20);
+        }
         EXPECT_FALSE(ai.IsFollowTargetReachable());
         EXPECT_TRUE(_log.Contains(Log::LogType::Warning, c.logged));
         const Vector3 waiting = Where(ai);

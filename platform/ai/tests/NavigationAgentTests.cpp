@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "AgentWorld.h"
 #include "Platform/Ai/DirectNavigationAgent.h"
@@ -41,6 +42,8 @@ TEST_F(NavigationAgents, WalksRoundTheWallAndComesToRestAtItsStoppingDistance) {
         float remaining = agent.RemainingDistance();
         EXPECT_GT(remaining, 18) << "round the wall, not through it";
         bool fell = true, open = true, withinSpeed = true;
+        // The speed as it comes within a tenth of a metre of its stopping point.
+        std::optional<float> closingSpeed;
         const bool arrived = _engine.StepUntil(
             [&] {
                 const float now = agent.RemainingDistance();
@@ -48,6 +51,7 @@ TEST_F(NavigationAgents, WalksRoundTheWallAndComesToRestAtItsStoppingDistance) {
                 remaining = now;
                 open = open && OnOpenFloor(agent.GetTransform().GetPosition());
                 withinSpeed = withinSpeed && agent.Velocity().Magnitude() <= agent.Speed + 1e-3f;
+                if (!closingSpeed && now - c.stoppingDistance < 0.1f) closingSpeed = agent.Velocity().Magnitude();
                 return agent.HasArrived();
             },
             1000);
@@ -56,6 +60,12 @@ TEST_F(NavigationAgents, WalksRoundTheWallAndComesToRestAtItsStoppingDistance) {
         EXPECT_TRUE(open) << "the walk keeps to the floor";
         EXPECT_TRUE(withinSpeed);
         EXPECT_NEAR(agent.RemainingDistance(), c.stoppingDistance, 0.01f);
+        ASSERT_TRUE(closingSpeed);
+        if (c.acceleration > 0) {
+            EXPECT_LT(*closingSpeed, 1.5f) << "it brakes before its stopping point";
+        } else {
+            EXPECT_NEAR(*closingSpeed, agent.Speed, 1e-3f);
+        }
         if (c.stoppingDistance == 0.0f) {
             EXPECT_LT(FlatDistance(agent.GetTransform().GetPosition(), goal), 0.05f);
         }
