@@ -13,6 +13,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/requests/BaseAsyncAllRequestsHandler.h"
+#include "game/avatar/AvatarCustomizationModuleLifetimeScope.h"
 #include "game/avatar/AvatarCustomizationService.h"
 #include "game/avatar/NewUserTasksRegistry.h"
 #include "game/avatar/api/testing/FakeAvatarBodyMeshModifier.h"
@@ -30,8 +31,8 @@ using Game::Startup::PrepareLocalPlayerRequestOutput;
 using PrepareHandlers =
     Base::Requests::BaseAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput, PrepareLocalPlayerRequestOutput>;
 
-// The service on real brokers and a stepped engine, over the fake store, local
-// character, reshapers and reskin; every customisation announcement is kept.
+// The module's registrations on real brokers and a stepped engine, over the fake store,
+// local character, reshapers and reskin; every customisation announcement is kept.
 struct AvatarWorld {
     AvatarWorld() {
         Engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
@@ -41,7 +42,6 @@ struct AvatarWorld {
         const auto bus = Platform::Bus::RegisterMessageBus(builder);
         Platform::Bus::RegisterMessageBroker<Game::Startup::GameLoadStateChangeEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
-        Platform::Bus::RegisterMessageBroker<AvatarCustomizationStateChangeEventArgs>(builder, bus);
         builder.Register<PrepareHandlers>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
             .As<Base::Requests::IRegisterableAsyncAllRequestsHandler<PrepareLocalPlayerRequestInput,
@@ -49,19 +49,15 @@ struct AvatarWorld {
         builder.Register<Game::Startup::Testing::FakeStateContainer>(Platform::Di::Lifetime::Singleton)
             .AsSelf()
             .As<Game::Startup::IStateContainer>();
-        builder.RegisterInstance(Config);
         builder.RegisterInstance(Profiles).As<Game::Profile::IUserProfileManager>();
         builder.RegisterInstance(Reskin).As<IAvatarReskinService>();
         builder.RegisterInstance(Local).As<Game::Character::IRoamingPlayer>();
         builder.RegisterInstance(Modifiers).As<IAvatarBodyMeshModifierFactory>();
-        builder.Register<NewUserTasksRegistry>(Platform::Di::Lifetime::Singleton).AsSelf().As<INewUserTasksRegistry>();
-        builder.Register<AvatarCustomizationService>(Platform::Di::Lifetime::Singleton)
-            .AsSelf()
-            .As<IAvatarCustomizationService>();
+        AvatarCustomizationModuleLifetimeScope::Configure(builder, bus, Config);
         Container = builder.Build();
         State = Container->Resolve<Game::Startup::Testing::FakeStateContainer>();
         Service = Container->Resolve<AvatarCustomizationService>();
-        Registry = Container->Resolve<NewUserTasksRegistry>();
+        Registry = Container->Resolve<INewUserTasksRegistry>();
         _events = Container->Resolve<Platform::Bus::ISubscriber<AvatarCustomizationStateChangeEventArgs>>()->Subscribe(
             [this](const AvatarCustomizationStateChangeEventArgs& args) {
                 Events.push_back(args.State());
@@ -112,7 +108,7 @@ struct AvatarWorld {
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<Game::Startup::Testing::FakeStateContainer> State;
     std::shared_ptr<AvatarCustomizationService> Service;
-    std::shared_ptr<NewUserTasksRegistry> Registry;
+    std::shared_ptr<INewUserTasksRegistry> Registry;
     std::vector<AvatarCustomizationState> Events;
     std::vector<std::shared_ptr<AvatarCustomizationData>> EndStates;
 
