@@ -8,6 +8,7 @@
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "app/ContentAsset.h"
+#include "game/avatar/api/AvatarCustomizationConfig.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
@@ -71,6 +72,8 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     NetworkSettings = LoadNetworkSettings(config / "NetworkSettings.json");
     CharacterReplicationSettings =
         LoadContentAsset<Game::Multiplayer::CharacterReplicationSettings>(config / "CharacterReplicationSettings.json");
+    AvatarCustomizationConfig =
+        LoadContentAsset<Game::Avatar::AvatarCustomizationConfig>(config / "AvatarCustomizationConfig.json");
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");

@@ -10,6 +10,7 @@
 #include "base/Fwd.h"
 #include "game/audio/AudioContent.h"
 #include "game/auth/api/Fwd.h"
+#include "game/avatar/api/Fwd.h"
 #include "game/character/api/Fwd.h"
 #include "game/gameservices/api/Fwd.h"
 #include "game/hud/api/Fwd.h"
@@ -85,6 +86,7 @@ struct GameContent {
     std::shared_ptr<Platform::Net::NetworkSettings> NetworkSettings;
     // The limits a replicated character is held to.
     std::shared_ptr<Game::Multiplayer::CharacterReplicationSettings> CharacterReplicationSettings;
+    std::shared_ptr<Game::Avatar::AvatarCustomizationConfig> AvatarCustomizationConfig;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/profile/api/AvatarCustomizationData.h"
 #include "game/profile/api/BaseProfileData.h"
 #include "game/profile/api/ClickedUIElementsSaveData.h"
 #include "game/profile/api/IUserProfileManager.h"
@@ -96,7 +97,15 @@ public:
         return Platform::Async::CompletedTask();
     }
     bool CacheEmpty() const { return _cache.empty(); }
-    bool TryCloneData(const Record&, Record&) override { return false; }
+    // A copy through the record's JSON, as the store makes it; none while CloneFails.
+    bool CloneFails = false;
+    bool TryCloneData(const Record& value, Record& clonedValue) override {
+        clonedValue.reset();
+        if (CloneFails || !value) return false;
+        const auto type = TypeOf(*value);
+        clonedValue = type.Read(type.Write(*value));
+        return true;
+    }
     Platform::Async::Task<void> CommitAllDataAsync(Platform::Async::CancellationToken) override {
         return Platform::Async::CompletedTask();
     }
@@ -162,6 +171,9 @@ private:
         }
         if (dynamic_cast<const Game::World::TimeTrackingData*>(&value)) {
             return Game::Profile::UserProfileDataType::Of<Game::World::TimeTrackingData>();
+        }
+        if (dynamic_cast<const Game::Profile::AvatarCustomizationData*>(&value)) {
+            return Game::Profile::UserProfileDataType::Of<Game::Profile::AvatarCustomizationData>();
         }
         if (dynamic_cast<const Game::Profile::ClickedUIElementsSaveData*>(&value)) {
             return Game::Profile::UserProfileDataType::Of<Game::Profile::ClickedUIElementsSaveData>();
