@@ -93,7 +93,8 @@ void NetworkMinimapEntityProvider::UpdatePlayerList() {
     if (_scratchIds != _writtenIds) {
         _writtenIds.swap(_scratchIds);
         std::vector<MinimapEntity> entries;
-        for (const GameObject* player : _spawner->GetPlayers()) {
+        const std::vector<GameObject*> players = _spawner ? _spawner->GetPlayers() : std::vector<GameObject*>();
+        for (const GameObject* player : players) {
             if (static_cast<int>(entries.size()) >= MaxPlayerCount) break;
             if (!player) continue;
             const Platform::Engine::Vector3 position = player->GetTransform().GetPosition();
