@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Time.h"
 #include "game/minimap/api/testing/FakeMinimapEntityProvider.h"
 #include "game/minimap/tests/MinimapSession.h"
@@ -248,6 +249,70 @@ TEST(MinimapIconTests, GlideTurnsOrGoesStraight) {
         EXPECT_NEAR(got.y, c.Expected.y, 1e-3f);
         EXPECT_NEAR(got.z, c.Expected.z, 1e-3f);
     }
+}
+
+}  // namespace
+}  // namespace Game::Minimap::Tests
+
+namespace Game::Minimap::Tests {
+namespace {
+
+// The shipped content: the icons and the camera on the minimap's layer alone, the camera
+// off until the renderer draws, then above the local player, looking down.
+TEST(MinimapContentTests, TheCameraSeesOnlyTheIconsAndFollowsTheLocalPlayerWhileDrawing) {
+    MinimapSession world;
+    world.Start(1);
+    MinimapPeer& ada = world.Client(0);
+    std::vector<Platform::Engine::GameObject*> injected = MinimapContent::Build(*world.scene);
+    ASSERT_EQ(injected.size(), 2u);
+    EXPECT_EQ(injected[0]->GetComponent<Game::Multiplayer::NetworkObjectComponent>()->typeName,
+              std::string(MinimapNetworkState::TypeName));
+    auto* renderer = injected[1]->GetComponent<MinimapEntityRenderer>();
+    Platform::Engine::Camera* camera = renderer->minimapCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->IsOrthographic());
+    EXPECT_EQ(camera->GetCullingMask(), 1 << MinimapContent::MinimapLayer);
+    EXPECT_FALSE(camera->IsEnabled());
+    // The camera's corner stays on the screen.
+    const Platform::Engine::Rect rect = camera->GetRect();
+    EXPECT_LE(rect.x + rect.width, 1.0f);
+    EXPECT_LE(rect.y + rect.height, 1.0f);
+
+    auto& local = world.scene->CreateGameObject("Ada's character");
+    local.GetTransform().SetPosition({30.0f, 2.0f, -7.0f});
+    ada.Roaming->character = &local;
+    auto provider = std::make_shared<Testing::FakeMinimapEntityProvider>();
+    provider->Entities = {Player("1", 30, -7, true)};
+    Platform::Di::ContainerBuilder builder;
+    const auto bus = Platform::Bus::RegisterMessageBus(builder);
+    Platform::Bus::RegisterMessageBroker<Game::Multiplayer::NetworkRunnerReadyEventArgs>(builder, bus);
+    builder.RegisterInstance(std::static_pointer_cast<IMinimapEntityProvider>(provider)).As<IMinimapEntityProvider>();
+    builder.RegisterInstance(ada.Roaming).As<Game::Character::IRoamingPlayer>();
+    builder.RegisterInstance(ada.State).As<Game::Startup::IStateContainer>();
+    auto services = builder.Build();
+    renderer->Construct(*services);
+    services->Resolve<Platform::Bus::IPublisher<Game::Multiplayer::NetworkRunnerReadyEventArgs>>()->Publish(
+        Game::Multiplayer::NetworkRunnerReadyEventArgs(ada.Runner()));
+    world.Session.Frames(30);
+
+    EXPECT_TRUE(camera->IsEnabled());
+    const Vector3 eye = camera->GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(eye.x, 30.0f);
+    EXPECT_FLOAT_EQ(eye.z, -7.0f);
+    ASSERT_EQ(renderer->DrawnIcons().size(), 1u);
+    MinimapPlayerIcon* icon = renderer->DrawnIcons().begin()->second;
+    EXPECT_EQ(icon->GetGameObject().GetLayer(), MinimapContent::MinimapLayer);
+    // The icon lies in the camera's view, below it.
+    const Vector3 seen = camera->WorldToViewportPoint(icon->GetTransform().GetPosition());
+    EXPECT_NEAR(seen.x, 0.5f, 0.01f);
+    EXPECT_NEAR(seen.y, 0.5f, 0.01f);
+    EXPECT_GT(seen.z, camera->GetNearClipPlane());
+    EXPECT_LT(seen.z, camera->GetFarClipPlane());
+    // The session ends: the camera goes off.
+    ada.Runner().Shutdown();
+    world.Session.Frames(2);
+    EXPECT_FALSE(camera->IsEnabled());
+    services->Dispose();
 }
 
 }  // namespace
