@@ -30,7 +30,9 @@
 #include "game/input/Roaming/RoamingCameraSceneContent.h"
 #include "game/input/World/WorldInputContent.h"
 #include "game/loading/ScenesLoadingScreen.h"
+#include "game/minimap/MinimapContent.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
+#include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
@@ -194,6 +196,14 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     }
     // The characters' named states, replicated in a shared world.
     injected.push_back(&Game::Multiplayer::CharacterStatesContent::Build(scene));
+    // The minimap: its module, the session's list of the players' places (kept between
+    // sessions, as the World scene is) and the renderer of their icons.
+    for (Platform::Engine::GameObject* object : Game::Minimap::MinimapContent::Build(scene)) {
+        if (object->GetName() == Game::Minimap::MinimapContent::ProviderObjectName) {
+            object->AddComponent<Game::Multiplayer::DontDestroyNetworkSceneObject>();
+        }
+        injected.push_back(object);
+    }
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()

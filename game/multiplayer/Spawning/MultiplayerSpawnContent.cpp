@@ -17,6 +17,7 @@
 #include "base/utils/RuntimeBuildUtils.h"
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
+#include "game/minimap/api/NetworkedMinimapEntityData.h"
 #include "game/multiplayer/Character/CharacterModelsContent.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
@@ -214,6 +215,7 @@ void MultiplayerSpawnContent::RegisterNetworkTypes(Platform::Net::NetworkRunner&
     runner.RegisterObjectType(TowerBaseController::TypeInfo(TowerBaseTypeName));
     runner.RegisterObjectType(PlayerTypeInfo());
     runner.RegisterObjectType(ServerServicesTypeInfo());
+    runner.RegisterObjectType(Game::Minimap::MinimapNetworkState::TypeInfo());
 }
 
 }  // namespace Game::Multiplayer
