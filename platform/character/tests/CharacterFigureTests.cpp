@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "Platform/Character/CharacterAnimator.h"
@@ -10,6 +11,7 @@
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Testing/SteppedEngine.h"
 
@@ -45,8 +47,18 @@ TEST_F(CharacterFigureTest, TheFigureStandsOnTheGroundOnAHumanRigWithAHeadAboveT
     const float hips = animator.GetBoneTransform(HumanBodyBones::Hips)->GetPosition().y;
     EXPECT_GT(head, hips);
     EXPECT_NEAR(animator.GetBoneTransform(HumanBodyBones::LeftFoot)->GetPosition().y, 0.03f, 1e-4);
-    EXPECT_GE(character->GetComponentsInChildren<Engine::MeshRenderer>().size(), 11u)
-        << "torso, head, 4 per side and feet";
+    const auto skins = character->GetComponentsInChildren<Engine::SkinnedMeshRenderer>();
+    ASSERT_EQ(skins.size(), 1u) << "one skinned mesh";
+    EXPECT_EQ(skins[0]->GetBoneCount(), Engine::HumanBodyBoneCount);
+    Engine::Mesh standing;
+    ASSERT_EQ(skins[0]->BakeMesh(standing), "");
+    EXPECT_NEAR(standing.bounds.GetMin().y, 0.0f, 1e-4) << "the soles on the ground";
+    EXPECT_NEAR(standing.bounds.GetMax().y, head + HumanoidProportions{}.HeadSize, 1e-3) << "the top of the head";
+    // Torso, head, and four parts and a foot per side, each following its own bone.
+    std::set<int> bones;
+    for (const Engine::BoneWeight& weight : skins[0]->GetSharedMesh()->boneWeights)
+        bones.insert(weight.MainBoneIndex());
+    EXPECT_EQ(bones.size(), 12u);
     EXPECT_EQ(&CharacterFigure::Build(*character, Engine::Color::White(), Engine::Color::White()), figure)
         << "built once";
 }
@@ -92,6 +104,34 @@ TEST_F(CharacterFigureTest, ItWalksWhileTheLocomotionSaysMovingAndSettlesAndRest
     locomotion->SnapAnimator();
     engine.Step(0.0);
     EXPECT_FLOAT_EQ(figure->WalkPhase(), 0.0f) << "a snap starts the stride again";
+}
+
+// The body is one mesh bent by the rig: a stride takes the left foot's part forward and
+// the right one's back, while the head's stays where it was.
+TEST_F(CharacterFigureTest, TheSkinnedBodyBendsWithTheStride) {
+    auto* skin = character->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    const auto meanZ = [skin](HumanBodyBones bone) {
+        Engine::Mesh baked;
+        EXPECT_EQ(skin->BakeMesh(baked), "");
+        float sum = 0.0f;
+        int count = 0;
+        for (std::size_t v = 0; v < baked.vertices.size(); ++v) {
+            if (baked.boneWeights[v].MainBoneIndex() != static_cast<int>(bone)) continue;
+            sum += baked.vertices[v].z;
+            ++count;
+        }
+        EXPECT_GT(count, 0);
+        return sum / static_cast<float>(count);
+    };
+    const float leftFoot = meanZ(HumanBodyBones::LeftFoot);
+    const float rightFoot = meanZ(HumanBodyBones::RightFoot);
+    const float head = meanZ(HumanBodyBones::Head);
+    locomotion->SetMovement(0.0f, 1.0f, 1.4f, true, true);
+    engine.Step(0.25);
+    EXPECT_GT(meanZ(HumanBodyBones::LeftFoot), leftFoot + 0.1f);
+    EXPECT_LT(meanZ(HumanBodyBones::RightFoot), rightFoot - 0.1f);
+    EXPECT_NEAR(meanZ(HumanBodyBones::Head), head, 1e-4f);
 }
 
 }  // namespace

@@ -51,7 +51,11 @@ constexpr Limb GoalLimbs[] = {
 
 }  // namespace
 
-Animator::Animator() : _events(std::make_shared<EventSource>()) { _layers.push_back({"Base Layer", 1.0f, false}); }
+Animator::Animator() : _events(std::make_shared<EventSource>()) {
+    _layers.emplace_back();
+    _layers.back().name = "Base Layer";
+    _layers.back().weight = 1.0f;
+}
 
 float Animator::GetFloat(std::string_view name) const {
     const auto found = _floats.find(name);
@@ -81,6 +85,9 @@ void Animator::LateUpdate() {
         _integers[pulse->first] = 0;
         pulse = _pulseEnds.erase(pulse);
     }
+    const ObjectHandle<Animator> self = this;
+    AdvanceStates();
+    if (!self) return;
     RunIKPass();
 }
 
@@ -95,7 +102,10 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 int Animator::AddLayer(std::string name, float weight, bool ikPass) {
-    _layers.push_back({std::move(name), Clamp01(weight), ikPass});
+    Layer& layer = _layers.emplace_back();
+    layer.name = std::move(name);
+    layer.weight = Clamp01(weight);
+    layer.ikPass = ikPass;
     return GetLayerCount() - 1;
 }
 

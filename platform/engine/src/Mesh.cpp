@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Platform::Engine {
 
@@ -165,6 +166,35 @@ const char* NameOf(PrimitiveType type) {
 
 }  // namespace
 
+int BoneWeight::MainSlot() const {
+    int main = 0;
+    for (int slot = 1; slot < 4; ++slot) {
+        if (weights[static_cast<std::size_t>(slot)] > weights[static_cast<std::size_t>(main)]) main = slot;
+    }
+    return main;
+}
+
+namespace {
+
+// Empty when the weight of vertex `vertex` can skin with `boneCount` bones; else why not.
+std::string CheckWeight(const std::string& mesh, std::size_t vertex, const BoneWeight& weight, std::size_t boneCount) {
+    const std::string where = "mesh " + mesh + ": vertex " + std::to_string(vertex);
+    float sum = 0.0f;
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        const int bone = weight.boneIndices[slot];
+        if (bone < 0 || static_cast<std::size_t>(bone) >= boneCount) {
+            return where + " names bone " + std::to_string(bone) + " of " + std::to_string(boneCount);
+        }
+        const float w = weight.weights[slot];
+        if (!std::isfinite(w) || w < 0.0f) return where + " has a weight that is not a finite number of 0 or more";
+        sum += w;
+    }
+    if (!(sum > 0.0f) || !std::isfinite(sum)) return where + " has weights that add up to " + std::to_string(sum);
+    return {};
+}
+
+}  // namespace
+
 std::string Mesh::Validate() const {
     if (normals.size() != vertices.size()) return "mesh " + name + ": normals do not match the vertices";
     if (uv.size() != vertices.size()) return "mesh " + name + ": texture coordinates do not match the vertices";
@@ -172,7 +202,71 @@ std::string Mesh::Validate() const {
     for (std::uint32_t index : triangles) {
         if (index >= vertices.size()) return "mesh " + name + ": index " + std::to_string(index) + " has no vertex";
     }
+    if (!boneWeights.empty()) {
+        if (boneWeights.size() != vertices.size()) return "mesh " + name + ": bone weights do not match the vertices";
+        for (std::size_t vertex = 0; vertex < boneWeights.size(); ++vertex) {
+            if (std::string problem = CheckWeight(name, vertex, boneWeights[vertex], bindposes.size());
+                !problem.empty())
+                return problem;
+        }
+    }
     return {};
+}
+
+std::string Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    if (weights.size() != vertices.size()) {
+        return "mesh " + name + ": " + std::to_string(weights.size()) + " bone weights for " +
+               std::to_string(vertices.size()) + " vertices";
+    }
+    for (std::size_t vertex = 0; vertex < weights.size(); ++vertex) {
+        if (std::string problem = CheckWeight(name, vertex, weights[vertex], bindposes.size()); !problem.empty())
+            return problem;
+    }
+    for (BoneWeight& weight : weights) {
+        const float sum = weight.weights[0] + weight.weights[1] + weight.weights[2] + weight.weights[3];
+        for (float& w : weight.weights) w /= sum;
+    }
+    boneWeights = std::move(weights);
+    return {};
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        bounds = {};
+        return;
+    }
+    Vector3 low = vertices.front();
+    Vector3 high = low;
+    for (const Vector3& v : vertices) {
+        low = Vector3::Min(low, v);
+        high = Vector3::Max(high, v);
+    }
+    bounds = Bounds::FromMinMax(low, high);
+}
+
+void Mesh::RecalculateNormals() {
+    // The cross product of two edges is the face's normal at twice its area: summing them
+    // weighs each face by its size.
+    std::vector<Vector3> sums(vertices.size());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = triangles[i];
+        const std::uint32_t b = triangles[i + 1];
+        const std::uint32_t c = triangles[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        const Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        sums[a] = sums[a] + face;
+        sums[b] = sums[b] + face;
+        sums[c] = sums[c] + face;
+    }
+    normals.resize(vertices.size());
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        const float length = sums[v].Magnitude();
+        if (length > 0.0f && std::isfinite(length)) {
+            normals[v] = sums[v] / length;
+        } else if (normals[v].SqrMagnitude() <= 0.0f) {
+            normals[v] = Vector3::Up();
+        }
+    }
 }
 
 std::shared_ptr<const Mesh> Mesh::CreatePrimitive(PrimitiveType type) {

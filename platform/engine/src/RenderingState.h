@@ -33,6 +33,9 @@ struct RenderingState {
     std::vector<Light*> lights;
     // The enabled outlines of active objects, in the order they were enabled.
     std::vector<Outline*> outlines;
+    // The enabled skinned mesh renderers and sprite renderers, in the order enabled.
+    std::vector<SkinnedMeshRenderer*> skinnedMeshRenderers;
+    std::vector<SpriteRenderer*> spriteRenderers;
 
     // The enabled cameras in the order they were enabled, with their ids, so that a
     // walk can tell whether an entry is still the camera it was.

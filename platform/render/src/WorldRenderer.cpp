@@ -13,6 +13,8 @@
 #include "Platform/Engine/MeshRenderer.h"
 #include "Platform/Engine/Outline.h"
 #include "Platform/Engine/RenderSettings.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/SpriteRenderer.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "TextureCache.h"
@@ -88,6 +90,38 @@ constexpr std::size_t InstanceBytes = InstanceFloats * sizeof(float);
 // A batch's GPU buffer grows to twice what it needs, so a world built block by block
 // reallocates it a few times, not once per block.
 constexpr std::size_t GrowthFactor = 2;
+constexpr GLsizei VertexFloats = 8;
+
+bool SameMatrices(const std::vector<Engine::Matrix4x4>& a, const std::vector<Engine::Matrix4x4>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].values != b[i].values) return false;
+    }
+    return true;
+}
+
+// The per-instance inputs of the world's program as constants, for a draw of one thing:
+// its world matrix (columns at locations 3 to 6) and its colour (7), with their arrays off.
+void SetConstantInstance(const Engine::Matrix4x4& model, Engine::Color color) {
+    for (GLuint column = 0; column < 4; ++column) {
+        glDisableVertexAttribArray(3 + column);
+        const float* values = model.values.data() + column * 4;
+        glVertexAttrib4f(3 + column, values[0], values[1], values[2], values[3]);
+    }
+    glDisableVertexAttribArray(7);
+    glVertexAttrib4f(7, color.r, color.g, color.b, color.a);
+}
+
+// Positions, normals and texture coordinates in the layout the world's program reads.
+void VertexLayout() {
+    const GLsizei stride = VertexFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+}
 
 }  // namespace
 
@@ -97,6 +131,177 @@ WorldRenderer::~WorldRenderer() {
     Engine::MeshRenderer::RemoveObserver(*this);
     for (Batch& batch : _batches) FreeBatch(batch);
     for (auto& [key, mesh] : _meshes) Release(mesh);
+    for (auto& [renderer, draw] : _skinned) FreeSkinned(draw);
+    if (_spriteVao) glDeleteVertexArrays(1, &_spriteVao);
+    if (_spriteBuffer) glDeleteBuffers(1, &_spriteBuffer);
+}
+
+void WorldRenderer::FreeSkinned(SkinnedDraw& draw) {
+    if (draw.vao) glDeleteVertexArrays(1, &draw.vao);
+    if (draw.vertices) glDeleteBuffers(1, &draw.vertices);
+    if (draw.indices) glDeleteBuffers(1, &draw.indices);
+    draw = SkinnedDraw{};
+}
+
+void WorldRenderer::PrepareSkinned(int mask) {
+    // Inputs: the listed skinned renderers, their meshes and bones; state: each one's
+    // buffers and the matrices it was skinned with; output: buffers skinned anew where
+    // those changed, and freed for renderers no longer listed.
+    for (auto& [renderer, draw] : _skinned) draw.seen = false;
+    for (const Engine::SkinnedMeshRenderer* renderer : Engine::SkinnedMeshRenderer::AllEnabled()) {
+        SkinnedDraw& draw = _skinned[renderer];
+        draw.seen = true;
+        if (!(mask & (1 << renderer->GetGameObject().GetLayer()))) continue;
+        const std::shared_ptr<const Engine::Mesh>& mesh = renderer->GetSharedMesh();
+        if (!mesh) {
+            draw.indexCount = 0;
+            continue;
+        }
+        const bool sameMesh = draw.meshKey == mesh.get() && !draw.mesh.expired();
+        if (const std::string problem = renderer->GetSkinMatrices(Engine::Matrix4x4::Identity(), _skinScratch);
+            !problem.empty()) {
+            // Logged once per mesh: the next change of mesh may mend it.
+            if (!sameMesh || draw.current) Log::Debug::LogError("not drawn: " + problem);
+            draw.mesh = mesh;
+            draw.meshKey = mesh.get();
+            draw.current = false;
+            draw.indexCount = 0;
+            continue;
+        }
+        if (sameMesh && draw.current && SameMatrices(_skinScratch, draw.skin)) continue;
+        if (!mesh->boneWeights.empty()) {
+            Engine::MeshSkinning::Skin(*mesh, _skinScratch, _skinnedPositions, _skinnedNormals);
+        } else {
+            // A rigid mesh on a skinned renderer stands at the renderer.
+            const Engine::Matrix4x4& model = renderer->GetTransform().GetLocalToWorldMatrix();
+            _skinnedPositions.resize(mesh->vertices.size());
+            _skinnedNormals.resize(mesh->vertices.size());
+            for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+                _skinnedPositions[i] = model.MultiplyPoint3x4(mesh->vertices[i]);
+                _skinnedNormals[i] = model.MultiplyVector(mesh->normals[i]);
+            }
+        }
+        _interleaved.clear();
+        _interleaved.reserve(mesh->vertices.size() * VertexFloats);
+        for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+            const auto& p = _skinnedPositions[i];
+            const auto& n = _skinnedNormals[i];
+            const auto& t = mesh->uv[i];
+            _interleaved.insert(_interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
+        }
+        if (!draw.vao) {
+            glGenVertexArrays(1, &draw.vao);
+            glGenBuffers(1, &draw.vertices);
+            glGenBuffers(1, &draw.indices);
+            glBindVertexArray(draw.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, draw.vertices);
+            VertexLayout();
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.indices);
+            glBindVertexArray(0);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, draw.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_interleaved.size() * sizeof(float)), _interleaved.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        if (!sameMesh || draw.indexCount == 0) {
+            glBindVertexArray(draw.vao);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
+                         mesh->triangles.data(), GL_STATIC_DRAW);
+            glBindVertexArray(0);
+        }
+        draw.mesh = mesh;
+        draw.meshKey = mesh.get();
+        draw.skin = _skinScratch;
+        draw.current = true;
+        draw.indexCount = static_cast<GLsizei>(mesh->triangles.size());
+    }
+    for (auto it = _skinned.begin(); it != _skinned.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        FreeSkinned(it->second);
+        it = _skinned.erase(it);
+    }
+}
+
+void WorldRenderer::DrawSkinned(int mask, bool translucent) {
+    for (const Engine::SkinnedMeshRenderer* renderer : Engine::SkinnedMeshRenderer::AllEnabled()) {
+        if (!(mask & (1 << renderer->GetGameObject().GetLayer()))) continue;
+        const auto found = _skinned.find(renderer);
+        if (found == _skinned.end() || found->second.indexCount == 0) continue;
+        const std::shared_ptr<const Engine::Material> material = renderer->GetSharedMaterial();
+        const Engine::Color color = material ? material->color : Engine::Color::White();
+        if ((color.a < 1.0f) != translucent) continue;
+        glBindVertexArray(found->second.vao);
+        SetConstantInstance(Engine::Matrix4x4::Identity(), color);
+        GLuint texture = _textures.White();
+        if (material && material->mainTexture) {
+            const auto& t = material->mainTexture;
+            texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), false);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(_program.Uniform("uUnlit"), material && material->unlit ? 1 : 0);
+        glUniform1f(_program.Uniform("uWindResponse"), 0.0f);
+        glDrawElements(GL_TRIANGLES, found->second.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+}
+
+void WorldRenderer::DrawSprites(const Engine::Camera& camera, int mask) {
+    _spriteVertices.clear();
+    std::vector<Engine::SpriteRenderer*> visible;
+    for (Engine::SpriteRenderer* renderer : Engine::SpriteRenderer::AllEnabled()) {
+        if (mask & (1 << renderer->GetGameObject().GetLayer())) visible.push_back(renderer);
+    }
+    const Engine::Transform& eye = camera.GetTransform();
+    const auto ordered = Engine::SpriteRenderer::InDrawingOrder(visible, eye.GetPosition(), eye.GetForward());
+    if (ordered.empty()) return;
+    for (const Engine::SpriteRenderer* renderer : ordered) {
+        std::array<Engine::Vector3, 4> corners{};
+        renderer->GetWorldCorners(corners);
+        const Engine::Rect uv = renderer->GetSprite()->GetTextureRect();
+        const float uvs[4][2] = {
+            {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            _spriteVertices.insert(_spriteVertices.end(),
+                                   {corners[i].x, corners[i].y, corners[i].z, 0.0f, 0.0f, -1.0f, uvs[i][0], uvs[i][1]});
+        }
+    }
+    if (!_spriteVao) {
+        glGenVertexArrays(1, &_spriteVao);
+        glGenBuffers(1, &_spriteBuffer);
+        glBindVertexArray(_spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
+        VertexLayout();
+    }
+    glBindVertexArray(_spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_spriteVertices.size() * sizeof(float)),
+                 _spriteVertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glUniform1i(_program.Uniform("uUnlit"), 1);
+    glUniform1f(_program.Uniform("uWindResponse"), 0.0f);
+    for (std::size_t index = 0; index < ordered.size(); ++index) {
+        const Engine::SpriteRenderer& renderer = *ordered[index];
+        const Engine::Sprite& sprite = *renderer.GetSprite();
+        SetConstantInstance(Engine::Matrix4x4::Identity(), renderer.color * sprite.GetColor());
+        GLuint texture = _textures.White();
+        if (const auto& t = sprite.GetTexture()) {
+            texture = _textures.Get(t, t->GetWidth(), t->GetHeight(), t->GetPixels(), false);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLE_FAN, static_cast<GLint>(index * 4), 4);
+        ++_drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
 }
 
 void WorldRenderer::Release(GpuMesh& mesh) {
@@ -151,6 +356,8 @@ void WorldRenderer::Observe() {
     _materials.clear();
     _globals.Clear();
     _outlines.Forget();
+    for (auto& [renderer, draw] : _skinned) FreeSkinned(draw);
+    _skinned.clear();
     if (!Engine::Engine::TryCurrent()) return;
     Engine::MeshRenderer::AddObserver(*this);
     for (Engine::MeshRenderer* renderer : Engine::MeshRenderer::AllEnabled()) OnMeshRendererListed(*renderer);
@@ -420,7 +627,10 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
     const auto drawn = [mask](const Batch& batch) {
         return batch.used && !batch.owners.empty() && (mask & (1 << batch.kind.layer));
     };
-    if (std::none_of(_batches.begin(), _batches.end(), drawn)) return;
+    const bool running = Engine::Engine::TryCurrent() != nullptr;
+    if (running) PrepareSkinned(mask);
+    const bool skinnedOrSprites = running && (!_skinned.empty() || !Engine::SpriteRenderer::AllEnabled().empty());
+    if (!skinnedOrSprites && std::none_of(_batches.begin(), _batches.end(), drawn)) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -480,10 +690,12 @@ void WorldRenderer::Draw(Engine::Camera& camera) {
                                     static_cast<GLsizei>(batch.owners.size()));
             ++_drawCalls;
         }
+        if (running) DrawSkinned(mask, translucent);
     }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
+    if (running) DrawSprites(camera, mask);
     glBindVertexArray(0);
 
     // Most frames have no outline: then the list is empty and nothing more is done.

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/IMeshRendererObserver.h"
+#include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Render/Fwd.h"
 #include "ShaderGlobalUniforms.h"
 
@@ -30,6 +31,12 @@ namespace Platform::Render {
 // kind changed moves to another batch. So a still world re-submits its batches and
 // writes nothing, inactive objects (unlisted) cost nothing, and a material changed in
 // place is found by comparing the few materials drawn with what they were last frame.
+//
+// Skinned mesh renderers are skinned on the CPU (the engine's maths) into a buffer of
+// their own, redone only in a frame whose bone matrices or mesh differ from the last
+// ones, and drawn one by one with the opaque or the translucent surfaces. Sprites are
+// drawn last, unlit and blended, in the engine's sorting order: tested against the
+// world's depth but writing none, so a later sprite lies over an earlier one.
 class WorldRenderer final : private Engine::IMeshRendererObserver {
 public:
     explicit WorldRenderer(TextureCache& textures);
@@ -114,6 +121,25 @@ private:
     void Upload(Batch& batch, const GpuMesh& mesh);
     GpuMesh* MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);
     void Release(GpuMesh& mesh);
+    // A skinned renderer's buffers and what it was last skinned with.
+    struct SkinnedDraw {
+        std::weak_ptr<const Engine::Mesh> mesh;
+        const Engine::Mesh* meshKey = nullptr;
+        std::vector<Engine::Matrix4x4> skin;
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
+        bool current = false;  // skinned with `skin`
+        bool seen = false;     // listed in this frame
+    };
+
+    // Skins the listed skinned renderers on the camera's layers that moved or changed
+    // and frees the buffers of those no longer listed.
+    void PrepareSkinned(int mask);
+    void DrawSkinned(int mask, bool translucent);
+    void FreeSkinned(SkinnedDraw& draw);
+    void DrawSprites(const Engine::Camera& camera, int mask);
     // Every listed outline round its meshes this camera drew; after the world's passes.
     void DrawOutlines(Engine::Camera& camera, const Engine::Rect& pixels);
 
@@ -129,6 +155,14 @@ private:
     ShaderGlobalUniforms _globals;
     OutlinePass _outlines;
     std::vector<OutlinePass::Shape> _outlined;
+    std::unordered_map<const Engine::SkinnedMeshRenderer*, SkinnedDraw> _skinned;
+    std::vector<Engine::Matrix4x4> _skinScratch;
+    std::vector<Engine::Vector3> _skinnedPositions;
+    std::vector<Engine::Vector3> _skinnedNormals;
+    std::vector<float> _interleaved;
+    GLuint _spriteVao = 0;
+    GLuint _spriteBuffer = 0;
+    std::vector<float> _spriteVertices;
     int _drawCalls = 0;
     int _outlineDrawCalls = 0;
     int _instancesWritten = 0;

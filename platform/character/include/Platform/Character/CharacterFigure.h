@@ -9,9 +9,9 @@
 
 namespace Platform::Character {
 
-// A character a person can see without a modelled avatar: a capsule body, a round head
-// and capsule limbs on the bones of a procedural humanoid rig, drawn by whatever renders
-// mesh renderers, standing on its object's origin. It walks as its animator says: while
+// A character a person can see without a modelled avatar: one skinned mesh (a capsule
+// body, a round head and capsule limbs, each part following its bone of a procedural
+// humanoid rig) on the object's child "Body", standing on its object's origin. It walks as its animator says: while
 // the animator's Moving parameter is on, the legs swing and the arms swing against them
 // at a pace that follows its Speed; standing, the limbs settle back. A snap of the
 // animator starts the stride again from a standing pose.

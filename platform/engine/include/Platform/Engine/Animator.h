@@ -62,6 +62,25 @@ public:
     virtual void ReceiveAnimationEvent(std::string_view name) = 0;
 };
 
+// What a state of an animator's layer is, as its hooks and the game read it.
+struct AnimatorStateInfo {
+    std::string name;
+    // Seconds of game time the state plays before it leaves by itself; 0 stays until
+    // another state is played.
+    float length = 0.0f;
+    bool IsName(std::string_view stateName) const { return name == stateName; }
+};
+
+// A hook on a state of an animator: told when its state is entered and when it is left,
+// with the layer's index. A hook may play another state: that change follows once the
+// running one is done.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex);
+    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layerIndex);
+};
+
 // The animation model of one character as the game drives it: the state machine's
 // parameters (floats, integers, bools and triggers), its layers with their weights, the
 // inverse-kinematics targets, the humanoid bones of its rig and the animation events the
@@ -130,6 +149,23 @@ public:
     void SetLayerWeight(int layerIndex, float weight);
     void SetLayerIKPass(int layerIndex, bool ikPass);
 
+    // The states of a layer: named, one of them current. The first state added to a layer
+    // is its default and becomes current at once (no hook has heard it yet). Playing a
+    // state leaves the current one (its hooks' OnStateExit) and enters the new one (its
+    // hooks' OnStateEnter), even when it is the same state, which starts again. A state
+    // with a length leaves by itself once it has played that long (checked each frame,
+    // late) for its next state, or the default one when it names none. A name the layer
+    // already has, or an unknown layer, is logged and refused (false).
+    bool AddState(std::string name, float length = 0.0f, std::string next = {}, int layerIndex = 0);
+    // False, logged, for an unknown state or layer.
+    bool AddStateBehaviour(std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour,
+                           int layerIndex = 0);
+    bool Play(std::string_view state, int layerIndex = 0);
+    // The layer's current state; an empty name when it has none.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex = 0) const;
+    // Seconds of game time since the layer's current state was entered.
+    float GetCurrentStateTime(int layerIndex = 0) const;
+
     // Inverse-kinematics targets in world space; weights clamped to 0..1.
     void SetLookAtWeight(float weight);
     float GetLookAtWeight() const { return _lookAtWeight; }
@@ -174,10 +210,21 @@ private:
         bool set = false;
         int times = 0;
     };
+    struct State {
+        AnimatorStateInfo info;
+        std::string next;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    };
     struct Layer {
         std::string name;
         float weight = 0.0f;
         bool ikPass = false;
+        std::vector<State> states;
+        int current = -1;
+        double enteredAt = 0.0;
+        // A change asked for while one runs (by a hook), and whether one runs.
+        std::vector<std::string> pending;
+        bool changing = false;
     };
     struct GoalTarget {
         Vector3 position;
@@ -196,6 +243,12 @@ private:
 
     GoalTarget& Goal(AvatarIKGoal goal) { return _goals[static_cast<std::size_t>(goal)]; }
     const GoalTarget& Goal(AvatarIKGoal goal) const { return _goals[static_cast<std::size_t>(goal)]; }
+    bool HasLayer(int layerIndex) const;
+    int FindState(const Layer& layer, std::string_view name) const;
+    // Leaves the layer's current state for `state`, then makes the changes its hooks asked.
+    void ChangeState(int layerIndex, int state);
+    // Leaves each layer's state whose length has passed.
+    void AdvanceStates();
     // Undoes last frame's turn of a bone nothing posed since.
     void RestorePose(HumanBodyBones bone);
     // Turns the bone so that `from` (a point that moves with it) lies towards `target`, by weight.

@@ -3,6 +3,8 @@
 namespace Platform::Engine {
 
 class Animator;
+struct Bounds;
+struct BoneWeight;
 class Application;
 class AsyncOperation;
 class Camera;
@@ -45,6 +47,9 @@ class Scene;
 class SceneManager;
 class Screen;
 class SiblingList;
+class SkinnedMeshRenderer;
+class Sprite;
+class SpriteRenderer;
 class SteppedClock;
 class SteppedSleeper;
 class SystemClock;
