@@ -9,6 +9,7 @@
 #include "Platform/Net/NetworkSettings.h"
 #include "app/ContentAsset.h"
 #include "game/avatar/api/AvatarCustomizationConfig.h"
+#include "game/character/Attributes/CharacterAttributesContent.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
 #include "game/input/api/InputConfig.h"
 #include "game/input/api/KorvoInput.h"
@@ -68,6 +69,7 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     GameServerRetryConfig =
         LoadContentAsset<Game::Multiplayer::GameServerRetryConfig>(config / "GameServerRetryConfig.json");
     TowerSpawnPositions = LoadContentAsset<Game::Multiplayer::TowerSpawnPositions>(config / "TowerSpawnPositions.json");
+    CharacterAttributeSet = std::make_shared<Game::Character::CharacterAttributeSetConfig>();
     CharacterItems = LoadItemCatalogue(config / "CharacterItems.json");
     NetworkSettings = LoadNetworkSettings(config / "NetworkSettings.json");
     CharacterReplicationSettings =

@@ -25,6 +25,10 @@
 #include "game/vfx/api/Fwd.h"
 #include "game/world/api/Fwd.h"
 
+namespace Game::Character {
+struct CharacterAttributeSetConfig;
+}  // namespace Game::Character
+
 namespace Game::Shop::World {
 struct WorldShopsConfig;
 }  // namespace Game::Shop::World
@@ -80,6 +84,9 @@ struct GameContent {
     std::shared_ptr<Game::Multiplayer::GameServerRetryConfig> GameServerRetryConfig;
     // The shared world's tower slots.
     std::shared_ptr<Game::Multiplayer::TowerSpawnPositions> TowerSpawnPositions;
+    // The attribute set every player character starts with (code defaults until its asset
+    // ships); the local character and every networked copy take this one.
+    std::shared_ptr<Game::Character::CharacterAttributeSetConfig> CharacterAttributeSet;
     // The items a player character can hold, the same on every peer of a session.
     std::shared_ptr<const Platform::Character::ItemCatalogue> CharacterItems;
     // The network layer's limits and tick rate, which every session of the run takes.

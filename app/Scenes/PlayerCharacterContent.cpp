@@ -18,9 +18,9 @@ void PlayerCharacterContent::AddTo(Platform::Engine::GameObject& character, cons
     }
     if (auto* locomotion = character.GetComponent<Platform::Character::CharacterLocomotion>())
         locomotion->AddAbility<Platform::Character::Use>().SlotID = 0;
-    // The template's set as the program's scope holds it: the defaults.
-    Game::Character::CharacterAttributesContent::AddToTemplate(character,
-                                                               Game::Character::CharacterAttributeSetConfig{});
+    // The set the program's scope holds for the local character too.
+    if (content.CharacterAttributeSet)
+        Game::Character::CharacterAttributesContent::AddToTemplate(character, *content.CharacterAttributeSet);
 }
 
 }  // namespace App

@@ -71,7 +71,7 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(std::make_shared<Game::Character::AttributeModifiersConfig>());
     builder.RegisterInstance(Content->CharacterAbilitiesAttributesConfig);
     // The characters' attribute set keeps its code defaults.
-    builder.RegisterInstance(std::make_shared<Game::Character::CharacterAttributeSetConfig>());
+    builder.RegisterInstance(Content->CharacterAttributeSet);
     builder.RegisterInstance(Content->AppUpdateConfig);
     builder.RegisterInstance(Content->GameScenesConfig);
     builder.RegisterInstance(Content->RewardStoreConfig);
