@@ -5,6 +5,7 @@
 
 #include "Platform/Bus/BusRegistration.h"
 #include "game/avatar/AvatarCustomizationService.h"
+#include "game/avatar/BodyMesh/AvatarBodyMeshModifier.h"
 #include "game/avatar/NewUserTasksRegistry.h"
 #include "game/avatar/api/AvatarCustomizationEventArgs.h"
 
@@ -25,6 +26,10 @@ void AvatarCustomizationModuleLifetimeScope::Configure(Platform::Di::ContainerBu
         .As<IAvatarCustomizationService>();
     if (!builder.IsRegistered(std::type_index(typeid(INewUserTasksRegistry)))) {
         builder.Register<NewUserTasksRegistry>(Platform::Di::Lifetime::Singleton).As<INewUserTasksRegistry>();
+    }
+    if (!builder.IsRegistered(std::type_index(typeid(IAvatarBodyMeshModifierFactory)))) {
+        builder.Register<AvatarBodyMeshModifierFactory>(Platform::Di::Lifetime::Singleton)
+            .As<IAvatarBodyMeshModifierFactory>();
     }
     builder.RegisterInstance(config ? std::move(config) : std::make_shared<AvatarCustomizationConfig>());
 }
