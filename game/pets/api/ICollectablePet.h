@@ -16,7 +16,8 @@ namespace Game::Pets {
 class PetShopItem;
 
 // A pet a student can tame by buying its shop item; a tamed pet follows its owner.
-class ICollectablePet : public IWanderingPet {
+// The kinds extend one another, so their components share one pet behind all three.
+class ICollectablePet : public virtual IWanderingPet {
 public:
     // The owner's character object; none while the pet is wild.
     virtual Platform::Engine::GameObject* Owner() const = 0;

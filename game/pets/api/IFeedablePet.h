@@ -11,7 +11,7 @@ namespace Game::Pets {
 
 // A tamed pet that grows a level with each feeding of "Pet Food" and eats the food
 // dropped for it.
-class IFeedablePet : public ICollectablePet {
+class IFeedablePet : public virtual ICollectablePet {
 public:
     // errorText is empty on None.
     virtual PetFeedError CanFeed(std::string& errorText) const = 0;
