@@ -10,6 +10,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/TweenManager.h"
 #include "game/pets/PetFoodRules.h"
 #include "game/ui/api/NotificationMessage.h"
 
@@ -138,6 +139,11 @@ void FeedablePet::RunFeedingStep(std::int64_t requiredFood) {
 }
 
 void FeedablePet::AnimateScale() {
+    // Where nothing plays tweens (a headless peer) the pet takes its size at once.
+    if (!Platform::Tween::TweenManager::TryCurrent()) {
+        GetGameObject().GetTransform().SetLocalScale(TargetScale());
+        return;
+    }
     Platform::Tween::TransformTweens::Scale(GetGameObject().GetTransform(), TargetScale(),
                                             levelsConfig.ScaleAnimationDuration);
 }

@@ -16,6 +16,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
+#include "Platform/Tween/TweenManager.h"
 #include "game/character/api/testing/FakeRoamingPlayer.h"
 #include "game/economy/api/testing/FakeEconomyCollection.h"
 #include "game/pets/FeedablePet.h"
@@ -169,6 +170,7 @@ public:
 
 private:
     Platform::Testing::SteppedEngine _engine;
+    Platform::Tween::TweenManager _tweens;
     Platform::Engine::Scene* _scene = nullptr;
     Platform::Bus::Subscription _eats;
     Platform::Bus::Subscription _captures;
