@@ -4,9 +4,15 @@
 
 #include "Platform/Ai/AISystem.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Net/ByteCodec.h"
+#include "Platform/Net/NetworkProperty.h"
+#include "Platform/Net/NetworkRunner.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
+#include "game/pets/api/PetNetworkType.h"
 #include "game/shop/api/IPlayerInventory.h"
 #include "game/ui/api/Dialogs/UIDialogOptions.h"
 #include "game/ui/api/NotificationMessage.h"
@@ -27,6 +33,8 @@ void CollectablePet::OnConstruct() {
     _capturedPublisher = resolver.Resolve<Platform::Bus::IPublisher<PetCapturedEventArgs>>();
     _itemsChanged = resolver.Resolve<Platform::Bus::ISubscriber<Game::Shop::PlayerItemsChangedEventArgs>>();
     _spawns = resolver.Resolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>();
+    // Only the server charges; a client or a single-player game has none.
+    _charges = resolver.TryResolve<IPetServerCharges>();
     const float base = collectableConfig.StoppingDistanceFromOwner;
     const float draw = _random ? _random() : 0.5f;
     _followDistance = base * 0.5f + draw * base;
@@ -87,6 +95,14 @@ Platform::Async::Task<Response> CollectablePet::TryCollectPetAsync(bool showErro
         if (showErrorMessage) _notifications->Error(errorText, Game::UI::NotificationFlags::All, std::nullopt);
         return Platform::Async::FromResult(Response::FromError(errorText));
     }
+    if (IsNetworked()) {
+        // The server charges and tames; the answer comes back as a call to this peer.
+        _taming = true;
+        _tamingAnswer.emplace();
+        auto answer = _tamingAnswer->GetTask();
+        Object()->Runner().Rpc(*Object(), PetNetworkType::TryCollectPetInternal, {});
+        return answer;
+    }
     return CollectAsync(customPrice);
 }
 
@@ -127,7 +143,216 @@ void CollectablePet::OnPlayerItemsChanged(const Game::Shop::PlayerItemsChangedEv
     Game::Shop::IPlayerInventory* inventory = args.PlayerInventory();
     if (!inventory) return;
     const bool holds = dataContext && inventory->HasItem(dataContext.get());
-    _owner = holds ? inventory->Player() : nullptr;
+    Platform::Engine::GameObject* player = inventory->Player();
+    if (!IsNetworked()) {
+        _owner = holds ? player : nullptr;
+        return;
+    }
+    // In a session the owner is what the server says; holding the item only asks for it.
+    if (!holds || !player || NetworkOwnerId() != 0) return;
+    auto* binding = player->GetComponent<Game::Multiplayer::NetworkObjectComponent>();
+    if (!binding || !binding->Object()) {
+        Platform::Log::Debug::LogError("Failed to set owner for pet " + PetId() +
+                                       " because the owner does not have a NetworkObject component.");
+        return;
+    }
+    Platform::Net::ByteWriter writer;
+    writer.U32(binding->Object()->Id());
+    Object()->Runner().Rpc(*Object(), PetNetworkType::SetOwner, writer.Data());
+}
+
+bool CollectablePet::IsNetworked() const {
+    Platform::Net::NetworkObject* object = Object();
+    return object && object->IsSpawned();
+}
+
+std::uint32_t CollectablePet::NetworkOwnerId() const {
+    if (!IsNetworked()) return 0;
+    return static_cast<std::uint32_t>(
+        Platform::Net::NetworkProperty<std::int64_t>(*Object(), PetNetworkType::NetworkOwner).Get());
+}
+
+Platform::Engine::GameObject* CollectablePet::CharacterOf(std::uint32_t objectId) const {
+    if (objectId == 0 || !Object()) return nullptr;
+    Platform::Net::NetworkObject* object = Object()->Runner().FindObject(objectId);
+    if (!object || !object->IsSpawned()) return nullptr;
+    Game::Multiplayer::NetworkObjectComponent* binding = Game::Multiplayer::NetworkObjectComponent::Of(*object);
+    return binding ? &binding->GetGameObject() : nullptr;
+}
+
+void CollectablePet::ApplyNetworkOwner() {
+    const std::uint32_t id = NetworkOwnerId();
+    Platform::Engine::GameObject* owner = CharacterOf(id);
+    if (owner == _owner.Get() && (owner || id == 0)) return;
+    _owner = owner;
+    if (!owner) {
+        Platform::Log::Debug::Log("Pet " + PetId() + ": owner none");
+        return;
+    }
+    const Platform::Net::NetworkObject* object = Object()->Runner().FindObject(id);
+    Platform::Log::Debug::Log("Pet " + PetId() +
+                              ": owner Player:" + std::to_string(object->InputAuthority().RawEncoded));
+}
+
+void CollectablePet::OnChanged(std::string_view property) {
+    if (property == PetNetworkType::NetworkOwner) ApplyNetworkOwner();
+}
+
+void CollectablePet::FixedUpdateNetwork() {
+    if (!HasStateAuthority()) {
+        // The owner's copy may arrive after the property named it.
+        if (NetworkOwnerId() != 0 && !_owner.Get()) ApplyNetworkOwner();
+        return;
+    }
+    const std::uint32_t owner = NetworkOwnerId();
+    if (owner == 0 || CharacterOf(owner)) return;
+    // The owner's character left the session: the pet goes back to the wild.
+    Platform::Net::NetworkProperty<std::int64_t>(*Object(), PetNetworkType::NetworkOwner).Set(0);
+    ApplyNetworkOwner();
+}
+
+void CollectablePet::Despawned() {
+    if (_tamingAnswer) {
+        _tamingAnswer->TrySetResult(Response::FromError("Pet " + PetId() + " left the session."));
+        _tamingAnswer.reset();
+    }
+    _taming = false;
+}
+
+void CollectablePet::SendAnswer(Platform::Net::PlayerRef to, std::int32_t what, std::int32_t error,
+                                const std::string& text) {
+    if (!Object() || to.IsNone()) return;
+    Platform::Net::ByteWriter writer;
+    writer.I32(what);
+    writer.I32(error);
+    writer.Text(text);
+    if (to == Object()->Runner().LocalPlayer()) {
+        Platform::Net::RpcInfo local;
+        local.Source = to;
+        local.IsInvokedLocally = true;
+        Platform::Net::NetworkRpcInfo call;
+        call.Name = PetNetworkType::PetAnswer;
+        OnRpc(call, local, writer.Data());
+        return;
+    }
+    Object()->Runner().Rpc(*Object(), PetNetworkType::PetAnswer, writer.Data(), to);
+}
+
+void CollectablePet::Refuse(const char* call, PetCallRefusal refusal, Platform::Net::PlayerRef sender) {
+    _refusals.Refuse(PetId(), call, refusal, sender.RawEncoded, Platform::Engine::Time::UnscaledTimeAsDouble());
+}
+
+void CollectablePet::OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
+                           std::span<const std::uint8_t> args) {
+    Platform::Net::ByteReader reader(args);
+    if (call.Name == PetNetworkType::SetOwner) {
+        if (!HasStateAuthority()) return;
+        const std::uint32_t character = reader.U32();
+        ServerClaim(info.Source, character, PetNetworkType::SetOwner);
+    } else if (call.Name == PetNetworkType::TryCollectPetInternal) {
+        if (!HasStateAuthority()) return;
+        Platform::Net::NetworkObject* own = Object()->Runner().GetPlayerObject(info.Source);
+        ServerClaim(info.Source, own ? own->Id() : 0, PetNetworkType::TryCollectPetInternal);
+    } else if (call.Name == PetNetworkType::PublishPetCapture) {
+        Platform::Log::Debug::Log("Pet " + PetId() + ": captured");
+        _capturedPublisher->Publish(PetCapturedEventArgs(this));
+    } else if (call.Name == PetNetworkType::PetAnswer) {
+        const std::int32_t what = reader.I32();
+        const std::int32_t error = reader.I32();
+        const std::string text = reader.Text();
+        if (what != 0 || !_tamingAnswer) return;
+        _taming = false;
+        auto answer = std::move(*_tamingAnswer);
+        _tamingAnswer.reset();
+        if (error != 0) {
+            _notifications->Error(text, Game::UI::NotificationFlags::All, std::nullopt);
+            answer.TrySetResult(Response::FromError(text));
+            return;
+        }
+        Game::UI::UIDialogOptions dialog;
+        dialog.title = _texts->YouTamedPetMessageTitle.GetValue();
+        dialog.content = Base::Utils::CompositeFormat::Format(_texts->YouTamedPetMessageBody.GetValue(),
+                                                              dataContext ? dataContext->Name : std::string());
+        dialog.yesButton.emplace(_texts->GreatButtonContent.GetValue());
+        Platform::Async::Forget(_dialogs->ShowDialogAsync(std::move(dialog)));
+        answer.TrySetResult(Response::FromSuccess());
+    }
+}
+
+void CollectablePet::ServerClaim(Platform::Net::PlayerRef sender, std::uint32_t character, const char* call) {
+    PetServerRules::Claim claim;
+    claim.Sender = sender;
+    claim.Character = character;
+    Platform::Net::NetworkObject* named = character ? Object()->Runner().FindObject(character) : nullptr;
+    if (named && named->IsSpawned() && CharacterOf(character)) claim.CharacterInputAuthority = named->InputAuthority();
+    claim.CurrentOwner = NetworkOwnerId();
+    claim.ChargeRunning = _serverClaimRunning;
+    PetCallRefusal refusal = PetServerRules::CheckClaim(claim);
+    if (refusal == PetCallRefusal::None && claim.CurrentOwner == character) {
+        // Already this student's: nothing to charge, nothing to change.
+        SendAnswer(sender, 0, static_cast<std::int32_t>(CollectPetError::AlreadyOwned),
+                   _texts->PetAlreadyOwnedError.GetValue());
+        return;
+    }
+    if (refusal == PetCallRefusal::None && (!_charges || !dataContext)) refusal = PetCallRefusal::NoCharges;
+    if (refusal != PetCallRefusal::None) {
+        Refuse(call, refusal, sender);
+        const CollectPetError error = refusal == PetCallRefusal::OtherOwner ? CollectPetError::AlreadyOwned
+                                                                            : CollectPetError::UnknownPurchaseError;
+        SendAnswer(sender, 0, static_cast<std::int32_t>(error),
+                   error == CollectPetError::AlreadyOwned ? _texts->PetAlreadyOwnedError.GetValue() : std::string());
+        return;
+    }
+    _serverClaimRunning = true;
+    Platform::Async::Forget(ChargeClaimAsync(Platform::Engine::ObjectHandle<CollectablePet>(this), _charges,
+                                             dataContext, sender, character));
+}
+
+Platform::Async::Task<void> CollectablePet::ChargeClaimAsync(Platform::Engine::ObjectHandle<CollectablePet> pet,
+                                                             std::shared_ptr<IPetServerCharges> charges,
+                                                             std::shared_ptr<PetShopItem> item,
+                                                             Platform::Net::PlayerRef sender, std::uint32_t character) {
+    const Base::Results::APIResponse<bool> holds = co_await charges->HoldsItemAsync(sender, item, {});
+    if (!pet.Get()) co_return;
+    if (!holds.Success()) {
+        pet.Get()->FinishServerClaim(sender, character, false, Response::FromError(holds.Error().value_or("")));
+        co_return;
+    }
+    if (holds.Data()) {
+        pet.Get()->FinishServerClaim(sender, character, false, Response::FromSuccess());
+        co_return;
+    }
+    const Response bought = co_await charges->PurchaseItemAsync(sender, item, {});
+    if (CollectablePet* alive = pet.Get()) alive->FinishServerClaim(sender, character, true, bought);
+}
+
+void CollectablePet::FinishServerClaim(Platform::Net::PlayerRef sender, std::uint32_t character, bool tamed,
+                                       const Response& charge) {
+    _serverClaimRunning = false;
+    if (!IsNetworked()) return;
+    if (!charge.Success()) {
+        Refuse(PetNetworkType::SetOwner, PetCallRefusal::ChargeRefused, sender);
+        SendAnswer(sender, 0, static_cast<std::int32_t>(CollectPetError::NotEnoughCurrency),
+                   _coreTexts->GetPurchaseItemErrorMessage(
+                       Game::Economy::PurchaseItemError::NotEnoughCurrency,
+                       dataContext ? dataContext->RequiredCurrencyType : Game::Economy::GameCurrencyType::Coin));
+        return;
+    }
+    // The character may have left while the charge ran, or another claim won meanwhile.
+    const std::uint32_t current = NetworkOwnerId();
+    if (!CharacterOf(character) || (current != 0 && current != character)) {
+        Refuse(PetNetworkType::SetOwner, PetCallRefusal::OtherOwner, sender);
+        SendAnswer(sender, 0, static_cast<std::int32_t>(CollectPetError::AlreadyOwned),
+                   _texts->PetAlreadyOwnedError.GetValue());
+        return;
+    }
+    Platform::Net::NetworkProperty<std::int64_t>(*Object(), PetNetworkType::NetworkOwner).Set(character);
+    ApplyNetworkOwner();
+    if (tamed) {
+        OnServerTamed();
+        Object()->Runner().Rpc(*Object(), PetNetworkType::PublishPetCapture, {});
+    }
+    SendAnswer(sender, 0, 0, {});
 }
 
 void CollectablePet::OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args) {

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Bus/Interfaces.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "game/character/api/IRoamingPlayer.h"
+#include "game/pets/PetRefusalLog.h"
 #include "game/pets/WanderingPet.h"
 #include "game/pets/api/ICollectablePet.h"
+#include "game/pets/api/IPetServerCharges.h"
 #include "game/pets/api/PetEventArgs.h"
 #include "game/pets/api/PetLocalizationConfig.h"
 #include "game/pets/api/PetShopItem.h"
@@ -44,6 +47,12 @@ public:
     void SetRandomSource(std::function<float()> random) { _random = std::move(random); }
     void SetOwner(Platform::Engine::GameObject* owner);
     bool IsTaming() const { return _taming; }
+    // The pet's networked object has spawned: owner and level are the session's, and
+    // taming and feeding go through the server. A pet no session spawned (a quest pet a
+    // client made itself) keeps to the local road.
+    bool IsNetworked() const;
+    // The owner's character object id in the session; 0 when wild or not networked.
+    std::uint32_t NetworkOwnerId() const;
 
 protected:
     void OnConstruct() override;
@@ -54,11 +63,33 @@ protected:
     // After a taming that succeeded.
     virtual void OnCollected() {}
 
+    void Despawned() override;
+    void FixedUpdateNetwork() override;
+    void OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
+               std::span<const std::uint8_t> args) override;
+    void OnChanged(std::string_view property) override;
+    // Server: the owner was set by a taming the server charged.
+    virtual void OnServerTamed() {}
+    // Server: sends the asker the outcome of its request.
+    void SendAnswer(Platform::Net::PlayerRef to, std::int32_t what, std::int32_t error, const std::string& text);
+    void Refuse(const char* call, PetCallRefusal refusal, Platform::Net::PlayerRef sender);
+    IPetServerCharges* Charges() const { return _charges.get(); }
+    // The character object a player has in the session; none without one.
+    Platform::Engine::GameObject* CharacterOf(std::uint32_t objectId) const;
+
     Game::Character::IRoamingPlayer* RoamingPlayer() const { return _roamingPlayer.get(); }
     Game::UI::INotificationService* Notifications() const { return _notifications.get(); }
     const PetLocalizationConfig& Texts() const { return *_texts; }
 
 private:
+    void ServerClaim(Platform::Net::PlayerRef sender, std::uint32_t character, const char* call);
+    static Platform::Async::Task<void> ChargeClaimAsync(Platform::Engine::ObjectHandle<CollectablePet> pet,
+                                                        std::shared_ptr<IPetServerCharges> charges,
+                                                        std::shared_ptr<PetShopItem> item,
+                                                        Platform::Net::PlayerRef sender, std::uint32_t character);
+    void FinishServerClaim(Platform::Net::PlayerRef sender, std::uint32_t character, bool tamed,
+                           const Base::Results::APIResponse<>& charge);
+    void ApplyNetworkOwner();
     Platform::Async::Task<Base::Results::APIResponse<>> CollectAsync(std::optional<std::int32_t> customPrice);
     void OnPlayerItemsChanged(const Game::Shop::PlayerItemsChangedEventArgs& args);
     void OnEntitySpawn(const Game::World::EntitySpawnEventArgs& args);
@@ -76,6 +107,10 @@ private:
     std::shared_ptr<Platform::Bus::ISubscriber<Game::Shop::PlayerItemsChangedEventArgs>> _itemsChanged;
     std::shared_ptr<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>> _spawns;
     bool _taming = false;
+    std::shared_ptr<IPetServerCharges> _charges;
+    std::optional<Platform::Async::TaskCompletionSource<Base::Results::APIResponse<>>> _tamingAnswer;
+    bool _serverClaimRunning = false;
+    PetRefusalLog _refusals;
 };
 
 }  // namespace Game::Pets

@@ -9,9 +9,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Net/ByteCodec.h"
+#include "Platform/Net/NetworkProperty.h"
+#include "Platform/Net/NetworkRunner.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/TweenManager.h"
 #include "game/pets/PetFoodRules.h"
+#include "game/pets/PetServerRules.h"
+#include "game/pets/api/PetNetworkType.h"
 #include "game/ui/api/NotificationMessage.h"
 
 namespace Game::Pets {
@@ -26,12 +31,26 @@ void FeedablePet::OnConstruct() {
 }
 
 std::int32_t FeedablePet::CalculateRequiredFood() const {
-    const std::int64_t required = static_cast<std::int64_t>(_level) * levelsConfig.FeedCost;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(required, 0, INT32_MAX));
+    return PetServerRules::FeedCost(CurrentLevel(), levelsConfig.FeedCost);
+}
+
+std::int32_t FeedablePet::CurrentLevel() const {
+    if (IsNetworked())
+        return Platform::Net::NetworkProperty<std::int32_t>(*Object(), PetNetworkType::CurrentLevel).Get();
+    return _level;
+}
+
+void FeedablePet::SetLevel(std::int32_t level) {
+    if (IsNetworked()) {
+        Platform::Net::NetworkProperty<std::int32_t>(*Object(), PetNetworkType::CurrentLevel).Set(level);
+        Platform::Log::Debug::Log("Pet " + PetId() + ": level " + std::to_string(level));
+        return;
+    }
+    _level = level;
 }
 
 Platform::Engine::Vector3 FeedablePet::TargetScale() const {
-    return _initialScale + levelsConfig.ScaleChangePerFeed * static_cast<float>(_level);
+    return _initialScale + levelsConfig.ScaleChangePerFeed * static_cast<float>(CurrentLevel());
 }
 
 void FeedablePet::UpdateBehaviour(float deltaSeconds) {
@@ -90,6 +109,7 @@ void FeedablePet::TryEat(PetFood& food, float deltaSeconds) {
     _eatAttemptSeconds = 0.0f;
     if (food.IsBeingEaten) return;
     food.IsBeingEaten = true;
+    Platform::Log::Debug::Log("Pet " + PetId() + ": eats food");
     Agent()->PlayEmoteAnimation(feedableConfig.EatAnimationId);
     _eatPublisher->Publish(PetEatEventArgs(this, PetInteractionPhase::Started));
 }
@@ -127,13 +147,13 @@ void FeedablePet::SpawnFoodForAmount(std::int64_t amount) {
 }
 
 void FeedablePet::SetUpAfterTaming() {
-    _level = 1;
+    SetLevel(1);
     const auto item = DataContext();
     if (item && item->RequiredCurrencyType == Game::Economy::GameCurrencyType::PetFood) SpawnFoodForAmount(item->Price);
 }
 
 void FeedablePet::RunFeedingStep(std::int64_t requiredFood) {
-    ++_level;
+    SetLevel(CurrentLevel() + 1);
     AnimateScale();
     SpawnFoodForAmount(requiredFood);
 }
@@ -178,6 +198,17 @@ Platform::Async::Task<PetFeedError> FeedablePet::TryFeedPet(bool showErrorOnFail
         if (showErrorOnFail) Notifications()->Error(errorText, Game::UI::NotificationFlags::All, std::nullopt);
         return Platform::Async::FromResult(error);
     }
+    if (IsNetworked()) {
+        // The server debits and feeds; this peer spends nothing and waits for its answer.
+        _feeding = true;
+        _feedAnswer.emplace();
+        auto answer = _feedAnswer->GetTask();
+        Platform::Net::ByteWriter writer;
+        writer.U32(Object()->Runner().LocalPlayer().RawEncoded);
+        writer.I32(CalculateRequiredFood());
+        Object()->Runner().Rpc(*Object(), PetNetworkType::TryPetFeedInternal, writer.Data());
+        return answer;
+    }
     _feeding = true;
     return FeedAfterDebitAsync(Platform::Engine::ObjectHandle<FeedablePet>(this), _economy, CalculateRequiredFood(),
                                showErrorOnFail);
@@ -203,6 +234,99 @@ Platform::Async::Task<PetFeedError> FeedablePet::FeedAfterDebitAsync(
     }
     alive->RunFeedingStep(required);
     co_return PetFeedError::None;
+}
+
+void FeedablePet::OnChanged(std::string_view property) {
+    if (property != PetNetworkType::CurrentLevel) {
+        CollectablePet::OnChanged(property);
+        return;
+    }
+    if (!HasStateAuthority()) Platform::Log::Debug::Log("Pet " + PetId() + ": level " + std::to_string(CurrentLevel()));
+    AnimateScale();
+}
+
+void FeedablePet::Despawned() {
+    CollectablePet::Despawned();
+    if (_feedAnswer) {
+        _feedAnswer->TrySetResult(PetFeedError::NotFeedable);
+        _feedAnswer.reset();
+    }
+    _feeding = false;
+}
+
+void FeedablePet::OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
+                        std::span<const std::uint8_t> args) {
+    if (call.Name == PetNetworkType::TryPetFeedInternal) {
+        // The feeder and the amount the call names are ignored: the true sender feeds, and
+        // the server prices the feed itself.
+        if (HasStateAuthority()) ServerFeed(info.Source);
+        return;
+    }
+    if (call.Name == PetNetworkType::PetAnswer) {
+        Platform::Net::ByteReader reader(args);
+        const std::int32_t what = reader.I32();
+        const std::int32_t error = reader.I32();
+        const std::string text = reader.Text();
+        if (what == 1) {
+            if (!_feedAnswer) return;
+            _feeding = false;
+            auto answer = std::move(*_feedAnswer);
+            _feedAnswer.reset();
+            if (error != 0 && !text.empty())
+                Notifications()->Error(text, Game::UI::NotificationFlags::All, std::nullopt);
+            answer.TrySetResult(static_cast<PetFeedError>(error));
+            return;
+        }
+    }
+    CollectablePet::OnRpc(call, info, args);
+}
+
+void FeedablePet::ServerFeed(Platform::Net::PlayerRef sender) {
+    PetServerRules::Feed feed;
+    Platform::Net::NetworkObject* own = Object()->Runner().GetPlayerObject(sender);
+    Platform::Engine::GameObject* character = own ? CharacterOf(own->Id()) : nullptr;
+    feed.SenderCharacter = character ? own->Id() : 0;
+    feed.CurrentOwner = NetworkOwnerId();
+    const Game::World::IInteractableWorldElement* element = InteractableElement();
+    feed.WithinReach =
+        character && element && element->IsWithinInteractionDistance(character->GetTransform().GetPosition());
+    feed.ChargeRunning = _serverFeedRunning;
+    PetCallRefusal refusal = PetServerRules::CheckFeed(feed);
+    if (refusal == PetCallRefusal::None && !Charges()) refusal = PetCallRefusal::NoCharges;
+    if (refusal != PetCallRefusal::None) {
+        Refuse(PetNetworkType::TryPetFeedInternal, refusal, sender);
+        PetFeedError error = PetFeedError::InvalidFeeder;
+        if (refusal == PetCallRefusal::NotYourPet) error = PetFeedError::NotYourPet;
+        if (refusal == PetCallRefusal::TooFar) error = PetFeedError::TooFar;
+        if (refusal == PetCallRefusal::Busy) error = PetFeedError::NotFeedable;
+        SendAnswer(sender, 1, static_cast<std::int32_t>(error), Texts().GetPetFeedErrorMessage(error).GetValue());
+        return;
+    }
+    _serverFeedRunning = true;
+    Platform::Async::Forget(DebitForFeedAsync(Platform::Engine::ObjectHandle<FeedablePet>(this),
+                                              Resolver().TryResolve<IPetServerCharges>(), sender,
+                                              CalculateRequiredFood()));
+}
+
+Platform::Async::Task<void> FeedablePet::DebitForFeedAsync(Platform::Engine::ObjectHandle<FeedablePet> pet,
+                                                           std::shared_ptr<IPetServerCharges> charges,
+                                                           Platform::Net::PlayerRef sender, std::int32_t required) {
+    const Base::Results::APIResponse<> debit = co_await charges->DebitPetFoodAsync(sender, required, {});
+    if (FeedablePet* alive = pet.Get()) alive->FinishServerFeed(sender, required, debit);
+}
+
+void FeedablePet::FinishServerFeed(Platform::Net::PlayerRef sender, std::int32_t required,
+                                   const Base::Results::APIResponse<>& debit) {
+    _serverFeedRunning = false;
+    if (!IsNetworked()) return;
+    if (!debit.Success()) {
+        Refuse(PetNetworkType::TryPetFeedInternal, PetCallRefusal::ChargeRefused, sender);
+        SendAnswer(sender, 1, static_cast<std::int32_t>(PetFeedError::NotEnoughFood),
+                   Texts().GetPetFeedErrorMessage(PetFeedError::NotEnoughFood).GetValue());
+        return;
+    }
+    RunFeedingStep(required);
+    SendAnswer(sender, 1, 0, {});
 }
 
 }  // namespace Game::Pets

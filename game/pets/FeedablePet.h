@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
     void OnAnimatorFeedStart() override {}
     void OnAnimatorFeedEnd() override;
     std::int32_t CalculateRequiredFood() const override;
-    std::int32_t CurrentLevel() const override { return _level; }
+    // The session's level while networked, the pet's own otherwise.
+    std::int32_t CurrentLevel() const override;
 
     // The taming set-up: level 1 and, for an item priced in "Pet Food", food worth its price.
     void SetUpAfterTaming();
@@ -56,12 +58,24 @@ protected:
     void UpdateBehaviour(float deltaSeconds) override;
     void OnPetFoodSpawn(const PetFoodSpawnEventArgs& args) override;
     void OnCollected() override { SetUpAfterTaming(); }
+    void OnServerTamed() override { SetUpAfterTaming(); }
+    void OnRpc(const Platform::Net::NetworkRpcInfo& call, const Platform::Net::RpcInfo& info,
+               std::span<const std::uint8_t> args) override;
+    void OnChanged(std::string_view property) override;
+    void Despawned() override;
 
 private:
     void ChooseFood();
     void TryEat(PetFood& food, float deltaSeconds);
     float WayLeft(const PetFood& food) const;
     void AnimateScale();
+    void SetLevel(std::int32_t level);
+    void ServerFeed(Platform::Net::PlayerRef sender);
+    void FinishServerFeed(Platform::Net::PlayerRef sender, std::int32_t required,
+                          const Base::Results::APIResponse<>& debit);
+    static Platform::Async::Task<void> DebitForFeedAsync(Platform::Engine::ObjectHandle<FeedablePet> pet,
+                                                         std::shared_ptr<IPetServerCharges> charges,
+                                                         Platform::Net::PlayerRef sender, std::int32_t required);
     static Platform::Async::Task<PetFeedError> FeedAfterDebitAsync(
         Platform::Engine::ObjectHandle<FeedablePet> pet,
         std::shared_ptr<Game::Economy::IGameEconomyServiceCollection> economy, std::int32_t required,
@@ -77,6 +91,8 @@ private:
     Platform::Engine::Vector3 _initialScale = Platform::Engine::Vector3::One();
     std::int32_t _level = 0;
     bool _feeding = false;
+    bool _serverFeedRunning = false;
+    std::optional<Platform::Async::TaskCompletionSource<PetFeedError>> _feedAnswer;
 };
 
 }  // namespace Game::Pets
