@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/pets/tests/PetSession.h"
+#include "game/shop/api/testing/FakePlayerInventory.h"
 
 namespace Game::Pets::Testing {
 namespace {
@@ -128,6 +129,44 @@ TEST_F(PetCalls, OneFeedingAtATime) {
     session.Session.Frames(10);
     EXPECT_EQ(session.Server().Pet(pet)->CurrentLevel(), 2);
     EXPECT_EQ(session.Charges->Debits.size(), 1u);
+}
+
+// A double click tames once, and a taming asked again by the owner neither resets the level
+// nor drops more food.
+TEST_F(PetCalls, OneTamingAtATimeAndOnce) {
+    session.Charges->Hold = true;
+    PetSession::Call(Ada(), pet, PetNetworkType::TryCollectPetInternal);
+    PetSession::Call(Ada(), pet, PetNetworkType::TryCollectPetInternal);
+    session.Session.Frames(10);
+    EXPECT_EQ(session.Charges->Purchases.size(), 1u);
+    session.Charges->Release();
+    ASSERT_TRUE(session.Session.Until([&] { return PetSession::OwnerOn(Ben(), pet) == ada; }));
+    auto feeding = Ada().Pet(pet)->TryFeedPet(false);
+    ASSERT_TRUE(session.Session.Until([&] { return feeding.IsCompleted(); }));
+    ASSERT_EQ(session.Server().Pet(pet)->CurrentLevel(), 2);
+    PetSession::Call(Ada(), pet, PetNetworkType::TryCollectPetInternal);
+    Platform::Net::ByteWriter claim;
+    claim.U32(ada);
+    PetSession::Call(Ada(), pet, PetNetworkType::SetOwner, claim.Data());
+    session.Session.Frames(10);
+    EXPECT_EQ(session.Charges->Purchases.size(), 1u);
+    EXPECT_EQ(session.Server().Pet(pet)->CurrentLevel(), 2);
+    EXPECT_EQ(session.Server().Food->Spawned.size(), 3u);
+}
+
+// A student whose inventory holds the kind claims the pet from the inventory; the server
+// checks the holding and charges nothing.
+TEST_F(PetCalls, AnInventoryClaimOfAHeldItemIsFree) {
+    session.Charges->Wallets[adaPlayer].Items.insert("pup");
+    Game::Shop::Testing::FakePlayerInventory inventory;
+    inventory.PlayerObject = Ada().Find(ada);
+    inventory.Items = {"pup"};
+    Ada().Services->Resolve<Platform::Bus::IPublisher<Game::Shop::PlayerItemsChangedEventArgs>>()->Publish(
+        Game::Shop::PlayerItemsChangedEventArgs(&inventory));
+    ASSERT_TRUE(session.Session.Until([&] { return PetSession::OwnerOn(Ben(), pet) == ada; }));
+    EXPECT_TRUE(session.Charges->Purchases.empty());
+    EXPECT_EQ(session.Server().Pet(pet)->CurrentLevel(), 0);
+    EXPECT_EQ(Ada().Pet(pet)->Owner(), Ada().Find(ada));
 }
 
 // A refused charge tames nothing: the asker hears why and nobody owns the pet.

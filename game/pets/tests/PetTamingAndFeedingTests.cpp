@@ -4,7 +4,10 @@
 #include <string>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Bus/Interfaces.h"
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/pets/tests/PetWorld.h"
+#include "game/shop/api/testing/FakePlayerInventory.h"
 
 namespace Game::Pets::Testing {
 namespace {
@@ -133,6 +136,36 @@ TEST_F(PetTaming, APetGoneDuringThePurchaseIsNotTouched) {
     EXPECT_TRUE(Finished(task).Success());
     EXPECT_TRUE(world.Food->Spawned.empty());
     EXPECT_TRUE(world.Captures.empty());
+}
+
+// The inventory decides the owner away from a session: holding the kind's item makes its
+// player the owner, losing it sets the pet free; another kind's item does nothing.
+TEST_F(PetTaming, TheInventoryDecidesTheOwner) {
+    FeedablePet& pet = world.MakePet(PetWorld::Item("pup", GameCurrencyType::Coin, 10));
+    auto publisher = world.Container->Resolve<Platform::Bus::IPublisher<Game::Shop::PlayerItemsChangedEventArgs>>();
+    Game::Shop::Testing::FakePlayerInventory inventory;
+    inventory.PlayerObject = world.Player->character;
+    inventory.Items = {"kitten"};
+    publisher->Publish(Game::Shop::PlayerItemsChangedEventArgs(&inventory));
+    EXPECT_EQ(pet.Owner(), nullptr);
+    inventory.Items.insert("pup");
+    publisher->Publish(Game::Shop::PlayerItemsChangedEventArgs(&inventory));
+    EXPECT_EQ(pet.Owner(), world.Player->character);
+    inventory.Items.erase("pup");
+    publisher->Publish(Game::Shop::PlayerItemsChangedEventArgs(&inventory));
+    EXPECT_EQ(pet.Owner(), nullptr);
+}
+
+// A pet whose networked object never spawned (a quest pet a client made) keeps to the
+// local road: it tames and levels without a session.
+TEST_F(PetTaming, AnUnspawnedNetworkedPetTakesTheLocalRoad) {
+    FeedablePet& pet = world.MakePet(PetWorld::Item("pup", GameCurrencyType::PetFood, 20));
+    pet.GetGameObject().AddComponent<Game::Multiplayer::NetworkObjectComponent>();
+    EXPECT_FALSE(pet.IsNetworked());
+    auto task = pet.TryCollectPetAsync(false, std::nullopt);
+    EXPECT_TRUE(Finished(task).Success());
+    EXPECT_EQ(pet.CurrentLevel(), 1);
+    EXPECT_EQ(world.Food->Spawned.size(), 1u);
 }
 
 class PetFeeding : public ::testing::Test {
