@@ -246,6 +246,25 @@ TEST_F(PetFeeding, RefusalsInTheirOrder) {
     }
 }
 
+// The level rises only once the "Pet Food" is spent: a refused debit answers NotEnoughFood
+// with its text and leaves the pet as it was.
+TEST_F(PetFeeding, ARefusedDebitFeedsNothing) {
+    FeedablePet& pet = Tamed(2, 10);
+    world.Economy->ChangeError = "The economy is away";
+    auto task = pet.TryFeedPet(true);
+    EXPECT_EQ(Finished(task), PetFeedError::NotEnoughFood);
+    EXPECT_EQ(pet.CurrentLevel(), 2);
+    EXPECT_TRUE(world.Food->Spawned.empty());
+    ASSERT_EQ(world.Notifications->Toasts.size(), 1u);
+    EXPECT_EQ(world.Notifications->Toasts[0].Message, "Not enough Pet Food");
+    EXPECT_EQ(world.Economy->Balances[GameCurrencyType::PetFood], 1000);
+
+    world.Economy->ChangeError.reset();
+    auto again = pet.TryFeedPet(true);
+    EXPECT_EQ(Finished(again), PetFeedError::None);
+    EXPECT_EQ(pet.CurrentLevel(), 3);
+}
+
 // A wild pet may be fed by anyone.
 TEST_F(PetFeeding, AWildPetMayBeFed) {
     FeedablePet& pet = world.MakePet(PetWorld::Item("pup", GameCurrencyType::Coin, 10));
