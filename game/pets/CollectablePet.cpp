@@ -183,12 +183,17 @@ Platform::Engine::GameObject* CollectablePet::CharacterOf(std::uint32_t objectId
 void CollectablePet::ApplyNetworkOwner() {
     const std::uint32_t id = NetworkOwnerId();
     Platform::Engine::GameObject* owner = CharacterOf(id);
-    if (owner == _owner.Get() && (owner || id == 0)) return;
     _owner = owner;
-    if (!owner) {
+    // One line per change this peer sees, not one per tick while the owner's copy is away.
+    const bool found = owner != nullptr;
+    if (id == _appliedOwnerId && found == _appliedOwnerFound) return;
+    _appliedOwnerId = id;
+    _appliedOwnerFound = found;
+    if (id == 0) {
         Platform::Log::Debug::Log("Pet " + PetId() + ": owner none");
         return;
     }
+    if (!found) return;
     const Platform::Net::NetworkObject* object = Object()->Runner().FindObject(id);
     Platform::Log::Debug::Log("Pet " + PetId() +
                               ": owner Player:" + std::to_string(object->InputAuthority().RawEncoded));

@@ -110,6 +110,8 @@ private:
     std::shared_ptr<IPetServerCharges> _charges;
     std::optional<Platform::Async::TaskCompletionSource<Base::Results::APIResponse<>>> _tamingAnswer;
     bool _serverClaimRunning = false;
+    std::uint32_t _appliedOwnerId = 0;
+    bool _appliedOwnerFound = false;
     PetRefusalLog _refusals;
 };
 

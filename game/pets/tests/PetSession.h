@@ -96,10 +96,9 @@ public:
         }
     }
 
-    void Start(int clients) {
+    void Start(int clients, Platform::Net::GameMode mode = Platform::Net::GameMode::Server) {
         PetPeer& server = AddPeer(true);
-        auto started =
-            Session.Start(*server.LayerPeer, Session.Args(*server.LayerPeer, Platform::Net::GameMode::Server, 0, 8));
+        auto started = Session.Start(*server.LayerPeer, Session.Args(*server.LayerPeer, mode, 0, 8));
         ASSERT_TRUE(started.Ok) << started.ErrorMessage;
         for (int i = 0; i < clients; ++i) {
             PetPeer& client = AddPeer(false);
@@ -108,7 +107,8 @@ public:
                               Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client, server.Runner().Port()));
             ASSERT_TRUE(joined.Ok) << joined.ErrorMessage;
         }
-        ASSERT_TRUE(Session.Until([this] { return Server().Runner().ActivePlayers().size() == Peers.size() - 1; }));
+        const std::size_t players = Peers.size() - (mode == Platform::Net::GameMode::Host ? 0 : 1);
+        ASSERT_TRUE(Session.Until([this, players] { return Server().Runner().ActivePlayers().size() == players; }));
     }
 
     PetPeer& Server() { return *Peers[0]; }

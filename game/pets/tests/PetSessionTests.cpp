@@ -70,7 +70,10 @@ TEST_F(PetCalls, TamingIsChargedByTheServerAndSeenEverywhere) {
     ASSERT_TRUE(session.Session.Until([&] { return !Ben().Captures.empty(); }));
     EXPECT_EQ(Ada().Captures.size(), 1u);
     EXPECT_EQ(Ada().Dialogs->MessageBoxes.size(), 1u);
-    EXPECT_TRUE(Logged(session.Log, "Pet pup: owner Player:" + std::to_string(adaPlayer)));
+    // Each peer logs the change it saw once.
+    session.Session.Frames(20);
+    const auto messages = session.Log.Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Pet pup: owner Player:" + std::to_string(adaPlayer)), 3);
 }
 
 // A feed is priced by the server at level x FeedCost and debited once; the level rises on
@@ -189,6 +192,33 @@ TEST_F(PetCalls, TheOwnersDespawnFreesThePet) {
             if (PetSession::OwnerOn(*peer, pet) != 0 || peer->Pet(pet)->Owner() != nullptr) return false;
         return true;
     }));
+    EXPECT_TRUE(Logged(session.Log, "Pet pup: owner none"));
+}
+
+// The host plays as well as serves: it tames and feeds its pet like any client, charged
+// through the same checks.
+TEST(PetHost, TamesAndFeedsLikeAnyone) {
+    PetSession session;
+    session.Start(0, Platform::Net::GameMode::Host);
+    PetPeer& host = session.Server();
+    const std::uint32_t pet = session.Spawn(PetNetworkType::TypeName, {});
+    const std::uint32_t character = session.SpawnCharacter(host, {1, 0, 0});
+    const std::uint32_t player = host.Runner().LocalPlayer().RawEncoded;
+    session.Charges->Wallets[player].PetFood = 100;
+    host.Economy->Balances[GameCurrencyType::PetFood] = 100;
+
+    auto taming = host.Pet(pet)->TryCollectPetAsync(true, std::nullopt);
+    ASSERT_TRUE(session.Session.Until([&] { return taming.IsCompleted(); }));
+    const auto tamed = taming.GetResult();
+    ASSERT_TRUE(tamed.Success()) << tamed.Error().value_or("");
+    EXPECT_EQ(PetSession::OwnerOn(host, pet), character);
+
+    auto feeding = host.Pet(pet)->TryFeedPet(true);
+    ASSERT_TRUE(session.Session.Until([&] { return feeding.IsCompleted(); }));
+    EXPECT_EQ(feeding.GetResult(), PetFeedError::None);
+    EXPECT_EQ(host.Pet(pet)->CurrentLevel(), 2);
+    EXPECT_EQ(session.Charges->Debits, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{player, 10}}));
+    EXPECT_EQ(session.Charges->Wallets[player].PetFood, 50);
 }
 
 }  // namespace
