@@ -35,9 +35,10 @@ struct PetLevelsConfig {
     // Local scale added per level.
     Platform::Engine::Vector3 ScaleChangePerFeed{0.1f, 0.1f, 0.1f};
     float ScaleAnimationDuration = 0.3f;
-    // The most pieces one feeding or taming drops. A piece is 20 "Pet Food"; the largest
-    // feed the catalogue prices is far below 40 pieces, and a bound keeps a forged or
-    // runaway amount from flooding the ground with objects every peer must spawn.
+    // The most pieces one feeding or taming drops. 40 pieces stand for 800 "Pet Food": a
+    // feed at level 80 with a FeedCost of 10, or a pet priced 800. Every piece is an object
+    // each peer spawns and a pet walks to, so a bound keeps a runaway level or price from
+    // flooding the ground; past it a feed still costs its whole price.
     std::int32_t MaxFoodPerFeed = 40;
 };
 
