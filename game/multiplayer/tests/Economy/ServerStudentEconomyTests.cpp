@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/multiplayer/Economy/ServerStudentEconomy.h"
 #include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
 #include "game/multiplayer/Session/GameServicesSessionLocator.h"
+#include "game/multiplayer/api/testing/FakeServerStudentEconomy.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -35,6 +37,40 @@ nlohmann::json Claims(const std::string& student, const std::string& role = "") 
     nlohmann::json claims = {{"custom:studentID", "student-" + student}, {"custom:userID", "user-" + student}};
     if (!role.empty()) claims["custom:role"] = role;
     return claims;
+}
+
+// The refusals of a student who owns "pet-pup" and holds 10 Pet Food and 100 coins, at
+// the catalogue's prices (the pup 30 Pet Food, the kitten 200 coins); `unchanged` checks
+// the balances after each.
+void ExpectRefusals(IServerStudentEconomy& economy, const std::function<void()>& unchanged,
+                    const std::function<ServerEconomyResult(Platform::Async::Task<ServerEconomyResult>)>& await) {
+    struct Case {
+        const char* Name;
+        std::function<Platform::Async::Task<ServerEconomyResult>()> Call;
+        ServerEconomyRefusal Refusal;
+    };
+    const Case cases[] = {
+        {"the same pet again (a second click)", [&] { return economy.PurchaseItemAsync("student-ada", "pet-pup", {}); },
+         ServerEconomyRefusal::AlreadyOwned},
+        {"a pet the coins cannot pay", [&] { return economy.PurchaseItemAsync("student-ada", "pet-kitten", {}); },
+         ServerEconomyRefusal::NotEnough},
+        {"an item the catalogue lacks", [&] { return economy.PurchaseItemAsync("student-ada", "pet-dragon", {}); },
+         ServerEconomyRefusal::UnknownItem},
+        {"more food than is left", [&] { return economy.DebitAsync("student-ada", GameCurrencyType::PetFood, 11, {}); },
+         ServerEconomyRefusal::NotEnough},
+        {"a negative amount, which would grant",
+         [&] { return economy.DebitAsync("student-ada", GameCurrencyType::PetFood, -1000000, {}); },
+         ServerEconomyRefusal::InvalidAmount},
+        {"a student who is not connected",
+         [&] { return economy.DebitAsync("student-zed", GameCurrencyType::PetFood, 1, {}); },
+         ServerEconomyRefusal::NotConnected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ServerEconomyResult refused = await(c.Call());
+        EXPECT_EQ(refused.Refusal, c.Refusal) << refused.Message;
+        unchanged();
+    }
 }
 
 // A dedicated server with its own game-services backend, signed in with the server's
@@ -164,33 +200,16 @@ TEST_F(ServerStudentEconomyTest, AConnectedStudentIsChargedAndARefusalChangesNot
     EXPECT_EQ(Await(Economy->GetInventoryAsync("student-ada", {})).Items, std::vector<std::string>{"pet-pup"});
     EXPECT_EQ(Balance(*ada, "PET_FOOD"), 10) << "the student's own backend reads the same";
 
-    struct Case {
-        const char* Name;
-        Platform::Async::Task<ServerEconomyResult> Call;
-        ServerEconomyRefusal Refusal;
-    };
-    Case cases[] = {
-        {"the same pet again (a second click)", Economy->PurchaseItemAsync("student-ada", "pet-pup", {}),
-         ServerEconomyRefusal::AlreadyOwned},
-        {"a pet the coins cannot pay", Economy->PurchaseItemAsync("student-ada", "pet-kitten", {}),
-         ServerEconomyRefusal::NotEnough},
-        {"an item the catalogue lacks", Economy->PurchaseItemAsync("student-ada", "pet-dragon", {}),
-         ServerEconomyRefusal::UnknownItem},
-        {"more food than is left", Economy->DebitAsync("student-ada", GameCurrencyType::PetFood, 11, {}),
-         ServerEconomyRefusal::NotEnough},
-        {"a currency the services do not keep", Economy->DebitAsync("student-ada", GameCurrencyType::Diamond, 1, {}),
-         ServerEconomyRefusal::UnknownCurrency},
-        {"a negative amount, which would grant",
-         Economy->DebitAsync("student-ada", GameCurrencyType::PetFood, -1000000, {}),
-         ServerEconomyRefusal::InvalidAmount},
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const ServerEconomyResult refused = Await(std::move(c.Call));
-        EXPECT_EQ(refused.Refusal, c.Refusal) << refused.Message;
-        EXPECT_EQ(Balance(*ada, "PET_FOOD"), 10);
-        EXPECT_EQ(Balance(*ada, "COINS"), 100);
-    }
+    ExpectRefusals(
+        *Economy,
+        [&] {
+            EXPECT_EQ(Balance(*ada, "PET_FOOD"), 10);
+            EXPECT_EQ(Balance(*ada, "COINS"), 100);
+        },
+        [this](Platform::Async::Task<ServerEconomyResult> task) { return Await(std::move(task)); });
+    EXPECT_EQ(Await(Economy->DebitAsync("student-ada", GameCurrencyType::Diamond, 1, {})).Refusal,
+              ServerEconomyRefusal::UnknownCurrency)
+        << "the services keep no diamonds";
     EXPECT_EQ(Await(Economy->GetInventoryAsync("student-ada", {})).Items, std::vector<std::string>{"pet-pup"});
     const ServerEconomyResult nothing = Await(Economy->DebitAsync("student-ada", GameCurrencyType::PetFood, 0, {}));
     EXPECT_TRUE(nothing.Success());
@@ -248,6 +267,40 @@ TEST_F(ServerStudentEconomyTest, AServerSignedInAsAStudentIsRefusedByTheServices
     EXPECT_NE(refused.Message.find("game server"), std::string::npos) << refused.Message;
     EXPECT_EQ(Balance(*ada, "PET_FOOD"), 50);
     EXPECT_EQ(log.Lines(Platform::Log::LogType::Error).size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game::Multiplayer
+
+namespace Game::Multiplayer {
+namespace {
+
+// The one fake answers the refusals as the implementation over the services does, and
+// holds its answers while a test looks at a charge under way.
+TEST(FakeServerStudentEconomyTest, RefusesAsTheServicesDoAndHoldsItsAnswers) {
+    Testing::FakeServerStudentEconomy fake;
+    fake.Connected = {"student-ada"};
+    fake.Balances["student-ada"] = {{GameCurrencyType::PetFood, 10}, {GameCurrencyType::Coin, 100}};
+    fake.Inventories["student-ada"] = {"pet-pup"};
+    fake.Catalogue = {{"pet-pup", {GameCurrencyType::PetFood, 30}}, {"pet-kitten", {GameCurrencyType::Coin, 200}}};
+    ExpectRefusals(
+        fake,
+        [&] {
+            EXPECT_EQ(fake.Balances["student-ada"][GameCurrencyType::PetFood], 10);
+            EXPECT_EQ(fake.Balances["student-ada"][GameCurrencyType::Coin], 100);
+        },
+        [](Platform::Async::Task<ServerEconomyResult> task) {
+            EXPECT_TRUE(task.IsCompleted());
+            return task.GetResult();
+        });
+
+    fake.Hold = true;
+    auto feeding = fake.DebitAsync("student-ada", GameCurrencyType::PetFood, 4, {});
+    EXPECT_FALSE(feeding.IsCompleted());
+    EXPECT_EQ(fake.HeldCount(), 1u);
+    fake.Release();
+    ASSERT_TRUE(feeding.IsCompleted());
+    EXPECT_EQ(feeding.GetResult().Balance, 6);
 }
 
 }  // namespace
