@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Platform/Engine/Animator.h"
@@ -83,6 +84,8 @@ TEST(PetEating, EatsWhenFacingAfterThreeSecondsNearOrFifteenTrying) {
         EXPECT_TRUE(food.IsBeingEaten) << c.name << " by " << c.by;
         ASSERT_EQ(fresh.Eats.size(), 1u) << c.name;
         EXPECT_EQ(fresh.Eats[0], PetInteractionPhase::Started);
+        const auto lines = fresh.Log.Messages();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Pet pup: eats food"), 1) << c.name;
         EXPECT_FLOAT_EQ(pet.EatAttemptSeconds(), 0.0f) << c.name;
         EXPECT_FLOAT_EQ(pet.FoodCloseSeconds(), 0.0f) << c.name;
     }
