@@ -10,6 +10,7 @@
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "Platform/Net/SendResult.h"
 #include "base/utils/CompositeFormat.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/pets/api/PetNetworkType.h"
@@ -100,7 +101,15 @@ Platform::Async::Task<Response> CollectablePet::TryCollectPetAsync(bool showErro
         _taming = true;
         _tamingAnswer.emplace();
         auto answer = _tamingAnswer->GetTask();
-        Object()->Runner().Rpc(*Object(), PetNetworkType::TryCollectPetInternal, {});
+        const Platform::Net::SendResult sent =
+            Object()->Runner().Rpc(*Object(), PetNetworkType::TryCollectPetInternal, {});
+        if (sent != Platform::Net::SendResult::Sent && sent != Platform::Net::SendResult::InvokedLocallyOnly &&
+            _tamingAnswer) {
+            // Nothing will answer a call that never left.
+            _taming = false;
+            _tamingAnswer->TrySetResult(Response::FromError("Pet " + PetId() + ": the taming could not be sent."));
+            _tamingAnswer.reset();
+        }
         return answer;
     }
     return CollectAsync(customPrice);

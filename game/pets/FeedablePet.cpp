@@ -12,6 +12,7 @@
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "Platform/Net/SendResult.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/TweenManager.h"
 #include "game/pets/PetFoodRules.h"
@@ -206,7 +207,15 @@ Platform::Async::Task<PetFeedError> FeedablePet::TryFeedPet(bool showErrorOnFail
         Platform::Net::ByteWriter writer;
         writer.U32(Object()->Runner().LocalPlayer().RawEncoded);
         writer.I32(CalculateRequiredFood());
-        Object()->Runner().Rpc(*Object(), PetNetworkType::TryPetFeedInternal, writer.Data());
+        const Platform::Net::SendResult sent =
+            Object()->Runner().Rpc(*Object(), PetNetworkType::TryPetFeedInternal, writer.Data());
+        if (sent != Platform::Net::SendResult::Sent && sent != Platform::Net::SendResult::InvokedLocallyOnly &&
+            _feedAnswer) {
+            // Nothing will answer a call that never left.
+            _feeding = false;
+            _feedAnswer->TrySetResult(PetFeedError::NotFeedable);
+            _feedAnswer.reset();
+        }
         return answer;
     }
     _feeding = true;
