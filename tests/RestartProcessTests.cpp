@@ -100,8 +100,12 @@ bool Contains(const nlohmann::json& list, const std::string& value) {
     return false;
 }
 
+// The coins the game-services fixture gives Ada's first sign-in
+// (tools/standin/fixtures/gameservices.json).
+constexpr int FixtureCoins = 250;
+
 std::string ExpectedCoins() {
-    return std::to_string(RestartScenario::FirstRewardCoins - RestartScenario::ItemPrice +
+    return std::to_string(FixtureCoins + RestartScenario::FirstRewardCoins - RestartScenario::ItemPrice +
                           RestartScenario::SecondRewardCoins);
 }
 

@@ -44,7 +44,8 @@ void RegisterEmbeddedBackend(ContainerBuilder& builder,
         .As<Platform::Services::IEconomy>()
         .As<Platform::Services::IMatchmaker>()
         .As<Platform::Services::ISessionDirectory>()
-        .As<Platform::Services::IJoinTickets>();
+        .As<Platform::Services::IJoinTickets>()
+        .As<Platform::Services::IServerEconomy>();
 }
 
 }  // namespace

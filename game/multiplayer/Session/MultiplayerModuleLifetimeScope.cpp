@@ -10,6 +10,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
 #include "base/math/Random.h"
+#include "game/multiplayer/Economy/ServerStudentEconomy.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/Gameplay/ServerCurrencyChangeService.h"
 #include "game/multiplayer/Gameplay/ServerPlayerMetadataProvider.h"
@@ -153,6 +154,9 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
             },
             Lifetime::Singleton)
         .As<ISceneNetworkObjectRegistry>();
+    // The server's charges for its students, made at the build so that it hears the first
+    // ready session.
+    builder.RegisterEntryPoint<ServerStudentEconomy>().As<IServerStudentEconomy>();
     builder.RegisterEntryPoint<MultiplayerMatchInfoProvider>().As<IMultiplayerMatchInfoProvider>();
     builder.RegisterEntryPoint<MultiplayerDisconnectionService>().As<IMultiplayerDisconnectionService>();
     builder.Register<MultiplayerMatchJoinService>(Lifetime::Singleton).As<IMultiplayerMatchJoinService>();

@@ -83,6 +83,14 @@ PlayerBalance EconomyStore::Change(Sqlite::SqliteConnection& database, const std
                                    const std::string& currencyId, std::int64_t delta, const std::string& source,
                                    int logLimit) {
     Sqlite::SqliteTransaction transaction(database, Sqlite::SqliteTransactionKind::Immediate);
+    PlayerBalance written = ChangeWithin(database, playerId, currencyId, delta, source, logLimit);
+    transaction.Commit();
+    return written;
+}
+
+PlayerBalance EconomyStore::ChangeWithin(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                         const std::string& currencyId, std::int64_t delta, const std::string& source,
+                                         int logLimit) {
     const CurrencyDefinition currency = Definition(database, currencyId);
     const std::int64_t current = Current(database, playerId, currency);
     if ((delta > 0 && current > std::numeric_limits<std::int64_t>::max() - delta) ||
@@ -91,9 +99,7 @@ PlayerBalance EconomyStore::Change(Sqlite::SqliteConnection& database, const std
                                 "The balance of " + currency.Id + " would overflow");
     }
     RequireInRange(currency, current + delta);
-    PlayerBalance written = Write(database, playerId, currency, current + delta, source, logLimit);
-    transaction.Commit();
-    return written;
+    return Write(database, playerId, currency, current + delta, source, logLimit);
 }
 
 PlayerBalance EconomyStore::Set(Sqlite::SqliteConnection& database, const std::string& playerId,

@@ -32,6 +32,10 @@ public:
     static PlayerBalance Change(Sqlite::SqliteConnection& database, const std::string& playerId,
                                 const std::string& currencyId, std::int64_t delta, const std::string& source,
                                 int logLimit);
+    // Change inside the caller's write transaction, for a change that goes with others.
+    static PlayerBalance ChangeWithin(Sqlite::SqliteConnection& database, const std::string& playerId,
+                                      const std::string& currencyId, std::int64_t delta, const std::string& source,
+                                      int logLimit);
     static PlayerBalance Set(Sqlite::SqliteConnection& database, const std::string& playerId,
                              const std::string& currencyId, std::int64_t balance, const std::string& source,
                              int logLimit);

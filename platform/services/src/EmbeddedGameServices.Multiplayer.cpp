@@ -215,8 +215,14 @@ Task<JoinTicketRedemption> EmbeddedGameServices::RedeemJoinTicketAsync(std::stri
         [ticket, sessionName, now = impl.Now()](DatabaseWorker::DatabaseSlot& slot) {
             return JoinTicketStore::Redeem(Implementation::Database(slot), ticket, sessionName, now);
         };
+    const CancellationToken gone = impl.Lifetime.Token();
     Task<JoinTicketRedemption> redeeming = impl.Worker.RunAsync(std::move(redeem), cancellation);
     JoinTicketRedemption redemption = co_await redeeming;
+    gone.ThrowIfCancellationRequested();
+    // The student a server may now spend and grant for, as long as this object lives.
+    if (redemption.Identity && !redemption.Identity->StudentId.empty() && !redemption.Identity->PlayerId.empty()) {
+        impl.AdmittedPlayers[redemption.Identity->StudentId] = redemption.Identity->PlayerId;
+    }
     co_return redemption;
 }
 

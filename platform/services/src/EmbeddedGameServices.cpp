@@ -1,5 +1,7 @@
 #include "Platform/Services/EmbeddedGameServices.h"
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include "EmbeddedServicesImplementation.h"
@@ -50,6 +52,31 @@ const EmbeddedGameServices::Implementation::Session& EmbeddedGameServices::Imple
     return *CurrentSession;
 }
 
+const EmbeddedGameServices::Implementation::Session& EmbeddedGameServices::Implementation::RequireServer() const {
+    const Session& session = RequireSession();
+    const std::string& role = session.Identity.Role;
+    const std::string& serverRole = Options.ServerRole;
+    const bool server =
+        !serverRole.empty() && role.size() == serverRole.size() &&
+        std::equal(role.begin(), role.end(), serverRole.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    if (!server) {
+        throw ServicesException(ServicesErrorReason::PermissionDenied,
+                                "Only a game server's sign-in may spend or grant for a student");
+    }
+    return session;
+}
+
+std::string EmbeddedGameServices::Implementation::AdmittedPlayer(const std::string& studentId) const {
+    const auto found = AdmittedPlayers.find(studentId);
+    if (found == AdmittedPlayers.end()) {
+        throw ServicesException(ServicesErrorReason::NotFound,
+                                "The student " + studentId + " has not joined a session of this server");
+    }
+    return found->second;
+}
+
 Sqlite::SqliteConnection& EmbeddedGameServices::Implementation::Database(DatabaseWorker::DatabaseSlot& slot) {
     if (!slot) throw ServicesException(ServicesErrorReason::NotInitialized, "The game-services data is not open");
     return *slot;
@@ -95,9 +122,9 @@ Task<void> EmbeddedGameServices::Implementation::StartAsync(InitializationOption
         if (!Detail::ServicesSchema::IsSeeded(*database)) {
             Detail::ServicesFixture::Load(fixture, maxFixtureBytes).Seed(*database);
             Detail::ServicesSchema::MarkSeeded(*database);
-        } else if (previous == 1) {
-            // Seeded by the version before the matchmaker: only its queues are new.
-            Detail::ServicesFixture::Load(fixture, maxFixtureBytes).SeedQueues(*database);
+        } else if (previous > 0 && previous < Detail::ServicesSchema::Version) {
+            // Seeded by an older version: only what it lacked is loaded.
+            Detail::ServicesFixture::Load(fixture, maxFixtureBytes).SeedAdded(*database, previous);
         }
         transaction.Commit();
         slot = std::move(database);

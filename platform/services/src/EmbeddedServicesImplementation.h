@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ struct EmbeddedGameServices::Implementation {
     // Raise ServicesException NotInitialized / NotSignedIn.
     void RequireInitialized() const;
     const Session& RequireSession() const;
+    // The session of a game server's sign-in: NotSignedIn without one, PermissionDenied
+    // for any other sign-in.
+    const Session& RequireServer() const;
+    // The game-services player of a student this object admitted; NotFound otherwise.
+    std::string AdmittedPlayer(const std::string& studentId) const;
     // The open database of a job; NotInitialized before InitializeAsync opened it.
     static Sqlite::SqliteConnection& Database(Detail::DatabaseWorker::DatabaseSlot& slot);
 
@@ -70,6 +76,10 @@ struct EmbeddedGameServices::Implementation {
     // job removes them).
     bool Publishing = false;
     std::int64_t LastSeenChange = 0;
+    // The students whose join tickets this object redeemed, and their game-services
+    // players: the students a server may spend and grant for. A later ticket of the same
+    // student replaces the entry.
+    std::map<std::string, std::string> AdmittedPlayers;
 
     ServicesEvent<> SignedInEvent;
     ServicesEvent<> SignedOutEvent;

@@ -137,7 +137,7 @@ Async::Task<VerifiedIdentity> OpenIdTokenValidator::ValidateAsync(std::string pr
         Refuse("it names no subject");
     }
     co_return VerifiedIdentity{provider.Issuer, subject->get<std::string>(), TextClaim(*claims, "custom:studentid"),
-                               TextClaim(*claims, "custom:userid")};
+                               TextClaim(*claims, "custom:userid"), TextClaim(*claims, "custom:role")};
 }
 
 }  // namespace Platform::Services::Detail

@@ -20,6 +20,9 @@ struct VerifiedIdentity {
     // when the token names none (a server's or a teacher's sign-in).
     std::string StudentId;
     std::string UserId;
+    // The user pool's role of the account ("custom:role", its name compared ignoring
+    // case); empty when the token names none.
+    std::string Role;
 };
 
 // Checks an OpenID Connect ID token the way a backend must before it names a player:

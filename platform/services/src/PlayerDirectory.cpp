@@ -38,6 +38,24 @@ std::string DigitsOf(Sqlite::SqliteConnection& database, const std::string& play
     return statement.Text(0);
 }
 
+// What the fixture gives a new player of the subject: its balances, items and cloud-save
+// values, in the transaction that makes the player.
+void Seed(Sqlite::SqliteConnection& database, const std::string& playerId, const std::string& subject) {
+    auto balances = database.Prepare(
+        "INSERT INTO balances (player_id, currency_id, balance) "
+        "SELECT ?1, s.currency_id, s.balance FROM seed_balances s "
+        "JOIN currencies c ON c.currency_id = s.currency_id WHERE s.subject = ?2");
+    balances.Bind(1, playerId).Bind(2, subject).Run();
+    auto inventory = database.Prepare(
+        "INSERT INTO inventory_items (player_id, item_id) "
+        "SELECT ?1, item_id FROM seed_inventory WHERE subject = ?2 ORDER BY position");
+    inventory.Bind(1, playerId).Bind(2, subject).Run();
+    auto save = database.Prepare(
+        "INSERT INTO cloud_save (player_id, key, value, modified_at) "
+        "SELECT ?1, key, value, ?3 FROM seed_cloud_save WHERE subject = ?2");
+    save.Bind(1, playerId).Bind(2, subject).Bind(3, NowSeconds() * 1000).Run();
+}
+
 }  // namespace
 
 PlayerRecord PlayerDirectory::FindOrCreate(Sqlite::SqliteConnection& database, const std::string& issuer,
@@ -54,6 +72,7 @@ PlayerRecord PlayerDirectory::FindOrCreate(Sqlite::SqliteConnection& database, c
         "INSERT INTO players (player_id, issuer, subject, name, name_digits, created_at) VALUES (?1, ?2, ?3, NULL, ?4, "
         "?5)");
     insert.Bind(1, record.Id).Bind(2, issuer).Bind(3, subject).Bind(4, record.NameDigits).Bind(5, NowSeconds()).Run();
+    Seed(database, record.Id, subject);
     transaction.Commit();
     return record;
 }

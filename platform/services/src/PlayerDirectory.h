@@ -17,7 +17,8 @@ struct PlayerRecord {
 class PlayerDirectory {
 public:
     // The identity's player; created (with a new random id) when there is none and
-    // create is set, else NotFound.
+    // create is set, else NotFound. A new player starts with what the fixture seeds for
+    // its subject.
     static PlayerRecord FindOrCreate(Sqlite::SqliteConnection& database, const std::string& issuer,
                                      const std::string& subject, bool create);
     // The name, generated and stored first when there is none and generate is set.

@@ -30,6 +30,8 @@ std::string_view ToString(ServicesErrorReason reason) {
             return "Conflict";
         case ServicesErrorReason::DataUnusable:
             return "DataUnusable";
+        case ServicesErrorReason::PermissionDenied:
+            return "PermissionDenied";
     }
     return "Unknown";
 }

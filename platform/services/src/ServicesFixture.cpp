@@ -67,6 +67,53 @@ ServicesFixture ServicesFixture::Load(const std::filesystem::path& path, std::si
                 fixture._currencies.push_back(std::move(currency));
             }
         }
+        if (const auto economy = document.find("Economy"); economy != document.end() && economy->contains("Items")) {
+            for (const auto& entry : economy->at("Items")) {
+                CatalogueItem item;
+                item.Id = entry.at("Id").get<std::string>();
+                item.CurrencyId = entry.at("Currency").get<std::string>();
+                const std::int64_t price = entry.at("Price").get<std::int64_t>();
+                if (item.Id.empty()) Refuse(path, "has a catalogue item without an Id");
+                if (!fixture.IsCurrency(item.CurrencyId)) {
+                    Refuse(path, "has catalogue item " + item.Id + " priced in unknown currency " + item.CurrencyId);
+                }
+                if (price < 0 || price > std::numeric_limits<std::int32_t>::max()) {
+                    Refuse(path, "has catalogue item " + item.Id + " with a Price outside 0 to 2147483647");
+                }
+                item.Price = static_cast<std::int32_t>(price);
+                fixture._items.push_back(std::move(item));
+            }
+        }
+        if (const auto players = document.find("Players"); players != document.end()) {
+            for (const auto& entry : *players) {
+                PlayerSeed seed;
+                seed.Subject = entry.at("Subject").get<std::string>();
+                if (seed.Subject.empty()) Refuse(path, "has a player without a Subject");
+                if (const auto balances = entry.find("Balances"); balances != entry.end()) {
+                    for (const auto& [currencyId, value] : balances->items()) {
+                        const auto balance = value.get<std::int64_t>();
+                        const CurrencyDefinition* currency = fixture.FindCurrency(currencyId);
+                        if (!currency) Refuse(path, "gives player " + seed.Subject + " unknown currency " + currencyId);
+                        if (balance < 0 || (currency->Max > 0 && balance > currency->Max)) {
+                            Refuse(path, "gives player " + seed.Subject + " a balance of " + currencyId +
+                                             " outside 0 to its Max");
+                        }
+                        seed.Balances.push_back(PlayerBalance{currencyId, balance});
+                    }
+                }
+                if (const auto inventory = entry.find("Inventory"); inventory != entry.end()) {
+                    for (const auto& item : *inventory) seed.Inventory.push_back(item.get<std::string>());
+                }
+                if (const auto save = entry.find("CloudSave"); save != entry.end()) {
+                    for (const auto& [key, value] : save->items()) {
+                        if (key.empty())
+                            Refuse(path, "gives player " + seed.Subject + " a cloud-save value without a key");
+                        seed.CloudSave.emplace_back(key, value.get<std::string>());
+                    }
+                }
+                fixture._players.push_back(std::move(seed));
+            }
+        }
         if (const auto matchmaker = document.find("Matchmaker"); matchmaker != document.end()) {
             for (const auto& entry : matchmaker->at("Queues")) {
                 MatchmakerQueue queue;
@@ -110,6 +157,56 @@ void ServicesFixture::Seed(Sqlite::SqliteConnection& database) const {
         currencies.Reset();
     }
     SeedQueues(database);
+    SeedCatalogue(database);
+    SeedPlayers(database);
+}
+
+void ServicesFixture::SeedAdded(Sqlite::SqliteConnection& database, int previousVersion) const {
+    if (previousVersion < 2) SeedQueues(database);
+    if (previousVersion < 3) {
+        SeedCatalogue(database);
+        SeedPlayers(database);
+    }
+}
+
+void ServicesFixture::SeedCatalogue(Sqlite::SqliteConnection& database) const {
+    auto items = database.Prepare(
+        "INSERT OR REPLACE INTO catalogue_items (item_id, currency_id, price, position) VALUES (?1, ?2, ?3, ?4)");
+    std::int64_t position = 0;
+    for (const CatalogueItem& item : _items) {
+        items.Bind(1, item.Id).Bind(2, item.CurrencyId).Bind(3, std::int64_t{item.Price}).Bind(4, position++).Run();
+        items.Reset();
+    }
+}
+
+void ServicesFixture::SeedPlayers(Sqlite::SqliteConnection& database) const {
+    auto balances =
+        database.Prepare("INSERT OR REPLACE INTO seed_balances (subject, currency_id, balance) VALUES (?1, ?2, ?3)");
+    auto inventory =
+        database.Prepare("INSERT OR REPLACE INTO seed_inventory (subject, item_id, position) VALUES (?1, ?2, ?3)");
+    auto save = database.Prepare("INSERT OR REPLACE INTO seed_cloud_save (subject, key, value) VALUES (?1, ?2, ?3)");
+    for (const PlayerSeed& seed : _players) {
+        for (const PlayerBalance& balance : seed.Balances) {
+            balances.Bind(1, seed.Subject).Bind(2, balance.CurrencyId).Bind(3, balance.Balance).Run();
+            balances.Reset();
+        }
+        std::int64_t position = 0;
+        for (const std::string& item : seed.Inventory) {
+            inventory.Bind(1, seed.Subject).Bind(2, item).Bind(3, position++).Run();
+            inventory.Reset();
+        }
+        for (const auto& [key, value] : seed.CloudSave) {
+            save.Bind(1, seed.Subject).Bind(2, key).Bind(3, value).Run();
+            save.Reset();
+        }
+    }
+}
+
+const CurrencyDefinition* ServicesFixture::FindCurrency(const std::string& id) const {
+    for (const CurrencyDefinition& currency : _currencies) {
+        if (currency.Id == id) return &currency;
+    }
+    return nullptr;
 }
 
 void ServicesFixture::SeedQueues(Sqlite::SqliteConnection& database) const {

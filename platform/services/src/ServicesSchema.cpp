@@ -105,6 +105,36 @@ CREATE TABLE IF NOT EXISTS join_tickets (
     player_id    TEXT NOT NULL,
     expires_at   INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS catalogue_items (
+    item_id     TEXT PRIMARY KEY,
+    currency_id TEXT NOT NULL REFERENCES currencies (currency_id),
+    price       INTEGER NOT NULL,
+    position    INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS inventory_items (
+    sequence  INTEGER PRIMARY KEY AUTOINCREMENT,
+    player_id TEXT NOT NULL REFERENCES players (player_id),
+    item_id   TEXT NOT NULL,
+    UNIQUE (player_id, item_id)
+);
+CREATE TABLE IF NOT EXISTS seed_balances (
+    subject     TEXT NOT NULL,
+    currency_id TEXT NOT NULL,
+    balance     INTEGER NOT NULL,
+    PRIMARY KEY (subject, currency_id)
+);
+CREATE TABLE IF NOT EXISTS seed_inventory (
+    subject  TEXT NOT NULL,
+    item_id  TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    PRIMARY KEY (subject, item_id)
+);
+CREATE TABLE IF NOT EXISTS seed_cloud_save (
+    subject TEXT NOT NULL,
+    key     TEXT NOT NULL,
+    value   TEXT NOT NULL,
+    PRIMARY KEY (subject, key)
+);
 )sql";
 
 std::string Meta(Sqlite::SqliteConnection& database, std::string_view name) {
@@ -192,8 +222,8 @@ int ServicesSchema::Apply(Sqlite::SqliteConnection& database, const std::filesys
     Check(database, file);
     const std::string mark = HasMetaTable(database) ? Meta(database, "schema_version") : std::string();
     const int previous = mark.empty() ? 0 : VersionOf(mark).value_or(Version);
-    // Version 2 only adds tables to version 1's, so the statements that make a new file
-    // also migrate an old one; every row of version 1 stays as it is.
+    // Versions 2 and 3 only add tables to the ones before, so the statements that make a
+    // new file also migrate an old one; every row of an older version stays as it is.
     database.Execute(Tables);
     if (previous != Version) SetMeta(database, "schema_version", std::to_string(Version));
     return previous;

@@ -12,7 +12,8 @@ class ServicesSchema {
 public:
     // 1: players, cloud save, remote configuration, cloud code, economy. 2: adds the
     // matchmaker's queues, matches and tickets, the session directory and join tickets.
-    static constexpr int Version = 2;
+    // 3: adds the catalogue, the players' inventories and the fixture's player seeds.
+    static constexpr int Version = 3;
 
     // Reads the schema mark of `file` and writes nothing, so that a file this version
     // cannot use is left as it was: call it on a connection opened without changing the

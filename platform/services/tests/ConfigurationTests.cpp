@@ -117,10 +117,11 @@ TEST(ConfigurationTest, ADatabaseThisVersionCannotUseIsRefusedByNameAndLeftAsItW
         {"a number with more after it", "1x", "its schema mark \"1x\" is no version number"},
         {"an empty mark", "", "its schema mark \"\" is no version number"},
         {"a mark of control bytes", std::string("\x01\n", 2), "its schema mark \"\\x01\\x0A\" is no version number"},
-        {"a newer version", "3", "it was made by a newer version of the game (schema 3; this one reads schema 2)"},
-        {"the version before", "1", ""},
+        {"a newer version", "4", "it was made by a newer version of the game (schema 4; this one reads schema 3)"},
+        {"the first version", "1", ""},
+        {"the version before", "2", ""},
         {"no database", "<none>", "it is no database or a damaged one"},
-        {"this version", "2", ""},
+        {"this version", "3", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -286,7 +286,7 @@ std::string SchemaMark(const std::filesystem::path& file) {
 }
 
 // A file as version 1 left it (its tables only, its mark, seeded, a player's data) opens
-// with every row kept, is marked 2, and gains the fixture's queues.
+// with every row kept, is marked with this version, and gains the fixture's queues.
 TEST_F(MatchmakingTest, AVersionOneDatabaseMigratesWithoutLoss) {
     std::filesystem::path file;
     {
@@ -301,7 +301,7 @@ TEST_F(MatchmakingTest, AVersionOneDatabaseMigratesWithoutLoss) {
     ASSERT_EQ(SchemaMark(file), "1");
 
     auto ada = Join("ada");
-    EXPECT_EQ(SchemaMark(file), "2");
+    EXPECT_EQ(SchemaMark(file), "3");
     EXPECT_EQ(Harness.Await(ada->LoadAsync({"profile"}, {})).at("profile"), "kept");
     EXPECT_EQ(Harness.Await(ada->GetBalanceAsync("COINS", {})).Balance, 42);
     const std::string ticket = Ticket(*ada);

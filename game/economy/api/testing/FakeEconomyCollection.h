@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +14,8 @@
 namespace Game::Economy::Testing {
 
 // The balances as the economy's front shows them, cached and fetched alike, as the test
-// sets them; spending and setting change them here at once and always succeed, and each
-// change is noted.
+// sets them; spending and setting change them here at once and succeed unless the test
+// sets ChangeError, and each change is noted.
 class FakeEconomyCollection final : public IGameEconomyServiceCollection {
 public:
     Platform::Async::Task<std::map<GameCurrencyType, std::int64_t>> GetCurrenciesBalancesAsync(
@@ -23,6 +25,7 @@ public:
     Platform::Async::Task<Base::Results::APIResponse<>> ChangeCurrencyAsync(GameCurrencyType currency,
                                                                             std::int32_t change) override {
         Changes.emplace_back(currency, change);
+        if (ChangeError) return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError(*ChangeError));
         Balances[currency] += change;
         return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
@@ -39,6 +42,8 @@ public:
 
     std::map<GameCurrencyType, std::int64_t> Balances;
     std::vector<std::pair<GameCurrencyType, std::int32_t>> Changes;
+    // When set, every change is noted and then refused with this error, the balance kept.
+    std::optional<std::string> ChangeError;
 };
 
 }  // namespace Game::Economy::Testing

@@ -12,6 +12,7 @@
 #include "Platform/Services/IMatchmaker.h"
 #include "Platform/Services/IPlayerAuthentication.h"
 #include "Platform/Services/IRemoteConfig.h"
+#include "Platform/Services/IServerEconomy.h"
 #include "Platform/Services/IServicesCore.h"
 #include "Platform/Services/ISessionDirectory.h"
 
@@ -42,7 +43,8 @@ class EmbeddedGameServices final : public IServicesCore,
                                    public IEconomy,
                                    public IMatchmaker,
                                    public ISessionDirectory,
-                                   public IJoinTickets {
+                                   public IJoinTickets,
+                                   public IServerEconomy {
 public:
     EmbeddedGameServices(EmbeddedServicesOptions options, std::shared_ptr<Http::IHttpClient> http);
     ~EmbeddedGameServices() override;
@@ -125,6 +127,16 @@ public:
                                                   Async::CancellationToken cancellation) override;
     Async::Task<JoinTicketRedemption> RedeemJoinTicketAsync(std::string ticket, std::string sessionName,
                                                             Async::CancellationToken cancellation) override;
+
+    // IServerEconomy: the students are those whose join tickets this object redeemed.
+    Async::Task<std::vector<std::string>> GetStudentInventoryAsync(std::string studentId,
+                                                                   Async::CancellationToken cancellation) override;
+    Async::Task<PlayerBalance> DebitStudentBalanceAsync(std::string studentId, std::string currencyId,
+                                                        std::int32_t amount,
+                                                        Async::CancellationToken cancellation) override;
+    Async::Task<ItemPurchase> PurchaseItemForStudentAsync(std::string studentId, std::string itemId,
+                                                          Async::CancellationToken cancellation) override;
+    Async::Task<std::vector<CatalogueItem>> GetCatalogueAsync(Async::CancellationToken cancellation) override;
 
     struct Implementation;
 

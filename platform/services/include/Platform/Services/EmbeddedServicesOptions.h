@@ -79,6 +79,11 @@ struct EmbeddedServicesOptions {
     // Bytes of the fixture file read at most.
     std::size_t MaxFixtureBytes = 4 * 1024 * 1024;
 
+    // The value of a sign-in token's "custom:role" claim (compared ignoring case) that
+    // makes its sign-in a game server's: the fixture's server account carries it. Only
+    // such a sign-in may make the calls a server makes for its students.
+    std::string ServerRole = "server";
+
     // None: a player build, whose tickets look for a match.
     std::optional<MatchmakerServerBuild> ServerBuild;
     // Seconds a published session stays live without a refresh: three refreshes may be

@@ -2,6 +2,7 @@
 
 namespace Platform::Services {
 
+struct CatalogueItem;
 struct CurrencyDefinition;
 class EmbeddedGameServices;
 struct EmbeddedServicesOptions;
@@ -12,9 +13,11 @@ class IJoinTickets;
 class IMatchmaker;
 class IPlayerAuthentication;
 class IRemoteConfig;
+class IServerEconomy;
 class IServicesCore;
 class ISessionDirectory;
 struct InitializationOptions;
+struct ItemPurchase;
 struct JoinIdentity;
 struct JoinTicketRedemption;
 struct MatchmakerAssignment;

@@ -30,6 +30,9 @@ enum class ServicesErrorReason {
     // that is damaged or was made by a newer version. Trying again cannot help; the
     // message names the file and what is wrong with it.
     DataUnusable,
+    // The signed-in caller may not make this call: a call kept for a game server's
+    // credentials made with a student's sign-in.
+    PermissionDenied,
 };
 
 // The member's name ("NotFound").
