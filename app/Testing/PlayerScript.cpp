@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace App::Testing {
 
 namespace {
@@ -19,7 +21,7 @@ struct KindName {
     std::string_view Usage;
 };
 
-constexpr std::array<KindName, 9> Kinds{{
+constexpr std::array<KindName, 10> Kinds{{
     {ScriptActionKind::Walk, "walk", "walk X Y Z"},
     {ScriptActionKind::Sprint, "sprint", "sprint on|off"},
     {ScriptActionKind::Jump, "jump", "jump"},
@@ -29,6 +31,8 @@ constexpr std::array<KindName, 9> Kinds{{
     {ScriptActionKind::Fall, "fall", "fall ATTRIBUTE AMOUNT"},
     {ScriptActionKind::State, "state", "state NAME on|off"},
     {ScriptActionKind::Quit, "quit", "quit"},
+    // Open-ended: any number of fields follow.
+    {ScriptActionKind::Customise, "customise", "customise save|cancel FIELD=VALUE..."},
 }};
 
 // A bad line: the reason, which Parse prefixes with the line's number.
@@ -80,7 +84,10 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
     if (!kind) throw LineError("unknown action \"" + words[1] + "\"");
     action.Kind = kind->Kind;
     const std::size_t expected = static_cast<std::size_t>(std::count(kind->Usage.begin(), kind->Usage.end(), ' '));
-    if (words.size() - 1 != expected + 1) {
+    if (action.Kind == ScriptActionKind::Customise) {
+        if (words.size() < 3)
+            throw LineError("customise takes save or cancel, then fields: " + std::string(kind->Usage));
+    } else if (words.size() - 1 != expected + 1) {
         throw LineError(std::string(kind->Name) + " takes " + std::to_string(expected) +
                         " value(s): " + std::string(kind->Usage));
     }
@@ -116,6 +123,24 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
             action.Name = words[2];
             action.On = Switch(words[3]);
             break;
+        case ScriptActionKind::Customise: {
+            if (words[2] != "save" && words[2] != "cancel")
+                throw LineError("expected save or cancel, not \"" + words[2] + "\"");
+            action.On = words[2] == "save";
+            // Each field is tried on a new record, so a bad name or value stops the start.
+            Game::Profile::AvatarCustomizationData scratch;
+            for (std::size_t i = 3; i < words.size(); ++i) {
+                const std::size_t equals = words[i].find('=');
+                if (equals == std::string::npos || equals == 0)
+                    throw LineError("expected FIELD=VALUE, not \"" + words[i] + "\"");
+                std::string field = words[i].substr(0, equals);
+                std::string value = words[i].substr(equals + 1);
+                const std::string problem = PlayerScript::SetLookField(scratch, field, value);
+                if (!problem.empty()) throw LineError(problem);
+                action.Fields.emplace_back(std::move(field), std::move(value));
+            }
+            break;
+        }
         case ScriptActionKind::Jump:
         case ScriptActionKind::Quit:
             break;
@@ -170,6 +195,30 @@ std::filesystem::path PlayerScript::FileOf(const std::vector<std::string>& argum
     for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == ScriptOption) return arguments[i + 1];
     }
+    return {};
+}
+
+std::string PlayerScript::SetLookField(Game::Profile::AvatarCustomizationData& record, const std::string& field,
+                                       const std::string& value) {
+    nlohmann::json json = record;
+    const auto member = json.find(field);
+    // The first-time mark is the save's to clear, never the script's.
+    if (member == json.end() || field == "IsFirstTimeUser") return "the look has no field \"" + field + "\"";
+    try {
+        if (member->is_boolean()) {
+            if (value != "true" && value != "false") return field + " is true or false, not \"" + value + "\"";
+            *member = value == "true";
+        } else if (member->is_number_integer()) {
+            *member = WholeNumber(value, field);
+        } else if (member->is_number()) {
+            *member = Number(value, field);
+        } else {
+            *member = value == "null" ? nlohmann::json(nullptr) : nlohmann::json(value);
+        }
+    } catch (const LineError& error) {
+        return error.what();
+    }
+    json.get_to(record);
     return {};
 }
 

@@ -3,14 +3,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Vector3.h"
+#include "game/profile/api/AvatarCustomizationData.h"
 
 namespace App::Testing {
 
 // What one line of a player's script does (docs/scripted-player.md).
-enum class ScriptActionKind { Walk, Sprint, Jump, Hold, Equip, Model, Fall, State, Quit };
+enum class ScriptActionKind { Walk, Sprint, Jump, Hold, Equip, Model, Fall, State, Quit, Customise };
 
 // One timed action: it runs After seconds after the previous action ran (the first one
 // after the player's character spawned). Only the members of its kind are set.
@@ -23,7 +25,9 @@ struct ScriptAction {
     double Seconds = 0.0;             // hold: how long it is held
     float Amount = 0.0f;              // fall: how far the attribute falls
     int Index = 0;                    // equip: the slot; model: the model's index
-    bool On = false;                  // sprint, state
+    bool On = false;                  // sprint, state; customise: save (else cancel)
+    // customise: the record's fields by their JSON names with the values given, in order.
+    std::vector<std::pair<std::string, std::string>> Fields;
 };
 
 // A parsed script, or the reason it is none: "line N: ..." of its first bad line.
@@ -49,6 +53,11 @@ public:
     static std::filesystem::path FileOf(const std::vector<std::string>& arguments);
 
     static std::string_view NameOf(ScriptActionKind kind);
+    // Writes one field of a look's record, named by its JSON member ("hair", "kidify"):
+    // "null" clears a name, a number must be finite, a switch is true or false. Empty when
+    // done, else why not (the record is left as it was).
+    static std::string SetLookField(Game::Profile::AvatarCustomizationData& record, const std::string& field,
+                                    const std::string& value);
 };
 
 }  // namespace App::Testing

@@ -191,8 +191,35 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
             // As a stop request does: an exit code set before stands.
             Platform::Engine::Application::Quit(Platform::Engine::Application::ExitCode());
             return {};
+        case ScriptActionKind::Customise: {
+            const std::string problem = Customise(action);
+            if (!problem.empty()) return problem;
+            std::string fields;
+            for (const auto& [field, value] : action.Fields) fields += " " + field + "=" + value;
+            return done(fmt::format("customises the look{} and {}", fields, action.On ? "saves" : "cancels"));
+        }
     }
     return "unknown action";
+}
+
+// As the customisation window does: a start (none while one already runs, as a first-time
+// student's own does), the fields written on the customisation's copy and put on the
+// character, then the save or the cancel.
+std::string ScriptRunner::Customise(const ScriptAction& action) {
+    if (!_customization) return "the program has no avatar customisation";
+    _customization->StartCustomization();
+    const std::shared_ptr<Game::Avatar::WorldAvatar> avatar = _customization->GetLocalPlayer();
+    if (!avatar || !avatar->AvatarCustomizationData) return "the local character has no look to customise";
+    for (const auto& [field, value] : action.Fields) {
+        const std::string problem = PlayerScript::SetLookField(*avatar->AvatarCustomizationData, field, value);
+        if (!problem.empty()) {
+            _customization->StopCustomization(false);
+            return problem;
+        }
+    }
+    _customization->UpdateAvatarModel(avatar);
+    _customization->StopCustomization(action.On);
+    return {};
 }
 
 void ScriptRunner::Release(const Held& held) {

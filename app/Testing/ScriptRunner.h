@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "app/Testing/PlayerScript.h"
+#include "game/avatar/api/IAvatarCustomizationService.h"
 
 namespace App::Testing {
 
@@ -15,7 +17,9 @@ namespace App::Testing {
 // and a hold the ability of that type name ("Jump", "Stun"), an equip puts a held item
 // into a slot of its inventory, a model switch goes through its model manager, a fall
 // lowers an attribute of its attribute manager, a named state is raised as the
-// controller's global "OnStateChange", and quit asks the program to end.
+// controller's global "OnStateChange", a customise runs a customisation of the local
+// look (its fields set on the customisation's copy, then saved or cancelled), and quit
+// asks the program to end.
 // inputs: the script, the character, the seconds of each frame;
 // state:  the next action, the seconds since the previous one ran, the abilities held;
 // output: each action done on the character, a log line per action and per refusal.
@@ -24,7 +28,9 @@ namespace App::Testing {
 // error naming its line, and the script goes on, so that a later quit still ends the run.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(std::vector<ScriptAction> actions) : _actions(std::move(actions)) {}
+    explicit ScriptRunner(std::vector<ScriptAction> actions,
+                          std::shared_ptr<Game::Avatar::IAvatarCustomizationService> customization = nullptr)
+        : _actions(std::move(actions)), _customization(std::move(customization)) {}
 
     // From now on the times count for this character; a second start is ignored.
     void Start(Platform::Engine::GameObject& character);
@@ -46,7 +52,11 @@ private:
     std::string Run(const ScriptAction& action);
     void Release(const Held& held);
 
+    std::string Customise(const ScriptAction& action);
+
     std::vector<ScriptAction> _actions;
+    // None in a program without the avatar module: a customise is then a logged refusal.
+    std::shared_ptr<Game::Avatar::IAvatarCustomizationService> _customization;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _character;
     std::vector<Held> _held;
     std::size_t _next = 0;

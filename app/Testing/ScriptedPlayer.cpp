@@ -22,7 +22,8 @@ void ScriptedPlayer::OnConstruct() {
         }
         actions = std::move(script.Actions);
     }
-    _runner = std::make_unique<ScriptRunner>(std::move(actions));
+    _runner = std::make_unique<ScriptRunner>(std::move(actions),
+                                             Resolver().TryResolve<Game::Avatar::IAvatarCustomizationService>());
 }
 
 std::vector<Platform::Bus::Subscription> ScriptedPlayer::SubscribeToEvents() {

@@ -23,6 +23,7 @@
 #include "app/Testing/ScriptRunner.h"
 #include "app/Testing/ScriptedPlayer.h"
 #include "game/auth/api/GameAuthStateChangeEventArgs.h"
+#include "game/avatar/api/testing/FakeAvatarCustomizationService.h"
 #include "game/character/Attributes/CharacterAttributes.h"
 #include "game/character/api/CharacterEventArgs.h"
 #include "game/multiplayer/tests/WorldServicesSession.h"
@@ -109,6 +110,41 @@ TEST(PlayerScriptTest, ABadLineIsNamedByItsNumberAndNoActionIsKept) {
         const PlayerScriptResult script = PlayerScript::Parse(c.Text);
         EXPECT_EQ(script.Error, c.Error) << c.Text;
         EXPECT_TRUE(script.Actions.empty()) << c.Text;
+    }
+}
+
+TEST(PlayerScriptTest, ACustomiseTakesTheLooksFieldsByTheirNamesAndChecksEachValue) {
+    const PlayerScriptResult script = PlayerScript::Parse(
+        "1 customise save hair=Hair_B bodySizeFactor=1.2 kidify=false maskName=null\n"
+        "0 customise cancel\n");
+    ASSERT_TRUE(script.Succeeded()) << script.Error;
+    ASSERT_EQ(script.Actions.size(), 2u);
+    EXPECT_EQ(script.Actions[0].Kind, ScriptActionKind::Customise);
+    EXPECT_TRUE(script.Actions[0].On);
+    EXPECT_EQ(script.Actions[0].Fields,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"hair", "Hair_B"}, {"bodySizeFactor", "1.2"}, {"kidify", "false"}, {"maskName", "null"}}));
+    EXPECT_FALSE(script.Actions[1].On);
+    EXPECT_TRUE(script.Actions[1].Fields.empty());
+
+    struct Case {
+        const char* Text;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"0 customise", "line 1: customise takes save or cancel, then fields: customise save|cancel FIELD=VALUE..."},
+        {"0 customise keep", "line 1: expected save or cancel, not \"keep\""},
+        {"0 customise save hair", "line 1: expected FIELD=VALUE, not \"hair\""},
+        {"0 customise save =x", "line 1: expected FIELD=VALUE, not \"=x\""},
+        {"0 customise save wings=big", "line 1: the look has no field \"wings\""},
+        {"0 customise save IsFirstTimeUser=false", "line 1: the look has no field \"IsFirstTimeUser\""},
+        {"0 customise save bodySizeFactor=1e400", "line 1: bodySizeFactor must be a finite number, not \"1e400\""},
+        {"0 customise save avatarEyebrowType=1.5", "line 1: avatarEyebrowType must be a whole number, not \"1.5\""},
+        {"0 customise save kidify=yes", "line 1: kidify is true or false, not \"yes\""},
+    };
+    for (const Case& c : cases) {
+        const PlayerScriptResult bad = PlayerScript::Parse(c.Text);
+        EXPECT_EQ(bad.Error, c.Error) << c.Text;
     }
 }
 
@@ -340,6 +376,43 @@ TEST_F(ScriptRunnerTest, AnActionTheCharacterCannotDoIsLoggedAndTheScriptGoesOn)
         EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Error, c0.Error)) << c0.Line;
         EXPECT_TRUE(runner.Finished()) << c0.Line;
         EXPECT_EQ(quits, quitsBefore + 1) << c0.Line;
+    }
+}
+
+// The fields land on the customisation's copy, the look goes on the character, and the
+// customisation ends saved or cancelled; without the module or a loaded look it is refused.
+TEST_F(ScriptRunnerTest, ACustomiseEditsTheLocalLookThenSavesOrCancels) {
+    auto customization = std::make_shared<Game::Avatar::Testing::FakeAvatarCustomizationService>();
+    auto record = std::make_shared<Game::Profile::AvatarCustomizationData>();
+    customization->GetOrCreateCharacterAvatar(c.Object, record, true);
+    ScriptRunner runner(Script("0 customise save hair=Hair_B bodySizeFactor=1.2 kidify=false\n"
+                               "0 customise cancel maskName=null\n"),
+                        customization);
+    runner.Start(*c.Object);
+    Run(runner, 0.1);
+    EXPECT_EQ(customization->Starts, 2);
+    EXPECT_EQ(customization->Stops, (std::vector<bool>{true, false}));
+    EXPECT_EQ(customization->Updated.size(), 2u);
+    EXPECT_EQ(record->Hair, "Hair_B");
+    EXPECT_FLOAT_EQ(record->BodySizeFactor, 1.2f);
+    EXPECT_FALSE(record->Kidify);
+    EXPECT_FALSE(record->MaskName.has_value());
+    EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Log,
+                              "ScriptedPlayer: line 1 customises the look hair=Hair_B bodySizeFactor=1.2 kidify=false "
+                              "and saves"));
+
+    for (const bool withModule : {false, true}) {
+        _log.Clear();
+        auto empty = std::make_shared<Game::Avatar::Testing::FakeAvatarCustomizationService>();
+        ScriptRunner refused(Script("0 customise save hair=Hair_B\n"), withModule ? empty : nullptr);
+        refused.Start(*c.Object);
+        Run(refused, 0.1);
+        EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Error,
+                                  withModule ? "ScriptedPlayer: line 1: cannot customise: the local character has no "
+                                               "look to customise"
+                                             : "ScriptedPlayer: line 1: cannot customise: the program has no avatar "
+                                               "customisation"));
+        EXPECT_TRUE(refused.Finished());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Platform/Json/Members.h"
 #include "base/math/FloatRange.h"
@@ -34,6 +35,12 @@ struct AvatarCustomizationConfig {
     // The equipment shop item id carried in the right hand when a record names none
     // that exists.
     std::string DefaultRightHand;
+    // The names of the colour styles, idle animations and face pictures offered, in the
+    // order the customisation window offers them; the looks themselves are found by name.
+    std::vector<std::string> ColorStyles;
+    std::vector<std::string> IdleAnimationControllers;
+    std::vector<std::string> AvatarNormalFaces;
+    std::vector<std::string> AvatarToothlessFaces;
     // The most JSON a received look may inflate to. A whole record with every name at
     // a hundred characters is under 1.5 KiB; the sent form is at most 500 bytes of
     // deflate, which could otherwise unpack to half a megabyte.
@@ -58,6 +65,10 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("ShortHandsScale", &AvatarCustomizationConfig::ShortHandsScale),
     Platform::Json::Member("DefaultCustomizationData", &AvatarCustomizationConfig::DefaultCustomizationData),
     Platform::Json::Member("DefaultRightHand", &AvatarCustomizationConfig::DefaultRightHand),
+    Platform::Json::Member("ColorStyles", &AvatarCustomizationConfig::ColorStyles),
+    Platform::Json::Member("IdleAnimationControllers", &AvatarCustomizationConfig::IdleAnimationControllers),
+    Platform::Json::Member("AvatarNormalFaces", &AvatarCustomizationConfig::AvatarNormalFaces),
+    Platform::Json::Member("AvatarToothlessFaces", &AvatarCustomizationConfig::AvatarToothlessFaces),
     Platform::Json::Member("MaxAvatarJsonBytes", &AvatarCustomizationConfig::MaxAvatarJsonBytes))
 
 }  // namespace Game::Avatar

@@ -327,6 +327,11 @@ void BuildControls(Platform::Engine::GameObject& root, RectTransform& rect) {
         Paint(knob, HudLooks::Circle(Color::White()))->SetRaycastTarget(false);
         (std::string(name) == "KnobOn" ? toggle->onObjects : toggle->offObjects).push_back(&knob.GetGameObject());
     }
+    // Beside the switch, the button that opens the look's customisation.
+    auto* customize =
+        Control<Platform::Ui::Button>(rect, "CustomizeButton", {Margin + 112.0f + Gap, belowCard}, {176.0f, 52.0f},
+                                      HudLooks::RoundedPanel({176.0f, 52.0f}, 26.0f, HudLooks::Panel));
+    Caption(RectOf(*customize), "Customise", HudLooks::SmallLabelSize);
     auto* view = root.AddComponent<GameViewModeUI>();
     view->viewSwitchToggle = toggle;
     view->gameViewModeTooltipItem = switchRect.GetGameObject().AddComponent<Game::UI::UITooltipListener>();

@@ -16,6 +16,9 @@ public:
     // The player card's button over the student's picture, under the canvas: the scene
     // wires it to open the profile window.
     static constexpr const char* ProfileButtonPath = "HUD/PlayerCard/ProfilePicture/ProfileButton";
+    // The customise button beside the view switch: the avatar area makes it start a
+    // customisation and captions it.
+    static constexpr const char* CustomizeButtonPath = "HUD/CustomizeButton";
 
     // Under the canvas; returns the HUD's root object, whose components take injection.
     // The coins' arrival and the quests meter's lightning play the content's sounds.

@@ -51,7 +51,7 @@ TEST_F(HudLayout, EachRegionLiesOnTheCanvasClearOfTheOthers) {
     ASSERT_FLOAT_EQ(canvas.x1 - canvas.x0, 1920.0f);
     ASSERT_FLOAT_EQ(canvas.y1 - canvas.y0, 1080.0f);
     std::vector<Box> regions;
-    for (const char* path : {"PlayerCard", "Counters", "ViewSwitch", "TowerSearch", "TowerArrows"}) {
+    for (const char* path : {"PlayerCard", "Counters", "ViewSwitch", "CustomizeButton", "TowerSearch", "TowerArrows"}) {
         regions.push_back(BoxOf(path, Rect(*hud, path)));
     }
     for (const char* path : {"Jump", "Fire1", "Action"}) {

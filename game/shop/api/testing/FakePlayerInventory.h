@@ -29,7 +29,9 @@ public:
         return Platform::Async::FromResult(Base::Results::APIResponse<>::FromSuccess());
     }
     Platform::Async::Task<Base::Results::APIResponse<>> TryAddItemAsync(std::shared_ptr<BaseInGameShopItem> item,
-                                                                        std::string) override {
+                                                                        std::string forStudent) override {
+        if (forStudent != StudentId)
+            return Platform::Async::FromResult(Base::Results::APIResponse<>::FromError("another student"));
         return TryAddItemAsync(std::move(item));
     }
     std::optional<std::string> GetCanAddItemError(const BaseInGameShopItem*) const override { return std::nullopt; }

@@ -3,7 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Ui/EventData.h"
-#include "game/ui/Students/UIDragRotate.h"
+#include "game/ui/api/UIDragRotate.h"
 #include "game/ui/api/testing/PresentationProgram.h"
 
 namespace Game::UI {

@@ -1,4 +1,4 @@
-#include "game/ui/Students/UIDragRotate.h"
+#include "game/ui/api/UIDragRotate.h"
 
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/Ui/EventData.h"
