@@ -1,12 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Json/Members.h"
 #include "base/math/FloatRange.h"
 #include "game/profile/api/AvatarCustomizationData.h"
 
 namespace Game::Avatar {
+
+// A part a look can wear (a base avatar, hair, a hat, a backpack), found by its name.
+// Build makes a fresh copy of the part's object tree under the parent and returns its
+// root, placed as the part sits on its parent.
+struct AvatarPartTemplate {
+    std::string Name;
+    std::function<Platform::Engine::GameObject&(Platform::Engine::Transform& parent)> Build;
+};
 
 // The options and limits of avatar customisation, as content sets them. The templates,
 // meshes, materials and textures a look names are made by code with the models.
@@ -38,6 +50,22 @@ struct AvatarCustomizationConfig {
     // a hundred characters is under 1.5 KiB; the sent form is at most 500 bytes of
     // deflate, which could otherwise unpack to half a megabyte.
     int MaxAvatarJsonBytes = 4096;
+
+    // The art a look is made of, filled by the avatar content at start-up (not read from
+    // the file): none until then.
+    std::shared_ptr<const Platform::Engine::Mesh> MaleEyes;
+    std::shared_ptr<const Platform::Engine::Mesh> FemaleEyes;
+    std::vector<AvatarPartTemplate> BaseAvatars;
+    std::vector<AvatarPartTemplate> Hairs;
+    std::vector<AvatarPartTemplate> Glasses;
+    std::vector<AvatarPartTemplate> HatsAndHelmets;
+    std::vector<AvatarPartTemplate> FaceMasks;
+    std::vector<AvatarPartTemplate> Backpacks;
+    std::vector<std::shared_ptr<const Platform::Engine::Material>> ColorStyles;
+    std::vector<std::shared_ptr<const Platform::Engine::Texture>> AvatarNormalFaces;
+    std::vector<std::shared_ptr<const Platform::Engine::Texture>> AvatarToothlessFaces;
+    // Idle animations by name; a look records its choice and applies none.
+    std::vector<std::string> IdleAnimationControllers;
 };
 
 KORVO_JSON_MEMBERS(

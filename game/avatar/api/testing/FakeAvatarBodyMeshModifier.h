@@ -7,11 +7,23 @@
 
 namespace Game::Avatar::Testing {
 
-// Counts the restores of the model's own mesh.
+// Notes each reshaping (both variants and the factors) and counts the restores of the
+// model's own mesh.
 class FakeAvatarBodyMeshModifier final : public IAvatarBodyMeshModifier {
 public:
+    struct Modification {
+        ICustomizableAvatarVariant* BaseAvatar;
+        ICustomizableAvatarVariant* TargetAvatar;
+        AvatarMeshAdjustmentFactors Factors;
+    };
+
+    void ModifyAvatarMesh(ICustomizableAvatarVariant& baseAvatar, ICustomizableAvatarVariant& targetAvatar,
+                          const AvatarMeshAdjustmentFactors& factors) override {
+        Modifications.push_back({&baseAvatar, &targetAvatar, factors});
+    }
     void RestoreOldMeshOnTarget() override { ++Restores; }
 
+    std::vector<Modification> Modifications;
     int Restores = 0;
 };
 
