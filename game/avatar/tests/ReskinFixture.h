@@ -157,9 +157,13 @@ inline std::shared_ptr<Game::Shop::EquipmentShopItem> HandItem(const std::string
 // eye meshes, colour styles and faces, with the catalogue's hand items, fake equipment,
 // ownership and reshaper; the character is a model manager's root wearing one kid model.
 struct ReskinWorld {
-    ReskinWorld() {
+    // Without the synthetic art the configuration and catalogue start empty.
+    explicit ReskinWorld(bool syntheticArt = true) {
         Engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
         Scene = &Engine.Get().Scenes().LoadScene("World");
+        if (syntheticArt) FillSyntheticArt();
+    }
+    void FillSyntheticArt() {
         Config->MaleEyes = NamedMesh("MaleEyes");
         Config->FemaleEyes = NamedMesh("FemaleEyes");
         KidModelSpec blue{"Kid_Blue", 1.1f, 0.8f, 0.2f, "Style_Blue"};
