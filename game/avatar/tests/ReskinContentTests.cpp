@@ -151,5 +151,27 @@ TEST(AvatarArtContent, AFigureMadeCustomisableWearsTheShippedLooks) {
     }
 }
 
+// A player character whose model manager shows a badge on the chest is dressed on the
+// figure the badge belongs to.
+TEST(AvatarArtContent, AModelThatIsAPartOfTheSkeletonIsDressedOnTheFigure) {
+    ShippedArt art;
+    auto& character = art.World.Scene->CreateGameObject("Ben");
+    AvatarArtContent::MakeCustomizable(character);
+    auto* animator = character.GetComponent<Platform::Engine::Animator>();
+    auto& badge = Testing::MeshPart(*animator->GetBoneTransform(HumanBodyBones::Chest), "CharacterModel0");
+    character.AddComponent<Platform::Character::ModelManager>()->AddModel(badge);
+    auto avatar = std::make_shared<WorldAvatar>();
+    avatar->AvatarObject = &character;
+    auto data = std::make_shared<Game::Profile::AvatarCustomizationData>();
+    data->BaseAvatarName = "Kid_Explorer";
+    data->Hair = "SM_Chr_Hair_Bob";
+    Platform::Testing::ScopedRecordingLogHandler log;
+    art.World.Service().ReskinGameAvatar(avatar, data);
+    EXPECT_THAT(log.Messages(), testing::IsEmpty());
+    EXPECT_NE(animator->GetBoneTransform(HumanBodyBones::Head)->Find("SM_Chr_Hair_Bob"), nullptr);
+    EXPECT_NE(character.GetComponent<PolygonKidsEmotionController>(), nullptr);
+    EXPECT_EQ(badge.GetComponent<PolygonKidsEmotionController>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Game::Avatar
