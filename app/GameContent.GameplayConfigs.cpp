@@ -8,6 +8,7 @@
 #include "Platform/Input/InputActionAsset.h"
 #include "Platform/Net/NetworkSettings.h"
 #include "app/ContentAsset.h"
+#include "game/avatar/Reskin/AvatarArtContent.h"
 #include "game/avatar/api/AvatarCustomizationConfig.h"
 #include "game/character/Attributes/CharacterAttributesContent.h"
 #include "game/character/api/CharacterAbilitiesAttributesConfig.h"
@@ -76,6 +77,11 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
         LoadContentAsset<Game::Multiplayer::CharacterReplicationSettings>(config / "CharacterReplicationSettings.json");
     AvatarCustomizationConfig =
         LoadContentAsset<Game::Avatar::AvatarCustomizationConfig>(config / "AvatarCustomizationConfig.json");
+    InGameShopsConfig = std::make_shared<Game::Shop::InGameShopsConfig>();
+    // The avatar art is code; the file names its parts, shapes and prices.
+    Game::Avatar::AvatarArtContent::Fill(
+        *LoadContentAsset<Game::Avatar::AvatarArtCatalogue>(directory / "avatar" / "AvatarArt.json"),
+        *AvatarCustomizationConfig, *InGameShopsConfig, CharacterItems);
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");

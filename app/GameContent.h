@@ -94,6 +94,9 @@ struct GameContent {
     // The limits a replicated character is held to.
     std::shared_ptr<Game::Multiplayer::CharacterReplicationSettings> CharacterReplicationSettings;
     std::shared_ptr<Game::Avatar::AvatarCustomizationConfig> AvatarCustomizationConfig;
+    // The in-game shops' catalogue: the avatar art's base avatars, customisations and
+    // hand items (content/avatar/AvatarArt.json, made into models by code).
+    std::shared_ptr<Game::Shop::InGameShopsConfig> InGameShopsConfig;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;

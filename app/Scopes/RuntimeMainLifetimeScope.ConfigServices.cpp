@@ -61,9 +61,10 @@ void RuntimeMainLifetimeScope::ConfigureConfigServices(ContainerBuilder& builder
     builder.RegisterInstance(Content->InputConfig);
     builder.RegisterInstance(Content->InputActionAsset);
     builder.RegisterInstance(Content->StudentsConfig);
-    // The catalogue, the stamina warning, the attribute modifiers and the reward looks keep
-    // their code defaults until their content assets ship.
-    builder.RegisterInstance(std::make_shared<Game::Shop::InGameShopsConfig>());
+    // The catalogue holds the avatar art's goods; the stamina warning, the attribute
+    // modifiers and the reward looks keep their code defaults until their assets ship.
+    builder.RegisterInstance(Content->InGameShopsConfig ? Content->InGameShopsConfig
+                                                        : std::make_shared<Game::Shop::InGameShopsConfig>());
     builder.RegisterInstance(Content->DefaultUserProfileData);
     builder.RegisterInstance(Content->SignUpConfig);
     builder.RegisterInstance(Content->UsernameConfig);

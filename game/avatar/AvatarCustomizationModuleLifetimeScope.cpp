@@ -7,6 +7,7 @@
 #include "game/avatar/AvatarCustomizationService.h"
 #include "game/avatar/BodyMesh/AvatarBodyMeshModifier.h"
 #include "game/avatar/NewUserTasksRegistry.h"
+#include "game/avatar/Reskin/AvatarAttachmentsReskinService.h"
 #include "game/avatar/api/AvatarCustomizationEventArgs.h"
 
 namespace Game::Avatar {
@@ -24,6 +25,12 @@ void AvatarCustomizationModuleLifetimeScope::Configure(Platform::Di::ContainerBu
     builder.Register<AvatarCustomizationService>(Platform::Di::Lifetime::Singleton)
         .AsSelf()
         .As<IAvatarCustomizationService>();
+    // One look service for the run; a scope that brings its own (a test's) keeps it.
+    if (!builder.IsRegistered(std::type_index(typeid(IAvatarReskinService)))) {
+        builder.Register<AvatarAttachmentsReskinService>(Platform::Di::Lifetime::Singleton)
+            .AsSelf()
+            .As<IAvatarReskinService>();
+    }
     if (!builder.IsRegistered(std::type_index(typeid(INewUserTasksRegistry)))) {
         builder.Register<NewUserTasksRegistry>(Platform::Di::Lifetime::Singleton).As<INewUserTasksRegistry>();
     }

@@ -12,8 +12,8 @@ namespace Game::Avatar {
 
 // The avatar customisation module: the broker of the customisation announcements, the
 // customisation service (one for the run) and the options asset it references. The
-// new-user task registry is registered here while no other module offers one. The look's
-// reskin service is installed with the models it dresses, by whoever installs them.
+// new-user task registry is registered here while no other module offers one, and so is
+// the look's reskin service unless the scope already has one.
 class AvatarCustomizationModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
 public:
     std::shared_ptr<AvatarCustomizationConfig> avatarCustomizationConfig;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/Texture.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/Button.h"
@@ -40,6 +42,22 @@ const T* At(const std::vector<T>& list, int index) {
 
 std::vector<std::optional<std::string>> AllOf(const std::vector<std::string>& names) {
     return {names.begin(), names.end()};
+}
+
+std::vector<std::optional<std::string>> AllOf(
+    const std::vector<std::shared_ptr<const Platform::Engine::Material>>& materials) {
+    std::vector<std::optional<std::string>> names;
+    for (const auto& material : materials)
+        if (material) names.emplace_back(material->name);
+    return names;
+}
+
+std::vector<std::optional<std::string>> AllOf(
+    const std::vector<std::shared_ptr<const Platform::Engine::Texture>>& textures) {
+    std::vector<std::optional<std::string>> names;
+    for (const auto& texture : textures)
+        if (texture) names.emplace_back(texture->GetName());
+    return names;
 }
 
 std::string Shown(const std::optional<std::string>* name) {

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Json/Members.h"
 #include "base/math/FloatRange.h"
 #include "game/profile/api/AvatarCustomizationData.h"
 
 namespace Game::Avatar {
+
+// A part a look can wear (a base avatar, hair, a hat, a backpack), found by its name.
+// Build makes a fresh copy of the part's object tree under the parent and returns its
+// root, placed as the part sits on its parent.
+struct AvatarPartTemplate {
+    std::string Name;
+    std::function<Platform::Engine::GameObject&(Platform::Engine::Transform& parent)> Build;
+};
 
 // The options and limits of avatar customisation, as content sets them. The templates,
 // meshes, materials and textures a look names are made by code with the models.
@@ -37,14 +48,26 @@ struct AvatarCustomizationConfig {
     std::string DefaultRightHand;
     // The names of the colour styles, idle animations and face pictures offered, in the
     // order the customisation window offers them; the looks themselves are found by name.
-    std::vector<std::string> ColorStyles;
-    std::vector<std::string> IdleAnimationControllers;
-    std::vector<std::string> AvatarNormalFaces;
-    std::vector<std::string> AvatarToothlessFaces;
     // The most JSON a received look may inflate to. A whole record with every name at
     // a hundred characters is under 1.5 KiB; the sent form is at most 500 bytes of
     // deflate, which could otherwise unpack to half a megabyte.
     int MaxAvatarJsonBytes = 4096;
+
+    // The art a look is made of, filled by the avatar content at start-up (not read from
+    // the file): none until then.
+    std::shared_ptr<const Platform::Engine::Mesh> MaleEyes;
+    std::shared_ptr<const Platform::Engine::Mesh> FemaleEyes;
+    std::vector<AvatarPartTemplate> BaseAvatars;
+    std::vector<AvatarPartTemplate> Hairs;
+    std::vector<AvatarPartTemplate> Glasses;
+    std::vector<AvatarPartTemplate> HatsAndHelmets;
+    std::vector<AvatarPartTemplate> FaceMasks;
+    std::vector<AvatarPartTemplate> Backpacks;
+    std::vector<std::shared_ptr<const Platform::Engine::Material>> ColorStyles;
+    std::vector<std::shared_ptr<const Platform::Engine::Texture>> AvatarNormalFaces;
+    std::vector<std::shared_ptr<const Platform::Engine::Texture>> AvatarToothlessFaces;
+    // Idle animations by name; a look records its choice and applies none.
+    std::vector<std::string> IdleAnimationControllers;
 };
 
 KORVO_JSON_MEMBERS(
@@ -65,10 +88,6 @@ KORVO_JSON_MEMBERS(
     Platform::Json::Member("ShortHandsScale", &AvatarCustomizationConfig::ShortHandsScale),
     Platform::Json::Member("DefaultCustomizationData", &AvatarCustomizationConfig::DefaultCustomizationData),
     Platform::Json::Member("DefaultRightHand", &AvatarCustomizationConfig::DefaultRightHand),
-    Platform::Json::Member("ColorStyles", &AvatarCustomizationConfig::ColorStyles),
-    Platform::Json::Member("IdleAnimationControllers", &AvatarCustomizationConfig::IdleAnimationControllers),
-    Platform::Json::Member("AvatarNormalFaces", &AvatarCustomizationConfig::AvatarNormalFaces),
-    Platform::Json::Member("AvatarToothlessFaces", &AvatarCustomizationConfig::AvatarToothlessFaces),
     Platform::Json::Member("MaxAvatarJsonBytes", &AvatarCustomizationConfig::MaxAvatarJsonBytes))
 
 }  // namespace Game::Avatar

@@ -7,6 +7,8 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/Texture.h"
 #include "Platform/Engine/Scene.h"
 #include "game/avatar/Popup/AvatarCustomizationPopup.h"
 #include "game/avatar/Popup/AvatarCustomizationPopupContent.h"
@@ -103,10 +105,20 @@ private:
     }
     static std::shared_ptr<AvatarCustomizationConfig> MakeConfig() {
         auto config = std::make_shared<AvatarCustomizationConfig>();
-        config->ColorStyles = {"Color_Red", "Color_Blue"};
+        const auto material = [](const std::string& name) {
+            auto made = std::make_shared<Platform::Engine::Material>();
+            made->name = name;
+            return std::shared_ptr<const Platform::Engine::Material>(made);
+        };
+        const auto texture = [](const std::string& name) {
+            return std::make_shared<const Platform::Engine::Texture>(name, 1, 1,
+                                                                     std::vector<std::uint8_t>{255, 255, 255, 255});
+        };
+        config->ColorStyles = {material("Color_Red"), material("Color_Blue")};
         config->IdleAnimationControllers = {"Idle_Calm", "Idle_Bouncy"};
-        config->AvatarNormalFaces = {"Face_Happy", "Face_Sad", "Face_Angry"};
-        config->AvatarToothlessFaces = {"Face_Happy_Toothless", "Face_Sad_Toothless", "Face_Angry_Toothless"};
+        config->AvatarNormalFaces = {texture("Face_Happy"), texture("Face_Sad"), texture("Face_Angry")};
+        config->AvatarToothlessFaces = {texture("Face_Happy_Toothless"), texture("Face_Sad_Toothless"),
+                                        texture("Face_Angry_Toothless")};
         return config;
     }
     template <class T>
