@@ -18,6 +18,7 @@
 #include "game/character/api/CharacterReferences.h"
 #include "game/hud/api/WorldFollow/HorizontalBillboard.h"
 #include "game/minimap/api/NetworkedMinimapEntityData.h"
+#include "game/multiplayer/Avatar/PlayerAvatarCustomizationSyncer.h"
 #include "game/multiplayer/Character/CharacterModelsContent.h"
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Character/NetworkAnimatorMonitor.h"
@@ -127,6 +128,8 @@ GameObject& MultiplayerSpawnContent::CreatePlayer(Platform::Engine::Transform& p
     character.AddComponent<NetworkLookSource>();
     character.AddComponent<NetworkCharacterTransformMonitor>();
     character.AddComponent<NetworkCharacterAuthorityInfo>();
+    // The look travels beside the authority it asks whose character this is.
+    character.AddComponent<PlayerAvatarCustomizationSyncer>();
     character.AddComponent<NetworkCharacterAnimatorMonitor>();
     character.AddComponent<NetworkCharacterAbilitySyncer>();
     character.AddComponent<NetworkCharacterAbilityUpdater>();
@@ -196,6 +199,7 @@ Platform::Net::NetworkObjectTypeInfo MultiplayerSpawnContent::PlayerTypeInfo() {
     Append(type.Calls, NetworkCharacterInterestActivator::NetworkCalls());
     NetworkCharacterDataMonitor::Declare(type);
     Platform::Net::NetworkTransform::Declare(type);
+    PlayerAvatarCustomizationSyncer::Declare(type);
     Append(type.Calls, NetworkCharacterAnimatorMonitor::NetworkCalls());
     Append(type.Calls, NetworkCharacterAbilitySyncer::NetworkCalls());
     NetworkCharacterAttributesMonitor::Declare(type);
