@@ -290,7 +290,7 @@ TEST_F(StartupExitProcess, AGameServicesDatabaseThisVersionCannotUseEndsTheStart
         const char* Said;
     } cases[] = {
         {"no-number", "one", "its schema mark \"one\" is no version number"},
-        {"newer-version", "7", "it was made by a newer version of the game (schema 7; this one reads schema 2)"},
+        {"newer-version", "7", "it was made by a newer version of the game (schema 7; this one reads schema 3)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
