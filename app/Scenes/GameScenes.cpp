@@ -34,15 +34,18 @@
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
+#include "game/multiplayer/Session/NetworkRunnerBootstrapper.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
+#include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
 #include "game/multiplayer/api/WorldServicesConfig.h"
+#include "game/pets/Spawning/PetsContent.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
@@ -121,6 +124,10 @@ Platform::Engine::GameObject& BuildSinglePlayerTowerBase(Platform::Engine::Trans
         };
     }
     return base;
+}
+
+void MakePetInteractable(Platform::Engine::GameObject& pet) {
+    pet.AddComponent<Game::World::InputInteractionEventPublisher>();
 }
 
 // The additive scenes hold the world and the feature modules; their content arrives
@@ -204,6 +211,11 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         }
         injected.push_back(object);
     }
+    // The pets, their food and the module that hands out their services; a pet answers the
+    // pointer as a world element.
+    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable)) {
+        injected.push_back(object);
+    }
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()
@@ -237,7 +249,17 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
     module.characterReplicationSettings = content.CharacterReplicationSettings;
     module.networkSettings = content.NetworkSettings;
     // Each start attempt registers the session's networked types with its runner.
-    module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
+    module.runnerBootstrapperTemplate = [](Platform::Engine::Transform* parent) -> Platform::Engine::GameObject& {
+        Platform::Engine::GameObject& object =
+            Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper(parent);
+        if (auto* bootstrapper = object.GetComponent<Game::Multiplayer::NetworkRunnerBootstrapper>()) {
+            bootstrapper->registerNetworkTypes = [](Platform::Net::NetworkRunner& runner) {
+                Game::Multiplayer::MultiplayerSpawnContent::RegisterNetworkTypes(runner);
+                Game::Pets::PetsContent::RegisterNetworkTypes(runner);
+            };
+        }
+        return object;
+    };
     // The networked player and tower base (the tower's base content with its markers and
     // sensors), the instance provider that builds them, the server's spawner and the
     // session's server services, which the scene's injector takes once the root is built.
@@ -251,6 +273,21 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
                 &canvas};
         },
         [shared](Platform::Engine::GameObject& character) { PlayerCharacterContent::AddTo(character, *shared); });
+    // The networked pets and their food, built by the same provider as the players.
+    for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
+        auto* provider = root->GetComponent<Game::Multiplayer::NetworkInstanceProvider>();
+        if (!provider) continue;
+        for (const Game::Pets::PetsContent::PetKindContent& kind : Game::Pets::PetsContent::Kinds()) {
+            provider->RegisterTemplate(
+                kind.NetworkTypeName, [kind](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                    return Game::Pets::PetsContent::CreatePet(parent, kind, true, &MakePetInteractable);
+                });
+        }
+        provider->RegisterTemplate(Game::Pets::PetsContent::FoodTypeName,
+                                   [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
+                                       return Game::Pets::PetsContent::CreateFood(parent, true);
+                                   });
+    }
 #ifdef KORVO_SCRIPTED_PLAYER
     // Test builds only: the scripted player and the remote copies' position log.
     for (Platform::Engine::GameObject* object : Testing::ScriptedPlayerContent::Build(scene)) {
