@@ -19,7 +19,7 @@ struct KindName {
     std::string_view Usage;
 };
 
-constexpr std::array<KindName, 9> Kinds{{
+constexpr std::array<KindName, 12> Kinds{{
     {ScriptActionKind::Walk, "walk", "walk X Y Z"},
     {ScriptActionKind::Sprint, "sprint", "sprint on|off"},
     {ScriptActionKind::Jump, "jump", "jump"},
@@ -29,6 +29,9 @@ constexpr std::array<KindName, 9> Kinds{{
     {ScriptActionKind::Fall, "fall", "fall ATTRIBUTE AMOUNT"},
     {ScriptActionKind::State, "state", "state NAME on|off"},
     {ScriptActionKind::Quit, "quit", "quit"},
+    {ScriptActionKind::Pet, "pet", "pet KIND"},
+    {ScriptActionKind::Tame, "tame", "tame"},
+    {ScriptActionKind::Feed, "feed", "feed"},
 }};
 
 // A bad line: the reason, which Parse prefixes with the line's number.
@@ -116,8 +119,13 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
             action.Name = words[2];
             action.On = Switch(words[3]);
             break;
+        case ScriptActionKind::Pet:
+            action.Name = words[2];
+            break;
         case ScriptActionKind::Jump:
         case ScriptActionKind::Quit:
+        case ScriptActionKind::Tame:
+        case ScriptActionKind::Feed:
             break;
     }
     return action;

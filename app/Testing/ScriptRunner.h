@@ -15,7 +15,8 @@ namespace App::Testing {
 // and a hold the ability of that type name ("Jump", "Stun"), an equip puts a held item
 // into a slot of its inventory, a model switch goes through its model manager, a fall
 // lowers an attribute of its attribute manager, a named state is raised as the
-// controller's global "OnStateChange", and quit asks the program to end.
+// controller's global "OnStateChange", and quit asks the program to end; a pet line walks
+// to the nearest pet of a kind, which tame and feed then ask of, as the pet's menu does.
 // inputs: the script, the character, the seconds of each frame;
 // state:  the next action, the seconds since the previous one ran, the abilities held;
 // output: each action done on the character, a log line per action and per refusal.
@@ -48,6 +49,8 @@ private:
 
     std::vector<ScriptAction> _actions;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _character;
+    // The pet the last "pet" line walked to, which "tame" and "feed" act on.
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _pet;
     std::vector<Held> _held;
     std::size_t _next = 0;
     double _sinceLast = 0.0;
