@@ -34,12 +34,10 @@
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
-#include "game/multiplayer/Session/NetworkRunnerBootstrapper.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
-#include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
@@ -212,8 +210,10 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         injected.push_back(object);
     }
     // The pets, their food and the module that hands out their services; a pet answers the
-    // pointer as a world element.
-    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable)) {
+    // pointer as a world element. Single player only for now: a client's session holds every
+    // later message behind a spawn its provider defers until the game is ready, so a pet
+    // spawned before a player joins would keep that player's own character from arriving.
+    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable, false)) {
         injected.push_back(object);
     }
     // The world's own injector: the scene loader hands it the root container.
@@ -249,17 +249,7 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
     module.characterReplicationSettings = content.CharacterReplicationSettings;
     module.networkSettings = content.NetworkSettings;
     // Each start attempt registers the session's networked types with its runner.
-    module.runnerBootstrapperTemplate = [](Platform::Engine::Transform* parent) -> Platform::Engine::GameObject& {
-        Platform::Engine::GameObject& object =
-            Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper(parent);
-        if (auto* bootstrapper = object.GetComponent<Game::Multiplayer::NetworkRunnerBootstrapper>()) {
-            bootstrapper->registerNetworkTypes = [](Platform::Net::NetworkRunner& runner) {
-                Game::Multiplayer::MultiplayerSpawnContent::RegisterNetworkTypes(runner);
-                Game::Pets::PetsContent::RegisterNetworkTypes(runner);
-            };
-        }
-        return object;
-    };
+    module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
     // The networked player and tower base (the tower's base content with its markers and
     // sensors), the instance provider that builds them, the server's spawner and the
     // session's server services, which the scene's injector takes once the root is built.
@@ -273,21 +263,6 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
                 &canvas};
         },
         [shared](Platform::Engine::GameObject& character) { PlayerCharacterContent::AddTo(character, *shared); });
-    // The networked pets and their food, built by the same provider as the players.
-    for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
-        auto* provider = root->GetComponent<Game::Multiplayer::NetworkInstanceProvider>();
-        if (!provider) continue;
-        for (const Game::Pets::PetsContent::PetKindContent& kind : Game::Pets::PetsContent::Kinds()) {
-            provider->RegisterTemplate(
-                kind.NetworkTypeName, [kind](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
-                    return Game::Pets::PetsContent::CreatePet(parent, kind, true, &MakePetInteractable);
-                });
-        }
-        provider->RegisterTemplate(Game::Pets::PetsContent::FoodTypeName,
-                                   [](Platform::Engine::Transform& parent) -> Platform::Engine::GameObject& {
-                                       return Game::Pets::PetsContent::CreateFood(parent, true);
-                                   });
-    }
 #ifdef KORVO_SCRIPTED_PLAYER
     // Test builds only: the scripted player and the remote copies' position log.
     for (Platform::Engine::GameObject* object : Testing::ScriptedPlayerContent::Build(scene)) {

@@ -152,14 +152,14 @@ GameObject& PetsContent::CreateFood(Transform& parent, bool networked) {
     return food;
 }
 
-std::shared_ptr<PetSpawnConfig> PetsContent::SpawnConfig(const Interactable& interactable) {
+std::shared_ptr<PetSpawnConfig> PetsContent::SpawnConfig(const Interactable& interactable, bool networked) {
     auto config = std::make_shared<PetSpawnConfig>();
     for (const PetKindContent& kind : Kinds()) {
         PetSpawnDescriptor descriptor({kind.Item->Name,
                                        [kind, interactable](Transform& parent) -> GameObject& {
                                            return CreatePet(parent, kind, false, interactable);
                                        }},
-                                      kind.NetworkTypeName);
+                                      networked ? kind.NetworkTypeName : std::string());
         descriptor.UseInWorldPopulator = true;
         config->Spawnables.push_back(std::move(descriptor));
     }
@@ -187,10 +187,11 @@ void PetsContent::RegisterNetworkTypes(Platform::Net::NetworkRunner& runner) {
     for (const Platform::Net::NetworkObjectTypeInfo& type : NetworkTypes()) runner.RegisterObjectType(type);
 }
 
-std::vector<GameObject*> PetsContent::Build(Platform::Engine::Scene& scene, const Interactable& interactable) {
+std::vector<GameObject*> PetsContent::Build(Platform::Engine::Scene& scene, const Interactable& interactable,
+                                            bool networked) {
     GameObject& module = scene.CreateGameObject(ModuleObjectName);
     auto* scope = module.AddComponent<PetsModuleLifetimeScope>();
-    scope->petSpawnConfig = SpawnConfig(interactable);
+    scope->petSpawnConfig = SpawnConfig(interactable, networked);
     scope->petLocalizationConfig = std::make_shared<PetLocalizationConfig>();
     GameObject& pets = scene.CreateGameObject(PetsObjectName);
     GameObject& services = scene.CreateGameObject(ServicesObjectName);

@@ -51,8 +51,9 @@ public:
                                                    bool networked, const Interactable& interactable = {});
     static Platform::Engine::GameObject& CreateFood(Platform::Engine::Transform& parent, bool networked);
 
-    // The kinds' descriptors, each populated once in the world.
-    static std::shared_ptr<PetSpawnConfig> SpawnConfig(const Interactable& interactable = {});
+    // The kinds' descriptors, each populated once in the world; without networked kinds a
+    // shared world's server spawns none of them (its answer is an error text).
+    static std::shared_ptr<PetSpawnConfig> SpawnConfig(const Interactable& interactable = {}, bool networked = true);
     // The networked types of the kinds and of the food, as every peer registers them.
     static std::vector<Platform::Net::NetworkObjectTypeInfo> NetworkTypes();
     static void RegisterNetworkTypes(Platform::Net::NetworkRunner& runner);
@@ -60,7 +61,8 @@ public:
     // The module's scope, the spawn and food services with the pets' parent, and the
     // organiser of networked pets; answers the objects the scene's injector takes.
     static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene,
-                                                            const Interactable& interactable = {});
+                                                            const Interactable& interactable = {},
+                                                            bool networked = true);
 };
 
 }  // namespace Game::Pets
