@@ -43,6 +43,7 @@
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
 #include "game/multiplayer/api/WorldServicesConfig.h"
+#include "game/pets/Spawning/PetsContent.h"
 #include "game/questions/Chests/TreasureChestsContent.h"
 #include "game/questions/Sessions/McqModeCameraContent.h"
 #include "game/shop/World/WorldShopsContent.h"
@@ -121,6 +122,10 @@ Platform::Engine::GameObject& BuildSinglePlayerTowerBase(Platform::Engine::Trans
         };
     }
     return base;
+}
+
+void MakePetInteractable(Platform::Engine::GameObject& pet) {
+    pet.AddComponent<Game::World::InputInteractionEventPublisher>();
 }
 
 // The additive scenes hold the world and the feature modules; their content arrives
@@ -202,6 +207,13 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         if (object->GetName() == Game::Minimap::MinimapContent::ProviderObjectName) {
             object->AddComponent<Game::Multiplayer::DontDestroyNetworkSceneObject>();
         }
+        injected.push_back(object);
+    }
+    // The pets, their food and the module that hands out their services; a pet answers the
+    // pointer as a world element. Single player only for now: a client's session holds every
+    // later message behind a spawn its provider defers until the game is ready, so a pet
+    // spawned before a player joins would keep that player's own character from arriving.
+    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable, false)) {
         injected.push_back(object);
     }
     // The world's own injector: the scene loader hands it the root container.

@@ -21,6 +21,8 @@
 #include "game/loading/api/LoadingPopupContent.h"
 #include "game/loading/api/UILoadingPopup.h"
 #include "game/multiplayer/UI/ConnectionStatusContent.h"
+#include "game/pets/Menu/PetActionsMenu.h"
+#include "game/pets/Menu/PetActionsMenuContent.h"
 #include "game/questions/Popup/McqQuestionPopup.h"
 #include "game/questions/Popup/QuestionPopupContent.h"
 #include "game/questions/Reports/McqReportPopup.h"
@@ -38,6 +40,7 @@
 #include "game/tower/Owners/TowerOwnersContent.h"
 #include "game/tower/Popup/BlockPopup.h"
 #include "game/tower/Popup/BlockPopupContent.h"
+#include "game/ui/Positioners/UI3DObjectFollower.h"
 #include "game/ui/Services/BlocksLegends.h"
 #include "game/ui/Services/BlocksLegendsContent.h"
 #include "game/ui/Services/UICanvasSettingListener.h"
@@ -163,8 +166,17 @@ void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& conte
     Game::Input::OnScreenControlsContent::Build(*mobileHud.GetComponent<Platform::Ui::RectTransform>());
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader
     // hands it the root container with the other scopes of the loaded scenes.
+    // The pet actions menu, kept over the clicked pet by a follower.
+    Game::Pets::PetActionsMenu& petMenu = Game::Pets::PetActionsMenuContent::Build(canvas);
+    auto* petFollower = petMenu.GetGameObject().AddComponent<Game::UI::UI3DObjectFollower>();
+    petFollower->follower = petMenu.petActionsMenu.Get()->GetComponent<Platform::Ui::RectTransform>();
+    const Platform::Engine::ObjectHandle<Game::UI::UI3DObjectFollower> follower = petFollower;
+    petMenu.petFollower = [follower](Game::UI::IFollowable3DEntityBy2D* target) {
+        if (Game::UI::UI3DObjectFollower* live = follower.Get()) live->Repaint(target);
+    };
     Platform::Engine::GameObject& scope = Platform::Ui::UIObjects::Create("HudLifetimeScope", canvas).GetGameObject();
-    scope.AddComponent<Game::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud};
+    scope.AddComponent<Game::Startup::AutoDependencyInjector>()->autoInjectSceneObjects = {&hud, &mobileHud,
+                                                                                           &petMenu.GetGameObject()};
 }
 
 }  // namespace App

@@ -21,7 +21,7 @@ struct KindName {
     std::string_view Usage;
 };
 
-constexpr std::array<KindName, 10> Kinds{{
+constexpr std::array<KindName, 13> Kinds{{
     {ScriptActionKind::Walk, "walk", "walk X Y Z"},
     {ScriptActionKind::Sprint, "sprint", "sprint on|off"},
     {ScriptActionKind::Jump, "jump", "jump"},
@@ -31,6 +31,9 @@ constexpr std::array<KindName, 10> Kinds{{
     {ScriptActionKind::Fall, "fall", "fall ATTRIBUTE AMOUNT"},
     {ScriptActionKind::State, "state", "state NAME on|off"},
     {ScriptActionKind::Quit, "quit", "quit"},
+    {ScriptActionKind::Pet, "pet", "pet KIND"},
+    {ScriptActionKind::Tame, "tame", "tame"},
+    {ScriptActionKind::Feed, "feed", "feed"},
     // Open-ended: any number of fields follow.
     {ScriptActionKind::Customise, "customise", "customise save|cancel FIELD=VALUE..."},
 }};
@@ -123,6 +126,9 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
             action.Name = words[2];
             action.On = Switch(words[3]);
             break;
+        case ScriptActionKind::Pet:
+            action.Name = words[2];
+            break;
         case ScriptActionKind::Customise: {
             if (words[2] != "save" && words[2] != "cancel")
                 throw LineError("expected save or cancel, not \"" + words[2] + "\"");
@@ -143,6 +149,8 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
         }
         case ScriptActionKind::Jump:
         case ScriptActionKind::Quit:
+        case ScriptActionKind::Tame:
+        case ScriptActionKind::Feed:
             break;
     }
     return action;

@@ -12,7 +12,23 @@
 namespace App::Testing {
 
 // What one line of a player's script does (docs/scripted-player.md).
-enum class ScriptActionKind { Walk, Sprint, Jump, Hold, Equip, Model, Fall, State, Quit, Customise };
+enum class ScriptActionKind {
+    Walk,
+    Sprint,
+    Jump,
+    Hold,
+    Equip,
+    Model,
+    Fall,
+    State,
+    Quit,
+    // The pets: walk to the nearest of a kind, tame it, feed it.
+    Pet,
+    Tame,
+    Feed,
+    // The local look: its fields set, then saved or cancelled.
+    Customise,
+};
 
 // One timed action: it runs After seconds after the previous action ran (the first one
 // after the player's character spawned). Only the members of its kind are set.
@@ -21,7 +37,8 @@ struct ScriptAction {
     double After = 0.0;
     ScriptActionKind Kind = ScriptActionKind::Quit;
     Platform::Engine::Vector3 Point;  // walk
-    std::string Name;                 // hold: the ability; equip: the item; fall: the attribute; state
+    std::string Name;                 // hold: the ability; equip: the item; fall: the attribute; state;
+                                      // pet: the kind
     double Seconds = 0.0;             // hold: how long it is held
     float Amount = 0.0f;              // fall: how far the attribute falls
     int Index = 0;                    // equip: the slot; model: the model's index

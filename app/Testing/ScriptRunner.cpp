@@ -1,4 +1,5 @@
 #include "app/Testing/ScriptRunner.h"
+#include "app/Testing/ScriptedPetActions.h"
 
 #include <fmt/format.h>
 
@@ -179,6 +180,23 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
             if (!states->SetState(character, action.Name, action.On))
                 return fmt::format("the character cannot set the state {} {}", action.Name, action.On ? "on" : "off");
             return done(fmt::format("sets the state {} {}", action.Name, action.On ? "on" : "off"));
+        }
+        case ScriptActionKind::Pet: {
+            if (!locomotion) return "the character has no locomotion";
+            GameObject* pet = ScriptedPetActions::NearestPet(character, action.Name);
+            if (!pet) return fmt::format("no pet of the kind {} is in the world", action.Name);
+            _pet = pet;
+            const auto at = pet->GetTransform().GetPosition();
+            if (!AbilityOf<Platform::Character::MoveTowards>(*locomotion).MoveTowardsLocation(at)) {
+                return "the walk did not start";
+            }
+            return done(fmt::format("walks to the {} at ({:.2f}, {:.2f}, {:.2f})", action.Name, at.x, at.y, at.z));
+        }
+        case ScriptActionKind::Tame:
+        case ScriptActionKind::Feed: {
+            const std::string problem =
+                ScriptedPetActions::Ask(_pet.Get(), action.Kind == ScriptActionKind::Tame, action.Line);
+            return problem.empty() ? done(action.Kind == ScriptActionKind::Tame ? "tames" : "feeds") : problem;
         }
         case ScriptActionKind::Quit:
             for (const Held& held : _held) Release(held);

@@ -18,8 +18,9 @@ namespace App::Testing {
 // into a slot of its inventory, a model switch goes through its model manager, a fall
 // lowers an attribute of its attribute manager, a named state is raised as the
 // controller's global "OnStateChange", a customise runs a customisation of the local
-// look (its fields set on the customisation's copy, then saved or cancelled), and quit
-// asks the program to end.
+// look (its fields set on the customisation's copy, then saved or cancelled), a pet line
+// walks to the nearest pet of a kind, which tame and feed then ask of, as the pet's menu
+// does, and quit asks the program to end.
 // inputs: the script, the character, the seconds of each frame;
 // state:  the next action, the seconds since the previous one ran, the abilities held;
 // output: each action done on the character, a log line per action and per refusal.
@@ -58,6 +59,8 @@ private:
     // None in a program without the avatar module: a customise is then a logged refusal.
     std::shared_ptr<Game::Avatar::IAvatarCustomizationService> _customization;
     Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _character;
+    // The pet the last "pet" line walked to, which "tame" and "feed" act on.
+    Platform::Engine::ObjectHandle<Platform::Engine::GameObject> _pet;
     std::vector<Held> _held;
     std::size_t _next = 0;
     double _sinceLast = 0.0;

@@ -456,5 +456,42 @@ TEST(RemotePositionsTest, EachSecondEveryRemoteCopyOfThePlayerTypeIsLoggedButThe
     EXPECT_EQ(lines().size(), 4u) << "again a second later";
 }
 
+// The pet lines: a walk to the nearest pet of a kind, then a taming and a feeding of it.
+TEST(PlayerScriptTest, ThePetLinesAreReadWithTheirKind) {
+    const PlayerScriptResult script = PlayerScript::Parse("1 pet Pup\n0.5 tame\n2 feed\n");
+    ASSERT_TRUE(script.Succeeded()) << script.Error;
+    ASSERT_EQ(script.Actions.size(), 3u);
+    EXPECT_EQ(script.Actions[0].Kind, ScriptActionKind::Pet);
+    EXPECT_EQ(script.Actions[0].Name, "Pup");
+    EXPECT_EQ(script.Actions[1].Kind, ScriptActionKind::Tame);
+    EXPECT_EQ(script.Actions[2].Kind, ScriptActionKind::Feed);
+    for (const auto& [text, error] :
+         std::vector<std::pair<std::string, std::string>>{{"0 pet", "line 1: pet takes 1 value(s): pet KIND"},
+                                                          {"0 tame Pup", "line 1: tame takes 0 value(s): tame"},
+                                                          {"0 feed 10", "line 1: feed takes 0 value(s): feed"}}) {
+        EXPECT_EQ(PlayerScript::Parse(text).Error, error) << text;
+    }
+}
+
+// Without a pet of the kind in the world, or before any walk to one, the pet lines are
+// logged errors and the script goes on.
+TEST_F(ScriptRunnerTest, PetLinesWithoutAPetAreLoggedAndTheScriptGoesOn) {
+    int quits = 0;
+    auto refuse = Platform::Engine::Application::OnWantsToQuit([&quits] {
+        ++quits;
+        return false;
+    });
+    ScriptRunner runner(Script("0 tame\n0 feed\n0 pet Pup\n0.5 quit\n"));
+    runner.Start(*c.Object);
+    Run(runner, 0.6);
+    EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Error,
+                              "ScriptedPlayer: line 1: cannot tame: no pet was walked to first"));
+    EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Error,
+                              "ScriptedPlayer: line 2: cannot feed: no pet was walked to first"));
+    EXPECT_TRUE(_log.Contains(Platform::Log::LogType::Error,
+                              "ScriptedPlayer: line 3: cannot pet: no pet of the kind Pup is in the world"));
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace
 }  // namespace App::Testing
