@@ -4,7 +4,7 @@
 # among them, each under an Xvfb server of its own); then builds the run command's
 # optimised program, and the platform layers' tests under ThreadSanitizer, and runs those.
 # Each sanitizer tree is removed once its tests have passed, so that the three builds never
-# need the disk at once (the sanitizer tree alone takes some ten gigabytes); set
+# need the disk at once (the sanitizer tree alone takes some fifteen gigabytes); set
 # KORVO_KEEP_BUILDS=1 to keep them for an incremental rerun.
 set -euo pipefail
 cd "$(dirname "$0")/.."
