@@ -230,7 +230,7 @@ TEST(AvatarSync, EveryReceiverClampsEachFactorToItsRange) {
         EXPECT_EQ(s.Stored(ada), Payload(record)) << i;
         for (LookPeer* peer : {&s.Server(), &s.Ben()}) {
             ASSERT_EQ(peer->Applied().size(), i + 1);
-            const AvatarCustomizationData& applied = peer->Applied().back();
+            const AvatarCustomizationData applied = peer->Applied().back();
             EXPECT_EQ(applied.BodySizeFactor, c.WantBodySize) << i;
             EXPECT_EQ(applied.HeadRoundnessFactor, c.WantHeadRoundness) << i;
             EXPECT_EQ(applied.Femininity, c.WantFemininity) << i;
