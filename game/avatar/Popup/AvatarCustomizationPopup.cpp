@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Material.h"
-#include "Platform/Engine/Texture.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Texture.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Slider.h"
