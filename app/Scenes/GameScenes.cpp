@@ -22,6 +22,9 @@
 #include "app/Scenes/UIScene.h"
 #include "app/Scopes/RuntimeMainLifetimeScope.h"
 #include "game/audio/AudioSceneContent.h"
+#include "game/avatar/AvatarCustomizationModuleLifetimeScope.h"
+#include "game/avatar/Popup/AvatarCustomizationHandlers.h"
+#include "game/avatar/Popup/AvatarCustomizationPopupContent.h"
 #include "game/character/Roaming/AutoViewModeSwitcher.h"
 #include "game/character/Roaming/RoamingContent.h"
 #include "game/economy/ShopItemPreviewContent.h"
@@ -216,6 +219,12 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable, false)) {
         injected.push_back(object);
     }
+    // The avatar module (the customisation service, the look's services and the options
+    // with their art) and the three customisation cameras with their handler.
+    auto& avatarModule = *scene.CreateGameObject("AvatarCustomizationModule")
+                              .AddComponent<Game::Avatar::AvatarCustomizationModuleLifetimeScope>();
+    avatarModule.avatarCustomizationConfig = services.Content->AvatarCustomizationConfig;
+    injected.push_back(&Game::Avatar::AvatarCustomizationPopupContent::BuildCameras(scene).GetGameObject());
     // The world's own injector: the scene loader hands it the root container.
     scene.CreateGameObject("WorldLifetimeScope")
         .AddComponent<Game::Startup::AutoDependencyInjector>()
@@ -228,7 +237,8 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
 void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
     auto& module = scene.CreateGameObject("SinglePlayer");
     module.AddComponent<Game::Multiplayer::SinglePlayerModuleLifetimeScope>();
-    module.AddComponent<Game::Multiplayer::SinglePlayerSpawnerService>();
+    module.AddComponent<Game::Multiplayer::SinglePlayerSpawnerService>()->characterContent =
+        &PlayerCharacterContent::AddCustomizableModel;
 }
 
 void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const GameContent> shared) {

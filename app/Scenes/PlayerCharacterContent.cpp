@@ -7,6 +7,7 @@
 #include "Platform/Character/Use.h"
 #include "Platform/Engine/GameObject.h"
 #include "app/GameContent.h"
+#include "game/avatar/Reskin/AvatarArtContent.h"
 #include "game/character/Attributes/CharacterAttributesContent.h"
 
 namespace App {
@@ -21,6 +22,11 @@ void PlayerCharacterContent::AddTo(Platform::Engine::GameObject& character, cons
     // The set the program's scope holds for the local character too.
     if (content.CharacterAttributeSet)
         Game::Character::CharacterAttributesContent::AddToTemplate(character, *content.CharacterAttributeSet);
+    AddCustomizableModel(character);
+}
+
+void PlayerCharacterContent::AddCustomizableModel(Platform::Engine::GameObject& character) {
+    Game::Avatar::AvatarArtContent::MakeCustomizable(character);
 }
 
 }  // namespace App

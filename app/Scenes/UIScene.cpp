@@ -14,6 +14,8 @@
 #include "game/account/Pictures/FileBrowserContent.h"
 #include "game/account/Pictures/FileBrowserWindow.h"
 #include "game/account/Profile/ProfileWindowContent.h"
+#include "game/avatar/Popup/AvatarCustomizationPopup.h"
+#include "game/avatar/Popup/AvatarCustomizationPopupContent.h"
 #include "game/hud/Display/HudContent.h"
 #include "game/hud/api/NotificationsContent.h"
 #include "game/input/Character/OnScreenControlsContent.h"
@@ -154,6 +156,9 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content, bo
     // The desktop's file browser, which the profile picture's picker opens.
     scope.autoInjectSceneObjects.push_back(
         &Game::Account::FileBrowserContent::BuildFileBrowser(canvasRect, windowAnimation).GetGameObject());
+    // The avatar customisation window, which the HUD's customise button opens.
+    scope.autoInjectSceneObjects.push_back(
+        &Game::Avatar::AvatarCustomizationPopupContent::BuildPopup(canvasRect, windowAnimation).GetGameObject());
     // Answers the HUD's refill requests.
     scope.autoInjectSceneObjects.push_back(
         &Game::Questions::McqTriggersContent::BuildAttributeRefillTrigger(scene).GetGameObject());
@@ -162,6 +167,8 @@ void BuildUIScene(Platform::Engine::Scene& scene, const GameContent& content, bo
 void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& content) {
     Platform::Engine::GameObject& hud = Game::Hud::HudContent::BuildHud(canvas, *content.Audio.UISounds);
     Platform::Engine::GameObject& mobileHud = Game::Hud::HudContent::BuildMobileHud(canvas);
+    Game::Avatar::AvatarCustomizationPopupContent::AttachStartButton(canvas,
+                                                                     Game::Hud::HudContent::CustomizeButtonPath);
     // The roaming character's stick, buttons, sprint and pinch, over the mobile layer.
     Game::Input::OnScreenControlsContent::Build(*mobileHud.GetComponent<Platform::Ui::RectTransform>());
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader

@@ -107,8 +107,12 @@ protected:
         return count;
     }
     // Signs out from the profile window, which the player card's picture opens; the login
-    // form shows at once.
-    void LogOutFromTheProfile(const std::string& name) {
+    // form shows at once. A student new to the game first saves the look its window offers.
+    void LogOutFromTheProfile(const std::string& name, bool firstLook = false) {
+        if (firstLook) {
+            ASSERT_EQ(WaitForScreen("look", name + "-look"), "");
+            ClickAt(LookSave);
+        }
         ASSERT_EQ(WaitForScreen("hud-ready", name + "-hud"), "");
         ClickAt(PlayerCardPicture);
         ASSERT_EQ(WaitForScreen("profile", name + "-profile"), "");
@@ -150,7 +154,7 @@ TEST_F(AccountsInTheWindow, ANewStudentSignsUpLogsOutLogsInAgainCompletesAProfil
     const std::string nia = WaitForReady();
     EXPECT_EQ(nia.rfind("student-", 0), 0u) << nia;
     for (const char* fixture : {"student-ada", "student-ben", "student-dev"}) EXPECT_NE(nia, fixture);
-    ASSERT_NO_FATAL_FAILURE(LogOutFromTheProfile("nia"));
+    ASSERT_NO_FATAL_FAILURE(LogOutFromTheProfile("nia", true));
     StopAndKeep();
 
     // The next start: the login form with the remembered e-mail, the password masked; a
@@ -181,7 +185,7 @@ TEST_F(AccountsInTheWindow, ANewStudentSignsUpLogsOutLogsInAgainCompletesAProfil
     EXPECT_EQ(WaitForReady(), "student-dev");
 
     // A reset: the code comes by mail; set outside the game, the new password signs in.
-    ASSERT_NO_FATAL_FAILURE(LogOutFromTheProfile("dev"));
+    ASSERT_NO_FATAL_FAILURE(LogOutFromTheProfile("dev", true));
     ClickAt(LoginForgotPassword);
     ASSERT_EQ(WaitForScreen("reset", "reset"), "");
     ClickAt(ResetEmail);

@@ -105,6 +105,11 @@ inline constexpr ScreenPixel GameScreenPixels[] = {
     {"reset-sent", 400, 180, 30, 37, 55, "the reset window's plate near its top"},
     {"reset-sent", 458, 380, 140, 242, 153, "the success line's first letter: the code is on its way"},
     {"reset-sent", 440, 427, 74, 210, 88, "the Send button under the pointer, back once the request is answered"},
+    // A first-time student's look window, which opens by itself once the game is ready: a
+    // plate at the window's left edge and, at its foot, Save alone (no Cancel).
+    {"look", 240, 30, 31, 38, 56, "the look window's plate, top left"},
+    {"look", 372, 664, 77, 219, 92, "the look window's Save button"},
+    {"look", 1100, 360, 49, 77, 121, "the world's background right of the window: no dimmer"},
     {"hud-ready", 5, 5, 49, 77, 121, "the world's background: the loading screen and the forms gone"},
     {"hud-ready", 250, 140, 21, 31, 55, "the player card's dark panel"},
     // The profile window over the HUD, opened from the player card's picture.
@@ -124,6 +129,8 @@ inline constexpr ScreenPoint ShopCloseButton{1008, 99};
 inline constexpr ScreenPoint ShopBackdrop{113, 360};
 // The middle of the tower's up arrow key.
 inline constexpr ScreenPoint TowerUpArrow{640, 627};
+// The look window's Save button.
+inline constexpr ScreenPoint LookSave{372, 664};
 
 // The account forms' fields and buttons, and the entries of their open grade lists.
 inline constexpr ScreenPoint SignupEmail{640, 106};

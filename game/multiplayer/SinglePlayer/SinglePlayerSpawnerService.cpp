@@ -152,6 +152,7 @@ Platform::Engine::GameObject& SinglePlayerSpawnerService::SpawnLocalCharacter() 
     character.AddComponent<Game::Character::PlayerInfo>()->Construct(*_resolver);
     // Seen in the world as a figure of capsules, walking as its locomotion says.
     Platform::Character::CharacterFigure::Build(character);
+    if (characterContent) characterContent(character);
     AddLocomotion(character);
     _character = &character;
     PlaceInTowerBase();

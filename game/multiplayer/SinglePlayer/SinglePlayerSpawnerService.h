@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Platform/Bus/Interfaces.h"
@@ -30,6 +31,10 @@ class SinglePlayerSpawnerService final
                                                  Game::Startup::JoinGameWorldRequestOutput> {
 public:
     static constexpr const char* LocalPlayerObjectName = "LocalPlayer";
+
+    // What the program adds to the local character's figure before its locomotion (the
+    // model a look dresses); none in a bare scene.
+    std::function<void(Platform::Engine::GameObject&)> characterContent;
 
     void Construct(Platform::Di::IObjectResolver& resolver) override;
 
