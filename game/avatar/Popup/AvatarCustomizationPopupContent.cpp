@@ -93,6 +93,9 @@ Platform::Ui::Slider* SliderIn(RectTransform& row, float width) {
     fill.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor(HudLooks::GradeFill);
     RectTransform& handle = UIObjects::Create("Handle", bar);
     handle.SetSizeDelta({20.0f, 32.0f});
+    // Made at the bar's top-left pivot, the handle would keep that offset from its anchor
+    // and stand half a bar left of the value.
+    handle.SetAnchoredPosition({0.0f, 0.0f});
     handle.GetGameObject().AddComponent<Platform::Ui::Image>()->SetColor(Color::White());
     auto* slider = bar.GetGameObject().AddComponent<Platform::Ui::Slider>();
     slider->SetFillRect(&fill);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Toggle.h"
 #include "game/avatar/Popup/AvatarSelectControl.h"
@@ -239,6 +243,22 @@ TEST_F(PopupTest, TheMissingToothKeepsTheFacesPlaceAndSwitchesToTheToothlessPict
     EXPECT_EQ(world.Record().FaceTexture, "Face_Angry_Toothless");
     Popup().missingToothControl->SetIsOn(false);
     EXPECT_EQ(world.Record().FaceTexture, "Face_Angry");
+}
+
+TEST_F(PopupTest, EachSlidersHandleStandsAtTheEndOfItsFill) {
+    Open();
+    for (Platform::Ui::Slider* slider :
+         {Popup().bodyScaleControl, Popup().jawScaleControl, Popup().femininityControl}) {
+        ASSERT_NE(slider, nullptr);
+        ASSERT_NE(slider->GetHandleRect(), nullptr);
+        ASSERT_NE(slider->GetFillRect(), nullptr);
+        std::array<Platform::Engine::Vector3, 4> handle{};
+        std::array<Platform::Engine::Vector3, 4> fill{};
+        slider->GetHandleRect()->GetWorldCorners(handle);
+        slider->GetFillRect()->GetWorldCorners(fill);
+        // Corners run bottom-left, top-left, top-right, bottom-right.
+        EXPECT_NEAR((handle[0].x + handle[3].x) / 2.0f, fill[3].x, 0.01f) << slider->GetGameObject().GetName();
+    }
 }
 
 TEST_F(PopupTest, AfterSeveralOpeningsOneSliderMoveAppliesTheLookOnceAndAnnouncesOnce) {
