@@ -78,11 +78,13 @@ std::shared_ptr<PetShopItem> Item(std::string id, std::string name, Game::Econom
 }  // namespace
 
 const std::vector<PetsContent::PetKindContent>& PetsContent::Kinds() {
+    // At the prices the game services' catalogue charges a server's taming
+    // (tools/standin/fixtures/gameservices.json), so that the menu shows what is paid.
     static const std::vector<PetKindContent> kinds{
-        {Item("pet-pup", "Pup", Game::Economy::GameCurrencyType::PetFood, 50),
+        {Item("pet-pup", "Pup", Game::Economy::GameCurrencyType::PetFood, 30),
          {0.78f, 0.55f, 0.32f, 1.0f},
          "NetworkPup"},
-        {Item("pet-kitten", "Kitten", Game::Economy::GameCurrencyType::Coin, 100),
+        {Item("pet-kitten", "Kitten", Game::Economy::GameCurrencyType::Coin, 200),
          {0.55f, 0.55f, 0.6f, 1.0f},
          "NetworkKitten"},
     };
