@@ -30,9 +30,9 @@ struct FaceWorld {
              {"Face_Frown2_MissingTooth", "Face_Frown_MissingTooth_01", "Face_Normal_MissingTooth"}) {
             Config->AvatarToothlessFaces.push_back(NamedTexture(name));
         }
-        Testing::KidModelSpec spec;
-        spec.Face = face;
-        Model = &Testing::BuildKidModel(scene, nullptr, spec);
+        Testing::KidModelLook look;
+        look.Face = face;
+        Model = &Testing::BuildKidModel(scene, nullptr, look);
         Head = Model->GetComponent<Platform::Engine::Animator>()->GetBoneTransform(HumanBodyBones::Head);
         Face = Model->AddComponent<PolygonKidsEmotionController>();
         Face->SetupAvatar(Head, Config);

@@ -60,8 +60,8 @@ inline GameObject& MeshPart(Transform& parent, const std::string& name, const st
 
 // What a synthetic kids' model is made of: its shape values, its body's colour style, the
 // name of its face and what hangs on its head and spine.
-struct KidModelSpec {
-    KidModelSpec(std::string name = "Kid", float bodySize = 1.0f, float headRoundness = 1.0f, float femininity = 0.4f,
+struct KidModelLook {
+    KidModelLook(std::string name = "Kid", float bodySize = 1.0f, float headRoundness = 1.0f, float femininity = 0.4f,
                  std::string colorStyle = "Style_Blue")
         : Name(std::move(name)),
           BodySize(bodySize),
@@ -82,13 +82,13 @@ struct KidModelSpec {
 // A model of the shared skeleton: Hips > Spine > Chest > Neck > Head with the shoulders and
 // hands, the body's and the eyes' skinned renderers at the root, and the face, eyebrows and
 // eyes under the head, as the kids' art names them.
-inline GameObject& BuildKidModel(Platform::Engine::Scene& scene, Transform* parent, const KidModelSpec& spec) {
-    GameObject& root = scene.CreateGameObject(spec.Name, parent);
+inline GameObject& BuildKidModel(Platform::Engine::Scene& scene, Transform* parent, const KidModelLook& look) {
+    GameObject& root = scene.CreateGameObject(look.Name, parent);
     auto* animator = root.AddComponent<Platform::Engine::Animator>();
     auto* variant = root.AddComponent<PolygonKidsAvatarVariant>();
-    variant->SetBodySizeFactor(spec.BodySize);
-    variant->SetHeadRoundnessFactor(spec.HeadRoundness);
-    variant->SetFemininityFactor(spec.Femininity);
+    variant->SetBodySizeFactor(look.BodySize);
+    variant->SetHeadRoundnessFactor(look.HeadRoundness);
+    variant->SetFemininityFactor(look.Femininity);
     const auto bone = [&](HumanBodyBones which, Transform& under, const char* name, float y) -> Transform& {
         Transform& transform = scene.CreateGameObject(name, &under).GetTransform();
         transform.SetLocalPosition({0.0f, y, 0.0f});
@@ -107,22 +107,22 @@ inline GameObject& BuildKidModel(Platform::Engine::Scene& scene, Transform* pare
 
     GameObject& body = scene.CreateGameObject("SM_Chr_Kid_Body_01", &root.GetTransform());
     auto* bodySkin = body.AddComponent<Platform::Engine::SkinnedMeshRenderer>();
-    bodySkin->SetSharedMesh(NamedMesh(spec.Name + "Body"));
-    bodySkin->SetSharedMaterial(NamedMaterial(spec.ColorStyle));
+    bodySkin->SetSharedMesh(NamedMesh(look.Name + "Body"));
+    bodySkin->SetSharedMaterial(NamedMaterial(look.ColorStyle));
     GameObject& eyes = scene.CreateGameObject("SM_Chr_Eyes_01", &root.GetTransform());
     auto* eyesSkin = eyes.AddComponent<Platform::Engine::SkinnedMeshRenderer>();
-    eyesSkin->SetSharedMesh(NamedMesh(spec.Name + "Eyes"));
+    eyesSkin->SetSharedMesh(NamedMesh(look.Name + "Eyes"));
     eyesSkin->SetSharedMaterial(NamedMaterial("Eyes"));
 
-    MeshPart(head, spec.Face, spec.Name + "Face");
+    MeshPart(head, look.Face, look.Name + "Face");
     for (const char* name : {"Eyebrow_Left", "Eyebrow_Right"}) {
         MeshPart(head, name, "Brows").GetTransform().SetLocalPosition({0.0f, 0.2f, 0.1f});
     }
     for (const char* name : {"Eyes_Left", "Eyes_Right"}) {
         scene.CreateGameObject(name, &head).GetTransform().SetLocalPosition({0.0f, 0.15f, 0.1f});
     }
-    for (const std::string& name : spec.HeadParts) MeshPart(head, name);
-    for (const std::string& name : spec.SpineParts) MeshPart(chest, name);
+    for (const std::string& name : look.HeadParts) MeshPart(head, name);
+    for (const std::string& name : look.SpineParts) MeshPart(chest, name);
     return root;
 }
 
@@ -137,9 +137,9 @@ inline AvatarPartTemplate Attachment(const std::string& name, Platform::Engine::
             }};
 }
 
-inline AvatarPartTemplate BaseAvatar(KidModelSpec spec) {
-    return {spec.Name, [spec](Transform& parent) -> GameObject& {
-                return BuildKidModel(*parent.GetGameObject().GetScene(), &parent, spec);
+inline AvatarPartTemplate BaseAvatar(KidModelLook look) {
+    return {look.Name, [look](Transform& parent) -> GameObject& {
+                return BuildKidModel(*parent.GetGameObject().GetScene(), &parent, look);
             }};
 }
 
@@ -166,10 +166,10 @@ struct ReskinWorld {
     void FillSyntheticArt() {
         Config->MaleEyes = NamedMesh("MaleEyes");
         Config->FemaleEyes = NamedMesh("FemaleEyes");
-        KidModelSpec blue{"Kid_Blue", 1.1f, 0.8f, 0.2f, "Style_Blue"};
+        KidModelLook blue{"Kid_Blue", 1.1f, 0.8f, 0.2f, "Style_Blue"};
         blue.HeadParts = {"SM_Chr_Hair_Short"};
         blue.SpineParts = {"Backpack_School"};
-        KidModelSpec red{"Kid_Red", 0.95f, 1.1f, 0.7f, "Style_Red"};
+        KidModelLook red{"Kid_Red", 0.95f, 1.1f, 0.7f, "Style_Red"};
         red.HeadParts = {"SM_Chr_Glasses_Round"};
         Config->BaseAvatars = {BaseAvatar(blue), BaseAvatar(red)};
         Config->Hairs = {Attachment("SM_Chr_Hair_Short"), Attachment("SM_Chr_Hair_Long")};
@@ -207,7 +207,7 @@ struct ReskinWorld {
     std::shared_ptr<WorldAvatar> Character(const std::string& name = "Ada") {
         GameObject& character = Scene->CreateGameObject(name);
         auto* models = character.AddComponent<Platform::Character::ModelManager>();
-        GameObject& model = BuildKidModel(*Scene, &character.GetTransform(), KidModelSpec{name + "Model"});
+        GameObject& model = BuildKidModel(*Scene, &character.GetTransform(), KidModelLook{name + "Model"});
         models->AddModel(model);
         auto avatar = std::make_shared<WorldAvatar>();
         avatar->AvatarObject = &character;

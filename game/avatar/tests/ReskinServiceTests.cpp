@@ -386,7 +386,7 @@ TEST(AvatarAttachmentsReskinService, KidProportionsAndShortArmsScaleTheirBones) 
 // off the head and spine (here on the hips) are copied onto the model and kept.
 TEST(AvatarAttachmentsReskinService, TheBaseAvatarsPartsAreCopiedOntoTheModel) {
     ReskinWorld world;
-    Testing::KidModelSpec adultSpec("Kid_Adult");
+    Testing::KidModelLook adultSpec("Kid_Adult");
     adultSpec.Face = "SM_Chr_Adult_Face_01";
     world.Config->BaseAvatars.push_back(Testing::BaseAvatar(adultSpec));
     const auto ada = world.Character();
