@@ -7,7 +7,9 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunner.h"
+#include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 
 namespace Game::Multiplayer {
 
@@ -64,9 +66,19 @@ bool ServerAvatarHandItemOwnership::DecidesHandItems() const {
     return runner && runner->IsServer() && runner->Mode() != Platform::Net::GameMode::Single;
 }
 
+bool ServerAvatarHandItemOwnership::IsHostsOwn(const GameObject& character) const {
+    const Platform::Net::NetworkRunner* runner = _runner.Get();
+    if (!runner || runner->Mode() != Platform::Net::GameMode::Host || !runner->LocalPlayer().IsRealPlayer())
+        return false;
+    const auto* bound = character.GetComponent<NetworkObjectComponent>();
+    const Platform::Net::NetworkObject* object = bound ? bound->Object() : nullptr;
+    return object && object->InputAuthority() == runner->LocalPlayer();
+}
+
 bool ServerAvatarHandItemOwnership::IsHandItemOwned(const GameObject& character, const std::string& itemId) const {
     const auto tracked = _state->Characters.find(&character);
-    if (tracked == _state->Characters.end() || !tracked->second.Object.Refers(&character)) return false;
+    // A host's own character may spawn before its session is told ready.
+    if (tracked == _state->Characters.end() || !tracked->second.Object.Refers(&character)) return IsHostsOwn(character);
     if (tracked->second.HostsOwn) return true;
     const auto student = _state->Students.find(tracked->second.StudentId);
     if (student == _state->Students.end() || student->second.State != ReadState::Read) return false;

@@ -93,6 +93,8 @@ private:
     void Drop(const std::string& studentId);
     // Forgets every character and student, cancelling the reads under way.
     void Reset();
+    // Whether this peer hosts the session and the character is its own player's.
+    bool IsHostsOwn(const Platform::Engine::GameObject& character) const;
 
     std::shared_ptr<IServerStudentEconomy> _economy;
     Platform::Net::NetworkRunnerHandle _runner;

@@ -59,17 +59,15 @@ public:
         s.Settle();
     }
     std::size_t AppliesAgain() const { return s.LinesWith(" again on "); }
+    void Ready(LookPeer& peer) {
+        peer.Services->Resolve<Platform::Bus::IPublisher<NetworkRunnerReadyEventArgs>>()->Publish(
+            NetworkRunnerReadyEventArgs(peer.Runner()));
+    }
 
     std::shared_ptr<Game::Multiplayer::Testing::FakeServerStudentEconomy> Economy =
         std::make_shared<Game::Multiplayer::Testing::FakeServerStudentEconomy>();
     Platform::Net::Testing::FakePlayerAdmission Admission;
     AvatarSyncSession s;
-
-private:
-    void Ready(LookPeer& peer) {
-        peer.Services->Resolve<Platform::Bus::IPublisher<NetworkRunnerReadyEventArgs>>()->Publish(
-            NetworkRunnerReadyEventArgs(peer.Runner()));
-    }
 };
 
 // The server reads Ada's items once, at her character's spawn. While they are on their way
@@ -172,7 +170,7 @@ TEST(ServerAvatarHandItemOwnership, ALeaverIsForgottenAndAReadUnderWayIsDropped)
 }
 
 // A host decides for its clients but carries its own character's items as named, reading
-// nothing for it; single player decides nothing.
+// nothing for it, whenever it spawned; single player decides nothing.
 TEST(ServerAvatarHandItemOwnership, AHostCarriesItsOwnAndSinglePlayerDecidesNothing) {
     {
         HandItemSession h(GameMode::Host);
@@ -185,6 +183,12 @@ TEST(ServerAvatarHandItemOwnership, AHostCarriesItsOwnAndSinglePlayerDecidesNoth
         EXPECT_TRUE(h.Owned("gold-sword", ada));
         EXPECT_FALSE(h.Owned("gold-sword", h.s.Spawn(h.s.Ben().Player())));
         EXPECT_EQ(h.Economy->Calls, (std::vector<std::string>{"Inventory student-ada", "Inventory student-ben"}));
+
+        // A new session forgets the last one's characters; the host's own, spawned before
+        // its session was told ready, still carries its items.
+        h.Ready(h.s.Server());
+        EXPECT_TRUE(h.Owned("gold-sword", own));
+        EXPECT_FALSE(h.Owned("gold-sword", ada));
     }
     HandItemSession single(GameMode::Single);
     EXPECT_FALSE(single.Ownership(single.s.Server()).DecidesHandItems());
