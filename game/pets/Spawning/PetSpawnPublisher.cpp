@@ -4,6 +4,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Net/NetworkProperty.h"
+#include "Platform/Net/NetworkTransform.h"
 #include "game/pets/Spawning/PetSpawnEventArgs.h"
 
 namespace Game::Pets {
@@ -14,14 +16,26 @@ Platform::Ai::AISystem* PetSpawnPublisher::Agent() {
 }
 
 void PetSpawnPublisher::ApplySpawnTransform() {
-    Platform::Ai::AISystem* ai = Agent();
-    if (!ai) {
-        NetworkObjectSpawnPublisher::ApplySpawnTransform();
-        return;
+    Platform::Engine::Vector3 position = SpawnPosition();
+    Platform::Engine::Quaternion rotation = Platform::Engine::Quaternion::Euler(SpawnRotation());
+    // A peer joining after the pet walked gets its latest pose with the spawn: the pet
+    // stands there, not where it first spawned.
+    Platform::Net::NetworkObject* object = Object();
+    if (object && object->PropertyIndex(Platform::Net::NetworkTransform::DefaultProperty) >= 0) {
+        const Platform::Net::NetworkPose pose = Platform::Net::NetworkProperty<Platform::Net::NetworkPose>(
+                                                    *object, Platform::Net::NetworkTransform::DefaultProperty)
+                                                    .Get();
+        if (pose.IsWritten()) {
+            position = pose.Position;
+            rotation = pose.Rotation;
+        }
     }
-    const Platform::Engine::Vector3 position = SpawnPosition();
-    ai->GetTransform().SetPositionAndRotation(position, Platform::Engine::Quaternion::Euler(SpawnRotation()));
-    if (Platform::Ai::INavigationAgent* navigation = ai->GetNavigationAgent()) navigation->Warp(position);
+    Platform::Ai::AISystem* ai = Agent();
+    Platform::Engine::Transform& moved = ai ? ai->GetTransform() : GetGameObject().GetTransform();
+    moved.SetPositionAndRotation(position, rotation);
+    if (Platform::Ai::INavigationAgent* navigation = ai ? ai->GetNavigationAgent() : nullptr) {
+        navigation->Warp(position);
+    }
 }
 
 void PetSpawnPublisher::SpawnedInternal() {

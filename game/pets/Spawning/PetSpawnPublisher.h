@@ -10,7 +10,8 @@
 namespace Game::Pets {
 
 // A networked pet's spawn announcements (PetSpawnEventArgs) on every peer: its agent's
-// object is put where the server spawned it, its navigation agent warped there, the agent
+// object is put where the server spawned it (or, when its type carries a networked pose,
+// where that pose has it), its navigation agent warped there, the agent
 // started afresh and the collider that only a shared world uses switched on.
 class PetSpawnPublisher final : public Game::Multiplayer::NetworkObjectSpawnPublisher {
 public:

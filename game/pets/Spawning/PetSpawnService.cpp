@@ -16,6 +16,7 @@
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectSpawnPublisher.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
+#include "game/pets/Spawning/PetNetworkTransform.h"
 #include "game/pets/api/ICollectablePet.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 
@@ -176,6 +177,7 @@ Task<PetSpawnResult> PetSpawnService::SpawnAtAsync(PetSpawnService* self, PetSpa
                 Platform::Net::NetworkProperty<Vector3>(
                     object, Game::Multiplayer::NetworkObjectSpawnPublisher::SpawnPositionProperty)
                     .Set(position);
+                PetNetworkTransform::SetSpawnPose(object, position, Platform::Engine::Quaternion::Identity());
             });
         Platform::Net::NetworkObject* object = co_await spawn;
         life.ThrowIfCancellationRequested();

@@ -21,6 +21,7 @@
 #include "game/pets/Spawning/PetEmotePlayer.h"
 #include "game/pets/Spawning/PetFoodSpawnPublisher.h"
 #include "game/pets/Spawning/PetFoodSpawnService.h"
+#include "game/pets/Spawning/PetNetworkTransform.h"
 #include "game/pets/Spawning/PetSpawnOrganiser.h"
 #include "game/pets/Spawning/PetSpawnPublisher.h"
 #include "game/pets/Spawning/PetSpawnService.h"
@@ -138,7 +139,11 @@ GameObject& PetsContent::CreatePet(Transform& parent, const PetKindContent& kind
     GameObject& menuPoint = pet.GetScene()->CreateGameObject("MenuPoint", &pet.GetTransform());
     menuPoint.GetTransform().SetLocalPosition({0.0f, MenuHeight, 0.0f});
     pet.AddComponent<Game::Hud::Followable3DEntityBy2D>()->followTarget = &menuPoint.GetTransform();
-    if (networked) pet.AddComponent<PetSpawnPublisher>();
+    if (networked) {
+        pet.AddComponent<PetSpawnPublisher>();
+        // After the spawn publisher: the server's walk and a client's copy of it.
+        pet.AddComponent<PetNetworkTransform>();
+    }
     return pet;
 }
 
@@ -176,8 +181,10 @@ std::vector<Platform::Net::NetworkObjectTypeInfo> PetsContent::NetworkTypes() {
         for (const auto& property : Game::Multiplayer::NetworkObjectSpawnPublisher::NetworkProperties()) {
             type.Properties.push_back(property);
         }
+        PetNetworkTransform::Declare(type);
         types.push_back(std::move(type));
     }
+    // Food stays where it was put, so its spawn pose is all it carries.
     Platform::Net::NetworkObjectTypeInfo food;
     food.Name = FoodTypeName;
     food.Properties = PetFoodSpawnPublisher::NetworkProperties();
@@ -187,6 +194,17 @@ std::vector<Platform::Net::NetworkObjectTypeInfo> PetsContent::NetworkTypes() {
 
 void PetsContent::RegisterNetworkTypes(Platform::Net::NetworkRunner& runner) {
     for (const Platform::Net::NetworkObjectTypeInfo& type : NetworkTypes()) runner.RegisterObjectType(type);
+}
+
+std::vector<PetsContent::NetworkTemplate> PetsContent::NetworkTemplates(const Interactable& interactable) {
+    std::vector<NetworkTemplate> templates;
+    for (const PetKindContent& kind : Kinds()) {
+        templates.push_back({kind.NetworkTypeName, [kind, interactable](Transform& parent) -> GameObject& {
+                                 return CreatePet(parent, kind, true, interactable);
+                             }});
+    }
+    templates.push_back({FoodTypeName, [](Transform& parent) -> GameObject& { return CreateFood(parent, true); }});
+    return templates;
 }
 
 std::vector<GameObject*> PetsContent::Build(Platform::Engine::Scene& scene, const Interactable& interactable,

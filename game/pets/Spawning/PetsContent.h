@@ -46,7 +46,7 @@ public:
     static void BuildFigure(Platform::Engine::GameObject& pet, Platform::Engine::Color color);
     // A pet of the kind under the parent: figure, agent, element, the feedable pet with its
     // item, the animator with its eat state, the point the actions menu follows; networked
-    // adds the session's binding and the spawn publisher.
+    // adds the session's binding, the spawn publisher and the networked pose.
     static Platform::Engine::GameObject& CreatePet(Platform::Engine::Transform& parent, const PetKindContent& kind,
                                                    bool networked, const Interactable& interactable = {});
     static Platform::Engine::GameObject& CreateFood(Platform::Engine::Transform& parent, bool networked);
@@ -57,6 +57,13 @@ public:
     // The networked types of the kinds and of the food, as every peer registers them.
     static std::vector<Platform::Net::NetworkObjectTypeInfo> NetworkTypes();
     static void RegisterNetworkTypes(Platform::Net::NetworkRunner& runner);
+    // What stands behind each of those types on a peer, for the session's instance provider:
+    // the networked templates of the kinds and of the food.
+    struct NetworkTemplate {
+        std::string TypeName;
+        std::function<Platform::Engine::GameObject&(Platform::Engine::Transform&)> Build;
+    };
+    static std::vector<NetworkTemplate> NetworkTemplates(const Interactable& interactable = {});
 
     // The module's scope, the spawn and food services with the pets' parent, and the
     // organiser of networked pets; answers the objects the scene's injector takes.

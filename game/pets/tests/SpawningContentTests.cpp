@@ -10,9 +10,11 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Net/NetworkTransform.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/pets/Spawning/PetFoodSpawnPublisher.h"
+#include "game/pets/Spawning/PetNetworkTransform.h"
 #include "game/pets/Spawning/PetSpawnPublisher.h"
 #include "game/pets/Spawning/PetsContent.h"
 #include "game/pets/api/IFeedablePet.h"
@@ -42,7 +44,7 @@ protected:
 
 // Two kinds, one priced in "Pet Food" and one in coins; each template is a whole pet:
 // its figure's four legs, agent, element, eat state, the point its menu follows, and in a
-// shared world its binding and spawn publisher.
+// shared world its binding, spawn publisher and networked pose.
 TEST_F(SpawningContentTest, EachKindBuildsAWholePet) {
     const auto& kinds = PetsContent::Kinds();
     ASSERT_EQ(kinds.size(), 2u);
@@ -69,6 +71,7 @@ TEST_F(SpawningContentTest, EachKindBuildsAWholePet) {
             }
             EXPECT_EQ(legs, 4);
             EXPECT_EQ(pet.GetComponent<PetSpawnPublisher>() != nullptr, networked);
+            EXPECT_EQ(pet.GetComponent<PetNetworkTransform>() != nullptr, networked);
             auto* binding = pet.GetComponent<Game::Multiplayer::NetworkObjectComponent>();
             EXPECT_EQ(binding != nullptr, networked);
             if (binding) {
@@ -94,10 +97,29 @@ TEST_F(SpawningContentTest, TheNetworkedTypesCarryThePetsStateAndCalls) {
         EXPECT_EQ(types[i].Name, PetsContent::Kinds()[i].NetworkTypeName);
         EXPECT_TRUE(has(types[i], PetNetworkType::NetworkOwner));
         EXPECT_TRUE(has(types[i], Game::Multiplayer::NetworkObjectSpawnPublisher::SpawnPositionProperty));
+        EXPECT_TRUE(has(types[i], Platform::Net::NetworkTransform::DefaultProperty));
         EXPECT_EQ(types[i].Calls.size(), PetNetworkType::Info().Calls.size());
     }
     EXPECT_EQ(types[2].Name, PetsContent::FoodTypeName);
     EXPECT_TRUE(has(types[2], PetFoodSpawnPublisher::PetNetObjProperty));
+    EXPECT_FALSE(has(types[2], Platform::Net::NetworkTransform::DefaultProperty));
+}
+
+// Each networked type has its template for the session's provider, which builds the
+// networked object of that type.
+TEST_F(SpawningContentTest, EachNetworkedTypeHasItsTemplate) {
+    const auto types = PetsContent::NetworkTypes();
+    const auto templates = PetsContent::NetworkTemplates();
+    ASSERT_EQ(templates.size(), types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(types[i].Name);
+        EXPECT_EQ(templates[i].TypeName, types[i].Name);
+        ASSERT_TRUE(templates[i].Build);
+        GameObject& built = templates[i].Build(*parent);
+        auto* binding = built.GetComponent<Game::Multiplayer::NetworkObjectComponent>();
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->typeName, types[i].Name);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Ai/AISystem.h"
+#include "Platform/Ai/DirectNavigationAgent.h"
+#include "Platform/Ai/NavigationAgent.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Scene.h"
@@ -15,6 +19,7 @@
 #include "Platform/Net/NetworkRunner.h"
 #include "game/multiplayer/api/Gameplay/NetworkObjectComponent.h"
 #include "game/pets/Spawning/PetFoodSpawnPublisher.h"
+#include "game/pets/Spawning/PetNetworkTransform.h"
 #include "game/pets/Spawning/PetSpawnPublisher.h"
 #include "game/pets/tests/SpawningWorld.h"
 #include "platform/net/tests/NetSession.h"
@@ -28,6 +33,7 @@ inline void RegisterPetTypes(Platform::Net::NetworkRunner& runner) {
     Platform::Net::NetworkObjectTypeInfo pet;
     pet.Name = NetworkDog;
     pet.Properties = Game::Multiplayer::NetworkObjectSpawnPublisher::NetworkProperties();
+    PetNetworkTransform::Declare(pet);
     runner.RegisterObjectType(pet);
     Platform::Net::NetworkObjectTypeInfo food;
     food.Name = NetworkFood;
@@ -36,8 +42,10 @@ inline void RegisterPetTypes(Platform::Net::NetworkRunner& runner) {
 }
 
 // What stands behind a networked pet or piece of food on one peer, as the game's instance
-// provider builds it: the object with its binding and publisher, injected by the peer's
-// container, destroyed when the session releases it.
+// provider builds it: the object with its binding and publisher (a pet's networked pose
+// too), injected by the peer's container, destroyed when the session releases it. Walking
+// pets have the game's agents: the server's walks on the navigation mesh, a client's
+// only measures its way.
 class PetInstances final : public Platform::Net::INetworkObjectProvider {
 public:
     explicit PetInstances(SpawningWorld& world) : _world(&world) {}
@@ -53,7 +61,14 @@ public:
         instance.AddComponent<Game::Multiplayer::NetworkObjectComponent>()->Bind(object);
         if (object.TypeName() == NetworkDog) {
             instance.AddComponent<Testing::FakeFeedablePet>();
+            if (walking && object.Runner().IsServer()) {
+                instance.AddComponent<Platform::Ai::NavigationAgent>();
+            } else if (walking) {
+                instance.AddComponent<Platform::Ai::DirectNavigationAgent>();
+            }
+            if (walking) instance.AddComponent<Platform::Ai::AISystem>();
             instance.AddComponent<PetSpawnPublisher>();
+            instance.AddComponent<PetNetworkTransform>();
         } else {
             instance.AddComponent<PetFood>();
             instance.AddComponent<PetFoodSpawnPublisher>();
@@ -78,6 +93,7 @@ public:
     std::map<std::uint32_t, Platform::Engine::ObjectHandle<Platform::Engine::GameObject>> instances;
     // Requests answered Retry before the next is served: a spawn that takes ticks.
     int retries = 0;
+    bool walking = false;
 
 private:
     SpawningWorld* _world;
@@ -101,6 +117,7 @@ public:
     }
 
     void Start(std::vector<PetSpawnDescriptor> kinds, int clients = 1) {
+        _kinds = kinds;
         PetPeer& server = AddPeer(kinds);
         auto started =
             Session.Start(*server.LayerPeer, Session.Args(*server.LayerPeer, Platform::Net::GameMode::Server, 0, 8));
@@ -114,6 +131,20 @@ public:
         }
         ASSERT_TRUE(Session.Until([this] { return Server().Runner().ActivePlayers().size() >= Peers.size() - 1; }));
         for (auto& peer : Peers) peer->World->Ready(peer->Runner());
+    }
+
+    // A client joining the running session, its world ready; prepare sees its world before
+    // it connects.
+    PetPeer& Join(const std::function<void(SpawningWorld&)>& prepare = {}) {
+        PetPeer& client = AddPeer(_kinds);
+        if (prepare) prepare(*client.World);
+        auto joined = Session.Start(*client.LayerPeer, Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client,
+                                                                    Server().Runner().Port()));
+        EXPECT_TRUE(joined.Ok) << joined.ErrorMessage;
+        EXPECT_TRUE(Session.Until([this] { return Server().Runner().ActivePlayers().size() >= Peers.size() - 1; }));
+        client.World->Ready(client.Runner());
+        client.World->GameReady();
+        return client;
     }
 
     PetPeer& Server() { return *Peers[0]; }
@@ -147,8 +178,12 @@ public:
 
     Platform::Net::Tests::NetSession Session;
     std::vector<std::unique_ptr<PetPeer>> Peers;
+    // Whether the peers' pets walk (set before Start).
+    bool walking = false;
 
 private:
+    std::vector<PetSpawnDescriptor> _kinds;
+
     PetPeer& AddPeer(const std::vector<PetSpawnDescriptor>& kinds) {
         Peers.push_back(std::make_unique<PetPeer>());
         PetPeer& peer = *Peers.back();
@@ -156,6 +191,7 @@ private:
         peer.World->state->Multiplayer = true;
         peer.World->Start(kinds, false);
         peer.Instances = std::make_unique<PetInstances>(*peer.World);
+        peer.Instances->walking = walking;
         peer.LayerPeer = &Session.AddPeer([&peer](Platform::Net::NetworkRunner& runner) {
             RegisterPetTypes(runner);
             runner.SetObjectProvider(peer.Instances.get());
