@@ -20,6 +20,7 @@
 #include "game/input/api/testing/FakeInputManager.h"
 #include "game/pets/Menu/PetActionsMenu.h"
 #include "game/pets/Menu/PetActionsMenuContent.h"
+#include "game/pets/api/PetLocalizationConfig.h"
 #include "game/pets/api/testing/FakeFeedablePet.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
@@ -51,6 +52,9 @@ protected:
         Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
         builder.RegisterInstance(roaming).As<Game::Character::IRoamingPlayer>();
         builder.RegisterInstance(input).As<Game::Input::IInputManager>();
+        texts->TameButtonContent.defaultValue = "Apprivoiser";
+        texts->FeedButtonContent.defaultValue = "Nourrir";
+        builder.RegisterInstance(texts);
         container = builder.Build();
         Platform::Ui::RectTransform& hud = Platform::Ui::UIObjects::Create(*scene, "Hud");
         menu = &PetActionsMenuContent::Build(hud);
@@ -97,9 +101,27 @@ protected:
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<Game::Input::Testing::FakeInputManager> input =
         std::make_shared<Game::Input::Testing::FakeInputManager>();
+    std::shared_ptr<PetLocalizationConfig> texts = std::make_shared<PetLocalizationConfig>();
     std::shared_ptr<Platform::Di::Container> container;
     PetActionsMenu* menu = nullptr;
 };
+
+// The captions are the pets' registered texts; a menu with none registered keeps the
+// built-in ones it was made with.
+TEST_F(MenuTest, TheButtonsAreCaptionedWithThePetsTexts) {
+    ASSERT_TRUE(menu->tameCaptionTxt && menu->feedCaptionTxt);
+    EXPECT_EQ(menu->tameCaptionTxt.Get()->GetText(), "Apprivoiser");
+    EXPECT_EQ(menu->feedCaptionTxt.Get()->GetText(), "Nourrir");
+
+    Platform::Ui::RectTransform& hud = Platform::Ui::UIObjects::Create(*scene, "OtherHud");
+    PetActionsMenu& bare = PetActionsMenuContent::Build(hud);
+    bare.animationConfig = nullptr;
+    const auto empty = Platform::Di::ContainerBuilder().Build();
+    bare.Construct(*empty);
+    EXPECT_EQ(bare.tameCaptionTxt.Get()->GetText(), PetLocalizationConfig{}.TameButtonContent.GetValue());
+    EXPECT_EQ(bare.feedCaptionTxt.Get()->GetText(), "Feed");
+    empty->Dispose();
+}
 
 TEST_F(MenuTest, TheMenuStartsHidden) {
     EXPECT_FALSE(menu->IsVisible());
