@@ -13,7 +13,6 @@
 #include "game/pets/api/ICollectablePet.h"
 #include "game/pets/api/IFeedablePet.h"
 #include "game/pets/api/IWanderingPet.h"
-#include "game/pets/api/PetLocalizationConfig.h"
 #include "game/pets/api/PetShopItem.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
@@ -42,11 +41,6 @@ void Show(Platform::Ui::Button* button, bool shown) {
 void PetActionsMenu::OnConstruct() {
     _roamingPlayer = Resolver().TryResolve<Game::Character::IRoamingPlayer>();
     _inputManager = Resolver().TryResolve<Game::Input::IInputManager>();
-    // The pets' module registers its texts; without it the captions stay as built.
-    if (const auto texts = Resolver().TryResolve<PetLocalizationConfig>()) {
-        if (Platform::Ui::Label* caption = tameCaptionTxt.Get()) caption->SetText(texts->TameButtonContent.GetValue());
-        if (Platform::Ui::Label* caption = feedCaptionTxt.Get()) caption->SetText(texts->FeedButtonContent.GetValue());
-    }
     if (Platform::Ui::Button* feed = feedButton.Get()) feed->GetOnClick().AddListener([this] { OnFeedClicked(); });
     if (Platform::Ui::Button* tame = tameButton.Get()) tame->GetOnClick().AddListener([this] { OnTameClicked(); });
     SetVisible(false, UIElementVisibilityFlags::ForceChangeDontAnimate);

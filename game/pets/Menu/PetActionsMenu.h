@@ -49,7 +49,7 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Button> tameButton;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> feedPriceTxt;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> tamePriceTxt;
-    // The buttons' captions, written from the pets' texts when the menu is constructed.
+    // The buttons' captions.
     Platform::Engine::ObjectHandle<Platform::Ui::Label> feedCaptionTxt;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> tameCaptionTxt;
     // None: no animation.

@@ -18,8 +18,8 @@ public:
     static constexpr float Width = 300.0f;
     static constexpr float Height = 96.0f;
 
-    // Builds the menu under the HUD's rectangle, captioned with the texts given until the
-    // menu takes the pets' registered texts.
+    // Builds the menu under the HUD's rectangle, its buttons captioned with the pets' texts
+    // given (the shipped table's; by default the built-in ones, which the table holds).
     static PetActionsMenu& Build(Platform::Ui::RectTransform& hud, const PetLocalizationConfig& texts = {});
 };
 

@@ -52,12 +52,11 @@ protected:
         Platform::Bus::RegisterMessageBroker<Game::World::EntitySpawnEventArgs>(builder, bus);
         builder.RegisterInstance(roaming).As<Game::Character::IRoamingPlayer>();
         builder.RegisterInstance(input).As<Game::Input::IInputManager>();
-        texts->TameButtonContent.defaultValue = "Apprivoiser";
-        texts->FeedButtonContent.defaultValue = "Nourrir";
-        builder.RegisterInstance(texts);
         container = builder.Build();
         Platform::Ui::RectTransform& hud = Platform::Ui::UIObjects::Create(*scene, "Hud");
-        menu = &PetActionsMenuContent::Build(hud);
+        texts.TameButtonContent.defaultValue = "Apprivoiser";
+        texts.FeedButtonContent.defaultValue = "Nourrir";
+        menu = &PetActionsMenuContent::Build(hud, texts);
         menu->animationConfig = nullptr;
         menu->Construct(*container);
         engine.Steps(1);
@@ -101,26 +100,21 @@ protected:
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<Game::Input::Testing::FakeInputManager> input =
         std::make_shared<Game::Input::Testing::FakeInputManager>();
-    std::shared_ptr<PetLocalizationConfig> texts = std::make_shared<PetLocalizationConfig>();
+    PetLocalizationConfig texts;
     std::shared_ptr<Platform::Di::Container> container;
     PetActionsMenu* menu = nullptr;
 };
 
-// The captions are the pets' registered texts; a menu with none registered keeps the
-// built-in ones it was made with.
+// The captions are the pets' texts the menu was built with; by default the built-in ones.
 TEST_F(MenuTest, TheButtonsAreCaptionedWithThePetsTexts) {
     ASSERT_TRUE(menu->tameCaptionTxt && menu->feedCaptionTxt);
     EXPECT_EQ(menu->tameCaptionTxt.Get()->GetText(), "Apprivoiser");
     EXPECT_EQ(menu->feedCaptionTxt.Get()->GetText(), "Nourrir");
 
-    Platform::Ui::RectTransform& hud = Platform::Ui::UIObjects::Create(*scene, "OtherHud");
-    PetActionsMenu& bare = PetActionsMenuContent::Build(hud);
-    bare.animationConfig = nullptr;
-    const auto empty = Platform::Di::ContainerBuilder().Build();
-    bare.Construct(*empty);
-    EXPECT_EQ(bare.tameCaptionTxt.Get()->GetText(), PetLocalizationConfig{}.TameButtonContent.GetValue());
-    EXPECT_EQ(bare.feedCaptionTxt.Get()->GetText(), "Feed");
-    empty->Dispose();
+    PetActionsMenu& plain = PetActionsMenuContent::Build(Platform::Ui::UIObjects::Create(*scene, "OtherHud"));
+    ASSERT_TRUE(plain.tameCaptionTxt && plain.feedCaptionTxt);
+    EXPECT_EQ(plain.tameCaptionTxt.Get()->GetText(), "Tame");
+    EXPECT_EQ(plain.feedCaptionTxt.Get()->GetText(), "Feed");
 }
 
 TEST_F(MenuTest, TheMenuStartsHidden) {
