@@ -28,9 +28,8 @@ inline bool IsLookLine(const std::string& line, const std::string& player) {
     const std::string tail = " on Player:" + player;
     const auto at = line.rfind(tail);
     if (at == std::string::npos) return false;
-    const auto after = at + tail.size();
-    // Player:1 is not Player:12.
-    return after == line.size() || line[after] < '0' || line[after] > '9';
+    // Its end: Player:1 is not Player:12, and a look put on again says so after the player.
+    return at + tail.size() == line.size();
 }
 
 // The looks the peer applied on the player's character, each its summary line, in order.
