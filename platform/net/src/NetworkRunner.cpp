@@ -1,6 +1,7 @@
 #include "Platform/Net/NetworkRunner.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Handshakes.h"
@@ -297,6 +298,7 @@ void NetworkRunner::EndSession(SessionShutdownReason reason, bool tellPeers) {
     _players.clear();
     _inputs.clear();
     _held.clear();
+    _waitingSpawns.clear();
     Raise([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
 }
 
@@ -383,13 +385,7 @@ void NetworkRunner::RunTick() {
         }
         if (_mode == GameMode::Host && !input.Bytes().empty()) _inputs[_localPlayer] = input.Bytes();
     }
-    if (IsClient()) {
-        // Messages held behind a spawn its provider asked to retry go again, in order.
-        while (!_held.empty()) {
-            if (!ApplyClientMessage(_held.front())) break;
-            _held.pop_front();
-        }
-    }
+    if (IsClient()) RetryHeldMessages();
     if (IsServer()) RetryPendingSpawns();
     std::vector<std::uint32_t> ids;
     for (auto& [id, object] : _objects) ids.push_back(id);
@@ -675,12 +671,71 @@ void NetworkRunner::SendToAll(Channel channel, const std::vector<std::uint8_t>& 
 
 // ---- the client's side ----
 
+namespace {
+
+// The object a server's message is about; none for a message about the session (a join,
+// a leave, data, a player's object).
+std::optional<std::uint32_t> ObjectOfMessage(std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    switch (static_cast<Type>(reader.U8())) {
+        case Type::Spawn:
+        case Type::Despawn:
+        case Type::Properties:
+        case Type::Rpc:
+        case Type::InterestEnter:
+        case Type::InterestExit: {
+            std::uint32_t id = reader.U32();
+            if (reader.Ok()) return id;
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsDespawn(std::span<const std::uint8_t> bytes) {
+    return !bytes.empty() && static_cast<Type>(bytes[0]) == Type::Despawn;
+}
+
+}  // namespace
+
+// A spawn the provider cannot take yet (the game is not ready for it) holds back only the
+// messages about that object: the rest of the session, which the game may need to become
+// ready (the player's own character), goes on.
 void NetworkRunner::OnClientMessage(std::span<const std::uint8_t> bytes) {
-    if (!_held.empty()) {
-        _held.emplace_back(bytes.begin(), bytes.end());
+    std::optional<std::uint32_t> object = ObjectOfMessage(bytes);
+    if (object && _waitingSpawns.contains(*object)) {
+        if (IsDespawn(bytes)) {
+            // Gone before it ever spawned here: what was held for it goes too.
+            std::erase_if(_held, [&](const HeldMessage& held) { return held.Object == *object; });
+            _waitingSpawns.erase(*object);
+            return;
+        }
+        _held.push_back({*object, {bytes.begin(), bytes.end()}});
         return;
     }
-    if (!ApplyClientMessage(bytes)) _held.emplace_back(bytes.begin(), bytes.end());
+    if (ApplyClientMessage(bytes) || !object) return;
+    _waitingSpawns.insert(*object);
+    _held.push_back({*object, {bytes.begin(), bytes.end()}});
+}
+
+// The held messages go again, each object's in order; an object whose spawn still waits
+// keeps the rest of its messages.
+void NetworkRunner::RetryHeldMessages() {
+    std::deque<HeldMessage> held;
+    held.swap(_held);
+    std::set<std::uint32_t> waiting;
+    while (!held.empty()) {
+        HeldMessage message = std::move(held.front());
+        held.pop_front();
+        if (waiting.contains(message.Object) || !ApplyClientMessage(message.Bytes)) {
+            waiting.insert(message.Object);
+            _held.push_back(std::move(message));
+        }
+        // A shutdown from an object's code has dropped everything held.
+        if (_state != State::Running) return;
+    }
+    _waitingSpawns = std::move(waiting);
 }
 
 // False when the message must wait (a spawn its provider asked to retry).

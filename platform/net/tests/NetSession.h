@@ -57,6 +57,8 @@ private:
 class TestProvider final : public INetworkObjectProvider {
 public:
     int RetriesLeft = 0;
+    // Retries while it answers true for the object asked for.
+    std::function<bool(const NetworkObject&)> HoldWhile;
     NetworkObjectAcquireResult Answer = NetworkObjectAcquireResult::Success;
     std::function<void(NetworkObject&)> OnAcquired;
     std::vector<std::string> Log;
@@ -75,6 +77,10 @@ public:
         if (RetriesLeft > 0) {
             --RetriesLeft;
             Log.push_back("retry");
+            return NetworkObjectAcquireResult::Retry;
+        }
+        if (HoldWhile && HoldWhile(object)) {
+            Log.push_back("hold " + std::to_string(object.Id()));
             return NetworkObjectAcquireResult::Retry;
         }
         if (Answer == NetworkObjectAcquireResult::Success && OnAcquired) OnAcquired(object);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "NetSession.h"
@@ -130,6 +131,53 @@ TEST(NetworkObjectTests, AProviderAskingToRetryIsAskedAgainAndLaterStateWaitsBeh
         << "the change held behind the spawn follows it, in order";
     EXPECT_EQ(NetworkProperty<std::int32_t>(*s.On(s.A, id), "Health").Get(), 4);
     EXPECT_NE(s.A.Provider.ReadBeforeSpawn.find("read before the object spawned"), std::string::npos);
+}
+
+TEST(NetworkObjectTests, ASpawnThatWaitsHoldsBackOnlyItsOwnObject) {
+    ObjectSession s;
+    bool holding = true;
+    std::uint32_t held = 0;
+    s.A.Provider.HoldWhile = [&](const NetworkObject& o) { return holding && o.Id() == held; };
+    NetworkObject* waiting = s.Spawn({}, [](NetworkObject& o) { NetworkProperty<std::int32_t>(o, "Health").Set(1); });
+    ASSERT_NE(waiting, nullptr);
+    held = waiting->Id();
+    NetworkProperty<std::int32_t>(*waiting, "Health").Set(2);
+    s.Session.Frames(2);
+    NetworkObject* later = s.Spawn({}, [](NetworkObject& o) { NetworkProperty<std::int32_t>(o, "Health").Set(5); });
+    ASSERT_NE(later, nullptr);
+    ASSERT_TRUE(s.Session.Until([&] { return s.On(s.A, later->Id()) != nullptr; }))
+        << "an object spawned after the waiting one arrives meanwhile";
+    EXPECT_EQ(s.On(s.A, held), nullptr);
+    EXPECT_EQ(NetworkProperty<std::int32_t>(*s.On(s.A, later->Id()), "Health").Get(), 5);
+
+    holding = false;
+    ASSERT_TRUE(s.Session.Until([&] { return s.On(s.A, held) != nullptr; }));
+    s.Session.Frames(3);
+    EXPECT_EQ(NetworkProperty<std::int32_t>(*s.On(s.A, held), "Health").Get(), 2)
+        << "the change held behind its spawn follows it";
+    const Lines& log = s.A.Provider.Log;
+    EXPECT_LT(std::find(log.begin(), log.end(), "spawned 5"), std::find(log.begin(), log.end(), "spawned 1"))
+        << "the later object spawned first";
+}
+
+TEST(NetworkObjectTests, AnObjectDespawnedWhileItsSpawnWaitsNeverArrives) {
+    ObjectSession s;
+    bool holding = true;
+    std::uint32_t held = 0;
+    s.A.Provider.HoldWhile = [&](const NetworkObject& o) { return holding && o.Id() == held; };
+    NetworkObject* waiting = s.Spawn({});
+    ASSERT_NE(waiting, nullptr);
+    held = waiting->Id();
+    s.Session.Frames(3);
+    ASSERT_TRUE(s.Server.Peer->Runner->Despawn(*waiting));
+    NetworkObject* later = s.Spawn({});
+    ASSERT_TRUE(s.Session.Until([&] { return s.On(s.A, later->Id()) != nullptr; }));
+    holding = false;
+    const std::size_t asked = s.A.Provider.Log.size();
+    s.Session.Frames(5);
+    EXPECT_EQ(s.On(s.A, held), nullptr);
+    EXPECT_EQ(s.A.Provider.Log.size(), asked) << "the provider is not asked again for an object that went";
+    EXPECT_EQ(s.A.Provider.Released, 0);
 }
 
 TEST(NetworkObjectTests, ASpawnAwaitedAcrossAShutdownFailsAndAFailedOneSaysSo) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -205,6 +206,7 @@ private:
 
     bool TrySpawnPending(PendingSpawn& pending);
     void RetryPendingSpawns();
+    void RetryHeldMessages();
     void CompleteSpawn(NetworkObject& object);
     std::vector<std::uint8_t> EncodeSpawn(const NetworkObject& object) const;
     void SendChangedProperties();
@@ -275,8 +277,14 @@ private:
     std::vector<PlayerRef> _players;  // in join order
     std::map<PlayerRef, std::vector<std::uint8_t>> _inputs;
     std::deque<std::unique_ptr<PendingSpawn>> _pendingSpawns;
-    // A client's messages held behind a spawn the provider asked to retry, in order.
-    std::deque<std::vector<std::uint8_t>> _held;
+    // A client's messages about objects whose spawn the provider asked to retry: each
+    // object's in the order they came, the rest of the session going on meanwhile.
+    struct HeldMessage {
+        std::uint32_t Object = 0;
+        std::vector<std::uint8_t> Bytes;
+    };
+    std::deque<HeldMessage> _held;
+    std::set<std::uint32_t> _waitingSpawns;
     std::shared_ptr<StartState> _start;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // The session's identity for handles; replaced when a session ends.
