@@ -244,6 +244,8 @@ void PlayerAvatarCustomizationSyncer::ReapplyLook() {
                CharacterReplicationLog::PlayerName(Owner()) + ": its student's items arrived");
     try {
         _reskin->ReskinGameAvatar(avatar, avatar->AvatarCustomizationData);
+        Debug::Log(std::string(ComponentName) + ": " + CharacterReplicationLog::PlayerName(Owner()) + " holds " +
+                   HeldItems(GetGameObject()));
     } catch (...) {
         Debug::LogException(std::current_exception(), this);
     }
