@@ -57,9 +57,16 @@ inline std::size_t LooksHolding(const SharedWorldProgram& program, const std::st
     return count;
 }
 
+// How often the peer put the player's look on again, its student's items having arrived
+// (on the peer that decides what characters carry).
+inline std::size_t LooksAgainOn(const SharedWorldProgram& program, const std::string& player) {
+    return program.Occurrences(" again on Player:" + player + ": its student's items arrived");
+}
+
 // What each look the peer applied on the player's character left its copy holding, in
-// order: "sword x1, shield x1", "nothing". Said right after the look is put on, so the n-th
-// of these belongs to the n-th look (the last may not have been read yet).
+// order: "sword x1, shield x1", "nothing". Said right after the look is put on (or on again),
+// so where no look is put on again the n-th of these belongs to the n-th look (the last may
+// not have been read yet).
 inline std::vector<std::string> HoldingsOn(const SharedWorldProgram& program, const std::string& player) {
     std::vector<std::string> holdings;
     const std::string said = "AvatarSync: Player:" + player + " holds ";

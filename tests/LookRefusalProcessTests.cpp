@@ -178,8 +178,6 @@ TEST_F(LookRefusal, OversizedAndUnreadableLooksAreRefusedAndAHugeBodyIsClampedOn
 // knight's sword, which he has never bought, leaves the server's copy of him with the
 // default hand item (none), and says so; the look itself is kept and reaches Ada.
 TEST_F(LookRefusal, ALookNamingAWeaponBenDoesNotOwnGivesTheServersCopyOfHimTheDefault) {
-    GTEST_SKIP() << "waits for the server's hand-item ownership: IAvatarHandItemOwnership over the students' "
-                    "inventories, plugged into the dedicated server";
     ASSERT_NO_FATAL_FAILURE(StartSession());
     AvatarCustomizationData armed = Look("SM_Chr_Hair_Spiky");
     armed.SelectedWeapon = "knight-sword";
@@ -193,7 +191,7 @@ TEST_F(LookRefusal, ALookNamingAWeaponBenDoesNotOwnGivesTheServersCopyOfHimTheDe
     std::vector<std::string> holdings;
     ASSERT_TRUE(ben->Until([&] {
         holdings = HoldingsOn(*server, benPlayer);
-        return holdings.size() >= LooksOn(*server, benPlayer).size();
+        return holdings.size() >= LooksOn(*server, benPlayer).size() + LooksAgainOn(*server, benPlayer);
     })) << Describe();
     ASSERT_FALSE(holdings.empty());
     for (const HeldItem& item : HeldItemsOf(holdings.back())) {
