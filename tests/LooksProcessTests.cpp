@@ -17,18 +17,18 @@ std::string ReadyLineOf(const SharedWorldAccount& account) {
     return "Settings game state to ready. " + account.StudentId;
 }
 
-// The members of a saved look that no base avatar's art sets: they stay what the student
-// saved whichever model a peer dresses. Ada's and Ben's saved looks (the game services'
-// records of the stand-in) differ in each.
+// Ada's and Ben's saved looks (the game services' records of the stand-in), which differ in
+// each of these members and name only parts of the shipped art.
 const std::vector<std::string>& AdasSavedLook() {
     static const std::vector<std::string> members = {
-        "faceTexture=\"Face_Happy\"", "idleAnimation=\"Idle_Wave\"",
-        "kidify=true shortHands=false toothMissing=false avatarEyebrowType=1"};
+        "baseAvatarName=\"Kid_Artist\"", "faceTexture=\"Face_Happy\" colorStyle=\"Style_Berry\"",
+        "idleAnimation=\"Idle_Bouncy\"", "kidify=true shortHands=false toothMissing=false avatarEyebrowType=1"};
     return members;
 }
 const std::vector<std::string>& BensSavedLook() {
     static const std::vector<std::string> members = {
-        "faceTexture=\"Face_Grin\"", "idleAnimation=\"Idle_Stretch\"",
+        "baseAvatarName=\"Kid_Explorer\"", "selectedShield=\"round-shield\"",
+        "faceTexture=\"Face_Grin\" colorStyle=\"Style_Ocean\"", "idleAnimation=\"Idle_LookAround\"",
         "kidify=false shortHands=true toothMissing=true avatarEyebrowType=2"};
     return members;
 }
@@ -140,6 +140,13 @@ TEST_F(LooksProcess, BenSeesAdasSavedLookThenEachNewOneHoldingEachHandItemOnceAn
     EXPECT_TRUE(LooksOn(*ben, benPlayer).empty()) << Describe();
     // Ada sees Ben's saved look.
     EXPECT_TRUE(WaitForLookOn(*ada, benPlayer, BensSavedLook())) << Describe();
+    // Ben owns the shield his saved look names (the game services hold it for him): once his
+    // items have arrived, the server's copy of him carries it.
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::vector<std::string> holdings = HoldingsOn(*server, benPlayer);
+        return !holdings.empty() && holdings.back().find("shield x1") != std::string::npos;
+    })) << "the server's copy of Ben does not carry the shield he owns"
+        << Describe();
 
     {
         SCOPED_TRACE("Ben's copy of Ada");

@@ -177,7 +177,8 @@ TEST_F(ServerEconomyTest, AStudentReadsItsOwnItemsWhatTheServerBoughtIncluded) {
 
     Harness.Await(Server->PurchaseItemForStudentAsync("student-ada", "pet-pup", {}));
     EXPECT_EQ(Harness.Await(ada->GetInventoryAsync({})), std::vector<std::string>{"pet-pup"});
-    EXPECT_EQ(Harness.Await(ben->GetInventoryAsync({})), std::vector<std::string>{"sword"}) << "the fixture's item";
+    EXPECT_EQ(Harness.Await(ben->GetInventoryAsync({})), std::vector<std::string>{"round-shield"})
+        << "the fixture's item";
     auto unsigned_ = Harness.Make();
     Harness.Await(unsigned_->InitializeAsync({"local", "Player"}, {}));
     EXPECT_EQ(Harness.FailureOf(unsigned_->GetInventoryAsync({})), ServicesErrorReason::NotSignedIn);
@@ -218,7 +219,7 @@ TEST_F(ServerEconomyTest, TheFixtureSeedsItsStudentsAtTheirFirstSignIn) {
     EXPECT_EQ(Balance(*newcomer, "COINS"), 0);
     EXPECT_EQ(Balance(*newcomer, "PET_FOOD"), 0);
     EXPECT_TRUE(Inventory("student-ada").empty());
-    EXPECT_EQ(Inventory("student-ben"), std::vector<std::string>{"sword"});
+    EXPECT_EQ(Inventory("student-ben"), std::vector<std::string>{"round-shield"});
     EXPECT_TRUE(Inventory("student-new").empty());
     const auto adaLook = Harness.Await(ada->LoadAsync({"student-ada_AvatarCustomizationData"}, {}));
     const auto benLook = Harness.Await(ben->LoadAsync({"student-ben_AvatarCustomizationData"}, {}));
