@@ -7,12 +7,14 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Log/Debug.h"
 #include "Platform/Net/ByteCodec.h"
 #include "Platform/Net/NetworkProperty.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "base/utils/CompositeFormat.h"
+#include "game/multiplayer/Avatar/ServerAvatarHandItemOwnership.h"
 #include "game/multiplayer/Character/NetworkCharacterAuthorityInfo.h"
 #include "game/multiplayer/api/Avatar/AvatarPayload.h"
 
@@ -88,6 +90,7 @@ void PlayerAvatarCustomizationSyncer::OnConstruct() {
     _customization = Resolver().TryResolve<Game::Avatar::IAvatarCustomizationService>();
     _config = Resolver().TryResolve<Game::Avatar::AvatarCustomizationConfig>();
     if (!_config) _config = std::make_shared<Game::Avatar::AvatarCustomizationConfig>();
+    _handItems = Resolver().TryResolve<ServerAvatarHandItemOwnership>();
     _customizationSubscriber =
         Resolver().TryResolve<Platform::Bus::ISubscriber<AvatarCustomizationStateChangeEventArgs>>();
     _gameLoadSubscriber =
@@ -197,6 +200,14 @@ bool PlayerAvatarCustomizationSyncer::Store(std::span<const std::uint8_t> payloa
 
 void PlayerAvatarCustomizationSyncer::Spawned() {
     if (!_authorityInfo) _authorityInfo = GetComponent<NetworkCharacterAuthorityInfo>();
+    // Before any look is applied here: until the owner's items arrive, none is owned.
+    const Platform::Net::NetworkObject* object = Object();
+    if (_handItems && object && object->HasStateAuthority()) {
+        Platform::Engine::ObjectHandle<PlayerAvatarCustomizationSyncer> self(this);
+        _handItems->OnCharacterSpawned(GetGameObject(), Owner(), [self] {
+            if (PlayerAvatarCustomizationSyncer* alive = self.Get()) alive->ReapplyLook();
+        });
+    }
     // A peer joining later gets the looks of the players already there from their state.
     OnAvatarCustomizationDataChanged();
 }
@@ -204,6 +215,22 @@ void PlayerAvatarCustomizationSyncer::Spawned() {
 void PlayerAvatarCustomizationSyncer::Despawned() {
     _handled.clear();
     _handledFrame = -1;
+    if (_handItems) _handItems->OnCharacterDespawned(GetGameObject());
+}
+
+void PlayerAvatarCustomizationSyncer::ReapplyLook() {
+    if (!_customization || !_reskin) return;
+    std::shared_ptr<Game::Avatar::WorldAvatar> avatar;
+    if (!_customization->TryGetCharacterAvatar(&GetGameObject(), avatar) || !avatar || !avatar->AvatarCustomizationData)
+        return;
+    Debug::Log(std::string(ComponentName) + ": applies look " +
+               AvatarPayload::Summary(*avatar->AvatarCustomizationData) + " again on " +
+               CharacterReplicationLog::PlayerName(Owner()) + ": its student's items arrived");
+    try {
+        _reskin->ReskinGameAvatar(avatar, avatar->AvatarCustomizationData);
+    } catch (...) {
+        Debug::LogException(std::current_exception(), this);
+    }
 }
 
 void PlayerAvatarCustomizationSyncer::OnChanged(std::string_view property) {

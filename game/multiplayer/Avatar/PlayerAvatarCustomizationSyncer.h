@@ -20,6 +20,7 @@
 namespace Game::Multiplayer {
 
 class NetworkCharacterAuthorityInfo;
+class ServerAvatarHandItemOwnership;
 
 // Shows every player each other player's look. The character's owner sends its record
 // (AvatarPayload) to the server when the game becomes ready and after each customisation
@@ -29,9 +30,12 @@ class NetworkCharacterAuthorityInfo;
 // body factor within its configured range and applies it, when the state changes and right
 // after the character spawned there (a late joiner). A targeted call hands a look to one
 // player alone, applied at once. Single-player sessions and unconnected peers do nothing.
+// On the peer that decides what characters carry (ServerAvatarHandItemOwnership), the
+// spawn starts the read of the owner's items, and their arrival applies the look again.
 //
 // Log lines, which the whole-program tests read:
 //   "AvatarSync: applies look <summary> on Player:<n>"   (AvatarPayload::Summary; n: owner)
+//   "AvatarSync: applies look <summary> again on Player:<n>: its student's items arrived"
 //   "AvatarSync: refused <operation> from Player:<n>: <why>"   (rate-limited)
 //   "AvatarSync: clamps <member> of Player:<n> from <value> to <value>"   (rate-limited)
 class PlayerAvatarCustomizationSyncer final : public CompositeSubscriberNetworkComponent {
@@ -60,6 +64,9 @@ public:
                                 const std::string& operation);
     // Applies the networked look, unless it is this peer's own character's or none arrived.
     void OnAvatarCustomizationDataChanged();
+    // Applies the character's current look once more (its hand items may now be owned);
+    // nothing while it has none.
+    void ReapplyLook();
 
     void Spawned() override;
     void Despawned() override;
@@ -89,6 +96,7 @@ private:
     std::shared_ptr<Game::Avatar::IAvatarReskinService> _reskin;
     std::shared_ptr<Game::Avatar::IAvatarCustomizationService> _customization;
     std::shared_ptr<Game::Avatar::AvatarCustomizationConfig> _config;
+    std::shared_ptr<ServerAvatarHandItemOwnership> _handItems;
     std::shared_ptr<Platform::Bus::ISubscriber<Game::Avatar::AvatarCustomizationStateChangeEventArgs>>
         _customizationSubscriber;
     std::shared_ptr<Platform::Bus::IAsyncSubscriber<Game::Startup::GameLoadStateChangeEventArgs>> _gameLoadSubscriber;

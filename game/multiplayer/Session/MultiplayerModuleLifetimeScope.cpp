@@ -10,6 +10,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
 #include "base/math/Random.h"
+#include "game/multiplayer/Avatar/ServerAvatarHandItemOwnership.h"
 #include "game/multiplayer/Economy/ServerStudentEconomy.h"
 #include "game/multiplayer/Gameplay/NetworkPlayerGridService.h"
 #include "game/multiplayer/Gameplay/ServerCurrencyChangeService.h"
@@ -157,6 +158,9 @@ void MultiplayerModuleLifetimeScope::Install(Platform::Di::ContainerBuilder& bui
     // The server's charges for its students, made at the build so that it hears the first
     // ready session.
     builder.RegisterEntryPoint<ServerStudentEconomy>().As<IServerStudentEconomy>();
+    // What the server lets each character carry, which the avatar's reskin asks; made at the
+    // build too, for the same event. A client decides nothing and carries what looks name.
+    builder.RegisterEntryPoint<ServerAvatarHandItemOwnership>().AsSelf().As<Game::Avatar::IAvatarHandItemOwnership>();
     builder.RegisterEntryPoint<MultiplayerMatchInfoProvider>().As<IMultiplayerMatchInfoProvider>();
     builder.RegisterEntryPoint<MultiplayerDisconnectionService>().As<IMultiplayerDisconnectionService>();
     builder.Register<MultiplayerMatchJoinService>(Lifetime::Singleton).As<IMultiplayerMatchJoinService>();

@@ -35,7 +35,8 @@ namespace Game::Multiplayer {
 //     runnerBootstrapperContainer, injected, per session start attempt;
 //   the session's singletons behind their interfaces: TowerSpawnPositionManager,
 //     LocalClientJoinWorldStateProvider, ServerCurrencyChangeService, SceneNetworkObjectRegistry,
-//     ServerStudentEconomy (an entry point, as IServerStudentEconomy), MultiplayerMatchInfoProvider,
+//     ServerStudentEconomy (an entry point, as IServerStudentEconomy), ServerAvatarHandItemOwnership
+//     (an entry point, also as IAvatarHandItemOwnership), MultiplayerMatchInfoProvider,
 //     MultiplayerDisconnectionService, MultiplayerMatchJoinService;
 //   the scene's MultiplayerPlayerSpawner as IMultiplayerPlayerSpawner, NetworkInstanceProvider
 //     as the session's INetworkObjectProvider and ServerPlayerMetadataProvider as

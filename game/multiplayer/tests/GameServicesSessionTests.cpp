@@ -3,16 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Async/IFrameClock.h"
-#include "Platform/Http/CurlHttpClient.h"
-#include "Platform/Net/LoopbackTransport.h"
-#include "Platform/Net/NetworkRunner.h"
-#include "Platform/Services/EmbeddedGameServices.h"
-#include "Platform/Services/Testing/StandinIdTokens.h"
-#include "Platform/Services/Testing/TempFolder.h"
-#include "Platform/Testing/SteppedEngine.h"
-#include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
-#include "game/multiplayer/Session/GameServicesSessionLocator.h"
+#include "game/multiplayer/tests/GameServicesSessionFixture.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -22,96 +13,10 @@ using Platform::Net::NetworkRunner;
 using Platform::Net::SessionShutdownReason;
 using Platform::Net::StartGameArgs;
 using Platform::Net::StartGameResult;
-using Platform::Services::EmbeddedGameServices;
 
-constexpr const char* Provider = "oidc-local";
-const std::string Lobby = "korvo-1.0.0";
-const std::string SessionName = "mm-match-1";
-
-// A server and its players, each with a backend of its own over one game-services
-// database, finding each other through its session directory and admitting through its
-// join tickets, on the in-process network.
-class GameServicesSession : public ::testing::Test {
+class GameServicesSession : public Tests::GameServicesSessionFixture {
 protected:
-    GameServicesSession()
-        : Http(std::make_shared<Platform::Http::CurlHttpClient>()),
-          Network([this] { return Engine.Get().FrameClock().UnscaledTime(); }, {}) {
-        ServerServices = MakeServices();
-        Admission = std::make_unique<GameServicesPlayerAdmission>(ServerServices);
-        ServerLocator = std::make_unique<GameServicesSessionLocator>(ServerServices);
-        Await(ServerServices->InitializeAsync({"local", "Server"}, {}));
-    }
-    ~GameServicesSession() override {
-        Runners.clear();
-        Engine.Step();
-    }
-
-    std::shared_ptr<EmbeddedGameServices> MakeServices() {
-        Platform::Services::EmbeddedServicesOptions options;
-        options.DataFolder = Folder.Path() / "GameServices";
-        options.FixturePath = std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json";
-        options.Providers = {
-            {Provider, Platform::Services::Testing::Standin().Issuer(), {Platform::Services::Testing::ClientId}}};
-        return std::make_shared<EmbeddedGameServices>(std::move(options), Http);
-    }
-    // A student's backend, signed in.
-    std::shared_ptr<EmbeddedGameServices> SignedIn(const std::string& student) {
-        auto services = MakeServices();
-        Await(services->InitializeAsync({"local", "Player"}, {}));
-        const auto token = Platform::Services::Testing::MintIdToken(
-            "sub-" + student, {{"custom:studentID", "student-" + student}, {"custom:userID", "user-" + student}});
-        Await(services->SignInWithOpenIdConnectAsync(Provider, token, {true}, {}));
-        return services;
-    }
-
-    template <typename T>
-    T Await(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(Engine.PumpUntil([&task] { return task.IsCompleted(); }));
-        return task.GetResult();
-    }
-    void Await(Platform::Async::Task<void> task) {
-        EXPECT_TRUE(Engine.PumpUntil([&task] { return task.IsCompleted(); }));
-        task.GetResult();
-    }
-
-    // The frames of these tests take no time while the services' worker takes real time:
-    // the session's own waits must outlast any of its answers.
-    NetworkRunner& NewRunner() {
-        Platform::Net::NetworkSettings settings;
-        settings.ConnectTimeoutDuration = 3600;
-        settings.HandshakeTimeoutSeconds = 3600;
-        settings.PeerTimeoutSeconds = 3600;
-        return *Runners.emplace_back(std::make_unique<NetworkRunner>(settings));
-    }
-    StartGameArgs Args(GameMode mode) {
-        StartGameArgs args;
-        args.Mode = mode;
-        args.SessionName = SessionName;
-        args.LobbyName = Lobby;
-        args.TransportFactory = [this] { return Network.CreateTransport(); };
-        return args;
-    }
-    StartGameResult StartServer(NetworkRunner& runner) {
-        runner.SetPlayerAdmission(Admission.get());
-        runner.SetSessionLocator(ServerLocator.get());
-        return Await(runner.Start(Args(GameMode::Server)));
-    }
-    // By name alone, with the ticket.
-    StartGameResult Join(NetworkRunner& runner, GameServicesSessionLocator& locator, const std::string& ticket) {
-        runner.SetSessionLocator(&locator);
-        StartGameArgs args = Args(GameMode::Client);
-        args.ConnectionToken.assign(ticket.begin(), ticket.end());
-        return Await(runner.Start(std::move(args)));
-    }
-
-    Platform::Services::Testing::TempFolder Folder;
-    Platform::Testing::SteppedEngine Engine;
-    std::shared_ptr<Platform::Http::CurlHttpClient> Http;
-    Platform::Net::LoopbackNetwork Network;
-    std::shared_ptr<EmbeddedGameServices> ServerServices;
-    std::unique_ptr<GameServicesPlayerAdmission> Admission;
-    std::unique_ptr<GameServicesSessionLocator> ServerLocator;
-    std::vector<std::unique_ptr<NetworkRunner>> Runners;
+    GameServicesSession() : GameServicesSessionFixture("mm-match-1") {}
 };
 
 TEST_F(GameServicesSession, APlayerFindsTheSessionByNameAndItsTicketAdmitsItOnceWithItsIdentity) {

@@ -11,6 +11,7 @@
 #include "Platform/Testing/SourceTree.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/serialization/ConfigAssetLoader.h"
+#include "game/multiplayer/Avatar/ServerAvatarHandItemOwnership.h"
 #include "game/multiplayer/Gameplay/ServerCurrencyChangeService.h"
 #include "game/multiplayer/Gameplay/ServerPlayerMetadataProvider.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
@@ -70,6 +71,12 @@ TEST(WorldServicesInstallTest, TheModuleInstallsTheWorldServicesEventsCurrencyCh
     EXPECT_EQ(currency, container->Resolve<Game::Economy::IAdminCurrencyChangeService>());
     EXPECT_EQ(container->Resolve<IGlobalPlayerMetadataProvider>().get(), provider);
     EXPECT_TRUE(provider->Initialized());
+    // The avatar's reskin asks the server's hand-item ownership, the one the looks' syncer tells.
+    const auto handItems = container->Resolve<Game::Avatar::IAvatarHandItemOwnership>();
+    EXPECT_EQ(dynamic_cast<ServerAvatarHandItemOwnership*>(handItems.get()),
+              container->Resolve<ServerAvatarHandItemOwnership>().get());
+    EXPECT_NE(handItems, nullptr);
+    EXPECT_FALSE(handItems->DecidesHandItems()) << "no session yet";
     container->Dispose();
 }
 

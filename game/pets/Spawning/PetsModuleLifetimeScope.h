@@ -12,8 +12,10 @@
 namespace Game::Pets {
 
 // The pet module, in the World scene: the brokers of the pets' eating and taming
-// announcements, the kinds and texts it references, and the spawn and food services found
-// in the loaded scenes, one of each for the run.
+// announcements, the kinds and texts it references, the server's charges for taming and
+// feeding (ServerStudentPetCharges, its students those the running session admitted) where
+// the program has a server economy, and the spawn and food services found in the loaded
+// scenes, one of each for the run.
 class PetsModuleLifetimeScope final : public Game::Startup::ModuleLifetimeScope {
 public:
     std::shared_ptr<PetSpawnConfig> petSpawnConfig;

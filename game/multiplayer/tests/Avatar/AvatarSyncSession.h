@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,7 +71,13 @@ public:
     // Short, so that a table of refusals steps past it between its cases.
     static constexpr double RefusalLogIntervalSeconds = 0.2;
 
-    explicit AvatarSyncSession(Platform::Net::GameMode mode = Platform::Net::GameMode::Server, int clients = 2) {
+    // Registers more of a peer's services; the first peer is the server.
+    using ExtraServices =
+        std::function<void(Platform::Di::ContainerBuilder&, const Platform::Bus::MessageBusOptions&, bool server)>;
+
+    explicit AvatarSyncSession(Platform::Net::GameMode mode = Platform::Net::GameMode::Server, int clients = 2,
+                               ExtraServices extraServices = {})
+        : _extraServices(std::move(extraServices)) {
         Session.Settings.RefusalLogIntervalSeconds = RefusalLogIntervalSeconds;
         Session.Engine.Get().Scenes().RegisterScene("World", [](Platform::Engine::Scene&) {});
         _scene = &Session.Engine.Get().Scenes().LoadScene("World");
@@ -89,12 +96,13 @@ public:
     LookPeer& Ada() { return *Peers[1]; }
     LookPeer& Ben() { return *Peers[2]; }
 
-    // A client that joins the running session; it holds every character already there.
-    LookPeer& Join() {
+    // A client that joins the running session, with the join ticket when given; it holds
+    // every character already there.
+    LookPeer& Join(const std::string& ticket = {}) {
         LookPeer& client = AddPeer();
-        const auto joined =
-            Session.Start(*client.LayerPeer,
-                          Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client, Server().Runner().Port()));
+        auto args = Session.Args(*client.LayerPeer, Platform::Net::GameMode::Client, Server().Runner().Port());
+        args.ConnectionToken.assign(ticket.begin(), ticket.end());
+        const auto joined = Session.Start(*client.LayerPeer, std::move(args));
         EXPECT_TRUE(joined.Ok) << joined.ErrorMessage;
         EXPECT_TRUE(Session.Until(
             [this] { return Server().Runner().ActivePlayers().size() >= Peers.size() - (IsHost() ? 0 : 1); }));
@@ -219,6 +227,7 @@ private:
         builder.RegisterInstance(peer.Customization).As<Game::Avatar::IAvatarCustomizationService>();
         builder.RegisterInstance(peer.Reskin).As<Game::Avatar::IAvatarReskinService>();
         builder.RegisterInstance(Config);
+        if (_extraServices) _extraServices(builder, bus, Peers.size() == 1);
         peer.Services = builder.Build();
         peer.LayerPeer = &Session.AddPeer([&peer](Platform::Net::NetworkRunner& runner) {
             runner.RegisterObjectType(MultiplayerSpawnContent::PlayerTypeInfo());
@@ -239,6 +248,7 @@ private:
         peer.Characters[object.Id()] = &character;
     }
 
+    ExtraServices _extraServices;
     Platform::Engine::Scene* _scene = nullptr;
     std::vector<std::uint32_t> _spawned;
 };

@@ -5,20 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Async/IFrameClock.h"
 #include "Platform/Bus/MessageBroker.h"
-#include "Platform/Http/CurlHttpClient.h"
-#include "Platform/Net/LoopbackTransport.h"
-#include "Platform/Net/NetworkRunner.h"
-#include "Platform/Services/EmbeddedGameServices.h"
-#include "Platform/Services/Testing/StandinIdTokens.h"
-#include "Platform/Services/Testing/TempFolder.h"
 #include "Platform/Testing/RecordingLogHandler.h"
-#include "Platform/Testing/SteppedEngine.h"
 #include "game/multiplayer/Economy/ServerStudentEconomy.h"
-#include "game/multiplayer/Session/GameServicesPlayerAdmission.h"
-#include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/api/testing/FakeServerStudentEconomy.h"
+#include "game/multiplayer/tests/GameServicesSessionFixture.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -28,16 +19,6 @@ using Platform::Net::GameMode;
 using Platform::Net::NetworkRunner;
 using Platform::Net::StartGameArgs;
 using Platform::Services::EmbeddedGameServices;
-
-constexpr const char* Provider = "oidc-local";
-const std::string Lobby = "korvo-1.0.0";
-const std::string SessionName = "mm-pets-1";
-
-nlohmann::json Claims(const std::string& student, const std::string& role = "") {
-    nlohmann::json claims = {{"custom:studentID", "student-" + student}, {"custom:userID", "user-" + student}};
-    if (!role.empty()) claims["custom:role"] = role;
-    return claims;
-}
 
 // The refusals of a student who owns "pet-pup" and holds 10 Pet Food and 100 coins, at
 // the catalogue's prices (the pup 30 Pet Food, the kitten 200 coins); `unchanged` checks
@@ -76,75 +57,24 @@ void ExpectRefusals(IServerStudentEconomy& economy, const std::function<void()>&
 // A dedicated server with its own game-services backend, signed in with the server's
 // credentials, admitting players by their join tickets on the in-process network; its
 // economy for students hears the session's ready event as the module's does.
-class ServerStudentEconomyTest : public ::testing::Test {
+class ServerStudentEconomyTest : public Tests::GameServicesSessionFixture {
 protected:
-    ServerStudentEconomyTest()
-        : Http(std::make_shared<Platform::Http::CurlHttpClient>()),
-          Network([this] { return Engine.Get().FrameClock().UnscaledTime(); }, {}) {
-        ServerServices = MakeServices();
-        Admission = std::make_unique<GameServicesPlayerAdmission>(ServerServices);
-        ServerLocator = std::make_unique<GameServicesSessionLocator>(ServerServices);
-        Await(ServerServices->InitializeAsync({"local", "Server"}, {}));
+    ServerStudentEconomyTest() : GameServicesSessionFixture("mm-pets-1") {
         SignIn(*ServerServices, "server", "server");
         Economy = std::make_unique<ServerStudentEconomy>(ServerServices, ServerServices, Ready);
     }
     ~ServerStudentEconomyTest() override {
         Economy.reset();
+        // Before the clients' locators go.
         Runners.clear();
         Engine.Step();
     }
 
-    std::shared_ptr<EmbeddedGameServices> MakeServices() {
-        Platform::Services::EmbeddedServicesOptions options;
-        options.DataFolder = Folder.Path() / "GameServices";
-        options.FixturePath = std::filesystem::path(KORVO_STANDIN_FIXTURES) / "gameservices.json";
-        options.Providers = {
-            {Provider, Platform::Services::Testing::Standin().Issuer(), {Platform::Services::Testing::ClientId}}};
-        return std::make_shared<EmbeddedGameServices>(std::move(options), Http);
-    }
-    void SignIn(EmbeddedGameServices& services, const std::string& student, const std::string& role = "") {
-        const auto token = Platform::Services::Testing::MintIdToken("sub-" + student, Claims(student, role));
-        Await(services.SignInWithOpenIdConnectAsync(Provider, token, {true}, {}));
-    }
-    std::shared_ptr<EmbeddedGameServices> Student(const std::string& student) {
-        auto services = MakeServices();
-        Await(services->InitializeAsync({"local", "Player"}, {}));
-        SignIn(*services, student);
-        return services;
-    }
+    std::shared_ptr<EmbeddedGameServices> Student(const std::string& student) { return SignedIn(student); }
 
-    template <typename T>
-    T Await(Platform::Async::Task<T> task) {
-        EXPECT_TRUE(Engine.PumpUntil([&task] { return task.IsCompleted(); }));
-        return task.GetResult();
-    }
-    void Await(Platform::Async::Task<void> task) {
-        EXPECT_TRUE(Engine.PumpUntil([&task] { return task.IsCompleted(); }));
-        task.GetResult();
-    }
-
-    // The session's waits outlast any answer of the services' worker, which takes real
-    // time while these frames take none.
-    NetworkRunner& NewRunner() {
-        Platform::Net::NetworkSettings settings;
-        settings.ConnectTimeoutDuration = 3600;
-        settings.HandshakeTimeoutSeconds = 3600;
-        settings.PeerTimeoutSeconds = 3600;
-        return *Runners.emplace_back(std::make_unique<NetworkRunner>(settings));
-    }
-    StartGameArgs Args(GameMode mode) {
-        StartGameArgs args;
-        args.Mode = mode;
-        args.SessionName = SessionName;
-        args.LobbyName = Lobby;
-        args.TransportFactory = [this] { return Network.CreateTransport(); };
-        return args;
-    }
     NetworkRunner& StartServer() {
         NetworkRunner& server = NewRunner();
-        server.SetPlayerAdmission(Admission.get());
-        server.SetSessionLocator(ServerLocator.get());
-        EXPECT_TRUE(Await(server.Start(Args(GameMode::Server))).Ok);
+        EXPECT_TRUE(GameServicesSessionFixture::StartServer(server).Ok);
         Ready->Publish(NetworkRunnerReadyEventArgs(server));
         return server;
     }
@@ -154,10 +84,7 @@ protected:
         Locators.push_back(std::make_unique<GameServicesSessionLocator>(student));
         const std::string ticket = Await(student->IssueJoinTicketAsync(SessionName, {}));
         NetworkRunner& client = NewRunner();
-        client.SetSessionLocator(Locators.back().get());
-        StartGameArgs args = Args(GameMode::Client);
-        args.ConnectionToken.assign(ticket.begin(), ticket.end());
-        EXPECT_TRUE(Await(client.Start(std::move(args))).Ok);
+        EXPECT_TRUE(GameServicesSessionFixture::Join(client, *Locators.back(), ticket).Ok);
         EXPECT_TRUE(Engine.PumpUntil([&] { return server.ActivePlayers().size() == before + 1; }));
         return client;
     }
@@ -165,17 +92,9 @@ protected:
         return Await(student.GetBalanceAsync(currency, {})).Balance;
     }
 
-    Platform::Services::Testing::TempFolder Folder;
-    Platform::Testing::SteppedEngine Engine;
-    std::shared_ptr<Platform::Http::CurlHttpClient> Http;
-    Platform::Net::LoopbackNetwork Network;
     std::shared_ptr<Platform::Bus::MessageBroker<NetworkRunnerReadyEventArgs>> Ready =
         std::make_shared<Platform::Bus::MessageBroker<NetworkRunnerReadyEventArgs>>();
-    std::shared_ptr<EmbeddedGameServices> ServerServices;
-    std::unique_ptr<GameServicesPlayerAdmission> Admission;
-    std::unique_ptr<GameServicesSessionLocator> ServerLocator;
     std::vector<std::unique_ptr<GameServicesSessionLocator>> Locators;
-    std::vector<std::unique_ptr<NetworkRunner>> Runners;
     std::unique_ptr<ServerStudentEconomy> Economy;
 };
 
