@@ -1,6 +1,7 @@
 #include "app/Scenes/GameScenes.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Platform/Character/ItemCatalogue.h"
@@ -14,6 +15,8 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/VirtualCamera.h"
 #include "Platform/Input/InputActionAsset.h"
+#include "Platform/Log/Debug.h"
+#include "Platform/Net/NetworkRunner.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Ui/Canvas.h"
 #include "app/GameContent.h"
@@ -37,10 +40,12 @@
 #include "game/multiplayer/Character/CharacterStatesContent.h"
 #include "game/multiplayer/Gameplay/SceneNetworkObjectRegistrable.h"
 #include "game/multiplayer/Session/MultiplayerModuleLifetimeScope.h"
+#include "game/multiplayer/Session/NetworkRunnerBootstrapper.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerModuleLifetimeScope.h"
 #include "game/multiplayer/SinglePlayer/SinglePlayerSpawnerService.h"
 #include "game/multiplayer/SinglePlayer/TowerBaseSinglePlayerController.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
+#include "game/multiplayer/Spawning/NetworkInstanceProvider.h"
 #include "game/multiplayer/api/GameServerRetryConfig.h"
 #include "game/multiplayer/api/MultiplayerConfigurations.h"
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
@@ -54,6 +59,7 @@
 #include "game/startup/api/Startup/AutoDependencyInjector.h"
 #include "game/startup/api/Startup/GameScenesConfig.h"
 #include "game/startup/api/Startup/GameScenesLoader.h"
+#include "game/startup/api/StartupEnums.h"
 #include "game/tower/Camera/TowerCameraContent.h"
 #include "game/tower/Camera/TowerController.h"
 #include "game/tower/Owners/TowerOwnersContent.h"
@@ -213,10 +219,12 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
         injected.push_back(object);
     }
     // The pets, their food and the module that hands out their services; a pet answers the
-    // pointer as a world element. Single player only for now: a client's session holds every
-    // later message behind a spawn its provider defers until the game is ready, so a pet
-    // spawned before a player joins would keep that player's own character from arriving.
-    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(scene, &MakePetInteractable, false)) {
+    // pointer as a world element. In a shared world the server spawns the networked kinds
+    // (their types and templates are the Multiplayer scene's) and every player sees its pets.
+    const bool sharedWorld = services.Content->GameScenesConfig && services.Content->GameScenesConfig->GameSocialMode ==
+                                                                       Game::Startup::GameSocialMode::Multiplayer;
+    for (Platform::Engine::GameObject* object :
+         Game::Pets::PetsContent::Build(scene, &MakePetInteractable, sharedWorld)) {
         injected.push_back(object);
     }
     // The avatar module (the customisation service, the look's services and the options
@@ -241,6 +249,14 @@ void BuildSinglePlayerScene(Platform::Engine::Scene& scene) {
         &PlayerCharacterContent::AddCustomizableModel;
 }
 
+Game::Multiplayer::NetworkInstanceProvider* FindNetworkInstanceProvider(Platform::Engine::Scene& scene) {
+    for (Platform::Engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (root->GetName() != Game::Multiplayer::MultiplayerSpawnContent::ProviderObjectName) continue;
+        if (auto* provider = root->GetComponent<Game::Multiplayer::NetworkInstanceProvider>()) return provider;
+    }
+    return nullptr;
+}
+
 void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const GameContent> shared) {
     const GameContent& content = *shared;
     // Every peer names the items by the same ids: the calls of a session carry them.
@@ -258,8 +274,18 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
     module.towerSpawnPositions = content.TowerSpawnPositions;
     module.characterReplicationSettings = content.CharacterReplicationSettings;
     module.networkSettings = content.NetworkSettings;
-    // Each start attempt registers the session's networked types with its runner.
-    module.runnerBootstrapperTemplate = &Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper;
+    // Each start attempt registers the session's networked types with its runner: the
+    // players', the towers' and the server's, and the pets' with their food.
+    module.runnerBootstrapperTemplate = [](Platform::Engine::Transform* parent) -> Platform::Engine::GameObject& {
+        Platform::Engine::GameObject& object =
+            Game::Multiplayer::MultiplayerSpawnContent::CreateRunnerBootstrapper(parent);
+        object.GetComponent<Game::Multiplayer::NetworkRunnerBootstrapper>()->registerNetworkTypes =
+            [](Platform::Net::NetworkRunner& runner) {
+                Game::Multiplayer::MultiplayerSpawnContent::RegisterNetworkTypes(runner);
+                Game::Pets::PetsContent::RegisterNetworkTypes(runner);
+            };
+        return object;
+    };
     // The networked player and tower base (the tower's base content with its markers and
     // sensors), the instance provider that builds them, the server's spawner and the
     // session's server services, which the scene's injector takes once the root is built.
@@ -273,6 +299,15 @@ void BuildMultiplayerScene(Platform::Engine::Scene& scene, std::shared_ptr<const
                 &canvas};
         },
         [shared](Platform::Engine::GameObject& character) { PlayerCharacterContent::AddTo(character, *shared); });
+    // What stands behind a networked pet or piece of food on every peer.
+    if (auto* provider = FindNetworkInstanceProvider(scene)) {
+        for (Game::Pets::PetsContent::NetworkTemplate& pet :
+             Game::Pets::PetsContent::NetworkTemplates(&MakePetInteractable)) {
+            provider->RegisterTemplate(std::move(pet.TypeName), std::move(pet.Build));
+        }
+    } else {
+        Platform::Log::Debug::LogError("The Multiplayer scene has no instance provider: no peer builds a pet");
+    }
 #ifdef KORVO_SCRIPTED_PLAYER
     // Test builds only: the scripted player and the remote copies' position log.
     for (Platform::Engine::GameObject* object : Testing::ScriptedPlayerContent::Build(scene)) {
