@@ -71,8 +71,8 @@ std::size_t LinesEndingWith(const SharedWorldProgram& program, const std::string
 }
 
 // Ben watches on his own peer while Ada, started second, plays a script of the pets'
-// actions: a walk to the Pup, its taming, a walk back between the two slots with the Pup
-// following her, and a feeding there, where Ben's character has the Pup in its interest.
+// actions: a walk to the Pup, its taming, a walk to where the Pup went (to its food) and
+// its feeding there, near enough to Ben's character for the Pup to be in its interest.
 class PetsProcess : public SharedWorldFixture {
 protected:
     // Between the two slots, in front of the bases.
@@ -105,7 +105,7 @@ protected:
 // and food: Ben's copy has Ada as its owner, reaches level 2 and eats the feeding's food.
 TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwnerTheLevelAndTheFoodEaten) {
     std::ostringstream script;
-    script << "1 pet Pup\n12 tame\n1 walk " << BetweenX << " 0 " << BetweenZ << "\n12 feed\n25 quit\n";
+    script << "1 pet Pup\n12 tame\n1 pet Pup\n6 feed\n25 quit\n";
     ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda(script.str()));
     GameServicesLedger ledger(data.Path());
     const std::int64_t changesBefore = ledger.Changes(AdaSubject, PetFood);
@@ -121,7 +121,7 @@ TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwner
                      << pup->first << ", " << pup->second << "), " << away << " units from them";
     }
     ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 2 tame answered: ok")) << Describe();
-    // The feeding is thirteen seconds behind: what stands now is the taming's alone.
+    // The feeding is seven seconds behind: what stands now is the taming's alone.
     EXPECT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFood - PupPrice) << "the taming's charge";
     EXPECT_EQ(ledger.Changes(AdaSubject, PetFood), changesBefore + 1) << "the taming's charge";
 
@@ -135,7 +135,7 @@ TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwner
     const std::string eats = Pup + std::string("eats food");
     EXPECT_TRUE(WaitUntil([&] { return LinesEndingWith(*ben, owner) > 0 && LinesEndingWith(*ben, level2) > 0; }))
         << "Ben's peer never saw Ada own the Pup at level 2" << Describe();
-    // The feeding drops its food by the Pup, between the slots: Ben's copy eats.
+    // The feeding drops its food by the Pup: Ben's copy eats.
     EXPECT_TRUE(WaitUntil([&] { return LinesEndingWith(*ben, eats, level2) > 0; }, EatingTime))
         << "Ben's copy of the Pup never ate after its feeding" << Describe();
     // Every peer's copy goes the same way: the owner once, the level 1 then 2.
