@@ -194,17 +194,25 @@ TEST_F(PetRefusal, AModifiedClientsPetCallsAreRefusedByTheServerSeenByNoPeerAndC
              std::to_string(pup->CallNumber(PetNetworkType::PublishPetCapture)) +
              ": its sender lacks the call's source authority"},
     };
-    // What the peers logged of the pets before; none of it may grow.
-    const std::vector<std::string> changes = {std::string(Pup) + ": owner ",     std::string(Pup) + ": level ",
-                                              std::string(Pup) + ": captured",   std::string(Pup) + ": eats food",
-                                              std::string(Kitten) + ": owner ",  std::string(Kitten) + ": level ",
-                                              std::string(Kitten) + ": captured"};
-    std::vector<std::size_t> adaBefore;
+    // What the server logged of the pets before, which none of the calls may add to: their
+    // owners, levels, captures and food. The taming's food may still be eaten meanwhile.
+    const std::vector<std::string> changes = {
+        std::string(Pup) + ": owner ",     std::string(Pup) + ": level ",
+        std::string(Pup) + ": captured",   "PetFoodSpawnPublisher: Spawned PetFood",
+        std::string(Kitten) + ": owner ",  std::string(Kitten) + ": level ",
+        std::string(Kitten) + ": captured"};
     std::vector<std::size_t> serverBefore;
-    for (const std::string& change : changes) {
-        adaBefore.push_back(ada->Occurrences(change));
-        serverBefore.push_back(server->Occurrences(change));
-    }
+    for (const std::string& change : changes) serverBefore.push_back(server->Occurrences(change));
+    // Ada's peer gets a pet's changes only while it is in her interest (the tamed Pup comes
+    // to her meanwhile): what would show a call taken is named, and the capture, which
+    // reaches every copy, is counted.
+    const std::vector<std::string> neverOnAdas = {std::string(Pup) + ": owner " + Name(benPlayer) + "\n",
+                                                  std::string(Pup) + ": level 2\n",
+                                                  std::string(Kitten) + ": owner " + Name(benPlayer) + "\n",
+                                                  std::string(Kitten) + ": owner " + Name(adaPlayer) + "\n",
+                                                  std::string(Kitten) + ": level ",
+                                                  std::string(Kitten) + ": captured"};
+    const std::size_t capturesOnAdas = ada->Occurrences(std::string(Pup) + ": captured");
 
     for (const BadCall& call : calls) {
         SCOPED_TRACE(call.What);
@@ -216,9 +224,10 @@ TEST_F(PetRefusal, AModifiedClientsPetCallsAreRefusedByTheServerSeenByNoPeerAndC
     ASSERT_TRUE(SoundCallReachesAda()) << "the session did not go on\n" << Describe();
 
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        EXPECT_EQ(ada->Occurrences(changes[i]), adaBefore[i]) << "Ada's peer saw: " << changes[i] << Describe();
-        EXPECT_EQ(server->Occurrences(changes[i]), serverBefore[i]) << "the server made: " << changes[i];
+        EXPECT_EQ(server->Occurrences(changes[i]), serverBefore[i]) << "the server made: " << changes[i] << Describe();
     }
+    for (const std::string& line : neverOnAdas) EXPECT_FALSE(ada->Logged(line)) << "Ada's peer saw: " << line;
+    EXPECT_EQ(ada->Occurrences(std::string(Pup) + ": captured"), capturesOnAdas) << Describe();
     // Nobody paid for any of it.
     EXPECT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFoodAfterTaming);
     EXPECT_EQ(ledger.Changes(AdaSubject, PetFood), adasChanges);
