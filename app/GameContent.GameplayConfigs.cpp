@@ -20,6 +20,7 @@
 #include "game/multiplayer/api/MultiplayerLocalizationDatabase.h"
 #include "game/multiplayer/api/TowerSpawnPositions.h"
 #include "game/multiplayer/api/WorldServicesConfig.h"
+#include "game/pets/api/PetLocalizationConfig.h"
 #include "game/shop/World/WorldShopsConfig.h"
 #include "game/tower/Builder/TowerBuilderConfig.h"
 #include "game/tower/Builder/WorldConfig.h"
@@ -85,6 +86,8 @@ void GameContent::LoadGameplayConfigs(const std::filesystem::path& directory) {
     WorldServicesConfig = LoadContentAsset<Game::Multiplayer::WorldServicesConfig>(config / "WorldServicesConfig.json");
     MultiplayerLocalizationDatabase = LoadContentAsset<Game::Multiplayer::MultiplayerLocalizationDatabase>(
         directory / "localization" / "MultiplayerLocalizationDatabase.json");
+    PetLocalizationConfig =
+        LoadContentAsset<Game::Pets::PetLocalizationConfig>(directory / "localization" / "PetLocalizationConfig.json");
 }
 
 }  // namespace App

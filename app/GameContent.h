@@ -17,6 +17,7 @@
 #include "game/input/api/Fwd.h"
 #include "game/logs/api/Fwd.h"
 #include "game/multiplayer/api/Fwd.h"
+#include "game/pets/api/Fwd.h"
 #include "game/platformdata/api/Fwd.h"
 #include "game/profile/api/Fwd.h"
 #include "game/shop/api/Fwd.h"
@@ -99,6 +100,8 @@ struct GameContent {
     std::shared_ptr<Game::Shop::InGameShopsConfig> InGameShopsConfig;
     std::shared_ptr<Game::Multiplayer::WorldServicesConfig> WorldServicesConfig;
     std::shared_ptr<Game::Multiplayer::MultiplayerLocalizationDatabase> MultiplayerLocalizationDatabase;
+    // The pets' texts: the pet menu's captions are built from them.
+    std::shared_ptr<Game::Pets::PetLocalizationConfig> PetLocalizationConfig;
     std::shared_ptr<App::ProgramStopConfig> ProgramStopConfig;
     // The profile a new student starts with.
     std::shared_ptr<Game::Profile::DefaultUserProfileData> DefaultUserProfileData;

@@ -262,7 +262,10 @@ TEST_F(CharacterRefusal, AModifiedClientsCallsAreRefusedByTheServerSeenByNoPeerA
         const BadCall& call = calls[i];
         SCOPED_TRACE(call.What);
         if (!call.ServerLine.empty()) {
-            EXPECT_TRUE(server->Logged(call.ServerLine)) << "the server never said: " << call.ServerLine;
+            // The server said it before Ada heard the later call, yet this process may read
+            // her pipe first.
+            EXPECT_TRUE(ben->Until([&] { return server->Logged(call.ServerLine); }))
+                << "the server never said: " << call.ServerLine;
         }
         if (!call.Replay.empty()) {
             EXPECT_EQ(ada->Occurrences(call.Replay), replaysBefore[i]) << "Ada's peer saw it: " << call.Replay;
@@ -305,7 +308,7 @@ TEST_P(CharacterRefusalLayer, TheServerRefusesTheCallNoPeerSeesItAndTheSessionGo
     const std::size_t before = ada->Occurrences(replay);
     ASSERT_TRUE(ben->SendCall(target, bad.Call, bad.Arguments()));
     ASSERT_TRUE(SoundCallReachesAda()) << "the session did not go on\n" << Describe();
-    EXPECT_TRUE(server->Logged(LayerRefused(target, bad.Call, bad.Why))) << Describe();
+    EXPECT_TRUE(ben->Until([&] { return server->Logged(LayerRefused(target, bad.Call, bad.Why)); })) << Describe();
     EXPECT_EQ(ada->Occurrences(replay), before) << "Ada's peer saw it";
     EXPECT_FALSE(server->Logged("OnPlayerLeft:")) << Describe();
 }

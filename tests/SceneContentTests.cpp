@@ -46,6 +46,7 @@
 #include "game/loading/GameEventsDialog.h"
 #include "game/loading/GameLoadingScreen.h"
 #include "game/loading/api/UILoadingPopup.h"
+#include "game/pets/Spawning/PetsModuleLifetimeScope.h"
 #include "game/shop/ItemsStoreUI.h"
 #include "game/shop/LinkRobloxUsernamePanel.h"
 #include "game/shop/PrizesShop.h"
@@ -189,6 +190,14 @@ TEST_F(SceneContent, TheWorldSceneHearsABoughtAvatarForTheLocalCharacter) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("there is no local character; avatar knight is not applied") != std::string::npos;
     }));
+}
+
+// The pets answer in the shipped table's texts, the one the program loaded.
+TEST_F(SceneContent, TheWorldScenesPetsAnswerInTheLoadedTexts) {
+    auto* pets = program->Engine().Scenes().FindObjectOfType<Game::Pets::PetsModuleLifetimeScope>();
+    ASSERT_NE(pets, nullptr);
+    ASSERT_NE(program->Content().PetLocalizationConfig, nullptr);
+    EXPECT_EQ(pets->petLocalizationConfig, program->Content().PetLocalizationConfig);
 }
 
 // The UI scene's loading screen covers the screen from the start and lets the game

@@ -223,8 +223,8 @@ void BuildWorldScene(Platform::Engine::Scene& scene, const BootSceneServices& se
     // (their types and templates are the Multiplayer scene's) and every player sees its pets.
     const bool sharedWorld = services.Content->GameScenesConfig && services.Content->GameScenesConfig->GameSocialMode ==
                                                                        Game::Startup::GameSocialMode::Multiplayer;
-    for (Platform::Engine::GameObject* object :
-         Game::Pets::PetsContent::Build(scene, &MakePetInteractable, sharedWorld)) {
+    for (Platform::Engine::GameObject* object : Game::Pets::PetsContent::Build(
+             scene, &MakePetInteractable, sharedWorld, services.Content->PetLocalizationConfig)) {
         injected.push_back(object);
     }
     // The avatar module (the customisation service, the look's services and the options

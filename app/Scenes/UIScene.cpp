@@ -174,7 +174,8 @@ void BuildHudScene(Platform::Ui::RectTransform& canvas, const GameContent& conte
     // The HUD's own injector, on an object of its own that nothing hides: the scene loader
     // hands it the root container with the other scopes of the loaded scenes.
     // The pet actions menu, kept over the clicked pet by a follower.
-    Game::Pets::PetActionsMenu& petMenu = Game::Pets::PetActionsMenuContent::Build(canvas);
+    Game::Pets::PetActionsMenu& petMenu = Game::Pets::PetActionsMenuContent::Build(
+        canvas, content.PetLocalizationConfig ? *content.PetLocalizationConfig : Game::Pets::PetLocalizationConfig{});
     auto* petFollower = petMenu.GetGameObject().AddComponent<Game::UI::UI3DObjectFollower>();
     petFollower->follower = petMenu.petActionsMenu.Get()->GetComponent<Platform::Ui::RectTransform>();
     const Platform::Engine::ObjectHandle<Game::UI::UI3DObjectFollower> follower = petFollower;

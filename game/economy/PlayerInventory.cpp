@@ -11,6 +11,7 @@
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Log/Debug.h"
+#include "Platform/Services/ServicesException.h"
 #include "base/results/UtcDateTime.h"
 #include "game/gameservices/api/Economy/CurrencyUtils.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
@@ -35,6 +36,16 @@ bool IsBlank(std::string_view text) {
 
 APIResponse<> Failure(const std::string& text) { return APIResponse<>::FromError(text); }
 
+std::string Describe(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 }  // namespace
 
 PlayerInventory::PlayerInventory(Platform::Di::IObjectResolver& resolver)
@@ -44,6 +55,7 @@ PlayerInventory::PlayerInventory(Platform::Di::IObjectResolver& resolver)
       _defaults(resolver.Resolve<Game::Profile::DefaultUserProfileData>()),
       _gameServices(resolver.Resolve<Game::Startup::IGameServices>()),
       _economy(resolver.Resolve<IGameEconomyServiceCollection>()),
+      _servicesEconomy(resolver.TryResolve<Platform::Services::IEconomy>()),
       _loadCompletion(std::make_shared<TaskCompletionSource<bool>>()) {
     _subscriptions.Add(resolver.Resolve<Platform::Bus::IAsyncSubscriber<GameLoadStateChangeEventArgs>>()->Subscribe(
         [this](std::shared_ptr<const GameLoadStateChangeEventArgs> args, CancellationToken) {
@@ -51,6 +63,10 @@ PlayerInventory::PlayerInventory(Platform::Di::IObjectResolver& resolver)
         }));
     _subscriptions.Add(resolver.Resolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>()->Subscribe(
         [this](const Game::World::EntitySpawnEventArgs& args) { OnEntitySpawn(args); }));
+    if (auto balances = resolver.TryResolve<Platform::Bus::ISubscriber<PlayerCurrencyBalanceChangedEventArgs>>()) {
+        _subscriptions.Add(
+            balances->Subscribe([this](const PlayerCurrencyBalanceChangedEventArgs&) { OnBalanceChanged(); }));
+    }
 }
 
 PlayerInventory::~PlayerInventory() { Dispose(); }
@@ -67,7 +83,8 @@ std::optional<std::string> PlayerInventory::LoadedStudentId() const { return _lo
 
 bool PlayerInventory::HasItem(std::string_view itemId) const {
     if (IsBlank(itemId)) return false;
-    return std::any_of(_owned.begin(), _owned.end(), [itemId](const auto& owned) { return owned.first == itemId; });
+    return std::any_of(_owned.begin(), _owned.end(), [itemId](const auto& owned) { return owned.first == itemId; }) ||
+           std::find(_servicesIds.begin(), _servicesIds.end(), itemId) != _servicesIds.end();
 }
 
 bool PlayerInventory::HasItem(const BaseInGameShopItem* item) const { return item && HasItem(item->Id); }
@@ -176,7 +193,11 @@ Task<void> PlayerInventory::TrySaveChangedInventoryItemsAsync(std::string studen
 void PlayerInventory::Clear() {
     _owned.clear();
     _unknownIds.clear();
+    _servicesIds.clear();
     _loaded = false;
+    // A read still running belongs to the load before; it sees the new completion and stops.
+    _refreshing = false;
+    _refreshAgain = false;
 }
 
 Task<void> PlayerInventory::OnGameLoadStateChanged(std::shared_ptr<const GameLoadStateChangeEventArgs> args) {
@@ -225,7 +246,12 @@ Task<void> PlayerInventory::LoadInventoryAsync(std::string studentId,
         Task<void> migrating = TryMigrateCurrenciesAsync(read.Data, studentId, cancellationToken);
         co_await migrating;
         cancellationToken.ThrowIfCancellationRequested();
+        Task<std::optional<std::vector<std::string>>> servicesReading =
+            ReadServicesItemsAsync(studentId, cancellationToken);
+        std::optional<std::vector<std::string>> servicesIds = co_await servicesReading;
+        cancellationToken.ThrowIfCancellationRequested();
         SetInventory(read.Data->Inventory);
+        if (servicesIds) _servicesIds = std::move(*servicesIds);
         _loaded = true;
         NotifyItemsChanged(false);
         completion->TrySetResult(true);
@@ -253,6 +279,61 @@ void PlayerInventory::SetInventory(const std::vector<std::string>& ids) {
             _unknownIds.push_back(id);
         }
     }
+}
+
+// Output: the ids the game services hold for the signed-in player; none when there are no
+// services, when the read was cancelled, or when it failed (logged, so the profile's items
+// stand alone instead of failing the load).
+Task<std::optional<std::vector<std::string>>> PlayerInventory::ReadServicesItemsAsync(
+    std::string studentId, CancellationToken cancellationToken) {
+    if (!_servicesEconomy) co_return std::nullopt;
+    std::exception_ptr failure;
+    try {
+        Task<std::vector<std::string>> reading = _servicesEconomy->GetInventoryAsync(cancellationToken);
+        std::vector<std::string> ids = co_await reading;
+        co_return ids;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!Platform::Async::Detail::IsCancellationException(failure)) {
+        Platform::Log::Debug::LogWarning(
+            fmt::format("The game services' items of {} could not be read; the profile's items stand alone: {}",
+                        studentId, Describe(failure)));
+    }
+    co_return std::nullopt;
+}
+
+void PlayerInventory::OnBalanceChanged() {
+    if (!_loaded || !_servicesEconomy || !_studentId || !_load) return;
+    if (_refreshing) {
+        _refreshAgain = true;
+        return;
+    }
+    RefreshServicesItemsAsync(*_studentId, _loadCompletion, _load->Token()).Forget();
+}
+
+// Inputs: the loaded student, that load's completion and token. State: whether a read
+// runs and whether a balance changed while it ran. Output: the services' ids as read, and
+// the change announced when they differ; one read at a time and one more after a change
+// during it, so a burst of changes costs two reads. A read that fails keeps the ids it
+// would have replaced; a read for a load that has ended changes nothing.
+Task<void> PlayerInventory::RefreshServicesItemsAsync(std::string studentId,
+                                                      std::shared_ptr<TaskCompletionSource<bool>> completion,
+                                                      CancellationToken cancellationToken) {
+    _refreshing = true;
+    bool again = true;
+    while (again) {
+        _refreshAgain = false;
+        Task<std::optional<std::vector<std::string>>> reading = ReadServicesItemsAsync(studentId, cancellationToken);
+        std::optional<std::vector<std::string>> ids = co_await reading;
+        if (cancellationToken.IsCancellationRequested() || completion != _loadCompletion || !_loaded) co_return;
+        if (ids && *ids != _servicesIds) {
+            _servicesIds = std::move(*ids);
+            NotifyItemsChanged(false);
+        }
+        again = _refreshAgain;
+    }
+    _refreshing = false;
 }
 
 // Inputs: the student's profile with its legacy Currencies. State: the balances set this

@@ -34,7 +34,7 @@ void CollectablePet::OnConstruct() {
     _capturedPublisher = resolver.Resolve<Platform::Bus::IPublisher<PetCapturedEventArgs>>();
     _itemsChanged = resolver.Resolve<Platform::Bus::ISubscriber<Game::Shop::PlayerItemsChangedEventArgs>>();
     _spawns = resolver.Resolve<Platform::Bus::ISubscriber<Game::World::EntitySpawnEventArgs>>();
-    // Only the server charges; a client or a single-player game has none.
+    // Only the server charges: a client's are never asked, and single player has none.
     _charges = resolver.TryResolve<IPetServerCharges>();
     const float base = collectableConfig.StoppingDistanceFromOwner;
     const float draw = _random ? _random() : 0.5f;

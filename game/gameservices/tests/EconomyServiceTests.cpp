@@ -143,6 +143,9 @@ public:
         std::string, std::int64_t, Platform::Async::CancellationToken) override {
         return Refused<Platform::Services::PlayerBalance>();
     }
+    Platform::Async::Task<std::vector<std::string>> GetInventoryAsync(Platform::Async::CancellationToken) override {
+        return Refused<std::vector<std::string>>();
+    }
     Platform::Services::ServicesEvent<std::string>& BalanceUpdated() override { return Updated; }
 
     int Syncs = 0;

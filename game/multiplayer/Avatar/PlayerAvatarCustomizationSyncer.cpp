@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Character/CharacterItem.h"
+#include "Platform/Character/Inventory.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectHandle.h"
 #include "Platform/Engine/Time.h"
@@ -32,6 +34,20 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 std::string Number(float value) { return Base::Utils::CompositeFormat::Format("{0:0.####}", value); }
+
+// Every item the character holds with its amount ("sword x1, shield x1"): what a look left
+// its copy carrying.
+std::string HeldItems(const Platform::Engine::GameObject& character) {
+    const auto* inventory = character.GetComponent<Platform::Character::Inventory>();
+    if (!inventory) return "no inventory";
+    std::string held;
+    for (const Platform::Character::CharacterItem* item : inventory->GetAllCharacterItems()) {
+        if (!item) continue;
+        held += (held.empty() ? "" : ", ") + item->GetId() + " x" +
+                std::to_string(inventory->GetItemIdentifierAmount(item->GetItemIdentifier()));
+    }
+    return held.empty() ? "nothing" : held;
+}
 
 const char* SendResultName(Platform::Net::SendResult result) {
     switch (result) {
@@ -228,6 +244,8 @@ void PlayerAvatarCustomizationSyncer::ReapplyLook() {
                CharacterReplicationLog::PlayerName(Owner()) + ": its student's items arrived");
     try {
         _reskin->ReskinGameAvatar(avatar, avatar->AvatarCustomizationData);
+        Debug::Log(std::string(ComponentName) + ": " + CharacterReplicationLog::PlayerName(Owner()) + " holds " +
+                   HeldItems(GetGameObject()));
     } catch (...) {
         Debug::LogException(std::current_exception(), this);
     }
@@ -283,6 +301,8 @@ bool PlayerAvatarCustomizationSyncer::ApplyCustomizationData(std::span<const std
         Debug::Log(std::string(ComponentName) + ": applies look " + AvatarPayload::Summary(*decoded.Record) + " on " +
                    owner);
         if (avatar && _reskin) _reskin->ReskinGameAvatar(avatar, decoded.Record);
+        // A look put on again must leave one of each hand item, never a second copy.
+        Debug::Log(std::string(ComponentName) + ": " + owner + " holds " + HeldItems(GetGameObject()));
     } catch (...) {
         Debug::LogException(std::current_exception(), this);
         return false;

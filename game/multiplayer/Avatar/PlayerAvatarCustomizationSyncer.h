@@ -36,6 +36,7 @@ class ServerAvatarHandItemOwnership;
 // Log lines, which the whole-program tests read:
 //   "AvatarSync: applies look <summary> on Player:<n>"   (AvatarPayload::Summary; n: owner)
 //   "AvatarSync: applies look <summary> again on Player:<n>: its student's items arrived"
+//   "AvatarSync: Player:<n> holds <id> x<amount>, ..."   (after each look: the copy's items)
 //   "AvatarSync: refused <operation> from Player:<n>: <why>"   (rate-limited)
 //   "AvatarSync: clamps <member> of Player:<n> from <value> to <value>"   (rate-limited)
 class PlayerAvatarCustomizationSyncer final : public CompositeSubscriberNetworkComponent {

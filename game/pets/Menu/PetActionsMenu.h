@@ -49,6 +49,9 @@ public:
     Platform::Engine::ObjectHandle<Platform::Ui::Button> tameButton;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> feedPriceTxt;
     Platform::Engine::ObjectHandle<Platform::Ui::Label> tamePriceTxt;
+    // The buttons' captions.
+    Platform::Engine::ObjectHandle<Platform::Ui::Label> feedCaptionTxt;
+    Platform::Engine::ObjectHandle<Platform::Ui::Label> tameCaptionTxt;
     // None: no animation.
     std::shared_ptr<const Game::UI::PopupAnimationConfig> animationConfig;
     // Keeps the menu over the point it is given on screen (none: it stays where it is).

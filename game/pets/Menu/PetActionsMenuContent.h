@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Fwd.h"
 #include "Platform/Ui/Fwd.h"
+#include "game/pets/api/PetLocalizationConfig.h"
 
 namespace Game::Pets {
 
@@ -17,9 +18,9 @@ public:
     static constexpr float Width = 300.0f;
     static constexpr float Height = 96.0f;
 
-    // Builds the menu under the HUD's rectangle; captions are the localized texts given.
-    static PetActionsMenu& Build(Platform::Ui::RectTransform& hud, const std::string& tameCaption = "Tame",
-                                 const std::string& feedCaption = "Feed");
+    // Builds the menu under the HUD's rectangle, its buttons captioned with the pets' texts
+    // given (the shipped table's; by default the built-in ones, which the table holds).
+    static PetActionsMenu& Build(Platform::Ui::RectTransform& hud, const PetLocalizationConfig& texts = {});
 };
 
 }  // namespace Game::Pets

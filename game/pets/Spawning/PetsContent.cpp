@@ -208,11 +208,11 @@ std::vector<PetsContent::NetworkTemplate> PetsContent::NetworkTemplates(const In
 }
 
 std::vector<GameObject*> PetsContent::Build(Platform::Engine::Scene& scene, const Interactable& interactable,
-                                            bool networked) {
+                                            bool networked, std::shared_ptr<PetLocalizationConfig> texts) {
     GameObject& module = scene.CreateGameObject(ModuleObjectName);
     auto* scope = module.AddComponent<PetsModuleLifetimeScope>();
     scope->petSpawnConfig = SpawnConfig(interactable, networked);
-    scope->petLocalizationConfig = std::make_shared<PetLocalizationConfig>();
+    scope->petLocalizationConfig = texts ? std::move(texts) : std::make_shared<PetLocalizationConfig>();
     GameObject& pets = scene.CreateGameObject(PetsObjectName);
     GameObject& services = scene.CreateGameObject(ServicesObjectName);
     auto* spawner = services.AddComponent<PetSpawnService>();

@@ -10,6 +10,7 @@
 #include "Platform/Net/NetworkObject.h"
 #include "Platform/Net/NetworkRunner.h"
 #include "game/pets/Spawning/PetSpawnConfig.h"
+#include "game/pets/api/PetLocalizationConfig.h"
 
 namespace Game::Pets {
 
@@ -66,10 +67,12 @@ public:
     static std::vector<NetworkTemplate> NetworkTemplates(const Interactable& interactable = {});
 
     // The module's scope, the spawn and food services with the pets' parent, and the
-    // organiser of networked pets; answers the objects the scene's injector takes.
+    // organiser of networked pets; answers the objects the scene's injector takes. The
+    // pets answer in the texts given (the loaded table), else in their built-in ones.
     static std::vector<Platform::Engine::GameObject*> Build(Platform::Engine::Scene& scene,
                                                             const Interactable& interactable = {},
-                                                            bool networked = true);
+                                                            bool networked = true,
+                                                            std::shared_ptr<PetLocalizationConfig> texts = nullptr);
 };
 
 }  // namespace Game::Pets

@@ -20,6 +20,7 @@
 #include "game/input/api/testing/FakeInputManager.h"
 #include "game/pets/Menu/PetActionsMenu.h"
 #include "game/pets/Menu/PetActionsMenuContent.h"
+#include "game/pets/api/PetLocalizationConfig.h"
 #include "game/pets/api/testing/FakeFeedablePet.h"
 #include "game/startup/api/GameLoad/GameLoadStateChangeEventArgs.h"
 #include "game/world/api/EntitySpawnEventArgs.h"
@@ -53,7 +54,9 @@ protected:
         builder.RegisterInstance(input).As<Game::Input::IInputManager>();
         container = builder.Build();
         Platform::Ui::RectTransform& hud = Platform::Ui::UIObjects::Create(*scene, "Hud");
-        menu = &PetActionsMenuContent::Build(hud);
+        texts.TameButtonContent.defaultValue = "Apprivoiser";
+        texts.FeedButtonContent.defaultValue = "Nourrir";
+        menu = &PetActionsMenuContent::Build(hud, texts);
         menu->animationConfig = nullptr;
         menu->Construct(*container);
         engine.Steps(1);
@@ -97,9 +100,22 @@ protected:
         std::make_shared<Game::Character::Testing::FakeRoamingPlayer>();
     std::shared_ptr<Game::Input::Testing::FakeInputManager> input =
         std::make_shared<Game::Input::Testing::FakeInputManager>();
+    PetLocalizationConfig texts;
     std::shared_ptr<Platform::Di::Container> container;
     PetActionsMenu* menu = nullptr;
 };
+
+// The captions are the pets' texts the menu was built with; by default the built-in ones.
+TEST_F(MenuTest, TheButtonsAreCaptionedWithThePetsTexts) {
+    ASSERT_TRUE(menu->tameCaptionTxt && menu->feedCaptionTxt);
+    EXPECT_EQ(menu->tameCaptionTxt.Get()->GetText(), "Apprivoiser");
+    EXPECT_EQ(menu->feedCaptionTxt.Get()->GetText(), "Nourrir");
+
+    PetActionsMenu& plain = PetActionsMenuContent::Build(Platform::Ui::UIObjects::Create(*scene, "OtherHud"));
+    ASSERT_TRUE(plain.tameCaptionTxt && plain.feedCaptionTxt);
+    EXPECT_EQ(plain.tameCaptionTxt.Get()->GetText(), "Tame");
+    EXPECT_EQ(plain.feedCaptionTxt.Get()->GetText(), "Feed");
+}
 
 TEST_F(MenuTest, TheMenuStartsHidden) {
     EXPECT_FALSE(menu->IsVisible());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Platform/Json/ParseResult.h"
+#include "Platform/Testing/SourceTree.h"
 #include "base/serialization/ConfigAssetLoader.h"
 #include "game/pets/api/IFeedablePet.h"
 #include "game/pets/api/IPetFoodSpawnService.h"
@@ -46,6 +48,26 @@ TEST(PetLocalizationConfig, FeedErrorsMapToTheirTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(texts.GetPetFeedErrorMessage(c.error).GetValue(), c.text) << static_cast<int>(c.error);
+}
+
+// The shipped table names every text the pets read, each with its key and a text to show,
+// and holds no other; read as an asset it gives the built-in texts.
+TEST(PetLocalizationConfig, TheShippedTableHoldsEveryTextOfThePets) {
+    const std::string text = Platform::Testing::ReadSourceFile("content/localization/PetLocalizationConfig.json");
+    const auto table = Platform::Json::ParseDocument(text);
+    ASSERT_TRUE(table.Success()) << table.Error();
+    const Platform::Json::Document builtIn = PetLocalizationConfig{};
+    for (const auto& [name, entry] : builtIn.items()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(table.Value().contains(name)) << "missing from the table";
+        EXPECT_FALSE(table.Value()[name].value("localizationKey", std::string()).empty());
+        EXPECT_FALSE(table.Value()[name].value("defaultValue", std::string()).empty());
+    }
+    EXPECT_EQ(table.Value().size(), builtIn.size()) << "a text no pet reads";
+    const auto shipped = Base::Serialization::ConfigAssetLoader::Parse<PetLocalizationConfig>(text, "shipped");
+    ASSERT_TRUE(shipped) << shipped.Error();
+    EXPECT_EQ(shipped.Value(), PetLocalizationConfig{}) << "the table and the built-in texts agree";
+    EXPECT_NE(shipped.Value().YouTamedPetMessageBody.GetValue().find("{0}"), std::string::npos);
 }
 
 // An asset that leaves members out keeps the new asset's values for them.

@@ -4,6 +4,7 @@
 
 #include "EconomyStore.h"
 #include "EmbeddedServicesImplementation.h"
+#include "InventoryStore.h"
 #include "Platform/Async/FrameWaits.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Log/Debug.h"
@@ -15,6 +16,7 @@ using Async::CancellationToken;
 using Async::Task;
 using Detail::DatabaseWorker;
 using Detail::EconomyStore;
+using Detail::InventoryStore;
 
 namespace {
 
@@ -130,6 +132,17 @@ Task<std::vector<PlayerBalance>> EmbeddedGameServices::GetBalancesAsync(Cancella
     Task<std::vector<PlayerBalance>> reading = _impl->Worker.RunAsync(std::move(read), cancellation);
     std::vector<PlayerBalance> balances = co_await reading;
     co_return balances;
+}
+
+Task<std::vector<std::string>> EmbeddedGameServices::GetInventoryAsync(CancellationToken cancellation) {
+    const std::string playerId = _impl->RequireSession().PlayerId;
+    std::function<std::vector<std::string>(DatabaseWorker::DatabaseSlot&)> read =
+        [playerId](DatabaseWorker::DatabaseSlot& slot) {
+            return InventoryStore::Items(Implementation::Database(slot), playerId);
+        };
+    Task<std::vector<std::string>> reading = _impl->Worker.RunAsync(std::move(read), cancellation);
+    std::vector<std::string> items = co_await reading;
+    co_return items;
 }
 
 Task<PlayerBalance> EmbeddedGameServices::GetBalanceAsync(std::string currencyId, CancellationToken cancellation) {

@@ -166,6 +166,23 @@ TEST_F(ServerEconomyTest, APurchasePaysAndAddsTogetherOrChangesNothing) {
     }
 }
 
+// A student's own sign-in reads its own items, what a server bought for it included, and
+// never another student's; without a sign-in there is nothing to read.
+TEST_F(ServerEconomyTest, AStudentReadsItsOwnItemsWhatTheServerBoughtIncluded) {
+    auto ada = SignIn(AdaSubject, Student("ada"));
+    auto ben = SignIn(BenSubject, Student("ben"));
+    Harness.Await(ada->SetBalanceAsync("PET_FOOD", 40, {}));
+    Admit(*ada, *Server);
+    EXPECT_TRUE(Harness.Await(ada->GetInventoryAsync({})).empty());
+
+    Harness.Await(Server->PurchaseItemForStudentAsync("student-ada", "pet-pup", {}));
+    EXPECT_EQ(Harness.Await(ada->GetInventoryAsync({})), std::vector<std::string>{"pet-pup"});
+    EXPECT_EQ(Harness.Await(ben->GetInventoryAsync({})), std::vector<std::string>{"sword"}) << "the fixture's item";
+    auto unsigned_ = Harness.Make();
+    Harness.Await(unsigned_->InitializeAsync({"local", "Player"}, {}));
+    EXPECT_EQ(Harness.FailureOf(unsigned_->GetInventoryAsync({})), ServicesErrorReason::NotSignedIn);
+}
+
 // When the item cannot be written after the price was taken, the price comes back with it:
 // one transaction, never paid and not granted.
 TEST_F(ServerEconomyTest, APurchaseWhoseItemCannotBeWrittenTakesNoPrice) {

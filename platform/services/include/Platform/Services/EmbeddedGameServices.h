@@ -106,6 +106,7 @@ public:
                                                      Async::CancellationToken cancellation) override;
     Async::Task<PlayerBalance> SetBalanceAsync(std::string currencyId, std::int64_t balance,
                                                Async::CancellationToken cancellation) override;
+    Async::Task<std::vector<std::string>> GetInventoryAsync(Async::CancellationToken cancellation) override;
     ServicesEvent<std::string>& BalanceUpdated() override;
 
     // IMatchmaker: the ticket's queue must be one of the fixture's (else NotFound); a

@@ -49,6 +49,10 @@ public:
     virtual Async::Task<PlayerBalance> SetBalanceAsync(std::string currencyId, std::int64_t balance,
                                                        Async::CancellationToken cancellation) = 0;
 
+    // The ids of the items the signed-in player owns, oldest first: those a game server
+    // bought on the player's behalf included (a client never grants itself an item).
+    virtual Async::Task<std::vector<std::string>> GetInventoryAsync(Async::CancellationToken cancellation) = 0;
+
     // The currency id.
     virtual ServicesEvent<std::string>& BalanceUpdated() = 0;
 };
