@@ -13,6 +13,7 @@
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "game/multiplayer/Session/GameServicesSessionLocator.h"
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
+#include "game/pets/Spawning/PetsContent.h"
 #include "platform/net/src/Messages.h"
 #include "tests/StandinProcessTest.h"
 #include "tools/standin/src/SignInDirectory.h"
@@ -128,6 +129,7 @@ StartGameResult LayerClient::Join(const std::string& sessionName, const std::str
     _runners.push_back(std::make_unique<NetworkRunner>(settings));
     NetworkRunner& runner = *_runners.back();
     Game::Multiplayer::MultiplayerSpawnContent::RegisterNetworkTypes(runner);
+    Game::Pets::PetsContent::RegisterNetworkTypes(runner);
     runner.SetSessionLocator(_locator.get());
     Platform::Net::StartGameArgs args;
     args.Mode = GameMode::Client;
