@@ -23,8 +23,7 @@ float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0.0f, 
 
 void AISystem::Awake() {
     _agent = GetComponent<INavigationAgent>();
-    _animator = GetComponent<Engine::Animator>();
-    if (!_animator) _animator = GetComponentInChildren<Engine::Animator>(true);
+    FindAnimator();
     StartingDestination = GetTransform().GetPosition();
 }
 
@@ -145,8 +144,16 @@ bool AISystem::GenerateWaypoint() {
     return false;
 }
 
+Engine::Animator* AISystem::FindAnimator() {
+    // Looked for again while none is known: a creature is often built with its animator
+    // added after its AI.
+    if (!_animator) _animator = GetComponent<Engine::Animator>();
+    if (!_animator) _animator = GetComponentInChildren<Engine::Animator>(true);
+    return _animator;
+}
+
 void AISystem::PlayEmoteAnimation(int id) {
-    if (!_animator) {
+    if (!FindAnimator()) {
         Log::Debug::LogWarning("AISystem: no animator to play emote " + std::to_string(id) + " on", this);
         return;
     }

@@ -178,6 +178,18 @@ TEST_F(Agents, AnEmoteIsAnAnimatorTriggerWithItsIdAndTheAgentStandsWhileItPlays)
     EXPECT_EQ(animator.TimesSet(AISystem::EmoteTrigger), 2);
 }
 
+// A creature built with its animator after its AI still plays its emotes on it.
+TEST_F(Agents, AnAnimatorAddedAfterTheAgentPlaysItsEmotes) {
+    Engine::GameObject& object = MakeObject("Pet", {5, 0, 5});
+    object.AddComponent<NavigationAgent>();
+    AISystem& ai = *object.AddComponent<AISystem>();
+    auto& animator = *object.AddComponent<Engine::Animator>();
+    ai.PlayEmoteAnimation(2);
+    EXPECT_EQ(animator.GetInteger(AISystem::EmoteIndexParameter), 2);
+    EXPECT_TRUE(ai.IsEmoting);
+    EXPECT_EQ(ai.GetAnimator(), &animator);
+}
+
 TEST_F(Agents, AResetIsAFreshStartWhereTheAgentWasPut) {
     AISystem& ai = MakePet({5, 0, 5});
     Engine::GameObject& owner = MakeObject("Owner", {15, 0, 5});

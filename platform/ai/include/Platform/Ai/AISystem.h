@@ -102,6 +102,8 @@ private:
     void StopEmote();
 
     INavigationAgent* _agent = nullptr;
+    Engine::Animator* FindAnimator();
+
     Engine::Animator* _animator = nullptr;
     Engine::ObjectHandle<Engine::Transform> _followTarget;
     bool _hasFollowTarget = false;
