@@ -38,8 +38,10 @@ public:
              false},
             {TryPetFeedInternal, RpcSources::All, RpcTargets::StateAuthority, true,
              std::vector{RpcArgument::UInt32, RpcArgument::Int32}, false},
+            // Reaches the asker's copy frozen too: an asker whom the pet left behind still
+            // hears its answer rather than waiting for good.
             {PetAnswer, RpcSources::StateAuthority, RpcTargets::Player, true,
-             std::vector{RpcArgument::Int32, RpcArgument::Int32, RpcArgument::Text}, false},
+             std::vector{RpcArgument::Int32, RpcArgument::Int32, RpcArgument::Text}, true},
         };
         return info;
     }

@@ -76,6 +76,16 @@ TEST_F(PetCalls, TamingIsChargedByTheServerAndSeenEverywhere) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Pet pup: owner Player:" + std::to_string(adaPlayer)), 3);
 }
 
+// The server's answer reaches the asker even while the pet is out of the asker's interest
+// (frozen there): a taming asked from afar is answered, never awaited for good.
+TEST_F(PetCalls, AnAskerOutOfThePetsInterestStillHearsItsAnswer) {
+    session.Server().Runner().FindObject(pet)->SetPosition({500, 0, 0});
+    ASSERT_TRUE(session.Session.Until([&] { return !Ada().Runner().FindObject(pet)->IsInInterest(); }));
+    auto taming = Ada().Pet(pet)->TryCollectPetAsync(false, std::nullopt);
+    ASSERT_TRUE(session.Session.Until([&] { return taming.IsCompleted(); }));
+    EXPECT_TRUE(taming.GetResult().Success()) << taming.GetResult().Error().value_or("");
+}
+
 // A feed is priced by the server at level x FeedCost and debited once; the level rises on
 // every peer.
 TEST_F(PetCalls, FeedingIsDebitedByTheServer) {
