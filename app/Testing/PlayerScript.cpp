@@ -21,7 +21,7 @@ struct KindName {
     std::string_view Usage;
 };
 
-constexpr std::array<KindName, 13> Kinds{{
+constexpr std::array<KindName, 14> Kinds{{
     {ScriptActionKind::Walk, "walk", "walk X Y Z"},
     {ScriptActionKind::Sprint, "sprint", "sprint on|off"},
     {ScriptActionKind::Jump, "jump", "jump"},
@@ -32,6 +32,7 @@ constexpr std::array<KindName, 13> Kinds{{
     {ScriptActionKind::State, "state", "state NAME on|off"},
     {ScriptActionKind::Quit, "quit", "quit"},
     {ScriptActionKind::Pet, "pet", "pet KIND"},
+    {ScriptActionKind::Beside, "beside", "beside KIND"},
     {ScriptActionKind::Tame, "tame", "tame"},
     {ScriptActionKind::Feed, "feed", "feed"},
     // Open-ended: any number of fields follow.
@@ -127,6 +128,7 @@ ScriptAction ParseLine(const std::vector<std::string>& words) {
             action.On = Switch(words[3]);
             break;
         case ScriptActionKind::Pet:
+        case ScriptActionKind::Beside:
             action.Name = words[2];
             break;
         case ScriptActionKind::Customise: {

@@ -22,8 +22,9 @@ enum class ScriptActionKind {
     Fall,
     State,
     Quit,
-    // The pets: walk to the nearest of a kind, tame it, feed it.
+    // The pets: walk to the nearest of a kind (or stand beside it at once), tame it, feed it.
     Pet,
+    Beside,
     Tame,
     Feed,
     // The local look: its fields set, then saved or cancelled.

@@ -192,6 +192,22 @@ std::string ScriptRunner::Run(const ScriptAction& action) {
             }
             return done(fmt::format("walks to the {} at ({:.2f}, {:.2f}, {:.2f})", action.Name, at.x, at.y, at.z));
         }
+        case ScriptActionKind::Beside: {
+            // The shared world spawns its pets anywhere on the map, minutes of walking away:
+            // the character is put beside the pet instead, as a teleport.
+            if (!locomotion) return "the character has no locomotion";
+            GameObject* pet = ScriptedPetActions::NearestPet(character, action.Name);
+            if (!pet) return fmt::format("no pet of the kind {} is in the world", action.Name);
+            _pet = pet;
+            const Platform::Engine::Vector3 at = pet->GetTransform().GetPosition();
+            Platform::Engine::Vector3 away = character.GetTransform().GetPosition() - at;
+            away.y = 0.0f;
+            away = away.SqrMagnitude() > 1e-6f ? away.Normalized() : Platform::Engine::Vector3{1.0f, 0.0f, 0.0f};
+            const Platform::Engine::Vector3 beside = at + away * ScriptedPetActions::BesideDistance;
+            locomotion->SetPosition(beside);
+            return done(fmt::format("stands beside the {} at ({:.2f}, {:.2f}, {:.2f}), now at ({:.2f}, {:.2f}, {:.2f})",
+                                    action.Name, at.x, at.y, at.z, beside.x, beside.y, beside.z));
+        }
         case ScriptActionKind::Tame:
         case ScriptActionKind::Feed: {
             const std::string problem =

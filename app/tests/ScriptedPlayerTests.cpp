@@ -456,17 +456,21 @@ TEST(RemotePositionsTest, EachSecondEveryRemoteCopyOfThePlayerTypeIsLoggedButThe
     EXPECT_EQ(lines().size(), 4u) << "again a second later";
 }
 
-// The pet lines: a walk to the nearest pet of a kind, then a taming and a feeding of it.
+// The pet lines: a walk to the nearest pet of a kind (or a stand beside it), then a taming
+// and a feeding of it.
 TEST(PlayerScriptTest, ThePetLinesAreReadWithTheirKind) {
-    const PlayerScriptResult script = PlayerScript::Parse("1 pet Pup\n0.5 tame\n2 feed\n");
+    const PlayerScriptResult script = PlayerScript::Parse("1 pet Pup\n0.5 tame\n2 feed\n0 beside Kitten\n");
     ASSERT_TRUE(script.Succeeded()) << script.Error;
-    ASSERT_EQ(script.Actions.size(), 3u);
+    ASSERT_EQ(script.Actions.size(), 4u);
     EXPECT_EQ(script.Actions[0].Kind, ScriptActionKind::Pet);
     EXPECT_EQ(script.Actions[0].Name, "Pup");
     EXPECT_EQ(script.Actions[1].Kind, ScriptActionKind::Tame);
     EXPECT_EQ(script.Actions[2].Kind, ScriptActionKind::Feed);
+    EXPECT_EQ(script.Actions[3].Kind, ScriptActionKind::Beside);
+    EXPECT_EQ(script.Actions[3].Name, "Kitten");
     for (const auto& [text, error] :
          std::vector<std::pair<std::string, std::string>>{{"0 pet", "line 1: pet takes 1 value(s): pet KIND"},
+                                                          {"0 beside", "line 1: beside takes 1 value(s): beside KIND"},
                                                           {"0 tame Pup", "line 1: tame takes 0 value(s): tame"},
                                                           {"0 feed 10", "line 1: feed takes 0 value(s): feed"}}) {
         EXPECT_EQ(PlayerScript::Parse(text).Error, error) << text;
