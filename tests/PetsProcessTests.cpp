@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -28,10 +27,6 @@ constexpr const char* Pup = "Pet pet-pup: ";
 // The pet walks to each piece of food and eats it; a piece it cannot face is eaten after a
 // few seconds near it anyway, one it cannot reach after fifteen.
 constexpr std::chrono::seconds EatingTime{20};
-// How far from the players' slots the Pup may have spawned for Ada to walk to it, tame it
-// and bring it back to Ben within her script's times (her walk: some four units a second).
-constexpr float Reach = 30.0F;
-
 std::string ReadyLineOf(const SharedWorldAccount& account) {
     return "Settings game state to ready. " + account.StudentId;
 }
@@ -43,15 +38,6 @@ std::optional<std::string> PlayerOf(const SharedWorldProgram& program, const Sha
     const std::string log = program.Log();
     if (!std::regex_search(log, match, line)) return std::nullopt;
     return match[1].str();
-}
-
-// Where Ada's script found the Pup: "walks to the Pup at (x, y, z)".
-std::optional<std::pair<float, float>> PupPlaceOf(const SharedWorldProgram& program) {
-    const std::regex line("ScriptedPlayer: line \\d+ walks to the Pup at \\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\\)");
-    std::smatch match;
-    const std::string log = program.Log();
-    if (!std::regex_search(log, match, line)) return std::nullopt;
-    return std::pair{std::stof(match[1].str()), std::stof(match[3].str())};
 }
 
 // How many of the program's log lines end with the text (so that "Player:1" is not
@@ -71,22 +57,21 @@ std::size_t LinesEndingWith(const SharedWorldProgram& program, const std::string
 }
 
 // Ben watches on his own peer while Ada, started second, plays a script of the pets'
-// actions: a walk to the Pup, its taming, a walk to where the Pup went (to its food) and
-// its feeding there, near enough to Ben's character for the Pup to be in its interest.
+// actions: she stands beside the Pup (the shared world spawns its pets anywhere on the map),
+// tames it, stands beside it again where it went (to its food) and feeds it there. Ben's
+// script puts him beside the Pup too, so that it is in his interest.
 class PetsProcess : public SharedWorldFixture {
 protected:
-    // Between the two slots, in front of the bases.
-    static constexpr float BetweenX = FirstSlotX + SlotSpacing / 2.0F;
-    static constexpr float BetweenZ = SlotZ - 5.0F;
-
-    void StartBenThenScriptedAda(const std::string& script) {
+    void StartScriptedBenThenScriptedAda(const std::string& bens, const std::string& adas) {
         server = &StartServer(4);
         ASSERT_TRUE(WaitForReady(*server)) << Describe();
-        ben = &StartPlayer(BenAccount());
+        const auto benFile = folder.Path() / "ben.txt";
+        std::ofstream(benFile) << bens;
+        ben = &StartPlayer(BenAccount(), {"--script", benFile.string()});
         ASSERT_TRUE(WaitForLine(*ben, ReadyLineOf(BenAccount()))) << Describe();
-        const auto file = folder.Path() / "ada.txt";
-        std::ofstream(file) << script;
-        ada = &StartPlayer(AdaAccount(), {"--script", file.string()});
+        const auto adaFile = folder.Path() / "ada.txt";
+        std::ofstream(adaFile) << adas;
+        ada = &StartPlayer(AdaAccount(), {"--script", adaFile.string()});
         ASSERT_TRUE(WaitForLine(*ada, ReadyLineOf(AdaAccount()))) << Describe();
         const auto player = PlayerOf(*server, AdaAccount());
         ASSERT_TRUE(player) << Describe();
@@ -104,22 +89,14 @@ protected:
 // each once, from Ada's "Pet Food" alone, and every peer follows the pet's owner, level
 // and food: Ben's copy has Ada as its owner, reaches level 2 and eats the feeding's food.
 TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwnerTheLevelAndTheFoodEaten) {
-    std::ostringstream script;
-    script << "1 pet Pup\n12 tame\n1 pet Pup\n6 feed\n25 quit\n";
-    ASSERT_NO_FATAL_FAILURE(StartBenThenScriptedAda(script.str()));
+    ASSERT_NO_FATAL_FAILURE(
+        StartScriptedBenThenScriptedAda("8 beside Pup\n", "3 beside Pup\n3 tame\n2 beside Pup\n6 feed\n25 quit\n"));
     GameServicesLedger ledger(data.Path());
     const std::int64_t changesBefore = ledger.Changes(AdaSubject, PetFood);
     ASSERT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFood) << Describe();
 
-    ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 1 walks to the Pup at")) << Describe();
-    const auto pup = PupPlaceOf(*ada);
-    ASSERT_TRUE(pup) << Describe();
-    const float away = std::hypot(pup->first - BetweenX, pup->second - BetweenZ);
-    if (away > Reach) {
-        GTEST_SKIP() << "waits for the shared world's pets to spawn within reach of the players' slots: the Pup "
-                        "spawned at ("
-                     << pup->first << ", " << pup->second << "), " << away << " units from them";
-    }
+    ASSERT_TRUE(WaitForLine(*ben, "ScriptedPlayer: line 1 stands beside the Pup at")) << Describe();
+    ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 1 stands beside the Pup at")) << Describe();
     ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 2 tame answered: ok")) << Describe();
     // The feeding is seven seconds behind: what stands now is the taming's alone.
     EXPECT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFood - PupPrice) << "the taming's charge";
