@@ -116,7 +116,11 @@ Task<void> PetSpawnService::PopulateAsync(PetSpawnService* self, CancellationTok
         try {
             Task<PetSpawnResult> spawn = self->SpawnPetAsync(descriptor, cancellation);
             const PetSpawnResult result = co_await spawn;
-            (void)result;
+            // A kind that found no place (or could not be made) is passed over, said once.
+            if (!result.first.empty() && !result.second) {
+                Platform::Log::Debug::LogWarning("PetSpawnService: " + descriptor.ToString() +
+                                                 " did not spawn: " + result.first);
+            }
         } catch (const Platform::Async::OperationCanceledException&) {
             cancelled = true;
         } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Testing/RecordingLogHandler.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "game/pets/Spawning/PetSpawnConfig.h"
 #include "game/pets/api/ICollectablePet.h"
@@ -95,6 +97,7 @@ TEST_F(SpawningServiceTest, APopulationNeedsTheReadyGameAndInMultiplayerTheServe
 
 // No place found: the caller gets the error text and no object; the populator passes over it.
 TEST_F(SpawningServiceTest, APetWithoutAPlaceIsNotSpawned) {
+    Platform::Testing::ScopedRecordingLogHandler log;
     world.terrain->answer = {false, {}};
     world.near->answer = {false, {}};
     world.Start({Kind("Dog", true), Kind("Fox", true)});
@@ -103,6 +106,13 @@ TEST_F(SpawningServiceTest, APetWithoutAPlaceIsNotSpawned) {
     EXPECT_TRUE(world.spawner->SpawnedPets().empty());
     EXPECT_EQ(world.terrain->searches.size(), 2u);
     EXPECT_FALSE(world.spawner->IsSpawnInProgress());
+    const std::vector<std::string> lines = log.Messages();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.ends_with(" did not spawn: Failed to define spawnPosition");
+                            }),
+              2)
+        << "each kind that found no place says so";
 
     auto spawn = world.spawner->SpawnPetAsync(Kind("Dog", false), {1, 0, 1}, 5.0f, CancellationToken::None());
     const PetSpawnResult result = Run(spawn);
