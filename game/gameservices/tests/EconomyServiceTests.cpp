@@ -11,6 +11,7 @@
 #include "Platform/Bus/BusRegistration.h"
 #include "Platform/Services/EmbeddedGameServices.h"
 #include "Platform/Services/ServicesException.h"
+#include "Platform/Services/Testing/FakeEconomy.h"
 #include "Platform/Testing/SteppedLoop.h"
 #include "game/gameservices/api/Economy/GameServicesEconomyService.h"
 #include "game/gameservices/api/testing/GameServicesProgram.h"
@@ -97,7 +98,7 @@ TEST(GameServicesEconomyServiceTest, BalancesArriveAtGameReadyAndFollowChangesEl
     elsewhere.reset();
 }
 
-// Fakes of the start and of the economy, each held until the test lets it go.
+// A start held until the test lets it go.
 class HeldGameServices final : public Game::Startup::IGameServices {
 public:
     std::string InitializedEnvironmentName() const override { return "local"; }
@@ -109,57 +110,6 @@ public:
     Platform::Async::TaskCompletionSource<Game::Startup::GameInitializationResult> Start;
 };
 
-class HeldEconomy final : public Platform::Services::IEconomy {
-public:
-    using Balances = std::vector<Platform::Services::PlayerBalance>;
-
-    Platform::Async::Task<void> SyncConfigurationAsync(Platform::Async::CancellationToken) override {
-        if (++Syncs <= FailingSyncs) {
-            return Platform::Async::FromException(std::make_exception_ptr(std::runtime_error("sync failed")));
-        }
-        return Platform::Async::CompletedTask();
-    }
-    std::vector<Platform::Services::CurrencyDefinition> GetCurrencies() const override {
-        return {{"COINS", "Coins", 0, 0}, {"PET_FOOD", "Pet Food", 0, 100}};
-    }
-    Platform::Async::Task<Balances> GetBalancesAsync(Platform::Async::CancellationToken) override {
-        auto held = std::make_shared<Platform::Async::TaskCompletionSource<Balances>>();
-        Loads.push_back(held);
-        return held->GetTask();
-    }
-    Platform::Async::Task<Platform::Services::PlayerBalance> GetBalanceAsync(
-        std::string, Platform::Async::CancellationToken) override {
-        return Refused<Platform::Services::PlayerBalance>();
-    }
-    Platform::Async::Task<Platform::Services::PlayerBalance> IncrementBalanceAsync(
-        std::string, std::int32_t, Platform::Async::CancellationToken) override {
-        return Refused<Platform::Services::PlayerBalance>();
-    }
-    Platform::Async::Task<Platform::Services::PlayerBalance> DecrementBalanceAsync(
-        std::string, std::int32_t, Platform::Async::CancellationToken) override {
-        return Refused<Platform::Services::PlayerBalance>();
-    }
-    Platform::Async::Task<Platform::Services::PlayerBalance> SetBalanceAsync(
-        std::string, std::int64_t, Platform::Async::CancellationToken) override {
-        return Refused<Platform::Services::PlayerBalance>();
-    }
-    Platform::Async::Task<std::vector<std::string>> GetInventoryAsync(Platform::Async::CancellationToken) override {
-        return Refused<std::vector<std::string>>();
-    }
-    Platform::Services::ServicesEvent<std::string>& BalanceUpdated() override { return Updated; }
-
-    int Syncs = 0;
-    int FailingSyncs = 0;
-    std::vector<std::shared_ptr<Platform::Async::TaskCompletionSource<Balances>>> Loads;
-    Platform::Services::ServicesEvent<std::string> Updated;
-
-private:
-    template <typename T>
-    static Platform::Async::Task<T> Refused() {
-        return Platform::Async::FromException<T>(std::make_exception_ptr(std::logic_error("not scripted")));
-    }
-};
-
 struct HeldEconomyProgram {
     HeldEconomyProgram() {
         Platform::Di::ContainerBuilder builder;
@@ -168,6 +118,9 @@ struct HeldEconomyProgram {
         Platform::Bus::RegisterMessageBroker<Game::Economy::PlayerCurrencyBalanceChangedEventArgs>(builder, bus);
         Platform::Bus::RegisterMessageBroker<Game::Economy::CurrencyRemoteChangeEventArgs>(builder, bus);
         builder.RegisterInstance(std::shared_ptr<Game::Startup::IGameServices>(Start));
+        // Each load of the balances stays open until the test answers it.
+        Economy->HoldBalanceLoads = true;
+        Economy->Currencies = {{"COINS", "Coins", 0, 0}, {"PET_FOOD", "Pet Food", 0, 100}};
         builder.RegisterInstance(std::shared_ptr<Platform::Services::IEconomy>(Economy));
         builder.Register<GameServicesEconomyService>(Platform::Di::Lifetime::Singleton).AsSelf();
         Container = builder.Build();
@@ -185,7 +138,8 @@ struct HeldEconomyProgram {
     Platform::Testing::SteppedLoop Loop;
     Platform::Testing::ScopedRecordingLogHandler Log;
     std::shared_ptr<HeldGameServices> Start = std::make_shared<HeldGameServices>();
-    std::shared_ptr<HeldEconomy> Economy = std::make_shared<HeldEconomy>();
+    std::shared_ptr<Platform::Services::Testing::FakeEconomy> Economy =
+        std::make_shared<Platform::Services::Testing::FakeEconomy>();
     std::shared_ptr<Platform::Di::Container> Container;
     std::shared_ptr<GameServicesEconomyService> Service;
 };
@@ -231,10 +185,10 @@ TEST(GameServicesEconomyServiceTest, AnEarlierSessionsLoadNeverWritesIntoTheNext
     program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ada"));
     program.Publish(std::make_shared<Game::Startup::GameAuthStateEventArgs>());
     program.Publish(std::make_shared<Game::Startup::GameReadyEventArgs>("student-ben"));
-    ASSERT_EQ(program.Economy->Loads.size(), 2u);
-    program.Economy->Loads[0]->TrySetResult({{"COINS", 11}});
+    ASSERT_EQ(program.Economy->HeldBalanceLoads.size(), 2u);
+    program.Economy->HeldBalanceLoads[0]->TrySetResult({{"COINS", 11}});
     EXPECT_EQ(Cached(*program.Service, GameCurrencyType::Coin), -1);
-    program.Economy->Loads[1]->TrySetResult({{"COINS", 22}, {"PET_FOOD", 3}});
+    program.Economy->HeldBalanceLoads[1]->TrySetResult({{"COINS", 22}, {"PET_FOOD", 3}});
     EXPECT_EQ(Cached(*program.Service, GameCurrencyType::Coin), 22);
     EXPECT_EQ(Cached(*program.Service, GameCurrencyType::PetFood), 3);
     EXPECT_TRUE(program.Log.Exceptions().empty());

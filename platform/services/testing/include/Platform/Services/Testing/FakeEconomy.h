@@ -16,19 +16,24 @@ namespace Platform::Services::Testing {
 
 // The one fake of IEconomy: the signed-in player's balances and items held in memory,
 // answered at once. A set failure makes the calls of its kind fail as an unreachable
-// backend does; HoldInventoryReads keeps each item read open until the test settles it.
+// backend does; HoldInventoryReads and HoldBalanceLoads keep each item read or load of
+// all balances open until the test settles it.
 class FakeEconomy final : public IEconomy {
 public:
     Async::Task<void> SyncConfigurationAsync(Async::CancellationToken) override {
+        ++Syncs;
         if (Failure) throw ServicesException(ServicesErrorReason::ServiceUnavailable, *Failure);
+        if (Syncs <= FailingSyncs) throw ServicesException(ServicesErrorReason::ServiceUnavailable, "sync failed");
         co_return;
     }
     std::vector<CurrencyDefinition> GetCurrencies() const override { return Currencies; }
     Async::Task<std::vector<PlayerBalance>> GetBalancesAsync(Async::CancellationToken) override {
-        if (Failure) throw ServicesException(ServicesErrorReason::ServiceUnavailable, *Failure);
-        std::vector<PlayerBalance> balances;
-        for (const auto& [currency, balance] : Balances) balances.push_back({currency, balance});
-        co_return balances;
+        if (HoldBalanceLoads) {
+            auto held = std::make_shared<Async::TaskCompletionSource<std::vector<PlayerBalance>>>();
+            HeldBalanceLoads.push_back(held);
+            return held->GetTask();
+        }
+        return LoadBalances();
     }
     Async::Task<PlayerBalance> GetBalanceAsync(std::string currencyId, Async::CancellationToken) override {
         if (Failure) throw ServicesException(ServicesErrorReason::ServiceUnavailable, *Failure);
@@ -75,9 +80,20 @@ public:
     std::optional<std::string> Failure;
     bool HoldInventoryReads = false;
     std::vector<std::shared_ptr<Async::TaskCompletionSource<std::vector<std::string>>>> HeldInventoryReads;
+    // Calls of SyncConfigurationAsync so far; the first FailingSyncs of them fail.
+    int Syncs = 0;
+    int FailingSyncs = 0;
+    bool HoldBalanceLoads = false;
+    std::vector<std::shared_ptr<Async::TaskCompletionSource<std::vector<PlayerBalance>>>> HeldBalanceLoads;
     ServicesEvent<std::string> Updated;
 
 private:
+    Async::Task<std::vector<PlayerBalance>> LoadBalances() {
+        if (Failure) throw ServicesException(ServicesErrorReason::ServiceUnavailable, *Failure);
+        std::vector<PlayerBalance> balances;
+        for (const auto& [currency, balance] : Balances) balances.push_back({currency, balance});
+        co_return balances;
+    }
     Async::Task<PlayerBalance> Change(std::string currencyId, std::int64_t delta) {
         if (Failure) throw ServicesException(ServicesErrorReason::ServiceUnavailable, *Failure);
         const std::int64_t balance = Balances[currencyId] + delta;
