@@ -22,6 +22,7 @@
 #include "game/multiplayer/Spawning/MultiplayerSpawnContent.h"
 #include "game/multiplayer/api/NetworkKeysUtils.h"
 #include "tests/LayerClient.h"
+#include "tests/ModifiedClientFixture.h"
 #include "tests/SharedWorldFixture.h"
 
 namespace App::Testing {
@@ -52,27 +53,15 @@ const Vector3 AcrossTheMap{-4000.0F, 0.0F, -4000.0F};
 // The shared world with Ada playing headless and a client of the layer holding Ben's
 // valid join ticket beside her. A part of the character logs each refusal of a reason of
 // its own, so each bad call below has its own line.
-class CharacterRefusal : public SharedWorldFixture {
+class CharacterRefusal : public ModifiedClientFixture {
 protected:
-    // Ben's session runs on this process's frames: every wait after his join is his, so
-    // that his connection is served meanwhile.
     // The server, Ada ready, and Ben joined and seeing his character and hers, while hers
     // sees his.
     void StartSession() {
-        server = &StartServer(4);
-        ASSERT_TRUE(WaitForLine(*server, "Ok: true")) << Describe();
-        const std::string lobby = LayerClient::LobbyIn(server->Log());
-        ASSERT_FALSE(lobby.empty()) << Describe();
+        ASSERT_NO_FATAL_FAILURE(StartServerForClient());
         ada = &StartPlayer(AdaAccount());
         ASSERT_TRUE(WaitForReady(*ada)) << Describe();
-        ben = std::make_unique<LayerClient>(
-            *standin, data.Path(), content.Path(),
-            [this](const std::function<bool()>& done) { return WaitUntil(done, std::chrono::seconds(30)); });
-        ASSERT_TRUE(ben->SignIn(BenAccount().Email));
-        const std::string ticket = ben->IssueTicket(SessionName);
-        ASSERT_FALSE(ticket.empty());
-        const auto joined = ben->Join(SessionName, lobby, ticket);
-        ASSERT_TRUE(joined.Ok) << joined.ErrorMessage << "\n" << Describe();
+        ASSERT_NO_FATAL_FAILURE(JoinBen());
         using Game::Multiplayer::MultiplayerSpawnContent;
         ASSERT_TRUE(ben->Until([&] {
             own = ben->Own(MultiplayerSpawnContent::PlayerTypeName);
@@ -106,9 +95,7 @@ protected:
                std::to_string(object.Id()) + ", call " + std::to_string(object.CallNumber(call)) + ": " + why;
     }
 
-    SharedWorldProgram* server = nullptr;
     SharedWorldProgram* ada = nullptr;
-    std::unique_ptr<LayerClient> ben;
     NetworkObject* own = nullptr;   // Ben's character
     NetworkObject* hers = nullptr;  // Ada's character
     PlayerRef benPlayer;

@@ -18,6 +18,7 @@
 #include "game/profile/api/AvatarCustomizationData.h"
 #include "tests/LayerClient.h"
 #include "tests/LookLogs.h"
+#include "tests/ModifiedClientFixture.h"
 #include "tests/SharedWorldFixture.h"
 
 namespace App::Testing {
@@ -71,23 +72,13 @@ Bytes Argument(const Bytes& payload) {
 
 // The shared world with Ada playing headless and a client of the layer holding Ben's valid
 // join ticket beside her, sending looks of his character as a modified client would.
-class LookRefusal : public SharedWorldFixture {
+class LookRefusal : public ModifiedClientFixture {
 protected:
     void StartSession() {
-        server = &StartServer(4);
-        ASSERT_TRUE(WaitForLine(*server, "Ok: true")) << Describe();
-        const std::string lobby = LayerClient::LobbyIn(server->Log());
-        ASSERT_FALSE(lobby.empty()) << Describe();
+        ASSERT_NO_FATAL_FAILURE(StartServerForClient());
         ada = &StartPlayer(AdaAccount());
         ASSERT_TRUE(WaitForReady(*ada)) << Describe();
-        ben = std::make_unique<LayerClient>(
-            *standin, data.Path(), content.Path(),
-            [this](const std::function<bool()>& done) { return WaitUntil(done, std::chrono::seconds(30)); });
-        ASSERT_TRUE(ben->SignIn(BenAccount().Email));
-        const std::string ticket = ben->IssueTicket(SessionName);
-        ASSERT_FALSE(ticket.empty());
-        const auto joined = ben->Join(SessionName, lobby, ticket);
-        ASSERT_TRUE(joined.Ok) << joined.ErrorMessage << "\n" << Describe();
+        ASSERT_NO_FATAL_FAILURE(JoinBen());
         using Game::Multiplayer::MultiplayerSpawnContent;
         ASSERT_TRUE(ben->Until([&] {
             own = ben->Own(MultiplayerSpawnContent::PlayerTypeName);
@@ -119,9 +110,7 @@ protected:
         return ben->Until([&] { return LooksHolding(peer, benPlayer, texts) > 0; });
     }
 
-    SharedWorldProgram* server = nullptr;
     SharedWorldProgram* ada = nullptr;
-    std::unique_ptr<LayerClient> ben;
     NetworkObject* own = nullptr;  // Ben's character
     std::string benPlayer;
 };

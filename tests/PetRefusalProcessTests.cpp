@@ -18,6 +18,7 @@
 #include "game/pets/api/PetNetworkType.h"
 #include "tests/GameServicesLedger.h"
 #include "tests/LayerClient.h"
+#include "tests/ModifiedClientFixture.h"
 #include "tests/SharedWorldFixture.h"
 #include "tests/TempDirectory.h"
 
@@ -58,13 +59,10 @@ NetworkObject* PetOf(NetworkRunner& runner, const std::string& typeName) {
 // sends: claims of the Pup and the wild Kitten in her character's name or over her
 // ownership, a taming of her Pup, its capture's announcement and a feeding of it asking
 // a million pieces of food.
-class PetRefusal : public SharedWorldFixture {
+class PetRefusal : public ModifiedClientFixture {
 protected:
     void StartSession() {
-        server = &StartServer(4);
-        ASSERT_TRUE(WaitForLine(*server, "Ok: true")) << Describe();
-        const std::string lobby = LayerClient::LobbyIn(server->Log());
-        ASSERT_FALSE(lobby.empty()) << Describe();
+        ASSERT_NO_FATAL_FAILURE(StartServerForClient());
         // A taming is no call of reach: she asks for it on her way to the Pup.
         const auto file = folder.Path() / "ada.txt";
         std::ofstream(file) << "1 pet Pup\n2 tame\n90 quit\n";
@@ -82,14 +80,7 @@ protected:
         // The server's own copy: the Pup is hers once the taming's charge went through.
         ASSERT_TRUE(WaitForLine(*server, std::string(Pup) + ": owner Player:" + adas + "\n")) << Describe();
 
-        ben = std::make_unique<LayerClient>(
-            *standin, data.Path(), content.Path(),
-            [this](const std::function<bool()>& done) { return WaitUntil(done, std::chrono::seconds(30)); });
-        ASSERT_TRUE(ben->SignIn(BenAccount().Email));
-        const std::string ticket = ben->IssueTicket(SessionName);
-        ASSERT_FALSE(ticket.empty());
-        const auto joined = ben->Join(SessionName, lobby, ticket);
-        ASSERT_TRUE(joined.Ok) << joined.ErrorMessage << "\n" << Describe();
+        ASSERT_NO_FATAL_FAILURE(JoinBen());
         using Game::Multiplayer::MultiplayerSpawnContent;
         ASSERT_TRUE(ben->Until([&] {
             own = ben->Own(MultiplayerSpawnContent::PlayerTypeName);
@@ -132,9 +123,7 @@ protected:
     }
 
     TempDirectory folder;
-    SharedWorldProgram* server = nullptr;
     SharedWorldProgram* ada = nullptr;
-    std::unique_ptr<LayerClient> ben;
     NetworkObject* own = nullptr;     // Ben's character
     NetworkObject* hers = nullptr;    // Ada's character
     NetworkObject* pup = nullptr;     // Ada's Pup
