@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/GameServicesLedger.h"
 #include "tests/SharedWorldFixture.h"
@@ -24,9 +25,10 @@ constexpr std::int64_t PupPrice = 30;
 constexpr std::int64_t FeedCost = 10;
 // The Pup's log name on every peer: its item's id.
 constexpr const char* Pup = "Pet pet-pup: ";
-// The pet walks to each piece of food and eats it; a piece it cannot face is eaten after a
-// few seconds near it anyway, one it cannot reach after fifteen.
-constexpr std::chrono::seconds EatingTime{20};
+// The pet walks to each piece of food in turn and eats it; a piece it cannot face is eaten
+// after a few seconds near it anyway, one it cannot reach after fifteen. The feeding comes
+// twenty seconds after the taming, whose pieces are eaten by then.
+constexpr std::chrono::seconds EatingTime{30};
 std::string ReadyLineOf(const SharedWorldAccount& account) {
     return "Settings game state to ready. " + account.StudentId;
 }
@@ -58,7 +60,8 @@ std::size_t LinesEndingWith(const SharedWorldProgram& program, const std::string
 
 // Ben watches on his own peer while Ada, started second, plays a script of the pets'
 // actions: she stands beside the Pup (the shared world spawns its pets anywhere on the map),
-// tames it, stands beside it again where it went (to its food) and feeds it there. Ben's
+// tames it, stands beside it again where it went (to its food, which it eats meanwhile) and
+// feeds it there. Ben's
 // script puts him beside the Pup too, so that it is in his interest.
 class PetsProcess : public SharedWorldFixture {
 protected:
@@ -90,7 +93,7 @@ protected:
 // and food: Ben's copy has Ada as its owner, reaches level 2 and eats the feeding's food.
 TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwnerTheLevelAndTheFoodEaten) {
     ASSERT_NO_FATAL_FAILURE(
-        StartScriptedBenThenScriptedAda("8 beside Pup\n", "3 beside Pup\n3 tame\n2 beside Pup\n6 feed\n25 quit\n"));
+        StartScriptedBenThenScriptedAda("8 beside Pup\n", "3 beside Pup\n3 tame\n20 beside Pup\n2 feed\n40 quit\n"));
     GameServicesLedger ledger(data.Path());
     const std::int64_t changesBefore = ledger.Changes(AdaSubject, PetFood);
     ASSERT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFood) << Describe();
@@ -98,7 +101,7 @@ TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwner
     ASSERT_TRUE(WaitForLine(*ben, "ScriptedPlayer: line 1 stands beside the Pup at")) << Describe();
     ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 1 stands beside the Pup at")) << Describe();
     ASSERT_TRUE(WaitForLine(*ada, "ScriptedPlayer: line 2 tame answered: ok")) << Describe();
-    // The feeding is seven seconds behind: what stands now is the taming's alone.
+    // The feeding is twenty seconds behind: what stands now is the taming's alone.
     EXPECT_EQ(ledger.Balance(AdaSubject, PetFood), AdasPetFood - PupPrice) << "the taming's charge";
     EXPECT_EQ(ledger.Changes(AdaSubject, PetFood), changesBefore + 1) << "the taming's charge";
 
@@ -112,9 +115,29 @@ TEST_F(PetsProcess, AdaTamesAndFeedsThePupEachChargedOnceAndBensPeerSeesTheOwner
     const std::string eats = Pup + std::string("eats food");
     EXPECT_TRUE(WaitUntil([&] { return LinesEndingWith(*ben, owner) > 0 && LinesEndingWith(*ben, level2) > 0; }))
         << "Ben's peer never saw Ada own the Pup at level 2" << Describe();
-    // The feeding drops its food by the Pup: Ben's copy eats.
-    EXPECT_TRUE(WaitUntil([&] { return LinesEndingWith(*ben, eats, level2) > 0; }, EatingTime))
-        << "Ben's copy of the Pup never ate after its feeding" << Describe();
+    // The feeding drops its food by the Pup, the pieces the server spawns after the level;
+    // the server's Pup eats them, and Ben's peer sees each go. (His copy walks to food as
+    // the server's does, but a piece the server's copy ate first may go before it arrives.)
+    std::vector<std::string> fed;
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string log = server->Log();
+        const auto levelled = log.find(level2);
+        if (levelled == std::string::npos) return false;
+        static const std::regex spawned("PetFoodSpawnPublisher: Spawned PetFood (\\d+) of");
+        fed.clear();
+        for (auto it = std::sregex_iterator(log.begin() + static_cast<std::ptrdiff_t>(levelled), log.end(), spawned);
+             it != std::sregex_iterator(); ++it) {
+            fed.push_back((*it)[1].str());
+        }
+        return !fed.empty();
+    })) << "the server spawned no food for the feeding"
+        << Describe();
+    EXPECT_TRUE(WaitUntil([&] { return LinesEndingWith(*server, eats, level2) > 0; }, EatingTime))
+        << "the server's Pup never ate after its feeding" << Describe();
+    for (const std::string& piece : fed) {
+        EXPECT_TRUE(WaitForLine(*ben, "PetFoodSpawnPublisher: DeSpawned PetFood " + piece + " of", EatingTime))
+            << "Ben's peer never saw the feeding's food " << piece << " eaten" << Describe();
+    }
     // Every peer's copy goes the same way: the owner once, the level 1 then 2.
     for (const SharedWorldProgram* peer : {server, ben, ada}) {
         SCOPED_TRACE(peer->Name());
