@@ -24,16 +24,6 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector3;
 
-// A floor of 20 x 20 at height 0 from the origin; the pets spawn on it.
-std::unique_ptr<Platform::Navigation::NavMesh> Floor() {
-    Platform::Navigation::NavMeshBuildSource source;
-    source.Append({{0, 0, 0}, {0, 0, 20}, {20, 0, 20}, {20, 0, 0}}, {0, 1, 2, 0, 2, 3},
-                  Platform::Navigation::NavMeshAreas::Walkable);
-    auto built = Platform::Navigation::NavMesh::Build(source);
-    EXPECT_TRUE(built.Succeeded()) << built.Error;
-    return std::move(built.Mesh);
-}
-
 // A shared world whose pets walk: the server's agent on the floor's mesh, each client's copy
 // carried by the pet's networked pose. The loopback network delays each message 20 ms.
 class PetWalkSessionTest : public ::testing::Test {

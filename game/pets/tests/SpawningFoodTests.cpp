@@ -21,16 +21,6 @@ using Game::World::EntitySpawnEventType;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector3;
 
-// A floor of 20 x 20 at height 0 from the origin.
-std::unique_ptr<Platform::Navigation::NavMesh> Floor() {
-    Platform::Navigation::NavMeshBuildSource source;
-    source.Append({{0, 0, 0}, {0, 0, 20}, {20, 0, 20}, {20, 0, 0}}, {0, 1, 2, 0, 2, 3},
-                  Platform::Navigation::NavMeshAreas::Walkable);
-    auto built = Platform::Navigation::NavMesh::Build(source);
-    EXPECT_TRUE(built.Succeeded()) << built.Error;
-    return std::move(built.Mesh);
-}
-
 float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // Single player: the food service in the World scene, pets placed by the test.

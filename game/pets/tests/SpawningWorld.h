@@ -14,6 +14,8 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Navigation/NavMesh.h"
+#include "Platform/Navigation/NavMeshBuild.h"
 #include "Platform/Testing/SteppedEngine.h"
 #include "base/math/Random.h"
 #include "game/multiplayer/api/NetworkRunnerReadyEventArgs.h"
@@ -30,6 +32,16 @@
 #include "game/world/api/testing/FakeWorldEntitySpawner.h"
 
 namespace Game::Pets::Tests {
+
+// A walkable floor of 20 x 20 at height 0 from the origin, for the pets and their food.
+inline std::unique_ptr<Platform::Navigation::NavMesh> Floor() {
+    Platform::Navigation::NavMeshBuildSource source;
+    source.Append({{0, 0, 0}, {0, 0, 20}, {20, 0, 20}, {20, 0, 0}}, {0, 1, 2, 0, 2, 3},
+                  Platform::Navigation::NavMeshAreas::Walkable);
+    auto built = Platform::Navigation::NavMesh::Build(source);
+    EXPECT_TRUE(built.Succeeded()) << built.Error;
+    return std::move(built.Mesh);
+}
 
 // A pet kind of single player: an object named after the kind carrying a fake feedable pet,
 // or (tamable = false) a plain wandering creature that is no tamable pet.
